@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "base/Object.h"
+
+namespace Quorlin::Core {
+
+template <class Signature>
+class Callback;
+
+/// A stored call that names its owner. It is skipped once the owner is gone and keeps the
+/// owner alive while it runs. Calling an empty or orphaned callback does nothing and returns R{}.
+template <class R, class... A>
+class Callback<R(A...)> {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    /// `Callback(this, &Window::OnYes)`
+    template <class O, class M, class = std::enable_if_t<std::is_member_function_pointer_v<M>>>
+    Callback(O* owner, M method) : Callback(owner, [owner, method](A... a) -> R {
+                                       return (owner->*method)(std::forward<A>(a)...);
+                                   }) {}
+
+    /// `Callback(this, [this](bool yes) { ... })`
+    template <class O, class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
+    Callback(O* owner, F&& function)
+        : _owner(owner ? static_cast<const Object*>(owner)->weak_from_this() : std::weak_ptr<const Object>()),
+          _hasOwner(owner != nullptr),
+          _function(std::forward<F>(function)) {}
+
+    /// A call that belongs to nothing that can go away (process-wide code, tests).
+    template <class F>
+    static Callback Unowned(F&& function) {
+        Callback callback;
+        callback._function = std::forward<F>(function);
+        return callback;
+    }
+
+    /// Set, and its owner (if any) still exists.
+    explicit operator bool() const { return _function && (!_hasOwner || !_owner.expired()); }
+
+    R operator()(A... args) const {
+        if (!_function) return R();
+        if (!_hasOwner) return _function(std::forward<A>(args)...);
+        auto alive = _owner.lock();
+        if (!alive) return R();
+        auto function = _function;  // the call may reassign this callback
+        return function(std::forward<A>(args)...);
+    }
+
+    bool IsOwnedBy(const Object* owner) const { return _hasOwner && _owner.lock().get() == owner; }
+    void Reset() { *this = Callback(); }
+
+private:
+    std::weak_ptr<const Object> _owner;
+    bool _hasOwner = false;
+    std::function<R(A...)> _function;
+};
+
+}  // namespace Quorlin::Core

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "base/Object.h"
+
+namespace Quorlin::Core {
+
+/// Identity of a member function, so a subscription can be removed by owner and method.
+class MethodKey {
+public:
+    MethodKey() = default;
+    template <class M>
+    static MethodKey Of(M method) {
+        static_assert(sizeof(M) <= sizeof(Bytes));
+        MethodKey key;
+        std::memcpy(key._bytes.data(), &method, sizeof(M));
+        key._type = &typeid(M);
+        return key;
+    }
+    bool operator==(const MethodKey& other) const {
+        return _type == other._type && (_type == nullptr || *_type == *other._type) && _bytes == other._bytes;
+    }
+
+private:
+    using Bytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    Bytes _bytes{};
+    const std::type_info* _type = nullptr;
+};
+
+/// A list of subscriptions, each named by its owner. Duplicates are allowed; removal by owner
+/// and method takes the most recent match and is harmless when there is none; raising walks a
+/// snapshot, skipping owners that are gone or were removed meanwhile.
+template <class... A>
+class Event {
+public:
+    template <class O, class R, class C, class... P>
+    void Add(O* owner, R (C::*method)(P...)) {
+        Push(owner, MethodKey::Of(method), [owner, method](A... a) { (owner->*method)(a...); });
+    }
+
+    /// A lambda subscription; remove it with RemoveAll(owner).
+    template <class O, class F>
+    void Add(O* owner, F&& function) {
+        Push(owner, MethodKey(), std::function<void(A...)>(std::forward<F>(function)));
+    }
+
+    template <class O, class R, class C, class... P>
+    void Remove(O* owner, R (C::*method)(P...)) {
+        auto key = MethodKey::Of(method);
+        const Object* object = owner;
+        for (auto it = _subscriptions.rbegin(); it != _subscriptions.rend(); ++it) {
+            if ((*it)->owner == object && (*it)->key == key) {
+                (*it)->removed = true;
+                _subscriptions.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    void RemoveAll(const Object* owner) {
+        std::erase_if(_subscriptions, [owner](const auto& s) {
+            if (s->owner != owner) return false;
+            s->removed = true;
+            return true;
+        });
+    }
+
+    void Clear() {
+        for (auto& s : _subscriptions) s->removed = true;
+        _subscriptions.clear();
+    }
+
+    void Raise(A... args) {
+        auto snapshot = _subscriptions;
+        for (auto& s : snapshot) {
+            if (s->removed) continue;
+            auto alive = s->watch.lock();
+            if (!alive) continue;
+            s->function(args...);
+        }
+    }
+
+    std::size_t Count() const { return _subscriptions.size(); }
+    bool Empty() const { return _subscriptions.empty(); }
+
+private:
+    struct Subscription {
+        const Object* owner;
+        std::weak_ptr<const Object> watch;
+        MethodKey key;
+        std::function<void(A...)> function;
+        bool removed = false;
+    };
+
+    void Push(const Object* owner, MethodKey key, std::function<void(A...)> function) {
+        auto s = std::make_shared<Subscription>();
+        s->owner = owner;
+        s->watch = owner->weak_from_this();
+        s->key = key;
+        s->function = std::move(function);
+        _subscriptions.push_back(std::move(s));
+    }
+
+    std::vector<std::shared_ptr<Subscription>> _subscriptions;
+};
+
+}  // namespace Quorlin::Core

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Macros.h"
+#include "base/Object.h"
+#include "base/Ref.h"
+
+namespace Quorlin::Core {
+
+/// A slot that holds a reference to a scene object or component (Ref<T> or Shared<T>).
+/// Template binders resolve a path to an object and hand it to Assign, which checks the type.
+struct ObjectSlot {
+    const std::type_info& type;
+    bool (*assign)(void* slot, const std::shared_ptr<Object>& value);
+    void* slot;
+    bool Assign(const std::shared_ptr<Object>& value) const { return assign(slot, value); }
+};
+
+/// One list of fields read or written by many formats: JSON records, templates, clip events.
+/// A type lists its fields once, in `void Bind(Fields& fields)`, base class first:
+///
+///     void Bind(Fields& fields) { Base::Bind(fields); FIELDS(fields, id, title, _rewards); }
+///
+/// Keys are the member names without a leading underscore. When reading, a missing key keeps
+/// the member's current value and unknown keys are ignored.
+class Fields {
+public:
+    virtual ~Fields() = default;
+
+    /// True when values flow into the object (parsing), false when they are read out (writing).
+    virtual bool Reading() const = 0;
+    /// Whether the current record has the key (reading); always true when writing.
+    virtual bool Has(std::string_view key) const = 0;
+
+    virtual void Value(std::string_view key, bool& value) = 0;
+    virtual void Value(std::string_view key, std::int64_t& value) = 0;
+    virtual void Value(std::string_view key, std::uint64_t& value) = 0;
+    virtual void Value(std::string_view key, double& value) = 0;
+    virtual void Value(std::string_view key, std::string& value) = 0;
+    /// An enumeration, stored by its number; `names` lets text formats use the names too.
+    virtual void Enum(std::string_view key, std::int64_t& value, const EnumNames& names) = 0;
+    /// A reference to a scene object; formats without scene objects ignore it.
+    virtual void Reference(std::string_view key, const ObjectSlot& slot) { (void)key, (void)slot; }
+
+    /// A nested record. Returns false (and the body is skipped) when reading and the key is absent.
+    virtual bool BeginRecord(std::string_view key) = 0;
+    virtual void EndRecord() = 0;
+    /// A list: on reading, `count` receives the number of items; on writing it gives it.
+    /// Items are then visited in order with an empty key.
+    virtual bool BeginList(std::string_view key, std::size_t& count) = 0;
+    virtual void EndList() = 0;
+    /// A map with text keys: on reading, `keys` receives them; items are visited by key.
+    virtual bool BeginMap(std::string_view key, std::vector<std::string>& keys) = 0;
+    virtual void EndMap() = 0;
+};
+
+template <class T>
+void Field(Fields& fields, std::string_view key, T& value);
+
+namespace Detail {
+
+template <class T>
+concept HasBind = requires(T& t, Fields& f) { t.Bind(f); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<Shared<T>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+template <class Handle, class T>
+bool AssignObject(void* slot, const std::shared_ptr<Object>& value) {
+    auto typed = std::dynamic_pointer_cast<T>(value);
+    if (value && !typed) return false;
+    *static_cast<Handle*>(slot) = Handle(Shared<T>(typed));
+    return true;
+}
+
+template <class T>
+void Number(Fields& fields, std::string_view key, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        fields.Value(key, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        double wide = static_cast<double>(value);
+        fields.Value(key, wide);
+        if (fields.Reading()) value = static_cast<T>(wide);
+    } else if constexpr (std::is_signed_v<T>) {
+        std::int64_t wide = value;
+        fields.Value(key, wide);
+        if (fields.Reading()) value = static_cast<T>(wide);
+    } else {
+        std::uint64_t wide = value;
+        fields.Value(key, wide);
+        if (fields.Reading()) value = static_cast<T>(wide);
+    }
+}
+
+}  // namespace Detail
+
+template <class T>
+void Field(Fields& fields, std::string_view key, T& value) {
+    using namespace Detail;
+    if constexpr (std::is_enum_v<T>) {
+        auto wide = static_cast<std::int64_t>(value);
+        fields.Enum(key, wide, EnumTable<T>::Names());
+        if (fields.Reading()) value = static_cast<T>(wide);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        Number(fields, key, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        fields.Value(key, value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (fields.Reading()) {
+            if (!fields.Has(key)) return;
+            if (!value) value.emplace();
+            Field(fields, key, *value);
+        } else if (value) {
+            Field(fields, key, *value);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        std::size_t count = value.size();
+        if (!fields.BeginList(key, count)) return;
+        if (fields.Reading()) value.resize(count);
+        for (auto& item : value) Field(fields, {}, item);
+        fields.EndList();
+    } else if constexpr (IsStringMap<T>::value) {
+        std::vector<std::string> keys;
+        for (auto& [k, v] : value) keys.push_back(k);
+        if (!fields.BeginMap(key, keys)) return;
+        for (auto& k : keys) Field(fields, k, value[k]);
+        fields.EndMap();
+    } else if constexpr (IsShared<T>::value || IsRef<T>::value) {
+        using Target = std::remove_cvref_t<decltype(*value.Get())>;
+        if constexpr (IsShared<T>::value && HasBind<Target> && std::is_default_constructible_v<Target>) {
+            // An owned record (library records and save entries are Shared).
+            if (fields.Reading()) {
+                if (!fields.Has(key)) return;
+                if (!value) value = MakeShared<Target>();
+            } else if (!value) {
+                return;
+            }
+            if (fields.BeginRecord(key)) {
+                value->Bind(fields);
+                fields.EndRecord();
+            }
+        } else {
+            fields.Reference(key, ObjectSlot{typeid(Target), &AssignObject<T, Target>, &value});
+        }
+    } else if constexpr (HasBind<T>) {
+        if (fields.BeginRecord(key)) {
+            value.Bind(fields);
+            fields.EndRecord();
+        }
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no field format");
+    }
+}
+
+/// The key of a member: its name without a leading underscore.
+constexpr std::string_view FieldKey(std::string_view name) {
+    return !name.empty() && name.front() == '_' ? name.substr(1) : name;
+}
+
+}  // namespace Quorlin::Core
+
+#define LUMORA_FIELD_ONE(fields, member) ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member);
+/// FIELDS(fields, a, b, c) lists up to forty members in one statement; chain calls for longer records.
+#define FIELDS(fields, ...)                                        \
+    do {                                                           \
+        LUMORA_FOR_EACH(LUMORA_FIELD_ONE, fields, __VA_ARGS__)     \
+    } while (false)

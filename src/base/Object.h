@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace Quorlin::Core {
+
+/// Base of everything that can be watched by a Ref or own a callback.
+/// Objects are always created with MakeShared, so a Ref can be made from `this`.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+};
+
+}  // namespace Quorlin::Core

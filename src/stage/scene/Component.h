@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/Fields.h"
+#include "base/Ref.h"
+#include "base/Routine.h"
+
+namespace Quorlin::Stage {
+
+using Core::Ref;
+using Core::Routine;
+using Core::Shared;
+
+class Node;
+
+/// A started routine; stopping it through a handle whose routine has ended is harmless.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::uint64_t id) : _id(id) {}
+    explicit operator bool() const { return _id != 0; }
+    std::uint64_t Id() const { return _id; }
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    std::uint64_t _id = 0;
+};
+
+/// Which hooks a component type overrides, so the scene calls only those.
+enum HookBits : std::uint32_t {
+    HookUpdate = 1u << 0,
+    HookLateUpdate = 1u << 1,
+    HookEndOfFrame = 1u << 2,
+    HookRectChanged = 1u << 3,
+    HookPause = 1u << 4,
+    HookFocus = 1u << 5,
+    HookQuit = 1u << 6,
+};
+
+/// Behaviour attached to a node. The node owns it; Destroy marks it and memory goes at the end
+/// of the frame. Hooks are public so the scene can tell which ones a type overrides; game code
+/// never calls them.
+class Component : public Core::Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    /// The node this component lives on; valid for as long as the component.
+    Node& GetNode() const;
+    Ref<Node> NodeRef() const;
+    const std::string& Name() const;  // the node's name
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on a node that is active in the hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+    /// Marks the component; it is released at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const { return _destroyed; }
+
+    /// Starts a routine owned by this component: its first step runs inside this call, and it
+    /// ends when the component goes or its node is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// The registered type name (as written in templates).
+    virtual std::string_view TypeName() const = 0;
+    /// The fields a template sets and a clone copies. Call the base first.
+    virtual void Bind(Core::Fields& fields) { (void)fields; }
+
+    // Hooks, called by the scene.
+    virtual void OnCreated() {}  ///< at instantiation or first activation, synchronously
+    virtual void OnStart() {}    ///< before the first update after creation
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnEndOfFrame() {}
+    virtual void OnRectChanged() {}
+    virtual void OnDestroy() {}
+    virtual void OnPause(bool paused) { (void)paused; }
+    virtual void OnFocus(bool focused) { (void)focused; }
+    virtual void OnQuit() {}
+
+private:
+    friend class Node;
+    friend class World;
+    Node* _node = nullptr;
+    std::uint32_t _hooks = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _enabledCalled = false;
+    bool _destroyed = false;
+};
+
+/// Hook bits that T overrides; computed where T's type is known (AddComponent, the registry).
+template <class T>
+constexpr std::uint32_t HooksOf() {
+    std::uint32_t bits = 0;
+    if (!std::is_same_v<decltype(&T::OnUpdate), decltype(&Component::OnUpdate)>) bits |= HookUpdate;
+    if (!std::is_same_v<decltype(&T::OnLateUpdate), decltype(&Component::OnLateUpdate)>) bits |= HookLateUpdate;
+    if (!std::is_same_v<decltype(&T::OnEndOfFrame), decltype(&Component::OnEndOfFrame)>) bits |= HookEndOfFrame;
+    if (!std::is_same_v<decltype(&T::OnRectChanged), decltype(&Component::OnRectChanged)>) bits |= HookRectChanged;
+    if (!std::is_same_v<decltype(&T::OnPause), decltype(&Component::OnPause)>) bits |= HookPause;
+    if (!std::is_same_v<decltype(&T::OnFocus), decltype(&Component::OnFocus)>) bits |= HookFocus;
+    if (!std::is_same_v<decltype(&T::OnQuit), decltype(&Component::OnQuit)>) bits |= HookQuit;
+    return bits;
+}
+
+}  // namespace Quorlin::Stage
+
+/// Inside a component class: STAGE_COMPONENT(QuestionWindow) names its type for templates.
+/// Register it once in a source file with STAGE_REGISTER(QuestionWindow) (see ComponentRegistry.h).
+#define STAGE_COMPONENT(Type)                                   \
+public:                                                         \
+    static constexpr std::string_view StaticTypeName = #Type;   \
+    std::string_view TypeName() const override { return #Type; } \
+                                                                \
+private:
