@@ -1,14 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "base/Enum.h"
 #include "base/Macros.h"
@@ -24,6 +30,19 @@ struct ObjectSlot {
     bool (*assign)(void* slot, const std::shared_ptr<Object>& value);
     void* slot;
     bool Assign(const std::shared_ptr<Object>& value) const { return assign(slot, value); }
+};
+
+/// A callable entry of a component, reached by name from clip events.
+struct MethodArgument {
+    std::string text;
+    double number = 0;
+};
+using MethodSlot = std::function<void(const MethodArgument& argument)>;
+
+/// Marks a colour member so text formats read and write "#RRGGBBAA".
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 /// One list of fields read or written by many formats: JSON records, templates, clip events.
@@ -49,8 +68,14 @@ public:
     virtual void Value(std::string_view key, std::string& value) = 0;
     /// An enumeration, stored by its number; `names` lets text formats use the names too.
     virtual void Enum(std::string_view key, std::int64_t& value, const EnumNames& names) = 0;
+    /// A vector of 2 to 4 floats (positions, sizes, colours). JSON stores {"x","y","z","w"};
+    /// text formats write "880 640" or, for colours, "#RRGGBB" / "#RRGGBBAA".
+    virtual void Vector(std::string_view key, float* values, std::size_t count, bool colour) = 0;
     /// A reference to a scene object; formats without scene objects ignore it.
     virtual void Reference(std::string_view key, const ObjectSlot& slot) { (void)key, (void)slot; }
+    /// A method that animation clip events and templates may call by name, with a text or a
+    /// number argument. Formats that carry no calls ignore it.
+    virtual void Method(std::string_view key, const MethodSlot& method) { (void)key, (void)method; }
 
     /// A nested record. Returns false (and the body is skipped) when reading and the key is absent.
     virtual bool BeginRecord(std::string_view key) = 0;
@@ -125,7 +150,11 @@ void Number(Fields& fields, std::string_view key, T& value) {
 template <class T>
 void Field(Fields& fields, std::string_view key, T& value) {
     using namespace Detail;
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+        fields.Vector(key, &value.x, T::length(), false);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        fields.Vector(key, &value.r, 4, true);
+    } else if constexpr (std::is_enum_v<T>) {
         auto wide = static_cast<std::int64_t>(value);
         fields.Enum(key, wide, EnumTable<T>::Names());
         if (fields.Reading()) value = static_cast<T>(wide);
@@ -180,6 +209,19 @@ void Field(Fields& fields, std::string_view key, T& value) {
     }
 }
 
+/// Calls a listed method with the argument it takes.
+template <class Object, class O, class R, class... P>
+void CallMethodOn(Object* object, R (O::*method)(P...), const MethodArgument& argument) {
+    if constexpr (sizeof...(P) == 0) {
+        (object->*method)();
+    } else {
+        using First = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>>;
+        if constexpr (std::is_same_v<First, std::string>) (object->*method)(argument.text);
+        else if constexpr (std::is_same_v<First, MethodArgument>) (object->*method)(argument);
+        else (object->*method)(static_cast<First>(argument.number));
+    }
+}
+
 /// The key of a member: its name without a leading underscore.
 constexpr std::string_view FieldKey(std::string_view name) {
     return !name.empty() && name.front() == '_' ? name.substr(1) : name;
@@ -187,9 +229,20 @@ constexpr std::string_view FieldKey(std::string_view name) {
 
 }  // namespace Quorlin::Core
 
+#define LUMORA_METHOD_ONE(fields, method) \
+    fields.Method(#method, [this](const ::Quorlin::Core::MethodArgument& argument) { \
+        ::Quorlin::Core::CallMethodOn(this, &std::remove_cvref_t<decltype(*this)>::method, argument);              \
+    });
 #define LUMORA_FIELD_ONE(fields, member) ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member);
 /// FIELDS(fields, a, b, c) lists up to forty members in one statement; chain calls for longer records.
 #define FIELDS(fields, ...)                                        \
     do {                                                           \
         LUMORA_FOR_EACH(LUMORA_FIELD_ONE, fields, __VA_ARGS__)     \
+    } while (false)
+
+/// METHODS(fields, OnCompleteShow, ZeroFrame) lists methods that clip events may call. Each takes
+/// no argument, a `const std::string&`, a number, or a `const MethodArgument&`.
+#define METHODS(fields, ...)                                        \
+    do {                                                            \
+        LUMORA_FOR_EACH(LUMORA_METHOD_ONE, fields, __VA_ARGS__)     \
     } while (false)
