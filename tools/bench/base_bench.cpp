@@ -84,6 +84,17 @@ void ReadOffers(benchmark::State& state) {
 }
 BENCHMARK(ReadOffers)->Arg(100)->Arg(1000);
 
+/// The text to nodes step alone, without the fields.
+void ParseOffers(benchmark::State& state) {
+    auto text = Json::ToJson(MakeOffers(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        JsonReader reader(text);
+        benchmark::DoNotOptimize(reader.Failed());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(text.size() * state.iterations()));
+}
+BENCHMARK(ParseOffers)->Arg(1000);
+
 void CloneThroughTree(benchmark::State& state) {
     auto offers = MakeOffers(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -98,13 +109,3 @@ BENCHMARK(CloneThroughTree)->Arg(100);
 }  // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void ParseOnly(benchmark::State& state) {
-    auto text = Json::ToJson(MakeOffers(1000));
-    for (auto _ : state) {
-        JsonReader reader(text);
-        benchmark::DoNotOptimize(reader);
-    }
-}
-BENCHMARK(ParseOnly);
-}
