@@ -82,7 +82,7 @@ lumora_pack() {
         echo "lumora-pack is not built yet; content not packed" >&2
         return 0
     fi
-    "$packer" --content "$LUMORA_ROOT/content" --out "$(lumora_shipped "$preset")" --quiet
+    "$packer" --content "$LUMORA_ROOT/content" --out "$(lumora_shipped "$preset")" -j "$LUMORA_JOBS" --quiet
 }
 
 lumora_setup() {

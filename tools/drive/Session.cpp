@@ -9,6 +9,7 @@
 #include "drive/Script.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
+#include "stage/render/Display.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
@@ -159,8 +160,7 @@ std::string Session::Tree() const {
 std::string Session::Shot(const std::string& name) {
     std::filesystem::create_directories(_pictures);
     auto path = (std::filesystem::path(_pictures) / (name + ".png")).string();
-    auto picture = _host.TakePicture();
-    if (!Stage::Host::WritePng(picture, path)) throw ScriptError("could not write " + path);
+    Stage::Display::SavePng(_host.TakePicture(), path);
     return path;
 }
 

@@ -10,12 +10,8 @@
 
 namespace Quorlin::Stage {
 
-/// An RGBA8 picture, rows top to bottom.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+class Display;
+struct Image;
 
 /// The frame loop: owns the display and runs frames in the order the stage expects:
 /// time, input and clicks, Update, LateUpdate, drawing, end of frame. Window events become
@@ -40,10 +36,8 @@ public:
     /// are delivered: the driver injects its fingers and keys here.
     void AfterInput(std::function<void()> work);
 
-    /// Draws the next frame and returns its picture (in stepped mode drawing happens only here).
-    Picture TakePicture();
-    /// Writes a picture as PNG; false with a logged error when the file cannot be written.
-    static bool WritePng(const Picture& picture, const std::string& path);
+    /// Draws a frame now and returns its picture (in stepped mode drawing happens only here).
+    Image TakePicture();
 
     /// Resizes the window (and the drawing surface); a resize event follows in the next frame.
     void Resize(glm::ivec2 size);
@@ -51,10 +45,13 @@ public:
     void SetSafeInsets(glm::vec4 insets);
     glm::vec4 SafeInsets() const { return _settings.safeInsets; }
     const HostSettings& Settings() const { return _settings; }
+    Display& GetDisplay() { return *_display; }
     /// Draw calls of the last drawn frame.
     int LastDrawCalls() const { return _lastDrawCalls; }
 
 private:
+    bool DrawsEveryFrame() const;
+    void ApplySize(glm::ivec2 size);
     float NextDelta();
     void ReadInput();
     void HandleAppEvents();
@@ -63,11 +60,11 @@ private:
     void Pace();
 
     HostSettings _settings;
-    // TODO(stage/render): std::unique_ptr<Display> _display, and GetDisplay().
+    std::unique_ptr<Display> _display;
     std::vector<std::function<void()>> _afterInput;
     double _lastTicks = 0.0;
+    double _frameStart = 0.0;
     bool _quitting = false;
-    bool _drawNext = false;
     int _lastDrawCalls = 0;
 };
 
