@@ -29,7 +29,10 @@ struct ObjectSlot {
     const std::type_info& type;
     bool (*assign)(void* slot, const std::shared_ptr<Object>& value);
     void* slot;
+    /// The object the slot holds now, or null (copying a component's references).
+    std::shared_ptr<Object> (*read)(const void* slot) = nullptr;
     bool Assign(const std::shared_ptr<Object>& value) const { return assign(slot, value); }
+    std::shared_ptr<Object> Current() const { return read ? read(slot) : nullptr; }
 };
 
 /// A callable entry of a component, reached by name from clip events.
@@ -126,6 +129,12 @@ bool AssignObject(void* slot, const std::shared_ptr<Object>& value) {
     return true;
 }
 
+template <class Handle, class T>
+std::shared_ptr<Object> ReadObject(const void* slot) {
+    auto* object = static_cast<const Handle*>(slot)->Get();
+    return object ? static_cast<Object*>(object)->shared_from_this() : nullptr;
+}
+
 template <class T>
 void Number(Fields& fields, std::string_view key, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -197,7 +206,7 @@ void Field(Fields& fields, std::string_view key, T& value) {
                 fields.EndRecord();
             }
         } else {
-            fields.Reference(key, ObjectSlot{typeid(Target), &AssignObject<T, Target>, &value});
+            fields.Reference(key, ObjectSlot{typeid(Target), &AssignObject<T, Target>, &value, &ReadObject<T, Target>});
         }
     } else if constexpr (HasBind<T>) {
         if (fields.BeginRecord(key)) {
