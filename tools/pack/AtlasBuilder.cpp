@@ -74,14 +74,20 @@ std::vector<AtlasPlacement> PackRectangles(const std::vector<std::array<int, 2>>
         if (sizes[a][1] != sizes[b][1]) return sizes[a][1] > sizes[b][1];
         return sizes[a][0] > sizes[b][0];
     });
-    std::vector<AtlasPlacement> placements;
-    // The narrowest power-of-two page on which everything fits on one roughly square page.
-    for (int width = 128; width <= AtlasMaxSide; width *= 2) {
-        if (PackOnWidth(sizes, order, width, placements, pageHeights) && pageHeights.size() == 1 &&
-            (pageHeights[0] <= width || width == AtlasMaxSide)) {
-            pageWidth = width;
-            return placements;
+    std::vector<AtlasPlacement> placements, best;
+    std::vector<int> bestHeights;
+    // Of the power-of-two widths that hold everything on one page, the one with the least area.
+    long bestArea = 0;
+    for (int width = 64; width <= AtlasMaxSide; width *= 2) {
+        if (!PackOnWidth(sizes, order, width, placements, pageHeights) || pageHeights.size() != 1) continue;
+        const long area = static_cast<long>(width) * pageHeights[0];
+        if (best.empty() || area < bestArea) {
+            best = placements, bestHeights = pageHeights, bestArea = area, pageWidth = width;
         }
+    }
+    if (!best.empty()) {
+        pageHeights = bestHeights;
+        return best;
     }
     if (!PackOnWidth(sizes, order, AtlasMaxSide, placements, pageHeights))
         throw std::runtime_error("a sprite is larger than an atlas page");

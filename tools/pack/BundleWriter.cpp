@@ -54,3 +54,34 @@ std::string WriteBundle(const std::map<std::string, std::string>& entries, const
 }
 
 }  // namespace Quorlin::Game::Pack
+
+namespace Quorlin::Game::Pack {
+
+std::map<std::string, std::string> ReadBundle(const std::string& path) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) throw std::runtime_error("not a bundle: " + path);
+    std::map<std::string, std::string> entries;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_file_t* file = nullptr;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0))) {
+            zip_discard(archive);
+            throw std::runtime_error("unreadable entry in " + path);
+        }
+        std::string bytes(stat.size, '\0');
+        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+        zip_fclose(file);
+        if (read != static_cast<zip_int64_t>(stat.size)) {
+            zip_discard(archive);
+            throw std::runtime_error("truncated entry in " + path);
+        }
+        entries[stat.name] = std::move(bytes);
+    }
+    zip_discard(archive);
+    return entries;
+}
+
+}  // namespace Quorlin::Game::Pack

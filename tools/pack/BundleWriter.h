@@ -11,3 +11,10 @@ namespace Quorlin::Game::Pack {
 std::string WriteBundle(const std::map<std::string, std::string>& entries, const std::string& scratch);
 
 }  // namespace Quorlin::Game::Pack
+
+namespace Quorlin::Game::Pack {
+
+/// Reads every entry of a bundle file (path → bytes); throws std::runtime_error when it is not a zip.
+std::map<std::string, std::string> ReadBundle(const std::string& path);
+
+}  // namespace Quorlin::Game::Pack

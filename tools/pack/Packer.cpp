@@ -33,7 +33,7 @@ namespace {
 // Bump when a step's output changes for the same input, so old cache entries are not reused.
 constexpr const char* RenderVersion = "render-2";
 constexpr const char* SoundVersion = "sound-1";
-constexpr const char* AtlasVersion = "atlas-1";
+constexpr const char* AtlasVersion = "atlas-2";
 constexpr const char* BundleVersion = "bundle-1";
 constexpr double DefaultScale = 2;
 constexpr int DefaultSupersample = 2;
@@ -97,6 +97,7 @@ struct BundleSpec {
     std::string name;
     bool host = false;
     int version = 1;
+    int line = 0;
     std::vector<std::string> deps;
     std::vector<std::string> visible;  // itself and every bundle it depends on, directly or not
 };
@@ -175,6 +176,7 @@ void Run::ReadBundles() {
         BundleSpec spec;
         spec.name = words[0];
         spec.host = words[1] == "host";
+        spec.line = line;
         if (!PlainName(spec.name) || spec.name != Lower(spec.name) || spec.name.find('.') != std::string::npos)
             throw ContentError(file, line, "bundle names are lower-case letters, digits, '-' and '_'");
         for (const auto& b : _bundles) {
@@ -470,6 +472,7 @@ void Run::CollectFonts() {
                 }
                 if (!fs::is_regular_file(full)) throw ContentError(file, line, "font not found: " + full.string());
                 _entries[bundle.name]["fonts/" + words[0]] = ReadFile(full);
+                _names.fonts[bundle.name].insert(Lower(fs::path("fonts/" + words[0]).replace_extension("").generic_string()));
             }
         }
     }
@@ -478,7 +481,7 @@ void Run::CollectFonts() {
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
-        if (entries.empty()) throw ContentError(ContentFile("bundles.txt"), 0, "bundle \"" + bundle.name + "\" has no content");
+        if (entries.empty()) throw ContentError(ContentFile("bundles.txt"), bundle.line, "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
         for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
@@ -538,8 +541,8 @@ PackStats Run::Go() {
     CollectArt();
     CollectSounds();
     CollectTemplatesAndClips();
-    CheckTemplates();
     CollectFonts();
+    CheckTemplates();
     RenderSprites();
     BuildAtlases();
     SynthesiseSounds();

@@ -66,6 +66,7 @@ struct Walker {
             else if (EndsWith(key, "sprite")) Need(names.sprites, Normalise(value, ".svg"), "sprite", node);
             else if (EndsWith(key, "clip")) Need(names.clips, Normalise(value, ".clip"), "clip", node);
             else if (EndsWith(key, "sound")) Need(names.sounds, Normalise(value, ".wav"), "sound", node);
+            else if (EndsWith(key, "font")) Need(names.fonts, Normalise(value, ".ttf"), "font", node);
         }
         for (const auto& child : node.children()) {
             if (child.type() == pugi::node_element) Visit(child);

@@ -8,13 +8,13 @@
 namespace Quorlin::Game::Pack {
 
 /// The names each bundle defines, lower case: sprites ("kit/button_green"), templates
-/// ("kit/window"), clips ("kit/windowshow") and sounds ("kit/click").
+/// ("kit/window"), clips ("kit/windowshow"), sounds ("kit/click") and fonts ("fonts/nunito-black").
 struct ContentNames {
-    std::map<std::string, std::set<std::string>> sprites, templates, clips, sounds;
+    std::map<std::string, std::set<std::string>> sprites, templates, clips, sounds, fonts;
 };
 
 /// Checks what a template refers to: every `from` template, and every sprite, clip and sound
-/// named by an attribute (`sprite`, `clip`, `sound`, or a name ending in those words) exists in
+/// named by an attribute (`sprite`, `clip`, `sound`, `font`, or a name ending in those words) exists in
 /// `bundles` (the template's own bundle and its dependencies). Throws ContentError with the line.
 void CheckTemplateReferences(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
                              const ContentNames& names);
