@@ -221,6 +221,30 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
     EXPECT_EQ(PackContent(Options()).bundlesWritten, 0) << "restored content packs from the cache again";
 }
 
+TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
+    Write(_root / "a/content/notes.txt", "someone's notes");
+    Write(_root / "a/cache/keep.me", "not a cache entry");
+    EXPECT_THROW(PackContent(Options()), std::runtime_error);
+    EXPECT_EQ(Read(_root / "a/content/notes.txt"), "someone's notes");
+    fs::remove_all(_root / "a/content");
+    PackContent(Options());
+    EXPECT_EQ(Read(_root / "a/cache/keep.me"), "not a cache entry");
+
+    struct Case {
+        const char* name;
+        std::string out, hostOut, cache;
+    };
+    const auto content = (_root / "content").string();
+    for (const auto& c : {Case{"out is the content", content, "", ""}, Case{"out inside the content", content + "/art", "", ""},
+                          Case{"host beside itself", (_root / "x").string(), (_root / "x").string(), ""},
+                          Case{"cache inside out", (_root / "y").string(), "", (_root / "y/cache").string()}}) {
+        auto options = Options();
+        options.out = c.out, options.hostOut = c.hostOut, options.cache = c.cache;
+        EXPECT_THROW(PackContent(options), std::runtime_error) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(C("art/ui/button.svg")));
+}
+
 TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     PackContent(Options());
     const auto index = Index(Options().out);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -39,10 +40,21 @@ void Cache::Put(const std::string& key, const std::string& bytes) {
     fs::rename(temporary, Path(key));
 }
 
+namespace {
+
+// Only files this cache writes are ever pruned: "<kind>-<64 hex>", maybe with a temporary suffix.
+bool OursByName(const std::string& name) {
+    static const std::regex pattern("[a-z]-[0-9a-f]{64}(\\.tmp[0-9]+|\\.zip)?");
+    return std::regex_match(name, pattern);
+}
+
+}  // namespace
+
 void Cache::Prune() {
     std::lock_guard lock(_mutex);
     for (const auto& entry : fs::directory_iterator(_folder)) {
-        if (!_used.count(entry.path().filename().string())) fs::remove_all(entry.path());
+        const auto name = entry.path().filename().string();
+        if (entry.is_regular_file() && OursByName(name) && !_used.count(name)) fs::remove(entry.path());
     }
 }
 

@@ -503,6 +503,8 @@ void Run::WriteBundles() {
 void ReplaceFolder(const fs::path& target, const std::map<std::string, std::string>& files) {
     const fs::path temporary = target.string() + ".tmp";
     const fs::path old = target.string() + ".old";
+    if (fs::exists(target) && !fs::is_empty(target) && !fs::exists(target / "bundles.json"))
+        throw std::runtime_error("refusing to replace " + target.string() + ": it is not a folder of bundles");
     fs::remove_all(temporary);
     fs::remove_all(old);
     fs::create_directories(temporary);
@@ -557,10 +559,36 @@ PackStats Run::Go() {
 
 }  // namespace
 
+namespace {
+
+// True when one path is the other or lies inside it.
+bool Overlaps(const fs::path& a, const fs::path& b) {
+    const auto x = fs::weakly_canonical(a), y = fs::weakly_canonical(b);
+    auto within = [](const fs::path& inner, const fs::path& outer) {
+        auto i = inner.begin();
+        for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+            if (i == inner.end() || *i != *o) return false;
+        }
+        return true;
+    };
+    return within(x, y) || within(y, x);
+}
+
+}  // namespace
+
 PackStats PackContent(const PackOptions& given) {
     PackOptions options = given;
     if (options.modules.empty()) options.modules = (fs::path(options.content) / ".." / "node_modules").lexically_normal().string();
     if (options.cache.empty()) options.cache = (fs::path(options.out).parent_path() / "pack-cache").string();
+    if (options.out.empty()) throw std::runtime_error("no output folder given");
+    std::vector<std::string> outputs{options.out, options.cache};
+    if (!options.hostOut.empty()) outputs.push_back(options.hostOut);
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (Overlaps(outputs[i], options.content)) throw std::runtime_error(outputs[i] + " overlaps the content folder");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlaps(outputs[i], outputs[j])) throw std::runtime_error(outputs[i] + " overlaps " + outputs[j]);
+        }
+    }
     return Run(options).Go();
 }
 
