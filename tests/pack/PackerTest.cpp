@@ -67,6 +67,7 @@ protected:
               "    <Button sound=\"ui/click\"/>\n    <Animator clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  </Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
         Write(_root / "modules/fake-font/Test.ttf", "not really a font");
+        Write(_root / "modules/@iconify-json/fluent-emoji/package.json", R"({"name":"@iconify-json/fluent-emoji","version":"1.0.0"})");
         Write(_root / "modules/@iconify-json/fluent-emoji/icons.json",
               R"({"prefix":"t","width":32,"height":32,"icons":{"test-heart":{"body":"<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#F0568B\"/>"}}})");
     }

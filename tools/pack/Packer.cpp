@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -38,6 +39,7 @@ constexpr const char* BundleVersion = "bundle-1";
 constexpr double DefaultScale = 2;
 constexpr int DefaultSupersample = 2;
 constexpr const char* IconSetPath = "@iconify-json/fluent-emoji/icons.json";
+constexpr const char* IconSetPackage = "@iconify-json/fluent-emoji/package.json";
 constexpr const char* SystemFontFolder = "/usr/share/fonts/";
 
 std::string ReadFile(const fs::path& path) {
@@ -109,6 +111,7 @@ struct SpriteJob {
     std::string file;
     int line = 0;  // the line of an icon list; 0 for an SVG file
     std::string sliceFile;
+    std::string icon;  // the icon's name in the icon set; its SVG is read only when it must be drawn
     std::string svg;
     SvgRenderOptions render;
     std::array<double, 4> border{0, 0, 0, 0};
@@ -159,6 +162,8 @@ private:
     std::vector<SoundJob> _sounds;
     std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
     std::shared_ptr<const IconSet> _icons;
+    std::once_flag _iconsLoaded;
+    std::string _iconSetVersion;
     ContentNames _names;
     std::map<std::string, std::map<std::string, std::string>> _entries;  // bundle → path → bytes
     std::map<std::string, std::string> _bundleFiles;                     // bundle → file name
@@ -269,14 +274,12 @@ void Run::ReadIcons(const std::string& bundle, const fs::path& list) {
             throw ContentError(file, line, "expected: ASSET ICON SIZE [SCALE]");
         if (!PlainName(words[0]) || words[0].find('.') != std::string::npos)
             throw ContentError(file, line, "asset names are letters, digits, '-' and '_'");
-        if (!_icons) _icons = IconSet::Load((fs::path(_options.modules) / IconSetPath).string());
         SpriteJob job;
         job.bundle = bundle;
         job.file = file;
         job.line = line;
         job.name = Lower((list.parent_path().lexically_relative("art") / words[0]).generic_string());
-        job.svg = _icons->Svg(words[1]);
-        if (job.svg.empty()) throw ContentError(file, line, "the icon set has no icon \"" + words[1] + "\"");
+        job.icon = words[1];
         const double size = Number(words[2], file, line);
         if (size < 8 || size > 1024) throw ContentError(file, line, "size lies between 8 and 1024 canvas units");
         job.render.width = job.render.height = size;
@@ -321,21 +324,40 @@ void Run::CollectArt() {
     }
 }
 
+// The icon set is large, so cache keys name its package version instead of its bytes; npm
+// packages never change under one version.
+std::string IconSetVersion(const std::string& modules) {
+    const auto path = fs::path(modules) / IconSetPackage;
+    std::ifstream file(path);
+    if (!file) return {};
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    return json.is_object() && json.contains("version") && json["version"].is_string() ? json["version"].get<std::string>() : "";
+}
+
 void Run::RenderSprites() {
+    if (std::any_of(_sprites.begin(), _sprites.end(), [](const SpriteJob& job) { return !job.icon.empty(); }))
+        _iconSetVersion = IconSetVersion(_options.modules);
     ParallelFor(_sprites.size(), _jobs, [&](std::size_t i) {
         auto& job = _sprites[i];
         std::ostringstream settings;
         settings << job.render.scale << ' ' << job.render.supersample << ' ' << job.render.width << ' ' << job.render.height;
-        job.key = "r-" + KeyBuilder().Add(RenderVersion).Add(job.svg).Add(settings.str()).Key();
-        const auto cached = _cache->Get(job.key);
+        const auto source = job.icon.empty() ? job.svg : "icon " + _iconSetVersion + " " + job.icon;
+        job.key = "r-" + KeyBuilder().Add(RenderVersion).Add(source).Add(settings.str()).Key();
+        const bool keyed = job.icon.empty() || !_iconSetVersion.empty();  // no version: always draw the icon
+        const auto cached = keyed ? _cache->Get(job.key) : std::nullopt;
         if (cached && DeserialiseImage(*cached, job.image)) return;
+        if (!job.icon.empty()) {
+            std::call_once(_iconsLoaded, [&] { _icons = IconSet::Load((fs::path(_options.modules) / IconSetPath).string()); });
+            job.svg = _icons->Svg(job.icon);
+            if (job.svg.empty()) throw ContentError(job.file, job.line, "the icon set has no icon \"" + job.icon + "\"");
+        }
         try {
             job.image = RenderSvg(job.svg, job.file, job.render);
         } catch (const ContentError& error) {
             if (job.line > 0) throw ContentError(job.file, job.line, error.Reason());  // an icon: blame its list line
             throw;
         }
-        _cache->Put(job.key, SerialiseImage(job.image));
+        if (keyed) _cache->Put(job.key, SerialiseImage(job.image));
         ++_rendered;
     });
 }
