@@ -112,8 +112,8 @@ public:
 
     /// Subscriptions whose owners still exist.
     std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(_subscriptions.begin(), _subscriptions.end(), [](const auto& s) { return !s->watch.expired(); }));
+        return static_cast<std::size_t>(std::count_if(_subscriptions.begin(), _subscriptions.end(),
+                                                      [](const auto& s) { return !s->watch.expired(); }));
     }
     bool Empty() const { return Count() == 0; }
 

@@ -63,9 +63,26 @@ TEST(Format, Table) {
 
 TEST(Format, BadFormatsAreErrorsNotCrashes) {
     const char* bad[] = {
-        "{",     "}",           "{0",        "{1}",     "{-1}",     "{x}",    "{}",        "{0,}",    "{0,x}",
-        "{0:X}", "{0:D2.5}",    "{0,99999}", "{0:F100}", "{0{1}}",  "text {", "{0:'open}", "{0:0;0}", "{0:0.0E+0}",
-        "{0:D2}" /* with a fraction */, "{99999999999999999999}",
+        "{",
+        "}",
+        "{0",
+        "{1}",
+        "{-1}",
+        "{x}",
+        "{}",
+        "{0,}",
+        "{0,x}",
+        "{0:X}",
+        "{0:D2.5}",
+        "{0,99999}",
+        "{0:F100}",
+        "{0{1}}",
+        "text {",
+        "{0:'open}",
+        "{0:0;0}",
+        "{0:0.0E+0}",
+        "{0:D2}" /* with a fraction */,
+        "{99999999999999999999}",
     };
     std::vector<FormatArg> args{1.5};
     for (const char* format : bad) {
@@ -82,7 +99,7 @@ TEST(Rounding, HalfToEvenIsSeparateFromDisplayRounding) {
         double expected;
     };
     const Case cases[] = {
-        {0.5, 0, 0}, {1.5, 0, 2}, {2.5, 0, 2}, {-2.5, 0, -2}, {-3.5, 0, -4}, {2.4, 0, 2},
+        {0.5, 0, 0},      {1.5, 0, 2},      {2.5, 0, 2},      {-2.5, 0, -2},       {-3.5, 0, -4},     {2.4, 0, 2},
         {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0005, 3, 1.0}, {123.456, 1, 123.5}, {1e300, 2, 1e300},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfEven(c.value, c.decimals), c.expected) << c.value;
