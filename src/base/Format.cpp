@@ -61,7 +61,7 @@ struct Decimal {
 
     /// The digits before the point, without leading zeros ("" for less than one).
     std::string Whole() const {
-        if (point <= 0) return {};
+        if (point <= 0 || digits.empty()) return {};
         std::string whole =
             digits.substr(0, static_cast<std::size_t>(std::min<int>(point, static_cast<int>(digits.size()))));
         whole.append(static_cast<std::size_t>(std::max<int>(0, point - static_cast<int>(digits.size()))), '0');
