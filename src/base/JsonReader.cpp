@@ -364,7 +364,7 @@ NodeReader::Node JsonReader::MemberOf(Node map, std::string_view key) const {
         if (at >= item.count) at -= item.count;
         const auto& member = _document->items[members[at]];
         if (member.key == key) {
-            item.hint = at + 1 < item.count ? at + 1 : 0;
+            item.hint = at;  // the same key again (optionals ask twice) or the next one is close
             return &member;
         }
     }
