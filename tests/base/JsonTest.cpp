@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/InsertionMap.h"
+#include "base/Format.h"
 #include "base/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -285,7 +286,7 @@ private:
 
 }  // namespace
 
-TEST_F(GermanNumbers, JsonNumbersIgnoreTheLocale) {
+TEST_F(GermanNumbers, JsonAndFormatsIgnoreTheLocale) {
     Quest quest;
     quest.ratio = 1.25;
     quest.scale = 0.5f;
@@ -294,6 +295,7 @@ TEST_F(GermanNumbers, JsonNumbersIgnoreTheLocale) {
     Quest back = Read(R"({"ratio":1.25,"scale":2.5e-1})");
     EXPECT_EQ(back.ratio, 1.25);
     EXPECT_EQ(back.scale, 0.25f);
+    EXPECT_EQ(Format("{0:0.00} {1:N1} {2}", 1.5, 1234.25, 0.5f), "1.50 1,234.3 0.5");
 }
 
 TEST(Json, ParserAgreesWithAReferenceParser) {
