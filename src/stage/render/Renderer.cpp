@@ -156,8 +156,9 @@ struct Renderer::Impl {
 };
 
 Renderer& Renderer::Instance() {
-    static Renderer renderer;
-    return renderer;
+    // Never destroyed: a display closed during static destruction may still call it.
+    static Renderer* renderer = new Renderer();
+    return *renderer;
 }
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {

@@ -116,8 +116,9 @@ struct GlyphAtlas::Impl {
 };
 
 GlyphAtlas& GlyphAtlas::Instance() {
-    static GlyphAtlas atlas;
-    return atlas;
+    // Never destroyed: fonts and displays released during static destruction still call it.
+    static GlyphAtlas* atlas = new GlyphAtlas();
+    return *atlas;
 }
 
 GlyphAtlas::GlyphAtlas() : _impl(std::make_unique<Impl>()) {}
