@@ -13,7 +13,8 @@ namespace Quorlin::Game::Pack {
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -62,11 +63,16 @@ struct Walker {
             const std::string key = Lower(attribute.name());
             const std::string value = attribute.value();
             if (value.empty() || value[0] == '#') continue;
-            if (key == "from") Need(names.templates, Normalise(value, ".xml"), "template", node);
-            else if (EndsWith(key, "sprite")) Need(names.sprites, Normalise(value, ".svg"), "sprite", node);
-            else if (EndsWith(key, "clip")) Need(names.clips, Normalise(value, ".clip"), "clip", node);
-            else if (EndsWith(key, "sound")) Need(names.sounds, Normalise(value, ".wav"), "sound", node);
-            else if (EndsWith(key, "font")) Need(names.fonts, Normalise(value, ".ttf"), "font", node);
+            if (key == "from")
+                Need(names.templates, Normalise(value, ".xml"), "template", node);
+            else if (EndsWith(key, "sprite"))
+                Need(names.sprites, Normalise(value, ".svg"), "sprite", node);
+            else if (EndsWith(key, "clip"))
+                Need(names.clips, Normalise(value, ".clip"), "clip", node);
+            else if (EndsWith(key, "sound"))
+                Need(names.sounds, Normalise(value, ".wav"), "sound", node);
+            else if (EndsWith(key, "font"))
+                Need(names.fonts, Normalise(value, ".ttf"), "font", node);
         }
         for (const auto& child : node.children()) {
             if (child.type() == pugi::node_element) Visit(child);
@@ -80,9 +86,12 @@ void CheckTemplateReferences(const std::string& text, const std::string& file, c
                              const ContentNames& names) {
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw ContentError(file, LineOfOffset(text, result.offset), std::string("malformed XML: ") + result.description());
+    if (!result)
+        throw ContentError(file, LineOfOffset(text, result.offset),
+                           std::string("malformed XML: ") + result.description());
     const auto root = document.document_element();
-    if (!root || std::string(root.name()) != "Node") throw ContentError(file, 1, "a template's root element must be <Node>");
+    if (!root || std::string(root.name()) != "Node")
+        throw ContentError(file, 1, "a template's root element must be <Node>");
     Walker{text, file, bundles, names}.Visit(root);
 }
 
