@@ -66,7 +66,8 @@ protected:
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <Animator clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
+              "    <Button sound=\"ui/click\"/>\n    <AudioSource clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
+              "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
               "</Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
         Write(_root / "modules/fake-font/Test.ttf", "not really a font");
@@ -204,6 +205,11 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
          "templates/room/Room.xml", 2, "missing clip"},
         {"unknown sound", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Button sound=\"ui/boom\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing sound"},
+        {"unknown audio clip", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
+         "missing sound \"ui/show\""},
+        {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing font"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
          "bad pitch"},
         {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2,
