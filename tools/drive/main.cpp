@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
         Game::Drive::Session session(host, pictures);
-        Game::Drive::Runner runner(session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);
+        Game::Drive::Runner runner(
+            session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);
         for (const auto& script : scripts) runner.PlayFile(script);
         std::cout << runner.Passed() << " passed, " << runner.Failed() << " failed\n";
         return runner.Failed() == 0 ? 0 : 1;
