@@ -126,6 +126,16 @@ void Canvas::PrepareFrame() {
     LayoutRebuilder::RebuildPending();
 }
 
+void Canvas::Draw(DrawList& list) {
+    _pushed = SortsAlone();
+    if (_pushed) list.PushGroup(SortKey{0, _sortingOrder});
+}
+
+void Canvas::EndDraw(DrawList& list) {
+    if (_pushed) list.PopGroup();
+    _pushed = false;
+}
+
 void Canvas::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _overrideSorting, _sortingOrder);

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "stage/scene/Component.h"
+#include "stage/render/Drawable.h"
 
 namespace Quorlin::Stage {
 
@@ -16,7 +16,7 @@ class RectTransform;
 /// screen size divided by the scale factor of its CanvasScaler, centred on its node, in world
 /// space where the UI camera looks at it. A nested canvas with override sorting draws (and
 /// takes the pointer) in its own layer, ordered by its sorting order among all layers.
-class Canvas : public Component {
+class Canvas : public Drawable {
     STAGE_COMPONENT(Canvas)
 
 public:
@@ -48,6 +48,11 @@ public:
     /// that changed parent and runs the marked layouts. Running it twice in a frame is harmless.
     static void PrepareFrame();
 
+    /// A root canvas, or one with override sorting, sorts as one group at its sorting order.
+    void Draw(DrawList& list) override;
+    void EndDraw(DrawList& list) override;
+
+    Canvas() { SetWrapsChildren(true); }
     void Bind(Core::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -57,8 +62,11 @@ public:
 private:
     void FitToScreen();
 
+    bool SortsAlone() const { return _overrideSorting || IsRootCanvas(); }
+
     bool _overrideSorting = false;
     int _sortingOrder = 0;
+    bool _pushed = false;
 };
 
 }  // namespace Quorlin::Stage

@@ -2,7 +2,7 @@
 
 #include "base/Fields.h"
 #include "stage/canvas/UIMesh.h"
-#include "stage/scene/Component.h"
+#include "stage/render/Drawable.h"
 
 namespace Quorlin::Stage {
 
@@ -11,7 +11,7 @@ class RectTransform;
 /// The base of everything a canvas draws: a colour, and whether the pointer can hit it. A
 /// graphic with alpha 0 is still hit (an invisible button takes taps); switch raycastTarget off
 /// to let taps through.
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     Core::Color Color() const { return _color; }
     void SetColor(Core::Color color);
@@ -28,6 +28,14 @@ public:
     virtual bool HitTest(glm::vec3 world) const;
     /// Builds the triangles to draw in the node's local space.
     virtual void BuildMesh(UIMesh& mesh) { (void)mesh; }
+    /// The texture the mesh samples; null draws plain colour.
+    virtual const Texture* MainTexture() const { return nullptr; }
+    /// Desaturation, 0 to 1.
+    virtual float Grey() const { return 0.0f; }
+    /// Adds the mesh, in world space, to the frame's draw list.
+    void Draw(DrawList& list) override;
+    /// Whether a Mask above the node limits its drawing.
+    bool InsideMask() const;
     /// Marks the mesh as stale.
     void SetVerticesDirty() { _meshDirty = true; }
     bool MeshDirty() const { return _meshDirty; }
@@ -40,6 +48,10 @@ protected:
     Core::Color _color{1, 1, 1, 1};
     bool _raycastTarget = true;
     bool _meshDirty = true;
+    UIMesh _mesh;  // kept to reuse its storage
 };
+
+/// Moves a mesh from a node's local space into draw-list vertices.
+void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey);
 
 }  // namespace Quorlin::Stage

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "stage/canvas/RectTransform.h"
+#include "stage/render/SpriteRegistry.h"
+#include "stage/render/Texture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -10,17 +12,6 @@ namespace Quorlin::Stage {
 
 STAGE_REGISTER(Image);
 STAGE_REGISTER(RawImage);
-
-namespace {
-
-Image::SpriteLookup& Lookup() {
-    static Image::SpriteLookup lookup;
-    return lookup;
-}
-
-}  // namespace
-
-void Image::SetSpriteLookup(SpriteLookup lookup) { Lookup() = std::move(lookup); }
 
 void Image::Changed() {
     SetVerticesDirty();
@@ -34,8 +25,22 @@ void Image::SetSprite(std::string name) {
 }
 
 std::optional<SpriteFrame> Image::Frame() const {
-    if (_sprite.empty() || !Lookup()) return std::nullopt;
-    return Lookup()(_sprite);
+    if (_sprite.empty()) return std::nullopt;
+    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    if (!sprite) return std::nullopt;
+    SpriteFrame frame;
+    frame.size = sprite->Size();
+    const glm::vec4 uv = sprite->Uv();
+    frame.uv = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+    frame.border = sprite->BorderUnits();
+    frame.texture = sprite->GetTexture().Get();
+    return frame;
+}
+
+const Texture* Image::MainTexture() const {
+    if (_sprite.empty()) return nullptr;
+    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    return sprite ? sprite->GetTexture().Get() : nullptr;
 }
 
 void Image::SetType(Type type) {
@@ -117,7 +122,7 @@ void Image::Bind(Core::Fields& fields) {
     if (fields.Reading()) Changed();
 }
 
-void RawImage::SetTexture(Ref<Core::Object> texture) {
+void RawImage::SetTexture(Ref<Texture> texture) {
     _texture = texture;
     SetVerticesDirty();
 }
@@ -126,6 +131,8 @@ void RawImage::SetUvRect(Rect uv) {
     _uvRect = {uv.x, uv.y, uv.width, uv.height};
     SetVerticesDirty();
 }
+
+const Texture* RawImage::MainTexture() const { return _texture.Get(); }
 
 void RawImage::BuildMesh(UIMesh& mesh) { ImageMesh::Simple(mesh, LocalRect(), UvRect(), DrawColor()); }
 

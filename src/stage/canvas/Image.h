@@ -8,6 +8,7 @@
 #include "base/Enum.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutRebuilder.h"
+#include "stage/render/Texture.h"
 
 namespace Quorlin::Stage {
 
@@ -19,14 +20,12 @@ class Image : public Graphic, public LayoutSource {
 
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
-    /// Looks sprites up by name; set once by the renderer's sprite registry.
-    using SpriteLookup = std::function<std::optional<SpriteFrame>(std::string_view name)>;
-    static void SetSpriteLookup(SpriteLookup lookup);
-
     const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string name);
-    /// The sprite's frame, when the name is known.
+    /// The sprite's frame, when the sprite registry knows the name.
     std::optional<SpriteFrame> Frame() const;
+    const Texture* MainTexture() const override;
+    float Grey() const override { return _greyAmount; }
     Type GetType() const { return _type; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return _fillMethod; }
@@ -71,17 +70,18 @@ class RawImage : public Graphic {
     STAGE_COMPONENT(RawImage)
 
 public:
-    /// The renderer's texture object; kept alive by its owner, watched here.
-    Ref<Core::Object> Texture() const { return _texture; }
-    void SetTexture(Ref<Core::Object> texture);
+    /// A texture or a render texture; kept alive by its owner, watched here.
+    Ref<Texture> GetTexture() const { return _texture; }
+    void SetTexture(Ref<Texture> texture);
     Rect UvRect() const { return {_uvRect.x, _uvRect.y, _uvRect.z, _uvRect.w}; }
     void SetUvRect(Rect uv);
 
     void BuildMesh(UIMesh& mesh) override;
+    const Texture* MainTexture() const override;
     void Bind(Core::Fields& fields) override;
 
 private:
-    Ref<Core::Object> _texture;
+    Ref<Texture> _texture;
     glm::vec4 _uvRect{0, 0, 1, 1};
 };
 
