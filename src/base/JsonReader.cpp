@@ -5,9 +5,9 @@
 namespace Quorlin::Core {
 namespace {
 
-using Json = nlohmann::json;
+using NJson = nlohmann::json;
 
-const Json& Of(const void* node) { return *static_cast<const Json*>(node); }
+const NJson& JsonOf(const void* node) { return *static_cast<const NJson*>(node); }
 
 /// Finds where nesting first goes deeper than `limit`, before the recursive parse sees it.
 std::optional<std::size_t> TooDeepAt(std::string_view text, std::size_t limit) {
@@ -37,7 +37,7 @@ std::optional<std::size_t> TooDeepAt(std::string_view text, std::size_t limit) {
 }
 
 /// "syntax error while parsing value - ..." without the library's own prefix.
-std::string Describe(const Json::exception& error) {
+std::string Describe(const NJson::exception& error) {
     std::string text = error.what();
     if (auto end = text.find("] "); text.starts_with("[json.") && end != std::string::npos) text.erase(0, end + 2);
     return text;
@@ -46,7 +46,7 @@ std::string Describe(const Json::exception& error) {
 }  // namespace
 
 struct JsonReader::Document {
-    Json root;
+    NJson root;
 };
 
 JsonReader::JsonReader(std::string_view text) : _document(std::make_unique<Document>()) {
@@ -55,9 +55,9 @@ JsonReader::JsonReader(std::string_view text) : _document(std::make_unique<Docum
         return;
     }
     try {
-        _document->root = Json::parse(text.begin(), text.end());
+        _document->root = NJson::parse(text.begin(), text.end());
         SetRoot(&_document->root);
-    } catch (const Json::exception& error) {
+    } catch (const NJson::exception& error) {
         Fail(Describe(error));
     }
 }
@@ -65,34 +65,34 @@ JsonReader::JsonReader(std::string_view text) : _document(std::make_unique<Docum
 JsonReader::~JsonReader() = default;
 
 NodeReader::Kind JsonReader::KindOf(Node node) const {
-    switch (Of(node).type()) {
-        case Json::value_t::boolean: return Kind::Bool;
-        case Json::value_t::number_integer: return Kind::Int;
-        case Json::value_t::number_unsigned: return Kind::UInt;
-        case Json::value_t::number_float: return Kind::Double;
-        case Json::value_t::string: return Kind::Text;
-        case Json::value_t::array: return Kind::List;
-        case Json::value_t::object: return Kind::Map;
+    switch (JsonOf(node).type()) {
+        case NJson::value_t::boolean: return Kind::Bool;
+        case NJson::value_t::number_integer: return Kind::Int;
+        case NJson::value_t::number_unsigned: return Kind::UInt;
+        case NJson::value_t::number_float: return Kind::Double;
+        case NJson::value_t::string: return Kind::Text;
+        case NJson::value_t::array: return Kind::List;
+        case NJson::value_t::object: return Kind::Map;
         default: return Kind::Null;
     }
 }
 
-bool JsonReader::BoolOf(Node node) const { return Of(node).get<bool>(); }
-std::int64_t JsonReader::IntOf(Node node) const { return Of(node).get<std::int64_t>(); }
-std::uint64_t JsonReader::UIntOf(Node node) const { return Of(node).get<std::uint64_t>(); }
-double JsonReader::DoubleOf(Node node) const { return Of(node).get<double>(); }
-std::string_view JsonReader::TextOf(Node node) const { return Of(node).get_ref<const std::string&>(); }
-std::size_t JsonReader::SizeOf(Node list) const { return Of(list).size(); }
-NodeReader::Node JsonReader::ItemOf(Node list, std::size_t index) const { return &Of(list)[index]; }
+bool JsonReader::BoolOf(Node node) const { return JsonOf(node).get<bool>(); }
+std::int64_t JsonReader::IntOf(Node node) const { return JsonOf(node).get<std::int64_t>(); }
+std::uint64_t JsonReader::UIntOf(Node node) const { return JsonOf(node).get<std::uint64_t>(); }
+double JsonReader::DoubleOf(Node node) const { return JsonOf(node).get<double>(); }
+std::string_view JsonReader::TextOf(Node node) const { return JsonOf(node).get_ref<const std::string&>(); }
+std::size_t JsonReader::SizeOf(Node list) const { return JsonOf(list).size(); }
+NodeReader::Node JsonReader::ItemOf(Node list, std::size_t index) const { return &JsonOf(list)[index]; }
 
 NodeReader::Node JsonReader::MemberOf(Node map, std::string_view key) const {
-    const auto& object = Of(map).get_ref<const Json::object_t&>();
+    const auto& object = JsonOf(map).get_ref<const NJson::object_t&>();
     auto it = object.find(key);
     return it == object.end() ? nullptr : &it->second;
 }
 
 void JsonReader::KeysOf(Node map, std::vector<std::string>& keys) const {
-    const auto& object = Of(map).get_ref<const Json::object_t&>();
+    const auto& object = JsonOf(map).get_ref<const NJson::object_t&>();
     keys.reserve(object.size());
     for (const auto& [key, value] : object) keys.push_back(key);
 }
