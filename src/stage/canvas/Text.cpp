@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "base/Utf8.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -14,55 +15,23 @@ STAGE_REGISTER(Text);
 
 namespace {
 
-char32_t Upper(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;             // а-я
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;             // ѐ-џ
-    return c;
-}
-
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 glm::vec4 ToVec(Core::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-// TODO(base): use the base folder's UTF-8 upper-casing once it lands.
 std::string UpperCaseText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool inTag = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        if (i + length > text.size() || (length == 1 && lead >= 0x80)) {  // a broken sequence stays as it is
-            out += text[i++];
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        // Rich-text tags keep their case ("<color=#ffcc00>").
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t start = position;
+        const char32_t c = Core::Utf8::Next(text, position);
+        // Rich-text tags keep their case ("<color=#ffcc00>"); invalid bytes pass unchanged.
         if (c == U'<') inTag = true;
-        Append(out, inTag ? c : Upper(c));
+        if (c == Core::Utf8::Replacement) out.append(text.substr(start, position - start));
+        else Core::Utf8::Append(out, inTag ? c : Core::Utf8::ToUpper(c));
         if (c == U'>') inTag = false;
-        i += length;
     }
     return out;
 }

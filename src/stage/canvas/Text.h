@@ -76,7 +76,7 @@ private:
     float _drawnFontSize = 0.0f;
 };
 
-/// Upper-cases UTF-8 text: Latin, Latin-1 and Cyrillic letters; everything else is kept.
+/// Upper-cases what a label shows, leaving rich-text tags as written.
 std::string UpperCaseText(std::string_view text);
 
 }  // namespace Quorlin::Stage
