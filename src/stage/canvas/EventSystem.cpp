@@ -139,6 +139,7 @@ void EventSystem::Down(int pointerId, glm::vec2 screen) {
         event.eligibleForClick = true;
     }
     _pointers[pointerId] = event;
+    PointerWentDown.Raise(event.hitNode.Get());
     if (!hit) return;
     Execute<InitializePotentialDragHandler>(event.dragNode, [&](auto& h) { h.OnInitializePotentialDrag(event); });
     Execute<PointerDownHandler>(event.pressNode, [&](auto& h) { h.OnPointerDown(event); });

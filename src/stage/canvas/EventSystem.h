@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "base/Event.h"
 #include "stage/canvas/PointerEventData.h"
 
 namespace Quorlin::Stage {
@@ -46,6 +47,10 @@ public:
     bool IsPointOverUI(glm::vec2 screen) const { return Raycast(screen).has_value(); }
     /// The node a finger pressed, while it is down.
     Core::Ref<Node> PressedNode(int pointerId) const;
+
+    /// Raised at every pointer-down with the node that was hit (null over nothing), before the
+    /// handlers run; focused fields and open lists close when it is elsewhere.
+    Core::Event<Node*> PointerWentDown;
 
     /// Forgets fingers and queued events (tests, scene resets).
     void Reset();
