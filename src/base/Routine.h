@@ -21,7 +21,7 @@ struct Wait {
 struct WaitFrame {};
 /// Waits until the current frame has been drawn.
 struct WaitEndOfFrame {};
-/// Waits for seconds of scaled game time.
+/// Waits for seconds of scaled game time; always at least until the next frame.
 struct WaitSeconds {
     float seconds;
 };
@@ -29,7 +29,7 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     float seconds;
 };
-/// Waits until the condition holds; it is tested once per frame.
+/// Waits until the condition holds; it is tested once per frame, from the next frame on.
 struct WaitUntil {
     std::function<bool()> condition;
 };
@@ -41,15 +41,31 @@ struct WaitUntil {
 ///         while (true) { co_await WaitSeconds{0.5f}; _icon->SetActive(!_icon->IsActive()); }
 ///     }
 ///
-/// `co_await Child()` runs another routine to its end before going on.
+/// `co_await Child()` runs another routine to its end before going on (its first step at
+/// once); an exception that ends the child is thrown again in the parent at that point.
+/// An exception that leaves a routine ends it and is logged by the scheduler.
 class Routine {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    /// Suspends the parent while the scheduler runs the nested routine.
+    struct NestedAwaiter {
+        promise_type* parent;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const {
+            if (auto error = std::exchange(parent->childError, {})) std::rethrow_exception(error);
+        }
+    };
+
     struct promise_type {
         Wait wait;
         std::exception_ptr error;
-        std::coroutine_handle<promise_type> child;  // set while awaiting a nested routine
+        std::exception_ptr childError;  // set by the scheduler when a nested routine failed
+        Handle child;                   // set while awaiting a nested routine
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -60,7 +76,8 @@ public:
         std::suspend_always await_transform(WaitSeconds w) { return Set({Wait::Kind::Seconds, w.seconds}); }
         std::suspend_always await_transform(WaitRealSeconds w) { return Set({Wait::Kind::RealSeconds, w.seconds}); }
         std::suspend_always await_transform(WaitUntil w) { return Set({Wait::Kind::Until, 0, std::move(w.condition)}); }
-        std::suspend_always await_transform(Routine&& nested);
+        NestedAwaiter await_transform(Routine&& nested);
+        NestedAwaiter await_transform(Routine& nested) { return await_transform(std::move(nested)); }
 
     private:
         std::suspend_always Set(Wait next) {
@@ -68,7 +85,6 @@ public:
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : _handle(handle) {}
@@ -98,10 +114,10 @@ private:
     Handle _handle;
 };
 
-inline std::suspend_always Routine::promise_type::await_transform(Routine&& nested) {
+inline Routine::NestedAwaiter Routine::promise_type::await_transform(Routine&& nested) {
     child = nested.Release();
     wait = {Wait::Kind::Routine};
-    return {};
+    return {this};
 }
 
 }  // namespace Quorlin::Core

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/Fields.h"
 #include "base/Ref.h"
@@ -14,6 +16,7 @@ using Core::Routine;
 using Core::Shared;
 
 class Node;
+struct SceneDetail;
 
 /// A started routine; stopping it through a handle whose routine has ended is harmless.
 class RoutineHandle {
@@ -37,11 +40,12 @@ enum HookBits : std::uint32_t {
     HookPause = 1u << 4,
     HookFocus = 1u << 5,
     HookQuit = 1u << 6,
+    HookStart = 1u << 7,
 };
 
 /// Behaviour attached to a node. The node owns it; Destroy marks it and memory goes at the end
 /// of the frame. Hooks are public so the scene can tell which ones a type overrides; game code
-/// never calls them.
+/// never calls them. An exception from a hook is logged and the frame goes on.
 class Component : public Core::Object {
 public:
     Component() = default;
@@ -53,16 +57,19 @@ public:
     const std::string& Name() const;  // the node's name
 
     bool Enabled() const { return _enabled; }
+    /// Disabling calls OnDisable (when it was enabled on an active node); routines keep running.
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
-    /// Marks the component; it is released at the end of the frame.
+    /// Marks the component (OnDisable and OnDestroy run now); memory goes at the end of the frame.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
 
     /// Starts a routine owned by this component: its first step runs inside this call, and it
-    /// ends when the component goes or its node is deactivated.
+    /// ends when the component goes or its node is deactivated. On a component that is not
+    /// active it does nothing and returns an empty handle.
     RoutineHandle StartRoutine(Routine routine);
+    /// Stops a routine of this component; harmless for ended routines, also from inside it.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
@@ -88,11 +95,13 @@ public:
 private:
     friend class Node;
     friend class World;
+    friend struct SceneDetail;
     Node* _node = nullptr;
     std::uint32_t _hooks = 0;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
+    bool _startQueued = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
 };
@@ -108,7 +117,20 @@ constexpr std::uint32_t HooksOf() {
     if (!std::is_same_v<decltype(&T::OnPause), decltype(&Component::OnPause)>) bits |= HookPause;
     if (!std::is_same_v<decltype(&T::OnFocus), decltype(&Component::OnFocus)>) bits |= HookFocus;
     if (!std::is_same_v<decltype(&T::OnQuit), decltype(&Component::OnQuit)>) bits |= HookQuit;
+    if (!std::is_same_v<decltype(&T::OnStart), decltype(&Component::OnStart)>) bits |= HookStart;
     return bits;
+}
+
+/// A Fields visitor that wants to know which fields must be set (the template checker).
+class RequiredFieldSink {
+public:
+    virtual ~RequiredFieldSink() = default;
+    virtual void Require(std::string_view key) = 0;
+};
+
+/// Tells a checking visitor that `key` must be bound; other visitors ignore it.
+inline void MarkRequired(Core::Fields& fields, std::string_view key) {
+    if (auto* sink = dynamic_cast<RequiredFieldSink*>(&fields)) sink->Require(key);
 }
 
 }  // namespace Quorlin::Stage
@@ -121,3 +143,13 @@ public:                                                         \
     std::string_view TypeName() const override { return #Type; } \
                                                                 \
 private:
+
+#define STAGE_REQUIRED_ONE(fields, member)                                                  \
+    ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member);             \
+    ::Quorlin::Stage::MarkRequired(fields, ::Quorlin::Core::FieldKey(#member));
+/// REQUIRED(fields, _question, _yes) in Bind: like FIELDS, and the template checker refuses an
+/// instance that leaves one of them unset.
+#define REQUIRED(fields, ...)                                   \
+    do {                                                        \
+        LUMORA_FOR_EACH(STAGE_REQUIRED_ONE, fields, __VA_ARGS__) \
+    } while (false)

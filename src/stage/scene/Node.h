@@ -31,7 +31,10 @@ public:
     // Hierarchy
     Ref<Node> Parent() const;
     /// Moves the node under `parent` (a root of its scene when empty), last among its siblings.
+    /// With `keepWorldPosition` the world position, rotation and scale stay as they were.
+    /// Refused (logged) for a parent inside the node's own subtree.
     void SetParent(Ref<Node> parent, bool keepWorldPosition = true);
+    /// Children still marked for release count until the end of the frame.
     std::size_t ChildCount() const { return _children.size(); }
     Ref<Node> Child(std::size_t index) const;
     std::span<const Shared<Node>> Children() const { return _children; }
@@ -39,23 +42,26 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    /// A descendant by a relative path of names, "frame/title"; empty when none.
+    /// A descendant by a relative path of names, "frame/title"; empty when none. "" is this node.
     Ref<Node> Find(std::string_view path) const;
     /// The first descendant with the name, depth first.
     Ref<Node> FindDeep(std::string_view name) const;
     /// Names from the scene root to this node joined with "/".
     std::string Path() const;
+    /// The path from `ancestor` down to this node ("" for the ancestor itself).
+    std::string PathFrom(const Node& ancestor) const;
     bool IsDescendantOf(const Node& ancestor) const;
     Scene& GetScene() const { return *_scene; }
 
     // Activity and layer
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Runs created/enable or disable hooks in the subtree, synchronously.
     void SetActive(bool active);
     int Layer() const { return _layer; }
     void SetLayer(int layer, bool recursive = false);
 
-    // Transform. Rotations are quaternions; Euler angles are in degrees.
+    // Transform. Rotations are quaternions; Euler angles are in degrees, each in [0, 360).
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(glm::vec3 position);
     glm::quat LocalRotation() const { return _localRotation; }
@@ -68,13 +74,15 @@ public:
     void SetPosition(glm::vec3 position);
     glm::quat Rotation() const;
     void SetRotation(glm::quat rotation);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 LossyScale() const;
     const glm::mat4& LocalToWorld() const;
-    /// The inverse of LocalToWorld; a zero scale gives a finite matrix instead of NaN.
+    /// The inverse of LocalToWorld; a zero scale gives a finite matrix (that axis maps to 0).
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
-    /// Bumped whenever this node's world transform may have changed.
+    /// Changes whenever this node's world transform may have changed.
     std::uint64_t TransformVersion() const;
 
     // Components
@@ -84,7 +92,7 @@ public:
         Attach(component, HooksOf<T>());
         return Ref<T>(component);
     }
-    /// By registered type name; empty when the name is unknown.
+    /// By registered type name; empty (and logged) when the name is unknown.
     Ref<Component> AddComponent(std::string_view typeName);
     template <class T>
     Ref<T> GetComponent() const {
@@ -92,6 +100,8 @@ public:
             if (auto* typed = dynamic_cast<T*>(c.Get()); typed && !c->IsDestroyed()) return Ref<T>(typed);
         return {};
     }
+    /// The first live component whose registered type name is `typeName`.
+    Ref<Component> GetComponent(std::string_view typeName) const;
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
@@ -121,12 +131,17 @@ public:
     }
     std::span<const Shared<Component>> Components() const { return _components; }
 
+    /// Tells the components that ask for it (OnRectChanged) that the node's rectangle changed.
+    void NotifyRectChanged();
+
     // Life
-    /// Marks the node and its subtree: hooks stop, and memory goes at the end of the frame.
+    /// Marks the node and its subtree: disable and destroy hooks run now, routines stop, and
+    /// memory goes at the end of the frame. Harmless when called again.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
-    /// A deep copy under `parent` with components copied through their fields; references
-    /// that point inside the copied subtree are remapped to the copy.
+    /// A deep copy under `parent` (a root of this node's scene when empty) with components copied
+    /// through their fields; references that point inside the copied subtree are remapped to the
+    /// copy. Hooks of the copy run as for any new node.
     Ref<Node> Clone(Ref<Node> parent = {}) const;
 
     Node(std::string name, Scene* scene);  // use Create
@@ -136,6 +151,7 @@ private:
     friend class Scene;
     friend class World;
     friend class Component;
+    friend struct SceneDetail;
 
     void Attach(Shared<Component> component, std::uint32_t hooks);
     template <class T>
@@ -145,7 +161,7 @@ private:
         for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
     void MarkTransformDirty();
-    void UpdateActiveInHierarchy();
+    void UpdateWorld() const;
 
     std::string _name;
     Scene* _scene = nullptr;
@@ -160,6 +176,8 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
     mutable std::uint64_t _transformVersion = 1;
 };

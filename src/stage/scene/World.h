@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,17 @@ class Scene final : public Core::Object {
 public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
     const std::string& Name() const { return _name; }
+    /// Roots still marked for release count until the end of the frame.
     std::span<const Shared<Node>> Roots() const { return _roots; }
     Ref<Node> FindRoot(std::string_view name) const;
     /// A node by path from the roots, "Canvas/HomeScreen/play".
     Ref<Node> Find(std::string_view path) const;
+    bool IsUnloading() const { return _unloading; }
 
 private:
     friend class Node;
     friend class World;
+    friend struct SceneDetail;
     std::string _name;
     std::vector<Shared<Node>> _roots;
     bool _unloading = false;
@@ -31,8 +35,10 @@ private:
 /// The stage runtime: scenes, the frame's phases and the application events. One per process.
 ///
 /// A frame is: BeginFrame (time advances), input and clicks (delivered by the app before
-/// Update), Update (starts, updates, routines, tweens, animators), LateUpdate, then the app
-/// draws, then EndFrame (end-of-frame routines and hooks, then destroyed objects are released).
+/// Update), Update (starts, updates, routines, tweens), LateUpdate, then the app draws, then
+/// EndFrame (end-of-frame routines and hooks, then destroyed objects are released).
+/// Every hook, routine step, tween and callback runs guarded: an exception is logged and the
+/// frame goes on.
 class World {
 public:
     static World& Instance();
@@ -40,7 +46,8 @@ public:
     Scene& MainScene();
     /// Adds an additive scene.
     Ref<Scene> AddScene(std::string name);
-    /// Destroys every node of the scene and removes it at the end of the frame.
+    /// Destroys every node of the scene and removes it at the end of the frame. The main scene
+    /// only loses its nodes.
     void UnloadScene(Ref<Scene> scene);
     std::vector<Ref<Scene>> Scenes() const;
 
@@ -58,16 +65,17 @@ public:
     void Quit();
     bool IsQuitting() const { return _quitting; }
 
-    /// Destroys everything and starts with an empty main scene (tests, soft resets of the stage).
+    /// Destroys everything, stops routines and tweens, and starts with an empty main scene and
+    /// fresh clocks (tests, soft resets of the stage).
     void Reset();
 
-    // Internal: used by Node and Component.
-    void NotifyCreated(Component& component);
-    void NotifyDestroyed(Component& component);
-    void NotifyDestroyed(Node& node);
+    /// Running routines (diagnostics and tests).
+    std::size_t RoutineCount() const;
 
 private:
     World();
+    ~World();
+    friend struct SceneDetail;
     struct Impl;
     std::unique_ptr<Impl> _impl;
     bool _quitting = false;

@@ -1,0 +1,63 @@
+#include <map>
+
+#include "base/Log.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/FieldTree.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/SceneDetail.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+struct CloneState {
+    std::map<const Core::Object*, std::shared_ptr<Core::Object>> copies;
+    std::vector<std::pair<Component*, Component*>> components;
+};
+
+void CopyInto(const Node& from, Node& to, CloneState& state) {
+    state.copies[&from] = to.shared_from_this();
+    to.SetLayer(from.Layer());
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    for (auto& c : from.Components()) {
+        if (c->IsDestroyed()) continue;
+        auto* entry = ComponentRegistry::Instance().Find(c->TypeName());
+        if (!entry) {
+            Core::Log::Error("'{}' is not cloned: component type '{}' is not registered", from.Name(), c->TypeName());
+            continue;
+        }
+        auto copy = to.AddComponent(entry->name);
+        if (!copy) continue;
+        copy->SetEnabled(c->Enabled());
+        state.copies[c.Get()] = copy.Lock().Std();
+        state.components.emplace_back(c.Get(), copy.Get());
+    }
+    for (auto& child : from.Children()) {
+        if (child->IsDestroyed()) continue;
+        auto copy = Node::Create(child->Name(), Ref<Node>(&to));
+        copy->SetActive(child->ActiveSelf());
+        CopyInto(*child, *copy, state);
+    }
+}
+
+}  // namespace
+
+Ref<Node> Node::Clone(Ref<Node> parent) const {
+    Ref<Node> root = parent ? Create(_name, parent) : Create(_name, *_scene);
+    root->SetActive(false);  // no hooks until everything is copied
+    CloneState state;
+    CopyInto(*this, *root, state);
+    auto remap = [&state](const std::shared_ptr<Core::Object>& object) {
+        auto it = state.copies.find(object.get());
+        return it == state.copies.end() ? object : it->second;
+    };
+    for (auto [from, to] : state.components) {
+        auto tree = FieldTree::Capture([from](Core::Fields& f) { from->Bind(f); });
+        Core::Log::Guard([&] { tree.Apply([to](Core::Fields& f) { to->Bind(f); }, remap); });
+    }
+    root->SetActive(_activeSelf);
+    return root;
+}
+
+}  // namespace Quorlin::Stage
