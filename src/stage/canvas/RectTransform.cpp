@@ -6,19 +6,10 @@
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "base/Log.h"
 
 namespace Quorlin::Stage {
 
 STAGE_REGISTER(RectTransform);
-
-void NotifyRectChanged(Node& node) {
-    // TODO(stage/scene): route through the scene's rectangle-changed notification once it exists,
-    // so only components that declare the hook are called.
-    auto components = std::vector<Shared<Component>>(node.Components().begin(), node.Components().end());
-    for (auto& component : components)
-        if (component->IsActiveAndEnabled()) Core::Log::Guard([&] { component->OnRectChanged(); });
-}
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     if (value == _anchorMin) return;
@@ -140,7 +131,7 @@ void RectTransform::Refresh() {
     // Children anchored to this rectangle move with it.
     for (const auto& child : node.Children())
         if (auto rect = child->GetComponent<RectTransform>()) rect->Refresh();
-    NotifyRectChanged(node);
+    node.NotifyRectChanged();
     LayoutRebuilder::MarkForRebuild(node);
 }
 

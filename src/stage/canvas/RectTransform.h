@@ -79,7 +79,4 @@ private:
     bool _placed = false;
 };
 
-/// Raises OnRectChanged on the enabled components of a node.
-void NotifyRectChanged(Node& node);
-
 }  // namespace Quorlin::Stage
