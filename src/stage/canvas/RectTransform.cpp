@@ -143,10 +143,15 @@ void RectTransform::RefreshIfReparented() {
 }
 
 bool RectTransform::ApplyAttribute(std::string_view name, std::string_view value, std::string& error) {
-    RectAttributes attributes;
-    if (!attributes.Read(name, value, error)) return false;
+    // Attributes gather, and each call applies all of them to the values from before the first,
+    // so a node's attributes give the same rectangle in any order.
+    if (!_attributes) {
+        _attributes = std::make_unique<AttributeState>();
+        _attributes->before = {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta};
+    }
+    if (!_attributes->read.Read(name, value, error)) return false;
     if (!error.empty()) return true;
-    auto result = attributes.Apply({_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta});
+    auto result = _attributes->read.Apply(_attributes->before);
     _anchorMin = result.anchorMin;
     _anchorMax = result.anchorMax;
     _pivot = result.pivot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "stage/canvas/Rect.h"
+#include "stage/canvas/RectAttributes.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -60,7 +62,7 @@ public:
     RectTransform* ParentRect() const;
 
     /// A template attribute on the node (size, anchor, at, pivot); false when it is not one of
-    /// ours, `error` set when the value is bad.
+    /// ours, `error` set when the value is bad. The attributes of one node combine in any order.
     bool ApplyAttribute(std::string_view name, std::string_view value, std::string& error);
 
     void Bind(Core::Fields& fields) override;
@@ -77,6 +79,11 @@ private:
     Rect _rect;                           // last computed, for change detection
     const void* _placedUnder = nullptr;  // the parent node the last placement used
     bool _placed = false;
+    struct AttributeState {
+        RectAttributes read;
+        RectAttributes::Result before;
+    };
+    std::unique_ptr<AttributeState> _attributes;  // only on nodes that templates placed
 };
 
 }  // namespace Quorlin::Stage
