@@ -30,26 +30,26 @@ public:
     Callback(O* owner, F&& function)
         : _owner(owner ? static_cast<const Object*>(owner)->weak_from_this() : std::weak_ptr<const Object>()),
           _hasOwner(owner != nullptr),
-          _function(std::forward<F>(function)) {}
+          _function(std::make_shared<const Function>(std::forward<F>(function))) {}
 
     /// A call that belongs to nothing that can go away (process-wide code, tests).
     template <class F>
     static Callback Unowned(F&& function) {
         Callback callback;
-        callback._function = std::forward<F>(function);
+        callback._function = std::make_shared<const Function>(std::forward<F>(function));
         return callback;
     }
 
     /// Set, and its owner (if any) still exists.
-    explicit operator bool() const { return _function && (!_hasOwner || !_owner.expired()); }
+    explicit operator bool() const { return _function && *_function && (!_hasOwner || !_owner.expired()); }
 
     R operator()(A... args) const {
-        if (!_function) return R();
-        if (!_hasOwner) return _function(std::forward<A>(args)...);
-        auto alive = _owner.lock();
-        if (!alive) return R();
-        auto function = _function;  // the call may reassign this callback
-        return function(std::forward<A>(args)...);
+        // Held locally: the call may reassign or destroy this callback.
+        auto function = _function;
+        if (!function || !*function) return R();
+        std::shared_ptr<const Object> alive;
+        if (_hasOwner && !(alive = _owner.lock())) return R();
+        return (*function)(std::forward<A>(args)...);
     }
 
     bool IsOwnedBy(const Object* owner) const { return _hasOwner && _owner.lock().get() == owner; }
@@ -58,7 +58,8 @@ public:
 private:
     std::weak_ptr<const Object> _owner;
     bool _hasOwner = false;
-    std::function<R(A...)> _function;
+    using Function = std::function<R(A...)>;
+    std::shared_ptr<const Function> _function;  // shared by copies; never changed once set
 };
 
 }  // namespace Quorlin::Core

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -35,10 +37,31 @@ private:
 
 /// A list of subscriptions, each named by its owner. Duplicates are allowed; removal by owner
 /// and method takes the most recent match and is harmless when there is none; raising walks a
-/// snapshot, skipping owners that are gone or were removed meanwhile.
+/// snapshot, skipping owners that are gone or were removed meanwhile (also when the event itself
+/// is destroyed by one of its handlers). Copies get their own subscriptions.
 template <class... A>
 class Event {
 public:
+    Event() = default;
+    Event(const Event& other) { CopyFrom(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Clear();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    Event(Event&& other) noexcept : _subscriptions(std::move(other._subscriptions)) { other._subscriptions.clear(); }
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            _subscriptions = std::move(other._subscriptions);
+            other._subscriptions.clear();
+        }
+        return *this;
+    }
+    ~Event() { Clear(); }
+
     template <class O, class R, class C, class... P>
     void Add(O* owner, R (C::*method)(P...)) {
         Push(owner, MethodKey::Of(method), [owner, method](A... a) { (owner->*method)(a...); });
@@ -55,7 +78,8 @@ public:
         auto key = MethodKey::Of(method);
         const Object* object = owner;
         for (auto it = _subscriptions.rbegin(); it != _subscriptions.rend(); ++it) {
-            if ((*it)->owner == object && (*it)->key == key) {
+            // A gone owner's entry may share an address with a live one: never match it.
+            if ((*it)->owner == object && (*it)->key == key && !(*it)->watch.expired()) {
                 (*it)->removed = true;
                 _subscriptions.erase(std::next(it).base());
                 return;
@@ -86,8 +110,12 @@ public:
         }
     }
 
-    std::size_t Count() const { return _subscriptions.size(); }
-    bool Empty() const { return _subscriptions.empty(); }
+    /// Subscriptions whose owners still exist.
+    std::size_t Count() const {
+        return static_cast<std::size_t>(
+            std::count_if(_subscriptions.begin(), _subscriptions.end(), [](const auto& s) { return !s->watch.expired(); }));
+    }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Subscription {
@@ -99,12 +127,29 @@ private:
     };
 
     void Push(const Object* owner, MethodKey key, std::function<void(A...)> function) {
+        if (!owner) throw std::invalid_argument("an event subscription needs an owner");
+        auto watch = owner->weak_from_this();
+        if (watch.expired()) throw std::invalid_argument("an event owner must be made with MakeShared");
+        // Entries of gone owners are dropped here, so long-lived events do not grow.
+        std::erase_if(_subscriptions, [](const auto& s) {
+            if (!s->watch.expired()) return false;
+            s->removed = true;
+            return true;
+        });
         auto s = std::make_shared<Subscription>();
         s->owner = owner;
-        s->watch = owner->weak_from_this();
+        s->watch = std::move(watch);
         s->key = key;
         s->function = std::move(function);
         _subscriptions.push_back(std::move(s));
+    }
+
+    void CopyFrom(const Event& other) {
+        for (const auto& s : other._subscriptions) {
+            if (s->removed) continue;
+            auto copy = std::make_shared<Subscription>(*s);
+            _subscriptions.push_back(std::move(copy));
+        }
     }
 
     std::vector<std::shared_ptr<Subscription>> _subscriptions;

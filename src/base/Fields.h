@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <typeinfo>
 #include <vector>
 
@@ -29,10 +30,10 @@ struct ObjectSlot {
     const std::type_info& type;
     bool (*assign)(void* slot, const std::shared_ptr<Object>& value);
     void* slot;
-    /// The object the slot holds now, or null (copying a component's references).
-    std::shared_ptr<Object> (*read)(const void* slot) = nullptr;
+    /// Reads the slot's current object (writers that copy references, such as cloning).
+    std::shared_ptr<Object> (*get)(const void* slot) = nullptr;
     bool Assign(const std::shared_ptr<Object>& value) const { return assign(slot, value); }
-    std::shared_ptr<Object> Current() const { return read ? read(slot) : nullptr; }
+    std::shared_ptr<Object> Get() const { return get ? get(slot) : nullptr; }
 };
 
 /// A callable entry of a component, reached by name from clip events.
@@ -63,11 +64,23 @@ public:
     virtual bool Reading() const = 0;
     /// Whether the current record has the key (reading); always true when writing.
     virtual bool Has(std::string_view key) const = 0;
+    /// Whether the key holds an explicit null (reading); an optional then becomes empty.
+    virtual bool IsNull(std::string_view key) const { (void)key; return false; }
+    /// Writes an empty optional or an empty owned record: nothing in a record, null in a list or map.
+    virtual void Null(std::string_view key) { (void)key; }
+    /// Reports a value that cannot be stored, such as 300 for an 8-bit member (reading).
+    virtual void Error(std::string_view key, std::string_view message) { (void)key, (void)message; }
 
     virtual void Value(std::string_view key, bool& value) = 0;
     virtual void Value(std::string_view key, std::int64_t& value) = 0;
     virtual void Value(std::string_view key, std::uint64_t& value) = 0;
     virtual void Value(std::string_view key, double& value) = 0;
+    /// Single precision, so that writers can print the shortest text that reads back exactly.
+    virtual void Value(std::string_view key, float& value) {
+        double wide = value;
+        Value(key, wide);
+        if (Reading()) value = static_cast<float>(wide);
+    }
     virtual void Value(std::string_view key, std::string& value) = 0;
     /// An enumeration, stored by its number; `names` lets text formats use the names too.
     virtual void Enum(std::string_view key, std::int64_t& value, const EnumNames& names) = 0;
@@ -84,8 +97,9 @@ public:
     virtual bool BeginRecord(std::string_view key) = 0;
     virtual void EndRecord() = 0;
     /// A list: on reading, `count` receives the number of items; on writing it gives it.
-    /// Items are then visited in order with an empty key.
+    /// Items are then visited in order with an empty key, each announced by ListItem.
     virtual bool BeginList(std::string_view key, std::size_t& count) = 0;
+    virtual void ListItem(std::size_t index) { (void)index; }
     virtual void EndList() = 0;
     /// A map with text keys: on reading, `keys` receives them; items are visited by key.
     virtual bool BeginMap(std::string_view key, std::vector<std::string>& keys) = 0;
@@ -94,6 +108,9 @@ public:
 
 template <class T>
 void Field(Fields& fields, std::string_view key, T& value);
+
+template <class K, class V>
+class InsertionMap;
 
 namespace Detail {
 
@@ -113,6 +130,8 @@ struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 template <class T>
+struct IsStringMap<InsertionMap<std::string, T>> : std::true_type {};
+template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<Shared<T>> : std::true_type {};
@@ -130,27 +149,40 @@ bool AssignObject(void* slot, const std::shared_ptr<Object>& value) {
 }
 
 template <class Handle, class T>
-std::shared_ptr<Object> ReadObject(const void* slot) {
-    auto* object = static_cast<const Handle*>(slot)->Get();
-    return object ? static_cast<Object*>(object)->shared_from_this() : nullptr;
+std::shared_ptr<Object> GetObject(const void* slot) {
+    const auto& handle = *static_cast<const Handle*>(slot);
+    std::shared_ptr<T> object;
+    if constexpr (IsRef<Handle>::value) object = handle.Lock().Std();
+    else object = handle.Std();
+    if constexpr (std::is_convertible_v<T*, const Object*>) return std::const_pointer_cast<Object>(std::static_pointer_cast<const Object>(object));
+    else if constexpr (std::is_polymorphic_v<T>) return std::dynamic_pointer_cast<Object>(object);
+    else return nullptr;
+}
+
+template <class T, class Wide>
+void Narrow(Fields& fields, std::string_view key, T& value, Wide wide) {
+    if (std::in_range<T>(wide)) value = static_cast<T>(wide);
+    else fields.Error(key, "out of range");
 }
 
 template <class T>
 void Number(Fields& fields, std::string_view key, T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, float>) {
         fields.Value(key, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         double wide = static_cast<double>(value);
         fields.Value(key, wide);
         if (fields.Reading()) value = static_cast<T>(wide);
+    } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>) {
+        fields.Value(key, value);
     } else if constexpr (std::is_signed_v<T>) {
         std::int64_t wide = value;
         fields.Value(key, wide);
-        if (fields.Reading()) value = static_cast<T>(wide);
+        if (fields.Reading() && wide != static_cast<std::int64_t>(value)) Narrow(fields, key, value, wide);
     } else {
         std::uint64_t wide = value;
         fields.Value(key, wide);
-        if (fields.Reading()) value = static_cast<T>(wide);
+        if (fields.Reading() && wide != static_cast<std::uint64_t>(value)) Narrow(fields, key, value, wide);
     }
 }
 
@@ -173,22 +205,39 @@ void Field(Fields& fields, std::string_view key, T& value) {
         fields.Value(key, value);
     } else if constexpr (IsOptional<T>::value) {
         if (fields.Reading()) {
+            if (fields.IsNull(key)) {
+                value.reset();
+                return;
+            }
             if (!fields.Has(key)) return;
             if (!value) value.emplace();
             Field(fields, key, *value);
         } else if (value) {
             Field(fields, key, *value);
+        } else {
+            fields.Null(key);
         }
     } else if constexpr (IsVector<T>::value) {
         std::size_t count = value.size();
         if (!fields.BeginList(key, count)) return;
         if (fields.Reading()) value.resize(count);
-        for (auto& item : value) Field(fields, {}, item);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            fields.ListItem(i);
+            if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                bool item = value[i];
+                fields.Value({}, item);
+                value[i] = item;
+            } else {
+                Field(fields, {}, value[i]);
+            }
+        }
         fields.EndList();
     } else if constexpr (IsStringMap<T>::value) {
         std::vector<std::string> keys;
-        for (auto& [k, v] : value) keys.push_back(k);
+        if (!fields.Reading())
+            for (auto& [k, v] : value) keys.push_back(k);
         if (!fields.BeginMap(key, keys)) return;
+        if (fields.Reading()) value.clear();  // a map that is present replaces the default
         for (auto& k : keys) Field(fields, k, value[k]);
         fields.EndMap();
     } else if constexpr (IsShared<T>::value || IsRef<T>::value) {
@@ -196,9 +245,14 @@ void Field(Fields& fields, std::string_view key, T& value) {
         if constexpr (IsShared<T>::value && HasBind<Target> && std::is_default_constructible_v<Target>) {
             // An owned record (library records and save entries are Shared).
             if (fields.Reading()) {
+                if (fields.IsNull(key)) {
+                    value.Reset();
+                    return;
+                }
                 if (!fields.Has(key)) return;
                 if (!value) value = MakeShared<Target>();
             } else if (!value) {
+                fields.Null(key);
                 return;
             }
             if (fields.BeginRecord(key)) {
@@ -206,7 +260,7 @@ void Field(Fields& fields, std::string_view key, T& value) {
                 fields.EndRecord();
             }
         } else {
-            fields.Reference(key, ObjectSlot{typeid(Target), &AssignObject<T, Target>, &value, &ReadObject<T, Target>});
+            fields.Reference(key, ObjectSlot{typeid(Target), &AssignObject<T, Target>, &value, &GetObject<T, Target>});
         }
     } else if constexpr (HasBind<T>) {
         if (fields.BeginRecord(key)) {

@@ -27,7 +27,7 @@ public:
         Add(key, Kind::Vector).vector.assign(values, values + count);
     }
     void Reference(std::string_view key, const Core::ObjectSlot& slot) override {
-        Add(key, Kind::Object).object = slot.Current();
+        Add(key, Kind::Object).object = slot.Get();
     }
     bool BeginRecord(std::string_view key) override { return Open(key, Kind::Record); }
     void EndRecord() override { _stack.pop_back(); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/host/HostSettings.h"
+
+namespace Quorlin::Stage {
+
+class Display;
+struct Image;
+
+/// The frame loop: owns the display and runs frames in the order the stage expects:
+/// time, input and clicks, Update, LateUpdate, drawing, end of frame. Window events become
+/// pause, focus, quit and resize. One host at a time.
+class Host {
+public:
+    explicit Host(HostSettings settings);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// The running host, or null.
+    static Host* Current();
+
+    /// Runs frames until the game quits.
+    void Run();
+    /// Runs one frame; false once the game has quit.
+    bool Frame();
+    bool IsQuitting() const { return _quitting; }
+
+    /// Work to run in the next frame right after platform events are read, before clicks
+    /// are delivered: the driver injects its fingers and keys here.
+    void AfterInput(std::function<void()> work);
+
+    /// Draws a frame now and returns its picture (in stepped mode drawing happens only here).
+    Image TakePicture();
+
+    /// Resizes the window (and the drawing surface); a resize event follows in the next frame.
+    void Resize(glm::ivec2 size);
+    glm::ivec2 Size() const;
+    void SetSafeInsets(glm::vec4 insets);
+    glm::vec4 SafeInsets() const { return _settings.safeInsets; }
+    const HostSettings& Settings() const { return _settings; }
+    Display& GetDisplay() { return *_display; }
+    /// Draw calls of the last drawn frame.
+    int LastDrawCalls() const { return _lastDrawCalls; }
+
+private:
+    bool DrawsEveryFrame() const;
+    void ApplySize(glm::ivec2 size);
+    float NextDelta();
+    void ReadInput();
+    void HandleAppEvents();
+    void DeliverPointers();
+    void Draw();
+    void Pace();
+
+    HostSettings _settings;
+    std::unique_ptr<Display> _display;
+    std::vector<std::function<void()>> _afterInput;
+    double _lastTicks = 0.0;
+    double _frameStart = 0.0;
+    bool _quitting = false;
+    int _lastDrawCalls = 0;
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "stage/render/DrawList.h"
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Stage {
+
+/// A component that draws. The renderer walks each camera's nodes in hierarchy order and calls
+/// Draw on every active and enabled drawable whose node layer the camera sees. A drawable that
+/// wraps its subtree (a sorting group, a canvas, a clipping mask) also gets EndDraw after its
+/// node's children, so it can pop what it pushed.
+class Drawable : public Component {
+public:
+    virtual void Draw(DrawList& list) = 0;
+    virtual void EndDraw(DrawList& list) { (void)list; }
+    bool WrapsChildren() const { return _wrapsChildren; }
+
+protected:
+    void SetWrapsChildren(bool wraps) { _wrapsChildren = wraps; }
+
+private:
+    bool _wrapsChildren = false;
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "stage/render/DrawList.h"
+
+namespace Quorlin::Stage {
+
+class Camera;
+class Node;
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int batches = 0;
+    int items = 0;
+    int vertices = 0;
+    int cameras = 0;
+};
+
+/// The batching renderer: for every enabled camera in depth order it walks the scenes, collects
+/// the draws of the nodes the camera sees, sorts them and draws them in as few batches as texture,
+/// material, clip and mask changes allow. Needs a GL context (Display).
+class Renderer {
+public:
+    static Renderer& Instance();
+
+    /// Draws every camera. When no camera is enabled the screen is cleared to black.
+    void RenderFrame();
+    /// Draws one camera (render-texture passes, tests).
+    void RenderCamera(const Camera& camera);
+    /// Collects and sorts a camera's draw list without drawing (benchmarks, tests).
+    const DrawList& Collect(const Camera& camera);
+
+    const RenderStats& LastStats() const { return _stats; }
+    /// Frees GL objects (before the context goes).
+    void Shutdown();
+
+    ~Renderer();
+
+private:
+    Renderer();
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    RenderStats _stats;
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "stage/render/Sprite.h"
+
+namespace Quorlin::Stage {
+
+/// Sprites by name ("kit/button_green"), filled from atlases. Names ignore case.
+class SpriteRegistry {
+public:
+    static SpriteRegistry& Instance();
+
+    /// Adds or replaces the sprite under its name; `owner` (an atlas name) lets RemoveOwner drop them together.
+    void Add(Shared<Sprite> sprite, std::string_view owner = {});
+    /// The sprite, or empty when no atlas has it.
+    Shared<Sprite> Find(std::string_view name) const;
+    /// The sprite; throws std::out_of_range naming it when missing.
+    Shared<Sprite> Get(std::string_view name) const;
+    bool Contains(std::string_view name) const { return static_cast<bool>(Find(name)); }
+    void Remove(std::string_view name);
+    void RemoveOwner(std::string_view owner);
+    std::vector<std::string> Names() const;
+    std::size_t Count() const { return _sprites.size(); }
+    void Clear();
+
+private:
+    struct Entry {
+        Shared<Sprite> sprite;
+        std::string owner;
+    };
+    std::unordered_map<std::string, Entry> _sprites;
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,107 @@
+// The verbs every scenario can use: waiting, fingers, keys, expectations, the clock, the window,
+// the tree and pictures.
+#include <cmath>
+#include <iostream>
+
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "stage/host/Host.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Time.h"
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+bool IsActive(const Core::Ref<Stage::Node>& node) { return node && node->ActiveInHierarchy(); }
+
+// Frames or game seconds, as the word says.
+void WaitFor(Session& session, const Amount& amount) {
+    if (!amount.seconds) {
+        session.Step(static_cast<int>(amount.value));
+        return;
+    }
+    double end = Stage::Time::Now() + amount.value;
+    while (Stage::Time::Now() + 1e-9 < end) session.Step();
+}
+
+glm::vec2 CentreOf(Session& session, const std::string& path) {
+    auto node = session.Need(path);
+    if (!node->ActiveInHierarchy()) throw ScriptError(path + " is not active");
+    return session.ScreenCentre(*node);
+}
+
+DRIVE_VERB("wait", "wait FRAMES | wait SECONDSs | wait PATH", 1, 1, [](Session& session, const Words& words) {
+    try {
+        WaitFor(session, ParseAmount(words[0]));
+        return;
+    } catch (const ScriptError&) {
+        if (!words[0].empty() && std::isdigit(static_cast<unsigned char>(words[0][0]))) throw;
+    }
+    const auto& path = words[0];
+    session.StepUntil([&] { return IsActive(session.Find(path)); }, session.WaitLimit(), path);
+});
+
+DRIVE_VERB("wait text", "wait text \"TEXT\"", 1, 1, [](Session& session, const Words& words) {
+    session.StepUntil([&] { return session.AnyTextIs(words[0]); }, session.WaitLimit(), "text \"" + words[0] + "\"");
+});
+
+DRIVE_VERB("tap", "tap PATH", 1, 1,
+           [](Session& session, const Words& words) { session.Tap(CentreOf(session, words[0])); });
+
+DRIVE_VERB("drag", "drag PATH DX DY | drag PATH to PATH", 3, 3, [](Session& session, const Words& words) {
+    glm::vec2 from = CentreOf(session, words[0]);
+    glm::vec2 to = words[1] == "to" ? CentreOf(session, words[2])
+                                    : from + glm::vec2(ParseNumber(words[1], "dx"), ParseNumber(words[2], "dy"));
+    session.Drag(from, to);
+});
+
+DRIVE_VERB("type", "type \"TEXT\"", 1, 1, [](Session& session, const Words& words) { session.Type(words[0]); });
+
+DRIVE_VERB("expect exists", "expect exists PATH", 1, 1,
+           [](Session& session, const Words& words) { session.Need(words[0]); });
+
+DRIVE_VERB("expect active", "expect active PATH", 1, 1, [](Session& session, const Words& words) {
+    if (!IsActive(session.Need(words[0]))) throw ScriptError(words[0] + " is not active");
+});
+
+DRIVE_VERB("expect inactive", "expect inactive PATH", 1, 1, [](Session& session, const Words& words) {
+    if (IsActive(session.Find(words[0]))) throw ScriptError(words[0] + " is active");
+});
+
+DRIVE_VERB("expect text", "expect text PATH \"TEXT\"", 2, 2, [](Session& session, const Words& words) {
+    auto text = session.TextOf(*session.Need(words[0]));
+    if (!text) throw ScriptError(words[0] + " shows no text");
+    if (*text != words[1]) throw ScriptError(words[0] + " shows \"" + *text + "\", not \"" + words[1] + "\"");
+});
+
+DRIVE_VERB("expect count", "expect count PATH N", 2, 2, [](Session& session, const Words& words) {
+    auto node = session.Need(words[0]);
+    int active = 0;
+    for (const auto& child : node->Children()) active += child->ActiveInHierarchy() && !child->IsDestroyed();
+    double expected = ParseNumber(words[1], "count");
+    if (active != expected)
+        throw ScriptError(words[0] + " has " + std::to_string(active) + " active children, not " + words[1]);
+});
+
+DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {
+    session.MoveClock(ParseNumber(words[0], "seconds"));
+    session.Step();
+});
+
+DRIVE_VERB("resize", "resize WxH", 1, 1, [](Session& session, const Words& words) {
+    auto [w, h] = ParseSize(words[0]);
+    session.GetHost().Resize({w, h});
+    session.Step(2);
+});
+
+DRIVE_VERB("tree", "tree", 0, 0, [](Session& session, const Words&) { std::cout << session.Tree() << std::flush; });
+
+DRIVE_VERB("shot", "shot NAME", 1, 1, [](Session& session, const Words& words) {
+    if (words[0].find_first_of("/\\") != std::string::npos || words[0].starts_with("."))
+        throw ScriptError("a shot name is a plain file name: " + words[0]);
+    std::cout << "  picture " << session.Shot(words[0]) << "\n";
+});
+
+}  // namespace
+}  // namespace Quorlin::Game::Drive

@@ -1,0 +1,74 @@
+#include "drive/Runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "stage/input/Input.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Game::Drive {
+
+Runner::Runner(Session& session, std::function<void(Session&)> start, std::ostream& out)
+    : _session(session), _start(std::move(start)), _out(out) {}
+
+bool Runner::PlayFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    auto name = std::filesystem::path(path).stem().string();
+    if (!in) {
+        Fail(name, nullptr, "cannot read " + path);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<ScriptLine> lines;
+    try {
+        lines = ParseScript(text.str(), path);
+    } catch (const ScriptError& error) {
+        Fail(name, nullptr, error.what());
+        return false;
+    }
+    return Play(lines, name);
+}
+
+bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name) {
+    for (const auto& line : lines)
+        if (!VerbRegistry::Find(line)) {
+            Fail(name, &line, "unknown verb '" + line.Verb() + "'");
+            return false;
+        }
+    const ScriptLine* current = nullptr;
+    try {
+        Stage::World::Instance().Reset();
+        Stage::Input::Reset();
+        _start(_session);
+        _session.Step();
+        for (const auto& line : lines) {
+            current = &line;
+            const Verb* verb = VerbRegistry::Find(line);
+            verb->run(_session, WordsFor(*verb, line));
+        }
+    } catch (const std::exception& error) {
+        Fail(name, current, error.what());
+        return false;
+    }
+    ++_passed;
+    _out << "ok   " << (lines.empty() ? name : lines.front().file) << "\n";
+    return true;
+}
+
+void Runner::Fail(const std::string& name, const ScriptLine* line, const std::string& reason) {
+    ++_failed;
+    _out << "FAIL " << (line ? line->Where() + ": " + line->text : name) << "\n  " << reason << "\n";
+    try {
+        _out << "  picture " << _session.Shot(name + "-failure") << "\n";
+    } catch (const std::exception& error) {
+        _out << "  no picture: " << error.what() << "\n";
+    }
+    _out << _session.Tree();
+}
+
+}  // namespace Quorlin::Game::Drive

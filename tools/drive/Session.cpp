@@ -1,0 +1,167 @@
+#include "drive/Session.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "base/Log.h"
+#include "drive/Script.h"
+#include "stage/host/Host.h"
+#include "stage/input/Input.h"
+#include "stage/render/Display.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Time.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Game::Drive {
+
+using Stage::Node;
+
+namespace {
+
+constexpr int kDriverFinger = 1;  // a touch finger, as on a phone
+
+bool EndsWithPath(const std::string& full, std::string_view tail) {
+    if (full.size() < tail.size() || full.compare(full.size() - tail.size(), tail.size(), tail) != 0) return false;
+    return full.size() == tail.size() || full[full.size() - tail.size() - 1] == '/';
+}
+
+// Depth first: the first node whose path ends with `tail`, preferring active ones.
+const Node* Search(const Node& node, std::string_view tail, bool activeOnly) {
+    if (node.IsDestroyed()) return nullptr;
+    if (activeOnly && !node.ActiveInHierarchy()) return nullptr;
+    if (EndsWithPath(node.Path(), tail)) return &node;
+    for (const auto& child : node.Children())
+        if (auto* found = Search(*child, tail, activeOnly)) return found;
+    return nullptr;
+}
+
+void PrintNode(std::ostringstream& out, const Node& node, int depth, const Session& session) {
+    if (node.IsDestroyed()) return;
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << node.Name();
+    if (!node.ActiveSelf()) out << " [inactive]";
+    bool first = true;
+    for (const auto& component : node.Components()) {
+        out << (first ? " (" : ", ") << component->TypeName();
+        first = false;
+    }
+    if (!first) out << ")";
+    (void)session;
+    out << "\n";
+    for (const auto& child : node.Children()) PrintNode(out, *child, depth + 1, session);
+}
+
+// The wall clock as the game sees it: the system's, moved by the scenario.
+std::int64_t clockOffsetMs = 0;
+std::int64_t MovedClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMs;
+}
+
+}  // namespace
+
+Session::Session(Stage::Host& host, std::string pictures) : _host(host), _pictures(std::move(pictures)) {
+    Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+        if (type == Core::LogType::Error || type == Core::LogType::Exception || type == Core::LogType::Assert)
+            _errors.emplace_back(message);
+    });
+}
+
+Session::~Session() {
+    Core::Log::SetListener({});
+    clockOffsetMs = 0;
+    Stage::Time::SetWallClock(nullptr);
+}
+
+void Session::MoveClock(double seconds) {
+    clockOffsetMs += static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+    Stage::Time::SetWallClock(&MovedClock);
+}
+
+void Session::CheckLog() {
+    if (_reported >= _errors.size()) return;
+    auto message = _errors[_reported];
+    _reported = _errors.size();
+    throw ScriptError("error in the log: " + message);
+}
+
+void Session::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (!_host.Frame()) throw ScriptError("the game quit");
+        CheckLog();
+    }
+}
+
+void Session::StepUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what) {
+    double end = Stage::Time::Now() + limitSeconds;
+    while (!condition()) {
+        if (Stage::Time::Now() >= end)
+            throw ScriptError("timed out after " + std::to_string(static_cast<int>(limitSeconds)) +
+                              "s of game time waiting for " + what);
+        Step();
+    }
+}
+
+Core::Ref<Node> Session::Find(std::string_view path) const {
+    if (path.empty()) return {};
+    auto& world = Stage::World::Instance();
+    for (const auto& scene : world.Scenes())
+        if (auto exact = scene->Find(path); exact && !exact->IsDestroyed()) return exact;
+    for (bool activeOnly : {true, false})
+        for (const auto& scene : world.Scenes())
+            for (const auto& root : scene->Roots())
+                if (const Node* found = Search(*root, path, activeOnly))
+                    return Core::Ref<Node>(const_cast<Node*>(found));
+    return {};
+}
+
+Core::Ref<Node> Session::Need(std::string_view path) const {
+    auto node = Find(path);
+    if (!node) throw ScriptError("no node " + std::string(path));
+    return node;
+}
+
+void Session::Tap(glm::vec2 position) {
+    _host.AfterInput([position] { Stage::Input::InjectFingerDown(kDriverFinger, position); });
+    Step();
+    _host.AfterInput([position] { Stage::Input::InjectFingerUp(kDriverFinger, position); });
+    Step();
+}
+
+void Session::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    frames = std::max(1, frames);
+    _host.AfterInput([from] { Stage::Input::InjectFingerDown(kDriverFinger, from); });
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        _host.AfterInput([at] { Stage::Input::InjectFingerMove(kDriverFinger, at); });
+        Step();
+    }
+    _host.AfterInput([to] { Stage::Input::InjectFingerUp(kDriverFinger, to); });
+    Step();
+}
+
+void Session::Type(std::string_view text) {
+    std::string copy(text);
+    _host.AfterInput([copy] { Stage::Input::InjectText(copy); });
+    Step();
+}
+
+std::string Session::Tree() const {
+    std::ostringstream out;
+    for (const auto& scene : Stage::World::Instance().Scenes()) {
+        out << "scene " << scene->Name() << "\n";
+        for (const auto& root : scene->Roots()) PrintNode(out, *root, 1, *this);
+    }
+    return out.str();
+}
+
+std::string Session::Shot(const std::string& name) {
+    std::filesystem::create_directories(_pictures);
+    auto path = (std::filesystem::path(_pictures) / (name + ".png")).string();
+    Stage::Display::SavePng(_host.TakePicture(), path);
+    return path;
+}
+
+}  // namespace Quorlin::Game::Drive

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace Quorlin::Stage {
+class Host;
+class Node;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game::Drive {
+
+/// The game as a scenario sees it: frames on the host's stepped clock, nodes found by path,
+/// fingers and keys put through the same input path as the player's, and pictures.
+class Session {
+public:
+    /// `pictures` is the folder for shots and failure pictures.
+    Session(Stage::Host& host, std::string pictures);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Stage::Host& GetHost() { return _host; }
+    /// Runs frames; fails (ScriptError) as soon as an error is logged.
+    void Step(int frames = 1);
+    /// Runs frames until `condition` holds, checking before each; fails after `limitSeconds`
+    /// of game time with "timed out waiting for <what>".
+    void StepUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what);
+    /// Seconds of game time the longest wait may take.
+    double WaitLimit() const { return _waitLimit; }
+    void SetWaitLimit(double seconds) { _waitLimit = seconds; }
+
+    /// A node by its path from a scene root, or else the first active node (then any node)
+    /// whose path ends with `path` ("TitleScreen/play").
+    Core::Ref<Stage::Node> Find(std::string_view path) const;
+    /// Find, or a ScriptError "no node PATH".
+    Core::Ref<Stage::Node> Need(std::string_view path) const;
+    /// The centre of a node's rectangle in window pixels, or a ScriptError when it has none.
+    glm::vec2 ScreenCentre(const Stage::Node& node) const;
+    /// The text of the node's label, or of the first label below it.
+    std::optional<std::string> TextOf(const Stage::Node& node) const;
+    /// True when an active label anywhere shows exactly this text.
+    bool AnyTextIs(std::string_view text) const;
+
+    /// A finger goes down and up again at a window position, one frame apart.
+    void Tap(glm::vec2 position);
+    /// A finger goes down, moves in even steps over `frames` frames, and lifts.
+    void Drag(glm::vec2 from, glm::vec2 to, int frames = 10);
+    void Type(std::string_view text);
+
+    /// Moves the wall clock the game reads (days, timers) forward by `seconds`.
+    void MoveClock(double seconds);
+
+    /// The node tree of every scene, one node a line.
+    std::string Tree() const;
+    /// Draws a picture and writes it as <pictures>/<name>.png; returns the path.
+    std::string Shot(const std::string& name);
+
+private:
+    void CheckLog();
+
+    Stage::Host& _host;
+    std::string _pictures;
+    double _waitLimit = 30.0;
+    std::vector<std::string> _errors;
+    std::size_t _reported = 0;
+};
+
+}  // namespace Quorlin::Game::Drive

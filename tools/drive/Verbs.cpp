@@ -1,0 +1,48 @@
+#include "drive/Verbs.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+std::map<std::string, Verb, std::less<>>& Table() {
+    static std::map<std::string, Verb, std::less<>> table;
+    return table;
+}
+
+std::size_t WordCount(std::string_view name) {
+    return static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) + 1;
+}
+
+}  // namespace
+
+bool VerbRegistry::Add(Verb verb) {
+    auto name = verb.name;
+    return Table().insert_or_assign(name, std::move(verb)).second;
+}
+
+const Verb* VerbRegistry::Find(const ScriptLine& line) {
+    auto& table = Table();
+    if (line.words.size() > 1) {
+        auto it = table.find(line.Verb() + " " + line.words[1]);
+        if (it != table.end()) return &it->second;
+    }
+    auto it = table.find(line.Verb());
+    return it != table.end() ? &it->second : nullptr;
+}
+
+std::vector<const Verb*> VerbRegistry::All() {
+    std::vector<const Verb*> all;
+    for (auto& [name, verb] : Table()) all.push_back(&verb);
+    return all;
+}
+
+Words WordsFor(const Verb& verb, const ScriptLine& line) {
+    auto skip = std::min(WordCount(verb.name), line.words.size());
+    Words words(line.words.begin() + static_cast<std::ptrdiff_t>(skip), line.words.end());
+    if (words.size() < verb.leastWords || words.size() > verb.mostWords) throw ScriptError("usage: " + verb.usage);
+    return words;
+}
+
+}  // namespace Quorlin::Game::Drive
