@@ -74,16 +74,17 @@ TEST_F(TweenTest, StartValuesAreReadWhenTheTweenStartsAfterItsDelay) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
-TEST_F(TweenTest, DefaultEaseIsOutQuadAndCanBeChanged) {
+TEST_F(TweenTest, DefaultEaseIsOutQuadAndIsTakenWhenATweenIsMade) {
     Value(1, 1);
     Run(4);
     EXPECT_FLOAT_EQ(box->value, 0.75f);
-    Tweens::SetDefaultEase(Ease::Linear);
+    Tweens::KillAll();
     box->value = 0;
+    Tweens::SetDefaultEase(Ease::Linear);
     Value(1, 1);
+    Tweens::SetDefaultEase(Ease::OutQuad);
     Run(4);
     EXPECT_FLOAT_EQ(box->value, 0.5f);
-    Tweens::SetDefaultEase(Ease::OutQuad);
 }
 
 TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {

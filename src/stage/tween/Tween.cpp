@@ -211,6 +211,7 @@ void CompleteNow(TweenState& s, bool withCallbacks) {
 std::shared_ptr<TweenState> NewState(Tween::Owner owner, float duration) {
     auto s = std::make_shared<TweenState>();
     s->duration = std::max(0.0f, duration);
+    s->ease = Run().defaultEase;
     if (owner) {
         s->owner = owner->weak_from_this();
         s->ownerRaw = owner;
