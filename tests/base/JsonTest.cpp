@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "base/InsertionMap.h"
 #include "base/Format.h"
+#include "base/InsertionMap.h"
 #include "base/Json.h"
 
 #include <nlohmann/json.hpp>
