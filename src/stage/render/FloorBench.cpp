@@ -150,7 +150,7 @@ void FloorBench::DrawFrame(float time) {
                                       {x - tile / 2, y + tile / 2}};
         WriteQuad(impl.vertices.data() + (i + 1) * 4, corners, {0, 1, 1, 0}, 0xF2FFFFFFu);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

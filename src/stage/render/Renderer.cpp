@@ -502,7 +502,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     Collect(camera);
     const glm::ivec4 viewport = impl.viewport;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -526,7 +526,6 @@ void Renderer::RenderCamera(const Camera& camera) {
         impl.Upload();
         impl.Submit(impl.viewProjectionMatrix, stats);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::RenderFrame() {
@@ -542,7 +541,7 @@ void Renderer::RenderFrame() {
         RenderCamera(*camera);
     }
     if (!screenDrawn) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
