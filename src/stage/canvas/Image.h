@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Enum.h"
+#include "stage/tween/Tween.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/render/Texture.h"
@@ -38,6 +39,7 @@ public:
     void SetFillOrigin(int origin);
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    Tween DOFillAmount(float to, float duration);
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise);
     bool FillCenter() const { return _fillCenter; }
