@@ -122,6 +122,12 @@ TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {
     texture.Reset();
     EXPECT_FALSE(made.expired());
 
+    auto source = Assets::TextSource("atlases");
+    EXPECT_EQ(source("UI_0").value_or("none"), "png");
+    Core::Log::SetEcho(false);
+    EXPECT_FALSE(source("kit/Window"));
+    Core::Log::SetEcho(true);
+
     Assets::Unload("ui");
     EXPECT_TRUE(made.expired());
     EXPECT_FALSE(bundle) << "the registry owned the bundle";

@@ -151,6 +151,15 @@ std::optional<std::string> Assets::ReadText(std::string_view name, std::string_v
     return bytes;
 }
 
+Assets::TextReader Assets::TextSource(std::string folder) {
+    return [folder = std::move(folder)](std::string_view name) -> std::optional<std::string> {
+        std::string error;
+        auto text = ReadText(name, folder, error);
+        if (!text) Core::Log::Error("{}", error);
+        return text;
+    };
+}
+
 void Assets::LoadAsync(std::string path, std::string name, Opened done) {
     Post([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
         std::string error;

@@ -33,6 +33,11 @@ public:
     static std::optional<std::string> ReadText(std::string_view name, std::string_view folder, std::string& error);
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);
 
+    /// Text by name from the open bundles under one folder, for the template and clip loaders:
+    /// Templates::SetSource(Assets::TextSource("templates")).
+    using TextReader = std::function<std::optional<std::string>(std::string_view name)>;
+    static TextReader TextSource(std::string folder);
+
     /// Opens a bundle file in the background and adds it.
     static void LoadAsync(std::string path, std::string name, Opened done);
     /// Reads (decompresses) an entry in the background.

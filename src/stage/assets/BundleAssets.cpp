@@ -184,7 +184,8 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // TODO(stage/templates): Templates::SetSource with a reader of "templates/" entries from the open bundles.
+    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates")) once templates are built.
+    // TODO(stage/animation): Clips::SetSource(Assets::TextSource("clips")) and its state lists likewise.
 }
 
 }  // namespace Quorlin::Stage

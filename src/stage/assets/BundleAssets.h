@@ -34,7 +34,8 @@ public:
     static void LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done);
     static void LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done);
 
-    /// Lets sources set up by templates find their clips in the open bundles.
+    /// Lets the loaders of templates, animation clips and audio sources find what they name in
+    /// the open bundles.
     static void InstallFinders();
 };
 
