@@ -41,7 +41,8 @@ TEST(Atlas, PlacementsNeverOverlapAndStayOnTheirPage) {
             EXPECT_LE(p.x + p.w + AtlasPadding, width) << c.name;
             EXPECT_LE(p.y + p.h + AtlasPadding, heights[static_cast<std::size_t>(p.page)]) << c.name;
             EXPECT_LE(heights[static_cast<std::size_t>(p.page)], AtlasMaxSide);
-            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(p, placements[j])) << c.name << " " << i << "/" << j;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(p, placements[j])) << c.name << " " << i << "/" << j;
         }
     }
 }

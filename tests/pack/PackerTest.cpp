@@ -41,8 +41,9 @@ std::map<std::string, std::string> Tree(const fs::path& root) {
 
 std::string Svg(const std::string& colour, int size = 40) {
     const auto s = std::to_string(size);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\">\n  <rect x=\"2\" y=\"2\" width=\"" +
-           std::to_string(size - 4) + "\" height=\"" + std::to_string(size - 4) + "\" rx=\"8\" fill=\"" + colour + "\"/>\n</svg>\n";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s +
+           "\">\n  <rect x=\"2\" y=\"2\" width=\"" + std::to_string(size - 4) + "\" height=\"" +
+           std::to_string(size - 4) + "\" rx=\"8\" fill=\"" + colour + "\"/>\n</svg>\n";
 }
 
 /// A small content folder with two shipped bundles and one for the host, an icon set and a font.
@@ -61,15 +62,20 @@ protected:
         Write(C("art/extra/star.svg"), Svg("#FFDD6B"));
         Write(C("sounds/ui/click.recipe"), "note triangle E6 len=0.03 decay=0.03 sustain=0 release=0.02\n");
         Write(C("clips/ui/Show.clip"), "length 0.3\n");
-        Write(C("templates/ui/Panel.xml"), "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
+        Write(C("templates/ui/Panel.xml"),
+              "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <Animator clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  </Node>\n</Node>\n");
+              "    <Button sound=\"ui/click\"/>\n    <AudioSource clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
+              "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
+              "</Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
         Write(_root / "modules/fake-font/Test.ttf", "not really a font");
-        Write(_root / "modules/@iconify-json/fluent-emoji/package.json", R"({"name":"@iconify-json/fluent-emoji","version":"1.0.0"})");
-        Write(_root / "modules/@iconify-json/fluent-emoji/icons.json",
-              R"({"prefix":"t","width":32,"height":32,"icons":{"test-heart":{"body":"<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#F0568B\"/>"}}})");
+        Write(_root / "modules/@iconify-json/fluent-emoji/package.json",
+              R"({"name":"@iconify-json/fluent-emoji","version":"1.0.0"})");
+        Write(
+            _root / "modules/@iconify-json/fluent-emoji/icons.json",
+            R"({"prefix":"t","width":32,"height":32,"icons":{"test-heart":{"body":"<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#F0568B\"/>"}}})");
     }
 
     void TearDown() override { fs::remove_all(_root); }
@@ -87,7 +93,9 @@ protected:
         return options;
     }
 
-    static nlohmann::json Index(const std::string& folder) { return nlohmann::json::parse(Read(fs::path(folder) / "bundles.json")); }
+    static nlohmann::json Index(const std::string& folder) {
+        return nlohmann::json::parse(Read(fs::path(folder) / "bundles.json"));
+    }
 
     fs::path _root;
 };
@@ -103,7 +111,8 @@ TEST_F(PackerTest, TwoRunsGiveIdenticalBytes) {
     for (const auto& [name, bytes] : a) {
         if (name == "bundles.json") continue;
         int headers = 0;
-        for (auto at = bytes.find("PK\x03\x04"); at != std::string::npos; at = bytes.find("PK\x03\x04", at + 4), ++headers) {
+        for (auto at = bytes.find("PK\x03\x04"); at != std::string::npos;
+             at = bytes.find("PK\x03\x04", at + 4), ++headers) {
             EXPECT_EQ(bytes.substr(at + 10, 4), std::string("\x00\x00\x21\x28", 4)) << name;
         }
         EXPECT_GE(headers, 1) << name;
@@ -181,23 +190,35 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         const char* reason;
     };
     const Case cases[] = {
-        {"malformed SVG", "art/ui/dot.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n<rect>\n</svg>\n",
-         "art/ui/dot.svg", 3, "malformed XML"},
-        {"unknown sprite", "templates/ui/Panel.xml", "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
+        {"malformed SVG", "art/ui/dot.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n<rect>\n</svg>\n", "art/ui/dot.svg", 3,
+         "malformed XML"},
+        {"unknown sprite", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
          "templates/ui/Panel.xml", 3, "missing sprite \"ui/nothing\""},
-        {"sprite of a bundle not depended on", "templates/ui/Panel.xml", "<Node name=\"Panel\">\n  <Image sprite=\"room/wall\"/>\n</Node>\n",
-         "templates/ui/Panel.xml", 2, "missing sprite"},
+        {"sprite of a bundle not depended on", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Image sprite=\"room/wall\"/>\n</Node>\n", "templates/ui/Panel.xml", 2,
+         "missing sprite"},
         {"unknown template", "templates/room/Room.xml", "<Node name=\"Room\">\n\n  <Node from=\"ui/Nope\"/>\n</Node>\n",
          "templates/room/Room.xml", 3, "missing template"},
         {"unknown clip", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Animator clip=\"ui/Hide\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing clip"},
         {"unknown sound", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Button sound=\"ui/boom\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing sound"},
-        {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2, "bad pitch"},
-        {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2, "no icon"},
-        {"slice without middle", "art/ui/button.slice", "# insets\nborder 30 30 30 30\n", "art/ui/button.slice", 2, "no middle"},
+        {"unknown audio clip", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
+         "missing sound \"ui/show\""},
+        {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing font"},
+        {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
+         "bad pitch"},
+        {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2,
+         "no icon"},
+        {"slice without middle", "art/ui/button.slice", "# insets\nborder 30 30 30 30\n", "art/ui/button.slice", 2,
+         "no middle"},
         {"unlisted bundle folder", "art/nobody/x.svg", "<svg/>", "art/nobody", 0, "bundles.txt"},
-        {"font outside the packages", "fonts/ui/fonts.txt", "Test.ttf npm ../secret.ttf\n", "fonts/ui/fonts.txt", 1, ".."},
+        {"font outside the packages", "fonts/ui/fonts.txt", "Test.ttf npm ../secret.ttf\n", "fonts/ui/fonts.txt", 1,
+         ".."},
     };
     PackContent(Options());
     const auto good = Tree(Options().out), goodHost = Tree(Options().hostOut);
@@ -216,10 +237,21 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         }
         EXPECT_EQ(Tree(Options().out), good) << c.name;
         EXPECT_EQ(Tree(Options().hostOut), goodHost) << c.name;
-        if (existed) Write(path, original);
-        else fs::remove_all(C(fs::path(c.blamed).generic_string()));
+        if (existed)
+            Write(path, original);
+        else
+            fs::remove_all(C(fs::path(c.blamed).generic_string()));
     }
     EXPECT_EQ(PackContent(Options()).bundlesWritten, 0) << "restored content packs from the cache again";
+}
+
+TEST_F(PackerTest, CheckOnlyRefusesBadContentAndWritesNoOutput) {
+    auto options = Options();
+    options.checkOnly = true;
+    PackContent(options);
+    EXPECT_FALSE(fs::exists(options.out));
+    Write(C("templates/ui/Panel.xml"), "<Node name=\"Panel\">\n  <Image sprite=\"ui/none\"/>\n</Node>\n");
+    EXPECT_THROW(PackContent(options), ContentError);
 }
 
 TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
@@ -236,9 +268,10 @@ TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
         std::string out, hostOut, cache;
     };
     const auto content = (_root / "content").string();
-    for (const auto& c : {Case{"out is the content", content, "", ""}, Case{"out inside the content", content + "/art", "", ""},
-                          Case{"host beside itself", (_root / "x").string(), (_root / "x").string(), ""},
-                          Case{"cache inside out", (_root / "y").string(), "", (_root / "y/cache").string()}}) {
+    for (const auto& c :
+         {Case{"out is the content", content, "", ""}, Case{"out inside the content", content + "/art", "", ""},
+          Case{"host beside itself", (_root / "x").string(), (_root / "x").string(), ""},
+          Case{"cache inside out", (_root / "y").string(), "", (_root / "y/cache").string()}}) {
         auto options = Options();
         options.out = c.out, options.hostOut = c.hostOut, options.cache = c.cache;
         EXPECT_THROW(PackContent(options), std::runtime_error) << c.name;
@@ -249,7 +282,8 @@ TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
 TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     PackContent(Options());
     const auto index = Index(Options().out);
-    const auto entries = ReadBundle((fs::path(Options().out) / index["bundles"][0]["file"].get<std::string>()).string());
+    const auto entries =
+        ReadBundle((fs::path(Options().out) / index["bundles"][0]["file"].get<std::string>()).string());
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",

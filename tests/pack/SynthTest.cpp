@@ -49,7 +49,8 @@ TEST(Synth, NoteNamesFollowEqualTemperament) {
 
 TEST(Synth, SineIsInTune) {
     for (const char* note : {"A4", "C5", "E6", "G2"}) {
-        const auto recipe = ParseRecipe(std::string("note sine ") + note + " len=1 attack=0.01 sustain=1 release=0.01\n", "t.recipe");
+        const auto recipe =
+            ParseRecipe(std::string("note sine ") + note + " len=1 attack=0.01 sustain=1 release=0.01\n", "t.recipe");
         const auto samples = RenderRecipe(recipe, "t.recipe");
         double expected = 0;
         ASSERT_TRUE(NoteFrequency(note, expected));
@@ -59,9 +60,10 @@ TEST(Synth, SineIsInTune) {
 
 TEST(Synth, NeverClipsAndPeaksAtMinusOneDecibel) {
     std::vector<std::pair<std::string, std::string>> recipes = {
-        {"stacked squares", "note square C4 len=0.5 gain=1\nnote square E4 len=0.5 gain=1\nnote square G4 len=0.5 gain=1\n"
-                            "note square C5 len=0.5 gain=1\nnote noise len=0.5 gain=1\ndelay time=0.05 feedback=0.9 mix=1\n"
-                            "reverb mix=1 size=1\n"},
+        {"stacked squares",
+         "note square C4 len=0.5 gain=1\nnote square E4 len=0.5 gain=1\nnote square G4 len=0.5 gain=1\n"
+         "note square C5 len=0.5 gain=1\nnote noise len=0.5 gain=1\ndelay time=0.05 feedback=0.9 mix=1\n"
+         "reverb mix=1 size=1\n"},
         {"quiet blip", "note sine A6 len=0.01 gain=0.01 attack=0 decay=0.01 sustain=0 release=0.01\n"},
     };
     for (const auto& entry : std::filesystem::directory_iterator("content/sounds/kit")) {
@@ -79,7 +81,8 @@ TEST(Synth, NeverClipsAndPeaksAtMinusOneDecibel) {
         ASSERT_EQ(wav.size(), 44 + samples.size() * 2) << name;
         int clipped = 0;
         for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
-            const auto value = static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[i]) | (static_cast<std::uint8_t>(wav[i + 1]) << 8));
+            const auto value = static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[i]) |
+                                                         (static_cast<std::uint8_t>(wav[i + 1]) << 8));
             if (value >= 32767 || value <= -32767) ++clipped;
         }
         EXPECT_EQ(clipped, 0) << name;
@@ -87,9 +90,7 @@ TEST(Synth, NeverClipsAndPeaksAtMinusOneDecibel) {
     }
 }
 
-TEST(Synth, EncodingRefusesClippingSamples) {
-    EXPECT_THROW(EncodeWav({0.5f, 1.0f}, 44100), std::runtime_error);
-}
+TEST(Synth, EncodingRefusesClippingSamples) { EXPECT_THROW(EncodeWav({0.5f, 1.0f}, 44100), std::runtime_error); }
 
 TEST(Synth, BadRecipesNameTheLine) {
     struct Case {

@@ -46,7 +46,8 @@ bool PackOnWidth(const std::vector<std::array<int, 2>>& sizes, const std::vector
             pageTop += h;
             target = &shelves.back();
         }
-        placements[index] = {page, target->used + AtlasPadding, target->y + AtlasPadding, sizes[index][0], sizes[index][1]};
+        placements[index] = {page, target->used + AtlasPadding, target->y + AtlasPadding, sizes[index][0],
+                             sizes[index][1]};
         target->used += w;
     }
     pageHeights.push_back(pageTop);
@@ -105,16 +106,21 @@ Atlas BuildAtlas(const std::string& name, const std::vector<AtlasSprite>& sprite
     for (const int height : pageHeights) atlas.pages.emplace_back(pageWidth, std::max(height, 1));
     nlohmann::json json;
     json["pages"] = nlohmann::json::array();
-    for (std::size_t i = 0; i < atlas.pages.size(); ++i) json["pages"].push_back(name + "_" + std::to_string(i) + ".png");
+    for (std::size_t i = 0; i < atlas.pages.size(); ++i)
+        json["pages"].push_back(name + "_" + std::to_string(i) + ".png");
     json["sprites"] = nlohmann::json::object();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const auto& sprite = sprites[i];
         const auto& place = atlas.placements[i];
         Blit(atlas.pages[static_cast<std::size_t>(place.page)], sprite.image, place.x, place.y);
-        json["sprites"][sprite.name] = {{"page", place.page}, {"x", place.x},
-                                        {"y", place.y},       {"w", place.w},
-                                        {"h", place.h},       {"pivot", {sprite.pivot[0], sprite.pivot[1]}},
-                                        {"border", sprite.border}, {"scale", sprite.scale}};
+        json["sprites"][sprite.name] = {{"page", place.page},
+                                        {"x", place.x},
+                                        {"y", place.y},
+                                        {"w", place.w},
+                                        {"h", place.h},
+                                        {"pivot", {sprite.pivot[0], sprite.pivot[1]}},
+                                        {"border", sprite.border},
+                                        {"scale", sprite.scale}};
     }
     atlas.json = json.dump(1) + "\n";
     return atlas;

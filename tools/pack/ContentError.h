@@ -9,7 +9,10 @@ namespace Quorlin::Game::Pack {
 class ContentError : public std::runtime_error {
 public:
     ContentError(std::string file, int line, std::string reason)
-        : std::runtime_error(Format(file, line, reason)), _file(std::move(file)), _line(line), _reason(std::move(reason)) {}
+        : std::runtime_error(Format(file, line, reason)),
+          _file(std::move(file)),
+          _line(line),
+          _reason(std::move(reason)) {}
 
     const std::string& File() const { return _file; }
     int Line() const { return _line; }

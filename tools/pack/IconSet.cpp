@@ -28,12 +28,13 @@ std::shared_ptr<const IconSet> IconSet::Load(const std::string& path) {
     const double width = json.value("width", 16.0), height = json.value("height", 16.0);
     for (const auto& [name, value] : json["icons"].items()) {
         if (!value.contains("body") || !value["body"].is_string()) continue;
-        set->_icons[name] = {value["body"].get<std::string>(), value.value("width", width), value.value("height", height),
-                             value.value("left", 0.0), value.value("top", 0.0)};
+        set->_icons[name] = {value["body"].get<std::string>(), value.value("width", width),
+                             value.value("height", height), value.value("left", 0.0), value.value("top", 0.0)};
     }
     if (json.contains("aliases") && json["aliases"].is_object()) {
         for (const auto& [name, value] : json["aliases"].items()) {
-            if (value.contains("parent") && value["parent"].is_string()) set->_aliases[name] = value["parent"].get<std::string>();
+            if (value.contains("parent") && value["parent"].is_string())
+                set->_aliases[name] = value["parent"].get<std::string>();
         }
     }
     return set;

@@ -33,7 +33,9 @@ Image FromPremultiplied(const std::vector<float>& src, int width, int height) {
         out.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
         for (int c = 0; c < 3; ++c) {
             const float straight = a > 1e-6f ? src[i + c] / a : 0.0f;
-            out.rgba[i + c] = out.rgba[i + 3] == 0 ? 0 : static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
+            out.rgba[i + c] = out.rgba[i + 3] == 0
+                                  ? 0
+                                  : static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
         }
     }
     return out;
@@ -76,7 +78,8 @@ Image DownsamplePremultiplied(const std::vector<float>& src, int width, int heig
             d[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
             for (int c = 0; c < 3; ++c) {
                 const float straight = a > 1e-6f ? acc[c] / a : 0.0f;
-                d[c] = d[3] == 0 ? 0 : static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
+                d[c] =
+                    d[3] == 0 ? 0 : static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
             }
         }
     }

@@ -56,7 +56,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -82,7 +83,8 @@ std::vector<std::pair<int, std::vector<std::string>>> Lines(const std::string& t
 
 bool PlainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 
 double Number(const std::string& text, const std::string& file, int line) {
@@ -137,9 +139,12 @@ public:
     PackStats Go();
 
 private:
-    std::string ContentFile(const fs::path& relative) const { return (fs::path(_options.content) / relative).generic_string(); }
+    std::string ContentFile(const fs::path& relative) const {
+        return (fs::path(_options.content) / relative).generic_string();
+    }
     void ReadBundles();
-    std::vector<fs::path> FilesOf(const std::string& kind, const std::string& bundle, const std::string& extension) const;
+    std::vector<fs::path> FilesOf(const std::string& kind, const std::string& bundle,
+                                  const std::string& extension) const;
     void CheckFolders() const;
     void CollectArt();
     void ReadSlice(SpriteJob& job, const fs::path& slice);
@@ -195,12 +200,15 @@ void Run::ReadBundles() {
                 spec.version = static_cast<int>(v);
                 continue;
             }
-            const auto dep = std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == words[i]; });
+            const auto dep =
+                std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == words[i]; });
             if (dep == _bundles.end())
-                throw ContentError(file, line, "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");
+                throw ContentError(file, line,
+                                   "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");
             spec.deps.push_back(words[i]);
             for (const auto& v : dep->visible) {
-                if (std::find(spec.visible.begin(), spec.visible.end(), v) == spec.visible.end()) spec.visible.push_back(v);
+                if (std::find(spec.visible.begin(), spec.visible.end(), v) == spec.visible.end())
+                    spec.visible.push_back(v);
             }
         }
         _bundles.push_back(spec);
@@ -208,7 +216,8 @@ void Run::ReadBundles() {
     if (_bundles.empty()) throw ContentError(file, 0, "lists no bundle");
 }
 
-std::vector<fs::path> Run::FilesOf(const std::string& kind, const std::string& bundle, const std::string& extension) const {
+std::vector<fs::path> Run::FilesOf(const std::string& kind, const std::string& bundle,
+                                   const std::string& extension) const {
     std::vector<fs::path> files;
     const fs::path root = fs::path(_options.content) / kind / bundle;
     if (!fs::is_directory(root)) return files;
@@ -226,10 +235,12 @@ void Run::CheckFolders() const {
         if (!fs::is_directory(root)) continue;
         for (const auto& entry : fs::directory_iterator(root)) {
             const auto name = entry.path().filename().string();
-            const bool listed = std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+            const bool listed =
+                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
             if (!entry.is_directory() || !listed)
-                throw ContentError(ContentFile(fs::path(kind) / name), 0,
-                                   "every folder under content/" + std::string(kind) + " is a bundle listed in bundles.txt");
+                throw ContentError(
+                    ContentFile(fs::path(kind) / name), 0,
+                    "every folder under content/" + std::string(kind) + " is a bundle listed in bundles.txt");
         }
     }
 }
@@ -239,14 +250,16 @@ void Run::ReadSlice(SpriteJob& job, const fs::path& slice) {
     for (const auto& [line, words] : Lines(ReadFile(file))) {
         const auto& key = words[0];
         auto numbers = [&, line = line, &words = words](std::size_t count) {
-            if (words.size() != count + 1) throw ContentError(file, line, key + " takes " + std::to_string(count) + " numbers");
+            if (words.size() != count + 1)
+                throw ContentError(file, line, key + " takes " + std::to_string(count) + " numbers");
             std::vector<double> values;
             for (std::size_t i = 1; i <= count; ++i) values.push_back(Number(words[i], file, line));
             return values;
         };
         if (key == "border") {
             const auto v = numbers(4);
-            if (std::any_of(v.begin(), v.end(), [](double x) { return x < 0; })) throw ContentError(file, line, "border is never negative");
+            if (std::any_of(v.begin(), v.end(), [](double x) { return x < 0; }))
+                throw ContentError(file, line, "border is never negative");
             job.border = {v[0], v[1], v[2], v[3]};
             job.borderLine = line;
             job.sliceFile = file;
@@ -259,7 +272,8 @@ void Run::ReadSlice(SpriteJob& job, const fs::path& slice) {
             job.render.scale = v[0];
         } else if (key == "supersample") {
             const auto v = numbers(1);
-            if (v[0] < 1 || v[0] > 4 || v[0] != std::floor(v[0])) throw ContentError(file, line, "supersample is 1, 2, 3 or 4");
+            if (v[0] < 1 || v[0] > 4 || v[0] != std::floor(v[0]))
+                throw ContentError(file, line, "supersample is 1, 2, 3 or 4");
             job.render.supersample = static_cast<int>(v[0]);
         } else {
             throw ContentError(file, line, "unknown setting \"" + key + "\" (border, pivot, scale, supersample)");
@@ -270,8 +284,7 @@ void Run::ReadSlice(SpriteJob& job, const fs::path& slice) {
 void Run::ReadIcons(const std::string& bundle, const fs::path& list) {
     const auto file = ContentFile(list);
     for (const auto& [line, words] : Lines(ReadFile(file))) {
-        if (words.size() < 3 || words.size() > 4)
-            throw ContentError(file, line, "expected: ASSET ICON SIZE [SCALE]");
+        if (words.size() < 3 || words.size() > 4) throw ContentError(file, line, "expected: ASSET ICON SIZE [SCALE]");
         if (!PlainName(words[0]) || words[0].find('.') != std::string::npos)
             throw ContentError(file, line, "asset names are letters, digits, '-' and '_'");
         SpriteJob job;
@@ -319,7 +332,8 @@ void Run::CollectArt() {
     }
     std::set<std::string> seen;
     for (const auto& job : _sprites) {
-        if (!seen.insert(job.name).second) throw ContentError(job.file, job.line, "sprite \"" + job.name + "\" is defined twice");
+        if (!seen.insert(job.name).second)
+            throw ContentError(job.file, job.line, "sprite \"" + job.name + "\" is defined twice");
         _names.sprites[job.bundle].insert(job.name);
     }
 }
@@ -331,7 +345,9 @@ std::string IconSetVersion(const std::string& modules) {
     std::ifstream file(path);
     if (!file) return {};
     const auto json = nlohmann::json::parse(file, nullptr, false);
-    return json.is_object() && json.contains("version") && json["version"].is_string() ? json["version"].get<std::string>() : "";
+    return json.is_object() && json.contains("version") && json["version"].is_string()
+               ? json["version"].get<std::string>()
+               : "";
 }
 
 void Run::RenderSprites() {
@@ -340,16 +356,19 @@ void Run::RenderSprites() {
     ParallelFor(_sprites.size(), _jobs, [&](std::size_t i) {
         auto& job = _sprites[i];
         std::ostringstream settings;
-        settings << job.render.scale << ' ' << job.render.supersample << ' ' << job.render.width << ' ' << job.render.height;
+        settings << job.render.scale << ' ' << job.render.supersample << ' ' << job.render.width << ' '
+                 << job.render.height;
         const auto source = job.icon.empty() ? job.svg : "icon " + _iconSetVersion + " " + job.icon;
         job.key = "r-" + KeyBuilder().Add(RenderVersion).Add(source).Add(settings.str()).Key();
         const bool keyed = job.icon.empty() || !_iconSetVersion.empty();  // no version: always draw the icon
         const auto cached = keyed ? _cache->Get(job.key) : std::nullopt;
         if (cached && DeserialiseImage(*cached, job.image)) return;
         if (!job.icon.empty()) {
-            std::call_once(_iconsLoaded, [&] { _icons = IconSet::Load((fs::path(_options.modules) / IconSetPath).string()); });
+            std::call_once(_iconsLoaded,
+                           [&] { _icons = IconSet::Load((fs::path(_options.modules) / IconSetPath).string()); });
             job.svg = _icons->Svg(job.icon);
-            if (job.svg.empty()) throw ContentError(job.file, job.line, "the icon set has no icon \"" + job.icon + "\"");
+            if (job.svg.empty())
+                throw ContentError(job.file, job.line, "the icon set has no icon \"" + job.icon + "\"");
         }
         try {
             job.image = RenderSvg(job.svg, job.file, job.render);
@@ -379,11 +398,13 @@ void Run::BuildAtlases() {
             sprite.image = job->image;
             sprite.pivot = job->pivot;
             sprite.scale = job->render.scale;
-            for (int i = 0; i < 4; ++i) sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
-            if (sprite.border[0] + sprite.border[2] >= sprite.image.width || sprite.border[1] + sprite.border[3] >= sprite.image.height)
+            for (int i = 0; i < 4; ++i)
+                sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
+            if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
+                sprite.border[1] + sprite.border[3] >= sprite.image.height)
                 throw ContentError(job->sliceFile, job->borderLine,
-                                   "border leaves no middle in a sprite of " + std::to_string(sprite.image.width) + "x" +
-                                       std::to_string(sprite.image.height) + " pixels");
+                                   "border leaves no middle in a sprite of " + std::to_string(sprite.image.width) +
+                                       "x" + std::to_string(sprite.image.height) + " pixels");
             std::ostringstream extra;
             extra << job->pivot[0] << ' ' << job->pivot[1] << ' ' << sprite.scale;
             for (const int b : sprite.border) extra << ' ' << b;
@@ -408,7 +429,8 @@ void Run::BuildAtlases() {
             for (std::size_t p = 0; p < atlas.pages.size(); ++p)
                 files["atlases/" + bundle.name + "_" + std::to_string(p) + ".png"] = EncodePng(atlas.pages[p]);
             nlohmann::json blob = nlohmann::json::object();
-            for (const auto& [path, bytes] : files) blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            for (const auto& [path, bytes] : files)
+                blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
             const auto cbor = nlohmann::json::to_cbor(blob);
             _cache->Put(atlasKey, std::string(cbor.begin(), cbor.end()));
             ++_stats.atlasesBuilt;
@@ -425,7 +447,8 @@ void Run::CollectSounds() {
             auto entry = path;
             entry.replace_extension(".wav");
             _sounds.push_back({bundle.name, entry.generic_string(), file, ReadFile(file), {}});
-            _names.sounds[bundle.name].insert(Lower(path.lexically_relative("sounds").replace_extension("").generic_string()));
+            _names.sounds[bundle.name].insert(
+                Lower(path.lexically_relative("sounds").replace_extension("").generic_string()));
         }
     }
 }
@@ -451,12 +474,14 @@ void Run::CollectTemplatesAndClips() {
         for (const auto& path : FilesOf("templates", bundle.name, "")) {
             if (path.extension() != ".xml") throw ContentError(ContentFile(path), 0, "templates holds .xml files only");
             _templates.emplace_back(bundle.name, path.generic_string());
-            _names.templates[bundle.name].insert(Lower(path.lexically_relative("templates").replace_extension("").generic_string()));
+            _names.templates[bundle.name].insert(
+                Lower(path.lexically_relative("templates").replace_extension("").generic_string()));
             _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
         }
         for (const auto& path : FilesOf("clips", bundle.name, "")) {
             if (path.extension() != ".clip") throw ContentError(ContentFile(path), 0, "clips holds .clip files only");
-            _names.clips[bundle.name].insert(Lower(path.lexically_relative("clips").replace_extension("").generic_string()));
+            _names.clips[bundle.name].insert(
+                Lower(path.lexically_relative("clips").replace_extension("").generic_string()));
             // TODO(stage): run the animation lane's clip checker on the text here.
             _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
         }
@@ -465,7 +490,8 @@ void Run::CollectTemplatesAndClips() {
 
 void Run::CheckTemplates() {
     for (const auto& [bundle, path] : _templates) {
-        const auto spec = std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == bundle; });
+        const auto spec =
+            std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == bundle; });
         CheckTemplateReferences(_entries[bundle][path], ContentFile(path), spec->visible, _names);
         // TODO(stage): run the template lane's checker (components, fields, required bindings) here.
     }
@@ -494,7 +520,8 @@ void Run::CollectFonts() {
                 }
                 if (!fs::is_regular_file(full)) throw ContentError(file, line, "font not found: " + full.string());
                 _entries[bundle.name]["fonts/" + words[0]] = ReadFile(full);
-                _names.fonts[bundle.name].insert(Lower(fs::path("fonts/" + words[0]).replace_extension("").generic_string()));
+                _names.fonts[bundle.name].insert(
+                    Lower(fs::path("fonts/" + words[0]).replace_extension("").generic_string()));
             }
         }
     }
@@ -503,7 +530,9 @@ void Run::CollectFonts() {
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
-        if (entries.empty()) throw ContentError(ContentFile("bundles.txt"), bundle.line, "bundle \"" + bundle.name + "\" has no content");
+        if (entries.empty())
+            throw ContentError(ContentFile("bundles.txt"), bundle.line,
+                               "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
         for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
@@ -542,12 +571,8 @@ void Run::WriteFolders() {
     for (const auto& bundle : _bundles) {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
-        nlohmann::json item = {{"name", bundle.name},
-                               {"file", file},
-                               {"version", bundle.version},
-                               {"crc", Crc32(bytes)},
-                               {"size", bytes.size()},
-                               {"deps", bundle.deps}};
+        nlohmann::json item = {{"name", bundle.name}, {"file", file},         {"version", bundle.version},
+                               {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
         (bundle.host ? hostIndex : shippedIndex)["bundles"].push_back(item);
         (bundle.host ? host : shipped)[file] = bytes;
     }
@@ -571,7 +596,7 @@ PackStats Run::Go() {
     BuildAtlases();
     SynthesiseSounds();
     WriteBundles();
-    WriteFolders();
+    if (!_options.checkOnly) WriteFolders();
     _cache->Prune();
     _stats.svgsRendered = _rendered;
     _stats.soundsSynthesised = _synthesised;
@@ -600,13 +625,15 @@ bool Overlaps(const fs::path& a, const fs::path& b) {
 
 PackStats PackContent(const PackOptions& given) {
     PackOptions options = given;
-    if (options.modules.empty()) options.modules = (fs::path(options.content) / ".." / "node_modules").lexically_normal().string();
+    if (options.modules.empty())
+        options.modules = (fs::path(options.content) / ".." / "node_modules").lexically_normal().string();
     if (options.cache.empty()) options.cache = (fs::path(options.out).parent_path() / "pack-cache").string();
     if (options.out.empty()) throw std::runtime_error("no output folder given");
     std::vector<std::string> outputs{options.out, options.cache};
     if (!options.hostOut.empty()) outputs.push_back(options.hostOut);
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (Overlaps(outputs[i], options.content)) throw std::runtime_error(outputs[i] + " overlaps the content folder");
+        if (Overlaps(outputs[i], options.content))
+            throw std::runtime_error(outputs[i] + " overlaps the content folder");
         for (std::size_t j = 0; j < i; ++j) {
             if (Overlaps(outputs[i], outputs[j])) throw std::runtime_error(outputs[i] + " overlaps " + outputs[j]);
         }

@@ -12,7 +12,8 @@ struct PackOptions {
     std::string hostOut;
     std::string cache;
     std::string modules;
-    int jobs = 0;  // 0 = one per core
+    int jobs = 0;            // 0 = one per core
+    bool checkOnly = false;  // build and check everything, write no output folder
 };
 
 /// What a run did, so callers can tell a cached run from a full one.

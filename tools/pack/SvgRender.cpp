@@ -53,7 +53,8 @@ Image RenderSvg(const std::string& svg, const std::string& file, const SvgRender
     rsvg_handle_set_dpi(handle.get(), 96);
     double width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
-        if (!CanvasSize(handle.get(), width, height)) throw ContentError(file, 1, "SVG has no width, height or viewBox");
+        if (!CanvasSize(handle.get(), width, height))
+            throw ContentError(file, 1, "SVG has no width, height or viewBox");
     }
     const int outW = std::max(1, static_cast<int>(std::lround(width * options.scale)));
     const int outH = std::max(1, static_cast<int>(std::lround(height * options.scale)));
@@ -61,7 +62,8 @@ Image RenderSvg(const std::string& svg, const std::string& file, const SvgRender
     const int drawW = outW * factor, drawH = outH * factor;
     if (drawW > MaxSidePixels || drawH > MaxSidePixels) throw ContentError(file, 1, "SVG too large to render");
 
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawW, drawH));
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawW, drawH));
     std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(drawW), static_cast<double>(drawH)};
     if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {

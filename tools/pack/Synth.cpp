@@ -46,7 +46,8 @@ double Pitch(const std::string& text, const std::string& file, int line) {
         const double hz = Number(text.substr(0, text.size() - 2), file, line, "pitch");
         if (hz > 0 && hz < 20000) return hz;
     }
-    throw ContentError(file, line, "bad pitch \"" + text + "\" (use a note such as A4, C#5, Bb3 or a frequency such as 440hz)");
+    throw ContentError(file, line,
+                       "bad pitch \"" + text + "\" (use a note such as A4, C#5, Bb3 or a frequency such as 440hz)");
 }
 
 // key=value options of a line, each checked against the keys the command knows.
@@ -92,9 +93,12 @@ double Envelope(const RecipeNote& note, double t) {
 
 double Oscillator(Wave wave, double phase, std::uint32_t& noise) {
     switch (wave) {
-        case Wave::Sine: return std::sin(TwoPi * phase);
-        case Wave::Triangle: return 1 - 4 * std::abs(phase - std::floor(phase + 0.5));
-        case Wave::Square: return std::tanh(SoftSquareDrive * std::sin(TwoPi * phase)) / std::tanh(SoftSquareDrive);
+        case Wave::Sine:
+            return std::sin(TwoPi * phase);
+        case Wave::Triangle:
+            return 1 - 4 * std::abs(phase - std::floor(phase + 0.5));
+        case Wave::Square:
+            return std::tanh(SoftSquareDrive * std::sin(TwoPi * phase)) / std::tanh(SoftSquareDrive);
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1;
@@ -190,8 +194,10 @@ bool NoteFrequency(const std::string& name, double& frequency) {
     if (step == steps.end()) return false;
     std::size_t at = 1;
     int semitone = step->second;
-    if (name[at] == '#') semitone += 1, ++at;
-    else if (name[at] == 'b') semitone -= 1, ++at;
+    if (name[at] == '#')
+        semitone += 1, ++at;
+    else if (name[at] == 'b')
+        semitone -= 1, ++at;
     if (at >= name.size()) return false;
     int octave = 0;
     bool negative = false;
@@ -222,13 +228,15 @@ Recipe ParseRecipe(const std::string& text, const std::string& file) {
             note.wave = wave->second;
             std::size_t from = 2;
             if (note.wave != Wave::Noise) {
-                Require(words.size() >= 3 && words[2].find('=') == std::string::npos, file, number, "note needs a pitch");
+                Require(words.size() >= 3 && words[2].find('=') == std::string::npos, file, number,
+                        "note needs a pitch");
                 note.frequency = Pitch(words[2], file, number);
                 from = 3;
             }
-            const auto o = Options(words, from,
-                                   {"at", "len", "attack", "decay", "sustain", "release", "slide", "vibrato", "gain", "lowpass"},
-                                   file, number);
+            const auto o =
+                Options(words, from,
+                        {"at", "len", "attack", "decay", "sustain", "release", "slide", "vibrato", "gain", "lowpass"},
+                        file, number);
             auto get = [&](const char* key, double fallback) { return o.count(key) ? o.at(key) : fallback; };
             note.at = get("at", 0);
             note.length = get("len", note.length);
@@ -250,7 +258,8 @@ Recipe ParseRecipe(const std::string& text, const std::string& file) {
         } else if (command == "rate") {
             Require(words.size() == 2, file, number, "rate takes one number");
             const double rate = Number(words[1], file, number, "rate");
-            Require(rate == 22050 || rate == 44100 || rate == 48000, file, number, "rate must be 22050, 44100 or 48000");
+            Require(rate == 22050 || rate == 44100 || rate == 48000, file, number,
+                    "rate must be 22050, 44100 or 48000");
             recipe.rate = static_cast<int>(rate);
         } else if (command == "lowpass") {
             Require(words.size() == 2, file, number, "lowpass takes one frequency in Hz");

@@ -13,7 +13,8 @@ namespace Quorlin::Game::Pack {
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -21,9 +22,11 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Strips a known extension so "kit/Window.xml" and "kit/Window" name the same template.
-std::string Normalise(const std::string& value, const char* extension) {
+// Strips the kind's folder and extension, so "templates/kit/Window.xml", "kit/Window.xml" and
+// "kit/Window" name the same template.
+std::string Normalise(const std::string& value, const char* folder, const char* extension) {
     auto name = Lower(value);
+    if (name.rfind(folder, 0) == 0) name.erase(0, std::char_traits<char>::length(folder));
     if (EndsWith(name, extension)) name.resize(name.size() - std::char_traits<char>::length(extension));
     return name;
 }
@@ -62,11 +65,18 @@ struct Walker {
             const std::string key = Lower(attribute.name());
             const std::string value = attribute.value();
             if (value.empty() || value[0] == '#') continue;
-            if (key == "from") Need(names.templates, Normalise(value, ".xml"), "template", node);
-            else if (EndsWith(key, "sprite")) Need(names.sprites, Normalise(value, ".svg"), "sprite", node);
-            else if (EndsWith(key, "clip")) Need(names.clips, Normalise(value, ".clip"), "clip", node);
-            else if (EndsWith(key, "sound")) Need(names.sounds, Normalise(value, ".wav"), "sound", node);
-            else if (EndsWith(key, "font")) Need(names.fonts, Normalise(value, ".ttf"), "font", node);
+            const std::string component = node.name();
+            if (key == "from") {
+                Need(names.templates, Normalise(value, "templates/", ".xml"), "template", node);
+            } else if (EndsWith(key, "sprite")) {
+                Need(names.sprites, Normalise(value, "", ".svg"), "sprite", node);
+            } else if (EndsWith(key, "sound") || (component == "AudioSource" && key == "clipname")) {
+                Need(names.sounds, Normalise(value, "sounds/", ".wav"), "sound", node);
+            } else if (EndsWith(key, "clip")) {
+                Need(names.clips, Normalise(value, "clips/", ".clip"), "clip", node);
+            } else if (EndsWith(key, "font")) {
+                Need(names.fonts, Normalise(value, "", ".ttf"), "font", node);
+            }
         }
         for (const auto& child : node.children()) {
             if (child.type() == pugi::node_element) Visit(child);
@@ -80,9 +90,12 @@ void CheckTemplateReferences(const std::string& text, const std::string& file, c
                              const ContentNames& names) {
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw ContentError(file, LineOfOffset(text, result.offset), std::string("malformed XML: ") + result.description());
+    if (!result)
+        throw ContentError(file, LineOfOffset(text, result.offset),
+                           std::string("malformed XML: ") + result.description());
     const auto root = document.document_element();
-    if (!root || std::string(root.name()) != "Node") throw ContentError(file, 1, "a template's root element must be <Node>");
+    if (!root || std::string(root.name()) != "Node")
+        throw ContentError(file, 1, "a template's root element must be <Node>");
     Walker{text, file, bundles, names}.Visit(root);
 }
 

@@ -14,7 +14,8 @@ struct ContentNames {
 };
 
 /// Checks what a template refers to: every `from` template, and every sprite, clip and sound
-/// named by an attribute (`sprite`, `clip`, `sound`, `font`, or a name ending in those words) exists in
+/// named by an attribute (`sprite`, `clip`, `sound`, `font`, a name ending in those words, or an
+/// AudioSource's `clipName`) exists in
 /// `bundles` (the template's own bundle and its dependencies). Throws ContentError with the line.
 void CheckTemplateReferences(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
                              const ContentNames& names);

@@ -16,7 +16,9 @@ int LineOfOffset(const std::string& text, std::ptrdiff_t offset) {
 void CheckWellFormedXml(const std::string& text, const std::string& file) {
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw ContentError(file, LineOfOffset(text, result.offset), std::string("malformed XML: ") + result.description());
+    if (!result)
+        throw ContentError(file, LineOfOffset(text, result.offset),
+                           std::string("malformed XML: ") + result.description());
 }
 
 }  // namespace Quorlin::Game::Pack

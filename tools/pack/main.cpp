@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "Shipped folder: the bundles the game opens at start")->capture_default_str();
     app.add_option("--host-out", options.hostOut, "Static host folder: the bundles a server serves");
     app.add_option("--cache", options.cache, "Cache folder (default: pack-cache beside --out)");
-    app.add_option("--modules", options.modules, "npm packages folder (default: node_modules beside the content folder)");
+    app.add_option("--modules", options.modules,
+                   "npm packages folder (default: node_modules beside the content folder)");
     app.add_option("--jobs,-j", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(0, 64));
+    app.add_flag("--check", options.checkOnly, "Check the content and build it into the cache, but write no output");
     bool quiet = false;
     app.add_flag("--quiet,-q", quiet, "Print nothing on success");
     CLI11_PARSE(app, argc, argv);
