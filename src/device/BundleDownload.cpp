@@ -39,7 +39,9 @@ Stage::BundleCache& BundleDownload::Cache() {
     return cache;
 }
 
-HttpHandle BundleDownload::Start(Request request, Done done) { return Start(Cache(), std::move(request), std::move(done)); }
+HttpHandle BundleDownload::Start(Request request, Done done) {
+    return Start(Cache(), std::move(request), std::move(done));
+}
 
 HttpHandle BundleDownload::Start(Stage::BundleCache& cache, Request request, Done done) {
     if (!Stage::BundleCache::IsValidName(request.name)) {
@@ -51,19 +53,20 @@ HttpHandle BundleDownload::Start(Stage::BundleCache& cache, Request request, Don
         return {};
     }
     auto call = HttpRequest::Get(request.url).Timeout(request.timeoutSeconds);
-    return Http::Send(std::move(call), Http::Done::Unowned([&cache, request, done](const HttpResponse& response) {
-        if (!response.Ok()) {
-            done(nullptr, fmt::format("bundle '{}': download failed: {}", request.name, response.error));
-            return;
-        }
-        auto now = Stage::Time::UtcMilliseconds();
-        auto error = cache.Store(request.name, request.version, request.crc, response.text, now);
-        if (!error.empty()) {
-            done(nullptr, error);
-            return;
-        }
-        Finish(cache.Find(request.name, request.version, request.crc, now).value_or(std::string()), request, done);
-    }));
+    return Http::Send(
+        std::move(call), Http::Done::Unowned([&cache, request, done](const HttpResponse& response) {
+            if (!response.Ok()) {
+                done(nullptr, fmt::format("bundle '{}': download failed: {}", request.name, response.error));
+                return;
+            }
+            auto now = Stage::Time::UtcMilliseconds();
+            auto error = cache.Store(request.name, request.version, request.crc, response.text, now);
+            if (!error.empty()) {
+                done(nullptr, error);
+                return;
+            }
+            Finish(cache.Find(request.name, request.version, request.crc, now).value_or(std::string()), request, done);
+        }));
 }
 
 }  // namespace Quorlin::Device

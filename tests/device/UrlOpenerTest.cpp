@@ -75,7 +75,8 @@ TEST(UrlOpener, TheHandlerGetsTheAddressAsOneArgumentWithoutAShell) {
     ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
     std::string args;
-    for (int i = 0; i < 500 && !Files::Exists(handler + ".args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !Files::Exists(handler + ".args"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Files::Read(handler + ".args", args));
     EXPECT_EQ(args, "1|" + url + "|");
     EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));

@@ -19,8 +19,9 @@ namespace {
 
 std::string UiBundle() {
     return Testing::ZipMaker()
-        .Add("atlases/ui.atlas.json",
-             R"({"pages":["ui_0.png"],"sprites":{"kit/dot":{"page":0,"x":0,"y":0,"w":2,"h":2,"pivot":[0.5,0.5],"border":[0,0,0,0],"scale":2}}})")
+        .Add(
+            "atlases/ui.atlas.json",
+            R"({"pages":["ui_0.png"],"sprites":{"kit/dot":{"page":0,"x":0,"y":0,"w":2,"h":2,"pivot":[0.5,0.5],"border":[0,0,0,0],"scale":2}}})")
         .Add("atlases/ui_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
         .Add("atlases/broken.atlas.json", R"({"pages":["missing_0.png"],"sprites":{}})")
         .Add("art/logo.png", Testing::SolidPng(3, 2, 0x00ff00ff))
@@ -83,12 +84,14 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     Shared<Texture> texture;
     Shared<AudioClip> clip;
     int answers = 0;
-    BundleAssets::LoadTextureAsync(ui, "logo", BundleAssets::Loaded<Texture>::Unowned([&](Shared<Texture> t, const std::string& e) {
+    BundleAssets::LoadTextureAsync(ui, "logo",
+                                   BundleAssets::Loaded<Texture>::Unowned([&](Shared<Texture> t, const std::string& e) {
                                        EXPECT_EQ(e, "");
                                        texture = t;
                                        ++answers;
                                    }));
-    BundleAssets::LoadClipAsync(ui, "click", BundleAssets::Loaded<AudioClip>::Unowned([&](Shared<AudioClip> c, const std::string&) {
+    BundleAssets::LoadClipAsync(ui, "click",
+                                BundleAssets::Loaded<AudioClip>::Unowned([&](Shared<AudioClip> c, const std::string&) {
                                     clip = c;
                                     ++answers;
                                 }));

@@ -6,11 +6,11 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
-#include "stage/scene/ComponentRegistry.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
+#include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Stage {
 namespace {
@@ -38,7 +38,8 @@ TEST(AudioClip, DecodesSoundsAndRefusesTheRest) {
     EXPECT_EQ(Clip(0.25, 2)->Frames(), 2000u);
 
     auto good = Testing::Wav(100);
-    for (std::string bad : {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
+    for (std::string bad :
+         {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
         std::string error;
         EXPECT_FALSE(AudioClip::Decode(bad, "click", error)) << bad.size();
         EXPECT_TRUE(error.starts_with("clip 'click': not a sound file")) << error;

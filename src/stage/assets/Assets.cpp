@@ -46,7 +46,7 @@ public:
         _done.clear();
     }
 
-    std::size_t pending = 0;  // main thread only
+    std::size_t pending = 0;              // main thread only
     std::vector<Shared<Bundle>> bundles;  // main thread only
 
 private:

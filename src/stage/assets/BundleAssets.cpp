@@ -99,7 +99,8 @@ Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::
         auto bytes = bundle.ReadBytes(*path, error);
         if (!bytes) return nullptr;
         try {
-            auto font = FontLibrary::Instance().Load(BareName(*path), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+            auto font =
+                FontLibrary::Instance().Load(BareName(*path), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
             return Core::MakeShared<FontLease>(font);
         } catch (const std::exception& failure) {
             error = fmt::format("bundle '{}': font '{}': {}", bundle.Name(), *path, failure.what());
@@ -136,19 +137,18 @@ void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded
         return;
     }
     Assets::ReadAsync(bundle, *path, {},
-                      Assets::Read::Unowned([bundle, path = *path, done](std::optional<std::string> bytes,
-                                                                          const std::string& readError) {
-                          auto alive = bundle.Lock();
-                          if (!bytes || !alive) {
-                              done(nullptr, alive ? readError : "the bundle was unloaded");
-                              return;
-                          }
-                          std::string error;
-                          auto texture = alive->Cached<Texture>("texture:" + path, [&] {
-                              return MakeTexture(*bytes, path, alive->Name(), error);
-                          });
-                          done(texture, error);
-                      }));
+                      Assets::Read::Unowned(
+                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
+                              auto alive = bundle.Lock();
+                              if (!bytes || !alive) {
+                                  done(nullptr, alive ? readError : "the bundle was unloaded");
+                                  return;
+                              }
+                              std::string error;
+                              auto texture = alive->Cached<Texture>(
+                                  "texture:" + path, [&] { return MakeTexture(*bytes, path, alive->Name(), error); });
+                              done(texture, error);
+                          }));
 }
 
 void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done) {
@@ -159,19 +159,18 @@ void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<Au
         return;
     }
     Assets::ReadAsync(bundle, *path, {},
-                      Assets::Read::Unowned([bundle, path = *path, done](std::optional<std::string> bytes,
-                                                                          const std::string& readError) {
-                          auto alive = bundle.Lock();
-                          if (!bytes || !alive) {
-                              done(nullptr, alive ? readError : "the bundle was unloaded");
-                              return;
-                          }
-                          std::string error;
-                          auto clip = alive->Cached<AudioClip>("clip:" + path, [&] {
-                              return MakeClip(*bytes, path, alive->Name(), error);
-                          });
-                          done(clip, error);
-                      }));
+                      Assets::Read::Unowned(
+                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
+                              auto alive = bundle.Lock();
+                              if (!bytes || !alive) {
+                                  done(nullptr, alive ? readError : "the bundle was unloaded");
+                                  return;
+                              }
+                              std::string error;
+                              auto clip = alive->Cached<AudioClip>(
+                                  "clip:" + path, [&] { return MakeClip(*bytes, path, alive->Name(), error); });
+                              done(clip, error);
+                          }));
 }
 
 void BundleAssets::InstallFinders() {

@@ -8,7 +8,6 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
-
 namespace Quorlin::Stage {
 namespace {
 
