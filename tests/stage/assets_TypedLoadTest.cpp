@@ -59,6 +59,15 @@ TEST(BundleAssets, MakesTypedAssetsOnceAndUnloadingFreesThem) {
     EXPECT_TRUE(logoAlive.expired());
     EXPECT_TRUE(atlasAlive.expired());
     EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/dot"));
+    EXPECT_FALSE(click->IsLoaded()) << "a clip still held is unloaded with its bundle";
+
+    // Unloading that keeps the loaded objects leaves what others hold alone.
+    ui = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+    click = BundleAssets::LoadClip(*ui, "click", error);
+    ASSERT_TRUE(click) << error;
+    Assets::Unload("ui", false);
+    EXPECT_TRUE(click->IsLoaded());
 }
 
 TEST(BundleAssets, BadAssetsGiveErrorsNamingBundleAndEntry) {

@@ -122,13 +122,13 @@ std::vector<Ref<Bundle>> Assets::Bundles() {
     return refs;
 }
 
-void Assets::Unload(std::string_view name) {
+void Assets::Unload(std::string_view name, bool unloadObjects) {
     auto& bundles = Worker().bundles;
     auto it = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b->Name() == name; });
     if (it == bundles.end()) return;
     auto bundle = std::move(*it);
     bundles.erase(it);
-    bundle->ReleaseCached();
+    bundle->ReleaseCached(unloadObjects);
 }
 
 void Assets::UnloadAll() {

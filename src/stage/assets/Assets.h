@@ -25,8 +25,9 @@ public:
     static void Add(Shared<Bundle> bundle);
     static Ref<Bundle> Find(std::string_view name);
     static std::vector<Ref<Bundle>> Bundles();
-    /// Closes a bundle and releases everything made from it.
-    static void Unload(std::string_view name);
+    /// Closes a bundle and releases everything made from it; with `unloadObjects` (the usual
+    /// case) textures, atlas pages and clips are freed even where something still holds them.
+    static void Unload(std::string_view name, bool unloadObjects = true);
     static void UnloadAll();
 
     /// An entry from the open bundles, searched in the order they were added.

@@ -146,11 +146,15 @@ Shared<Bundle> Bundle::Finish(std::unique_ptr<Archive> archive, std::string name
 
 Bundle::~Bundle() = default;
 
-void Bundle::ReleaseCached() {
-    std::map<std::string, Shared<Core::Object>, std::less<>> released;
+void Bundle::ReleaseCached(bool unloadObjects) {
+    std::map<std::string, CachedObject, std::less<>> released;
     {
         std::lock_guard lock(_cacheMutex);
         released.swap(_cache);
+    }
+    if (!unloadObjects) return;
+    for (auto& [key, entry] : released) {
+        if (entry.unload) entry.unload(*entry.object);
     }
 }
 
