@@ -12,6 +12,7 @@
 #include "stage/assets/Assets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/EventSystem.h"
+#include "stage/canvas/InputField.h"
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/input/Input.h"
 #include "stage/input/PlatformInput.h"
@@ -164,6 +165,23 @@ void Host::DeliverPointers() {
         if (finger.up) events.PointerUp(finger.id, finger.position);
     }
     Guarded("pointer events", [&] { events.Process(); });
+    DeliverTyping();
+}
+
+void Host::DeliverTyping() {
+    if (InputField::WantsTextInput() != Input::IsTextInputActive()) {
+        if (InputField::WantsTextInput())
+            Input::StartTextInput();
+        else
+            Input::StopTextInput();
+    }
+    if (!InputField::WantsTextInput()) return;
+    Guarded("typing", [] {
+        if (!Input::Text().empty()) InputField::FeedText(Input::Text());
+        if (Input::KeyDown(Key::Backspace)) InputField::FeedBackspace();
+        if (Input::KeyDown(Key::Enter)) InputField::FeedSubmit();
+        if (Input::KeyDown(Key::Back)) InputField::FeedCancel();
+    });
 }
 
 void Host::Draw() {
