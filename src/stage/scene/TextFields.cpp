@@ -171,9 +171,7 @@ void TextFields::Reference(std::string_view key, const Core::ObjectSlot& slot) {
     if (!text) return;
     auto t = Trim(*text);
     if (t.empty() || t.front() != '#') return Fail(key, "a reference is written #path");
-    auto object = _resolver ? _resolver(t.substr(1), slot.type) : nullptr;
-    if (!object) return Fail(key, "nothing of the right type at '" + std::string(t) + "'");
-    if (!slot.Assign(object)) Fail(key, "the object at '" + std::string(t) + "' has another type");
+    if (!_resolver || !_resolver(key, t.substr(1), slot)) Fail(key, "nothing of the right type at '" + std::string(t) + "'");
 }
 
 bool CallMethod(Component& component, std::string_view name, const Core::MethodArgument& argument) {

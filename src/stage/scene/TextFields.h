@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "base/Fields.h"
 
@@ -18,7 +17,9 @@ namespace Quorlin::Stage {
 class TextFields final : public Core::Fields {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
-    using Resolver = std::function<std::shared_ptr<Core::Object>(std::string_view path, const std::type_info& type)>;
+    /// Puts what `path` (written for `key`) names into the slot; false when nothing of the
+    /// slot's type is there.
+    using Resolver = std::function<bool(std::string_view key, std::string_view path, const Core::ObjectSlot& slot)>;
     using ErrorSink = std::function<void(std::string_view key, std::string_view reason)>;
 
     TextFields(const Values& values, Resolver resolver = {}, ErrorSink errors = {});
