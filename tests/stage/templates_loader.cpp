@@ -79,6 +79,11 @@ const std::map<std::string, std::string, std::less<>> files = {
   <Node name="title" scale="2"><Label text="Really?"/></Node>
 </Node>)"},
     {"Loop", R"(<Node name="Loop" from="Loop"/>)"},
+    {"kit/Badge.red", R"(<Node name="Badge"><Label color="#FF0000"/></Node>)"},
+    {"Deeper", R"(<Node name="Deeper" from="QuestionWindow">
+  <Node name="body/yes"><Label text="Yes!"/></Node>
+  <Node name="extra" from="kit/Badge.red"/>
+</Node>)"},
 };
 
 class TemplateTest : public Testing::StageTest {
@@ -134,6 +139,19 @@ TEST_F(TemplateTest, AnInstanceComposesItsBaseSlotsVariantsAndReferences) {
     EXPECT_EQ(layout["yes.at"], "0 60");
     EXPECT_EQ(layout["question.anchor"], "top");
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TemplateTest, PathsChangeDeeperNodesAndDottedNamesMayBeWholeTemplates) {
+    auto deeper = Templates::Instantiate("Deeper");
+    ASSERT_TRUE(deeper);
+    EXPECT_EQ(deeper->Find("body/yes")->GetComponent<Label>()->text, "Yes!");
+    EXPECT_EQ(deeper->Find("body/yes")->GetComponent<Label>()->color, (Core::Color{0, 1, 0, 1}));
+    EXPECT_EQ(deeper->Find("extra")->GetComponent<Label>()->color, (Core::Color{1, 0, 0, 1}));
+    EXPECT_EQ(deeper->GetComponent<Question>()->_yes, deeper->Find("body/yes"));
+    EXPECT_TRUE(errors.empty());
+    auto found = Templates::Check("bad", "<Node from=\"QuestionWindow\">\n<Node name=\"body/no\"/></Node>", {});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].reason, "no node 'body/no' to change");
 }
 
 TEST_F(TemplateTest, InstancesAreIndependentAndUnknownNamesFail) {

@@ -187,10 +187,15 @@ private:
         NodeDesc desc;
         std::string_view from = element.attribute("from").value();
         if (!from.empty()) {
+            // "kit/Button.green" is a template of that name, or else the variant "green" of "kit/Button".
             auto slash = from.rfind('/');
             auto dot = from.find('.', slash == std::string_view::npos ? 0 : slash);
-            auto baseName = from.substr(0, dot);
-            auto variant = dot == std::string_view::npos ? std::string_view() : from.substr(dot + 1);
+            auto baseName = from, variant = std::string_view();
+            bool whole = dot == std::string_view::npos || Exists(from);
+            if (!whole) {
+                baseName = from.substr(0, dot);
+                variant = from.substr(dot + 1);
+            }
             bool cycle = std::find(_stack.begin(), _stack.end(), baseName) != _stack.end();
             auto base = cycle ? nullptr : Get(baseName);
             if (cycle) Fail(info.file, info.Line(element), "template '" + std::string(baseName) + "' includes itself");
@@ -267,6 +272,24 @@ private:
     void AddChild(std::vector<NodeDesc>& children, const pugi::xml_node& element, const FileInfo& info, int& nextScope,
                   int scope) {
         std::string_view name = element.attribute("name").value();
+        if (name.find('/') != std::string_view::npos) {  // "ribbon/title" changes a node deeper in the base
+            NodeDesc* target = nullptr;
+            auto* list = &children;
+            for (std::string_view rest = name; !rest.empty();) {
+                auto slash = rest.find('/');
+                auto part = rest.substr(0, slash);
+                rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+                auto it = std::find_if(list->begin(), list->end(), [part](auto& c) { return c.name == part; });
+                target = it == list->end() ? nullptr : &*it;
+                if (!target) break;
+                list = &target->children;
+            }
+            if (!target || !element.attribute("from").empty())
+                Fail(info.file, info.Line(element), "no node '" + std::string(name) + "' to change");
+            else
+                Apply(*target, element, info, nextScope, scope, true);
+            return;
+        }
         auto same = [&](std::string_view n) {
             return std::find_if(children.begin(), children.end(), [n](auto& c) { return c.name == n; });
         };
@@ -279,6 +302,11 @@ private:
         auto desc = BuildNode(element, info, nextScope, scope);
         if (auto it = same(desc.name); it != children.end() && !name.empty()) *it = std::move(desc);  // replaced
         else children.push_back(std::move(desc));
+    }
+
+    bool Exists(std::string_view name) {
+        if (_parsed.count(name)) return true;
+        return _source && _source(name).has_value();
     }
 
     Templates::Source _source;
