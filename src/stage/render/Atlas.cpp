@@ -8,7 +8,7 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace AtlasLocal {
 
 /// One sprite entry of an atlas file.
 struct AtlasSpriteRecord {
@@ -48,7 +48,8 @@ Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, con
     return Core::MakeShared<Sprite>(name, pages[record.page], pixels, pivot, border, record.scale);
 }
 
-}  // namespace
+}  // namespace AtlasLocal
+using namespace AtlasLocal;
 
 Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageReader& readPage, TextureOptions options) {
     AtlasRecord record;

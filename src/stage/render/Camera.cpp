@@ -13,7 +13,7 @@ namespace Quorlin::Stage {
 
 STAGE_REGISTER(Camera);
 
-namespace {
+namespace CameraLocal {
 
 struct CameraList {
     std::vector<Camera*> cameras;
@@ -26,7 +26,8 @@ CameraList& Cameras() {
     return list;
 }
 
-}  // namespace
+}  // namespace CameraLocal
+using namespace CameraLocal;
 
 void Camera::Bind(Core::Fields& fields) {
     Component::Bind(fields);

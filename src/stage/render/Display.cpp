@@ -15,10 +15,11 @@
 
 namespace Quorlin::Stage {
 
-namespace {
-Display* current = nullptr;
+namespace DisplayLocal {
+Display* openDisplay = nullptr;
 bool contextAlive = false;
-}  // namespace
+}  // namespace DisplayLocal
+using namespace DisplayLocal;
 
 std::uint32_t Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("Image::At outside the image");
@@ -38,7 +39,7 @@ Display::~Display() { Close(); }
 
 void Display::Open(int width, int height, std::string_view title, bool hidden) {
     if (IsOpen()) throw std::runtime_error("display is already open");
-    if (current) throw std::runtime_error("another display is open");
+    if (openDisplay) throw std::runtime_error("another display is open");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -68,7 +69,7 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
         throw std::runtime_error("GLES 3 context: " + error);
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
-    current = this;
+    openDisplay = this;
     contextAlive = true;
     OnResized(width, height);
     SetVsync(false);
@@ -83,7 +84,7 @@ void Display::Close() {
     SDL_DestroyWindow(_impl->window);
     _impl->context = nullptr;
     _impl->window = nullptr;
-    current = nullptr;
+    openDisplay = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -141,7 +142,7 @@ Image Display::ReadPixels() const {
     return image;
 }
 
-namespace {
+namespace DisplayLocal {
 
 void PngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -150,7 +151,8 @@ void PngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void PngFlush(png_structp) {}
 
-}  // namespace
+}  // namespace DisplayLocal
+using namespace DisplayLocal;
 
 std::vector<std::uint8_t> Display::EncodePng(const Image& image) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * image.height * 4)
@@ -190,7 +192,7 @@ void Display::SavePng(const Image& image, const std::string& path) {
 
 void* Display::NativeWindow() const { return _impl->window; }
 
-Display* Display::Current() { return current; }
+Display* Display::Current() { return openDisplay; }
 
 bool Display::HasContext() { return contextAlive; }
 

@@ -7,10 +7,11 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace DrawListLocal {
 constexpr std::size_t ReservedItems = 4096;
 constexpr std::size_t ReservedVertices = 16384;
-}  // namespace
+}  // namespace DrawListLocal
+using namespace DrawListLocal;
 
 std::uint32_t PackColor(glm::vec4 rgba) {
     auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };

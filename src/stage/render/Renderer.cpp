@@ -19,7 +19,7 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace RendererLocal {
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -122,7 +122,8 @@ struct Batch {
     std::uint32_t indexCount;
 };
 
-}  // namespace
+}  // namespace RendererLocal
+using namespace RendererLocal;
 
 struct Renderer::Impl {
     bool ready = false;
@@ -155,8 +156,9 @@ struct Renderer::Impl {
 };
 
 Renderer& Renderer::Instance() {
-    static Renderer renderer;
-    return renderer;
+    // Never destroyed: a display closed during static destruction may still call it.
+    static Renderer* renderer = new Renderer();
+    return *renderer;
 }
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {

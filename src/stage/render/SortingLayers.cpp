@@ -6,13 +6,14 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace SortingLayersLocal {
 std::vector<std::string>& List() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
 int version = 1;
-}  // namespace
+}  // namespace SortingLayersLocal
+using namespace SortingLayersLocal;
 
 int SortingLayers::Version() { return version; }
 

@@ -6,15 +6,16 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace SpriteRegistryLocal {
 
-std::string Lower(std::string_view text) {
+std::string LowerName(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-}  // namespace
+}  // namespace SpriteRegistryLocal
+using namespace SpriteRegistryLocal;
 
 SpriteRegistry& SpriteRegistry::Instance() {
     static SpriteRegistry registry;
@@ -22,12 +23,12 @@ SpriteRegistry& SpriteRegistry::Instance() {
 }
 
 void SpriteRegistry::Add(Shared<Sprite> sprite, std::string_view owner) {
-    std::string key = Lower(sprite->Name());
+    std::string key = LowerName(sprite->Name());
     _sprites[std::move(key)] = Entry{std::move(sprite), std::string(owner)};
 }
 
 Shared<Sprite> SpriteRegistry::Find(std::string_view name) const {
-    auto it = _sprites.find(Lower(name));
+    auto it = _sprites.find(LowerName(name));
     return it == _sprites.end() ? Shared<Sprite>() : it->second.sprite;
 }
 
@@ -37,7 +38,7 @@ Shared<Sprite> SpriteRegistry::Get(std::string_view name) const {
     return sprite;
 }
 
-void SpriteRegistry::Remove(std::string_view name) { _sprites.erase(Lower(name)); }
+void SpriteRegistry::Remove(std::string_view name) { _sprites.erase(LowerName(name)); }
 
 void SpriteRegistry::RemoveOwner(std::string_view owner) {
     std::erase_if(_sprites, [&](const auto& entry) { return entry.second.owner == owner; });

@@ -13,7 +13,7 @@ namespace Quorlin::Stage {
 
 STAGE_REGISTER(SpriteRenderer);
 
-namespace {
+namespace SpriteRendererLocal {
 
 /// Splits one axis into up to three spans: positions in units and the matching sprite pixels.
 int SliceAxis(float start, float size, float borderLow, float borderHigh, float pixelsLow, float pixelsHigh,
@@ -36,7 +36,8 @@ int SliceAxis(float start, float size, float borderLow, float borderHigh, float 
     return 3;
 }
 
-}  // namespace
+}  // namespace SpriteRendererLocal
+using namespace SpriteRendererLocal;
 
 int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool flipX, bool flipY, const glm::vec2 (&axes)[3],
                      std::uint32_t color, std::uint8_t grey, Vertex* out) {

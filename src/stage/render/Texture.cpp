@@ -11,7 +11,7 @@
 
 namespace Quorlin::Stage {
 
-namespace {
+namespace TextureLocal {
 
 int liveTextures = 0;
 
@@ -24,7 +24,8 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-}  // namespace
+}  // namespace TextureLocal
+using namespace TextureLocal;
 
 Texture::~Texture() { Unload(); }
 

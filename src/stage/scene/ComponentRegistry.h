@@ -38,5 +38,5 @@ private:
 #define STAGE_REGISTER_JOIN(a, b) STAGE_REGISTER_JOIN2(a, b)
 /// In the component's source file, at namespace scope inside its namespace.
 #define STAGE_REGISTER(Type) \
-    [[maybe_unused]] static const bool STAGE_REGISTER_JOIN(registered_, __LINE__) = \
+    [[maybe_unused]] static const bool STAGE_REGISTER_JOIN(registered_, __COUNTER__) = \
         ::Quorlin::Stage::ComponentRegistry::Instance().Register<Type>()

@@ -7,7 +7,7 @@
 
 namespace Quorlin::Stage::Gl {
 
-namespace {
+namespace GlProgramLocal {
 
 GLuint Compile(GLenum type, std::string_view source) {
     GLuint shader = glCreateShader(type);
@@ -26,7 +26,8 @@ GLuint Compile(GLenum type, std::string_view source) {
     return shader;
 }
 
-}  // namespace
+}  // namespace GlProgramLocal
+using namespace GlProgramLocal;
 
 std::uint32_t LinkProgram(std::string_view vertexSource, std::string_view fragmentSource) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);

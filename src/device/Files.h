@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "device/FileResult.h"
+
+namespace Quorlin::Device {
+
+class FileSystem;
+
+/// Writes a file so that a crash or a full disk leaves either the old content or the new one:
+/// a temporary file in the same folder, synced, renamed over the target, the folder synced.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(std::string path);
+    ~AtomicWriter();  ///< abandons an uncommitted write
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+
+    FileResult Begin();
+    FileResult Append(std::string_view bytes);
+    /// Syncs, renames into place and syncs the folder.
+    FileResult Commit();
+    /// Closes and removes the temporary file.
+    void Abandon();
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+    std::string _temporary;
+    int _fd = -1;
+    bool _failed = false;
+};
+
+/// Whole-file reads and writes through the file system seam. Writes are atomic.
+class Files {
+public:
+    static FileResult Write(const std::string& path, std::string_view bytes);
+    /// The file's bytes into `bytes`; NotFound when it does not exist.
+    static FileResult Read(const std::string& path, std::string& bytes);
+    /// The file as UTF-8 text (a leading byte-order mark dropped), or empty when unreadable.
+    static std::string ReadText(const std::string& path);
+    static FileResult Delete(const std::string& path);
+    static bool Exists(const std::string& path);
+    static FileResult CreateFolder(const std::string& path);
+};
+
+}  // namespace Quorlin::Device

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
+#include "device/HttpRequest.h"
+#include "device/HttpResponse.h"
+
+namespace Quorlin::Device {
+
+/// A call in flight; Abort takes it back.
+class HttpHandle {
+public:
+    HttpHandle() = default;
+    explicit HttpHandle(std::uint64_t id) : _id(id) {}
+    explicit operator bool() const { return _id != 0; }
+    std::uint64_t Id() const { return _id; }
+    bool operator==(const HttpHandle&) const = default;
+
+private:
+    std::uint64_t _id = 0;
+};
+
+/// Asynchronous HTTP. Calls run on a worker, at most MaxTransfers at once (the rest wait in
+/// order); their callbacks run on the main thread inside Pump, which the host loop calls each
+/// frame. TLS peers are always verified. An aborted call never calls back.
+class Http {
+public:
+    using Done = Core::Callback<void(const HttpResponse&)>;
+    static constexpr std::size_t MaxTransfers = 16;
+
+    static HttpHandle Send(HttpRequest request, Done done);
+    static void Abort(HttpHandle handle);
+    static void AbortAll();
+    /// Runs the callbacks of finished calls. Main thread only.
+    static void Pump();
+
+    /// A further CA certificate file trusted besides the system's (a private test host).
+    static void SetExtraCaFile(std::string path);
+
+    /// Calls started and not yet delivered, and those of them waiting for a free transfer slot.
+    static std::size_t Pending();
+    static std::size_t Waiting();
+    /// Answers that have arrived and wait for Pump.
+    static std::size_t Ready();
+
+    // The seam for tests: cut the line, hold answers back, or answer without the network.
+    /// While cut, every call fails at once as a network failure.
+    static void SetLineCut(bool cut);
+    /// While held, finished calls are kept and Pump delivers nothing.
+    static void SetHoldAnswers(bool hold);
+    /// Answers calls without the network when it returns a response; null lets calls go out.
+    using Responder = std::function<std::optional<HttpResponse>(const HttpRequest& request)>;
+    static void SetResponder(Responder responder);
+
+    /// Stops every call and the worker (at exit; tests).
+    static void Shutdown();
+};
+
+}  // namespace Quorlin::Device

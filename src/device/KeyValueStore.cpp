@@ -1,0 +1,155 @@
+#include "device/KeyValueStore.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "device/DataFolder.h"
+#include "device/FileSystem.h"
+#include "device/Files.h"
+
+namespace Quorlin::Device {
+namespace {
+
+constexpr const char* SettingsFile = "settings.json";
+constexpr int MaxSetAsideNames = 1000;
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) { Load(); }
+
+KeyValueStore& KeyValueStore::Default() {
+    static KeyValueStore store(DataFolder::File(SettingsFile));
+    return store;
+}
+
+template <class T>
+const T* KeyValueStore::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::int64_t KeyValueStore::GetInt(std::string_view key, std::int64_t fallback) const {
+    auto* value = Find<std::int64_t>(key);
+    return value ? *value : fallback;
+}
+
+double KeyValueStore::GetFloat(std::string_view key, double fallback) const {
+    if (auto* value = Find<double>(key)) return *value;
+    if (auto* value = Find<std::int64_t>(key)) return static_cast<double>(*value);
+    return fallback;
+}
+
+bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
+    auto* value = Find<bool>(key);
+    return value ? *value : fallback;
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+}
+void KeyValueStore::SetInt(std::string_view key, std::int64_t value) { _values.insert_or_assign(std::string(key), value); }
+void KeyValueStore::SetFloat(std::string_view key, double value) {
+    if (!std::isfinite(value)) {
+        Core::Log::Error("settings: '{}' is not a finite number and was not stored", key);
+        return;
+    }
+    _values.insert_or_assign(std::string(key), value);
+}
+void KeyValueStore::SetBool(std::string_view key, bool value) { _values.insert_or_assign(std::string(key), value); }
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    auto it = _values.find(key);
+    if (it != _values.end()) _values.erase(it);
+}
+
+void KeyValueStore::DeleteAll() { _values.clear(); }
+
+FileResult KeyValueStore::Save() {
+    auto folder = std::filesystem::path(_path).parent_path().string();
+    if (!folder.empty()) {
+        if (auto result = Files::CreateFolder(folder); !result) return result;
+    }
+    auto result = Files::Write(_path, Encode(_values));
+    if (!result) Core::Log::Error("settings: {}", result.message);
+    return result;
+}
+
+void KeyValueStore::Reload() { Load(); }
+
+void KeyValueStore::Load() {
+    _values.clear();
+    _problem.clear();
+    _setAside.clear();
+    std::string text;
+    auto read = Files::Read(_path, text);
+    if (read.outcome == FileOutcome::NotFound) return;
+    std::string error;
+    if (read && Decode(text, _values, error)) return;
+    _values.clear();
+    _problem = read ? error : read.message;
+    if (!read) {
+        Core::Log::Error("settings: {}", _problem);
+        return;
+    }
+    // Keep the unreadable file for a person to look at, under the first free name.
+    for (int n = 1; n <= MaxSetAsideNames; ++n) {
+        auto candidate = n == 1 ? _path + ".corrupt" : _path + ".corrupt-" + std::to_string(n);
+        if (Files::Exists(candidate)) continue;
+        if (FileSystem::Current().Rename(_path, candidate) == 0) _setAside = candidate;
+        break;
+    }
+    Core::Log::Error("settings: '{}' is unreadable ({}); kept as '{}', starting empty", _path, _problem,
+                     _setAside.empty() ? _path : _setAside);
+}
+
+std::string KeyValueStore::Encode(const std::map<std::string, Value, std::less<>>& values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& v) { object[key] = v; }, value);
+    }
+    return object.dump(2) + "\n";
+}
+
+bool KeyValueStore::Decode(std::string_view text, std::map<std::string, Value, std::less<>>& values,
+                           std::string& error) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!json.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    values.clear();
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_string()) {
+            values.emplace(it.key(), v.get<std::string>());
+        } else if (v.is_boolean()) {
+            values.emplace(it.key(), v.get<bool>());
+        } else if (v.is_number_integer() && !v.is_number_unsigned()) {
+            values.emplace(it.key(), v.get<std::int64_t>());
+        } else if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::uint64_t(INT64_MAX)) {
+            values.emplace(it.key(), static_cast<std::int64_t>(v.get<std::uint64_t>()));
+        } else if (v.is_number_float()) {
+            values.emplace(it.key(), v.get<double>());
+        } else {
+            error = "the value of '" + it.key() + "' is not a string, number or boolean";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Quorlin::Device

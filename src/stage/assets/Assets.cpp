@@ -1,0 +1,200 @@
+#include "stage/assets/Assets.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "base/Log.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+/// Work for the worker: it returns what the main thread does with the result.
+using Job = std::function<std::function<void()>()>;
+
+class AssetWorker {
+public:
+    ~AssetWorker() { Stop(); }
+
+    void Push(Job job) {
+        std::lock_guard lock(_mutex);
+        if (!_thread.joinable()) {
+            _stop = false;
+            _thread = std::thread([this] { Run(); });
+        }
+        _jobs.push_back(std::move(job));
+        _wake.notify_one();
+    }
+
+    std::deque<std::function<void()>> TakeDone() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_done, {});
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+            _wake.notify_all();
+        }
+        if (_thread.joinable()) _thread.join();
+        std::lock_guard lock(_mutex);
+        _jobs.clear();
+        _done.clear();
+    }
+
+    std::size_t pending = 0;  // main thread only
+    std::vector<Shared<Bundle>> bundles;  // main thread only
+
+private:
+    void Run() {
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _stop || !_jobs.empty(); });
+                if (_stop) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            std::function<void()> finish;
+            try {
+                finish = job();
+            } catch (const std::exception& error) {
+                std::string message = error.what();
+                finish = [message] { Core::Log::Error("background asset load failed: {}", message); };
+            }
+            std::lock_guard lock(_mutex);
+            _done.push_back(std::move(finish));
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Job> _jobs;
+    std::deque<std::function<void()>> _done;
+    std::thread _thread;
+    bool _stop = false;
+};
+
+AssetWorker& Worker() {
+    static AssetWorker worker;
+    return worker;
+}
+
+}  // namespace
+
+Ref<Bundle> Assets::Load(const std::string& path, std::string name, std::string& error) {
+    auto bundle = Bundle::OpenFile(path, std::move(name), error);
+    if (!bundle) return nullptr;
+    Ref<Bundle> ref(bundle);
+    Add(std::move(bundle));
+    return ref;
+}
+
+Ref<Bundle> Assets::LoadMemory(std::string bytes, std::string name, std::string& error) {
+    auto bundle = Bundle::OpenMemory(std::move(bytes), std::move(name), error);
+    if (!bundle) return nullptr;
+    Ref<Bundle> ref(bundle);
+    Add(std::move(bundle));
+    return ref;
+}
+
+void Assets::Add(Shared<Bundle> bundle) {
+    if (!bundle) return;
+    Unload(bundle->Name());
+    Worker().bundles.push_back(std::move(bundle));
+}
+
+Ref<Bundle> Assets::Find(std::string_view name) {
+    for (const auto& bundle : Worker().bundles) {
+        if (bundle->Name() == name) return bundle;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Bundle>> Assets::Bundles() {
+    std::vector<Ref<Bundle>> refs;
+    for (const auto& bundle : Worker().bundles) refs.emplace_back(bundle);
+    return refs;
+}
+
+void Assets::Unload(std::string_view name) {
+    auto& bundles = Worker().bundles;
+    auto it = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b->Name() == name; });
+    if (it == bundles.end()) return;
+    auto bundle = std::move(*it);
+    bundles.erase(it);
+    bundle->ReleaseCached();
+}
+
+void Assets::UnloadAll() {
+    auto bundles = std::exchange(Worker().bundles, {});
+    for (auto& bundle : bundles) bundle->ReleaseCached();
+}
+
+std::optional<std::string> Assets::ReadBytes(std::string_view name, std::string_view folder, std::string& error) {
+    for (const auto& bundle : Worker().bundles) {
+        if (bundle->Contains(name, folder)) return bundle->ReadBytes(name, error, folder);
+    }
+    error = "no open bundle has '" + std::string(name) + "'";
+    if (!folder.empty()) error += " under '" + std::string(folder) + "'";
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view name, std::string_view folder, std::string& error) {
+    auto bytes = ReadBytes(name, folder, error);
+    if (bytes && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
+    return bytes;
+}
+
+void Assets::LoadAsync(std::string path, std::string name, Opened done) {
+    Post([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
+        std::string error;
+        auto bundle = Bundle::OpenFile(path, name, error);
+        return std::function<void()>([bundle, error, done = std::move(done)] {
+            Ref<Bundle> ref(bundle);
+            if (bundle) Add(bundle);
+            done(ref, error);
+        });
+    });
+}
+
+void Assets::ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done) {
+    Post([bundle, name = std::move(name), folder = std::move(folder), done = std::move(done)]() mutable {
+        std::string error;
+        std::optional<std::string> bytes;
+        if (auto alive = bundle.Lock()) {
+            bytes = alive->ReadBytes(name, error, folder);
+        } else {
+            error = "the bundle was unloaded before '" + name + "' was read";
+        }
+        return std::function<void()>(
+            [bytes = std::move(bytes), error, done = std::move(done)]() mutable { done(std::move(bytes), error); });
+    });
+}
+
+void Assets::Post(std::function<std::function<void()>()> job) {
+    ++Worker().pending;
+    Worker().Push(std::move(job));
+}
+
+void Assets::Pump() {
+    auto& worker = Worker();
+    for (auto& finish : worker.TakeDone()) {
+        if (worker.pending > 0) --worker.pending;
+        Core::Log::Guard(finish);
+    }
+}
+
+std::size_t Assets::Pending() { return Worker().pending; }
+
+void Assets::Shutdown() {
+    Worker().Stop();
+    Worker().pending = 0;
+}
+
+}  // namespace Quorlin::Stage

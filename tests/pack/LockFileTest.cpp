@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The lock pins versions and integrity only: no download address may sneak back in after an
+// `npm install` that was not followed by tools/pack/strip-lock.js.
+TEST(LockFile, NamesPackagesWithoutDownloadAddresses) {
+    std::ifstream file("package-lock.json");
+    ASSERT_TRUE(file) << "package-lock.json is missing";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("\"resolved\""), std::string::npos);
+    EXPECT_EQ(text.find("://"), std::string::npos);
+    const auto lock = nlohmann::json::parse(text);
+    for (const char* package : {"node_modules/@expo-google-fonts/nunito", "node_modules/@iconify-json/fluent-emoji"}) {
+        ASSERT_TRUE(lock["packages"].contains(package)) << package;
+        EXPECT_TRUE(lock["packages"][package].contains("integrity")) << package;
+    }
+}
+
+}  // namespace

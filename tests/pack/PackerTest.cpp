@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "pack/BundleWriter.h"
+#include "pack/ContentError.h"
+#include "pack/Image.h"
+#include "pack/Packer.h"
+
+namespace Quorlin::Game::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every file of a folder, by relative path.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = Read(entry.path());
+    }
+    return files;
+}
+
+std::string Svg(const std::string& colour, int size = 40) {
+    const auto s = std::to_string(size);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s +
+           "\">\n  <rect x=\"2\" y=\"2\" width=\"" + std::to_string(size - 4) + "\" height=\"" +
+           std::to_string(size - 4) + "\" rx=\"8\" fill=\"" + colour + "\"/>\n</svg>\n";
+}
+
+/// A small content folder with two shipped bundles and one for the host, an icon set and a font.
+class PackerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        _root = fs::temp_directory_path() / ("lumora-pack-test-" + std::to_string(seed()));
+        fs::create_directories(_root);
+        Write(C("bundles.txt"), "# test bundles\nui shipped\nroom shipped ui\nextra host version=3 ui\n");
+        Write(C("art/ui/button.svg"), Svg("#8FE05A", 60));
+        Write(C("art/ui/button.slice"), "border 20 20 20 20\n");
+        Write(C("art/ui/dot.svg"), Svg("#F0568B"));
+        Write(C("art/ui/icons.txt"), "heart test-heart 32\n");
+        Write(C("art/room/wall.svg"), Svg("#CDEBE3", 80));
+        Write(C("art/extra/star.svg"), Svg("#FFDD6B"));
+        Write(C("sounds/ui/click.recipe"), "note triangle E6 len=0.03 decay=0.03 sustain=0 release=0.02\n");
+        Write(C("clips/ui/Show.clip"), "length 0.3\n");
+        Write(C("templates/ui/Panel.xml"),
+              "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
+        Write(C("templates/room/Room.xml"),
+              "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
+              "    <Button sound=\"ui/click\"/>\n    <AudioSource clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
+              "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
+              "</Node>\n</Node>\n");
+        Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
+        Write(_root / "modules/fake-font/Test.ttf", "not really a font");
+        Write(_root / "modules/@iconify-json/fluent-emoji/package.json",
+              R"({"name":"@iconify-json/fluent-emoji","version":"1.0.0"})");
+        Write(
+            _root / "modules/@iconify-json/fluent-emoji/icons.json",
+            R"({"prefix":"t","width":32,"height":32,"icons":{"test-heart":{"body":"<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#F0568B\"/>"}}})");
+    }
+
+    void TearDown() override { fs::remove_all(_root); }
+
+    fs::path C(const std::string& relative) const { return _root / "content" / relative; }
+
+    PackOptions Options(const std::string& run = "a") const {
+        PackOptions options;
+        options.content = (_root / "content").string();
+        options.out = (_root / run / "content").string();
+        options.hostOut = (_root / run / "host").string();
+        options.cache = (_root / run / "cache").string();
+        options.modules = (_root / "modules").string();
+        options.jobs = 3;
+        return options;
+    }
+
+    static nlohmann::json Index(const std::string& folder) {
+        return nlohmann::json::parse(Read(fs::path(folder) / "bundles.json"));
+    }
+
+    fs::path _root;
+};
+
+TEST_F(PackerTest, TwoRunsGiveIdenticalBytes) {
+    PackContent(Options("a"));
+    PackContent(Options("b"));
+    const auto a = Tree(Options("a").out), b = Tree(Options("b").out);
+    ASSERT_EQ(a.size(), 3u);  // two bundles and the index
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Tree(Options("a").hostOut), Tree(Options("b").hostOut));
+    // No clock in the output: every local header carries 2000-01-01 00:00 (DOS time 0, date 0x2821).
+    for (const auto& [name, bytes] : a) {
+        if (name == "bundles.json") continue;
+        int headers = 0;
+        for (auto at = bytes.find("PK\x03\x04"); at != std::string::npos;
+             at = bytes.find("PK\x03\x04", at + 4), ++headers) {
+            EXPECT_EQ(bytes.substr(at + 10, 4), std::string("\x00\x00\x21\x28", 4)) << name;
+        }
+        EXPECT_GE(headers, 1) << name;
+    }
+}
+
+TEST(RealContent, PacksWithEveryReferenceResolved) {
+    ASSERT_TRUE(fs::exists("node_modules/@iconify-json/fluent-emoji/icons.json")) << "run npm ci first";
+    const auto root = fs::temp_directory_path() / ("lumora-pack-real-" + std::to_string(std::random_device{}()));
+    PackOptions options;
+    options.out = (root / "content").string();
+    options.hostOut = (root / "host").string();
+    options.cache = (root / "cache").string();
+    options.modules = "node_modules";
+    const auto stats = PackContent(options);
+    EXPECT_GE(stats.bundles, 2);
+    const auto index = nlohmann::json::parse(Read(root / "content/bundles.json"));
+    std::map<std::string, std::string> kit;
+    for (const auto& bundle : index["bundles"]) {
+        if (bundle["name"] == "kit") kit = ReadBundle((root / "content" / bundle["file"].get<std::string>()).string());
+    }
+    for (const char* entry : {"fonts/Nunito-Black.ttf", "fonts/Nunito-ExtraBold.ttf", "fonts/DejaVuSans.ttf",
+                              "templates/kit/Window.xml", "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip",
+                              "sounds/kit/click.wav", "atlases/kit.atlas.json", "atlases/kit_0.png"})
+        EXPECT_TRUE(kit.count(entry)) << entry;
+    fs::remove_all(root);
+}
+
+TEST_F(PackerTest, IndexesListBundlesWhereTheyBelong) {
+    PackContent(Options());
+    const auto shipped = Index(Options().out), host = Index(Options().hostOut);
+    ASSERT_EQ(shipped["bundles"].size(), 2u);
+    EXPECT_EQ(shipped["bundles"][0]["name"], "ui");
+    EXPECT_EQ(shipped["bundles"][1]["deps"], nlohmann::json::array({"ui"}));
+    ASSERT_EQ(host["bundles"].size(), 1u);
+    const auto& extra = host["bundles"][0];
+    EXPECT_EQ(extra["version"], 3);
+    const auto bytes = Read(fs::path(Options().hostOut) / extra["file"].get<std::string>());
+    EXPECT_EQ(extra["size"], bytes.size());
+    EXPECT_EQ(bytes.substr(0, 2), "PK");
+    EXPECT_TRUE(std::regex_match(extra["file"].get<std::string>(), std::regex("extra_[0-9a-f]{8}\\.bundle")));
+}
+
+TEST_F(PackerTest, SecondRunDoesNoWorkAndAnEditRebuildsOnlyItsBundle) {
+    const auto first = PackContent(Options());
+    EXPECT_EQ(first.svgsRendered, 5);
+    EXPECT_EQ(first.soundsSynthesised, 1);
+    EXPECT_EQ(first.bundlesWritten, 3);
+
+    const auto second = PackContent(Options());
+    EXPECT_EQ(second.svgsRendered, 0);
+    EXPECT_EQ(second.soundsSynthesised, 0);
+    EXPECT_EQ(second.atlasesBuilt, 0);
+    EXPECT_EQ(second.bundlesWritten, 0);
+
+    const auto before = Index(Options().out);
+    Write(C("art/room/wall.svg"), Svg("#E2A468", 80));
+    const auto third = PackContent(Options());
+    EXPECT_EQ(third.svgsRendered, 1);
+    EXPECT_EQ(third.atlasesBuilt, 1);
+    EXPECT_EQ(third.bundlesWritten, 1);
+    const auto after = Index(Options().out);
+    EXPECT_EQ(after["bundles"][0]["file"], before["bundles"][0]["file"]);  // ui unchanged
+    EXPECT_NE(after["bundles"][1]["file"], before["bundles"][1]["file"]);  // room rebuilt
+    EXPECT_EQ(Tree(Options().out).size(), 3u) << "the old room bundle is gone";
+}
+
+TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* text;
+        const char* blamed;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"malformed SVG", "art/ui/dot.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n<rect>\n</svg>\n", "art/ui/dot.svg", 3,
+         "malformed XML"},
+        {"unknown sprite", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
+         "templates/ui/Panel.xml", 3, "missing sprite \"ui/nothing\""},
+        {"sprite of a bundle not depended on", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Image sprite=\"room/wall\"/>\n</Node>\n", "templates/ui/Panel.xml", 2,
+         "missing sprite"},
+        {"unknown template", "templates/room/Room.xml", "<Node name=\"Room\">\n\n  <Node from=\"ui/Nope\"/>\n</Node>\n",
+         "templates/room/Room.xml", 3, "missing template"},
+        {"unknown clip", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Animator clip=\"ui/Hide\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing clip"},
+        {"unknown sound", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Button sound=\"ui/boom\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing sound"},
+        {"unknown audio clip", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
+         "missing sound \"ui/show\""},
+        {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing font"},
+        {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
+         "bad pitch"},
+        {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2,
+         "no icon"},
+        {"slice without middle", "art/ui/button.slice", "# insets\nborder 30 30 30 30\n", "art/ui/button.slice", 2,
+         "no middle"},
+        {"unlisted bundle folder", "art/nobody/x.svg", "<svg/>", "art/nobody", 0, "bundles.txt"},
+        {"font outside the packages", "fonts/ui/fonts.txt", "Test.ttf npm ../secret.ttf\n", "fonts/ui/fonts.txt", 1,
+         ".."},
+    };
+    PackContent(Options());
+    const auto good = Tree(Options().out), goodHost = Tree(Options().hostOut);
+    for (const auto& c : cases) {
+        const auto path = C(c.file);
+        const bool existed = fs::exists(path);
+        const auto original = existed ? Read(path) : std::string();
+        Write(path, c.text);
+        try {
+            PackContent(Options());
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), C(c.blamed).generic_string()) << c.name;
+            EXPECT_EQ(error.Line(), c.line) << c.name << ": " << error.what();
+            EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(Tree(Options().out), good) << c.name;
+        EXPECT_EQ(Tree(Options().hostOut), goodHost) << c.name;
+        if (existed)
+            Write(path, original);
+        else
+            fs::remove_all(C(fs::path(c.blamed).generic_string()));
+    }
+    EXPECT_EQ(PackContent(Options()).bundlesWritten, 0) << "restored content packs from the cache again";
+}
+
+TEST_F(PackerTest, CheckOnlyRefusesBadContentAndWritesNoOutput) {
+    auto options = Options();
+    options.checkOnly = true;
+    PackContent(options);
+    EXPECT_FALSE(fs::exists(options.out));
+    Write(C("templates/ui/Panel.xml"), "<Node name=\"Panel\">\n  <Image sprite=\"ui/none\"/>\n</Node>\n");
+    EXPECT_THROW(PackContent(options), ContentError);
+}
+
+TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
+    Write(_root / "a/content/notes.txt", "someone's notes");
+    Write(_root / "a/cache/keep.me", "not a cache entry");
+    EXPECT_THROW(PackContent(Options()), std::runtime_error);
+    EXPECT_EQ(Read(_root / "a/content/notes.txt"), "someone's notes");
+    fs::remove_all(_root / "a/content");
+    PackContent(Options());
+    EXPECT_EQ(Read(_root / "a/cache/keep.me"), "not a cache entry");
+
+    struct Case {
+        const char* name;
+        std::string out, hostOut, cache;
+    };
+    const auto content = (_root / "content").string();
+    for (const auto& c :
+         {Case{"out is the content", content, "", ""}, Case{"out inside the content", content + "/art", "", ""},
+          Case{"host beside itself", (_root / "x").string(), (_root / "x").string(), ""},
+          Case{"cache inside out", (_root / "y").string(), "", (_root / "y/cache").string()}}) {
+        auto options = Options();
+        options.out = c.out, options.hostOut = c.hostOut, options.cache = c.cache;
+        EXPECT_THROW(PackContent(options), std::runtime_error) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(C("art/ui/button.svg")));
+}
+
+TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
+    PackContent(Options());
+    const auto index = Index(Options().out);
+    const auto entries =
+        ReadBundle((fs::path(Options().out) / index["bundles"][0]["file"].get<std::string>()).string());
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
+                                               "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml"}));
+    const auto atlas = nlohmann::json::parse(entries.at("atlases/ui.atlas.json"));
+    EXPECT_EQ(atlas["pages"], nlohmann::json::array({"ui_0.png"}));
+    const auto& button = atlas["sprites"]["ui/button"];
+    EXPECT_EQ(button["w"], 120);  // 60 canvas units at scale 2
+    EXPECT_EQ(button["border"], nlohmann::json::array({40, 40, 40, 40}));
+    const auto& heart = atlas["sprites"]["ui/heart"];
+    EXPECT_EQ(heart["w"], 64);  // listed at 32 units
+    // The icon's centre is opaque pink on the page.
+    const auto page = DecodePng(entries.at("atlases/ui_0.png"));
+    const auto* centre = page.At(heart["x"].get<int>() + 32, heart["y"].get<int>() + 32);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_LT(centre[1], 120);
+    EXPECT_EQ(entries.at("sounds/ui/click.wav").substr(0, 4), "RIFF");
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Pack

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "stage/assets/Assets.h"
+#include "stage/assets/BundleCache.h"
+#include "stage/assets_ZipMaker.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CacheFolder {
+    std::string root = (fs::temp_directory_path() / ("lumora-cache-" + std::to_string(::getpid()))).string();
+    CacheFolder() { fs::remove_all(root); }
+    ~CacheFolder() { fs::remove_all(root); }
+};
+
+TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    CacheFolder folder;
+    BundleCache cache(folder.root);
+    const std::string v1 = "first bytes", v2 = "second bytes";
+
+    EXPECT_EQ(cache.Store("kit", 1, Crc32(v1) ^ 1, v1, 1000),
+              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Crc32(v1) ^ 1, Crc32(v1)));
+    EXPECT_TRUE(cache.Versions("kit").empty());
+
+    ASSERT_EQ(cache.Store("kit", 1, Crc32(v1), v1, 1000), "");
+    ASSERT_EQ(cache.Store("kit", 2, Crc32(v2), v2, 5000), "");
+    ASSERT_EQ(cache.Store("ui", 1, Crc32(v1), v1, 5000), "");
+    auto versions = cache.Versions("kit");
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].version, 1u);
+    EXPECT_EQ(versions[1].crc, Crc32(v2));
+    EXPECT_EQ(fs::path(versions[1].path).parent_path().filename(), "kit");
+
+    EXPECT_TRUE(cache.Find("kit", 2, Crc32(v2), 6000));
+    EXPECT_FALSE(cache.Find("kit", 2, Crc32(v1), 6000)) << "another checksum is another file";
+    EXPECT_FALSE(cache.Find("kit", 3, Crc32(v2), 6000));
+
+    // Expiry counts from the last use: v1 of kit was stored at 1000 and not used since.
+    EXPECT_EQ(cache.RemoveExpired(7000, 3000), 1u);
+    ASSERT_EQ(cache.Versions("kit").size(), 1u);
+    EXPECT_EQ(cache.Versions("kit")[0].version, 2u);
+    EXPECT_EQ(cache.Names(), (std::vector<std::string>{"kit", "ui"}));
+
+    EXPECT_EQ(cache.ClearAll("kit"), 1u);
+    EXPECT_TRUE(cache.Versions("kit").empty());
+    EXPECT_EQ(cache.Versions("ui").size(), 1u);
+
+    for (const char* bad : {"../escape", "a/b", "", "..", "kit\n"}) {
+        EXPECT_NE(cache.Store(bad, 1, Crc32(v1), v1, 0), "") << bad;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(folder.root).parent_path() / "escape"));
+}
+
+/// Pumps until `done` or the bound runs out.
+template <class F>
+bool PumpUntil(F done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        Assets::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
+    CacheFolder folder;
+    fs::create_directories(folder.root);
+    auto path = folder.root + "/kit_00000000.bundle";
+    std::ofstream(path, std::ios::binary) << Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
+
+    Ref<Bundle> opened;
+    std::string openError = "unset";
+    auto main = std::this_thread::get_id();
+    Assets::LoadAsync(path, "kit", Assets::Opened::Unowned([&](Ref<Bundle> b, const std::string& e) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        opened = b;
+        openError = e;
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return openError != "unset"; }));
+    ASSERT_TRUE(opened) << openError;
+    EXPECT_EQ(Assets::Find("kit"), opened);
+
+    std::optional<std::string> text;
+    int orphaned = 0;
+    {
+        auto owner = Core::MakeShared<Core::Object>();
+        Assets::ReadAsync(opened, "Window", "templates",
+                          Assets::Read(owner.Get(), [&](std::optional<std::string>, const std::string&) { ++orphaned; }));
+    }
+    Assets::ReadAsync(opened, "Window", "templates",
+                      Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
+    ASSERT_TRUE(PumpUntil([&] { return Assets::Pending() == 0; }));
+    EXPECT_EQ(text.value_or("none"), "<Node/>");
+    EXPECT_EQ(orphaned, 0);
+
+    std::string error = "unset";
+    Assets::LoadAsync(folder.root + "/missing.bundle", "gone",
+                      Assets::Opened::Unowned([&](Ref<Bundle>, const std::string& e) { error = e; }));
+    ASSERT_TRUE(PumpUntil([&] { return error != "unset"; }));
+    EXPECT_EQ(error, "bundle 'gone': no file '" + folder.root + "/missing.bundle'");
+    Assets::UnloadAll();
+}
+
+TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {
+    std::string error;
+    auto bundle = Assets::LoadMemory(Testing::ZipMaker().Add("atlases/ui_0.png", "png").Build(), "ui", error);
+    ASSERT_TRUE(bundle) << error;
+    std::weak_ptr<Core::Object> made;
+    auto texture = bundle->Cached<Core::Object>("texture:atlases/ui_0.png", [] { return Core::MakeShared<Core::Object>(); });
+    made = texture.Std();
+    EXPECT_EQ(bundle->Cached<Core::Object>("texture:atlases/ui_0.png", [] { return Shared<Core::Object>(); }), texture);
+    texture.Reset();
+    EXPECT_FALSE(made.expired());
+
+    Assets::Unload("ui");
+    EXPECT_TRUE(made.expired());
+    EXPECT_FALSE(bundle) << "the registry owned the bundle";
+    EXPECT_FALSE(Assets::Find("ui"));
+    EXPECT_FALSE(Assets::ReadText("ui_0", "", error));
+}
+
+}  // namespace
+}  // namespace Quorlin::Stage

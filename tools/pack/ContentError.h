@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Quorlin::Game::Pack {
+
+/// A fault in the content, told as "file:line: reason" (line 0 when the whole file is at fault).
+class ContentError : public std::runtime_error {
+public:
+    ContentError(std::string file, int line, std::string reason)
+        : std::runtime_error(Format(file, line, reason)),
+          _file(std::move(file)),
+          _line(line),
+          _reason(std::move(reason)) {}
+
+    const std::string& File() const { return _file; }
+    int Line() const { return _line; }
+    const std::string& Reason() const { return _reason; }
+
+private:
+    static std::string Format(const std::string& file, int line, const std::string& reason) {
+        return file + ":" + std::to_string(line) + ": " + reason;
+    }
+
+    std::string _file;
+    int _line;
+    std::string _reason;
+};
+
+}  // namespace Quorlin::Game::Pack

@@ -1,0 +1,644 @@
+#include "pack/Packer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "pack/AtlasBuilder.h"
+#include "pack/BundleWriter.h"
+#include "pack/Cache.h"
+#include "pack/ContentError.h"
+#include "pack/Hash.h"
+#include "pack/IconSet.h"
+#include "pack/SvgRender.h"
+#include "pack/Synth.h"
+#include "pack/TemplateCheck.h"
+#include "pack/ThreadPool.h"
+
+namespace Quorlin::Game::Pack {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bump when a step's output changes for the same input, so old cache entries are not reused.
+constexpr const char* RenderVersion = "render-2";
+constexpr const char* SoundVersion = "sound-1";
+constexpr const char* AtlasVersion = "atlas-2";
+constexpr const char* BundleVersion = "bundle-1";
+constexpr double DefaultScale = 2;
+constexpr int DefaultSupersample = 2;
+constexpr const char* IconSetPath = "@iconify-json/fluent-emoji/icons.json";
+constexpr const char* IconSetPackage = "@iconify-json/fluent-emoji/package.json";
+constexpr const char* SystemFontFolder = "/usr/share/fonts/";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// Lines of a small text file with comments removed, numbered from 1.
+std::vector<std::pair<int, std::vector<std::string>>> Lines(const std::string& text) {
+    std::vector<std::pair<int, std::vector<std::string>>> lines;
+    std::istringstream stream(text);
+    int number = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
+        auto words = Words(line);
+        if (!words.empty()) lines.emplace_back(number, std::move(words));
+    }
+    return lines;
+}
+
+bool PlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+}
+
+double Number(const std::string& text, const std::string& file, int line) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(value)) return value;
+    } catch (const std::exception&) {
+    }
+    throw ContentError(file, line, "bad number \"" + text + "\"");
+}
+
+struct BundleSpec {
+    std::string name;
+    bool host = false;
+    int version = 1;
+    int line = 0;
+    std::vector<std::string> deps;
+    std::vector<std::string> visible;  // itself and every bundle it depends on, directly or not
+};
+
+// One SVG (own art or an icon) to render into a bundle's atlas.
+struct SpriteJob {
+    std::string bundle;
+    std::string name;
+    std::string file;
+    int line = 0;  // the line of an icon list; 0 for an SVG file
+    std::string sliceFile;
+    std::string icon;  // the icon's name in the icon set; its SVG is read only when it must be drawn
+    std::string svg;
+    SvgRenderOptions render;
+    std::array<double, 4> border{0, 0, 0, 0};
+    std::array<double, 2> pivot{0.5, 0.5};
+    int borderLine = 0;
+    std::string key;
+    Image image;
+};
+
+struct SoundJob {
+    std::string bundle;
+    std::string entry;
+    std::string file;
+    std::string text;
+    std::string wav;
+};
+
+/// The whole run: content read, checked, built and written.
+class Run {
+public:
+    explicit Run(const PackOptions& options) : _options(options) {}
+
+    PackStats Go();
+
+private:
+    std::string ContentFile(const fs::path& relative) const {
+        return (fs::path(_options.content) / relative).generic_string();
+    }
+    void ReadBundles();
+    std::vector<fs::path> FilesOf(const std::string& kind, const std::string& bundle,
+                                  const std::string& extension) const;
+    void CheckFolders() const;
+    void CollectArt();
+    void ReadSlice(SpriteJob& job, const fs::path& slice);
+    void ReadIcons(const std::string& bundle, const fs::path& list);
+    void RenderSprites();
+    void BuildAtlases();
+    void CollectSounds();
+    void SynthesiseSounds();
+    void CollectTemplatesAndClips();
+    void CheckTemplates();
+    void CollectFonts();
+    void WriteBundles();
+    void WriteFolders();
+
+    const PackOptions& _options;
+    std::unique_ptr<Cache> _cache;
+    int _jobs = 1;
+    std::vector<BundleSpec> _bundles;
+    std::vector<SpriteJob> _sprites;
+    std::vector<SoundJob> _sounds;
+    std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
+    std::shared_ptr<const IconSet> _icons;
+    std::once_flag _iconsLoaded;
+    std::string _iconSetVersion;
+    ContentNames _names;
+    std::map<std::string, std::map<std::string, std::string>> _entries;  // bundle → path → bytes
+    std::map<std::string, std::string> _bundleFiles;                     // bundle → file name
+    std::map<std::string, std::string> _bundleBytes;
+    std::atomic<int> _rendered{0}, _synthesised{0};
+    PackStats _stats;
+};
+
+void Run::ReadBundles() {
+    const std::string file = ContentFile("bundles.txt");
+    if (!fs::exists(file)) throw ContentError(file, 0, "missing: it lists the bundles and where they go");
+    for (const auto& [line, words] : Lines(ReadFile(file))) {
+        if (words.size() < 2 || (words[1] != "shipped" && words[1] != "host"))
+            throw ContentError(file, line, "expected: NAME shipped|host [version=N] [DEPENDENCY...]");
+        BundleSpec spec;
+        spec.name = words[0];
+        spec.host = words[1] == "host";
+        spec.line = line;
+        if (!PlainName(spec.name) || spec.name != Lower(spec.name) || spec.name.find('.') != std::string::npos)
+            throw ContentError(file, line, "bundle names are lower-case letters, digits, '-' and '_'");
+        for (const auto& b : _bundles) {
+            if (b.name == spec.name) throw ContentError(file, line, "bundle \"" + spec.name + "\" is listed twice");
+        }
+        spec.visible.push_back(spec.name);
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            if (words[i].rfind("version=", 0) == 0) {
+                const double v = Number(words[i].substr(8), file, line);
+                if (v < 1 || v != std::floor(v)) throw ContentError(file, line, "version is a whole number from 1");
+                spec.version = static_cast<int>(v);
+                continue;
+            }
+            const auto dep =
+                std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == words[i]; });
+            if (dep == _bundles.end())
+                throw ContentError(file, line,
+                                   "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");
+            spec.deps.push_back(words[i]);
+            for (const auto& v : dep->visible) {
+                if (std::find(spec.visible.begin(), spec.visible.end(), v) == spec.visible.end())
+                    spec.visible.push_back(v);
+            }
+        }
+        _bundles.push_back(spec);
+    }
+    if (_bundles.empty()) throw ContentError(file, 0, "lists no bundle");
+}
+
+std::vector<fs::path> Run::FilesOf(const std::string& kind, const std::string& bundle,
+                                   const std::string& extension) const {
+    std::vector<fs::path> files;
+    const fs::path root = fs::path(_options.content) / kind / bundle;
+    if (!fs::is_directory(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
+            files.push_back(fs::relative(entry.path(), fs::path(_options.content)));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void Run::CheckFolders() const {
+    for (const char* kind : {"art", "templates", "clips", "sounds", "fonts"}) {
+        const fs::path root = fs::path(_options.content) / kind;
+        if (!fs::is_directory(root)) continue;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            const auto name = entry.path().filename().string();
+            const bool listed =
+                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+            if (!entry.is_directory() || !listed)
+                throw ContentError(
+                    ContentFile(fs::path(kind) / name), 0,
+                    "every folder under content/" + std::string(kind) + " is a bundle listed in bundles.txt");
+        }
+    }
+}
+
+void Run::ReadSlice(SpriteJob& job, const fs::path& slice) {
+    const auto file = ContentFile(slice);
+    for (const auto& [line, words] : Lines(ReadFile(file))) {
+        const auto& key = words[0];
+        auto numbers = [&, line = line, &words = words](std::size_t count) {
+            if (words.size() != count + 1)
+                throw ContentError(file, line, key + " takes " + std::to_string(count) + " numbers");
+            std::vector<double> values;
+            for (std::size_t i = 1; i <= count; ++i) values.push_back(Number(words[i], file, line));
+            return values;
+        };
+        if (key == "border") {
+            const auto v = numbers(4);
+            if (std::any_of(v.begin(), v.end(), [](double x) { return x < 0; }))
+                throw ContentError(file, line, "border is never negative");
+            job.border = {v[0], v[1], v[2], v[3]};
+            job.borderLine = line;
+            job.sliceFile = file;
+        } else if (key == "pivot") {
+            const auto v = numbers(2);
+            job.pivot = {v[0], v[1]};
+        } else if (key == "scale") {
+            const auto v = numbers(1);
+            if (v[0] < 1 || v[0] > 4) throw ContentError(file, line, "scale lies between 1 and 4");
+            job.render.scale = v[0];
+        } else if (key == "supersample") {
+            const auto v = numbers(1);
+            if (v[0] < 1 || v[0] > 4 || v[0] != std::floor(v[0]))
+                throw ContentError(file, line, "supersample is 1, 2, 3 or 4");
+            job.render.supersample = static_cast<int>(v[0]);
+        } else {
+            throw ContentError(file, line, "unknown setting \"" + key + "\" (border, pivot, scale, supersample)");
+        }
+    }
+}
+
+void Run::ReadIcons(const std::string& bundle, const fs::path& list) {
+    const auto file = ContentFile(list);
+    for (const auto& [line, words] : Lines(ReadFile(file))) {
+        if (words.size() < 3 || words.size() > 4) throw ContentError(file, line, "expected: ASSET ICON SIZE [SCALE]");
+        if (!PlainName(words[0]) || words[0].find('.') != std::string::npos)
+            throw ContentError(file, line, "asset names are letters, digits, '-' and '_'");
+        SpriteJob job;
+        job.bundle = bundle;
+        job.file = file;
+        job.line = line;
+        job.name = Lower((list.parent_path().lexically_relative("art") / words[0]).generic_string());
+        job.icon = words[1];
+        const double size = Number(words[2], file, line);
+        if (size < 8 || size > 1024) throw ContentError(file, line, "size lies between 8 and 1024 canvas units");
+        job.render.width = job.render.height = size;
+        job.render.scale = words.size() == 4 ? Number(words[3], file, line) : DefaultScale;
+        if (job.render.scale < 1 || job.render.scale > 4) throw ContentError(file, line, "scale lies between 1 and 4");
+        job.render.supersample = DefaultSupersample;
+        _sprites.push_back(std::move(job));
+    }
+}
+
+void Run::CollectArt() {
+    for (const auto& bundle : _bundles) {
+        for (const auto& path : FilesOf("art", bundle.name, "")) {
+            const auto extension = path.extension().string();
+            if (extension == ".svg") {
+                SpriteJob job;
+                job.bundle = bundle.name;
+                job.file = ContentFile(path);
+                job.name = Lower((path.lexically_relative("art").replace_extension("")).generic_string());
+                job.svg = ReadFile(job.file);
+                job.render.scale = DefaultScale;
+                job.render.supersample = DefaultSupersample;
+                auto slice = path;
+                slice.replace_extension(".slice");
+                if (fs::exists(fs::path(_options.content) / slice)) ReadSlice(job, slice);
+                _sprites.push_back(std::move(job));
+            } else if (extension == ".slice") {
+                auto svg = path;
+                if (!fs::exists(fs::path(_options.content) / svg.replace_extension(".svg")))
+                    throw ContentError(ContentFile(path), 0, "no SVG of the same name beside it");
+            } else if (path.filename() == "icons.txt") {
+                ReadIcons(bundle.name, path);
+            } else {
+                throw ContentError(ContentFile(path), 0, "art holds .svg, .slice and icons.txt files only");
+            }
+        }
+    }
+    std::set<std::string> seen;
+    for (const auto& job : _sprites) {
+        if (!seen.insert(job.name).second)
+            throw ContentError(job.file, job.line, "sprite \"" + job.name + "\" is defined twice");
+        _names.sprites[job.bundle].insert(job.name);
+    }
+}
+
+// The icon set is large, so cache keys name its package version instead of its bytes; npm
+// packages never change under one version.
+std::string IconSetVersion(const std::string& modules) {
+    const auto path = fs::path(modules) / IconSetPackage;
+    std::ifstream file(path);
+    if (!file) return {};
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    return json.is_object() && json.contains("version") && json["version"].is_string()
+               ? json["version"].get<std::string>()
+               : "";
+}
+
+void Run::RenderSprites() {
+    if (std::any_of(_sprites.begin(), _sprites.end(), [](const SpriteJob& job) { return !job.icon.empty(); }))
+        _iconSetVersion = IconSetVersion(_options.modules);
+    ParallelFor(_sprites.size(), _jobs, [&](std::size_t i) {
+        auto& job = _sprites[i];
+        std::ostringstream settings;
+        settings << job.render.scale << ' ' << job.render.supersample << ' ' << job.render.width << ' '
+                 << job.render.height;
+        const auto source = job.icon.empty() ? job.svg : "icon " + _iconSetVersion + " " + job.icon;
+        job.key = "r-" + KeyBuilder().Add(RenderVersion).Add(source).Add(settings.str()).Key();
+        const bool keyed = job.icon.empty() || !_iconSetVersion.empty();  // no version: always draw the icon
+        const auto cached = keyed ? _cache->Get(job.key) : std::nullopt;
+        if (cached && DeserialiseImage(*cached, job.image)) return;
+        if (!job.icon.empty()) {
+            std::call_once(_iconsLoaded,
+                           [&] { _icons = IconSet::Load((fs::path(_options.modules) / IconSetPath).string()); });
+            job.svg = _icons->Svg(job.icon);
+            if (job.svg.empty())
+                throw ContentError(job.file, job.line, "the icon set has no icon \"" + job.icon + "\"");
+        }
+        try {
+            job.image = RenderSvg(job.svg, job.file, job.render);
+        } catch (const ContentError& error) {
+            if (job.line > 0) throw ContentError(job.file, job.line, error.Reason());  // an icon: blame its list line
+            throw;
+        }
+        if (keyed) _cache->Put(job.key, SerialiseImage(job.image));
+        ++_rendered;
+    });
+}
+
+void Run::BuildAtlases() {
+    for (const auto& bundle : _bundles) {
+        std::vector<const SpriteJob*> jobs;
+        for (const auto& job : _sprites) {
+            if (job.bundle == bundle.name) jobs.push_back(&job);
+        }
+        if (jobs.empty()) continue;
+        std::sort(jobs.begin(), jobs.end(), [](const SpriteJob* a, const SpriteJob* b) { return a->name < b->name; });
+        std::vector<AtlasSprite> sprites;
+        KeyBuilder key;
+        key.Add(AtlasVersion).Add(bundle.name);
+        for (const auto* job : jobs) {
+            AtlasSprite sprite;
+            sprite.name = job->name;
+            sprite.image = job->image;
+            sprite.pivot = job->pivot;
+            sprite.scale = job->render.scale;
+            for (int i = 0; i < 4; ++i)
+                sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
+            if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
+                sprite.border[1] + sprite.border[3] >= sprite.image.height)
+                throw ContentError(job->sliceFile, job->borderLine,
+                                   "border leaves no middle in a sprite of " + std::to_string(sprite.image.width) +
+                                       "x" + std::to_string(sprite.image.height) + " pixels");
+            std::ostringstream extra;
+            extra << job->pivot[0] << ' ' << job->pivot[1] << ' ' << sprite.scale;
+            for (const int b : sprite.border) extra << ' ' << b;
+            key.Add(job->name).Add(job->key).Add(extra.str());
+            sprites.push_back(std::move(sprite));
+        }
+        const auto atlasKey = "a-" + key.Key();
+        std::map<std::string, std::string> files;
+        if (const auto cached = _cache->Get(atlasKey)) {
+            const auto blob = nlohmann::json::from_cbor(*cached, true, false);
+            if (!blob.is_discarded() && blob.is_object()) {
+                for (const auto& [path, bytes] : blob.items()) {
+                    if (!bytes.is_binary()) continue;
+                    const auto& binary = bytes.get_binary();
+                    files[path] = std::string(binary.begin(), binary.end());
+                }
+            }
+        }
+        if (files.empty()) {
+            const auto atlas = BuildAtlas(bundle.name, sprites);
+            files["atlases/" + bundle.name + ".atlas.json"] = atlas.json;
+            for (std::size_t p = 0; p < atlas.pages.size(); ++p)
+                files["atlases/" + bundle.name + "_" + std::to_string(p) + ".png"] = EncodePng(atlas.pages[p]);
+            nlohmann::json blob = nlohmann::json::object();
+            for (const auto& [path, bytes] : files)
+                blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            const auto cbor = nlohmann::json::to_cbor(blob);
+            _cache->Put(atlasKey, std::string(cbor.begin(), cbor.end()));
+            ++_stats.atlasesBuilt;
+        }
+        for (auto& [path, bytes] : files) _entries[bundle.name][path] = std::move(bytes);
+    }
+}
+
+void Run::CollectSounds() {
+    for (const auto& bundle : _bundles) {
+        for (const auto& path : FilesOf("sounds", bundle.name, "")) {
+            const auto file = ContentFile(path);
+            if (path.extension() != ".recipe") throw ContentError(file, 0, "sounds holds .recipe files only");
+            auto entry = path;
+            entry.replace_extension(".wav");
+            _sounds.push_back({bundle.name, entry.generic_string(), file, ReadFile(file), {}});
+            _names.sounds[bundle.name].insert(
+                Lower(path.lexically_relative("sounds").replace_extension("").generic_string()));
+        }
+    }
+}
+
+void Run::SynthesiseSounds() {
+    ParallelFor(_sounds.size(), _jobs, [&](std::size_t i) {
+        auto& job = _sounds[i];
+        const auto recipe = ParseRecipe(job.text, job.file);  // always parsed, so faults show even when cached
+        const auto key = "s-" + KeyBuilder().Add(SoundVersion).Add(job.text).Key();
+        if (auto cached = _cache->Get(key)) {
+            job.wav = std::move(*cached);
+            return;
+        }
+        job.wav = EncodeWav(RenderRecipe(recipe, job.file), recipe.rate);
+        _cache->Put(key, job.wav);
+        ++_synthesised;
+    });
+    for (auto& job : _sounds) _entries[job.bundle][job.entry] = std::move(job.wav);
+}
+
+void Run::CollectTemplatesAndClips() {
+    for (const auto& bundle : _bundles) {
+        for (const auto& path : FilesOf("templates", bundle.name, "")) {
+            if (path.extension() != ".xml") throw ContentError(ContentFile(path), 0, "templates holds .xml files only");
+            _templates.emplace_back(bundle.name, path.generic_string());
+            _names.templates[bundle.name].insert(
+                Lower(path.lexically_relative("templates").replace_extension("").generic_string()));
+            _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
+        }
+        for (const auto& path : FilesOf("clips", bundle.name, "")) {
+            if (path.extension() != ".clip") throw ContentError(ContentFile(path), 0, "clips holds .clip files only");
+            _names.clips[bundle.name].insert(
+                Lower(path.lexically_relative("clips").replace_extension("").generic_string()));
+            // TODO(stage): run the animation lane's clip checker on the text here.
+            _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
+        }
+    }
+}
+
+void Run::CheckTemplates() {
+    for (const auto& [bundle, path] : _templates) {
+        const auto spec =
+            std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == bundle; });
+        CheckTemplateReferences(_entries[bundle][path], ContentFile(path), spec->visible, _names);
+        // TODO(stage): run the template lane's checker (components, fields, required bindings) here.
+    }
+}
+
+void Run::CollectFonts() {
+    for (const auto& bundle : _bundles) {
+        for (const auto& path : FilesOf("fonts", bundle.name, "")) {
+            const auto file = ContentFile(path);
+            if (path.filename() != "fonts.txt") throw ContentError(file, 0, "fonts holds a fonts.txt list only");
+            for (const auto& [line, words] : Lines(ReadFile(file))) {
+                if (words.size() != 3 || (words[1] != "npm" && words[1] != "system"))
+                    throw ContentError(file, line, "expected: ASSET npm|system PATH");
+                if (!PlainName(words[0])) throw ContentError(file, line, "asset names are plain file names");
+                const fs::path source(words[2]);
+                if (std::any_of(source.begin(), source.end(), [](const fs::path& part) { return part == ".."; }))
+                    throw ContentError(file, line, "font paths may not contain ..");
+                fs::path full;
+                if (words[1] == "npm") {
+                    if (source.is_absolute()) throw ContentError(file, line, "npm paths are relative to node_modules");
+                    full = fs::path(_options.modules) / source;
+                } else {
+                    if (words[2].rfind(SystemFontFolder, 0) != 0)
+                        throw ContentError(file, line, std::string("system fonts come from ") + SystemFontFolder);
+                    full = source;
+                }
+                if (!fs::is_regular_file(full)) throw ContentError(file, line, "font not found: " + full.string());
+                _entries[bundle.name]["fonts/" + words[0]] = ReadFile(full);
+                _names.fonts[bundle.name].insert(
+                    Lower(fs::path("fonts/" + words[0]).replace_extension("").generic_string()));
+            }
+        }
+    }
+}
+
+void Run::WriteBundles() {
+    for (const auto& bundle : _bundles) {
+        const auto& entries = _entries[bundle.name];
+        if (entries.empty())
+            throw ContentError(ContentFile("bundles.txt"), bundle.line,
+                               "bundle \"" + bundle.name + "\" has no content");
+        KeyBuilder key;
+        key.Add(BundleVersion);
+        for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
+        const auto bundleKey = "b-" + key.Key();
+        std::string zip;
+        if (auto cached = _cache->Get(bundleKey)) {
+            zip = std::move(*cached);
+        } else {
+            zip = WriteBundle(entries, (fs::path(_options.cache) / (bundleKey + ".zip")).string());
+            _cache->Put(bundleKey, zip);
+            ++_stats.bundlesWritten;
+        }
+        _bundleFiles[bundle.name] = bundle.name + "_" + Sha256Hex(zip).substr(0, 8) + ".bundle";
+        _bundleBytes[bundle.name] = std::move(zip);
+    }
+}
+
+// Fills a fresh folder beside the target, then swaps it in, so a failed run leaves the old one.
+void ReplaceFolder(const fs::path& target, const std::map<std::string, std::string>& files) {
+    const fs::path temporary = target.string() + ".tmp";
+    const fs::path old = target.string() + ".old";
+    if (fs::exists(target) && !fs::is_empty(target) && !fs::exists(target / "bundles.json"))
+        throw std::runtime_error("refusing to replace " + target.string() + ": it is not a folder of bundles");
+    fs::remove_all(temporary);
+    fs::remove_all(old);
+    fs::create_directories(temporary);
+    for (const auto& [name, bytes] : files) WriteFile(temporary / name, bytes);
+    if (fs::exists(target)) fs::rename(target, old);
+    fs::rename(temporary, target);
+    fs::remove_all(old);
+}
+
+void Run::WriteFolders() {
+    std::map<std::string, std::string> shipped, host;
+    nlohmann::json shippedIndex = {{"bundles", nlohmann::json::array()}}, hostIndex = shippedIndex;
+    for (const auto& bundle : _bundles) {
+        const auto& bytes = _bundleBytes[bundle.name];
+        const auto& file = _bundleFiles[bundle.name];
+        nlohmann::json item = {{"name", bundle.name}, {"file", file},         {"version", bundle.version},
+                               {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
+        (bundle.host ? hostIndex : shippedIndex)["bundles"].push_back(item);
+        (bundle.host ? host : shipped)[file] = bytes;
+    }
+    shipped["bundles.json"] = shippedIndex.dump(1) + "\n";
+    host["bundles.json"] = hostIndex.dump(1) + "\n";
+    ReplaceFolder(_options.out, shipped);
+    if (!_options.hostOut.empty()) ReplaceFolder(_options.hostOut, host);
+}
+
+PackStats Run::Go() {
+    _jobs = _options.jobs > 0 ? _options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    _cache = std::make_unique<Cache>(_options.cache);
+    ReadBundles();
+    CheckFolders();
+    CollectArt();
+    CollectSounds();
+    CollectTemplatesAndClips();
+    CollectFonts();
+    CheckTemplates();
+    RenderSprites();
+    BuildAtlases();
+    SynthesiseSounds();
+    WriteBundles();
+    if (!_options.checkOnly) WriteFolders();
+    _cache->Prune();
+    _stats.svgsRendered = _rendered;
+    _stats.soundsSynthesised = _synthesised;
+    _stats.bundles = static_cast<int>(_bundles.size());
+    return _stats;
+}
+
+}  // namespace
+
+namespace {
+
+// True when one path is the other or lies inside it.
+bool Overlaps(const fs::path& a, const fs::path& b) {
+    const auto x = fs::weakly_canonical(a), y = fs::weakly_canonical(b);
+    auto within = [](const fs::path& inner, const fs::path& outer) {
+        auto i = inner.begin();
+        for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+            if (i == inner.end() || *i != *o) return false;
+        }
+        return true;
+    };
+    return within(x, y) || within(y, x);
+}
+
+}  // namespace
+
+PackStats PackContent(const PackOptions& given) {
+    PackOptions options = given;
+    if (options.modules.empty())
+        options.modules = (fs::path(options.content) / ".." / "node_modules").lexically_normal().string();
+    if (options.cache.empty()) options.cache = (fs::path(options.out).parent_path() / "pack-cache").string();
+    if (options.out.empty()) throw std::runtime_error("no output folder given");
+    std::vector<std::string> outputs{options.out, options.cache};
+    if (!options.hostOut.empty()) outputs.push_back(options.hostOut);
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (Overlaps(outputs[i], options.content))
+            throw std::runtime_error(outputs[i] + " overlaps the content folder");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlaps(outputs[i], outputs[j])) throw std::runtime_error(outputs[i] + " overlaps " + outputs[j]);
+        }
+    }
+    return Run(options).Go();
+}
+
+}  // namespace Quorlin::Game::Pack
