@@ -66,7 +66,8 @@ protected:
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <AudioSource clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
+              "    <Button sound=\"ui/click\"/>\n    <Animator inline=\"state Show ui/Show\"/>\n    <AudioSource "
+              "clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
               "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
               "</Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
@@ -208,6 +209,9 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"unknown audio clip", "templates/room/Room.xml",
          "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
          "missing sound \"ui/show\""},
+        {"unknown clip of a state", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <Animator inline=\"state Show ui/Show; state Hide ui/Hide\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing clip \"ui/hide\""},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
