@@ -240,6 +240,7 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
         }
     }
     if (pendingComma && !seenPoint) ++scale;  // commas right before the end divide by 1000
+    if (wholePlaces == 0 && fractionPlaces == 0) Bad("pattern '" + std::string(pattern) + "' has no digit placeholder");
 
     Decimal number = ToDecimal(arg);
     number.point += 2 * percent - 3 * scale;
@@ -329,9 +330,11 @@ std::string Run(std::string_view format, std::span<const FormatArg> args) {
             item = item.substr(0, colon);
         }
         std::string_view alignment;
+        bool aligned = false;
         if (auto comma = item.find(','); comma != std::string_view::npos) {
             alignment = item.substr(comma + 1);
             item = item.substr(0, comma);
+            aligned = true;
         }
         auto trim = [](std::string_view text) {
             while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -349,7 +352,7 @@ std::string Run(std::string_view format, std::span<const FormatArg> args) {
             Bad("index " + std::to_string(index) + " with " + std::to_string(args.size()) + " arguments in \"" + std::string(format) + "\"");
 
         long width = 0;
-        if (!alignment.empty()) {
+        if (aligned) {
             auto end = alignment.data() + alignment.size();
             auto result = std::from_chars(alignment.data(), end, width);
             if (result.ec != std::errc() || result.ptr != end) Bad("bad alignment '" + std::string(alignment) + "'");

@@ -24,24 +24,22 @@ Bytes Compress(ByteView data, int level) {
     if (deflateInit2(&stream, std::clamp(level, 1, 9), Z_DEFLATED, GzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
     Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
     stream.next_in = const_cast<Bytef*>(data.data());
-    stream.next_out = out.data();
     std::size_t inLeft = data.size();
+    std::size_t produced = 0;
     int result = Z_OK;
-    while (result != Z_STREAM_END) {
-        if (stream.avail_in == 0) {
+    do {
+        if (stream.avail_in == 0 && inLeft > 0) {
             stream.avail_in = static_cast<uInt>(std::min<std::size_t>(inLeft, MaxIn));
             inLeft -= stream.avail_in;
         }
-        if (stream.avail_out == 0) {
-            auto used = out.size();
-            out.resize(out.size() * 2);
-            stream.next_out = out.data() + used;
-        }
-        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - (stream.next_out - out.data()), MaxIn));
+        if (produced == out.size()) out.resize(out.size() * 2);
+        stream.next_out = out.data() + produced;
+        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - produced, MaxIn));
+        uInt room = stream.avail_out;
         result = deflate(&stream, inLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
-        if (result == Z_STREAM_ERROR) break;
-    }
-    out.resize(static_cast<std::size_t>(stream.next_out - out.data()));
+        produced += room - stream.avail_out;
+    } while (result != Z_STREAM_END && result != Z_STREAM_ERROR);
+    out.resize(produced);
     deflateEnd(&stream);
     return out;
 }

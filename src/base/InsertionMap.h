@@ -133,6 +133,7 @@ public:
     }
 
     template <class Key>
+        requires(!std::is_convertible_v<const Key&, const_iterator>)
     bool erase(const Key& key) {
         auto it = _index.find(key);
         if (it == _index.end()) return false;

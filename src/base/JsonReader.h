@@ -9,7 +9,8 @@
 namespace Quorlin::Core {
 
 /// Reads fields from JSON text by name. Unknown keys are ignored, missing keys and nulls keep
-/// the member's value, integers are exact to 64 bits and nesting deeper than MaxDepth is refused.
+/// the member's value, integers are exact to 64 bits, numbers ignore the locale, maps keep the
+/// document's order and nesting deeper than MaxDepth is refused (the parser does not recurse).
 class JsonReader : public NodeReader {
 public:
     static constexpr std::size_t MaxDepth = 64;
@@ -32,8 +33,10 @@ protected:
     Node MemberOf(Node map, std::string_view key) const override;
     void KeysOf(Node map, std::vector<std::string>& keys) const override;
 
+public:
+    struct Document;  // the parsed text, private to the reader's source
+
 private:
-    struct Document;
     std::unique_ptr<Document> _document;
 };
 

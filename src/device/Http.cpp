@@ -92,6 +92,11 @@ public:
         return _incoming.size();
     }
 
+    std::size_t Ready() {
+        std::lock_guard lock(_mutex);
+        return _finished.size();
+    }
+
     void SetExtraCa(std::string path) {
         std::lock_guard lock(_mutex);
         _extraCa = std::move(path);
@@ -399,6 +404,7 @@ void Http::SetExtraCaFile(std::string path) { GetEngine().SetExtraCa(std::move(p
 
 std::size_t Http::Pending() { return GetEngine().callbacks.size(); }
 std::size_t Http::Waiting() { return GetEngine().Waiting(); }
+std::size_t Http::Ready() { return GetEngine().Ready(); }
 
 void Http::SetLineCut(bool cut) { GetEngine().lineCut = cut; }
 void Http::SetHoldAnswers(bool hold) { GetEngine().hold = hold; }

@@ -45,6 +45,8 @@ public:
     /// Calls started and not yet delivered, and those of them waiting for a free transfer slot.
     static std::size_t Pending();
     static std::size_t Waiting();
+    /// Answers that have arrived and wait for Pump.
+    static std::size_t Ready();
 
     // The seam for tests: cut the line, hold answers back, or answer without the network.
     /// While cut, every call fails at once as a network failure.

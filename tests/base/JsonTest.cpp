@@ -8,6 +8,8 @@
 #include "base/InsertionMap.h"
 #include "base/Json.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Quorlin::Core;
 
 namespace {
@@ -240,6 +242,7 @@ TEST(Json, MapsReplaceTheirDefaultAndInsertionMapsKeepOrderOnWriting) {
     EXPECT_EQ(Json::ToJson(rewards), R"({"zeta":{"id":"z","count":1},"alpha":{"id":"a","count":2}})");
     auto back = Json::FromJson<InsertionMap<std::string, Reward>>(Json::ToJson(rewards));
     ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.begin()->first, "zeta") << "reading keeps the document's order";
     EXPECT_EQ(back.at("alpha").count, 2);
 }
 
@@ -288,4 +291,27 @@ TEST_F(GermanNumbers, JsonNumbersIgnoreTheLocale) {
     Quest back = Read(R"({"ratio":1.25,"scale":2.5e-1})");
     EXPECT_EQ(back.ratio, 1.25);
     EXPECT_EQ(back.scale, 0.25f);
+}
+
+TEST(Json, ParserAgreesWithAReferenceParser) {
+    const char* texts[] = {
+        "", " ", "{}", "[]", " [ ] ", "[1,]", "[,1]", "{\"a\":1,}", "{\"a\" 1}", "{'a':1}", "{\"a\":}", "{1:2}",
+        "[01]", "[-]", "[1.]", "[.5]", "[1e]", "[1e+]", "[-0]", "[1E5]", "[+1]", "[0x10]", "[Infinity]", "[NaN]",
+        "[\"\\u00e9\"]", "[\"\\ud83d\\ude00\"]", "[\"\\ud83d\"]", "[\"\\ude00\"]", "[\"\\u12\"]", "[\"\\x\"]",
+        "[\"a\tb\"]", "[\"a\\tb\"]", "[\"\\/\"]", "[true, false, null]", "[tru]", "[nul]", "[1 2]", "{\"a\":1}{}",
+        "[\"\xff\"]", "[\"\xc3\xa9\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]", "\xef\xbb\xbf[1]", "[\"unclosed]",
+        "{\"a\":[1,{\"b\":null}]}", "[1]  \n", "/* c */ []", "[1,\n2,\r\n3]", "\"text\"", "42", "-", "[\"\\\"\"]",
+    };
+    for (const char* text : texts) {
+        JsonReader reader(text);
+        EXPECT_EQ(!reader.Failed(), nlohmann::json::accept(text)) << "'" << text << "' " << reader.ErrorText();
+    }
+    const char* numbers[] = {"0.1", "1e-7", "-0.0", "123456789012345678901234567890", "-9223372036854775809",
+                             "2.2250738585072011e-308", "4.9e-324", "1e-400", "1.7976931348623157e308",
+                             "0.30000000000000004", "18446744073709551616", "5E+3"};
+    for (const char* number : numbers) {
+        std::string text = std::string("{\"ratio\":") + number + "}";
+        EXPECT_EQ(Read(text).ratio, nlohmann::json::parse(text)["ratio"].get<double>()) << number;
+    }
+    EXPECT_FALSE(ReadError(R"({"ratio":1e400})").empty());
 }

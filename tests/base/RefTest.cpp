@@ -61,3 +61,39 @@ TEST(Event, RemovalTakesLastMatchAndRaiseUsesSnapshot) {
     second.Raise();
     EXPECT_EQ(a->hits, 3);
 }
+
+TEST(Event, HandlersMayDestroyTheEventOrReplaceTheirCallback) {
+    auto a = MakeShared<Counter>();
+    auto b = MakeShared<Counter>();
+    auto event = std::make_unique<Event<>>();
+    event->Add(a.Get(), [&] { event.reset(); });  // the event's owner goes away in its own raise
+    event->Add(b.Get(), &Counter::Hit);
+    event->Raise();
+    EXPECT_FALSE(event);
+    EXPECT_EQ(b->hits, 0) << "nothing runs after the event is gone";
+
+    Callback<void()> call;
+    call = Callback<void()>(a.Get(), [&] {
+        call = nullptr;  // frees the stored function while it runs
+        a->Hit();
+    });
+    call();
+    EXPECT_EQ(a->hits, 1);
+    EXPECT_FALSE(call);
+
+    // Copies keep their own subscriptions; owners must be made with MakeShared.
+    Event<> first;
+    first.Add(a.Get(), &Counter::Hit);
+    Event<> second = first;
+    second.Remove(a.Get(), &Counter::Hit);
+    first.Raise();
+    second.Raise();
+    EXPECT_EQ(a->hits, 2);
+    Counter onStack;
+    EXPECT_THROW(first.Add(&onStack, &Counter::Hit), std::invalid_argument);
+    {
+        auto gone = MakeShared<Counter>();
+        first.Add(gone.Get(), &Counter::Hit);
+    }
+    EXPECT_EQ(first.Count(), 1u);
+}

@@ -178,11 +178,9 @@ TEST_F(HttpTest, HeldAnswersWaitUntilLetGo) {
     Http::SetHoldAnswers(true);
     int answers = 0;
     Http::Send(HttpRequest::Get(_base + "/echo"), Http::Done::Unowned([&](const HttpResponse&) { ++answers; }));
-    for (int i = 0; i < 20; ++i) {
-        Http::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(PumpUntil([] { return Http::Ready() == 1; }));
+    Http::Pump();
+    EXPECT_EQ(answers, 0) << "a held answer is not delivered";
     Http::SetHoldAnswers(false);
     EXPECT_TRUE(PumpUntil([&] { return answers == 1; }));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Enum.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Component.h"
@@ -24,27 +25,27 @@ class Camera : public Component {
     STAGE_COMPONENT(Camera)
 public:
     /// Half the visible height in world units.
-    float OrthographicSize() const { return _size; }
-    void SetOrthographicSize(float size) { _size = size; }
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
     /// Normalised viewport of the target: x, y from the lower-left, width, height.
-    Rect Viewport() const { return _viewport; }
-    void SetViewport(Rect viewport) { _viewport = viewport; }
+    Rect Viewport() const { return {_viewport.x, _viewport.y, _viewport.z, _viewport.w}; }
+    void SetViewport(Rect viewport) { _viewport = {viewport.x, viewport.y, viewport.width, viewport.height}; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
-    CameraClear ClearFlags() const { return _clear; }
-    void SetClearFlags(CameraClear clear) { _clear = clear; }
-    glm::vec4 BackgroundColor() const { return _background; }
-    void SetBackgroundColor(glm::vec4 rgba) { _background = rgba; }
+    CameraClear ClearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClear clear) { _clearFlags = clear; }
+    glm::vec4 BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(glm::vec4 rgba) { _backgroundColor = rgba; }
     /// Bit n set = nodes on layer n are drawn.
     std::uint32_t CullingMask() const { return _cullingMask; }
     void SetCullingMask(std::uint32_t mask) { _cullingMask = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask >> layer & 1u); }
     /// Depth range along the view, relative to the camera; the near plane may be negative so
     /// that things behind the camera's z still draw.
-    float NearPlane() const { return _near; }
-    void SetNearPlane(float nearPlane) { _near = nearPlane; }
-    float FarPlane() const { return _far; }
-    void SetFarPlane(float farPlane) { _far = farPlane; }
+    float NearPlane() const { return _nearPlane; }
+    void SetNearPlane(float nearPlane) { _nearPlane = nearPlane; }
+    float FarPlane() const { return _farPlane; }
+    void SetFarPlane(float farPlane) { _farPlane = farPlane; }
     /// Draws into this texture instead of the screen (empty = the screen).
     const Shared<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(Shared<RenderTexture> target) { _target = std::move(target); }
@@ -64,27 +65,33 @@ public:
     /// World units covered by one target pixel.
     float WorldPerPixel() const;
 
+    /// Whether a point at world depth `z` lies between the near and far planes.
+    bool InDepthRange(float z) const;
+
     /// Enabled cameras, sorted by depth (stable in enabling order).
     static std::vector<Camera*> AllCameras();
     /// The screen size cameras without a target draw into (set by the display).
     static glm::ivec2 ScreenSize();
     static void SetScreenSize(glm::ivec2 size);
 
+    ~Camera() override;
     void Bind(Core::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    float _size = 5.0f;
-    Rect _viewport{0, 0, 1, 1};
+    float _orthographicSize = 5.0f;
+    glm::vec4 _viewport{0.0f, 0.0f, 1.0f, 1.0f};
     float _depth = 0.0f;
-    CameraClear _clear = CameraClear::SolidColor;
-    glm::vec4 _background{0.0f, 0.0f, 0.0f, 1.0f};
+    CameraClear _clearFlags = CameraClear::SolidColor;
+    glm::vec4 _backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     std::uint32_t _cullingMask = 0xFFFFFFFFu;
-    float _near = -1000.0f;
-    float _far = 1000.0f;
+    float _nearPlane = -1000.0f;
+    float _farPlane = 1000.0f;
     Shared<RenderTexture> _target;
     std::uint64_t _enableOrder = 0;
 };
 
 }  // namespace Quorlin::Stage
+
+ENUM_NAMES(Quorlin::Stage::CameraClear, SolidColor, DepthOnly, Nothing);

@@ -24,6 +24,7 @@ public:
 private:
     std::string _sortingLayer = "Default";
     int _layerValue = 0;
+    int _layerVersion = 0;
     int _order = 0;
 };
 

@@ -14,6 +14,8 @@ public:
     static const std::vector<std::string>& Names();
     /// The layer's sort value (its position in the list); an unknown name logs an error and gives Default's.
     static int ValueOf(std::string_view name);
+    /// Bumped by Set, so cached values can be refreshed.
+    static int Version();
 };
 
 }  // namespace Quorlin::Stage

@@ -54,6 +54,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    int LayerValue();
+    const Sprite* ResolveSprite();
     Shared<Sprite> _sprite;
     std::string _spriteName;
     glm::vec4 _color{1.0f};
@@ -64,6 +66,8 @@ private:
     glm::vec2 _size{0.0f};
     std::string _sortingLayer = "Default";
     int _layerValue = 0;
+    int _layerVersion = 0;
+    bool _missingLogged = false;
     int _order = 0;
     MaskInteraction _mask = MaskInteraction::None;
     Material _material = Material::Sprite;

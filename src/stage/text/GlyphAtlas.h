@@ -28,6 +28,8 @@ public:
     const GlyphSlot& Get(const Font& font, std::uint32_t glyphIndex, int pixelSize, int outlinePixels);
     const Texture* GetTexture();
     std::uint64_t Generation() const;
+    /// Forgets a font's glyphs (a font being destroyed).
+    void ForgetFont(const Font& font);
     /// Drops every glyph and the texture (before the GL context goes).
     void Reset();
 

@@ -1,0 +1,86 @@
+#include "stage/render/Atlas.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "base/Json.h"
+#include "stage/render/SpriteRegistry.h"
+
+namespace Quorlin::Stage {
+
+namespace AtlasLocal {
+
+/// One sprite entry of an atlas file.
+struct AtlasSpriteRecord {
+    int page = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<float> pivot;
+    std::vector<float> border;
+    float scale = 1.0f;
+    void Bind(Core::Fields& fields) { FIELDS(fields, page, x, y, w, h, pivot, border, scale); }
+};
+
+/// The atlas file as written by the packer.
+struct AtlasRecord {
+    std::vector<std::string> pages;
+    std::map<std::string, AtlasSpriteRecord> sprites;
+    void Bind(Core::Fields& fields) { FIELDS(fields, pages, sprites); }
+};
+
+Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, const AtlasSpriteRecord& record,
+                          const std::vector<Shared<Texture>>& pages) {
+    auto fail = [&](const std::string& why) { throw std::runtime_error("atlas " + atlas + ", sprite " + name + ": " + why); };
+    if (record.page < 0 || record.page >= static_cast<int>(pages.size())) fail("page out of range");
+    const Texture& page = *pages[record.page];
+    if (record.w <= 0 || record.h <= 0 || record.x < 0 || record.y < 0 || record.x + record.w > page.Width() ||
+        record.y + record.h > page.Height())
+        fail("rectangle outside its page");
+    if (!record.pivot.empty() && record.pivot.size() != 2) fail("pivot needs two numbers");
+    if (!record.border.empty() && record.border.size() != 4) fail("border needs four numbers");
+    if (record.scale <= 0) fail("scale must be positive");
+    glm::vec2 pivot = record.pivot.empty() ? glm::vec2(0.5f) : glm::vec2(record.pivot[0], record.pivot[1]);
+    glm::vec4 border(0.0f);
+    if (!record.border.empty()) border = {record.border[0], record.border[1], record.border[2], record.border[3]};
+    if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 || border.x + border.z > record.w ||
+        border.y + border.w > record.h)
+        fail("border larger than the sprite");
+    Rect pixels{float(record.x), float(record.y), float(record.w), float(record.h)};
+    return Core::MakeShared<Sprite>(name, pages[record.page], pixels, pivot, border, record.scale);
+}
+
+}  // namespace AtlasLocal
+using namespace AtlasLocal;
+
+Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageReader& readPage, TextureOptions options) {
+    AtlasRecord record;
+    std::string error;
+    if (!Core::Json::FromJson(json, record, &error)) throw std::runtime_error("atlas " + name + ": " + error);
+    if (record.pages.empty()) throw std::runtime_error("atlas " + name + ": no pages");
+    auto atlas = Core::MakeShared<Atlas>();
+    atlas->_name = std::move(name);
+    for (auto& page : record.pages) {
+        std::vector<std::uint8_t> bytes = readPage(page);
+        if (bytes.empty()) throw std::runtime_error("atlas " + atlas->_name + ": page " + page + " is missing");
+        atlas->_pages.push_back(Texture::FromPng(bytes, options, page));
+    }
+    for (auto& [spriteName, spriteRecord] : record.sprites)
+        atlas->_sprites.push_back(MakeSprite(atlas->_name, spriteName, spriteRecord, atlas->_pages));
+    auto& registry = SpriteRegistry::Instance();
+    for (auto& sprite : atlas->_sprites) registry.Add(sprite, atlas->_name);
+    atlas->_loaded = true;
+    return atlas;
+}
+
+Atlas::~Atlas() { Unload(); }
+
+void Atlas::Unload() {
+    if (!_loaded) return;
+    _loaded = false;
+    SpriteRegistry::Instance().RemoveOwner(_name);
+    // Sprites still held elsewhere keep their texture object, but the video memory goes now.
+    for (auto& page : _pages) page->Unload();
+    _pages.clear();
+    _sprites.clear();
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,546 @@
+#include "stage/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "base/Log.h"
+#include "stage/render/Camera.h"
+#include "stage/render/Display.h"
+#include "stage/render/Drawable.h"
+#include "stage/render/Texture.h"
+#include "stage/render/gl/GlProgram.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Stage {
+
+namespace RendererLocal {
+
+constexpr const char* VertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aExtra;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vExtra;
+void main() {
+    vUv = aUv;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vExtra = aExtra.x;
+    vec4 p = uViewProjection * vec4(aPosition, 0.0, 1.0);
+    gl_Position = vec4(p.xy, 0.0, p.w);
+}
+)";
+
+constexpr const char* SpriteSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+uniform float uStraight;
+out vec4 outColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    t.rgb *= mix(1.0, t.a, uStraight);
+    vec4 c = t * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey), vExtra);
+    outColor = c;
+}
+)";
+
+constexpr const char* TextSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = vColor * texture(uTexture, vUv).r;
+}
+)";
+
+constexpr const char* MaskSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    if (texture(uTexture, vUv).a <= vExtra) discard;
+    outColor = vec4(0.0);
+}
+)";
+
+/// The stencil use of a batch.
+enum class StencilMode : std::uint8_t { Off, Write, Inside, Outside };
+
+struct SortRecord {
+    static constexpr int Levels = 4;
+    std::array<std::int64_t, Levels> keys;
+    std::array<std::uint32_t, Levels> sequences;
+    std::uint32_t item;
+};
+
+struct GroupLevels {
+    int count = 0;
+    std::array<std::int64_t, SortRecord::Levels> keys{};
+    std::array<std::uint32_t, SortRecord::Levels> sequences{};
+};
+
+std::int64_t Compose(SortKey key) {
+    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) + (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
+}
+
+bool Less(const SortRecord& a, const SortRecord& b) {
+    for (int i = 0; i < SortRecord::Levels; ++i) {
+        if (a.keys[i] != b.keys[i]) return a.keys[i] < b.keys[i];
+        if (a.sequences[i] != b.sequences[i]) return a.sequences[i] < b.sequences[i];
+    }
+    return false;
+}
+
+struct Batch {
+    GLuint texture;
+    bool straight;
+    Material material;
+    StencilMode stencil;
+    std::uint8_t stencilRef;
+    bool scissor;
+    glm::ivec4 scissorRect;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+};
+
+}  // namespace RendererLocal
+using namespace RendererLocal;
+
+struct Renderer::Impl {
+    bool ready = false;
+    GLuint programs[3] = {0, 0, 0};  // sprite, text, mask
+    GLint viewProjection[3] = {-1, -1, -1};
+    GLint straight = -1;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint white = 0;
+    std::size_t vboCapacity = 0, iboCapacity = 0;
+
+    DrawList list;
+    std::vector<SortRecord> records;
+    std::vector<GroupLevels> groupLevels;
+    std::vector<std::uint8_t> groupStencil;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    std::uint8_t nextStencil = 1;
+    bool stencilOverflow = false;
+
+    void Init();
+    void Release();
+    void Traverse(const Camera& camera);
+    void Visit(const Node& node, const Camera& camera);
+    void Sort();
+    void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
+                      int targetHeight);
+    void Upload();
+    void Submit(const glm::mat4& viewProjection, RenderStats& stats);
+};
+
+Renderer& Renderer::Instance() {
+    // Never destroyed: a display closed during static destruction may still call it.
+    static Renderer* renderer = new Renderer();
+    return *renderer;
+}
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {
+    _impl->records.reserve(4096);
+    _impl->vertices.reserve(16384);
+    _impl->indices.reserve(24576);
+    _impl->batches.reserve(256);
+    _impl->groupLevels.reserve(1024);
+    _impl->groupStencil.reserve(1024);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Impl::Init() {
+    if (ready) return;
+    programs[0] = Gl::LinkProgram(VertexSource, SpriteSource);
+    programs[1] = Gl::LinkProgram(VertexSource, TextSource);
+    programs[2] = Gl::LinkProgram(VertexSource, MaskSource);
+    for (int i = 0; i < 3; ++i) {
+        glUseProgram(programs[i]);
+        viewProjection[i] = glGetUniformLocation(programs[i], "uViewProjection");
+        glUniform1i(glGetUniformLocation(programs[i], "uTexture"), 0);
+    }
+    straight = glGetUniformLocation(programs[0], "uStraight");
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glBindVertexArray(0);
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    vboCapacity = iboCapacity = 0;
+    ready = true;
+}
+
+void Renderer::Impl::Release() {
+    if (!ready) return;
+    if (Display::HasContext()) {
+        for (GLuint program : programs) glDeleteProgram(program);
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteTextures(1, &white);
+    }
+    ready = false;
+}
+
+void Renderer::Shutdown() { _impl->Release(); }
+
+void Renderer::Impl::Visit(const Node& node, const Camera& camera) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    const bool visible = camera.Sees(node.Layer());
+    Drawable* wrapping[4];
+    int wrapped = 0;
+    for (const auto& component : node.Components()) {
+        Component* c = component.Get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        auto* drawable = dynamic_cast<Drawable*>(c);
+        if (!drawable) continue;
+        if (drawable->WrapsChildren()) {
+            if (wrapped == 4) continue;
+            Core::Log::Guard([&] { drawable->Draw(list); });
+            wrapping[wrapped++] = drawable;
+        } else if (visible) {
+            Core::Log::Guard([&] { drawable->Draw(list); });
+        }
+    }
+    for (const auto& child : node.Children()) Visit(*child, camera);
+    while (wrapped > 0) {
+        Drawable* drawable = wrapping[--wrapped];
+        Core::Log::Guard([&] { drawable->EndDraw(list); });
+    }
+}
+
+void Renderer::Impl::Traverse(const Camera& camera) {
+    for (const auto& scene : World::Instance().Scenes()) {
+        if (!scene) continue;
+        for (const auto& root : scene->Roots()) Visit(*root, camera);
+    }
+}
+
+void Renderer::Impl::Sort() {
+    auto groups = list.Groups();
+    groupLevels.resize(groups.size());
+    groupLevels[0] = GroupLevels{};
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        GroupLevels levels = groupLevels[groups[g].parent];
+        // Groups nested deeper than the levels sort with their innermost kept ancestor.
+        if (levels.count < SortRecord::Levels - 1) {
+            levels.keys[levels.count] = Compose(groups[g].key);
+            levels.sequences[levels.count] = groups[g].sequence;
+            ++levels.count;
+        }
+        groupLevels[g] = levels;
+    }
+    auto items = list.Items();
+    records.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        const GroupLevels& levels = groupLevels[item.group];
+        SortRecord& record = records[i];
+        record.keys = levels.keys;
+        record.sequences = levels.sequences;
+        for (int l = levels.count + 1; l < SortRecord::Levels; ++l) record.keys[l] = 0, record.sequences[l] = 0;
+        // A mask comes first in its group, so that its stencil is ready for everything after it.
+        record.keys[levels.count] = item.maskWrite ? INT64_MIN : Compose(item.key);
+        record.sequences[levels.count] = item.sequence;
+        record.item = static_cast<std::uint32_t>(i);
+    }
+    std::sort(records.begin(), records.end(), Less);
+}
+
+void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewProjectionMatrix, glm::ivec4 viewport,
+                                  bool flipY, int targetHeight) {
+    (void)camera;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    auto items = list.Items();
+    auto groups = list.Groups();
+    auto sourceVertices = list.Vertices();
+    auto sourceIndices = list.Indices();
+    auto clips = list.Clips();
+    groupStencil.assign(groups.size(), 0);
+    nextStencil = 1;
+    stencilOverflow = false;
+
+    auto scissorOf = [&](int clip, glm::ivec4& out) {
+        if (clip < 0) return false;
+        const Rect& r = clips[clip];
+        glm::vec4 a = viewProjectionMatrix * glm::vec4(r.x, r.y, 0, 1);
+        glm::vec4 b = viewProjectionMatrix * glm::vec4(r.XMax(), r.YMax(), 0, 1);
+        float x0 = viewport.x + (std::min(a.x, b.x) * 0.5f + 0.5f) * viewport.z;
+        float x1 = viewport.x + (std::max(a.x, b.x) * 0.5f + 0.5f) * viewport.z;
+        float y0 = viewport.y + (std::min(a.y, b.y) * 0.5f + 0.5f) * viewport.w;
+        float y1 = viewport.y + (std::max(a.y, b.y) * 0.5f + 0.5f) * viewport.w;
+        (void)flipY;
+        (void)targetHeight;
+        out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+               std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+        return true;
+    };
+
+    for (const SortRecord& record : records) {
+        const auto& item = items[record.item];
+        StencilMode stencil = StencilMode::Off;
+        std::uint8_t ref = 0;
+        if (item.maskWrite) {
+            if (!groupStencil[item.group]) {
+                if (nextStencil == 0) stencilOverflow = true;  // wrapped past 255
+                groupStencil[item.group] = nextStencil++;
+                if (nextStencil == 0) nextStencil = 1;
+            }
+            stencil = StencilMode::Write;
+            ref = groupStencil[item.group];
+        } else if (item.state.mask != MaskInteraction::None) {
+            std::uint32_t g = item.group;
+            while (g != 0 && !groups[g].hasMask) g = groups[g].parent;
+            const bool masked = groups[g].hasMask && groupStencil[g] != 0;
+            if (!masked) {
+                if (item.state.mask == MaskInteraction::VisibleInsideMask) continue;  // nothing is inside no mask
+            } else {
+                stencil = item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
+                ref = groupStencil[g];
+            }
+        }
+        const Texture* texture = item.state.texture;
+        const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
+        const bool straight = texture && texture->Format() == TextureFormat::Rgba8 && !texture->IsPremultiplied();
+        glm::ivec4 scissorRect{0};
+        const bool scissor = scissorOf(item.clip, scissorRect);
+
+        const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
+                        sourceVertices.begin() + item.firstVertex + item.vertexCount);
+        const std::uint32_t firstIndex = static_cast<std::uint32_t>(indices.size());
+        if (item.indexCount == 0) {
+            for (std::uint32_t q = 0; q < item.vertexCount / 4; ++q) {
+                const std::uint32_t v = base + q * 4;
+                indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+            }
+        } else {
+            for (std::uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + sourceIndices[item.firstIndex + i]);
+        }
+        const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
+        if (count == 0) continue;
+
+        if (!batches.empty()) {
+            Batch& last = batches.back();
+            if (last.texture == handle && last.material == item.state.material && last.stencil == stencil &&
+                last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
+                last.straight == straight) {
+                last.indexCount += count;
+                continue;
+            }
+        }
+        batches.push_back(Batch{handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+    }
+}
+
+void Renderer::Impl::Upload() {
+    const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
+    const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    // Orphaning: a fresh store each pass, so the driver never waits for the previous frame's draws.
+    vboCapacity = std::max(vboCapacity, vertexBytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+    iboCapacity = std::max(iboCapacity, indexBytes);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+}
+
+void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& stats) {
+    int currentProgram = -1;
+    GLuint currentTexture = 0;
+    int currentStraight = -1;
+    Material currentBlend = Material::MaskWrite;
+    bool blendSet = false;
+    StencilMode currentStencil = StencilMode::Off;
+    std::uint8_t currentRef = 0;
+    bool scissorOn = false;
+    glm::ivec4 currentScissor{-1};
+    glActiveTexture(GL_TEXTURE0);
+    for (int i = 0; i < 3; ++i) {
+        glUseProgram(programs[i]);
+        glUniformMatrix4fv(viewProjection[i], 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+    }
+    currentProgram = 2;
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const Batch& batch : batches) {
+        const int program = batch.material == Material::Text ? 1 : batch.material == Material::MaskWrite ? 2 : 0;
+        if (program != currentProgram) {
+            glUseProgram(programs[program]);
+            currentProgram = program;
+            currentStraight = -1;
+        }
+        if (program == 0 && currentStraight != int(batch.straight)) {
+            glUniform1f(straight, batch.straight ? 1.0f : 0.0f);
+            currentStraight = batch.straight;
+        }
+        if (batch.texture != currentTexture) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            currentTexture = batch.texture;
+        }
+        if (!blendSet || batch.material != currentBlend) {
+            if (batch.material == Material::Additive)
+                glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (batch.material == Material::MaskWrite)
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            else if (blendSet && currentBlend == Material::MaskWrite)
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            currentBlend = batch.material;
+            blendSet = true;
+        }
+        if (batch.stencil != currentStencil || batch.stencilRef != currentRef) {
+            if (batch.stencil == StencilMode::Off) {
+                glDisable(GL_STENCIL_TEST);
+            } else {
+                glEnable(GL_STENCIL_TEST);
+                if (batch.stencil == StencilMode::Write) {
+                    glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                } else {
+                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                }
+            }
+            currentStencil = batch.stencil;
+            currentRef = batch.stencilRef;
+        }
+        if (batch.scissor != scissorOn) {
+            if (batch.scissor) glEnable(GL_SCISSOR_TEST);
+            else glDisable(GL_SCISSOR_TEST);
+            scissorOn = batch.scissor;
+        }
+        if (batch.scissor && batch.scissorRect != currentScissor) {
+            glScissor(batch.scissorRect.x, batch.scissorRect.y, batch.scissorRect.z, batch.scissorRect.w);
+            currentScissor = batch.scissorRect;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+const DrawList& Renderer::Collect(const Camera& camera) {
+    Impl& impl = *_impl;
+    const glm::mat4 viewProjection = camera.ViewProjection();
+    impl.list.Begin(&camera, viewProjection, camera.WorldPerPixel());
+    impl.Traverse(camera);
+    impl.Sort();
+    return impl.list;
+}
+
+void Renderer::RenderCamera(const Camera& camera) {
+    if (!Display::HasContext()) return;
+    Impl& impl = *_impl;
+    impl.Init();
+    const auto& target = camera.TargetTexture();
+    if (target && !target->Framebuffer()) return;
+    Collect(camera);
+    glm::mat4 viewProjection = camera.ViewProjection();
+    glm::ivec4 viewport = camera.PixelViewport();
+    const int targetHeight = camera.TargetSize().y;
+    if (target) {
+        // Render textures keep image row order (top row first), like every loaded texture.
+        viewProjection = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)) * viewProjection;
+        viewport.y = targetHeight - viewport.y - viewport.w;
+    }
+    impl.BuildBatches(camera, viewProjection, viewport, static_cast<bool>(target), targetHeight);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (camera.ClearFlags() == CameraClear::SolidColor) {
+        const glm::vec4 c = camera.BackgroundColor();
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (impl.stencilOverflow) Core::Log::Warning("more than 255 sprite masks in one camera; some share a stencil value");
+    RenderStats& stats = _stats;
+    stats.items += static_cast<int>(impl.list.Items().size());
+    stats.vertices += static_cast<int>(impl.vertices.size());
+    stats.batches += static_cast<int>(impl.batches.size());
+    ++stats.cameras;
+    if (!impl.batches.empty()) {
+        impl.Upload();
+        impl.Submit(viewProjection, stats);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::RenderFrame() {
+    _stats = RenderStats{};
+    if (!Display::HasContext()) return;
+    _impl->Init();
+    auto cameras = Camera::AllCameras();
+    // Cameras that draw into textures go first, so the screen shows this frame's contents.
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
+    bool screenDrawn = false;
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) screenDrawn = true;
+        RenderCamera(*camera);
+    }
+    if (!screenDrawn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const glm::ivec2 size = Camera::ScreenSize();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,126 @@
+#include "stage/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <png.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "stage/render/Display.h"
+
+namespace Quorlin::Stage {
+
+namespace TextureLocal {
+
+int liveTextures = 0;
+
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        // Rounded a*c/255 keeps white at full alpha exact.
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+}  // namespace TextureLocal
+using namespace TextureLocal;
+
+Texture::~Texture() { Unload(); }
+
+int Texture::LiveCount() { return liveTextures; }
+
+Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptions options, std::string name) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        throw std::runtime_error("texture " + name + ": not a PNG (" + image.message + ")");
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        png_image_free(&image);
+        throw std::runtime_error("texture " + name + ": unusable size");
+    }
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        std::string reason = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("texture " + name + ": broken PNG (" + reason + ")");
+    }
+    return FromPixels(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data(), options,
+                      std::move(name));
+}
+
+Shared<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options,
+                                    std::string name) {
+    if (width <= 0 || height <= 0) throw std::runtime_error("texture " + name + ": empty size");
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    if (options.premultiply && rgba) {
+        std::vector<std::uint8_t> copy(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+        Premultiply(copy);
+        texture->Allocate(width, height, TextureFormat::Rgba8, copy.data(), options);
+    } else {
+        texture->Allocate(width, height, TextureFormat::Rgba8, rgba, options);
+    }
+    texture->_premultiplied = options.premultiply;
+    return texture;
+}
+
+Shared<Texture> Texture::CreateAlpha(int width, int height, std::string name) {
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * height, 0);
+    texture->Allocate(width, height, TextureFormat::Alpha8, zeros.data(), TextureOptions{});
+    return texture;
+}
+
+void Texture::Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels,
+                       const TextureOptions& options) {
+    _width = width;
+    _height = height;
+    _format = format;
+    if (!Display::HasContext()) return;
+    glGenTextures(1, &_handle);
+    ++liveTextures;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == TextureFormat::Alpha8)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width || y + height > _height)
+        throw std::out_of_range("texture " + _name + ": update outside the texture");
+    if (!_handle || !Display::HasContext()) return;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (_format == TextureFormat::Alpha8)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::Unload() {
+    if (!_handle) return;
+    // After the context has gone the driver has already freed it.
+    if (Display::HasContext()) glDeleteTextures(1, &_handle);
+    _handle = 0;
+    --liveTextures;
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,58 @@
+#include "stage/render/gl/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Quorlin::Stage::Gl {
+
+namespace GlProgramLocal {
+
+GLuint Compile(GLenum type, std::string_view source) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.data();
+    const GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader: ") + log);
+    }
+    return shader;
+}
+
+}  // namespace GlProgramLocal
+using namespace GlProgramLocal;
+
+std::uint32_t LinkProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = 0;
+    try {
+        fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("program: ") + log);
+    }
+    return program;
+}
+
+}  // namespace Quorlin::Stage::Gl

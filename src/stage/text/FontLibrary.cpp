@@ -1,0 +1,57 @@
+#include "stage/text/FontLibrary.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace Quorlin::Stage {
+
+namespace FontLibraryLocal {
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+}  // namespace FontLibraryLocal
+using namespace FontLibraryLocal;
+
+FontLibrary& FontLibrary::Instance() {
+    static FontLibrary library;
+    return library;
+}
+
+void FontLibrary::Add(Shared<Font> font) {
+    Remove(font->Name());
+    _fonts.push_back(std::move(font));
+}
+
+Shared<Font> FontLibrary::Load(std::string name, std::vector<std::uint8_t> bytes) {
+    auto font = Font::FromBytes(std::move(name), std::move(bytes));
+    Add(font);
+    return font;
+}
+
+Shared<Font> FontLibrary::Find(std::string_view name) const {
+    for (auto& font : _fonts)
+        if (SameName(font->Name(), name)) return font;
+    return {};
+}
+
+void FontLibrary::Remove(std::string_view name) {
+    std::erase_if(_fonts, [&](const Shared<Font>& font) { return SameName(font->Name(), name); });
+}
+
+void FontLibrary::Clear() { _fonts.clear(); }
+
+void FontLibrary::SetFallbacks(std::vector<std::string> names) { _fallbacks = std::move(names); }
+
+const Font* FontLibrary::FontFor(const Font* primary, char32_t codepoint) const {
+    if (primary && primary->HasGlyph(codepoint)) return primary;
+    for (auto& name : _fallbacks) {
+        auto font = Find(name);
+        if (font && font.Get() != primary && font->HasGlyph(codepoint)) return font.Get();
+    }
+    if (primary) return primary;
+    for (auto& name : _fallbacks)
+        if (auto font = Find(name)) return font.Get();
+    return _fonts.empty() ? nullptr : _fonts.front().Get();
+}
+
+}  // namespace Quorlin::Stage

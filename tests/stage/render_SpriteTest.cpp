@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "stage/render/SortingGroup.h"
+#include "stage/render/SortingLayers.h"
+#include "stage/render/SpriteMask.h"
+#include "stage/render/SpriteRenderer.h"
+#include "stage/render_Support.h"
+
+using namespace Quorlin;
+using namespace Quorlin::Stage;
+
+namespace {
+
+class SpriteDrawing : public Testing::RenderTest {
+public:
+    Ref<SpriteRenderer> Add(const Shared<Sprite>& sprite, glm::vec3 at, int order = 0, Ref<Node> parent = {}) {
+        auto node = Node::Create("sprite", parent);
+        node->SetLocalPosition(at);
+        auto renderer = node->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0), blue = Testing::Rgba(0, 0, 255);
+    const std::uint32_t black = Testing::Rgba(0, 0, 0);
+};
+
+TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
+    Add(SolidSprite(red, 10, 6), {5, 0, 0});
+    const Image image = Render();
+    // 10 x 6 centred on (5, 0): x from 0 to 10, y from -3 to 3.
+    EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 9, 2), red));
+    EXPECT_TRUE(Testing::Near(At(image, 9, -3), red));
+    EXPECT_TRUE(Testing::Near(At(image, -1, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 5, 3), black));
+    EXPECT_TRUE(Testing::Near(At(image, 5, -4), black));
+}
+
+TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {
+    struct Case {
+        std::uint32_t texel;
+        glm::vec4 tint;
+        float grey;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {Testing::Rgba(255, 255, 255), {1, 0, 0, 1}, 0.0f, Testing::Rgba(255, 0, 0)},
+        {Testing::Rgba(255, 0, 0), {1, 1, 1, 0.5f}, 0.0f, Testing::Rgba(128, 0, 0)},
+        // Half-transparent texels over black: straight texels are premultiplied on load.
+        {Testing::Rgba(0, 255, 0, 128), {1, 1, 1, 1}, 0.0f, Testing::Rgba(0, 128, 0)},
+        {Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 1.0f, Testing::Rgba(76, 76, 76)},
+        {Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 0.5f, Testing::Rgba(166, 38, 38)},
+    };
+    for (const Case& c : cases) {
+        World::Instance().Reset();
+        SetUp();
+        auto renderer = Add(SolidSprite(c.texel, 8, 8), {0, 0, 0});
+        renderer->SetColor(c.tint);
+        renderer->SetGreyAmount(c.grey);
+        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.expected, 4)) << std::hex << c.texel << " grey " << c.grey;
+    }
+}
+
+TEST_F(SpriteDrawing, FlipAndScaleFollowTheNode) {
+    // Left half red, right half blue.
+    auto texture = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
+    auto sprite = Core::MakeShared<Sprite>("halves", texture, Rect{0, 0, 8, 4});
+    auto renderer = Add(sprite, {0, 0, 0});
+    renderer->GetNode().SetLocalScale({2, 2, 1});
+    Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -7, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 6, 0), blue));
+    renderer->SetFlipX(true);
+    image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -7, 0), blue));
+    EXPECT_TRUE(Testing::Near(At(image, 6, 0), red));
+}
+
+TEST_F(SpriteDrawing, SlicedSpritesKeepCornersAndShowNoSeams) {
+    // A 6 x 6 sprite with 2-pixel borders: corners blue, edges green, centre red.
+    auto texture = MakeTexture(6, 6, [&](int x, int y) {
+        const bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
+        return edgeX && edgeY ? blue : edgeX || edgeY ? green : red;
+    });
+    auto sprite = Core::MakeShared<Sprite>("frame", texture, Rect{0, 0, 6, 6}, glm::vec2(0.5f), glm::vec4(2, 2, 2, 2));
+    auto renderer = Add(sprite, {0, 0, 0});
+    renderer->SetDrawMode(SpriteDrawMode::Sliced);
+    renderer->SetSize({40, 20});
+    const Image image = Render();
+    // The rectangle spans x -20..20, y -10..10; corners stay 2 x 2.
+    EXPECT_TRUE(Testing::Near(At(image, -20, 9), blue));
+    EXPECT_TRUE(Testing::Near(At(image, 19, -10), blue));
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, 0, 9), green));
+    EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 8, 3), red));
+    // Across the whole width the middle row never shows the background.
+    for (int x = -20; x < 20; ++x) EXPECT_NE(At(image, x, 0) & 0xFFFFFF00u, 0u) << "seam at " << x;
+}
+
+TEST_F(SpriteDrawing, SortingLayersOrdersAndGroupsDecideWhatIsOnTop) {
+    SortingLayers::Set({"Back", "Default", "Front"});
+    struct Case {
+        const char* what;
+        std::function<void(SpriteDrawing&)> build;
+        std::uint32_t top;
+    };
+    const Case cases[] = {
+        {"later in the hierarchy wins a tie",
+         [](SpriteDrawing& t) {
+             t.Add(t.SolidSprite(t.red, 8, 8), {0, 0, 0});
+             t.Add(t.SolidSprite(t.blue, 8, 8), {0, 0, 0});
+         },
+         blue},
+        {"higher order wins",
+         [](SpriteDrawing& t) {
+             t.Add(t.SolidSprite(t.red, 8, 8), {0, 0, 0}, 5);
+             t.Add(t.SolidSprite(t.blue, 8, 8), {0, 0, 0}, 1);
+         },
+         red},
+        {"a later layer beats any order",
+         [](SpriteDrawing& t) {
+             t.Add(t.SolidSprite(t.red, 8, 8), {0, 0, 0}, -100)->SetSortingLayerName("Front");
+             t.Add(t.SolidSprite(t.blue, 8, 8), {0, 0, 0}, 100);
+         },
+         red},
+        {"a group sorts its subtree as one",
+         [](SpriteDrawing& t) {
+             auto group = Node::Create("group");
+             group->AddComponent<SortingGroup>()->SetSortingOrder(0);
+             t.Add(t.SolidSprite(t.red, 8, 8), {0, 0, 0}, 100, group);
+             t.Add(t.SolidSprite(t.blue, 8, 8), {0, 0, 0}, 50);
+         },
+         blue},
+        {"inside a group its members sort among themselves",
+         [](SpriteDrawing& t) {
+             auto group = Node::Create("group");
+             group->AddComponent<SortingGroup>()->SetSortingOrder(10);
+             t.Add(t.SolidSprite(t.green, 8, 8), {0, 0, 0}, 5);
+             t.Add(t.SolidSprite(t.red, 8, 8), {0, 0, 0}, 2, group);
+             t.Add(t.SolidSprite(t.blue, 8, 8), {0, 0, 0}, 1, group);
+         },
+         red},
+    };
+    for (const Case& c : cases) {
+        World::Instance().Reset();
+        SetUp();
+        c.build(*this);
+        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.top)) << c.what;
+    }
+    SortingLayers::Set({"Default"});
+}
+
+TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
+    auto makeTile = [&](float x, MaskInteraction interaction) {
+        auto tile = Node::Create("tile");
+        tile->SetLocalPosition({x, 0, 0});
+        tile->AddComponent<SortingGroup>();
+        auto face = Add(SolidSprite(red, 12, 12), {0, 0, 0}, 0, tile);
+        face->SetMaskInteraction(interaction);
+        // The mask covers the left half of the face.
+        auto maskNode = Node::Create("mask", tile);
+        maskNode->SetLocalPosition({-3, 0, 0});
+        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Testing::Rgba(255, 255, 255), 6, 12));
+        return tile;
+    };
+    makeTile(-14, MaskInteraction::VisibleInsideMask);
+    makeTile(14, MaskInteraction::VisibleOutsideMask);
+    // A renderer outside the groups is not affected by their masks.
+    Add(SolidSprite(green, 4, 4), {0, 20, 0})->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -18, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, -10, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 18, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 0, 20), green));
+    // Masks draw no colour of their own.
+    EXPECT_TRUE(Testing::Near(At(image, -17, 8), black));
+}
+
+TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
+    SetUp();
+    display->Resize(720, 1280);
+    camera->SetOrthographicSize(640);
+    auto background = Add(SolidSprite(Testing::Rgba(40, 90, 200), 720, 1280), {0, 0, 0}, -1);
+    (void)background;
+    auto atlas = MakeTexture(64, 64, [&](int x, int) { return x < 32 ? red : green; });
+    auto left = Core::MakeShared<Sprite>("a", atlas, Rect{0, 0, 32, 64});
+    auto right = Core::MakeShared<Sprite>("b", atlas, Rect{32, 0, 32, 64});
+    for (int i = 0; i < 300; ++i) {
+        auto tile = Add(i % 2 ? left : right, {float(i % 15) * 40 - 300, float(i / 15) * 50 - 500, 0}, i);
+        tile->SetColor({1, 1, 1, 0.9f});
+        tile->SetGreyAmount(i % 3 ? 0.0f : 0.6f);
+    }
+    Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
+    EXPECT_EQ(Renderer::Instance().LastStats().items, 301);
+    // Interleaving another texture in the order splits the run.
+    Add(SolidSprite(blue, 4, 4), {0, 0, 0}, 150);
+    Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 4);
+}
+
+}  // namespace
