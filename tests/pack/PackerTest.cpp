@@ -11,8 +11,11 @@
 
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
+#include "pack/Hash.h"
 #include "pack/Image.h"
 #include "pack/Packer.h"
+#include "stage/assets/Bundle.h"
+#include "stage/assets/BundleIndex.h"
 
 namespace Quorlin::Game::Pack {
 namespace {
@@ -139,6 +142,20 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
                               "templates/kit/Window.xml", "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip",
                               "sounds/kit/click.wav", "atlases/kit.atlas.json", "atlases/kit_0.png"})
         EXPECT_TRUE(kit.count(entry)) << entry;
+    // The game's own readers accept what was written.
+    Stage::BundleIndex games;
+    std::string error;
+    ASSERT_TRUE(Stage::BundleIndex::Parse(Read(root / "content/bundles.json"), games, error)) << error;
+    for (const auto& record : games.bundles) {
+        const auto path = root / "content" / record.file;
+        EXPECT_EQ(record.crc, Crc32(Read(path))) << record.name;
+        const auto bundle = Stage::Bundle::OpenFile(path.string(), record.name, error);
+        ASSERT_TRUE(bundle) << error;
+        if (record.name == "kit") {
+            for (const char* name : {"Window", "kit/WindowShow", "click", "Nunito-Black", "kit.atlas.json"})
+                EXPECT_TRUE(bundle->Resolve(name, {}, &error)) << name << ": " << error;
+        }
+    }
     fs::remove_all(root);
 }
 
