@@ -16,6 +16,7 @@
 #include "pack/Packer.h"
 #include "stage/assets/Bundle.h"
 #include "stage/assets/BundleIndex.h"
+#include "stage/audio/AudioClip.h"
 
 namespace Quorlin::Game::Pack {
 namespace {
@@ -154,6 +155,11 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
         if (record.name == "kit") {
             for (const char* name : {"Window", "kit/WindowShow", "click", "Nunito-Black", "kit.atlas.json"})
                 EXPECT_TRUE(bundle->Resolve(name, {}, &error)) << name << ": " << error;
+            const auto wav = bundle->ReadBytes("sounds/kit/click.wav", error);
+            ASSERT_TRUE(wav) << error;
+            const auto clip = Stage::AudioClip::Decode(*wav, "click", error);
+            ASSERT_TRUE(clip) << error;
+            EXPECT_TRUE(clip->IsLoaded());
         }
     }
     fs::remove_all(root);
