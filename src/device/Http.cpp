@@ -270,7 +270,8 @@ std::string Engine::Prepare(Transfer& t, const std::string& extraCa) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     t.headers = curl_slist_append(t.headers, "Expect:");
-    for (const auto& [name, value] : r.Headers()) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : r.Headers())
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
 
     if (r.GetMethod() != HttpRequest::Method::Get) {
         if (r.GetMethod() == HttpRequest::Method::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
@@ -302,7 +303,8 @@ std::string Engine::Prepare(Transfer& t, const std::string& extraCa) {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->data());
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-            if (!contentType.empty()) t.headers = curl_slist_append(t.headers, ("Content-Type: " + contentType).c_str());
+            if (!contentType.empty())
+                t.headers = curl_slist_append(t.headers, ("Content-Type: " + contentType).c_str());
         }
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);

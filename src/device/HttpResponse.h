@@ -20,11 +20,11 @@ enum class HttpFailure {
 struct HttpResponse {
     std::uint64_t id = 0;
     HttpFailure failure = HttpFailure::None;
-    long status = 0;      ///< the HTTP status, 0 when no answer came
-    std::string text;     ///< the answer's body (also on an error status); empty when written to a file
-    std::string error;    ///< the client's error text on failure, "HTTP 404" for a status
-    std::string file;     ///< the file the body went to
-    double seconds = 0;   ///< how long the call took
+    long status = 0;     ///< the HTTP status, 0 when no answer came
+    std::string text;    ///< the answer's body (also on an error status); empty when written to a file
+    std::string error;   ///< the client's error text on failure, "HTTP 404" for a status
+    std::string file;    ///< the file the body went to
+    double seconds = 0;  ///< how long the call took
 
     bool Ok() const { return failure == HttpFailure::None; }
 };

@@ -57,7 +57,9 @@ bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     _values.insert_or_assign(std::string(key), std::string(value));
 }
-void KeyValueStore::SetInt(std::string_view key, std::int64_t value) { _values.insert_or_assign(std::string(key), value); }
+void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
+    _values.insert_or_assign(std::string(key), value);
+}
 void KeyValueStore::SetFloat(std::string_view key, double value) {
     if (!std::isfinite(value)) {
         Core::Log::Error("settings: '{}' is not a finite number and was not stored", key);

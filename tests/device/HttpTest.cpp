@@ -50,7 +50,8 @@ protected:
             auto type = req.get_header_value("Content-Type");
             std::string out = type.substr(0, type.find(';')) + "|";
             for (const auto& [name, file] : req.files) {
-                out += name + "=" + std::to_string(file.content.size()) + ":" + file.filename + ":" + file.content_type + ";";
+                out += name + "=" + std::to_string(file.content.size()) + ":" + file.filename + ":" +
+                       file.content_type + ";";
             }
             if (req.files.empty()) out += req.body;
             res.set_content(out, "text/plain");
@@ -92,7 +93,8 @@ TEST_F(HttpTest, SendsEachMethodAndBodyKind) {
     EXPECT_EQ(form.text, "application/x-www-form-urlencoded|id=a%20b%26c%3Dd&n=1");
 
     std::string png("\x89PNG\0\0\x01\xff", 8);
-    auto multipart = Call(HttpRequest::Post(_base + "/form").Field("id", "7").Part("shot", png, "shot.png", "image/png"));
+    auto multipart =
+        Call(HttpRequest::Post(_base + "/form").Field("id", "7").Part("shot", png, "shot.png", "image/png"));
     EXPECT_EQ(multipart.text, "multipart/form-data|id=1::;shot=8:shot.png:image/png;");
 
     auto raw = Call(HttpRequest::Post(_base + "/form").Body("{\"a\":1}", "application/json"));
@@ -103,7 +105,8 @@ TEST_F(HttpTest, SendsEachMethodAndBodyKind) {
 }
 
 TEST_F(HttpTest, QueryGoesOutExactlyAsGiven) {
-    for (std::string query : {"?b=2&a=1&sig=Ab%2bC%2F%3d", "?e=&x=a+b&y=%7e&z=~", "?u=%C3%A9&pct=%25&amp=%26", "?a=1&a=1"}) {
+    for (std::string query :
+         {"?b=2&a=1&sig=Ab%2bC%2F%3d", "?e=&x=a+b&y=%7e&z=~", "?u=%C3%A9&pct=%25&amp=%26", "?a=1&a=1"}) {
         auto answer = Call(HttpRequest::Get(_base + "/echo" + query));
         EXPECT_EQ(answer.text, "GET /echo" + query);
     }
@@ -138,11 +141,13 @@ TEST_F(HttpTest, FailuresHaveTheirKinds) {
 
 TEST_F(HttpTest, AbortedCallsAndGoneOwnersAreNeverCalledBack) {
     int aborted = 0;
-    auto handle = Http::Send(HttpRequest::Get(_base + "/hold"), Http::Done::Unowned([&](const HttpResponse&) { ++aborted; }));
+    auto handle =
+        Http::Send(HttpRequest::Get(_base + "/hold"), Http::Done::Unowned([&](const HttpResponse&) { ++aborted; }));
     int orphaned = 0;
     {
         auto owner = Core::MakeShared<Core::Object>();
-        Http::Send(HttpRequest::Get(_base + "/echo"), Http::Done(owner.Get(), [&](const HttpResponse&) { ++orphaned; }));
+        Http::Send(HttpRequest::Get(_base + "/echo"),
+                   Http::Done(owner.Get(), [&](const HttpResponse&) { ++orphaned; }));
     }
     ASSERT_TRUE(PumpUntil([&] { return _server.Held() == 1; }));
     Http::Abort(handle);
@@ -159,8 +164,7 @@ TEST_F(HttpTest, AtMostSixteenAtOnceAndTheRestWait) {
     std::vector<std::uint64_t> order;
     std::vector<HttpHandle> handles;
     for (int i = 0; i < 17; ++i) {
-        handles.push_back(Http::Send(HttpRequest::Get(_base + "/hold"),
-                                     Http::Done::Unowned([&](const HttpResponse& r) {
+        handles.push_back(Http::Send(HttpRequest::Get(_base + "/hold"), Http::Done::Unowned([&](const HttpResponse& r) {
                                          EXPECT_TRUE(r.Ok()) << r.error;
                                          order.push_back(r.id);
                                      })));
@@ -221,13 +225,14 @@ struct SelfSigned {
         X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
         X509_set_pubkey(certificate, key);
         auto* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
         X509_set_issuer_name(certificate, name);
         X509V3_CTX context;
         X509V3_set_ctx_nodb(&context);
         X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
-        for (auto [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                 std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        for (auto [id, value] :
+             {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
             X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
             X509_add_ext(certificate, extension, -1);
             X509_EXTENSION_free(extension);
@@ -251,7 +256,8 @@ TEST(HttpTls, AnUntrustedPeerIsRefusedUntilItsCaIsGiven) {
     Core::Log::SetEcho(false);
     SelfSigned identity;
     Testing::LocalServer server(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));
-    server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    server.Server().Get("/hello",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
     auto base = server.Start("https");
 
     auto refused = Call(HttpRequest::Get(base + "/hello"));

@@ -34,7 +34,8 @@ public:
     std::string Start(const char* scheme = "http") {
         _port = _server->bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server->listen_after_bind(); });
-        for (int i = 0; i < 5000 && !_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(_port);
     }
     int Port() const { return _port; }

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
+
 #include "base/Log.h"
+#include "device/Files.h"
+#include "device/TempFolder.h"
 #include "device/UrlOpener.h"
 
 namespace Quorlin::Device {
@@ -46,6 +56,31 @@ TEST(UrlOpener, OpensOnlyWebAndMailAddressesAsOneArgument) {
     }
     UrlOpener::SetLauncher(nullptr);
     Core::Log::SetEcho(true);
+}
+
+TEST(UrlOpener, TheHandlerGetsTheAddressAsOneArgumentWithoutAShell) {
+    // A stand-in handler, first on the search path, that writes down its arguments.
+    Testing::TempFolder folder;
+    auto handler = folder.File("xdg-open");
+    {
+        std::ofstream script(handler);
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n";
+    }
+    ::chmod(handler.c_str(), 0755);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.Path() + ":" + oldPath).c_str(), 1);
+
+    const std::string url = "https://example.org/a?x=$(touch${IFS}pwned)&y=`id`;echo|z";
+    bool opened = UrlOpener::Open(url);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    std::string args;
+    for (int i = 0; i < 500 && !Files::Exists(handler + ".args"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(Files::Read(handler + ".args", args));
+    EXPECT_EQ(args, "1|" + url + "|");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
 }  // namespace

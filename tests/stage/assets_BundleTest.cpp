@@ -67,9 +67,7 @@ TEST(Bundle, FindsEntriesByPathFileNameOrBareNameIgnoringCase) {
 
 TEST(Bundle, ReadsEntriesFromFileAndMemory) {
     auto path = (std::filesystem::temp_directory_path() / "lumora-kit-test.bundle").string();
-    {
-        std::ofstream(path, std::ios::binary) << KitZip();
-    }
+    { std::ofstream(path, std::ios::binary) << KitZip(); }
     std::string error;
     auto fromFile = Bundle::OpenFile(path, "kit", error);
     std::filesystem::remove(path);
@@ -114,8 +112,8 @@ TEST(Bundle, BrokenBundlesGiveClearErrors) {
     }
 
     std::string error;
-    auto damaged = Bundle::OpenMemory(Testing::ZipMaker().Add("a.txt", "hello").Add("b.txt", "fine", 0xdeadbeef).Build(),
-                                      "kit", error);
+    auto damaged = Bundle::OpenMemory(
+        Testing::ZipMaker().Add("a.txt", "hello").Add("b.txt", "fine", 0xdeadbeef).Build(), "kit", error);
     ASSERT_TRUE(damaged) << error;
     EXPECT_EQ(damaged->ReadText("a", error).value_or(error), "hello");
     EXPECT_FALSE(damaged->ReadText("b", error));
@@ -126,7 +124,8 @@ TEST(Bundle, BrokenBundlesGiveClearErrors) {
 }
 
 TEST(Bundle, EntryNameSafety) {
-    for (const char* safe : {"a", "a/b.txt", "a..b/c", "..a", "a/..b", "x/y/z.png"}) EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
+    for (const char* safe : {"a", "a/b.txt", "a..b/c", "..a", "a/..b", "x/y/z.png"})
+        EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
     for (const char* unsafe : {"", "..", "../a", "a/..", "a/../b", "/a", "\\a", "c:x", "a\\b", "a\nb"}) {
         EXPECT_FALSE(IsSafeEntryName(unsafe)) << unsafe;
     }

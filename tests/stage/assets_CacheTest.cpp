@@ -82,10 +82,10 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     std::string openError = "unset";
     auto main = std::this_thread::get_id();
     Assets::LoadAsync(path, "kit", Assets::Opened::Unowned([&](Ref<Bundle> b, const std::string& e) {
-        EXPECT_EQ(std::this_thread::get_id(), main);
-        opened = b;
-        openError = e;
-    }));
+                          EXPECT_EQ(std::this_thread::get_id(), main);
+                          opened = b;
+                          openError = e;
+                      }));
     ASSERT_TRUE(PumpUntil([&] { return openError != "unset"; }));
     ASSERT_TRUE(opened) << openError;
     EXPECT_EQ(Assets::Find("kit"), opened);
@@ -94,11 +94,13 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     int orphaned = 0;
     {
         auto owner = Core::MakeShared<Core::Object>();
-        Assets::ReadAsync(opened, "Window", "templates",
-                          Assets::Read(owner.Get(), [&](std::optional<std::string>, const std::string&) { ++orphaned; }));
+        Assets::ReadAsync(
+            opened, "Window", "templates",
+            Assets::Read(owner.Get(), [&](std::optional<std::string>, const std::string&) { ++orphaned; }));
     }
-    Assets::ReadAsync(opened, "Window", "templates",
-                      Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
+    Assets::ReadAsync(
+        opened, "Window", "templates",
+        Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
     ASSERT_TRUE(PumpUntil([&] { return Assets::Pending() == 0; }));
     EXPECT_EQ(text.value_or("none"), "<Node/>");
     EXPECT_EQ(orphaned, 0);
@@ -116,11 +118,18 @@ TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {
     auto bundle = Assets::LoadMemory(Testing::ZipMaker().Add("atlases/ui_0.png", "png").Build(), "ui", error);
     ASSERT_TRUE(bundle) << error;
     std::weak_ptr<Core::Object> made;
-    auto texture = bundle->Cached<Core::Object>("texture:atlases/ui_0.png", [] { return Core::MakeShared<Core::Object>(); });
+    auto texture =
+        bundle->Cached<Core::Object>("texture:atlases/ui_0.png", [] { return Core::MakeShared<Core::Object>(); });
     made = texture.Std();
     EXPECT_EQ(bundle->Cached<Core::Object>("texture:atlases/ui_0.png", [] { return Shared<Core::Object>(); }), texture);
     texture.Reset();
     EXPECT_FALSE(made.expired());
+
+    auto source = Assets::TextSource("atlases");
+    EXPECT_EQ(source("UI_0").value_or("none"), "png");
+    Core::Log::SetEcho(false);
+    EXPECT_FALSE(source("kit/Window"));
+    Core::Log::SetEcho(true);
 
     Assets::Unload("ui");
     EXPECT_TRUE(made.expired());

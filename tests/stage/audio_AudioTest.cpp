@@ -4,35 +4,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
+#include "stage/audio_Wav.h"
+#include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Stage {
 namespace {
-
-/// A mono 16-bit WAV file of `frames` samples at `rate` Hz.
-std::string Wav(std::uint32_t frames, std::uint32_t rate = 8000, std::uint16_t channels = 1) {
-    std::string out;
-    auto put16 = [&](std::uint16_t v) { out += char(v & 0xff), out += char(v >> 8); };
-    auto put32 = [&](std::uint32_t v) { put16(std::uint16_t(v & 0xffff)), put16(std::uint16_t(v >> 16)); };
-    std::uint32_t data = frames * channels * 2;
-    out += "RIFF";
-    put32(36 + data);
-    out += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(channels);
-    put32(rate);
-    put32(rate * channels * 2);
-    put16(std::uint16_t(channels * 2));
-    put16(16);
-    out += "data";
-    put32(data);
-    for (std::uint32_t i = 0; i < frames * channels; ++i) put16(std::uint16_t((i * 997) & 0x7fff));
-    return out;
-}
 
 // The sound library reads its output choice once, at its first call: ask for the output that
 // goes nowhere before any test runs, so machines without sound hardware still open a device.
@@ -43,7 +24,7 @@ double TestClock() { return testNow; }
 
 Shared<AudioClip> Clip(double seconds, std::uint16_t channels = 1) {
     std::string error;
-    auto clip = AudioClip::Decode(Wav(std::uint32_t(seconds * 8000), 8000, channels), "tone", error);
+    auto clip = AudioClip::Decode(Testing::Wav(std::uint32_t(seconds * 8000), 8000, channels), "tone", error);
     EXPECT_TRUE(clip) << error;
     return clip;
 }
@@ -56,8 +37,9 @@ TEST(AudioClip, DecodesSoundsAndRefusesTheRest) {
     EXPECT_EQ(mono->SampleRate(), 8000);
     EXPECT_EQ(Clip(0.25, 2)->Frames(), 2000u);
 
-    auto good = Wav(100);
-    for (std::string bad : {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
+    auto good = Testing::Wav(100);
+    for (std::string bad :
+         {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
         std::string error;
         EXPECT_FALSE(AudioClip::Decode(bad, "click", error)) << bad.size();
         EXPECT_TRUE(error.starts_with("clip 'click': not a sound file")) << error;
@@ -160,6 +142,26 @@ TEST(AudioSource, PlaysOnADeviceWithoutSoundHardware) {
     EXPECT_TRUE(source->IsPlaying());
     source.Reset();
     Audio::SetDeviceEnabled(true);
+}
+
+TEST(AudioSource, TemplatesSetItUpByName) {
+    auto* entry = ComponentRegistry::Instance().Find("AudioSource");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->hooks & HookLateUpdate);
+    auto clip = Clip(0.5);
+    Audio::SetClipFinder([&](std::string_view name) { return name == "kit/click" ? clip : nullptr; });
+    auto source = Core::MakeShared<AudioSource>();
+    std::string error;
+    ASSERT_TRUE(Core::Json::FromJson(R"({"clip":"kit/click","volume":0.5,"pitch":2,"loop":true,"group":"Music"})",
+                                     *source, &error))
+        << error;
+    EXPECT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(source->Pitch(), 2.0f);
+    EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->Group(), AudioGroup::Music);
+    source->OnCreated();
+    EXPECT_EQ(source->Clip(), clip);
+    Audio::SetClipFinder(nullptr);
 }
 
 }  // namespace

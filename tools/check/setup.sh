@@ -11,7 +11,7 @@ LUMORA_APT_PACKAGES=(
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
     libfreetype-dev libopenal-dev libsndfile1-dev
     nlohmann-json3-dev libpugixml-dev libfmt-dev libutfcpp-dev
-    libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpng-dev librsvg2-dev
+    libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpng-dev librsvg2-dev libcairo2-dev fonts-dejavu-core
     libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

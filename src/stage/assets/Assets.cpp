@@ -46,7 +46,7 @@ public:
         _done.clear();
     }
 
-    std::size_t pending = 0;  // main thread only
+    std::size_t pending = 0;              // main thread only
     std::vector<Shared<Bundle>> bundles;  // main thread only
 
 private:
@@ -122,13 +122,13 @@ std::vector<Ref<Bundle>> Assets::Bundles() {
     return refs;
 }
 
-void Assets::Unload(std::string_view name) {
+void Assets::Unload(std::string_view name, bool unloadObjects) {
     auto& bundles = Worker().bundles;
     auto it = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b->Name() == name; });
     if (it == bundles.end()) return;
     auto bundle = std::move(*it);
     bundles.erase(it);
-    bundle->ReleaseCached();
+    bundle->ReleaseCached(unloadObjects);
 }
 
 void Assets::UnloadAll() {
@@ -149,6 +149,15 @@ std::optional<std::string> Assets::ReadText(std::string_view name, std::string_v
     auto bytes = ReadBytes(name, folder, error);
     if (bytes && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
     return bytes;
+}
+
+Assets::TextReader Assets::TextSource(std::string folder) {
+    return [folder = std::move(folder)](std::string_view name) -> std::optional<std::string> {
+        std::string error;
+        auto text = ReadText(name, folder, error);
+        if (!text) Core::Log::Error("{}", error);
+        return text;
+    };
 }
 
 void Assets::LoadAsync(std::string path, std::string name, Opened done) {

@@ -25,13 +25,19 @@ public:
     static void Add(Shared<Bundle> bundle);
     static Ref<Bundle> Find(std::string_view name);
     static std::vector<Ref<Bundle>> Bundles();
-    /// Closes a bundle and releases everything made from it.
-    static void Unload(std::string_view name);
+    /// Closes a bundle and releases everything made from it; with `unloadObjects` (the usual
+    /// case) textures, atlas pages and clips are freed even where something still holds them.
+    static void Unload(std::string_view name, bool unloadObjects = true);
     static void UnloadAll();
 
     /// An entry from the open bundles, searched in the order they were added.
     static std::optional<std::string> ReadText(std::string_view name, std::string_view folder, std::string& error);
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);
+
+    /// Text by name from the open bundles under one folder, for the template and clip loaders:
+    /// Templates::SetSource(Assets::TextSource("templates")).
+    using TextReader = std::function<std::optional<std::string>(std::string_view name)>;
+    static TextReader TextSource(std::string folder);
 
     /// Opens a bundle file in the background and adds it.
     static void LoadAsync(std::string path, std::string name, Opened done);

@@ -52,7 +52,8 @@ std::vector<std::string> KeysOf(const std::string& lowerPath) {
     auto lastDot = lowerPath.rfind('.');
     if (lastDot != std::string::npos && lastDot > fileStart) addTails(lowerPath.substr(0, lastDot));
     auto firstDot = lowerPath.find('.', fileStart);
-    if (firstDot != std::string::npos && firstDot > fileStart && firstDot != lastDot) addTails(lowerPath.substr(0, firstDot));
+    if (firstDot != std::string::npos && firstDot > fileStart && firstDot != lastDot)
+        addTails(lowerPath.substr(0, firstDot));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
@@ -130,7 +131,8 @@ Shared<Bundle> Bundle::Finish(std::unique_ptr<Archive> archive, std::string name
         const char* raw = zip_get_name(archive->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         std::string path = raw ? raw : "";
         if (!IsSafeEntryName(path)) {
-            error = fmt::format("bundle '{}': entry '{}' has an unsafe name (absolute or with '..')", bundle->_name, path);
+            error =
+                fmt::format("bundle '{}': entry '{}' has an unsafe name (absolute or with '..')", bundle->_name, path);
             return nullptr;
         }
         if (path.back() == '/') continue;  // a folder entry
@@ -144,11 +146,15 @@ Shared<Bundle> Bundle::Finish(std::unique_ptr<Archive> archive, std::string name
 
 Bundle::~Bundle() = default;
 
-void Bundle::ReleaseCached() {
-    std::map<std::string, Shared<Core::Object>, std::less<>> released;
+void Bundle::ReleaseCached(bool unloadObjects) {
+    std::map<std::string, CachedObject, std::less<>> released;
     {
         std::lock_guard lock(_cacheMutex);
         released.swap(_cache);
+    }
+    if (!unloadObjects) return;
+    for (auto& [key, entry] : released) {
+        if (entry.unload) entry.unload(*entry.object);
     }
 }
 
@@ -185,7 +191,9 @@ std::optional<std::string> Bundle::Resolve(std::string_view name, std::string_vi
     return std::nullopt;
 }
 
-bool Bundle::Contains(std::string_view name, std::string_view folder) const { return Resolve(name, folder).has_value(); }
+bool Bundle::Contains(std::string_view name, std::string_view folder) const {
+    return Resolve(name, folder).has_value();
+}
 
 std::optional<std::string> Bundle::ReadBytes(std::string_view name, std::string& error, std::string_view folder) const {
     auto path = Resolve(name, folder, &error);

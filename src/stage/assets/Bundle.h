@@ -48,18 +48,25 @@ public:
     std::optional<std::string> ReadText(std::string_view name, std::string& error, std::string_view folder = {}) const;
 
     /// An object made from this bundle's entries (a texture, a clip), made once and kept until
-    /// the bundle is unloaded; `make` returns null on failure, which is not kept.
+    /// the bundle is unloaded; `make` returns null on failure, which is not kept. Types with an
+    /// Unload() (textures, atlases, clips) are unloaded with the bundle, even while still held.
     template <class T, class F>
     Shared<T> Cached(const std::string& key, F&& make) {
         std::lock_guard lock(_cacheMutex);
         auto it = _cache.find(key);
-        if (it != _cache.end()) return Core::SharedCast<T>(it->second);
+        if (it != _cache.end()) return Core::SharedCast<T>(it->second.object);
         Shared<T> made = make();
-        if (made) _cache.emplace(key, Shared<Core::Object>(made));
+        if (!made) return made;
+        CachedObject entry{Shared<Core::Object>(made), {}};
+        if constexpr (requires(T& t) { t.Unload(); }) {
+            entry.unload = [](Core::Object& object) { static_cast<T&>(object).Unload(); };
+        }
+        _cache.emplace(key, std::move(entry));
         return made;
     }
-    /// Drops every object made from this bundle (unloading frees their textures and buffers).
-    void ReleaseCached();
+    /// Drops every object made from this bundle; with `unloadObjects`, also frees the video
+    /// memory and samples of those that others still hold.
+    void ReleaseCached(bool unloadObjects = true);
     std::size_t CachedCount() const;
 
     struct Archive;
@@ -75,7 +82,11 @@ private:
     std::map<std::string, std::vector<std::size_t>, std::less<>> _keys;  // lower-case keys to entries
     mutable std::mutex _mutex;
     mutable std::mutex _cacheMutex;
-    std::map<std::string, Shared<Core::Object>, std::less<>> _cache;
+    struct CachedObject {
+        Shared<Core::Object> object;
+        void (*unload)(Core::Object& object);
+    };
+    std::map<std::string, CachedObject, std::less<>> _cache;
 };
 
 /// Whether an entry name is safe to use as a relative path: not empty, not absolute, no "..",

@@ -63,7 +63,7 @@ std::string WriteAtomically(const std::string& path, std::string_view bytes) {
 void Touch(const std::string& path, std::int64_t nowMs) {
     std::error_code error;
     auto since = std::chrono::milliseconds(nowMs) - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                         std::chrono::system_clock::now().time_since_epoch());
+                                                        std::chrono::system_clock::now().time_since_epoch());
     fs::last_write_time(path, fs::file_time_type::clock::now() + since, error);
 }
 
@@ -128,7 +128,8 @@ std::vector<BundleCache::Entry> BundleCache::Versions(std::string_view name) con
     std::error_code error;
     for (const auto& item : fs::directory_iterator(FolderOf(name), error)) {
         Entry entry;
-        if (!item.is_regular_file() || !ParseFileName(item.path().filename().string(), entry.version, entry.crc)) continue;
+        if (!item.is_regular_file() || !ParseFileName(item.path().filename().string(), entry.version, entry.crc))
+            continue;
         entry.path = item.path().string();
         entry.lastUsedMs = LastUsed(item.path());
         entries.push_back(std::move(entry));

@@ -1,7 +1,6 @@
 #include "stage/audio/Audio.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -9,6 +8,7 @@
 #include "base/Log.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
+#include "stage/scene/Time.h"
 
 namespace Quorlin::Stage {
 namespace {
@@ -29,11 +29,6 @@ struct AudioState {
 AudioState& GetAudio() {
     static AudioState state;
     return state;
-}
-
-double SteadySeconds() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 int Index(AudioGroup group) { return group == AudioGroup::Music ? 1 : 0; }
@@ -120,7 +115,7 @@ void Audio::SetClock(double (*clock)()) { GetAudio().clock = clock; }
 
 double Audio::Now() {
     auto clock = GetAudio().clock;
-    return clock ? clock() : SteadySeconds();
+    return clock ? clock() : Time::RealNow();
 }
 
 void Audio::Shutdown() {

@@ -32,8 +32,8 @@ public:
     static void SetGroupVolume(AudioGroup group, float volume);
     static void SetListenerPosition(glm::vec3 position);
 
-    /// The clock that playback follows in seconds (the game's real-time clock); null restores
-    /// the process's steady clock.
+    /// The clock that silent playback follows, in seconds; null restores the stage's real-time
+    /// clock (Time::RealNow), which the driver steps.
     static void SetClock(double (*clock)());
     static double Now();
 

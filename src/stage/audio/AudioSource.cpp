@@ -5,6 +5,8 @@
 
 #include <AL/al.h>
 
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Stage {
 namespace {
@@ -27,7 +29,7 @@ struct DeviceIds {
 
 }  // namespace
 
-// TODO(stage/scene): STAGE_REGISTER(AudioSource) here once the component registry is built.
+STAGE_REGISTER(AudioSource);
 
 AudioSource::AudioSource() { LiveSources().push_back(this); }
 
@@ -38,7 +40,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetClip(Shared<AudioClip> clip) {
     Stop();
-    _clip = std::move(clip);
+    _audioClip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -56,9 +58,9 @@ void AudioSource::SetPitch(float pitch) {
 }
 
 void AudioSource::SetLoop(bool loop) {
-    if (_state == State::Playing && !loop && _clip) {
+    if (_state == State::Playing && !loop && _audioClip) {
         // Ending a loop continues from where the current pass is.
-        double length = _clip->Length();
+        double length = _audioClip->Length();
         if (length > 0) {
             _offset = std::fmod(Elapsed(), length);
             _startedAt = Audio::Now();
@@ -90,20 +92,20 @@ double AudioSource::Elapsed() const {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (_state != State::Playing || !_clip) return false;
+    if (_state != State::Playing || !_audioClip) return false;
     if (DeviceIds::Valid(_source, _generation)) {
         ALint state = 0;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
     }
-    return _loop ? _clip->Length() > 0 : Elapsed() < _clip->Length();
+    return _loop ? _audioClip->Length() > 0 : Elapsed() < _audioClip->Length();
 }
 
 double AudioSource::Time() const {
-    if (!_clip || _clip->Length() <= 0) return 0;
+    if (!_audioClip || _audioClip->Length() <= 0) return 0;
     double elapsed = Elapsed();
-    if (_loop) return std::fmod(elapsed, _clip->Length());
-    return std::min(elapsed, _clip->Length());
+    if (_loop) return std::fmod(elapsed, _audioClip->Length());
+    return std::min(elapsed, _audioClip->Length());
 }
 
 unsigned AudioSource::DeviceSource() {
@@ -131,22 +133,22 @@ void AudioSource::Apply() {
 
 void AudioSource::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _clipName, _volume, _pitch, _loop, _group, _spatial);
+    FIELDS(fields, _clip, _volume, _pitch, _loop, _group, _spatial);
 }
 
 void AudioSource::OnCreated() {
-    if (!_clip && !_clipName.empty()) _clip = Audio::FindClip(_clipName);
+    if (!_audioClip && !_clip.empty()) _audioClip = Audio::FindClip(_clip);
 }
 
 void AudioSource::Play() {
-    if (!_clip && !_clipName.empty()) _clip = Audio::FindClip(_clipName);
-    if (!_clip) return;
+    if (!_audioClip && !_clip.empty()) _audioClip = Audio::FindClip(_clip);
+    if (!_audioClip) return;
     _state = State::Playing;
     _offset = 0;
     _startedAt = Audio::Now();
     if (unsigned source = DeviceSource()) {
         alSourceStop(source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(_clip->DeviceBuffer()));
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(_audioClip->DeviceBuffer()));
         Apply();
         alSourcePlay(source);
     }
@@ -199,6 +201,11 @@ void AudioSource::PlayOneShot(Shared<AudioClip> clip, float volumeScale) {
     glm::vec3 at = _spatial ? _position : glm::vec3(0.0f);
     alSource3f(voice, AL_POSITION, at.x, at.y, at.z);
     alSourcePlay(voice);
+}
+
+void AudioSource::OnLateUpdate() {
+    if (!_spatial) return;
+    if (auto node = NodeRef()) SetPosition(node->Position());
 }
 
 void AudioSource::OnDisable() {

@@ -20,7 +20,7 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    const Shared<AudioClip>& Clip() const { return _clip; }
+    const Shared<AudioClip>& Clip() const { return _audioClip; }
     /// Sets the clip; a playing source stops.
     void SetClip(Shared<AudioClip> clip);
     float Volume() const { return _volume; }
@@ -31,7 +31,8 @@ public:
     void SetLoop(bool loop);
     AudioGroup Group() const { return _group; }
     void SetGroup(AudioGroup group);
-    /// Spatial sources are heard from their position; others play straight to the listener.
+    /// Spatial sources are heard from their position (their node's, when on one); others play
+    /// straight to the listener.
     bool Spatial() const { return _spatial; }
     void SetSpatial(bool spatial);
     glm::vec3 Position() const { return _position; }
@@ -52,6 +53,7 @@ public:
     /// Template fields: clip (a name the clip finder knows), volume, pitch, loop, group, spatial.
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -65,8 +67,8 @@ private:
     unsigned DeviceSource();
     double Elapsed() const;
 
-    Shared<AudioClip> _clip;
-    std::string _clipName;
+    Shared<AudioClip> _audioClip;
+    std::string _clip;  // a clip name, as templates give it
     float _volume = 1;
     float _pitch = 1;
     bool _loop = false;

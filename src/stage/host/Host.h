@@ -36,6 +36,10 @@ public:
     /// are delivered: the driver injects its fingers and keys here.
     void AfterInput(std::function<void()> work);
 
+    /// Work run every frame before Update, after input: higher folders deliver their answers
+    /// here (the device's HTTP client), so they arrive on this thread.
+    void AddPump(std::function<void()> pump);
+
     /// Draws a frame now and returns its picture (in stepped mode drawing happens only here).
     Image TakePicture();
 
@@ -56,12 +60,14 @@ private:
     void ReadInput();
     void HandleAppEvents();
     void DeliverPointers();
+    void DeliverTyping();
     void Draw();
     void Pace();
 
     HostSettings _settings;
     std::unique_ptr<Display> _display;
     std::vector<std::function<void()>> _afterInput;
+    std::vector<std::function<void()>> _pumps;
     double _lastTicks = 0.0;
     double _frameStart = 0.0;
     bool _quitting = false;

@@ -11,6 +11,7 @@
 
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 
@@ -133,6 +134,33 @@ public:
 
     /// Tells the components that ask for it (OnRectChanged) that the node's rectangle changed.
     void NotifyRectChanged();
+
+    // Tween shortcuts: owned and targeted by this node, so they end with it and
+    // Tweens::KillTarget(node) stops them. Start values are read when the tween starts.
+    Tween DOMove(glm::vec3 to, float duration, bool snapping = false);
+    Tween DOMoveX(float to, float duration, bool snapping = false);
+    Tween DOMoveY(float to, float duration, bool snapping = false);
+    Tween DOMoveZ(float to, float duration, bool snapping = false);
+    Tween DOLocalMove(glm::vec3 to, float duration, bool snapping = false);
+    Tween DOLocalMoveX(float to, float duration, bool snapping = false);
+    Tween DOLocalMoveY(float to, float duration, bool snapping = false);
+    Tween DOLocalMoveZ(float to, float duration, bool snapping = false);
+    Tween DOScale(glm::vec3 to, float duration);
+    Tween DOScale(float to, float duration);
+    Tween DOScaleX(float to, float duration);
+    Tween DOScaleY(float to, float duration);
+    Tween DOScaleZ(float to, float duration);
+    /// Euler degrees of the world rotation, the short way round unless `mode` says otherwise.
+    Tween DORotate(glm::vec3 to, float duration, RotateMode mode = RotateMode::Fast);
+    Tween DOLocalRotate(glm::vec3 to, float duration, RotateMode mode = RotateMode::Fast);
+    Tween DOLocalRotateQuaternion(glm::quat to, float duration);
+    Tween DOPunchScale(glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    Tween DOPunchPosition(glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    Tween DOJump(glm::vec3 to, float power, int jumps, float duration, bool snapping = false);
+    Tween DOLocalJump(glm::vec3 to, float power, int jumps, float duration, bool snapping = false);
+    Tween DOPath(std::vector<glm::vec3> points, float duration, PathType type = PathType::Linear, int resolution = 10);
+    Tween DOLocalPath(std::vector<glm::vec3> points, float duration, PathType type = PathType::Linear,
+                      int resolution = 10);
 
     // Life
     /// Marks the node and its subtree: disable and destroy hooks run now, routines stop, and

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "stage/scene/SceneDetail.h"
 #include "stage/scene/Time.h"
+#include "stage/tween/Tweens.h"
 
 namespace Quorlin::Stage {
 
@@ -253,7 +254,7 @@ void World::Update() {
     _impl->RunStarts();
     _impl->Dispatch(_impl->updates, [](Component& c) { c.OnUpdate(); }, true);
     _impl->RunRoutines(false);
-    // TODO(tween): advance tweens here
+    Tweens::Update(Time::Delta(), Time::UnscaledDelta());
 }
 
 void World::LateUpdate() {
@@ -293,6 +294,7 @@ void World::Reset() {
         if (!r->running) r->DestroyFrames();
     _impl->Release();
     _impl->scenes.clear();
+    Tweens::KillAll();
     _quitting = false;
     Time::Reset();
 }

@@ -1,0 +1,190 @@
+#include "stage/assets/BundleAssets.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "stage/assets/Assets.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioClip.h"
+#include "stage/render/Atlas.h"
+#include "stage/render/Texture.h"
+#include "stage/text/FontLibrary.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+constexpr std::string_view AtlasFolder = "atlases";
+constexpr std::string_view FontFolder = "fonts";
+constexpr std::string_view SoundFolder = "sounds";
+constexpr std::string_view AtlasSuffix = ".atlas.json";
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+/// The file name of an entry without folders and extensions: "fonts/Nunito-Black.ttf" to "Nunito-Black".
+std::string BareName(std::string_view path) {
+    auto file = path.substr(path.rfind('/') + 1);
+    if (file.ends_with(AtlasSuffix)) return std::string(file.substr(0, file.size() - AtlasSuffix.size()));
+    return std::string(file.substr(0, file.rfind('.')));
+}
+
+/// Keeps a font in the library for as long as the bundle that brought it.
+class FontLease : public Core::Object {
+public:
+    explicit FontLease(Shared<Font> font) : font(std::move(font)) {}
+    ~FontLease() override { FontLibrary::Instance().Remove(font->Name()); }
+    Shared<Font> font;
+};
+
+Shared<Texture> MakeTexture(const std::string& bytes, const std::string& path, const std::string& bundle,
+                            std::string& error) {
+    try {
+        return Texture::FromPng(AsBytes(bytes), {}, path);
+    } catch (const std::exception& failure) {
+        error = fmt::format("bundle '{}': texture '{}': {}", bundle, path, failure.what());
+        return nullptr;
+    }
+}
+
+Shared<AudioClip> MakeClip(const std::string& bytes, const std::string& path, const std::string& bundle,
+                           std::string& error) {
+    auto clip = AudioClip::Decode(bytes, BareName(path), error);
+    if (!clip) error = fmt::format("bundle '{}': {}", bundle, error);
+    return clip;
+}
+
+}  // namespace
+
+Shared<Texture> BundleAssets::LoadTexture(Bundle& bundle, std::string_view name, std::string& error) {
+    auto path = bundle.Resolve(name, {}, &error);
+    if (!path) return nullptr;
+    return bundle.Cached<Texture>("texture:" + *path, [&]() -> Shared<Texture> {
+        auto bytes = bundle.ReadBytes(*path, error);
+        return bytes ? MakeTexture(*bytes, *path, bundle.Name(), error) : nullptr;
+    });
+}
+
+Shared<Atlas> BundleAssets::LoadAtlas(Bundle& bundle, std::string_view name, std::string& error) {
+    std::string key(name);
+    if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
+    auto path = bundle.Resolve(key, AtlasFolder, &error);
+    if (!path) return nullptr;
+    return bundle.Cached<Atlas>("atlas:" + *path, [&]() -> Shared<Atlas> {
+        auto json = bundle.ReadText(*path, error);
+        if (!json) return nullptr;
+        auto folder = path->substr(0, path->rfind('/') + 1);
+        auto readPage = [&](std::string_view page) {
+            std::string pageError;
+            auto bytes = bundle.ReadBytes(folder + std::string(page), pageError);
+            if (!bytes) throw std::runtime_error(pageError);
+            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+        };
+        try {
+            return Atlas::Load(BareName(*path), *json, readPage);
+        } catch (const std::exception& failure) {
+            error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), *path, failure.what());
+            return nullptr;
+        }
+    });
+}
+
+Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::string& error) {
+    auto path = bundle.Resolve(name, FontFolder, &error);
+    if (!path) return nullptr;
+    auto lease = bundle.Cached<FontLease>("font:" + *path, [&]() -> Shared<FontLease> {
+        auto bytes = bundle.ReadBytes(*path, error);
+        if (!bytes) return nullptr;
+        try {
+            auto font =
+                FontLibrary::Instance().Load(BareName(*path), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+            return Core::MakeShared<FontLease>(font);
+        } catch (const std::exception& failure) {
+            error = fmt::format("bundle '{}': font '{}': {}", bundle.Name(), *path, failure.what());
+            return nullptr;
+        }
+    });
+    return lease ? lease->font : nullptr;
+}
+
+Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, std::string& error) {
+    auto path = bundle.Resolve(name, SoundFolder, &error);
+    if (!path) return nullptr;
+    return bundle.Cached<AudioClip>("clip:" + *path, [&]() -> Shared<AudioClip> {
+        auto bytes = bundle.ReadBytes(*path, error);
+        return bytes ? MakeClip(*bytes, *path, bundle.Name(), error) : nullptr;
+    });
+}
+
+bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) {
+    for (const auto& path : bundle.Entries()) {
+        bool ok = true;
+        if (path.starts_with("atlases/") && path.ends_with(AtlasSuffix)) ok = LoadAtlas(bundle, path, error) != nullptr;
+        if (path.starts_with("fonts/")) ok = LoadFont(bundle, path, error) != nullptr;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done) {
+    std::string error;
+    auto path = bundle ? bundle->Resolve(name, {}, &error) : std::nullopt;
+    if (!path) {
+        done(nullptr, bundle ? error : "the bundle is gone");
+        return;
+    }
+    Assets::ReadAsync(bundle, *path, {},
+                      Assets::Read::Unowned(
+                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
+                              auto alive = bundle.Lock();
+                              if (!bytes || !alive) {
+                                  done(nullptr, alive ? readError : "the bundle was unloaded");
+                                  return;
+                              }
+                              std::string error;
+                              auto texture = alive->Cached<Texture>(
+                                  "texture:" + path, [&] { return MakeTexture(*bytes, path, alive->Name(), error); });
+                              done(texture, error);
+                          }));
+}
+
+void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done) {
+    std::string error;
+    auto path = bundle ? bundle->Resolve(name, SoundFolder, &error) : std::nullopt;
+    if (!path) {
+        done(nullptr, bundle ? error : "the bundle is gone");
+        return;
+    }
+    Assets::ReadAsync(bundle, *path, {},
+                      Assets::Read::Unowned(
+                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
+                              auto alive = bundle.Lock();
+                              if (!bytes || !alive) {
+                                  done(nullptr, alive ? readError : "the bundle was unloaded");
+                                  return;
+                              }
+                              std::string error;
+                              auto clip = alive->Cached<AudioClip>(
+                                  "clip:" + path, [&] { return MakeClip(*bytes, path, alive->Name(), error); });
+                              done(clip, error);
+                          }));
+}
+
+void BundleAssets::InstallFinders() {
+    Audio::SetClipFinder([](std::string_view name) -> Shared<AudioClip> {
+        for (auto& bundle : Assets::Bundles()) {
+            auto alive = bundle.Lock();
+            if (!alive || !alive->Contains(name, SoundFolder)) continue;
+            std::string error;
+            return LoadClip(*alive, name, error);
+        }
+        return nullptr;
+    });
+    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates")) once templates are built.
+    // TODO(stage/animation): Clips::SetSource(Assets::TextSource("clips")) and its state lists likewise.
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Callback.h"
+#include "stage/assets/Bundle.h"
+
+namespace Quorlin::Stage {
+
+class Atlas;
+class AudioClip;
+class Font;
+class Texture;
+
+/// Typed loads from a bundle, by bare name, file name or path: each asset is made once and
+/// kept by the bundle until it unloads, which frees textures, atlas pages, fonts and clips.
+///
+///     auto atlas = BundleAssets::LoadAtlas(*kit, "ui", error);   // atlases/ui.atlas.json
+class BundleAssets {
+public:
+    static Shared<Texture> LoadTexture(Bundle& bundle, std::string_view name, std::string& error);
+    /// An atlas and its pages; its sprites join the sprite registry until the bundle unloads.
+    static Shared<Atlas> LoadAtlas(Bundle& bundle, std::string_view name, std::string& error);
+    /// A font, added to the font library under its bare name until the bundle unloads.
+    static Shared<Font> LoadFont(Bundle& bundle, std::string_view name, std::string& error);
+    static Shared<AudioClip> LoadClip(Bundle& bundle, std::string_view name, std::string& error);
+    /// Every atlas and font of the bundle (what a whole-bundle preload makes ready).
+    static bool LoadAll(Bundle& bundle, std::string& error);
+
+    /// The same, with the bytes read on the worker and the asset made on the main thread.
+    template <class T>
+    using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
+    static void LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done);
+    static void LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done);
+
+    /// Lets the loaders of templates, animation clips and audio sources find what they name in
+    /// the open bundles.
+    static void InstallFinders();
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,159 @@
+#include "stage/canvas/Canvas.h"
+
+#include <algorithm>
+
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/canvas/Graphic.h"
+#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Stage {
+
+STAGE_REGISTER(Canvas);
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Canvas* EnabledCanvasOn(const Node& node) {
+    auto canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->Enabled() ? canvas.Get() : nullptr;
+}
+
+void CollectLayers(Node& node, Canvas& root, std::size_t layer, std::vector<Canvas::Layer>& layers) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (Canvas* canvas = EnabledCanvasOn(node); canvas && canvas != &root && canvas->OverrideSorting()) {
+        layers.push_back({&root, canvas, canvas->SortingOrder(), {}});
+        layer = layers.size() - 1;
+    }
+    for (const auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.Get()); graphic && graphic->IsActiveAndEnabled())
+            layers[layer].graphics.push_back(graphic);
+    for (const auto& child : node.Children()) CollectLayers(*child, root, layer, layers);
+}
+
+void RefreshReparented(Node& node) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (auto rect = node.GetComponent<RectTransform>()) rect->RefreshIfReparented();
+    for (const auto& child : node.Children()) RefreshReparented(*child);
+}
+
+}  // namespace
+
+bool Canvas::IsRootCanvas() const {
+    for (auto parent = GetNode().Parent(); parent; parent = parent->Parent())
+        if (EnabledCanvasOn(*parent)) return false;
+    return true;
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (auto parent = GetNode().Parent(); parent; parent = parent->Parent())
+        if (Canvas* canvas = EnabledCanvasOn(*parent)) root = canvas;
+    return *root;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = this;
+    for (auto parent = GetNode().Parent(); parent; parent = parent->Parent())
+        if (Canvas* canvas = EnabledCanvasOn(*parent)) root = canvas;
+    auto scaler = root->GetNode().GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(ScreenMetrics::Size()) : 1.0f;
+}
+
+glm::vec3 Canvas::ScreenToWorld(glm::vec2 pixels) const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    auto rect = root.GetNode().GetComponent<RectTransform>();
+    const glm::vec2 screen = ScreenMetrics::Size();
+    if (!rect || screen.x <= 0 || screen.y <= 0) return glm::vec3(pixels.x, -pixels.y, 0.0f);
+    const Rect area = rect->GetRect();
+    const glm::vec2 local = area.Min() + glm::vec2(pixels.x / screen.x, 1.0f - pixels.y / screen.y) * area.Size();
+    return root.GetNode().TransformPoint({local.x, local.y, 0.0f});
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    auto rect = root.GetNode().GetComponent<RectTransform>();
+    const glm::vec2 screen = ScreenMetrics::Size();
+    if (!rect) return {world.x, -world.y};
+    const Rect area = rect->GetRect();
+    const glm::vec3 local = root.GetNode().InverseTransformPoint(world);
+    const glm::vec2 t = (glm::vec2(local.x, local.y) - area.Min()) / area.Size();
+    return {t.x * screen.x, (1.0f - t.y) * screen.y};
+}
+
+void Canvas::FitToScreen() {
+    if (!IsRootCanvas()) return;
+    auto rect = GetNode().GetComponent<RectTransform>();
+    if (!rect) rect = GetNode().AddComponent<RectTransform>();
+    // TODO(stage/render): point the UI camera at the canvas (orthographic, half-height = the
+    // rectangle's height / 2, centred on the node) once the camera lands.
+    const float scale = ScaleFactor();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta(ScreenMetrics::Size() / scale);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return roots;
+}
+
+std::vector<Canvas::Layer> Canvas::DrawOrder() {
+    std::vector<Layer> layers;
+    for (Canvas* root : RootCanvases()) {
+        layers.push_back({root, root, root->SortingOrder(), {}});
+        CollectLayers(root->GetNode(), *root, layers.size() - 1, layers);
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    return layers;
+}
+
+void Canvas::PrepareFrame() {
+    for (Canvas* root : RootCanvases()) {
+        root->FitToScreen();
+        RefreshReparented(root->GetNode());
+    }
+    LayoutRebuilder::RebuildPending();
+}
+
+void Canvas::Draw(DrawList& list) {
+    _pushed = SortsAlone();
+    if (_pushed) list.PushGroup(SortKey{0, _sortingOrder});
+}
+
+void Canvas::EndDraw(DrawList& list) {
+    if (_pushed) list.PopGroup();
+    _pushed = false;
+}
+
+void Canvas::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _overrideSorting, _sortingOrder);
+}
+
+void Canvas::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+void Canvas::OnDestroy() { std::erase(Registry(), this); }
+
+void Canvas::OnLateUpdate() {
+    if (!IsRootCanvas()) return;
+    const auto roots = RootCanvases();
+    if (!roots.empty() && roots.front() == this) PrepareFrame();
+}
+
+}  // namespace Quorlin::Stage

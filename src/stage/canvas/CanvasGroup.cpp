@@ -1,0 +1,53 @@
+#include "stage/canvas/CanvasGroup.h"
+
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Stage {
+
+STAGE_REGISTER(CanvasGroup);
+
+namespace {
+
+/// Calls `visit` on every enabled group from the node up, until a group ignores its parents or
+/// `visit` returns false.
+template <class F>
+void WalkGroups(const Node& start, F&& visit) {
+    for (const Node* node = &start; node; node = node->Parent().Get()) {
+        for (const auto& component : node->Components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component.Get());
+            if (!group || !group->Enabled() || group->IsDestroyed()) continue;
+            if (!visit(*group) || group->IgnoreParentGroups()) return;
+        }
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const Node& node) {
+    float alpha = 1.0f;
+    WalkGroups(node, [&](const CanvasGroup& group) {
+        alpha *= group.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const Node& node) {
+    bool interactable = true;
+    WalkGroups(node, [&](const CanvasGroup& group) { return interactable = group.Interactable(); });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
+    bool blocks = true;
+    WalkGroups(node, [&](const CanvasGroup& group) { return blocks = group.BlocksRaycasts(); });
+    return blocks;
+}
+
+void CanvasGroup::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups);
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,96 @@
+#include "stage/canvas/Graphic.h"
+
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Mask.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+
+#include <algorithm>
+#include <glm/mat4x4.hpp>
+
+namespace Quorlin::Stage {
+
+void Graphic::SetColor(Core::Color color) {
+    if (color == _color) return;
+    _color = color;
+    SetVerticesDirty();
+}
+
+void Graphic::SetAlpha(float alpha) {
+    Core::Color color = _color;
+    color.a = alpha;
+    SetColor(color);
+}
+
+Core::Color Graphic::DrawColor() const {
+    Core::Color color = _color;
+    color.a *= CanvasGroup::AlphaAt(GetNode());
+    return color;
+}
+
+Rect Graphic::LocalRect() const {
+    auto rect = GetNode().GetComponent<RectTransform>();
+    return rect ? rect->GetRect() : Rect{};
+}
+
+bool Graphic::HitTest(glm::vec3 world) const {
+    auto rect = GetNode().GetComponent<RectTransform>();
+    return rect && rect->ContainsWorldPoint(world) && Mask::ClipAllows(GetNode(), world);
+}
+
+bool Graphic::InsideMask() const {
+    for (auto node = GetNode().Parent(); node; node = node->Parent()) {
+        auto mask = node->GetComponent<Mask>();
+        if (mask && mask->Enabled()) return true;
+    }
+    return false;
+}
+
+void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey) {
+    if (mesh.indices.empty()) return;
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    const auto greyByte = static_cast<std::uint8_t>(std::clamp(grey, 0.0f, 1.0f) * 255.0f + 0.5f);
+    for (const UIVertex& v : mesh.vertices) {
+        const glm::vec4 world = localToWorld * glm::vec4(v.position, 0.0f, 1.0f);
+        Vertex out;
+        out.x = world.x;
+        out.y = world.y;
+        out.u = v.uv.x;
+        out.v = v.uv.y;
+        out.color = PackColor({v.color.r, v.color.g, v.color.b, v.color.a});
+        out.grey = greyByte;
+        vertices.push_back(out);
+    }
+    // Draw lists take 16-bit indices: split large meshes on whole triangles.
+    constexpr std::size_t Limit = 65535;
+    if (vertices.size() <= Limit) {
+        std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
+        list.AddMesh(state, SortKey{}, vertices, indices);
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vertex triangle[3] = {vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]};
+        const std::uint16_t order[3] = {0, 1, 2};
+        list.AddMesh(state, SortKey{}, triangle, order);
+    }
+}
+
+void Graphic::Draw(DrawList& list) {
+    if (auto mask = GetNode().GetComponent<Mask>(); mask && mask->Enabled() && !mask->ShowMaskGraphic()) return;
+    _mesh.Clear();
+    BuildMesh(_mesh);
+    ClearMeshDirty();
+    DrawState state;
+    state.texture = MainTexture();
+    state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
+    AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), Grey());
+}
+
+void Graphic::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _color, _raycastTarget);
+    if (fields.Reading()) SetVerticesDirty();
+}
+
+}  // namespace Quorlin::Stage

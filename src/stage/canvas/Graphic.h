@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Fields.h"
+#include "stage/tween/Tween.h"
+#include "stage/canvas/UIMesh.h"
+#include "stage/render/Drawable.h"
+
+namespace Quorlin::Stage {
+
+class RectTransform;
+
+/// The base of everything a canvas draws: a colour, and whether the pointer can hit it. A
+/// graphic with alpha 0 is still hit (an invisible button takes taps); switch raycastTarget off
+/// to let taps through.
+class Graphic : public Drawable {
+public:
+    Core::Color Color() const { return _color; }
+    void SetColor(Core::Color color);
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha);
+    /// Tweens of the colour and of its alpha alone; owned by this graphic.
+    Tween DOColor(Core::Color to, float duration);
+    Tween DOFade(float to, float duration);
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    /// Colour with the alpha of the canvas groups above multiplied in.
+    Core::Color DrawColor() const;
+    /// The node's rectangle, or an empty one without a RectTransform.
+    Rect LocalRect() const;
+
+    /// Whether a world point hits this graphic: inside its rectangle and inside every mask above.
+    virtual bool HitTest(glm::vec3 world) const;
+    /// Builds the triangles to draw in the node's local space.
+    virtual void BuildMesh(UIMesh& mesh) { (void)mesh; }
+    /// The texture the mesh samples; null draws plain colour.
+    virtual const Texture* MainTexture() const { return nullptr; }
+    /// Desaturation, 0 to 1.
+    virtual float Grey() const { return 0.0f; }
+    /// Adds the mesh, in world space, to the frame's draw list.
+    void Draw(DrawList& list) override;
+    /// Whether a Mask above the node limits its drawing.
+    bool InsideMask() const;
+    /// Marks the mesh as stale.
+    void SetVerticesDirty() { _meshDirty = true; }
+    bool MeshDirty() const { return _meshDirty; }
+    void ClearMeshDirty() { _meshDirty = false; }
+
+    void Bind(Core::Fields& fields) override;
+    void OnRectChanged() override { SetVerticesDirty(); }
+
+protected:
+    Core::Color _color{1, 1, 1, 1};
+    bool _raycastTarget = true;
+    bool _meshDirty = true;
+    UIMesh _mesh;  // kept to reuse its storage
+};
+
+/// Moves a mesh from a node's local space into draw-list vertices.
+void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey);
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,146 @@
+#include "stage/canvas/Image.h"
+
+#include <algorithm>
+
+#include "stage/canvas/RectTransform.h"
+#include "stage/render/SpriteRegistry.h"
+#include "stage/render/Texture.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Stage {
+
+namespace Ui {
+STAGE_REGISTER(Image);
+}  // namespace Ui
+STAGE_REGISTER(RawImage);
+
+void Ui::Image::Changed() {
+    SetVerticesDirty();
+    if (auto node = NodeRef()) LayoutRebuilder::MarkForRebuild(*node);
+}
+
+void Ui::Image::SetSprite(std::string name) {
+    if (name == _sprite) return;
+    _sprite = std::move(name);
+    Changed();
+}
+
+std::optional<SpriteFrame> Ui::Image::Frame() const {
+    if (_sprite.empty()) return std::nullopt;
+    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    if (!sprite) return std::nullopt;
+    SpriteFrame frame;
+    frame.size = sprite->Size();
+    const glm::vec4 uv = sprite->Uv();
+    frame.uv = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+    frame.border = sprite->BorderUnits();
+    frame.texture = sprite->GetTexture().Get();
+    return frame;
+}
+
+const Texture* Ui::Image::MainTexture() const {
+    if (_sprite.empty()) return nullptr;
+    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    return sprite ? sprite->GetTexture().Get() : nullptr;
+}
+
+void Ui::Image::SetType(Type type) {
+    _type = type;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetFillMethod(FillMethod method) {
+    _fillMethod = method;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetFillOrigin(int origin) {
+    _fillOrigin = origin;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetFillAmount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == _fillAmount) return;
+    _fillAmount = amount;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetFillClockwise(bool clockwise) {
+    _fillClockwise = clockwise;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetFillCenter(bool fill) {
+    _fillCenter = fill;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetPreserveAspect(bool preserve) {
+    _preserveAspect = preserve;
+    SetVerticesDirty();
+}
+
+void Ui::Image::SetNativeSize() {
+    auto frame = Frame();
+    auto rect = GetNode().GetComponent<RectTransform>();
+    if (!frame || !rect) return;
+    rect->SetAnchors(rect->AnchorMin(), rect->AnchorMin());
+    rect->SetSizeDelta(frame->size);
+}
+
+void Ui::Image::BuildMesh(UIMesh& mesh) {
+    const Core::Color color = DrawColor();
+    Rect rect = LocalRect();
+    const auto frame = Frame();
+    const SpriteFrame sprite = frame.value_or(SpriteFrame{});
+    if (_preserveAspect && frame && (_type == Type::Simple || _type == Type::Filled))
+        rect = ImageMesh::PreserveAspect(rect, frame->size);
+    switch (_type) {
+        case Type::Simple: ImageMesh::Simple(mesh, rect, sprite.uv, color); break;
+        case Type::Sliced: ImageMesh::Sliced(mesh, rect, sprite, color, _fillCenter); break;
+        case Type::Tiled: ImageMesh::Tiled(mesh, rect, sprite, color); break;
+        case Type::Filled:
+            ImageMesh::Filled(mesh, rect, sprite.uv, color, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise);
+            break;
+    }
+}
+
+LayoutSizes Ui::Image::LayoutSizesOn(int axis) {
+    const auto frame = Frame();
+    if (!frame) return {};
+    if (_type == Type::Sliced || _type == Type::Tiled) {
+        const float border = axis == 0 ? frame->border.x + frame->border.z : frame->border.y + frame->border.w;
+        return {0.0f, border, 0.0f};
+    }
+    return {0.0f, frame->size[axis], 0.0f};
+}
+
+void Ui::Image::Bind(Core::Fields& fields) {
+    Graphic::Bind(fields);
+    FIELDS(fields, _sprite, _type, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise, _fillCenter, _preserveAspect,
+           _greyAmount);
+    if (fields.Reading()) Changed();
+}
+
+void RawImage::SetTexture(Ref<Texture> texture) {
+    _texture = texture;
+    SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(Rect uv) {
+    _uvRect = {uv.x, uv.y, uv.width, uv.height};
+    SetVerticesDirty();
+}
+
+const Texture* RawImage::MainTexture() const { return _texture.Get(); }
+
+void RawImage::BuildMesh(UIMesh& mesh) { ImageMesh::Simple(mesh, LocalRect(), UvRect(), DrawColor()); }
+
+void RawImage::Bind(Core::Fields& fields) {
+    Graphic::Bind(fields);
+    FIELDS(fields, _uvRect);
+}
+
+}  // namespace Quorlin::Stage

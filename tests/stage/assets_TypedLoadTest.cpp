@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/Log.h"
+#include "stage/assets/Assets.h"
+#include "stage/assets/BundleAssets.h"
+#include "stage/assets_PngMaker.h"
+#include "stage/assets_ZipMaker.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioClip.h"
+#include "stage/audio_Wav.h"
+#include "stage/render/Atlas.h"
+#include "stage/render/SpriteRegistry.h"
+#include "stage/render/Texture.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+std::string UiBundle() {
+    return Testing::ZipMaker()
+        .Add(
+            "atlases/ui.atlas.json",
+            R"({"pages":["ui_0.png"],"sprites":{"kit/dot":{"page":0,"x":0,"y":0,"w":2,"h":2,"pivot":[0.5,0.5],"border":[0,0,0,0],"scale":2}}})")
+        .Add("atlases/ui_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
+        .Add("atlases/broken.atlas.json", R"({"pages":["missing_0.png"],"sprites":{}})")
+        .Add("art/logo.png", Testing::SolidPng(3, 2, 0x00ff00ff))
+        .Add("art/bad.png", "not a png")
+        .Add("sounds/kit/click.wav", Testing::Wav(800))
+        .Add("fonts/Broken.ttf", "not a font")
+        .Build();
+}
+
+TEST(BundleAssets, MakesTypedAssetsOnceAndUnloadingFreesThem) {
+    std::string error;
+    auto ui = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+
+    auto logo = BundleAssets::LoadTexture(*ui, "logo", error);
+    ASSERT_TRUE(logo) << error;
+    EXPECT_EQ(logo->Width(), 3);
+    EXPECT_EQ(logo->Height(), 2);
+    EXPECT_EQ(BundleAssets::LoadTexture(*ui, "art/LOGO.png", error), logo) << "made once";
+
+    auto atlas = BundleAssets::LoadAtlas(*ui, "ui", error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("kit/dot"));
+
+    auto click = BundleAssets::LoadClip(*ui, "click", error);
+    ASSERT_TRUE(click) << error;
+    EXPECT_DOUBLE_EQ(click->Length(), 0.1);
+
+    std::weak_ptr<Texture> logoAlive = logo.Std();
+    std::weak_ptr<Atlas> atlasAlive = atlas.Std();
+    logo.Reset();
+    atlas.Reset();
+    EXPECT_FALSE(logoAlive.expired()) << "the bundle keeps what it made";
+    Assets::Unload("ui");
+    EXPECT_TRUE(logoAlive.expired());
+    EXPECT_TRUE(atlasAlive.expired());
+    EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/dot"));
+    EXPECT_FALSE(click->IsLoaded()) << "a clip still held is unloaded with its bundle";
+
+    // Unloading that keeps the loaded objects leaves what others hold alone.
+    ui = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+    click = BundleAssets::LoadClip(*ui, "click", error);
+    ASSERT_TRUE(click) << error;
+    Assets::Unload("ui", false);
+    EXPECT_TRUE(click->IsLoaded());
+}
+
+TEST(BundleAssets, BadAssetsGiveErrorsNamingBundleAndEntry) {
+    std::string error;
+    auto ui = Bundle::OpenMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+    EXPECT_FALSE(BundleAssets::LoadTexture(*ui, "bad", error));
+    EXPECT_TRUE(error.starts_with("bundle 'ui': texture 'art/bad.png': ")) << error;
+    EXPECT_FALSE(BundleAssets::LoadAtlas(*ui, "broken", error));
+    EXPECT_TRUE(error.starts_with("bundle 'ui': atlas 'atlases/broken.atlas.json': ")) << error;
+    EXPECT_FALSE(BundleAssets::LoadFont(*ui, "Broken", error));
+    EXPECT_TRUE(error.starts_with("bundle 'ui': font 'fonts/Broken.ttf': ")) << error;
+    EXPECT_FALSE(BundleAssets::LoadClip(*ui, "logo", error));
+    EXPECT_EQ(error, "bundle 'ui': no entry 'logo' under 'sounds'");
+    EXPECT_EQ(ui->CachedCount(), 0u) << "failures are not kept";
+}
+
+TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
+    Core::Log::SetEcho(false);
+    std::string error;
+    auto ui = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+    Shared<Texture> texture;
+    Shared<AudioClip> clip;
+    int answers = 0;
+    BundleAssets::LoadTextureAsync(ui, "logo",
+                                   BundleAssets::Loaded<Texture>::Unowned([&](Shared<Texture> t, const std::string& e) {
+                                       EXPECT_EQ(e, "");
+                                       texture = t;
+                                       ++answers;
+                                   }));
+    BundleAssets::LoadClipAsync(ui, "click",
+                                BundleAssets::Loaded<AudioClip>::Unowned([&](Shared<AudioClip> c, const std::string&) {
+                                    clip = c;
+                                    ++answers;
+                                }));
+    for (int i = 0; i < 500 && answers < 2; ++i) {
+        Assets::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(answers, 2);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(clip, BundleAssets::LoadClip(*ui, "click", error));
+
+    BundleAssets::InstallFinders();
+    EXPECT_EQ(Audio::FindClip("kit/click"), clip);
+    EXPECT_FALSE(Audio::FindClip("nothing"));
+    Assets::UnloadAll();
+    Core::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace Quorlin::Stage

@@ -1,0 +1,116 @@
+#include "canvas_Fixture.h"
+
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/scene/Component.h"
+#include "stage/scene/ComponentRegistry.h"
+
+using namespace Quorlin::Stage;
+using Quorlin::Stage::Testing::CanvasFixture;
+
+namespace {
+
+/// Counts the rectangle-changed notifications of its node.
+class RectWatcher : public Component {
+    STAGE_COMPONENT(RectWatcher)
+
+public:
+    int changes = 0;
+    void OnRectChanged() override { ++changes; }
+};
+
+void ExpectNear(glm::vec3 a, glm::vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+}  // namespace
+
+using CanvasRectTransform = CanvasFixture;
+
+TEST_F(CanvasRectTransform, RootCanvasCoversTheScreen) {
+    auto rect = root->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->Size(), glm::vec2(1080, 1920));
+    const auto corners = rect->WorldCorners();
+    ExpectNear(corners[0], {-540, -960, 0});
+    ExpectNear(corners[2], {540, 960, 0});
+    // A wider phone in portrait keeps the width (match width) and grows taller.
+    ScreenMetrics::SetSize({1440, 3200});
+    Canvas::PrepareFrame();
+    EXPECT_NEAR(rect->Size().x, 1080, 1e-3f);
+    EXPECT_NEAR(rect->Size().y, 2400, 1e-3f);
+    EXPECT_NEAR(canvas->ScaleFactor(), 1440.0f / 1080.0f, 1e-5f);
+    // Landscape keeps the height of 1080.
+    ScreenMetrics::SetSize({2400, 1080});
+    Canvas::PrepareFrame();
+    EXPECT_NEAR(rect->Size().y, 1080, 1e-3f);
+    EXPECT_NEAR(rect->Size().x, 2400, 1e-3f);
+}
+
+TEST_F(CanvasRectTransform, NestedCornersAndStretchFollowTheParent) {
+    auto panel = Box("panel", {880, 640}, {0, -60});
+    panel->SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel->SetPivot({0.5f, 1});
+    ExpectNear(panel->WorldCorners()[1], {-440, 900, 0});  // top-left, 60 under the top edge
+    ExpectNear(panel->WorldCorners()[3], {440, 260, 0});   // bottom-right
+
+    auto fill = Box("fill", {-96, -96}, {0, 0}, panel->NodeRef());
+    fill->SetAnchors({0, 0}, {1, 1});
+    EXPECT_EQ(fill->Size(), glm::vec2(784, 544));
+    auto corner = Box("badge", {40, 40}, {-10, -10}, fill->NodeRef());
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    ExpectNear(corner->WorldCorners()[2], {392 - 10, 900 - 48 - 10, 0});
+
+    auto* watcher = fill->GetNode().AddComponent<RectWatcher>().Get();
+    panel->SetSizeDelta({1000, 640});
+    EXPECT_EQ(fill->Size(), glm::vec2(904, 544));
+    ExpectNear(corner->WorldCorners()[2], {452 - 10, 900 - 48 - 10, 0});
+    EXPECT_EQ(watcher->changes, 1);
+    panel->SetAnchoredPosition({0, -100});  // moving does not resize
+    EXPECT_EQ(watcher->changes, 1);
+    ExpectNear(corner->WorldCorners()[2], {452 - 10, 900 - 88 - 10, 0});
+}
+
+TEST_F(CanvasRectTransform, OffsetsAreTheEdgesFromTheAnchors) {
+    auto rect = Box("bar", {0, 0});
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetOffsetMin({48, 20});
+    rect->SetOffsetMax({-48, 120});
+    EXPECT_EQ(rect->Size(), glm::vec2(984, 100));
+    EXPECT_EQ(rect->OffsetMin(), glm::vec2(48, 20));
+    EXPECT_EQ(rect->OffsetMax(), glm::vec2(-48, 120));
+    ExpectNear(rect->WorldCorners()[0], {-492, -940, 0});
+}
+
+TEST_F(CanvasRectTransform, ReparentedRectanglesArePlacedAgainBeforeDrawing) {
+    auto big = Box("big", {1000, 1000});
+    auto small = Box("small", {100, 100}, {300, 0});
+    auto child = Box("child", {0, 0}, {0, 0}, small->NodeRef());
+    child->SetAnchors({0, 0}, {1, 1});
+    EXPECT_EQ(child->Size(), glm::vec2(100, 100));
+    child->GetNode().SetParent(big->NodeRef(), false);
+    Canvas::PrepareFrame();
+    EXPECT_EQ(child->Size(), glm::vec2(1000, 1000));
+    ExpectNear(child->WorldCorners()[0], {-500, -500, 0});
+}
+
+TEST_F(CanvasRectTransform, TemplateAttributesPlaceTheNode) {
+    auto rect = Box("window", {100, 100});
+    std::string error;
+    for (auto [name, value] : {std::pair{"size", "880 640"}, {"anchor", "top"}, {"at", "0 60"}}) {
+        EXPECT_TRUE(rect->ApplyAttribute(name, value, error));
+        EXPECT_EQ(error, "");
+    }
+    ExpectNear(rect->WorldCorners()[1], {-440, 900, 0});
+    EXPECT_FALSE(rect->ApplyAttribute("name", "x", error));
+    EXPECT_TRUE(rect->ApplyAttribute("anchor", "sideways", error));
+    EXPECT_NE(error, "");
+}
+
+TEST(CanvasScaler, BlendsWidthAndHeightInLogSpace) {
+    EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({540, 960}, {1080, 1920}, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({2160, 960}, {1080, 1920}, 0.5f), 1.0f);  // x2 and x0.5 cancel
+    EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({2160, 960}, {1080, 1920}, 0.0f), 2.0f);
+    EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({0, 960}, {1080, 1920}, 0.0f), 1.0f);
+}

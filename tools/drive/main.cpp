@@ -1,0 +1,61 @@
+// lumora-drive: plays scenarios against the game, draws the template gallery, measures frames.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/App.h"
+#include "drive/Gallery.h"
+#include "drive/Measure.h"
+#include "drive/Runner.h"
+#include "drive/Session.h"
+#include "stage/host/Host.h"
+#include "stage/scene/Time.h"
+
+int main(int argc, char** argv) {
+    using namespace Quorlin;
+    CLI::App cli{"Plays scenario scripts against the game, off screen on a stepped clock."};
+    std::vector<std::string> scripts;
+    Game::AppOptions options;
+    std::string size = "720x1280", pictures = "build/drive", gallery, measure;
+    bool watch = false;
+    cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
+    cli.add_flag("--watch", watch, "Show the game in a window while it plays");
+    cli.add_option("--data", options.data, "Data folder, as the game takes it");
+    cli.add_option("--config", options.config, "Settings file, as the game takes it");
+    cli.add_option("--content", options.content, "Shipped content folder (default: the packed folder of the build)");
+    cli.add_option("--size", size, "Window size in pixels, WxH")->capture_default_str();
+    cli.add_option("--pictures", pictures, "Folder for shots and failure pictures")->capture_default_str();
+    cli.add_option("--gallery", gallery, "Draw every template in both orientations into this folder");
+    cli.add_option("--measure", measure, "Print frame figures of a scene as JSON: floor or sprites");
+    CLI11_PARSE(cli, argc, argv);
+    if (!Game::ParseWindowSize(size, options.size)) {
+        std::cerr << "lumora-drive: --size wants WxH, like 720x1280\n";
+        return 2;
+    }
+    if (options.content.empty()) options.content = Game::DefaultContentFolder();
+    if (scripts.empty() && gallery.empty() && measure.empty()) {
+        std::cerr << cli.help();
+        return 2;
+    }
+    try {
+        if (!measure.empty()) return Game::Drive::Measure(measure, std::cout) ? 0 : 1;
+        if (!gallery.empty()) return Game::Drive::DrawGallery(options, gallery, std::cout) ? 0 : 1;
+
+        Stage::HostSettings settings;
+        settings.title = "Lumora (driven)";
+        settings.size = options.size;
+        settings.offscreen = !watch;
+        settings.stepped = true;
+        Stage::Time::SetDevelopmentBuild(true);
+        Stage::Host host(settings);
+        Game::Drive::Session session(host, pictures);
+        Game::Drive::Runner runner(
+            session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);
+        for (const auto& script : scripts) runner.PlayFile(script);
+        std::cout << runner.Passed() << " passed, " << runner.Failed() << " failed\n";
+        return runner.Failed() == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "lumora-drive: " << error.what() << "\n";
+        return 1;
+    }
+}
