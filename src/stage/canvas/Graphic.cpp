@@ -87,6 +87,10 @@ void Graphic::Draw(DrawList& list) {
     AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), Grey());
 }
 
+void Graphic::OnCreated() {
+    if (!GetNode().GetComponent<RectTransform>()) GetNode().AddComponent<RectTransform>();
+}
+
 void Graphic::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _color, _raycastTarget);

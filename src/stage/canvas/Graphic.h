@@ -47,6 +47,8 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnRectChanged() override { SetVerticesDirty(); }
+    /// A graphic needs a rectangle; one is added when the node has none.
+    void OnCreated() override;
 
 protected:
     Core::Color _color{1, 1, 1, 1};

@@ -6,10 +6,28 @@
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+#include "base/Log.h"
 
 namespace Quorlin::Stage {
 
 STAGE_REGISTER(RectTransform);
+
+void RectTransform::InstallTemplateAttributes() {
+    Templates::SetLayoutHandler({{"size", "anchor", "at", "pivot"}, [](Node& node, const Templates::Attributes& attributes) {
+                                     auto rect = node.GetComponent<RectTransform>();
+                                     if (!rect) rect = node.AddComponent<RectTransform>();
+                                     for (const auto& [name, value] : attributes) {
+                                         std::string error;
+                                         rect->ApplyAttribute(name, value, error);
+                                         if (!error.empty()) Core::Log::Error("{}: {}", node.Path(), error);
+                                     }
+                                 }});
+}
+
+namespace {
+[[maybe_unused]] const bool templateAttributesInstalled = (RectTransform::InstallTemplateAttributes(), true);
+}  // namespace
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     if (value == _anchorMin) return;

@@ -72,6 +72,9 @@ public:
     /// A template attribute on the node (size, anchor, at, pivot); false when it is not one of
     /// ours, `error` set when the value is bad. The attributes of one node combine in any order.
     bool ApplyAttribute(std::string_view name, std::string_view value, std::string& error);
+    /// Hands the template loader the rectangle attributes of <Node>; done once at start-up,
+    /// again harmlessly.
+    static void InstallTemplateAttributes();
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
