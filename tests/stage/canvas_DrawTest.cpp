@@ -4,6 +4,7 @@
 #include "render_Support.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Mask.h"
 #include "stage/canvas/RectTransform.h"
@@ -136,4 +137,21 @@ TEST_F(CanvasDraw, LabelsDrawInsideTheirRectangle) {
     label->SetBestFit(true, 4);
     Render();
     EXPECT_LT(label->DrawnFontSize(), 24);
+}
+
+TEST_F(CanvasDraw, ACanvasKeepsItsCameraOnItAndTapsGoThroughIt) {
+    // The canvas sits away from the origin; its camera follows and screen points still land.
+    root->SetLocalPosition({500, 300, 0});
+    root->GetComponent<Canvas>()->SetCamera(camera);
+    Canvas::PrepareFrame();
+    EXPECT_EQ(camera->GetNode().Position().x, 500);
+    EXPECT_EQ(camera->OrthographicSize(), 32);
+    auto image = Picture({20, 20});
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), White));
+    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));
+    auto hit = EventSystem::Instance().Raycast({32, 32});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->graphic, image.Get());
+    EXPECT_FALSE(EventSystem::Instance().Raycast({5, 5}));
 }
