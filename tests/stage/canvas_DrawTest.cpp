@@ -35,8 +35,8 @@ protected:
             const bool border = x < 4 || y < 4 || x >= 12 || y >= 12;
             return border ? Red : Green;
         });
-        SpriteRegistry::Instance().Add(
-            Quorlin::Core::MakeShared<Sprite>("test/frame", texture, Rect{0, 0, 16, 16}, glm::vec2(0.5f), glm::vec4(4.0f), 1.0f));
+        SpriteRegistry::Instance().Add(Quorlin::Core::MakeShared<Sprite>("test/frame", texture, Rect{0, 0, 16, 16},
+                                                                         glm::vec2(0.5f), glm::vec4(4.0f), 1.0f));
     }
     void TearDown() override {
         SpriteRegistry::Instance().Remove("test/frame");
@@ -61,7 +61,7 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
     EXPECT_TRUE(Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
     EXPECT_TRUE(Testing::Near(At(picture, -12, 0), Green));
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));    // and on top
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));  // and on top
     EXPECT_TRUE(Testing::Near(At(picture, -25, 0), Black));
     EXPECT_EQ(errors, std::vector<std::string>{});
 }

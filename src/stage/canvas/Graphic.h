@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Fields.h"
-#include "stage/tween/Tween.h"
 #include "stage/canvas/UIMesh.h"
 #include "stage/render/Drawable.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 
