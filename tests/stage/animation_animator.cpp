@@ -44,7 +44,7 @@ STAGE_REGISTER(Panel);
 const std::map<std::string, std::string, std::less<>> clipTexts = {
     {"Show", R"(# a window comes in
 length 1
-track . scale
+track scale
   0    0.5             OutQuad
   1    1
 track frame position

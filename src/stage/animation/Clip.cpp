@@ -93,11 +93,11 @@ private:
 
     void Track(const std::vector<std::string>& w, int line) {
         _track = nullptr;
-        if (w.size() != 3) return Fail(line, "a track is: track <path> <property>");
+        if (w.size() != 3 && w.size() != 2) return Fail(line, "a track is: track [path] <property>");
         ClipTrack track;
-        track.path = w[1] == "." ? "" : w[1];
+        track.path = w.size() == 2 || w[1] == "." ? "" : w[1];  // no path: the animator's own node
         track.line = line;
-        const auto& p = w[2];
+        const auto& p = w.back();
         if (p == "position") track.kind = ClipTrack::Kind::Position;
         else if (p == "scale") track.kind = ClipTrack::Kind::Scale;
         else if (p == "rotation") track.kind = ClipTrack::Kind::Rotation;
