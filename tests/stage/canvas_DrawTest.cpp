@@ -155,3 +155,14 @@ TEST_F(CanvasDraw, ACanvasKeepsItsCameraOnItAndTapsGoThroughIt) {
     EXPECT_EQ(hit->graphic, image.Get());
     EXPECT_FALSE(EventSystem::Instance().Raycast({5, 5}));
 }
+
+TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
+    auto mask = Picture({20, 20});
+    mask->GetNode().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    auto child = Picture({40, 40}, mask->NodeRef());
+    child->SetColor({0, 1, 0, 1});
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
+    EXPECT_TRUE(Testing::Near(At(picture, 0, -15), Black));
+}

@@ -234,3 +234,26 @@ TEST_F(CanvasEvents, AFlungListCoastsAndStopsWithinItsEnds) {
         EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
     }
 }
+
+TEST_F(CanvasEvents, PressedButtonsSquashAndComeBack) {
+    auto button = MakeButton("button", {200, 100});
+    Node& node = button->GetNode();
+    EventSystem::Instance().PointerDown(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, button->PressedScale());
+    EventSystem::Instance().PointerUp(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    EXPECT_EQ(clicks->count, 1);  // still a click, though the button shrank under the finger
+
+    // A colour tint instead: the target graphic darkens while held.
+    button->SetTransition(Selectable::Transition::ColorTint);
+    button->SetTargetGraphic(node.GetComponent<Ui::Image>());
+    EventSystem::Instance().PointerDown(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_LT(node.GetComponent<Ui::Image>()->Color().r, 0.9f);
+    EXPECT_EQ(node.LocalScale().x, 1.0f);
+}
