@@ -1,7 +1,12 @@
 #include "app/App.h"
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "app/ShippedContent.h"
 #include "app/UiCamera.h"
+#include "device/DataFolder.h"
 #include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/canvas/Canvas.h"
@@ -25,7 +30,27 @@ void WireLoaders() {
     Stage::Clips::SetStatesSource(Stage::Assets::TextSource("clips"));
 }
 
-// A root canvas and the camera that looks at it.
+ConfigValues& MutableConfig() {
+    static ConfigValues values;
+    return values;
+}
+
+void ReadConfig(const std::string& path) {
+    MutableConfig().clear();
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the config file " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!Device::KeyValueStore::Decode(text.str(), MutableConfig(), error))
+        throw std::runtime_error(path + ": " + error);
+}
+
+}  // namespace
+
+const ConfigValues& Config() { return MutableConfig(); }
+
 Core::Ref<Stage::Node> CreateCanvas() {
     auto cameraNode = Stage::Node::Create("UICamera");
     auto camera = cameraNode->AddComponent<Stage::Camera>();
@@ -39,11 +64,15 @@ Core::Ref<Stage::Node> CreateCanvas() {
     return canvasNode;
 }
 
-}  // namespace
-
-void StartGame(const AppOptions& options) {
+void OpenContent(const AppOptions& options) {
+    Device::DataFolder::Set(options.data);
+    ReadConfig(options.config);
     OpenShippedContent(options.content);
     WireLoaders();
+}
+
+void StartGame(const AppOptions& options) {
+    OpenContent(options);
     auto canvas = CreateCanvas();
     if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))
         throw std::runtime_error("the title screen template " + std::string(kTitleTemplate) + " did not load");
