@@ -113,6 +113,29 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(clip, BundleAssets::LoadClip(*ui, "click", error));
 
+    // A whole-bundle preload in the background: a good bundle, then one with a broken atlas.
+    auto good = Assets::LoadMemory(
+        Testing::ZipMaker()
+            .Add("atlases/hud.atlas.json",
+                 R"({"pages":["hud_0.png"],"sprites":{"hud/star":{"page":0,"x":0,"y":0,"w":1,"h":1}}})")
+            .Add("atlases/hud_0.png", Testing::SolidPng(2, 2, 0xffffffff))
+            .Build(),
+        "hud", error);
+    ASSERT_TRUE(good) << error;
+    std::vector<std::string> results;
+    for (auto bundle : {good, ui}) {
+        BundleAssets::LoadAllAsync(
+            bundle, BundleAssets::Finished::Unowned([&](const std::string& e) { results.push_back(e); }));
+    }
+    for (int i = 0; i < 500 && results.size() < 2; ++i) {
+        Assets::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0], "");
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/star"));
+    EXPECT_TRUE(results[1].starts_with("bundle 'ui': atlas 'atlases/broken.atlas.json': ")) << results[1];
+
     BundleAssets::InstallFinders();
     EXPECT_EQ(Audio::FindClip("kit/click"), clip);
     EXPECT_FALSE(Audio::FindClip("nothing"));

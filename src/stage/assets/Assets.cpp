@@ -161,7 +161,7 @@ Assets::TextReader Assets::TextSource(std::string folder) {
 }
 
 void Assets::LoadAsync(std::string path, std::string name, Opened done) {
-    Post([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
+    RunInBackground([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
         std::string error;
         auto bundle = Bundle::OpenFile(path, name, error);
         return std::function<void()>([bundle, error, done = std::move(done)] {
@@ -173,7 +173,7 @@ void Assets::LoadAsync(std::string path, std::string name, Opened done) {
 }
 
 void Assets::ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done) {
-    Post([bundle, name = std::move(name), folder = std::move(folder), done = std::move(done)]() mutable {
+    RunInBackground([bundle, name = std::move(name), folder = std::move(folder), done = std::move(done)]() mutable {
         std::string error;
         std::optional<std::string> bytes;
         if (auto alive = bundle.Lock()) {
@@ -186,7 +186,7 @@ void Assets::ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder,
     });
 }
 
-void Assets::Post(std::function<std::function<void()>()> job) {
+void Assets::RunInBackground(std::function<std::function<void()>()> job) {
     ++Worker().pending;
     Worker().Push(std::move(job));
 }

@@ -43,16 +43,14 @@ public:
     static void LoadAsync(std::string path, std::string name, Opened done);
     /// Reads (decompresses) an entry in the background.
     static void ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done);
+    /// Runs `job` on the worker; the function it returns runs on the main thread in Pump.
+    static void RunInBackground(std::function<std::function<void()>()> job);
     /// Runs the callbacks of finished background work. Main thread only.
     static void Pump();
     /// Background jobs not yet delivered.
     static std::size_t Pending();
     /// Waits for the worker and drops undelivered results (at exit; tests).
     static void Shutdown();
-
-private:
-    /// Runs `job` on the worker; what it returns runs on the main thread.
-    static void Post(std::function<std::function<void()>()> job);
 };
 
 }  // namespace Quorlin::Stage
