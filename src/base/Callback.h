@@ -21,9 +21,8 @@ public:
 
     /// `Callback(this, &Window::OnYes)`
     template <class O, class M, class = std::enable_if_t<std::is_member_function_pointer_v<M>>>
-    Callback(O* owner, M method) : Callback(owner, [owner, method](A... a) -> R {
-                                       return (owner->*method)(std::forward<A>(a)...);
-                                   }) {}
+    Callback(O* owner, M method)
+        : Callback(owner, [owner, method](A... a) -> R { return (owner->*method)(std::forward<A>(a)...); }) {}
 
     /// `Callback(this, [this](bool yes) { ... })`
     template <class O, class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>

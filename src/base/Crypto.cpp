@@ -43,8 +43,8 @@ std::optional<Bytes> RunAes(ByteView key, ByteView iv, ByteView input, bool encr
 Bytes Pbkdf2(const EVP_MD* digest, std::string_view password, ByteView salt, int iterations, std::size_t length) {
     Bytes out(length);
     if (iterations < 1 || length == 0) return {};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                          iterations, digest, static_cast<int>(length), out.data()) != 1)
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), iterations, digest, static_cast<int>(length), out.data()) != 1)
         return {};
     return out;
 }

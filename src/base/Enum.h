@@ -46,15 +46,15 @@ std::optional<E> ParseEnum(std::string_view name) {
 }  // namespace Quorlin::Core
 
 #define LUMORA_ENUM_ENTRY(Type, name) {static_cast<std::int64_t>(Type::name), #name},
-#define LUMORA_ENUM_NAMES_II(N, Type, ...)                                                 \
-    using lumora_enum_alias_##N = Type;                                                    \
-    template <>                                                                            \
-    struct Quorlin::Core::EnumTable<lumora_enum_alias_##N> {                               \
-        static Quorlin::Core::EnumNames Names() {                                          \
-            static constexpr Quorlin::Core::EnumNames::Entry entries[] = {                 \
-                LUMORA_FOR_EACH(LUMORA_ENUM_ENTRY, lumora_enum_alias_##N, __VA_ARGS__)};   \
-            return Quorlin::Core::EnumNames(entries);                                      \
-        }                                                                                  \
+#define LUMORA_ENUM_NAMES_II(N, Type, ...)                                               \
+    using lumora_enum_alias_##N = Type;                                                  \
+    template <>                                                                          \
+    struct Quorlin::Core::EnumTable<lumora_enum_alias_##N> {                             \
+        static Quorlin::Core::EnumNames Names() {                                        \
+            static constexpr Quorlin::Core::EnumNames::Entry entries[] = {               \
+                LUMORA_FOR_EACH(LUMORA_ENUM_ENTRY, lumora_enum_alias_##N, __VA_ARGS__)}; \
+            return Quorlin::Core::EnumNames(entries);                                    \
+        }                                                                                \
     }
 #define LUMORA_ENUM_NAMES_I(N, Type, ...) LUMORA_ENUM_NAMES_II(N, Type, __VA_ARGS__)
 /// ENUM_NAMES(Quorlin::Game::WindowState, Opening, Open, Closing, Closed) at global scope, once

@@ -67,6 +67,11 @@ public:
         Push(owner, MethodKey::Of(method), [owner, method](A... a) { (owner->*method)(a...); });
     }
 
+    template <class O, class R, class C, class... P>
+    void Add(O* owner, R (C::*method)(P...) const) {
+        Push(owner, MethodKey::Of(method), [owner, method](A... a) { (owner->*method)(a...); });
+    }
+
     /// A lambda subscription; remove it with RemoveAll(owner).
     template <class O, class F>
     void Add(O* owner, F&& function) {
@@ -75,16 +80,11 @@ public:
 
     template <class O, class R, class C, class... P>
     void Remove(O* owner, R (C::*method)(P...)) {
-        auto key = MethodKey::Of(method);
-        const Object* object = owner;
-        for (auto it = _subscriptions.rbegin(); it != _subscriptions.rend(); ++it) {
-            // A gone owner's entry may share an address with a live one: never match it.
-            if ((*it)->owner == object && (*it)->key == key && !(*it)->watch.expired()) {
-                (*it)->removed = true;
-                _subscriptions.erase(std::next(it).base());
-                return;
-            }
-        }
+        RemoveKey(owner, MethodKey::Of(method));
+    }
+    template <class O, class R, class C, class... P>
+    void Remove(O* owner, R (C::*method)(P...) const) {
+        RemoveKey(owner, MethodKey::Of(method));
     }
 
     void RemoveAll(const Object* owner) {
@@ -112,12 +112,23 @@ public:
 
     /// Subscriptions whose owners still exist.
     std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(_subscriptions.begin(), _subscriptions.end(), [](const auto& s) { return !s->watch.expired(); }));
+        return static_cast<std::size_t>(std::count_if(_subscriptions.begin(), _subscriptions.end(),
+                                                      [](const auto& s) { return !s->watch.expired(); }));
     }
     bool Empty() const { return Count() == 0; }
 
 private:
+    void RemoveKey(const Object* object, const MethodKey& key) {
+        for (auto it = _subscriptions.rbegin(); it != _subscriptions.rend(); ++it) {
+            // A gone owner's entry may share an address with a live one: never match it.
+            if ((*it)->owner == object && (*it)->key == key && !(*it)->watch.expired()) {
+                (*it)->removed = true;
+                _subscriptions.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
     struct Subscription {
         const Object* owner;
         std::weak_ptr<const Object> watch;

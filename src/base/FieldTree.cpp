@@ -43,15 +43,24 @@ FieldTree* FieldTree::Find(std::string_view key) { return _members ? _members->F
 bool FieldTree::operator==(const FieldTree& other) const {
     if (_kind != other._kind) return false;
     switch (_kind) {
-        case Kind::Null: return true;
-        case Kind::Bool: return _bool == other._bool;
-        case Kind::Int: return _int == other._int;
-        case Kind::UInt: return _uint == other._uint;
-        case Kind::Double: return _double == other._double;
-        case Kind::Text: return _text == other._text;
-        case Kind::List: return _items == other._items;
-        case Kind::Map: return *_members == *other._members;
-        case Kind::Object: return _object == other._object;
+        case Kind::Null:
+            return true;
+        case Kind::Bool:
+            return _bool == other._bool;
+        case Kind::Int:
+            return _int == other._int;
+        case Kind::UInt:
+            return _uint == other._uint;
+        case Kind::Double:
+            return _double == other._double;
+        case Kind::Text:
+            return _text == other._text;
+        case Kind::List:
+            return _items == other._items;
+        case Kind::Map:
+            return *_members == *other._members;
+        case Kind::Object:
+            return _object == other._object;
         case Kind::Vector:
             return _floatCount == other._floatCount && _colour == other._colour &&
                    std::equal(_floats.begin(), _floats.begin() + _floatCount, other._floats.begin());

@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -65,7 +65,10 @@ public:
     /// Whether the current record has the key (reading); always true when writing.
     virtual bool Has(std::string_view key) const = 0;
     /// Whether the key holds an explicit null (reading); an optional then becomes empty.
-    virtual bool IsNull(std::string_view key) const { (void)key; return false; }
+    virtual bool IsNull(std::string_view key) const {
+        (void)key;
+        return false;
+    }
     /// Writes an empty optional or an empty owned record: nothing in a record, null in a list or map.
     virtual void Null(std::string_view key) { (void)key; }
     /// Reports a value that cannot be stored, such as 300 for an 8-bit member (reading).
@@ -115,7 +118,9 @@ class InsertionMap;
 namespace Detail {
 
 template <class T>
-concept HasBind = requires(T& t, Fields& f) { t.Bind(f); };
+concept HasBind = requires(T& t, Fields& f) {
+    t.Bind(f);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -152,17 +157,24 @@ template <class Handle, class T>
 std::shared_ptr<Object> GetObject(const void* slot) {
     const auto& handle = *static_cast<const Handle*>(slot);
     std::shared_ptr<T> object;
-    if constexpr (IsRef<Handle>::value) object = handle.Lock().Std();
-    else object = handle.Std();
-    if constexpr (std::is_convertible_v<T*, const Object*>) return std::const_pointer_cast<Object>(std::static_pointer_cast<const Object>(object));
-    else if constexpr (std::is_polymorphic_v<T>) return std::dynamic_pointer_cast<Object>(object);
-    else return nullptr;
+    if constexpr (IsRef<Handle>::value)
+        object = handle.Lock().Std();
+    else
+        object = handle.Std();
+    if constexpr (std::is_convertible_v<T*, const Object*>)
+        return std::const_pointer_cast<Object>(std::static_pointer_cast<const Object>(object));
+    else if constexpr (std::is_polymorphic_v<T>)
+        return std::dynamic_pointer_cast<Object>(object);
+    else
+        return nullptr;
 }
 
 template <class T, class Wide>
 void Narrow(Fields& fields, std::string_view key, T& value, Wide wide) {
-    if (std::in_range<T>(wide)) value = static_cast<T>(wide);
-    else fields.Error(key, "out of range");
+    if (std::in_range<T>(wide))
+        value = static_cast<T>(wide);
+    else
+        fields.Error(key, "out of range");
 }
 
 template <class T>
@@ -279,9 +291,12 @@ void CallMethodOn(Object* object, R (O::*method)(P...), const MethodArgument& ar
         (object->*method)();
     } else {
         using First = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>>;
-        if constexpr (std::is_same_v<First, std::string>) (object->*method)(argument.text);
-        else if constexpr (std::is_same_v<First, MethodArgument>) (object->*method)(argument);
-        else (object->*method)(static_cast<First>(argument.number));
+        if constexpr (std::is_same_v<First, std::string>)
+            (object->*method)(argument.text);
+        else if constexpr (std::is_same_v<First, MethodArgument>)
+            (object->*method)(argument);
+        else
+            (object->*method)(static_cast<First>(argument.number));
     }
 }
 
@@ -292,20 +307,20 @@ constexpr std::string_view FieldKey(std::string_view name) {
 
 }  // namespace Quorlin::Core
 
-#define LUMORA_METHOD_ONE(fields, method) \
-    fields.Method(#method, [this](const ::Quorlin::Core::MethodArgument& argument) { \
-        ::Quorlin::Core::CallMethodOn(this, &std::remove_cvref_t<decltype(*this)>::method, argument);              \
+#define LUMORA_METHOD_ONE(fields, method)                                                             \
+    fields.Method(#method, [this](const ::Quorlin::Core::MethodArgument& argument) {                  \
+        ::Quorlin::Core::CallMethodOn(this, &std::remove_cvref_t<decltype(*this)>::method, argument); \
     });
 #define LUMORA_FIELD_ONE(fields, member) ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member);
 /// FIELDS(fields, a, b, c) lists up to forty members in one statement; chain calls for longer records.
-#define FIELDS(fields, ...)                                        \
-    do {                                                           \
-        LUMORA_FOR_EACH(LUMORA_FIELD_ONE, fields, __VA_ARGS__)     \
+#define FIELDS(fields, ...)                                    \
+    do {                                                       \
+        LUMORA_FOR_EACH(LUMORA_FIELD_ONE, fields, __VA_ARGS__) \
     } while (false)
 
 /// METHODS(fields, OnCompleteShow, ZeroFrame) lists methods that clip events may call. Each takes
 /// no argument, a `const std::string&`, a number, or a `const MethodArgument&`.
-#define METHODS(fields, ...)                                        \
-    do {                                                            \
-        LUMORA_FOR_EACH(LUMORA_METHOD_ONE, fields, __VA_ARGS__)     \
+#define METHODS(fields, ...)                                    \
+    do {                                                        \
+        LUMORA_FOR_EACH(LUMORA_METHOD_ONE, fields, __VA_ARGS__) \
     } while (false)

@@ -10,7 +10,7 @@
 namespace Quorlin::Core {
 namespace {
 
-constexpr std::size_t MaxWidth = 1000;      // alignment from data cannot ask for megabytes
+constexpr std::size_t MaxWidth = 1000;  // alignment from data cannot ask for megabytes
 constexpr std::size_t MaxPrecision = 99;
 
 [[noreturn]] void Bad(const std::string& why) { throw FormatError(why); }
@@ -61,8 +61,9 @@ struct Decimal {
 
     /// The digits before the point, without leading zeros ("" for less than one).
     std::string Whole() const {
-        if (point <= 0) return {};
-        std::string whole = digits.substr(0, static_cast<std::size_t>(std::min<int>(point, static_cast<int>(digits.size()))));
+        if (point <= 0 || digits.empty()) return {};
+        std::string whole =
+            digits.substr(0, static_cast<std::size_t>(std::min<int>(point, static_cast<int>(digits.size()))));
         whole.append(static_cast<std::size_t>(std::max<int>(0, point - static_cast<int>(digits.size()))), '0');
         return whole;
     }
@@ -72,7 +73,8 @@ struct Decimal {
         std::string fraction;
         for (int i = 0; i < count; ++i) {
             int at = point + i;
-            fraction.push_back(at >= 0 && at < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(at)] : '0');
+            fraction.push_back(at >= 0 && at < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(at)]
+                                                                               : '0');
         }
         return fraction;
     }
@@ -102,9 +104,11 @@ Decimal ToDecimal(const FormatArg& arg) {
             if (!std::isfinite(value)) Bad("a pattern needs a finite number");
             decimal.negative = std::signbit(value);
             // The shortest digits that read back as the value: 2.675 rounds to 2.68, as written.
-            auto result = arg.Single()
-                              ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), std::chars_format::scientific)
-                              : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+            auto result =
+                arg.Single()
+                    ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
+                                    std::chars_format::scientific)
+                    : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
             std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
             auto e = text.find('e');
             for (char c : text.substr(0, e))
@@ -116,7 +120,8 @@ Decimal ToDecimal(const FormatArg& arg) {
             decimal.point = exponent + 1;
             break;
         }
-        case FormatArg::Kind::Text: Bad("a number pattern was given a text");
+        case FormatArg::Kind::Text:
+            Bad("a number pattern was given a text");
     }
     decimal.Trim();
     return decimal;
@@ -129,8 +134,10 @@ void Group(std::string& whole) {
 std::string Plain(const FormatArg& arg) {
     char buffer[64];
     switch (arg.GetKind()) {
-        case FormatArg::Kind::Int: return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, arg.Int()).ptr);
-        case FormatArg::Kind::UInt: return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, arg.UInt()).ptr);
+        case FormatArg::Kind::Int:
+            return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, arg.Int()).ptr);
+        case FormatArg::Kind::UInt:
+            return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, arg.UInt()).ptr);
         case FormatArg::Kind::Double: {
             double value = arg.Double();
             if (std::isnan(value)) return "NaN";
@@ -139,7 +146,8 @@ std::string Plain(const FormatArg& arg) {
                                     : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
             return std::string(buffer, end);
         }
-        case FormatArg::Kind::Text: return arg.Text();
+        case FormatArg::Kind::Text:
+            return arg.Text();
     }
     return {};
 }
@@ -153,7 +161,8 @@ std::optional<std::string> Standard(const FormatArg& arg, std::string_view patte
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
     int precision = -1;
     if (!digits.empty()) {
-        if (digits.size() > 2) Bad("precision above " + std::to_string(MaxPrecision) + " in '" + std::string(pattern) + "'");
+        if (digits.size() > 2)
+            Bad("precision above " + std::to_string(MaxPrecision) + " in '" + std::string(pattern) + "'");
         precision = std::atoi(std::string(digits).c_str());
     }
     Decimal number = ToDecimal(arg);
@@ -162,7 +171,8 @@ std::optional<std::string> Standard(const FormatArg& arg, std::string_view patte
         case 'D': {
             if (arg.GetKind() == FormatArg::Kind::Double) Bad("'" + std::string(pattern) + "' needs an integer");
             std::string whole = number.Whole();
-            if (static_cast<int>(whole.size()) < precision) whole.insert(0, static_cast<std::size_t>(precision) - whole.size(), '0');
+            if (static_cast<int>(whole.size()) < precision)
+                whole.insert(0, static_cast<std::size_t>(precision) - whole.size(), '0');
             if (whole.empty()) whole = "0";
             return (number.negative && !number.IsZero() ? "-" : "") + whole;
         }
@@ -180,7 +190,8 @@ std::optional<std::string> Standard(const FormatArg& arg, std::string_view patte
             if (letter == 'P') out += "%";
             return out;
         }
-        default: Bad("unknown standard pattern '" + std::string(pattern) + "'");
+        default:
+            Bad("unknown standard pattern '" + std::string(pattern) + "'");
     }
 }
 
@@ -248,7 +259,8 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
     number.Round(fractionPlaces);
 
     std::string whole = number.Whole();
-    if (static_cast<int>(whole.size()) < wholeZeros) whole.insert(0, static_cast<std::size_t>(wholeZeros) - whole.size(), '0');
+    if (static_cast<int>(whole.size()) < wholeZeros)
+        whole.insert(0, static_cast<std::size_t>(wholeZeros) - whole.size(), '0');
     std::string fraction = number.Fraction(fractionPlaces);
     while (static_cast<int>(fraction.size()) > fractionZeros && fraction.back() == '0') fraction.pop_back();
 
@@ -284,7 +296,8 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
                     for (int i = 0; i < length; ++i) emitDigit(i);
                 if (!fraction.empty()) out.push_back('.');
                 break;
-            default: out += piece.text;
+            default:
+                out += piece.text;
         }
     }
     return out;
@@ -349,14 +362,16 @@ std::string Run(std::string_view format, std::span<const FormatArg> args) {
         if (item.empty() || parsed.ec != std::errc() || parsed.ptr != item.data() + item.size())
             Bad("bad index '" + std::string(item) + "' in \"" + std::string(format) + "\"");
         if (index >= args.size())
-            Bad("index " + std::to_string(index) + " with " + std::to_string(args.size()) + " arguments in \"" + std::string(format) + "\"");
+            Bad("index " + std::to_string(index) + " with " + std::to_string(args.size()) + " arguments in \"" +
+                std::string(format) + "\"");
 
         long width = 0;
         if (aligned) {
             auto end = alignment.data() + alignment.size();
             auto result = std::from_chars(alignment.data(), end, width);
             if (result.ec != std::errc() || result.ptr != end) Bad("bad alignment '" + std::string(alignment) + "'");
-            if (static_cast<std::size_t>(std::labs(width)) > MaxWidth) Bad("alignment above " + std::to_string(MaxWidth));
+            if (static_cast<std::size_t>(std::labs(width)) > MaxWidth)
+                Bad("alignment above " + std::to_string(MaxWidth));
         }
         std::string text = Apply(args[index], pattern);
         auto pad = static_cast<std::size_t>(std::labs(width));

@@ -27,8 +27,7 @@ public:
     template <std::signed_integral T>
     FormatArg(T value) : _kind(Kind::Int), _int(value) {}
     template <std::unsigned_integral T>
-        requires(!std::is_same_v<T, bool>)
-    FormatArg(T value) : _kind(Kind::UInt), _uint(value) {}
+    requires(!std::is_same_v<T, bool>) FormatArg(T value) : _kind(Kind::UInt), _uint(value) {}
     FormatArg(bool value) : _kind(Kind::Text), _text(value ? "True" : "False") {}
     FormatArg(double value) : _kind(Kind::Double), _double(value) {}
     /// Single precision prints as its own shortest text (0.1f shows as 0.1).
@@ -63,15 +62,15 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
 std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 template <class... A>
-    requires(std::is_constructible_v<FormatArg, const A&> && ...)
-std::string Format(std::string_view format, const A&... args) {
+requires(std::is_constructible_v<FormatArg, const A&>&&...) std::string
+    Format(std::string_view format, const A&... args) {
     const std::array<FormatArg, sizeof...(A)> list{FormatArg(args)...};
     return Format(format, std::span<const FormatArg>(list));
 }
 
 template <class... A>
-    requires(std::is_constructible_v<FormatArg, const A&> && ...)
-std::optional<std::string> TryFormat(std::string_view format, const A&... args) {
+requires(std::is_constructible_v<FormatArg, const A&>&&...) std::optional<std::string> TryFormat(
+    std::string_view format, const A&... args) {
     const std::array<FormatArg, sizeof...(A)> list{FormatArg(args)...};
     return TryFormat(format, std::span<const FormatArg>(list));
 }

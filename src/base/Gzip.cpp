@@ -21,7 +21,8 @@ std::optional<Bytes> Fail(std::string* error, const std::string& why) {
 
 Bytes Compress(ByteView data, int level) {
     z_stream stream{};
-    if (deflateInit2(&stream, std::clamp(level, 1, 9), Z_DEFLATED, GzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    if (deflateInit2(&stream, std::clamp(level, 1, 9), Z_DEFLATED, GzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
     stream.next_in = const_cast<Bytef*>(data.data());
     std::size_t inLeft = data.size();
@@ -83,7 +84,8 @@ std::optional<Bytes> Decompress(ByteView input, std::size_t maxSize, std::string
             break;
         }
     }
-    if (!failure && out.size() > maxSize) failure = "gzip: the data is larger than " + std::to_string(maxSize) + " bytes";
+    if (!failure && out.size() > maxSize)
+        failure = "gzip: the data is larger than " + std::to_string(maxSize) + " bytes";
     if (!failure && (stream.avail_in > 0 || inLeft > 0)) failure = "gzip: data after the end of the stream";
     inflateEnd(&stream);
     if (failure) return Fail(error, *failure);

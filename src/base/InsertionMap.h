@@ -79,7 +79,9 @@ public:
         return it == _index.end() ? _entries.end() : const_iterator(it->second);
     }
     template <class Key>
-    bool contains(const Key& key) const { return _index.find(key) != _index.end(); }
+    bool contains(const Key& key) const {
+        return _index.find(key) != _index.end();
+    }
 
     /// The value of `key`, or null when absent.
     template <class Key>
@@ -133,8 +135,7 @@ public:
     }
 
     template <class Key>
-        requires(!std::is_convertible_v<const Key&, const_iterator>)
-    bool erase(const Key& key) {
+    requires(!std::is_convertible_v<const Key&, const_iterator>) bool erase(const Key& key) {
         auto it = _index.find(key);
         if (it == _index.end()) return false;
         _entries.erase(it->second);

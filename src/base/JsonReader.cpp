@@ -55,8 +55,10 @@ private:
 bool JsonReader::Document::Fail(std::string message) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < _at && i < source.size(); ++i) {
-        if (source[i] == '\n') ++line, column = 1;
-        else ++column;
+        if (source[i] == '\n')
+            ++line, column = 1;
+        else
+            ++column;
     }
     error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
     return false;
@@ -136,14 +138,30 @@ bool JsonReader::Document::String(std::string_view& out) {
         if (++_at >= source.size()) break;
         char e = source[_at++];
         switch (e) {
-            case '"': text.push_back('"'); break;
-            case '\\': text.push_back('\\'); break;
-            case '/': text.push_back('/'); break;
-            case 'b': text.push_back('\b'); break;
-            case 'f': text.push_back('\f'); break;
-            case 'n': text.push_back('\n'); break;
-            case 'r': text.push_back('\r'); break;
-            case 't': text.push_back('\t'); break;
+            case '"':
+                text.push_back('"');
+                break;
+            case '\\':
+                text.push_back('\\');
+                break;
+            case '/':
+                text.push_back('/');
+                break;
+            case 'b':
+                text.push_back('\b');
+                break;
+            case 'f':
+                text.push_back('\f');
+                break;
+            case 'n':
+                text.push_back('\n');
+                break;
+            case 'r':
+                text.push_back('\r');
+                break;
+            case 't':
+                text.push_back('\t');
+                break;
             case 'u': {
                 std::uint32_t code = 0;
                 if (!hex4(code)) return Fail("bad \\u escape");
@@ -158,7 +176,9 @@ bool JsonReader::Document::String(std::string_view& out) {
                 Utf8::Append(text, code);
                 break;
             }
-            default: --_at; return Fail("bad escape");
+            default:
+                --_at;
+                return Fail("bad escape");
         }
     }
     return Fail("unexpected end in text");
@@ -169,7 +189,8 @@ bool JsonReader::Document::Number(Item& item) {
     auto digit = [&] { return _at < source.size() && source[_at] >= '0' && source[_at] <= '9'; };
     if (source[_at] == '-') ++_at;
     if (!digit()) return Fail("bad number");
-    if (source[_at] == '0') ++_at;
+    if (source[_at] == '0')
+        ++_at;
     else
         while (digit()) ++_at;
     bool integral = true;
@@ -239,9 +260,14 @@ bool JsonReader::Document::Value(std::string_view key) {
             items[index].text = text;
             return true;
         }
-        case 't': item.kind = Kind::Bool, item.boolean = true; return Literal("true");
-        case 'f': item.kind = Kind::Bool; return Literal("false");
-        case 'n': return Literal("null");
+        case 't':
+            item.kind = Kind::Bool, item.boolean = true;
+            return Literal("true");
+        case 'f':
+            item.kind = Kind::Bool;
+            return Literal("false");
+        case 'n':
+            return Literal("null");
         default:
             if (c == '-' || (c >= '0' && c <= '9')) return Number(item);
             return Fail(std::string("unexpected character '") + c + "'");
@@ -338,7 +364,7 @@ NodeReader::Node JsonReader::MemberOf(Node map, std::string_view key) const {
         if (at >= item.count) at -= item.count;
         const auto& member = _document->items[members[at]];
         if (member.key == key) {
-            item.hint = at + 1 < item.count ? at + 1 : 0;
+            item.hint = at;  // the same key again (optionals ask twice) or the next one is close
             return &member;
         }
     }
@@ -348,7 +374,8 @@ NodeReader::Node JsonReader::MemberOf(Node map, std::string_view key) const {
 void JsonReader::KeysOf(Node map, std::vector<std::string>& keys) const {
     const auto& item = ItemAt(map);
     keys.reserve(item.count);
-    for (std::uint32_t i = 0; i < item.count; ++i) keys.emplace_back(_document->items[_document->children[item.first + i]].key);
+    for (std::uint32_t i = 0; i < item.count; ++i)
+        keys.emplace_back(_document->items[_document->children[item.first + i]].key);
 }
 
 }  // namespace Quorlin::Core

@@ -18,8 +18,10 @@ void AppendNumber(std::string& out, T value) {
 
 template <class F>
 void AppendReal(std::string& out, F value) {
-    if (!std::isfinite(value)) out.append("null");
-    else AppendNumber(out, value);
+    if (!std::isfinite(value))
+        out.append("null");
+    else
+        AppendNumber(out, value);
 }
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
@@ -55,13 +57,27 @@ void JsonWriter::Quote(std::string_view text) {
         _out.append(text.substr(start, i - start));
         start = i + 1;
         switch (c) {
-            case '"': _out.append("\\\""); break;
-            case '\\': _out.append("\\\\"); break;
-            case '\n': _out.append("\\n"); break;
-            case '\r': _out.append("\\r"); break;
-            case '\t': _out.append("\\t"); break;
-            case '\b': _out.append("\\b"); break;
-            case '\f': _out.append("\\f"); break;
+            case '"':
+                _out.append("\\\"");
+                break;
+            case '\\':
+                _out.append("\\\\");
+                break;
+            case '\n':
+                _out.append("\\n");
+                break;
+            case '\r':
+                _out.append("\\r");
+                break;
+            case '\t':
+                _out.append("\\t");
+                break;
+            case '\b':
+                _out.append("\\b");
+                break;
+            case '\f':
+                _out.append("\\f");
+                break;
             default: {
                 static constexpr char Hex[] = "0123456789abcdef";
                 char escape[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 15]};

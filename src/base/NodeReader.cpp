@@ -10,7 +10,6 @@ namespace {
 constexpr double TwoTo63 = 9223372036854775808.0;
 constexpr double TwoTo64 = 18446744073709551616.0;
 
-
 }  // namespace
 
 std::size_t NodeReader::VectorOf(Node, float*, std::size_t) const { return 0; }
@@ -67,30 +66,41 @@ void NodeReader::Error(std::string_view key, std::string_view message) { FailAt(
 void NodeReader::Value(std::string_view key, bool& value) {
     Node node = Take(key);
     if (!node || KindOf(node) == Kind::Null) return;
-    if (KindOf(node) == Kind::Bool) value = BoolOf(node);
-    else FailAt(key, "expected true or false");
+    if (KindOf(node) == Kind::Bool)
+        value = BoolOf(node);
+    else
+        FailAt(key, "expected true or false");
 }
 
 void NodeReader::Value(std::string_view key, std::int64_t& value) {
     Node node = Take(key);
     if (!node) return;
     switch (KindOf(node)) {
-        case Kind::Null: return;
-        case Kind::Int: value = IntOf(node); return;
+        case Kind::Null:
+            return;
+        case Kind::Int:
+            value = IntOf(node);
+            return;
         case Kind::UInt: {
             auto wide = UIntOf(node);
-            if (wide > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) FailAt(key, "out of range");
-            else value = static_cast<std::int64_t>(wide);
+            if (wide > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                FailAt(key, "out of range");
+            else
+                value = static_cast<std::int64_t>(wide);
             return;
         }
         case Kind::Double: {
             double wide = DoubleOf(node);
-            if (std::trunc(wide) != wide) FailAt(key, "expected an integer");
-            else if (wide < -TwoTo63 || wide >= TwoTo63) FailAt(key, "out of range");
-            else value = static_cast<std::int64_t>(wide);
+            if (std::trunc(wide) != wide)
+                FailAt(key, "expected an integer");
+            else if (wide < -TwoTo63 || wide >= TwoTo63)
+                FailAt(key, "out of range");
+            else
+                value = static_cast<std::int64_t>(wide);
             return;
         }
-        default: FailAt(key, "expected a number");
+        default:
+            FailAt(key, "expected a number");
     }
 }
 
@@ -98,32 +108,50 @@ void NodeReader::Value(std::string_view key, std::uint64_t& value) {
     Node node = Take(key);
     if (!node) return;
     switch (KindOf(node)) {
-        case Kind::Null: return;
-        case Kind::UInt: value = UIntOf(node); return;
+        case Kind::Null:
+            return;
+        case Kind::UInt:
+            value = UIntOf(node);
+            return;
         case Kind::Int: {
             auto wide = IntOf(node);
-            if (wide < 0) FailAt(key, "out of range");
-            else value = static_cast<std::uint64_t>(wide);
+            if (wide < 0)
+                FailAt(key, "out of range");
+            else
+                value = static_cast<std::uint64_t>(wide);
             return;
         }
         case Kind::Double: {
             double wide = DoubleOf(node);
-            if (std::trunc(wide) != wide) FailAt(key, "expected an integer");
-            else if (wide < 0 || wide >= TwoTo64) FailAt(key, "out of range");
-            else value = static_cast<std::uint64_t>(wide);
+            if (std::trunc(wide) != wide)
+                FailAt(key, "expected an integer");
+            else if (wide < 0 || wide >= TwoTo64)
+                FailAt(key, "out of range");
+            else
+                value = static_cast<std::uint64_t>(wide);
             return;
         }
-        default: FailAt(key, "expected a number");
+        default:
+            FailAt(key, "expected a number");
     }
 }
 
 bool NodeReader::ReadWide(std::string_view key, Node node, double& value) {
     switch (KindOf(node)) {
-        case Kind::Null: return false;
-        case Kind::Int: value = static_cast<double>(IntOf(node)); return true;
-        case Kind::UInt: value = static_cast<double>(UIntOf(node)); return true;
-        case Kind::Double: value = DoubleOf(node); return true;
-        default: FailAt(key, "expected a number"); return false;
+        case Kind::Null:
+            return false;
+        case Kind::Int:
+            value = static_cast<double>(IntOf(node));
+            return true;
+        case Kind::UInt:
+            value = static_cast<double>(UIntOf(node));
+            return true;
+        case Kind::Double:
+            value = DoubleOf(node);
+            return true;
+        default:
+            FailAt(key, "expected a number");
+            return false;
     }
 }
 
@@ -137,15 +165,19 @@ void NodeReader::Value(std::string_view key, float& value) {
     Node node = Take(key);
     double wide = 0;
     if (!node || !ReadWide(key, node, wide)) return;
-    if (std::isfinite(wide) && std::fabs(wide) > FLT_MAX) FailAt(key, "out of range");
-    else value = static_cast<float>(wide);
+    if (std::isfinite(wide) && std::fabs(wide) > FLT_MAX)
+        FailAt(key, "out of range");
+    else
+        value = static_cast<float>(wide);
 }
 
 void NodeReader::Value(std::string_view key, std::string& value) {
     Node node = Take(key);
     if (!node || KindOf(node) == Kind::Null) return;
-    if (KindOf(node) == Kind::Text) value.assign(TextOf(node));
-    else FailAt(key, "expected text");
+    if (KindOf(node) == Kind::Text)
+        value.assign(TextOf(node));
+    else
+        FailAt(key, "expected text");
 }
 
 void NodeReader::Enum(std::string_view key, std::int64_t& value, const EnumNames& names) {
@@ -157,8 +189,10 @@ void NodeReader::Enum(std::string_view key, std::int64_t& value, const EnumNames
     if (kind == Kind::Null) return;
     if (kind != Kind::Text) return FailAt(key, "expected a number or a name");
     auto text = TextOf(node);
-    if (auto number = names.ValueOf(text)) value = *number;
-    else FailAt(key, "unknown name '" + std::string(text) + "'");
+    if (auto number = names.ValueOf(text))
+        value = *number;
+    else
+        FailAt(key, "unknown name '" + std::string(text) + "'");
 }
 
 void NodeReader::Vector(std::string_view key, float* values, std::size_t count, bool colour) {

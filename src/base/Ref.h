@@ -43,7 +43,9 @@ public:
     std::shared_ptr<T> Std() && { return std::move(_ptr); }
 
     template <class U>
-    bool operator==(const Shared<U>& other) const { return _ptr == other.Std(); }
+    bool operator==(const Shared<U>& other) const {
+        return _ptr == other.Std();
+    }
     bool operator==(std::nullptr_t) const { return _ptr == nullptr; }
 
 private:
@@ -93,7 +95,9 @@ public:
     T* Raw() const { return _raw; }
 
     template <class U>
-    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const Ref<U>& other) const {
+        return Get() == other.Get();
+    }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:

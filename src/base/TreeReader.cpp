@@ -11,16 +11,26 @@ const FieldTree& TreeOf(const void* node) { return *static_cast<const FieldTree*
 
 NodeReader::Kind TreeReader::KindOf(Node node) const {
     switch (TreeOf(node).GetKind()) {
-        case FieldTree::Kind::Null: return Kind::Null;
-        case FieldTree::Kind::Bool: return Kind::Bool;
-        case FieldTree::Kind::Int: return Kind::Int;
-        case FieldTree::Kind::UInt: return Kind::UInt;
-        case FieldTree::Kind::Double: return Kind::Double;
-        case FieldTree::Kind::Text: return Kind::Text;
-        case FieldTree::Kind::List: return Kind::List;
-        case FieldTree::Kind::Map: return Kind::Map;
-        case FieldTree::Kind::Object: return Kind::Object;
-        case FieldTree::Kind::Vector: return Kind::Vector;
+        case FieldTree::Kind::Null:
+            return Kind::Null;
+        case FieldTree::Kind::Bool:
+            return Kind::Bool;
+        case FieldTree::Kind::Int:
+            return Kind::Int;
+        case FieldTree::Kind::UInt:
+            return Kind::UInt;
+        case FieldTree::Kind::Double:
+            return Kind::Double;
+        case FieldTree::Kind::Text:
+            return Kind::Text;
+        case FieldTree::Kind::List:
+            return Kind::List;
+        case FieldTree::Kind::Map:
+            return Kind::Map;
+        case FieldTree::Kind::Object:
+            return Kind::Object;
+        case FieldTree::Kind::Vector:
+            return Kind::Vector;
     }
     return Kind::Null;
 }

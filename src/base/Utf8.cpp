@@ -15,10 +15,14 @@ std::size_t SequenceAt(std::string_view text, std::size_t position, char32_t& co
     std::size_t length;
     char32_t value;
     char32_t minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, value = lead & 0x1F, minimum = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, value = lead & 0x0F, minimum = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, value = lead & 0x07, minimum = 0x10000;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    else
+        return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if (!continuation(i)) return 0;
         value = (value << 6) | (byte(i) & 0x3F);
@@ -173,7 +177,11 @@ std::string MapCase(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string ToUpper(std::string_view text) { return MapCase(text, [](char32_t c) { return ToUpper(c); }); }
-std::string ToLower(std::string_view text) { return MapCase(text, [](char32_t c) { return ToLower(c); }); }
+std::string ToUpper(std::string_view text) {
+    return MapCase(text, [](char32_t c) { return ToUpper(c); });
+}
+std::string ToLower(std::string_view text) {
+    return MapCase(text, [](char32_t c) { return ToLower(c); });
+}
 
 }  // namespace Quorlin::Core::Utf8

@@ -10,7 +10,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -66,7 +67,8 @@ TEST(Pbkdf2, PublishedVectors) {
         {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const auto& c : sha1)
-        EXPECT_EQ(ToHex(Crypto::Pbkdf2Sha1(c.password, AsBytes(c.salt), c.iterations, c.length)), c.sha1) << c.iterations;
+        EXPECT_EQ(ToHex(Crypto::Pbkdf2Sha1(c.password, AsBytes(c.salt), c.iterations, c.length)), c.sha1)
+            << c.iterations;
     EXPECT_EQ(ToHex(Crypto::Pbkdf2Sha256("password", AsBytes("salt"), 1, 32)),
               "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
     EXPECT_EQ(ToHex(Crypto::Pbkdf2Sha256("password", AsBytes("salt"), 4096, 32)),
@@ -87,7 +89,13 @@ TEST(Digest, KnownValues) {
 
 TEST(Base64, EncodesAndDecodesStrictly) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
@@ -96,7 +104,8 @@ TEST(Base64, EncodesAndDecodesStrictly) {
     Bytes all(256);
     for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
-    const char* bad[] = {"Zg=", "Zg", "Z===", "Zm9v\n", " Zm9v", "Zh==", "Zm9=", "Zm=v", "=Zm9", "Zm9v====", "Zm9-", "Zg==Zm9v", "Zm8_"};
+    const char* bad[] = {
+        "Zg=", "Zg", "Z===", "Zm9v\n", " Zm9v", "Zh==", "Zm9=", "Zm=v", "=Zm9", "Zm9v====", "Zm9-", "Zg==Zm9v", "Zm8_"};
     for (const char* text : bad) EXPECT_FALSE(Base64::Decode(text)) << text;
 }
 

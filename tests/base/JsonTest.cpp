@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/Format.h"
 #include "base/InsertionMap.h"
 #include "base/Json.h"
 
@@ -209,7 +210,9 @@ TEST(Json, NestingIsBounded) {
     EXPECT_TRUE(Json::FromJson(nested(JsonReader::MaxDepth), quest));
     EXPECT_NE(ReadError(nested(JsonReader::MaxDepth + 1)).find("nesting deeper than 64"), std::string::npos);
     EXPECT_FALSE(ReadError(std::string(1'000'000, '[')).empty());  // refused, not a stack overflow
-    EXPECT_TRUE(Json::FromJson(R"({"id":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", quest))
+    EXPECT_TRUE(Json::FromJson(
+        R"({"id":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+        quest))
         << "brackets inside text do not count";
 }
 
@@ -262,7 +265,8 @@ protected:
         _previous = std::setlocale(LC_NUMERIC, nullptr);
         if (Switch()) return;
         std::string dir = ::testing::TempDir() + "lumora-locales";
-        std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
+        std::string command =
+            "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
         if (std::system(command.c_str()) == 0) {
             setenv("LOCPATH", dir.c_str(), 1);
             if (Switch()) return;
@@ -282,7 +286,7 @@ private:
 
 }  // namespace
 
-TEST_F(GermanNumbers, JsonNumbersIgnoreTheLocale) {
+TEST_F(GermanNumbers, JsonAndFormatsIgnoreTheLocale) {
     Quest quest;
     quest.ratio = 1.25;
     quest.scale = 0.5f;
@@ -291,24 +295,80 @@ TEST_F(GermanNumbers, JsonNumbersIgnoreTheLocale) {
     Quest back = Read(R"({"ratio":1.25,"scale":2.5e-1})");
     EXPECT_EQ(back.ratio, 1.25);
     EXPECT_EQ(back.scale, 0.25f);
+    EXPECT_EQ(Format("{0:0.00} {1:N1} {2}", 1.5, 1234.25, 0.5f), "1.50 1,234.3 0.5");
 }
 
 TEST(Json, ParserAgreesWithAReferenceParser) {
     const char* texts[] = {
-        "", " ", "{}", "[]", " [ ] ", "[1,]", "[,1]", "{\"a\":1,}", "{\"a\" 1}", "{'a':1}", "{\"a\":}", "{1:2}",
-        "[01]", "[-]", "[1.]", "[.5]", "[1e]", "[1e+]", "[-0]", "[1E5]", "[+1]", "[0x10]", "[Infinity]", "[NaN]",
-        "[\"\\u00e9\"]", "[\"\\ud83d\\ude00\"]", "[\"\\ud83d\"]", "[\"\\ude00\"]", "[\"\\u12\"]", "[\"\\x\"]",
-        "[\"a\tb\"]", "[\"a\\tb\"]", "[\"\\/\"]", "[true, false, null]", "[tru]", "[nul]", "[1 2]", "{\"a\":1}{}",
-        "[\"\xff\"]", "[\"\xc3\xa9\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]", "\xef\xbb\xbf[1]", "[\"unclosed]",
-        "{\"a\":[1,{\"b\":null}]}", "[1]  \n", "/* c */ []", "[1,\n2,\r\n3]", "\"text\"", "42", "-", "[\"\\\"\"]",
+        "",
+        " ",
+        "{}",
+        "[]",
+        " [ ] ",
+        "[1,]",
+        "[,1]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{'a':1}",
+        "{\"a\":}",
+        "{1:2}",
+        "[01]",
+        "[-]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[1e+]",
+        "[-0]",
+        "[1E5]",
+        "[+1]",
+        "[0x10]",
+        "[Infinity]",
+        "[NaN]",
+        "[\"\\u00e9\"]",
+        "[\"\\ud83d\\ude00\"]",
+        "[\"\\ud83d\"]",
+        "[\"\\ude00\"]",
+        "[\"\\u12\"]",
+        "[\"\\x\"]",
+        "[\"a\tb\"]",
+        "[\"a\\tb\"]",
+        "[\"\\/\"]",
+        "[true, false, null]",
+        "[tru]",
+        "[nul]",
+        "[1 2]",
+        "{\"a\":1}{}",
+        "[\"\xff\"]",
+        "[\"\xc3\xa9\"]",
+        "[\"\xc3\"]",
+        "[\"\xed\xa0\x80\"]",
+        "\xef\xbb\xbf[1]",
+        "[\"unclosed]",
+        "{\"a\":[1,{\"b\":null}]}",
+        "[1]  \n",
+        "/* c */ []",
+        "[1,\n2,\r\n3]",
+        "\"text\"",
+        "42",
+        "-",
+        "[\"\\\"\"]",
     };
     for (const char* text : texts) {
         JsonReader reader(text);
         EXPECT_EQ(!reader.Failed(), nlohmann::json::accept(text)) << "'" << text << "' " << reader.ErrorText();
     }
-    const char* numbers[] = {"0.1", "1e-7", "-0.0", "123456789012345678901234567890", "-9223372036854775809",
-                             "2.2250738585072011e-308", "4.9e-324", "1e-400", "1.7976931348623157e308",
-                             "0.30000000000000004", "18446744073709551616", "5E+3"};
+    const char* numbers[] = {"0.1",
+                             "1e-7",
+                             "-0.0",
+                             "123456789012345678901234567890",
+                             "-9223372036854775809",
+                             "2.2250738585072011e-308",
+                             "4.9e-324",
+                             "1e-400",
+                             "1.7976931348623157e308",
+                             "0.30000000000000004",
+                             "18446744073709551616",
+                             "5E+3"};
     for (const char* number : numbers) {
         std::string text = std::string("{\"ratio\":") + number + "}";
         EXPECT_EQ(Read(text).ratio, nlohmann::json::parse(text)["ratio"].get<double>()) << number;

@@ -66,7 +66,8 @@ TEST(Guid, FormatAndParse) {
     EXPECT_EQ(text.find_first_not_of("0123456789abcdef-"), std::string::npos);
     EXPECT_EQ(Guid::Parse(text), guid);
     EXPECT_EQ(Guid::Parse("3F2B8C1E-9D4A-4E7B-A1C2-5D6E7F809A1B")->ToString(), "3f2b8c1e-9d4a-4e7b-a1c2-5d6e7f809a1b");
-    for (const char* bad : {"", "3f2b8c1e9d4a4e7ba1c25d6e7f809a1b", "3f2b8c1e-9d4a-4e7b-a1c2-5d6e7f809a1g", "3f2b8c1e-9d4a-4e7b-a1c25-d6e7f809a1b"})
+    for (const char* bad : {"", "3f2b8c1e9d4a4e7ba1c25d6e7f809a1b", "3f2b8c1e-9d4a-4e7b-a1c2-5d6e7f809a1g",
+                            "3f2b8c1e-9d4a-4e7b-a1c25-d6e7f809a1b"})
         EXPECT_FALSE(Guid::Parse(bad)) << bad;
     EXPECT_NE(Guid::New(), Guid::New());
 }

@@ -12,9 +12,16 @@ TEST(Utf8, CuttingNeverSplitsACodePoint) {
         const char* byBytes;
     };
     const Case cases[] = {
-        {0, "", ""},           {1, "a", "a"},         {2, "aЖ", "a"},           {3, "aЖ✓", "aЖ"},
-        {5, "aЖ✓😀b", "aЖ"},   {6, "aЖ✓😀b", "aЖ✓"},  {9, "aЖ✓😀b", "aЖ✓"},     {10, "aЖ✓😀b", "aЖ✓😀"},
-        {11, "aЖ✓😀b", "aЖ✓😀b"}, {100, "aЖ✓😀b", "aЖ✓😀b"},
+        {0, "", ""},
+        {1, "a", "a"},
+        {2, "aЖ", "a"},
+        {3, "aЖ✓", "aЖ"},
+        {5, "aЖ✓😀b", "aЖ"},
+        {6, "aЖ✓😀b", "aЖ✓"},
+        {9, "aЖ✓😀b", "aЖ✓"},
+        {10, "aЖ✓😀b", "aЖ✓😀"},
+        {11, "aЖ✓😀b", "aЖ✓😀b"},
+        {100, "aЖ✓😀b", "aЖ✓😀b"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8::CutToCodePoints(text, c.limit), c.byCodePoints) << c.limit;
@@ -22,12 +29,18 @@ TEST(Utf8, CuttingNeverSplitsACodePoint) {
     }
     EXPECT_EQ(Utf8::Length(text), 5u);
     // A broken sequence counts byte by byte and is cut like any other unit.
-    EXPECT_EQ(Utf8::CutToCodePoints("\xE2\x9C" "x", 1), "\xE2");
-    EXPECT_EQ(Utf8::Length("\xE2\x9C" "x"), 3u);
+    EXPECT_EQ(Utf8::CutToCodePoints("\xE2\x9C"
+                                    "x",
+                                    1),
+              "\xE2");
+    EXPECT_EQ(Utf8::Length("\xE2\x9C"
+                           "x"),
+              3u);
 }
 
 TEST(Utf8, ValidityAndIteration) {
-    const char* invalid[] = {"\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x9C", "\xFF"};
+    const char* invalid[] = {"\x80",     "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                             "\xE2\x9C", "\xFF"};
     for (const char* text : invalid) EXPECT_FALSE(Utf8::IsValid(text)) << text;
     EXPECT_TRUE(Utf8::IsValid("plain, Ёлка, ✓, 😀"));
     std::u32string decoded;

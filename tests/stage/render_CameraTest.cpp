@@ -99,6 +99,16 @@ TEST_F(Cameras, ARenderTextureShowsUprightThroughASprite) {
     EXPECT_TRUE(Testing::Near(At(image, -14, 14), Testing::Rgba(0, 255, 0)));
 }
 
+TEST_F(Cameras, ResizingTheDisplayResizesWhatIsDrawn) {
+    display->Resize(100, 40);
+    camera->SetBackgroundColor({1, 0, 0, 1});
+    const Image image = Render();
+    ASSERT_EQ(image.width, 100);
+    ASSERT_EQ(image.height, 40);
+    EXPECT_TRUE(Testing::Near(image.At(99, 39), red));
+    EXPECT_TRUE(Testing::Near(image.At(0, 0), red));
+}
+
 TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
     Add(red, {-4, 0, 0});
     const Image image = Render();

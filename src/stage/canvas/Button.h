@@ -15,7 +15,6 @@ public:
     /// Clicks as a tap would (drivers, keyboard shortcuts); nothing when not interactable.
     void Press();
     void OnPointerClick(PointerEventData& event) override;
-    void OnDestroy() override { OnClick.Clear(); }
 };
 
 }  // namespace Quorlin::Stage

@@ -142,7 +142,7 @@ void Canvas::Bind(Core::Fields& fields) {
 }
 
 void Canvas::OnEnable() {
-    Registry().push_back(this);
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
     FitToScreen();
 }
 
@@ -151,7 +151,9 @@ void Canvas::OnDisable() { std::erase(Registry(), this); }
 void Canvas::OnDestroy() { std::erase(Registry(), this); }
 
 void Canvas::OnLateUpdate() {
-    if (IsRootCanvas() && RootCanvases().front() == this) PrepareFrame();
+    if (!IsRootCanvas()) return;
+    const auto roots = RootCanvases();
+    if (!roots.empty() && roots.front() == this) PrepareFrame();
 }
 
 }  // namespace Quorlin::Stage

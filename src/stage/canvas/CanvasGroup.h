@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/tween/Tween.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -19,6 +20,9 @@ public:
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    /// Tweens the alpha; owned by this group, so it ends with it.
+    Tween DOFade(float to, float duration);
 
     /// The combined alpha of the groups over a node (the node's own included).
     static float AlphaAt(const Node& node);

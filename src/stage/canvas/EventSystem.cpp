@@ -55,6 +55,12 @@ glm::vec2 PointerEventData::LocalOn(const Node& node) const {
     return {local.x, local.y};
 }
 
+glm::vec2 PointerEventData::PressLocalOn(const Node& node) const {
+    PointerEventData press = *this;
+    press.position = pressPosition;
+    return press.LocalOn(node);
+}
+
 EventSystem& EventSystem::Instance() {
     static EventSystem system;
     return system;

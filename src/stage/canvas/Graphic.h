@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Fields.h"
+#include "stage/tween/Tween.h"
 #include "stage/canvas/UIMesh.h"
 #include "stage/render/Drawable.h"
 
@@ -17,6 +18,9 @@ public:
     void SetColor(Core::Color color);
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha);
+    /// Tweens of the colour and of its alpha alone; owned by this graphic.
+    Tween DOColor(Core::Color to, float duration);
+    Tween DOFade(float to, float duration);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     /// Colour with the alpha of the canvas groups above multiplied in.

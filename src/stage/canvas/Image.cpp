@@ -10,21 +10,23 @@
 
 namespace Quorlin::Stage {
 
+namespace Ui {
 STAGE_REGISTER(Image);
+}  // namespace Ui
 STAGE_REGISTER(RawImage);
 
-void Image::Changed() {
+void Ui::Image::Changed() {
     SetVerticesDirty();
     if (auto node = NodeRef()) LayoutRebuilder::MarkForRebuild(*node);
 }
 
-void Image::SetSprite(std::string name) {
+void Ui::Image::SetSprite(std::string name) {
     if (name == _sprite) return;
     _sprite = std::move(name);
     Changed();
 }
 
-std::optional<SpriteFrame> Image::Frame() const {
+std::optional<SpriteFrame> Ui::Image::Frame() const {
     if (_sprite.empty()) return std::nullopt;
     auto sprite = SpriteRegistry::Instance().Find(_sprite);
     if (!sprite) return std::nullopt;
@@ -37,50 +39,50 @@ std::optional<SpriteFrame> Image::Frame() const {
     return frame;
 }
 
-const Texture* Image::MainTexture() const {
+const Texture* Ui::Image::MainTexture() const {
     if (_sprite.empty()) return nullptr;
     auto sprite = SpriteRegistry::Instance().Find(_sprite);
     return sprite ? sprite->GetTexture().Get() : nullptr;
 }
 
-void Image::SetType(Type type) {
+void Ui::Image::SetType(Type type) {
     _type = type;
     SetVerticesDirty();
 }
 
-void Image::SetFillMethod(FillMethod method) {
+void Ui::Image::SetFillMethod(FillMethod method) {
     _fillMethod = method;
     SetVerticesDirty();
 }
 
-void Image::SetFillOrigin(int origin) {
+void Ui::Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
     SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float amount) {
+void Ui::Image::SetFillAmount(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == _fillAmount) return;
     _fillAmount = amount;
     SetVerticesDirty();
 }
 
-void Image::SetFillClockwise(bool clockwise) {
+void Ui::Image::SetFillClockwise(bool clockwise) {
     _fillClockwise = clockwise;
     SetVerticesDirty();
 }
 
-void Image::SetFillCenter(bool fill) {
+void Ui::Image::SetFillCenter(bool fill) {
     _fillCenter = fill;
     SetVerticesDirty();
 }
 
-void Image::SetPreserveAspect(bool preserve) {
+void Ui::Image::SetPreserveAspect(bool preserve) {
     _preserveAspect = preserve;
     SetVerticesDirty();
 }
 
-void Image::SetNativeSize() {
+void Ui::Image::SetNativeSize() {
     auto frame = Frame();
     auto rect = GetNode().GetComponent<RectTransform>();
     if (!frame || !rect) return;
@@ -88,7 +90,7 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta(frame->size);
 }
 
-void Image::BuildMesh(UIMesh& mesh) {
+void Ui::Image::BuildMesh(UIMesh& mesh) {
     const Core::Color color = DrawColor();
     Rect rect = LocalRect();
     const auto frame = Frame();
@@ -105,7 +107,7 @@ void Image::BuildMesh(UIMesh& mesh) {
     }
 }
 
-LayoutSizes Image::LayoutSizesOn(int axis) {
+LayoutSizes Ui::Image::LayoutSizesOn(int axis) {
     const auto frame = Frame();
     if (!frame) return {};
     if (_type == Type::Sliced || _type == Type::Tiled) {
@@ -115,7 +117,7 @@ LayoutSizes Image::LayoutSizesOn(int axis) {
     return {0.0f, frame->size[axis], 0.0f};
 }
 
-void Image::Bind(Core::Fields& fields) {
+void Ui::Image::Bind(Core::Fields& fields) {
     Graphic::Bind(fields);
     FIELDS(fields, _sprite, _type, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise, _fillCenter, _preserveAspect,
            _greyAmount);

@@ -6,11 +6,16 @@
 #include <string_view>
 
 #include "base/Enum.h"
+#include "stage/tween/Tween.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/render/Texture.h"
 
 namespace Quorlin::Stage {
+
+/// Canvas images live in their own namespace: the stage's `Image` is a picture read back from
+/// the screen. Templates name this component "Image".
+namespace Ui {
 
 /// A sprite on the canvas, by name ("kit/button_green"): simple, nine-sliced, tiled or filled
 /// (a bar or a radial clock), tinted, optionally greyed. Without a sprite it is a plain
@@ -34,6 +39,7 @@ public:
     void SetFillOrigin(int origin);
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    Tween DOFillAmount(float to, float duration);
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise);
     bool FillCenter() const { return _fillCenter; }
@@ -64,6 +70,8 @@ private:
     float _greyAmount = 0.0f;
 };
 
+}  // namespace Ui
+
 /// A texture on the canvas with its own texture coordinates (x, y, width, height): render
 /// textures, downloaded pictures.
 class RawImage : public Graphic {
@@ -87,5 +95,5 @@ private:
 
 }  // namespace Quorlin::Stage
 
-ENUM_NAMES(Quorlin::Stage::Image::Type, Simple, Sliced, Tiled, Filled);
+ENUM_NAMES(Quorlin::Stage::Ui::Image::Type, Simple, Sliced, Tiled, Filled);
 ENUM_NAMES(Quorlin::Stage::FillMethod, Horizontal, Vertical, Radial360);

@@ -59,7 +59,7 @@ void LayoutGroup::Bind(Core::Fields& fields) {
 }
 
 void LayoutGroup::OnEnable() {
-    Registry().push_back(this);
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
     _lastSignature = 0;
     Changed();
 }

@@ -28,6 +28,8 @@ struct PointerEventData {
     glm::vec3 WorldOn(const Node& node) const;
     /// The same in the node's local space.
     glm::vec2 LocalOn(const Node& node) const;
+    /// Where the finger went down, in the node's local space.
+    glm::vec2 PressLocalOn(const Node& node) const;
 };
 
 /// What components implement to hear the pointer. The event system looks from the node that

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "stage/tween/Tween.h"
 #include "stage/canvas/Rect.h"
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/Component.h"
@@ -43,6 +44,13 @@ public:
     /// Places the rectangle `inset` from the parent's left (axis 0) or top (axis 1) edge with
     /// the given length, anchoring it to that edge; used by layouts.
     void SetInsetAndSizeFromParentEdge(int axis, float inset, float size);
+
+    /// Tweens of the anchored position (or one axis of it) and of the size delta; owned by this
+    /// rectangle, so they end with its node.
+    Tween DOAnchorPos(glm::vec2 to, float duration, bool snapping = false);
+    Tween DOAnchorPosX(float to, float duration, bool snapping = false);
+    Tween DOAnchorPosY(float to, float duration, bool snapping = false);
+    Tween DOSizeDelta(glm::vec2 to, float duration, bool snapping = false);
 
     /// The rectangle in local space; the pivot is the origin.
     Rect GetRect() const;

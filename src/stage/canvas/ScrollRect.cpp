@@ -134,7 +134,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& event) {
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (!_content) return;
     _dragging = true;
-    _pointerStart = PointerInViewport(event);
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    auto viewport = Viewport();
+    _pointerStart = viewport ? event.PressLocalOn(viewport->GetNode()) : event.pressPosition;
     _contentStart = _content->AnchoredPosition();
     _previousPosition = _contentStart;
     StopMovement();

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "base/Event.h"
+#include "stage/tween/Tween.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/ScrollPhysics.h"
 #include "stage/scene/Component.h"
@@ -53,6 +54,10 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value);
+    /// Tweens of the normalised position; owned by this scroll view.
+    Tween DONormalizedPos(glm::vec2 to, float duration);
+    Tween DOHorizontalNormalizedPos(float to, float duration);
+    Tween DOVerticalNormalizedPos(float to, float duration);
     /// Scrolls by a wheel or trackpad amount (units times the sensitivity).
     void Scroll(glm::vec2 amount);
 

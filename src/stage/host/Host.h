@@ -60,6 +60,7 @@ private:
     void ReadInput();
     void HandleAppEvents();
     void DeliverPointers();
+    void DeliverTyping();
     void Draw();
     void Pace();
 

@@ -18,6 +18,7 @@ namespace Quorlin::Stage {
 namespace DisplayLocal {
 Display* openDisplay = nullptr;
 bool contextAlive = false;
+GLuint screenFramebuffer = 0;
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
 
@@ -31,6 +32,35 @@ struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     glm::ivec2 size{0};
+    // Without a window surface that can change size, the screen is a framebuffer of ours.
+    bool ownSurface = false;
+    GLuint framebuffer = 0, color = 0, depthStencil = 0;
+
+    void ReleaseSurface() {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+        framebuffer = color = depthStencil = 0;
+        screenFramebuffer = 0;
+    }
+    void MakeSurface(int width, int height) {
+        ReleaseSurface();
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            ReleaseSurface();
+            throw std::runtime_error("offscreen screen framebuffer incomplete");
+        }
+        screenFramebuffer = framebuffer;
+    }
 };
 
 Display::Display() : _impl(std::make_unique<Impl>()) {}
@@ -71,6 +101,8 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     openDisplay = this;
     contextAlive = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    _impl->ownSurface = driver && std::string_view(driver) == "offscreen";
     OnResized(width, height);
     SetVsync(false);
 }
@@ -79,6 +111,7 @@ void Display::Close() {
     if (!IsOpen()) return;
     Renderer::Instance().Shutdown();
     GlyphAtlas::Instance().Reset();
+    _impl->ReleaseSurface();
     contextAlive = false;
     SDL_GL_DeleteContext(_impl->context);
     SDL_DestroyWindow(_impl->window);
@@ -100,7 +133,8 @@ void Display::OnResized(int width, int height) {
     int w = width, h = height;
     if (_impl->window) SDL_GL_GetDrawableSize(_impl->window, &w, &h);
     // Some drivers report the old drawable size until the next event; trust the request then.
-    if (w <= 0 || h <= 0 || (w != width && h != height && w * height != h * width)) w = width, h = height;
+    if (w <= 0 || h <= 0 || _impl->ownSurface) w = width, h = height;
+    if (_impl->ownSurface && _impl->size != glm::ivec2(w, h)) _impl->MakeSurface(w, h);
     _impl->size = {w, h};
     Camera::SetScreenSize(_impl->size);
 }
@@ -126,7 +160,7 @@ Image Display::ReadPixels() const {
     image.width = _impl->size.x;
     image.height = _impl->size.y;
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // GL rows run bottom up; images run top down.
@@ -139,6 +173,7 @@ Image Display::ReadPixels() const {
         std::copy(b, b + stride, a);
         std::copy(row.data(), row.data() + stride, b);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 
@@ -195,5 +230,7 @@ void* Display::NativeWindow() const { return _impl->window; }
 Display* Display::Current() { return openDisplay; }
 
 bool Display::HasContext() { return contextAlive; }
+
+std::uint32_t Display::ScreenFramebuffer() { return screenFramebuffer; }
 
 }  // namespace Quorlin::Stage

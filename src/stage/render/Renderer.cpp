@@ -142,6 +142,8 @@ struct Renderer::Impl {
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::uint8_t nextStencil = 1;
+    glm::mat4 viewProjectionMatrix{1.0f};
+    glm::ivec4 viewport{0};
     bool stencilOverflow = false;
 
     void Init();
@@ -471,12 +473,25 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
 
 const DrawList& Renderer::Collect(const Camera& camera) {
     Impl& impl = *_impl;
-    const glm::mat4 viewProjection = camera.ViewProjection();
-    impl.list.Begin(&camera, viewProjection, camera.WorldPerPixel());
+    glm::mat4 viewProjection = camera.ViewProjection();
+    glm::ivec4 viewport = camera.PixelViewport();
+    const int targetHeight = camera.TargetSize().y;
+    const bool toTexture = static_cast<bool>(camera.TargetTexture());
+    if (toTexture) {
+        // Render textures keep image row order (top row first), like every loaded texture.
+        viewProjection = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)) * viewProjection;
+        viewport.y = targetHeight - viewport.y - viewport.w;
+    }
+    impl.viewProjectionMatrix = viewProjection;
+    impl.viewport = viewport;
+    impl.list.Begin(&camera, camera.ViewProjection(), camera.WorldPerPixel());
     impl.Traverse(camera);
     impl.Sort();
+    impl.BuildBatches(camera, viewProjection, viewport, toTexture, targetHeight);
     return impl.list;
 }
+
+int Renderer::PendingBatches() const { return static_cast<int>(_impl->batches.size()); }
 
 void Renderer::RenderCamera(const Camera& camera) {
     if (!Display::HasContext()) return;
@@ -485,17 +500,9 @@ void Renderer::RenderCamera(const Camera& camera) {
     const auto& target = camera.TargetTexture();
     if (target && !target->Framebuffer()) return;
     Collect(camera);
-    glm::mat4 viewProjection = camera.ViewProjection();
-    glm::ivec4 viewport = camera.PixelViewport();
-    const int targetHeight = camera.TargetSize().y;
-    if (target) {
-        // Render textures keep image row order (top row first), like every loaded texture.
-        viewProjection = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)) * viewProjection;
-        viewport.y = targetHeight - viewport.y - viewport.w;
-    }
-    impl.BuildBatches(camera, viewProjection, viewport, static_cast<bool>(target), targetHeight);
+    const glm::ivec4 viewport = impl.viewport;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -517,9 +524,8 @@ void Renderer::RenderCamera(const Camera& camera) {
     ++stats.cameras;
     if (!impl.batches.empty()) {
         impl.Upload();
-        impl.Submit(viewProjection, stats);
+        impl.Submit(impl.viewProjectionMatrix, stats);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::RenderFrame() {
@@ -535,7 +541,7 @@ void Renderer::RenderFrame() {
         RenderCamera(*camera);
     }
     if (!screenDrawn) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);

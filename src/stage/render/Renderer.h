@@ -30,8 +30,10 @@ public:
     void RenderFrame();
     /// Draws one camera (render-texture passes, tests).
     void RenderCamera(const Camera& camera);
-    /// Collects and sorts a camera's draw list without drawing (benchmarks, tests).
+    /// Collects, sorts and batches a camera's draw list without touching GL (benchmarks, tests).
     const DrawList& Collect(const Camera& camera);
+    /// Batches the last Collect made.
+    int PendingBatches() const;
 
     const RenderStats& LastStats() const { return _stats; }
     /// Frees GL objects (before the context goes).

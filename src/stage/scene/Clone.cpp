@@ -54,7 +54,10 @@ Ref<Node> Node::Clone(Ref<Node> parent) const {
     };
     for (auto [from, to] : state.components) {
         auto tree = FieldTree::Capture([from](Core::Fields& f) { from->Bind(f); });
-        Core::Log::Guard([&] { tree.Apply([to](Core::Fields& f) { to->Bind(f); }, remap); });
+        Core::Log::Guard([&] {
+            tree.Apply([to](Core::Fields& f) { to->Bind(f); }, remap);
+            to->OnFieldsChanged();
+        });
     }
     root->SetActive(_activeSelf);
     return root;

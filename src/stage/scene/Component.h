@@ -91,6 +91,8 @@ public:
     virtual void OnPause(bool paused) { (void)paused; }
     virtual void OnFocus(bool focused) { (void)focused; }
     virtual void OnQuit() {}
+    /// After a template, a clone or an animation clip wrote fields through Bind.
+    virtual void OnFieldsChanged() {}
 
 private:
     friend class Node;
@@ -121,16 +123,25 @@ constexpr std::uint32_t HooksOf() {
     return bits;
 }
 
-/// A Fields visitor that wants to know which fields must be set (the template checker).
-class RequiredFieldSink {
+/// What kind of asset a text field names, so the checkers can refuse a missing one.
+enum class AssetKind { Sprite, Clip, Sound, Template, States };
+
+/// A Fields visitor that wants to know which fields must be set and which name assets.
+class FieldHintSink {
 public:
-    virtual ~RequiredFieldSink() = default;
+    virtual ~FieldHintSink() = default;
     virtual void Require(std::string_view key) = 0;
+    virtual void Asset(std::string_view key, AssetKind kind) = 0;
 };
 
 /// Tells a checking visitor that `key` must be bound; other visitors ignore it.
 inline void MarkRequired(Core::Fields& fields, std::string_view key) {
-    if (auto* sink = dynamic_cast<RequiredFieldSink*>(&fields)) sink->Require(key);
+    if (auto* sink = dynamic_cast<FieldHintSink*>(&fields)) sink->Require(key);
+}
+/// Tells a checking visitor that the text field `key` names an asset. Without the mark, keys
+/// named "sprite", "sound", "clip" or ending so ("iconSprite") count as such.
+inline void MarkAsset(Core::Fields& fields, std::string_view key, AssetKind kind) {
+    if (auto* sink = dynamic_cast<FieldHintSink*>(&fields)) sink->Asset(key, kind);
 }
 
 }  // namespace Quorlin::Stage

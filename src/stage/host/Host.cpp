@@ -1,0 +1,222 @@
+#include "stage/host/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "base/Log.h"
+#include "stage/assets/Assets.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/EventSystem.h"
+#include "stage/canvas/InputField.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/input/Input.h"
+#include "stage/input/PlatformInput.h"
+#include "stage/render/Camera.h"
+#include "stage/render/Display.h"
+#include "stage/render/Renderer.h"
+#include "stage/scene/Time.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+constexpr float kLongestDelta = 0.1f;  // seconds; a stall does not throw the game further forward
+Host* current = nullptr;
+
+double Seconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Runs one phase of the frame; an exception is logged and the frame goes on.
+template <class F>
+void Guarded(const char* phase, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& error) {
+        Core::Log::Error("{}: {}", phase, error.what());
+    }
+}
+
+}  // namespace
+
+Host::Host(HostSettings settings) : _settings(std::move(settings)), _display(std::make_unique<Display>()) {
+    if (current) throw std::logic_error("one host at a time");
+    if (_settings.offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    PlatformInput::PrepareBeforeVideo();
+    _display->Open(_settings.size.x, _settings.size.y, _settings.title, _settings.offscreen);
+    _display->SetVsync(_settings.vsync && !_settings.stepped);
+    _settings.size = _display->Size();
+    Camera::SetScreenSize(_settings.size);
+    ScreenMetrics::SetSize(_settings.size);
+    SetSafeInsets(_settings.safeInsets);
+    Input::InstallQuitSignals();
+    Input::SetWindowSize(_settings.size);
+    Time::SetTargetFrameRate(_settings.targetFrameRate);
+    current = this;
+    _lastTicks = Seconds();
+}
+
+Host::~Host() {
+    if (current == this) current = nullptr;
+    try {
+        Renderer::Instance().Shutdown();
+        _display->Close();
+    } catch (const std::exception& error) {
+        Core::Log::Error("closing the display: {}", error.what());
+    }
+}
+
+Host* Host::Current() { return current; }
+
+void Host::Run() {
+    while (Frame()) {
+    }
+}
+
+bool Host::Frame() {
+    if (_quitting) return false;
+    auto& world = World::Instance();
+    _frameStart = Seconds();
+    Guarded("begin frame", [&] { world.BeginFrame(NextDelta()); });
+    ReadInput();
+    HandleAppEvents();
+    if (_quitting) return false;
+    DeliverPointers();
+    Guarded("assets", [] { Assets::Pump(); });
+    for (auto& pump : _pumps) Guarded("pump", pump);
+    Guarded("update", [&] { world.Update(); });
+    Guarded("late update", [&] { world.LateUpdate(); });
+    if (DrawsEveryFrame()) Guarded("draw", [&] { Draw(); });
+    Guarded("end of frame", [&] { world.EndFrame(); });
+    Pace();
+    return !_quitting;
+}
+
+bool Host::DrawsEveryFrame() const { return !_settings.stepped || !_settings.offscreen; }
+
+void Host::AddPump(std::function<void()> pump) { _pumps.push_back(std::move(pump)); }
+
+void Host::AfterInput(std::function<void()> work) { _afterInput.push_back(std::move(work)); }
+
+float Host::NextDelta() {
+    if (_settings.stepped) return _settings.steppedDelta;
+    double now = Seconds();
+    float delta = static_cast<float>(now - _lastTicks);
+    _lastTicks = now;
+    return std::clamp(delta, 0.0f, kLongestDelta);
+}
+
+void Host::ReadInput() {
+    Input::BeginFrame(Time::RealNow());
+    Guarded("input", [] { PlatformInput::Pump(); });
+    auto work = std::move(_afterInput);
+    _afterInput.clear();
+    for (auto& w : work) Guarded("injected input", w);
+}
+
+void Host::HandleAppEvents() {
+    auto& world = World::Instance();
+    for (const auto& event : Input::AppEvents()) {
+        using Kind = AppEvent::Kind;
+        switch (event.kind) {
+            case Kind::Resize:
+                ApplySize({event.width, event.height});
+                break;
+            case Kind::Pause:
+                Guarded("pause", [&] { world.Pause(true); });
+                break;
+            case Kind::Resume:
+                Guarded("resume", [&] { world.Pause(false); });
+                break;
+            case Kind::FocusGained:
+                Guarded("focus", [&] { world.Focus(true); });
+                break;
+            case Kind::FocusLost:
+                Guarded("focus", [&] { world.Focus(false); });
+                break;
+            case Kind::Quit:
+                Guarded("quit", [&] { world.Quit(); });
+                _quitting = true;
+                break;
+        }
+    }
+}
+
+void Host::ApplySize(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    _settings.size = size;
+    _display->OnResized(size.x, size.y);
+    Camera::SetScreenSize(size);
+    ScreenMetrics::SetSize(size);
+    SetSafeInsets(_settings.safeInsets);
+}
+
+void Host::DeliverPointers() {
+    auto& events = EventSystem::Instance();
+    for (const auto& finger : Input::Fingers()) {
+        if (finger.down) events.PointerDown(finger.id, finger.start);
+        if (finger.delta != glm::vec2(0.0f)) events.PointerMove(finger.id, finger.position);
+        if (finger.up) events.PointerUp(finger.id, finger.position);
+    }
+    Guarded("pointer events", [&] { events.Process(); });
+    DeliverTyping();
+}
+
+void Host::DeliverTyping() {
+    if (InputField::WantsTextInput() != Input::IsTextInputActive()) {
+        if (InputField::WantsTextInput())
+            Input::StartTextInput();
+        else
+            Input::StopTextInput();
+    }
+    if (!InputField::WantsTextInput()) return;
+    Guarded("typing", [] {
+        if (!Input::Text().empty()) InputField::FeedText(Input::Text());
+        if (Input::KeyDown(Key::Backspace)) InputField::FeedBackspace();
+        if (Input::KeyDown(Key::Enter)) InputField::FeedSubmit();
+        if (Input::KeyDown(Key::Back)) InputField::FeedCancel();
+    });
+}
+
+void Host::Draw() {
+    Canvas::PrepareFrame();
+    auto& renderer = Renderer::Instance();
+    renderer.RenderFrame();
+    _lastDrawCalls = renderer.LastStats().drawCalls;
+    if (!_settings.offscreen) _display->Swap();
+}
+
+void Host::Pace() {
+    if (_settings.stepped && _settings.offscreen) return;
+    if (_settings.vsync && !_settings.stepped) return;
+    if (_settings.targetFrameRate <= 0) return;
+    double wait = _frameStart + 1.0 / _settings.targetFrameRate - Seconds();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+Image Host::TakePicture() {
+    Canvas::PrepareFrame();
+    Renderer::Instance().RenderFrame();
+    _lastDrawCalls = Renderer::Instance().LastStats().drawCalls;
+    return _display->ReadPixels();
+}
+
+void Host::Resize(glm::ivec2 size) {
+    _display->Resize(size.x, size.y);
+    AfterInput([size] { Input::InjectAppEvent({AppEvent::Kind::Resize, size.x, size.y}); });
+}
+
+glm::ivec2 Host::Size() const { return _settings.size; }
+
+void Host::SetSafeInsets(glm::vec4 insets) {
+    _settings.safeInsets = insets;
+    ScreenMetrics::SetSafeInsets(insets.x, insets.y, insets.z, insets.w);
+}
+
+}  // namespace Quorlin::Stage

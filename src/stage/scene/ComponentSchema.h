@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <optional>
+#include <vector>
+
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Stage {
+
+/// What a registered component type binds: its field keys, their kinds, which are required,
+/// and its listed methods. Read once per type from a fresh instance (the checkers use it).
+struct ComponentSchema {
+    enum class Kind { Bool, Number, Text, Enum, Vector, Colour, Reference, Record, List, Map };
+    struct Field {
+        std::string key;
+        Kind kind = Kind::Number;
+        bool required = false;
+        std::optional<AssetKind> asset;  ///< a text naming a sprite, clip, sound, ...
+        std::vector<std::string> names;  ///< enumeration names
+    };
+    std::string type;
+    std::vector<Field> fields;
+    std::vector<std::string> methods;
+
+    const Field* Find(std::string_view key) const;
+    bool HasMethod(std::string_view name) const;
+    /// The schema of a registered type, or null when the type is unknown.
+    static const ComponentSchema* Of(std::string_view typeName);
+};
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "stage/templates/CheckContext.h"
+#include "stage/templates/TemplateError.h"
+
+namespace Quorlin::Stage {
+
+class Node;
+
+/// Builds nodes from XML templates (see docs/content.md): components by registered type with
+/// their Bind fields as attributes, "#path" references inside the instance, `from` composition,
+/// slots filled with <Into>, and named variants ("kit/Button.green").
+class Templates {
+public:
+    using Source = std::function<std::optional<std::string>(std::string_view name)>;
+    using Attributes = std::map<std::string, std::string, std::less<>>;
+
+    /// Layout attributes of <Node> ("size", "anchor", "at", ...) that the canvas forwards to its
+    /// rectangle. `keys` are the attribute names it takes; `apply` gets those set on a node.
+    struct LayoutHandler {
+        std::vector<std::string> keys;
+        std::function<void(Node& node, const Attributes& attributes)> apply;
+    };
+
+    /// Template text by name, "kit/Window". Replacing the source forgets what was parsed.
+    static void SetSource(Source source);
+    static void SetLayoutHandler(LayoutHandler handler);
+    /// A new instance under `parent` (a root of the main scene when empty). Its hooks run once
+    /// it is complete, as for any new node. Faults are logged; an unknown template gives an
+    /// empty Ref.
+    static Core::Ref<Node> Instantiate(std::string_view name, Core::Ref<Node> parent = {});
+    /// The faults of a template's text: XML syntax, unknown templates, slots, variants,
+    /// components, fields and attributes, values that do not parse, references that lead
+    /// nowhere, required fields left unbound, and missing sprites, clips, sounds and state lists.
+    /// Other templates come from `context.templateText`, or else from the source.
+    static std::vector<TemplateError> Check(std::string_view name, std::string_view text, const CheckContext& context);
+    static void ClearCache();
+};
+
+}  // namespace Quorlin::Stage

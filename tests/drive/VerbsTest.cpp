@@ -1,0 +1,139 @@
+// The driver's verbs and runner against a tiny scene, on the host's stepped clock, off screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "drive/Runner.h"
+#include "drive/Session.h"
+#include "stage/host/Host.h"
+#include "stage/input/Input.h"
+#include "stage/scene/Component.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Time.h"
+#include "stage/scene/World.h"
+
+using namespace Quorlin;
+using namespace Quorlin::Game::Drive;
+using Stage::Node;
+
+namespace {
+
+/// Shows its node's child "late" after a second of game time, and logs an error when asked.
+class Lateness : public Stage::Component {
+    STAGE_COMPONENT(Lateness)
+public:
+    void OnUpdate() override {
+        if (Stage::Time::Now() >= 1.0) GetNode().Find("late")->SetActive(true);
+        if (Stage::Input::Text() == "fail") Core::Log::Error("asked to fail");
+    }
+};
+
+class DriveTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Stage::HostSettings settings;
+        settings.size = {360, 640};
+        settings.offscreen = true;
+        settings.stepped = true;
+        host = new Stage::Host(settings);
+    }
+    static void TearDownTestSuite() {
+        Stage::World::Instance().Reset();
+        delete host;
+    }
+    void SetUp() override {
+        pictures = (std::filesystem::temp_directory_path() / ("drive_test_" + std::to_string(::getpid()))).string();
+        session = std::make_unique<Session>(*host, pictures);
+        runner = std::make_unique<Runner>(
+            *session, [](Session&) { BuildScene(); }, out);
+    }
+    void TearDown() override {
+        runner.reset();
+        session.reset();
+        std::filesystem::remove_all(pictures);
+    }
+    static void BuildScene() {
+        auto root = Node::Create("Root");
+        auto panel = Node::Create("panel", root);
+        Node::Create("a", panel);
+        Node::Create("b", panel);
+        Node::Create("hidden", panel)->SetActive(false);
+        Node::Create("late", root)->SetActive(false);
+        root->AddComponent<Lateness>();
+    }
+    bool Play(const std::string& text) { return runner->Play(ParseScript(text, "t.play"), "t"); }
+
+    static Stage::Host* host;
+    std::string pictures;
+    std::ostringstream out;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Runner> runner;
+};
+
+Stage::Host* DriveTest::host = nullptr;
+
+TEST_F(DriveTest, ExpectationsPassAndFailWithTheLine) {
+    struct Case {
+        const char* script;
+        bool passes;
+        const char* says;  // in the failure report
+    } cases[] = {
+        {"expect exists Root/panel/a\nexpect active panel/b\nexpect inactive panel/hidden\nexpect count Root/panel 2",
+         true, ""},
+        {"expect inactive nothing/here", true, ""},
+        {"expect exists Root/panel/c", false, "t.play:1: expect exists Root/panel/c\n  no node Root/panel/c"},
+        {"expect active Root\nexpect active panel/hidden", false, "t.play:2: expect active panel/hidden"},
+        {"expect inactive panel/a", false, "panel/a is active"},
+        {"expect count panel 3", false, "panel has 2 active children, not 3"},
+        {"expect text panel/a \"x\"", false, "panel/a shows no text"},
+        {"frobnicate", false, "unknown verb 'frobnicate'"},
+        {"tap", false, "usage: tap PATH"},
+        {"wait 1.5x", false, "expected a number"},
+    };
+    for (const auto& c : cases) {
+        out.str("");
+        EXPECT_EQ(Play(c.script), c.passes) << c.script << "\n" << out.str();
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << c.script << "\n" << out.str();
+    }
+}
+
+TEST_F(DriveTest, FailureShowsTheTreeAndWritesAPicture) {
+    EXPECT_FALSE(Play("wait 2\nexpect exists Root/none"));
+    EXPECT_NE(out.str().find("Root (Lateness)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("    hidden [inactive]"), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/t-failure.png")) << out.str();
+    EXPECT_EQ(runner->Failed(), 1);
+}
+
+TEST_F(DriveTest, WaitsCountGameTime) {
+    EXPECT_TRUE(Play("wait late\nexpect active late")) << out.str();
+    EXPECT_GE(Stage::Time::Now(), 1.0);
+    EXPECT_LT(Stage::Time::Now(), 1.1);
+    EXPECT_TRUE(Play("wait 0.5s\nexpect inactive late\nwait 30\nexpect active late")) << out.str();
+    session->SetWaitLimit(2.0);
+    EXPECT_FALSE(Play("wait panel/hidden"));
+    EXPECT_NE(out.str().find("timed out after 2s of game time waiting for panel/hidden"), std::string::npos);
+}
+
+TEST_F(DriveTest, AnErrorInTheLogFailsTheScenario) {
+    EXPECT_FALSE(Play("type \"fail\"\nexpect exists Root"));
+    EXPECT_NE(out.str().find("t.play:1: type \"fail\"\n  error in the log: asked to fail"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(DriveTest, ClockWindowAndPictures) {
+    auto before = Stage::Time::UtcMilliseconds();
+    EXPECT_TRUE(Play("time advance 3600\nresize 640x360\nshot wide")) << out.str();
+    EXPECT_GE(Stage::Time::UtcMilliseconds() - before, 3600 * 1000);
+    EXPECT_EQ(Stage::Input::WindowSize(), glm::ivec2(640, 360));
+    EXPECT_EQ(host->Size(), glm::ivec2(640, 360));
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/wide.png"));
+    EXPECT_FALSE(Play("shot ../escape"));
+    EXPECT_TRUE(Play("resize 360x640"));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <fstream>
+#include <iterator>
+
+#include "render_Support.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Mask.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/Text.h"
+#include "stage/render/SpriteRegistry.h"
+#include "stage/text/FontLibrary.h"
+
+using namespace Quorlin::Stage;
+
+namespace {
+
+const std::uint32_t Black = Testing::Rgba(0, 0, 0), White = Testing::Rgba(255, 255, 255),
+                    Red = Testing::Rgba(255, 0, 0), Green = Testing::Rgba(0, 255, 0);
+
+/// A 64 x 64 canvas drawn by the 64 x 64 test camera: one canvas unit is one pixel.
+class CanvasDraw : public Testing::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        ScreenMetrics::SetSize({64, 64});
+        root = Node::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        Canvas::PrepareFrame();
+        // A 16 x 16 frame: a red border 4 pixels wide around green.
+        auto texture = MakeTexture(16, 16, [](int x, int y) {
+            const bool border = x < 4 || y < 4 || x >= 12 || y >= 12;
+            return border ? Red : Green;
+        });
+        SpriteRegistry::Instance().Add(
+            Quorlin::Core::MakeShared<Sprite>("test/frame", texture, Rect{0, 0, 16, 16}, glm::vec2(0.5f), glm::vec4(4.0f), 1.0f));
+    }
+    void TearDown() override {
+        SpriteRegistry::Instance().Remove("test/frame");
+        RenderTest::TearDown();
+    }
+    Ref<Ui::Image> Picture(glm::vec2 size, Ref<Node> parent = {}) {
+        auto node = Node::Create("image", parent ? parent : root);
+        node->AddComponent<RectTransform>()->SetSizeDelta(size);
+        return node->AddComponent<Ui::Image>();
+    }
+
+    Ref<Node> root;
+};
+
+}  // namespace
+
+TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
+    auto image = Picture({40, 20});
+    image->SetSprite("test/frame");
+    image->SetType(Ui::Image::Type::Sliced);
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
+    EXPECT_TRUE(Testing::Near(At(picture, -12, 0), Green));
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));    // and on top
+    EXPECT_TRUE(Testing::Near(At(picture, -25, 0), Black));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(CanvasDraw, FilledImagesDrawTheirShare) {
+    auto bar = Picture({40, 20});
+    bar->SetType(Ui::Image::Type::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, -10, 0), White));
+    EXPECT_TRUE(Testing::Near(At(picture, 10, 0), Black));
+
+    bar->SetFillMethod(FillMethod::Radial360);
+    bar->SetFillOrigin(2);  // from the top, clockwise
+    bar->SetFillAmount(0.25f);
+    picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 8, 5), White));
+    EXPECT_TRUE(Testing::Near(At(picture, -8, 5), Black));
+    EXPECT_TRUE(Testing::Near(At(picture, 8, -5), Black));
+}
+
+TEST_F(CanvasDraw, GreyGroupsAndClipping) {
+    auto grey = Picture({20, 20});
+    grey->SetColor({1, 0, 0, 1});
+    grey->SetGreyAmount(1);
+    grey->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({-20, 0});
+    auto faded = Picture({20, 20});
+    faded->GetNode().AddComponent<CanvasGroup>()->SetAlpha(0);
+    auto clip = Node::Create("clip", root);
+    auto clipRect = clip->AddComponent<RectTransform>();
+    clipRect->SetSizeDelta({10, 10});
+    clipRect->SetAnchoredPosition({20, 0});
+    clip->AddComponent<RectMask2D>();
+    Picture({30, 30}, clip);
+    const auto picture = Render();
+    const std::uint32_t g = At(picture, -20, 0);
+    EXPECT_EQ(g >> 24, g >> 16 & 0xFF);  // red turned grey
+    EXPECT_EQ(g >> 16 & 0xFF, g >> 8 & 0xFF);
+    EXPECT_GT(g >> 24, 20u);
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
+    EXPECT_TRUE(Testing::Near(At(picture, 20, 0), White));   // inside the clip
+    EXPECT_TRUE(Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
+}
+
+TEST_F(CanvasDraw, LabelsDrawInsideTheirRectangle) {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    if (!file) GTEST_SKIP() << "DejaVu Sans is not installed";
+    FontLibrary::Instance().Load("DejaVuSans", std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    auto node = Node::Create("label", root);
+    auto rect = node->AddComponent<RectTransform>();
+    rect->SetSizeDelta({60, 30});
+    auto label = node->AddComponent<Text>();
+    label->SetFont("DejaVuSans");
+    label->SetFontSize(24);
+    label->SetText("HH");
+    const auto picture = Render();
+    int lit = 0, outside = 0;
+    for (int y = -32; y < 32; ++y)
+        for (int x = -32; x < 32; ++x) {
+            const bool inBox = x >= -30 && x < 30 && y >= -15 && y < 15;
+            const bool on = (At(picture, x, y) >> 24) > 128;
+            lit += inBox && on;
+            outside += !inBox && on;
+        }
+    EXPECT_GT(lit, 40);
+    EXPECT_EQ(outside, 0);
+    // Too long for the box at its size: it overflows, and best fit shrinks it.
+    label->SetText("HHHHHHHHHHHH");
+    label->SetWrap(false);
+    EXPECT_TRUE(label->IsOverflowing());
+    EXPECT_GT(label->PreferredSize().x, 60);
+    label->SetBestFit(true, 4);
+    Render();
+    EXPECT_LT(label->DrawnFontSize(), 24);
+}
