@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/assets_PngMaker.h"
@@ -28,6 +29,8 @@ std::string UiBundle() {
         .Add("art/bad.png", "not a png")
         .Add("sounds/kit/click.wav", Testing::Wav(800))
         .Add("fonts/Broken.ttf", "not a font")
+        .Add("clips/kit/WindowShow.clip", "length 0.42\n")
+        .Add("clips/kit/Window.states", "state Show kit/WindowShow\n")
         .Build();
 }
 
@@ -139,6 +142,13 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     BundleAssets::InstallFinders();
     EXPECT_EQ(Audio::FindClip("kit/click"), clip);
     EXPECT_FALSE(Audio::FindClip("nothing"));
+    auto show = Clips::Load("kit/WindowShow");
+    ASSERT_TRUE(show);
+    EXPECT_FLOAT_EQ(show->length, 0.42f);
+    auto states = Clips::LoadStates("kit/Window");
+    ASSERT_TRUE(states);
+    EXPECT_EQ(states->states.size(), 1u);
+    EXPECT_FALSE(Clips::Load("kit/Missing"));
     Assets::UnloadAll();
     Core::Log::SetEcho(true);
 }

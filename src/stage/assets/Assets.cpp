@@ -1,6 +1,7 @@
 #include "stage/assets/Assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -151,10 +152,16 @@ std::optional<std::string> Assets::ReadText(std::string_view name, std::string_v
     return bytes;
 }
 
-Assets::TextReader Assets::TextSource(std::string folder) {
-    return [folder = std::move(folder)](std::string_view name) -> std::optional<std::string> {
+Assets::TextReader Assets::TextSource(std::string folder, std::string extension) {
+    return [folder = std::move(folder), extension = std::move(extension)](std::string_view name) {
+        std::string key(name);
+        auto lower = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        if (!extension.empty() && !lower(key).ends_with(lower(extension))) key += extension;
         std::string error;
-        auto text = ReadText(name, folder, error);
+        auto text = ReadText(key, folder, error);
         if (!text) Core::Log::Error("{}", error);
         return text;
     };

@@ -35,9 +35,10 @@ public:
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);
 
     /// Text by name from the open bundles under one folder, for the template and clip loaders:
-    /// Templates::SetSource(Assets::TextSource("templates")).
+    /// Clips::SetSource(Assets::TextSource("clips", ".clip")) reads "kit/WindowShow" from
+    /// "clips/kit/WindowShow.clip". `extension` is added to names that lack it.
     using TextReader = std::function<std::optional<std::string>(std::string_view name)>;
-    static TextReader TextSource(std::string folder);
+    static TextReader TextSource(std::string folder, std::string extension = {});
 
     /// Opens a bundle file in the background and adds it.
     static void LoadAsync(std::string path, std::string name, Opened done);

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
@@ -238,8 +239,9 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates")) once templates are built.
-    // TODO(stage/animation): Clips::SetSource(Assets::TextSource("clips")) and its state lists likewise.
+    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates", ".xml")) once templates are built.
+    Clips::SetSource(Assets::TextSource("clips", ".clip"));
+    Clips::SetStatesSource(Assets::TextSource("clips", ".states"));
 }
 
 }  // namespace Quorlin::Stage
