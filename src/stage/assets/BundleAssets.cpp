@@ -8,9 +8,11 @@
 
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
+#include "stage/animation/Clips.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/render/Atlas.h"
 #include "stage/render/Texture.h"
+#include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
 
 namespace Quorlin::Stage {
@@ -183,8 +185,17 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates")) once templates are built.
-    // TODO(stage/animation): Clips::SetSource(Assets::TextSource("clips")) and its state lists likewise.
+    // Exact file names: "kit/Button" alone would also answer to "kit/Button.green.xml". A miss is
+    // not logged here; the loaders say what they could not find.
+    auto texts = [](std::string folder, std::string extension) {
+        return [folder = std::move(folder), extension = std::move(extension)](std::string_view name) {
+            std::string error;
+            return Assets::ReadText(std::string(name) + extension, folder, error);
+        };
+    };
+    Templates::SetSource(texts("templates", ".xml"));
+    Clips::SetSource(texts("clips", ".clip"));
+    Clips::SetStatesSource(texts("clips", ".states"));
 }
 
 }  // namespace Quorlin::Stage
