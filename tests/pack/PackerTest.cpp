@@ -11,8 +11,12 @@
 
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
+#include "pack/Hash.h"
 #include "pack/Image.h"
 #include "pack/Packer.h"
+#include "stage/assets/Bundle.h"
+#include "stage/assets/BundleIndex.h"
+#include "stage/audio/AudioClip.h"
 
 namespace Quorlin::Game::Pack {
 namespace {
@@ -66,7 +70,8 @@ protected:
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <AudioSource clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
+              "    <Button sound=\"ui/click\"/>\n    <Animator inline=\"state Show ui/Show\"/>\n    <AudioSource "
+              "clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
               "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
               "</Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
@@ -138,6 +143,25 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
                               "templates/kit/Window.xml", "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip",
                               "sounds/kit/click.wav", "atlases/kit.atlas.json", "atlases/kit_0.png"})
         EXPECT_TRUE(kit.count(entry)) << entry;
+    // The game's own readers accept what was written.
+    Stage::BundleIndex games;
+    std::string error;
+    ASSERT_TRUE(Stage::BundleIndex::Parse(Read(root / "content/bundles.json"), games, error)) << error;
+    for (const auto& record : games.bundles) {
+        const auto path = root / "content" / record.file;
+        EXPECT_EQ(record.crc, Crc32(Read(path))) << record.name;
+        const auto bundle = Stage::Bundle::OpenFile(path.string(), record.name, error);
+        ASSERT_TRUE(bundle) << error;
+        if (record.name == "kit") {
+            for (const char* name : {"Window", "kit/WindowShow", "click", "Nunito-Black", "kit.atlas.json"})
+                EXPECT_TRUE(bundle->Resolve(name, {}, &error)) << name << ": " << error;
+            const auto wav = bundle->ReadBytes("sounds/kit/click.wav", error);
+            ASSERT_TRUE(wav) << error;
+            const auto clip = Stage::AudioClip::Decode(*wav, "click", error);
+            ASSERT_TRUE(clip) << error;
+            EXPECT_TRUE(clip->IsLoaded());
+        }
+    }
     fs::remove_all(root);
 }
 
@@ -193,6 +217,9 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"malformed SVG", "art/ui/dot.svg",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n<rect>\n</svg>\n", "art/ui/dot.svg", 3,
          "malformed XML"},
+        {"SVG too large for a page", "art/ui/dot.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"10\"/>\n", "art/ui/dot.svg", 0,
+         "too large for an atlas page"},
         {"unknown sprite", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
          "templates/ui/Panel.xml", 3, "missing sprite \"ui/nothing\""},
@@ -208,6 +235,9 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"unknown audio clip", "templates/room/Room.xml",
          "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
          "missing sound \"ui/show\""},
+        {"unknown clip of a state", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <Animator inline=\"state Show ui/Show; state Hide ui/Hide\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "missing clip \"ui/hide\""},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,

@@ -150,6 +150,9 @@ private:
     void ReadSlice(SpriteJob& job, const fs::path& slice);
     void ReadIcons(const std::string& bundle, const fs::path& list);
     void RenderSprites();
+    std::vector<AtlasSprite> AtlasSpritesOf(const std::string& bundle, std::string& key) const;
+    std::map<std::string, std::string> AtlasFiles(const std::string& bundle, const std::vector<AtlasSprite>& sprites,
+                                                  const std::string& key);
     void BuildAtlases();
     void CollectSounds();
     void SynthesiseSounds();
@@ -376,66 +379,82 @@ void Run::RenderSprites() {
             if (job.line > 0) throw ContentError(job.file, job.line, error.Reason());  // an icon: blame its list line
             throw;
         }
+        if (std::max(job.image.width, job.image.height) + 2 * AtlasPadding > AtlasMaxSide)
+            throw ContentError(job.file, job.line,
+                               "too large for an atlas page at scale " + std::to_string(job.render.scale).substr(0, 4) +
+                                   " (use a .slice with a smaller scale)");
         if (keyed) _cache->Put(job.key, SerialiseImage(job.image));
         ++_rendered;
     });
 }
 
-void Run::BuildAtlases() {
-    for (const auto& bundle : _bundles) {
-        std::vector<const SpriteJob*> jobs;
-        for (const auto& job : _sprites) {
-            if (job.bundle == bundle.name) jobs.push_back(&job);
-        }
-        if (jobs.empty()) continue;
-        std::sort(jobs.begin(), jobs.end(), [](const SpriteJob* a, const SpriteJob* b) { return a->name < b->name; });
-        std::vector<AtlasSprite> sprites;
-        KeyBuilder key;
-        key.Add(AtlasVersion).Add(bundle.name);
-        for (const auto* job : jobs) {
-            AtlasSprite sprite;
-            sprite.name = job->name;
-            sprite.image = job->image;
-            sprite.pivot = job->pivot;
-            sprite.scale = job->render.scale;
-            for (int i = 0; i < 4; ++i)
-                sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
-            if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
-                sprite.border[1] + sprite.border[3] >= sprite.image.height)
-                throw ContentError(job->sliceFile, job->borderLine,
-                                   "border leaves no middle in a sprite of " + std::to_string(sprite.image.width) +
-                                       "x" + std::to_string(sprite.image.height) + " pixels");
-            std::ostringstream extra;
-            extra << job->pivot[0] << ' ' << job->pivot[1] << ' ' << sprite.scale;
-            for (const int b : sprite.border) extra << ' ' << b;
-            key.Add(job->name).Add(job->key).Add(extra.str());
-            sprites.push_back(std::move(sprite));
-        }
-        const auto atlasKey = "a-" + key.Key();
-        std::map<std::string, std::string> files;
-        if (const auto cached = _cache->Get(atlasKey)) {
-            const auto blob = nlohmann::json::from_cbor(*cached, true, false);
-            if (!blob.is_discarded() && blob.is_object()) {
-                for (const auto& [path, bytes] : blob.items()) {
-                    if (!bytes.is_binary()) continue;
-                    const auto& binary = bytes.get_binary();
-                    files[path] = std::string(binary.begin(), binary.end());
-                }
+// The bundle's sprites in name order, with borders in atlas pixels, and the key of the whole atlas.
+std::vector<AtlasSprite> Run::AtlasSpritesOf(const std::string& bundle, std::string& key) const {
+    std::vector<const SpriteJob*> jobs;
+    for (const auto& job : _sprites) {
+        if (job.bundle == bundle) jobs.push_back(&job);
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const SpriteJob* a, const SpriteJob* b) { return a->name < b->name; });
+    KeyBuilder builder;
+    builder.Add(AtlasVersion).Add(bundle);
+    std::vector<AtlasSprite> sprites;
+    for (const auto* job : jobs) {
+        AtlasSprite sprite;
+        sprite.name = job->name;
+        sprite.image = job->image;
+        sprite.pivot = job->pivot;
+        sprite.scale = job->render.scale;
+        for (int i = 0; i < 4; ++i)
+            sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
+        if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
+            sprite.border[1] + sprite.border[3] >= sprite.image.height)
+            throw ContentError(job->sliceFile, job->borderLine,
+                               "border leaves no middle in a sprite of " + std::to_string(sprite.image.width) + "x" +
+                                   std::to_string(sprite.image.height) + " pixels");
+        std::ostringstream extra;
+        extra << job->pivot[0] << ' ' << job->pivot[1] << ' ' << sprite.scale;
+        for (const int b : sprite.border) extra << ' ' << b;
+        builder.Add(job->name).Add(job->key).Add(extra.str());
+        sprites.push_back(std::move(sprite));
+    }
+    key = "a-" + builder.Key();
+    return sprites;
+}
+
+// The atlas files of a bundle (JSON and pages), from the cache or packed afresh.
+std::map<std::string, std::string> Run::AtlasFiles(const std::string& bundle, const std::vector<AtlasSprite>& sprites,
+                                                   const std::string& key) {
+    std::map<std::string, std::string> files;
+    if (const auto cached = _cache->Get(key)) {
+        const auto blob = nlohmann::json::from_cbor(*cached, true, false);
+        if (!blob.is_discarded() && blob.is_object()) {
+            for (const auto& [path, bytes] : blob.items()) {
+                if (!bytes.is_binary()) continue;
+                files[path] = std::string(bytes.get_binary().begin(), bytes.get_binary().end());
             }
         }
-        if (files.empty()) {
-            const auto atlas = BuildAtlas(bundle.name, sprites);
-            files["atlases/" + bundle.name + ".atlas.json"] = atlas.json;
-            for (std::size_t p = 0; p < atlas.pages.size(); ++p)
-                files["atlases/" + bundle.name + "_" + std::to_string(p) + ".png"] = EncodePng(atlas.pages[p]);
-            nlohmann::json blob = nlohmann::json::object();
-            for (const auto& [path, bytes] : files)
-                blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-            const auto cbor = nlohmann::json::to_cbor(blob);
-            _cache->Put(atlasKey, std::string(cbor.begin(), cbor.end()));
-            ++_stats.atlasesBuilt;
-        }
-        for (auto& [path, bytes] : files) _entries[bundle.name][path] = std::move(bytes);
+        if (!files.empty()) return files;
+    }
+    const auto atlas = BuildAtlas(bundle, sprites);
+    files["atlases/" + bundle + ".atlas.json"] = atlas.json;
+    for (std::size_t p = 0; p < atlas.pages.size(); ++p)
+        files["atlases/" + bundle + "_" + std::to_string(p) + ".png"] = EncodePng(atlas.pages[p]);
+    nlohmann::json blob = nlohmann::json::object();
+    for (const auto& [path, bytes] : files)
+        blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const auto cbor = nlohmann::json::to_cbor(blob);
+    _cache->Put(key, std::string(cbor.begin(), cbor.end()));
+    ++_stats.atlasesBuilt;
+    return files;
+}
+
+void Run::BuildAtlases() {
+    for (const auto& bundle : _bundles) {
+        std::string key;
+        const auto sprites = AtlasSpritesOf(bundle.name, key);
+        if (sprites.empty()) continue;
+        for (auto& [path, bytes] : AtlasFiles(bundle.name, sprites, key))
+            _entries[bundle.name][path] = std::move(bytes);
     }
 }
 

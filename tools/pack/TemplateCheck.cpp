@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 #include "pack/ContentError.h"
 #include "pack/XmlCheck.h"
@@ -60,6 +61,18 @@ struct Walker {
                                std::string("missing ") + kind + " \"" + name + "\" on <" + node.name() + ">");
     }
 
+    // An inline state list: "state Show kit/WindowShow; state Hide kit/WindowHide speed 2".
+    void NeedStateClips(const std::string& list, const pugi::xml_node& node) const {
+        std::string line;
+        std::istringstream lines(list);
+        while (std::getline(lines, line, ';')) {
+            std::istringstream words(line);
+            std::string command, state, clip;
+            if (words >> command >> state >> clip && command == "state")
+                Need(names.clips, Normalise(clip, "clips/", ".clip"), "clip", node);
+        }
+    }
+
     void Visit(const pugi::xml_node& node) const {
         for (const auto& attribute : node.attributes()) {
             const std::string key = Lower(attribute.name());
@@ -76,6 +89,8 @@ struct Walker {
                 Need(names.clips, Normalise(value, "clips/", ".clip"), "clip", node);
             } else if (EndsWith(key, "font")) {
                 Need(names.fonts, Normalise(value, "", ".ttf"), "font", node);
+            } else if (component == "Animator" && key == "inline") {
+                NeedStateClips(value, node);
             }
         }
         for (const auto& child : node.children()) {

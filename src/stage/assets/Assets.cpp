@@ -161,9 +161,7 @@ Assets::TextReader Assets::TextSource(std::string folder, std::string extension)
         };
         if (!extension.empty() && !lower(key).ends_with(lower(extension))) key += extension;
         std::string error;
-        auto text = ReadText(key, folder, error);
-        if (!text) Core::Log::Error("{}", error);
-        return text;
+        return ReadText(key, folder, error);  // the loaders report what they could not find
     };
 }
 

@@ -16,6 +16,7 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/render/Atlas.h"
 #include "stage/render/Texture.h"
+#include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
 
 namespace Quorlin::Stage {
@@ -239,7 +240,9 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates", ".xml")) once templates are built.
+    // Exact file names: "kit/Button" alone would also answer to "kit/Button.green.xml". A miss is
+    // not logged here; the loaders say what they could not find.
+    Templates::SetSource(Assets::TextSource("templates", ".xml"));
     Clips::SetSource(Assets::TextSource("clips", ".clip"));
     Clips::SetStatesSource(Assets::TextSource("clips", ".states"));
 }
