@@ -161,7 +161,7 @@ Assets::TextReader Assets::TextSource(std::string folder, std::string extension)
         };
         if (!extension.empty() && !lower(key).ends_with(lower(extension))) key += extension;
         std::string error;
-        return ReadText(key, folder, error);  // the loaders report what they could not find
+        return ReadText(key, folder, error);
     };
 }
 

@@ -36,8 +36,8 @@ public:
 
     /// Text by name from the open bundles under one folder, for the template and clip loaders:
     /// Clips::SetSource(Assets::TextSource("clips", ".clip")) reads "kit/WindowShow" from
-    /// "clips/kit/WindowShow.clip". `extension` is added to names that lack it. A miss gives
-    /// nothing and logs nothing.
+    /// "clips/kit/WindowShow.clip". `extension` is added to names that lack it. A miss
+    /// returns nothing and logs nothing: the loader that asked reports it.
     using TextReader = std::function<std::optional<std::string>(std::string_view name)>;
     static TextReader TextSource(std::string folder, std::string extension = {});
 

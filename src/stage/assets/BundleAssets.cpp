@@ -240,8 +240,8 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // Exact file names: "kit/Button" alone would also answer to "kit/Button.green.xml". A miss is
-    // not logged here; the loaders say what they could not find.
+    // A miss is not logged here: "kit/Button.green" is looked for before "kit/Button", and the
+    // loaders say what they could not find.
     Templates::SetSource(Assets::TextSource("templates", ".xml"));
     Clips::SetSource(Assets::TextSource("clips", ".clip"));
     Clips::SetStatesSource(Assets::TextSource("clips", ".states"));
