@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_access.hpp>
+#include <vector>
 
 #include "stage/StageFixture.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -15,13 +16,14 @@ namespace {
 class Linker : public Component {
     STAGE_COMPONENT(Linker)
 public:
-    void Bind(Core::Fields& fields) override { FIELDS(fields, label, count, tint, _target, _partner, _outside); }
+    void Bind(Core::Fields& fields) override { FIELDS(fields, label, count, tint, _target, _partner, _outside, _stops); }
     std::string label;
     int count = 0;
     Core::Color tint;
     Ref<Node> _target;
     Ref<Linker> _partner;
     Ref<Node> _outside;
+    std::vector<Ref<Node>> _stops;  // references inside a list are remapped too
     int created = 0;
     void OnCreated() override { ++created; }
 };
@@ -173,6 +175,7 @@ TEST_F(SceneTree, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     owner->_target = title;
     owner->_partner = partner;
     owner->_outside = outside;
+    owner->_stops = {hidden, outside, title};
 
     auto copy = original->Clone();
     ASSERT_TRUE(copy);
@@ -188,6 +191,7 @@ TEST_F(SceneTree, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(copied->_target, copy->Find("title"));
     EXPECT_EQ(copied->_partner, copy->Find("title")->GetComponent<Linker>());
     EXPECT_EQ(copied->_outside, outside);
+    EXPECT_EQ(copied->_stops, (std::vector<Ref<Node>>{copy->Find("hidden"), outside, copy->Find("title")}));
     EXPECT_EQ(copied->created, 1);  // created once, after its fields were copied
 }
 

@@ -1,8 +1,9 @@
 #include <map>
 
 #include "base/Log.h"
+#include "base/TreeReader.h"
+#include "base/TreeWriter.h"
 #include "stage/scene/ComponentRegistry.h"
-#include "stage/scene/FieldTree.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/SceneDetail.h"
 
@@ -48,14 +49,20 @@ Ref<Node> Node::Clone(Ref<Node> parent) const {
     root->SetActive(false);  // no hooks until everything is copied
     CloneState state;
     CopyInto(*this, *root, state);
-    auto remap = [&state](const std::shared_ptr<Core::Object>& object) {
-        auto it = state.copies.find(object.get());
-        return it == state.copies.end() ? object : it->second;
-    };
+    // Each component is written to a tree, its references are pointed at the copies made above
+    // (references to objects outside the copied branch stay as they are) and the tree is read
+    // into the copy.
     for (auto [from, to] : state.components) {
-        auto tree = FieldTree::Capture([from](Core::Fields& f) { from->Bind(f); });
+        auto tree = Core::ToTree(*from);
+        tree.VisitObjects([&state](std::shared_ptr<Core::Object>& object) {
+            if (!object) return;
+            auto it = state.copies.find(object.get());
+            if (it != state.copies.end()) object = it->second;
+        });
         Core::Log::Guard([&] {
-            tree.Apply([to](Core::Fields& f) { to->Bind(f); }, remap);
+            std::string error;
+            if (!Core::FromTree(tree, *to, &error))
+                Core::Log::Error("'{}' is cloned without all of its '{}' fields: {}", _name, to->TypeName(), error);
             to->OnFieldsChanged();
         });
     }
