@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "base/FieldTree.h"
 #include "base/Fields.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
@@ -53,6 +55,17 @@ bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
     if (error) *error = reader.ErrorText();
     return false;
 }
+
+/// Parses any JSON document into a tree when its shape is not known in advance. Follows the
+/// record reader's rules: integers exact to 64 bits (Int when negative, UInt otherwise),
+/// other numbers as doubles in any locale, maps in document order (a repeated key keeps its
+/// first place and its last value), nesting deeper than JsonReader::MaxDepth refused. On a
+/// syntax error returns nothing and sets `error`.
+std::optional<FieldTree> ParseTree(std::string_view text, std::string* error = nullptr);
+
+/// Writes a tree as JSON; doubles keep a fraction or exponent so they parse back as doubles,
+/// vectors are written like vector fields and object references as null.
+std::string WriteTree(const FieldTree& tree, bool pretty = false);
 
 /// The throwing form: a fresh T read from `text`, or JsonError.
 template <class T>

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
+#include "base/FieldTree.h"
+#include "base/Json.h"
 #include "base/Utf8.h"
 
 namespace Quorlin::Core {
@@ -376,6 +379,54 @@ void JsonReader::KeysOf(Node map, std::vector<std::string>& keys) const {
     keys.reserve(item.count);
     for (std::uint32_t i = 0; i < item.count; ++i)
         keys.emplace_back(_document->items[_document->children[item.first + i]].key);
+}
+
+namespace {
+
+// Nesting is bounded by the parser, so the copy may recurse.
+FieldTree TreeOf(const JsonReader::Document& document, const Item& item) {
+    using Kind = decltype(item.kind);
+    switch (item.kind) {
+        case Kind::Bool:
+            return FieldTree(item.boolean);
+        case Kind::Int:
+            return FieldTree(item.integer);
+        case Kind::UInt:
+            return FieldTree(item.unsignedInteger);
+        case Kind::Double:
+            return FieldTree(item.real);
+        case Kind::Text:
+            return FieldTree(std::string(item.text));
+        case Kind::List: {
+            auto list = FieldTree::MakeList();
+            list.Items().reserve(item.count);
+            for (std::uint32_t i = 0; i < item.count; ++i)
+                list.Items().push_back(TreeOf(document, document.items[document.children[item.first + i]]));
+            return list;
+        }
+        case Kind::Map: {
+            auto map = FieldTree::MakeMap();
+            for (std::uint32_t i = 0; i < item.count; ++i) {
+                const auto& member = document.items[document.children[item.first + i]];
+                map.Members().Insert(std::string(member.key), TreeOf(document, member));
+            }
+            return map;
+        }
+        default:
+            return FieldTree();
+    }
+}
+
+}  // namespace
+
+std::optional<FieldTree> Json::ParseTree(std::string_view text, std::string* error) {
+    JsonReader::Document document;
+    document.source.assign(text);
+    if (!document.Parse()) {
+        if (error) *error = document.error;
+        return std::nullopt;
+    }
+    return TreeOf(document, document.items[0]);
 }
 
 }  // namespace Quorlin::Core

@@ -1,10 +1,14 @@
 #include "base/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 
 #include <utf8.h>
+
+#include "base/FieldTree.h"
+#include "base/Json.h"
 
 namespace Quorlin::Core {
 namespace {
@@ -174,5 +178,57 @@ bool JsonWriter::BeginMap(std::string_view key, std::vector<std::string>&) {
     return true;
 }
 void JsonWriter::EndMap() { Close('}'); }
+
+void JsonWriter::Tree(std::string_view key, const FieldTree& tree) {
+    switch (tree.GetKind()) {
+        case FieldTree::Kind::Null:
+        case FieldTree::Kind::Object:
+            Key(key);
+            Raw("null");
+            return;
+        case FieldTree::Kind::Bool: {
+            bool value = tree.Bool();
+            return Value(key, value);
+        }
+        case FieldTree::Kind::Int: {
+            auto value = tree.Int();
+            return Value(key, value);
+        }
+        case FieldTree::Kind::UInt: {
+            auto value = tree.UInt();
+            return Value(key, value);
+        }
+        case FieldTree::Kind::Double: {
+            Key(key);
+            auto start = _out.size();
+            AppendReal(_out, tree.Double());
+            // "2" would read back as an integer.
+            if (_out.find_first_of(".en", start) == std::string::npos) _out.append(".0");
+            return;
+        }
+        case FieldTree::Kind::Text:
+            Key(key);
+            return Quote(tree.Text());
+        case FieldTree::Kind::List:
+            Open(key, '[', Scope::List);
+            for (const auto& item : tree.Items()) Tree({}, item);
+            return Close(']');
+        case FieldTree::Kind::Map:
+            Open(key, '{', Scope::Map);
+            for (const auto& [name, member] : tree.Members()) Tree(name, member);
+            return Close('}');
+        case FieldTree::Kind::Vector: {
+            float values[4];
+            std::copy_n(tree.Floats(), tree.FloatCount(), values);
+            return Vector(key, values, tree.FloatCount(), tree.IsColour());
+        }
+    }
+}
+
+std::string Json::WriteTree(const FieldTree& tree, bool pretty) {
+    JsonWriter writer(pretty);
+    writer.Tree({}, tree);
+    return writer.Take();
+}
 
 }  // namespace Quorlin::Core

@@ -9,6 +9,8 @@
 
 namespace Quorlin::Core {
 
+class FieldTree;
+
 /// Writes fields as JSON text with keys in Bind order. Numbers are written without regard to
 /// the locale, in the shortest form that reads back exactly; non-finite numbers become null.
 class JsonWriter : public Fields {
@@ -34,6 +36,9 @@ public:
     void EndList() override;
     bool BeginMap(std::string_view key, std::vector<std::string>& keys) override;
     void EndMap() override;
+
+    /// Writes a whole tree under `key`; see Json::WriteTree.
+    void Tree(std::string_view key, const FieldTree& tree);
 
     const std::string& Text() const { return _out; }
     std::string Take() { return std::move(_out); }

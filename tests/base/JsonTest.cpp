@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/InsertionMap.h"
@@ -253,6 +255,38 @@ TEST(Json, InvalidTextIsRepairedOnWriting) {
     std::string broken = "ok\xff\xfe";
     std::string text = Json::ToJson(broken);
     EXPECT_EQ(Json::FromJson<std::string>(text), "ok\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+TEST(Json, TreesKeepKindsOrderAndExactNumbers) {
+    std::string error;
+    auto tree = Json::ParseTree(
+        R"({"z":-9223372036854775808,"a":18446744073709551615,"f":2.0,"t":"\u00e9","l":[true,null,{}],"z":1})",
+        &error);
+    ASSERT_TRUE(tree) << error;
+    ASSERT_EQ(tree->GetKind(), FieldTree::Kind::Map);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : tree->Members()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "f", "t", "l"})) << "a repeated key keeps its place";
+    EXPECT_EQ(*tree->Find("z"), FieldTree(std::uint64_t(1))) << "and takes the last value";
+    EXPECT_EQ(*tree->Find("a"), FieldTree(std::numeric_limits<std::uint64_t>::max()));
+    EXPECT_EQ(tree->Find("f")->GetKind(), FieldTree::Kind::Double);
+    EXPECT_EQ(tree->Find("t")->Text(), "\xc3\xa9");
+    EXPECT_TRUE(tree->Find("l")->Items()[1].IsNull());
+
+    // Writing and parsing again gives the same tree: a whole double stays a double.
+    EXPECT_EQ(Json::WriteTree(*tree), R"({"z":1,"a":18446744073709551615,"f":2.0,"t":"é","l":[true,null,{}]})");
+    EXPECT_EQ(Json::ParseTree(Json::WriteTree(*tree, true)), tree);
+    auto negative = FieldTree::MakeList();
+    for (double d : {-9223372036854775808.0, 1e300, 0.1, -0.0}) negative.Items().emplace_back(d);
+    negative.Items().emplace_back(std::int64_t(-5));
+    EXPECT_EQ(Json::WriteTree(negative), "[-9223372036854775808.0,1e+300,0.1,-0.0,-5]");
+    EXPECT_EQ(Json::ParseTree(Json::WriteTree(negative)), negative);
+
+    // Errors and depth follow the record reader.
+    EXPECT_FALSE(Json::ParseTree("{\"a\":", &error));
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    EXPECT_FALSE(Json::ParseTree(std::string(JsonReader::MaxDepth + 1, '[') + std::string(JsonReader::MaxDepth + 1, ']')));
+    EXPECT_TRUE(Json::ParseTree(std::string(JsonReader::MaxDepth, '[') + std::string(JsonReader::MaxDepth, ']')));
 }
 
 namespace {
