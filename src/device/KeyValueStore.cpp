@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
+#include "base/FieldTree.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "device/DataFolder.h"
 #include "device/FileSystem.h"
@@ -115,39 +115,39 @@ void KeyValueStore::Load() {
 }
 
 std::string KeyValueStore::Encode(const std::map<std::string, Value, std::less<>>& values) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
-    }
-    return object.dump(2) + "\n";
+    auto object = Core::FieldTree::MakeMap();
+    for (const auto& [key, value] : values)
+        std::visit([&](const auto& v) { object.Members().Insert(key, Core::FieldTree(v)); }, value);
+    return Core::Json::WriteTree(object, true) + "\n";
 }
 
 bool KeyValueStore::Decode(std::string_view text, std::map<std::string, Value, std::less<>>& values,
                            std::string& error) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
+    std::string syntax;
+    auto json = Core::Json::ParseTree(text, &syntax);
+    if (!json) {
+        error = "not valid JSON (" + syntax + ")";
         return false;
     }
-    if (!json.is_object()) {
+    if (json->GetKind() != Core::FieldTree::Kind::Map) {
         error = "not a JSON object";
         return false;
     }
     values.clear();
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        const auto& v = it.value();
-        if (v.is_string()) {
-            values.emplace(it.key(), v.get<std::string>());
-        } else if (v.is_boolean()) {
-            values.emplace(it.key(), v.get<bool>());
-        } else if (v.is_number_integer() && !v.is_number_unsigned()) {
-            values.emplace(it.key(), v.get<std::int64_t>());
-        } else if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::uint64_t(INT64_MAX)) {
-            values.emplace(it.key(), static_cast<std::int64_t>(v.get<std::uint64_t>()));
-        } else if (v.is_number_float()) {
-            values.emplace(it.key(), v.get<double>());
+    for (const auto& [key, v] : json->Members()) {
+        using Kind = Core::FieldTree::Kind;
+        if (v.GetKind() == Kind::Text) {
+            values.emplace(key, v.Text());
+        } else if (v.GetKind() == Kind::Bool) {
+            values.emplace(key, v.Bool());
+        } else if (v.GetKind() == Kind::Int) {
+            values.emplace(key, v.Int());
+        } else if (v.GetKind() == Kind::UInt && v.UInt() <= std::uint64_t(INT64_MAX)) {
+            values.emplace(key, static_cast<std::int64_t>(v.UInt()));
+        } else if (v.GetKind() == Kind::Double) {
+            values.emplace(key, v.Double());
         } else {
-            error = "the value of '" + it.key() + "' is not a string, number or boolean";
+            error = "the value of '" + key + "' is not a string, number or boolean";
             return false;
         }
     }
