@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "base/Json.h"
 
 namespace {
 
@@ -16,10 +16,14 @@ TEST(LockFile, NamesPackagesWithoutDownloadAddresses) {
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("\"resolved\""), std::string::npos);
     EXPECT_EQ(text.find("://"), std::string::npos);
-    const auto lock = nlohmann::json::parse(text);
+    std::string error;
+    const auto lock = Quorlin::Core::Json::ParseTree(text, &error);
+    ASSERT_TRUE(lock) << error;
+    const auto* packages = lock->Find("packages");
+    ASSERT_TRUE(packages);
     for (const char* package : {"node_modules/@expo-google-fonts/nunito", "node_modules/@iconify-json/fluent-emoji"}) {
-        ASSERT_TRUE(lock["packages"].contains(package)) << package;
-        EXPECT_TRUE(lock["packages"][package].contains("integrity")) << package;
+        ASSERT_TRUE(packages->Find(package)) << package;
+        EXPECT_TRUE(packages->Find(package)->Find("integrity")) << package;
     }
 }
 

@@ -7,8 +7,7 @@
 #include <random>
 #include <regex>
 
-#include <nlohmann/json.hpp>
-
+#include "base/Json.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
 #include "pack/Hash.h"
@@ -26,6 +25,24 @@ namespace fs = std::filesystem;
 std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+/// The index beside the bundles, in the game's record (a host index names shipped bundles it
+/// needs without listing them, so the game's checks do not apply to it alone).
+Stage::BundleIndex ReadIndex(const fs::path& path) {
+    Stage::BundleIndex index;
+    std::string error;
+    EXPECT_TRUE(Core::Json::FromJson(Read(path), index, &error)) << error;
+    return index;
+}
+
+/// A member of a parsed document by its path of keys; a null tree when absent.
+const Core::FieldTree& At(const Core::FieldTree& tree, std::initializer_list<std::string_view> path) {
+    static const Core::FieldTree absent;
+    const Core::FieldTree* at = &tree;
+    for (auto key : path)
+        if (!(at = at->Find(key))) return absent;
+    return *at;
 }
 
 void Write(const fs::path& path, const std::string& text) {
@@ -98,9 +115,7 @@ protected:
         return options;
     }
 
-    static nlohmann::json Index(const std::string& folder) {
-        return nlohmann::json::parse(Read(fs::path(folder) / "bundles.json"));
-    }
+    static Stage::BundleIndex Index(const std::string& folder) { return ReadIndex(fs::path(folder) / "bundles.json"); }
 
     fs::path _root;
 };
@@ -134,10 +149,10 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     options.modules = "node_modules";
     const auto stats = PackContent(options);
     EXPECT_GE(stats.bundles, 2);
-    const auto index = nlohmann::json::parse(Read(root / "content/bundles.json"));
+    const auto index = ReadIndex(root / "content/bundles.json");
     std::map<std::string, std::string> kit;
-    for (const auto& bundle : index["bundles"]) {
-        if (bundle["name"] == "kit") kit = ReadBundle((root / "content" / bundle["file"].get<std::string>()).string());
+    for (const auto& bundle : index.bundles) {
+        if (bundle.name == "kit") kit = ReadBundle((root / "content" / bundle.file).string());
     }
     for (const char* entry : {"fonts/Nunito-Black.ttf", "fonts/Nunito-ExtraBold.ttf", "fonts/DejaVuSans.ttf",
                               "templates/kit/Window.xml", "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip",
@@ -168,16 +183,17 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
 TEST_F(PackerTest, IndexesListBundlesWhereTheyBelong) {
     PackContent(Options());
     const auto shipped = Index(Options().out), host = Index(Options().hostOut);
-    ASSERT_EQ(shipped["bundles"].size(), 2u);
-    EXPECT_EQ(shipped["bundles"][0]["name"], "ui");
-    EXPECT_EQ(shipped["bundles"][1]["deps"], nlohmann::json::array({"ui"}));
-    ASSERT_EQ(host["bundles"].size(), 1u);
-    const auto& extra = host["bundles"][0];
-    EXPECT_EQ(extra["version"], 3);
-    const auto bytes = Read(fs::path(Options().hostOut) / extra["file"].get<std::string>());
-    EXPECT_EQ(extra["size"], bytes.size());
+    ASSERT_EQ(shipped.bundles.size(), 2u);
+    EXPECT_EQ(shipped.bundles[0].name, "ui");
+    EXPECT_EQ(shipped.bundles[1].deps, std::vector<std::string>{"ui"});
+    ASSERT_EQ(host.bundles.size(), 1u);
+    const auto& extra = host.bundles[0];
+    EXPECT_EQ(extra.version, 3u);
+    const auto bytes = Read(fs::path(Options().hostOut) / extra.file);
+    EXPECT_EQ(extra.size, bytes.size());
+    EXPECT_EQ(extra.crc, Crc32(bytes));
     EXPECT_EQ(bytes.substr(0, 2), "PK");
-    EXPECT_TRUE(std::regex_match(extra["file"].get<std::string>(), std::regex("extra_[0-9a-f]{8}\\.bundle")));
+    EXPECT_TRUE(std::regex_match(extra.file, std::regex("extra_[0-9a-f]{8}\\.bundle")));
 }
 
 TEST_F(PackerTest, SecondRunDoesNoWorkAndAnEditRebuildsOnlyItsBundle) {
@@ -199,8 +215,8 @@ TEST_F(PackerTest, SecondRunDoesNoWorkAndAnEditRebuildsOnlyItsBundle) {
     EXPECT_EQ(third.atlasesBuilt, 1);
     EXPECT_EQ(third.bundlesWritten, 1);
     const auto after = Index(Options().out);
-    EXPECT_EQ(after["bundles"][0]["file"], before["bundles"][0]["file"]);  // ui unchanged
-    EXPECT_NE(after["bundles"][1]["file"], before["bundles"][1]["file"]);  // room rebuilt
+    EXPECT_EQ(after.bundles.at(0).file, before.bundles.at(0).file);  // ui unchanged
+    EXPECT_NE(after.bundles.at(1).file, before.bundles.at(1).file);  // room rebuilt
     EXPECT_EQ(Tree(Options().out).size(), 3u) << "the old room bundle is gone";
 }
 
@@ -313,21 +329,23 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     PackContent(Options());
     const auto index = Index(Options().out);
     const auto entries =
-        ReadBundle((fs::path(Options().out) / index["bundles"][0]["file"].get<std::string>()).string());
+        ReadBundle((fs::path(Options().out) / index.bundles.at(0).file).string());
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
                                                "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml"}));
-    const auto atlas = nlohmann::json::parse(entries.at("atlases/ui.atlas.json"));
-    EXPECT_EQ(atlas["pages"], nlohmann::json::array({"ui_0.png"}));
-    const auto& button = atlas["sprites"]["ui/button"];
-    EXPECT_EQ(button["w"], 120);  // 60 canvas units at scale 2
-    EXPECT_EQ(button["border"], nlohmann::json::array({40, 40, 40, 40}));
-    const auto& heart = atlas["sprites"]["ui/heart"];
-    EXPECT_EQ(heart["w"], 64);  // listed at 32 units
+    std::string error;
+    const auto atlas = Core::Json::ParseTree(entries.at("atlases/ui.atlas.json"), &error).value_or(Core::FieldTree());
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(Core::Json::WriteTree(At(atlas, {"pages"})), R"(["ui_0.png"])");
+    const auto& button = At(atlas, {"sprites", "ui/button"});
+    EXPECT_EQ(Core::Json::WriteTree(At(button, {"w"})), "120");  // 60 canvas units at scale 2
+    EXPECT_EQ(Core::Json::WriteTree(At(button, {"border"})), "[40,40,40,40]");
+    const auto& heart = At(atlas, {"sprites", "ui/heart"});
+    EXPECT_EQ(Core::Json::WriteTree(At(heart, {"w"})), "64");  // listed at 32 units
     // The icon's centre is opaque pink on the page.
     const auto page = DecodePng(entries.at("atlases/ui_0.png"));
-    const auto* centre = page.At(heart["x"].get<int>() + 32, heart["y"].get<int>() + 32);
+    const auto* centre = page.At(static_cast<int>(At(heart, {"x"}).UInt()) + 32, static_cast<int>(At(heart, {"y"}).UInt()) + 32);
     EXPECT_EQ(centre[3], 255);
     EXPECT_GT(centre[0], 200);
     EXPECT_LT(centre[1], 120);

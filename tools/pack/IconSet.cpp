@@ -1,14 +1,36 @@
 #include "pack/IconSet.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "base/Json.h"
 
 namespace Quorlin::Game::Pack {
 
 namespace {
+
+/// The parts of an icon-set file the packer uses; sizes missing on an icon come from the set.
+struct IconRecord {
+    std::optional<std::string> body;
+    std::optional<double> width, height;
+    double left = 0, top = 0;
+    void Bind(Core::Fields& fields) { FIELDS(fields, body, width, height, left, top); }
+};
+
+struct AliasRecord {
+    std::optional<std::string> parent;
+    void Bind(Core::Fields& fields) { FIELDS(fields, parent); }
+};
+
+struct IconSetFile {
+    double width = 16, height = 16;
+    std::optional<std::map<std::string, IconRecord>> icons;
+    std::map<std::string, AliasRecord> aliases;
+    void Bind(Core::Fields& fields) { FIELDS(fields, width, height, icons, aliases); }
+};
 
 std::string Number(double value) {
     std::ostringstream text;
@@ -21,22 +43,19 @@ std::string Number(double value) {
 std::shared_ptr<const IconSet> IconSet::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read the icon set " + path + " (run npm ci)");
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded() || !json.contains("icons") || !json["icons"].is_object())
-        throw std::runtime_error(path + " is not an icon set");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    IconSetFile json;
+    std::string error;
+    if (!Core::Json::FromJson(text, json, &error) || !json.icons)
+        throw std::runtime_error(path + " is not an icon set" + (error.empty() ? "" : " (" + error + ")"));
     auto set = std::make_shared<IconSet>();
-    const double width = json.value("width", 16.0), height = json.value("height", 16.0);
-    for (const auto& [name, value] : json["icons"].items()) {
-        if (!value.contains("body") || !value["body"].is_string()) continue;
-        set->_icons[name] = {value["body"].get<std::string>(), value.value("width", width),
-                             value.value("height", height), value.value("left", 0.0), value.value("top", 0.0)};
+    for (auto& [name, value] : *json.icons) {
+        if (!value.body) continue;
+        set->_icons[name] = {std::move(*value.body), value.width.value_or(json.width), value.height.value_or(json.height),
+                             value.left, value.top};
     }
-    if (json.contains("aliases") && json["aliases"].is_object()) {
-        for (const auto& [name, value] : json["aliases"].items()) {
-            if (value.contains("parent") && value["parent"].is_string())
-                set->_aliases[name] = value["parent"].get<std::string>();
-        }
-    }
+    for (auto& [name, value] : json.aliases)
+        if (value.parent) set->_aliases[name] = std::move(*value.parent);
     return set;
 }
 

@@ -1,6 +1,5 @@
 #include "pack/Packer.h"
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "base/Base64.h"
+#include "base/Json.h"
 #include "pack/AtlasBuilder.h"
 #include "pack/BundleWriter.h"
 #include "pack/Cache.h"
@@ -24,6 +25,7 @@
 #include "pack/Synth.h"
 #include "pack/TemplateCheck.h"
 #include "pack/ThreadPool.h"
+#include "stage/assets/BundleIndex.h"
 
 namespace Quorlin::Game::Pack {
 
@@ -347,10 +349,12 @@ std::string IconSetVersion(const std::string& modules) {
     const auto path = fs::path(modules) / IconSetPackage;
     std::ifstream file(path);
     if (!file) return {};
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    return json.is_object() && json.contains("version") && json["version"].is_string()
-               ? json["version"].get<std::string>()
-               : "";
+    struct PackageFile {
+        std::string version;
+        void Bind(Core::Fields& fields) { FIELDS(fields, version); }
+    } package;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Core::Json::FromJson(text, package) ? package.version : "";
 }
 
 void Run::RenderSprites() {
@@ -426,11 +430,16 @@ std::map<std::string, std::string> Run::AtlasFiles(const std::string& bundle, co
                                                    const std::string& key) {
     std::map<std::string, std::string> files;
     if (const auto cached = _cache->Get(key)) {
-        const auto blob = nlohmann::json::from_cbor(*cached, true, false);
-        if (!blob.is_discarded() && blob.is_object()) {
-            for (const auto& [path, bytes] : blob.items()) {
-                if (!bytes.is_binary()) continue;
-                files[path] = std::string(bytes.get_binary().begin(), bytes.get_binary().end());
+        // The cached entry is a JSON map of file names to Base64 bytes.
+        std::map<std::string, std::string> blob;
+        if (Core::Json::FromJson(*cached, blob)) {
+            for (const auto& [path, text] : blob) {
+                const auto bytes = Core::Base64::Decode(text);
+                if (!bytes) {
+                    files.clear();  // a damaged entry is packed afresh
+                    break;
+                }
+                files[path] = Core::AsText(*bytes);
             }
         }
         if (!files.empty()) return files;
@@ -439,11 +448,9 @@ std::map<std::string, std::string> Run::AtlasFiles(const std::string& bundle, co
     files["atlases/" + bundle + ".atlas.json"] = atlas.json;
     for (std::size_t p = 0; p < atlas.pages.size(); ++p)
         files["atlases/" + bundle + "_" + std::to_string(p) + ".png"] = EncodePng(atlas.pages[p]);
-    nlohmann::json blob = nlohmann::json::object();
-    for (const auto& [path, bytes] : files)
-        blob[path] = nlohmann::json::binary_t(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    const auto cbor = nlohmann::json::to_cbor(blob);
-    _cache->Put(key, std::string(cbor.begin(), cbor.end()));
+    std::map<std::string, std::string> blob;
+    for (const auto& [path, bytes] : files) blob[path] = Core::Base64::Encode(std::string_view(bytes));
+    _cache->Put(key, Core::Json::ToJson(blob));
     ++_stats.atlasesBuilt;
     return files;
 }
@@ -586,17 +593,17 @@ void ReplaceFolder(const fs::path& target, const std::map<std::string, std::stri
 
 void Run::WriteFolders() {
     std::map<std::string, std::string> shipped, host;
-    nlohmann::json shippedIndex = {{"bundles", nlohmann::json::array()}}, hostIndex = shippedIndex;
+    Stage::BundleIndex shippedIndex, hostIndex;
     for (const auto& bundle : _bundles) {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
-        nlohmann::json item = {{"name", bundle.name}, {"file", file},         {"version", bundle.version},
-                               {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
-        (bundle.host ? hostIndex : shippedIndex)["bundles"].push_back(item);
+        (bundle.host ? hostIndex : shippedIndex)
+            .bundles.push_back({bundle.name, file, static_cast<std::uint32_t>(bundle.version), Crc32(bytes),
+                                bytes.size(), bundle.deps});
         (bundle.host ? host : shipped)[file] = bytes;
     }
-    shipped["bundles.json"] = shippedIndex.dump(1) + "\n";
-    host["bundles.json"] = hostIndex.dump(1) + "\n";
+    shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";
+    host["bundles.json"] = Core::Json::ToJson(hostIndex, true) + "\n";
     ReplaceFolder(_options.out, shipped);
     if (!_options.hostOut.empty()) ReplaceFolder(_options.hostOut, host);
 }
