@@ -63,15 +63,53 @@ Shared<AudioClip> MakeClip(const std::string& bytes, const std::string& path, co
     return clip;
 }
 
+/// Turns an entry's bytes into an asset; `path` and `bundle` name it in errors.
+template <class T>
+using Maker = Shared<T> (*)(const std::string& bytes, const std::string& path, const std::string& bundle,
+                            std::string& error);
+
+/// Resolves `name` (looking in `folder` first) and makes the asset once per bundle, cached
+/// under "<kind>:<path>".
+template <class T>
+Shared<T> LoadEntry(Bundle& bundle, std::string_view name, std::string_view folder, std::string_view kind,
+                    Maker<T> make, std::string& error) {
+    auto path = bundle.Resolve(name, folder, &error);
+    if (!path) return nullptr;
+    return bundle.Cached<T>(std::string(kind) + ":" + *path, [&]() -> Shared<T> {
+        auto bytes = bundle.ReadBytes(*path, error);
+        return bytes ? make(*bytes, *path, bundle.Name(), error) : nullptr;
+    });
+}
+
+/// LoadEntry with the bytes read on the worker and the asset made on the main thread.
+template <class T>
+void LoadEntryAsync(Ref<Bundle> bundle, std::string_view name, std::string_view folder, std::string_view kind,
+                    Maker<T> make, BundleAssets::Loaded<T> done) {
+    std::string error;
+    auto path = bundle ? bundle->Resolve(name, folder, &error) : std::nullopt;
+    if (!path) {
+        done(nullptr, bundle ? error : "the bundle is gone");
+        return;
+    }
+    Assets::ReadAsync(
+        bundle, *path, {},
+        Assets::Read::Unowned([bundle, key = std::string(kind) + ":" + *path, path = *path, make, done](
+                                  std::optional<std::string> bytes, const std::string& readError) {
+            auto alive = bundle.Lock();
+            if (!bytes || !alive) {
+                done(nullptr, alive ? readError : "the bundle was unloaded");
+                return;
+            }
+            std::string error;
+            auto asset = alive->Cached<T>(key, [&] { return make(*bytes, path, alive->Name(), error); });
+            done(asset, error);
+        }));
+}
+
 }  // namespace
 
 Shared<Texture> BundleAssets::LoadTexture(Bundle& bundle, std::string_view name, std::string& error) {
-    auto path = bundle.Resolve(name, {}, &error);
-    if (!path) return nullptr;
-    return bundle.Cached<Texture>("texture:" + *path, [&]() -> Shared<Texture> {
-        auto bytes = bundle.ReadBytes(*path, error);
-        return bytes ? MakeTexture(*bytes, *path, bundle.Name(), error) : nullptr;
-    });
+    return LoadEntry<Texture>(bundle, name, {}, "texture", MakeTexture, error);
 }
 
 namespace {
@@ -147,12 +185,7 @@ Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::
 }
 
 Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, std::string& error) {
-    auto path = bundle.Resolve(name, SoundFolder, &error);
-    if (!path) return nullptr;
-    return bundle.Cached<AudioClip>("clip:" + *path, [&]() -> Shared<AudioClip> {
-        auto bytes = bundle.ReadBytes(*path, error);
-        return bytes ? MakeClip(*bytes, *path, bundle.Name(), error) : nullptr;
-    });
+    return LoadEntry<AudioClip>(bundle, name, SoundFolder, "clip", MakeClip, error);
 }
 
 bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) { return MakeAll(bundle, FromBundle(bundle), error); }
@@ -187,47 +220,11 @@ void BundleAssets::LoadAllAsync(Ref<Bundle> bundle, Finished done) {
 }
 
 void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done) {
-    std::string error;
-    auto path = bundle ? bundle->Resolve(name, {}, &error) : std::nullopt;
-    if (!path) {
-        done(nullptr, bundle ? error : "the bundle is gone");
-        return;
-    }
-    Assets::ReadAsync(bundle, *path, {},
-                      Assets::Read::Unowned(
-                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
-                              auto alive = bundle.Lock();
-                              if (!bytes || !alive) {
-                                  done(nullptr, alive ? readError : "the bundle was unloaded");
-                                  return;
-                              }
-                              std::string error;
-                              auto texture = alive->Cached<Texture>(
-                                  "texture:" + path, [&] { return MakeTexture(*bytes, path, alive->Name(), error); });
-                              done(texture, error);
-                          }));
+    LoadEntryAsync<Texture>(std::move(bundle), name, {}, "texture", MakeTexture, std::move(done));
 }
 
 void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done) {
-    std::string error;
-    auto path = bundle ? bundle->Resolve(name, SoundFolder, &error) : std::nullopt;
-    if (!path) {
-        done(nullptr, bundle ? error : "the bundle is gone");
-        return;
-    }
-    Assets::ReadAsync(bundle, *path, {},
-                      Assets::Read::Unowned(
-                          [bundle, path = *path, done](std::optional<std::string> bytes, const std::string& readError) {
-                              auto alive = bundle.Lock();
-                              if (!bytes || !alive) {
-                                  done(nullptr, alive ? readError : "the bundle was unloaded");
-                                  return;
-                              }
-                              std::string error;
-                              auto clip = alive->Cached<AudioClip>(
-                                  "clip:" + path, [&] { return MakeClip(*bytes, path, alive->Name(), error); });
-                              done(clip, error);
-                          }));
+    LoadEntryAsync<AudioClip>(std::move(bundle), name, SoundFolder, "clip", MakeClip, std::move(done));
 }
 
 void BundleAssets::InstallFinders() {
