@@ -41,6 +41,17 @@ void SceneDetail::SetHierarchyFlags(Node& node, bool parentActive) {
     for (auto& child : node._children) SetHierarchyFlags(*child, node._activeInHierarchy);
 }
 
+void SceneDetail::UpdateActivity(Node& node) {
+    bool parentActive = !node._parent || node._parent->_activeInHierarchy;
+    bool now = parentActive && node._activeSelf;
+    if (now == node._activeInHierarchy) return;
+    SetHierarchyFlags(node, parentActive);
+    if (now)
+        Activate(node);
+    else
+        Deactivate(node);
+}
+
 void SceneDetail::Activate(Node& node) {
     if (!node._activeInHierarchy || node._destroyed) return;
     std::vector<Component*> components;
@@ -142,14 +153,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPosition) {
         for (int i = 0; i < 3; ++i) _localScale[i] = parentScale[i] == 0 ? 1.0f : scale[i] / parentScale[i];
         MarkTransformDirty();
     }
-    bool parentActive = !target || target->_activeInHierarchy;
-    bool now = parentActive && _activeSelf;
-    if (now == _activeInHierarchy) return;
-    SceneDetail::SetHierarchyFlags(*this, parentActive);
-    if (now)
-        SceneDetail::Activate(*this);
-    else
-        SceneDetail::Deactivate(*this);
+    SceneDetail::UpdateActivity(*this);
 }
 
 Ref<Node> Node::Child(std::size_t index) const {
@@ -212,14 +216,7 @@ void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     if (_destroyed) return;
-    bool parentActive = !_parent || _parent->_activeInHierarchy;
-    bool now = parentActive && active;
-    if (now == _activeInHierarchy) return;
-    SceneDetail::SetHierarchyFlags(*this, parentActive);
-    if (now)
-        SceneDetail::Activate(*this);
-    else
-        SceneDetail::Deactivate(*this);
+    SceneDetail::UpdateActivity(*this);
 }
 
 void Node::SetLayer(int layer, bool recursive) {

@@ -22,6 +22,9 @@ struct SceneDetail {
     /// Hooks for a subtree that just became inactive in the hierarchy.
     static void Deactivate(Node& node);
     static void SetHierarchyFlags(Node& node, bool parentActive);
+    /// After a move or a change of its own flag: the node's branch takes the state its parent
+    /// and flag give it, and runs the hooks when that state changed.
+    static void UpdateActivity(Node& node);
     static void DestroyComponent(Component& component);
     static void DestroyNode(Node& node);
     static void Register(Component& component);
