@@ -19,5 +19,12 @@ inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.en
 
 /// Lower-case hexadecimal, two digits per byte.
 std::string ToHex(ByteView bytes);
+/// The value of one hexadecimal digit of either case, or -1.
+constexpr int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 }  // namespace Quorlin::Core

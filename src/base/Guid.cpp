@@ -30,11 +30,7 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
         }
         int pair = 0;
         for (int k = 0; k < 2; ++k, ++i) {
-            char c = text[i];
-            int v = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
+            int v = HexDigit(text[i]);
             if (v < 0) return std::nullopt;
             pair = pair * 16 + v;
         }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "base/Bytes.h"
 #include "base/FieldTree.h"
 #include "base/Json.h"
 #include "base/Utf8.h"
@@ -80,17 +81,6 @@ bool JsonReader::Document::Literal(std::string_view word) {
     _at += word.size();
     return true;
 }
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 bool JsonReader::Document::String(std::string_view& out) {
     ++_at;  // the opening quote

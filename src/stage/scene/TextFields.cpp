@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "base/Bytes.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -12,13 +13,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
-}
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 /// A writing visitor that looks for one listed method.
@@ -97,7 +91,7 @@ bool TextFields::ParseColour(std::string_view text, float* rgba) {
     if (text.front() != '#') return false;
     rgba[3] = 1;
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        int hi = Hex(text[i + 1]), lo = Hex(text[i + 2]);
+        int hi = Core::HexDigit(text[i + 1]), lo = Core::HexDigit(text[i + 2]);
         if (hi < 0 || lo < 0) return false;
         rgba[i / 2] = float(hi * 16 + lo) / 255.0f;
     }
