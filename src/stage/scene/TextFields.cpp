@@ -62,11 +62,24 @@ void TextFields::Fail(std::string_view key, std::string_view reason) {
     if (_errors) _errors(key, reason);
 }
 
+namespace {
+
+/// The whole of `text` (spaces aside) as a number; `value` changes only when it all parses.
+template <class T>
+bool ParseAll(std::string_view text, T& value) {
+    T parsed{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
 bool TextFields::ParseDouble(std::string_view text, double& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+    return ParseAll(text, value);
 }
 
 bool TextFields::ParseFloats(std::string_view text, float* values, std::size_t count, std::size_t* read) {
@@ -112,18 +125,12 @@ void TextFields::Value(std::string_view key, bool& value) {
 
 void TextFields::Value(std::string_view key, std::int64_t& value) {
     auto* text = Find(key);
-    if (!text) return;
-    auto t = Trim(*text);
-    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (error != std::errc() || end != t.data() + t.size() || t.empty()) Fail(key, "expects a whole number");
+    if (text && !ParseAll(Trim(*text), value)) Fail(key, "expects a whole number");
 }
 
 void TextFields::Value(std::string_view key, std::uint64_t& value) {
     auto* text = Find(key);
-    if (!text) return;
-    auto t = Trim(*text);
-    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (error != std::errc() || end != t.data() + t.size() || t.empty()) Fail(key, "expects a whole number");
+    if (text && !ParseAll(Trim(*text), value)) Fail(key, "expects a whole number");
 }
 
 void TextFields::Value(std::string_view key, double& value) {
@@ -143,8 +150,7 @@ void TextFields::Enum(std::string_view key, std::int64_t& value, const Core::Enu
         value = *named;
         return;
     }
-    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (error != std::errc() || end != t.data() + t.size() || t.empty()) Fail(key, "unknown name");
+    if (!ParseAll(t, value)) Fail(key, "unknown name");
 }
 
 void TextFields::Vector(std::string_view key, float* values, std::size_t count, bool colour) {
