@@ -2,7 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Quorlin::Core {
 namespace {
@@ -72,31 +73,32 @@ void NodeReader::Value(std::string_view key, bool& value) {
         FailAt(key, "expected true or false");
 }
 
-void NodeReader::Value(std::string_view key, std::int64_t& value) {
+template <class T>
+void NodeReader::ReadInteger(std::string_view key, T& value) {
+    constexpr double Low = std::is_signed_v<T> ? -TwoTo63 : 0, High = std::is_signed_v<T> ? TwoTo63 : TwoTo64;
     Node node = Take(key);
     if (!node) return;
+    auto exact = [&](auto wide) {
+        if (std::in_range<T>(wide))
+            value = static_cast<T>(wide);
+        else
+            FailAt(key, "out of range");
+    };
     switch (KindOf(node)) {
         case Kind::Null:
             return;
         case Kind::Int:
-            value = IntOf(node);
-            return;
-        case Kind::UInt: {
-            auto wide = UIntOf(node);
-            if (wide > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-                FailAt(key, "out of range");
-            else
-                value = static_cast<std::int64_t>(wide);
-            return;
-        }
+            return exact(IntOf(node));
+        case Kind::UInt:
+            return exact(UIntOf(node));
         case Kind::Double: {
             double wide = DoubleOf(node);
             if (std::trunc(wide) != wide)
                 FailAt(key, "expected an integer");
-            else if (wide < -TwoTo63 || wide >= TwoTo63)
+            else if (wide < Low || wide >= High)
                 FailAt(key, "out of range");
             else
-                value = static_cast<std::int64_t>(wide);
+                value = static_cast<T>(wide);
             return;
         }
         default:
@@ -104,37 +106,8 @@ void NodeReader::Value(std::string_view key, std::int64_t& value) {
     }
 }
 
-void NodeReader::Value(std::string_view key, std::uint64_t& value) {
-    Node node = Take(key);
-    if (!node) return;
-    switch (KindOf(node)) {
-        case Kind::Null:
-            return;
-        case Kind::UInt:
-            value = UIntOf(node);
-            return;
-        case Kind::Int: {
-            auto wide = IntOf(node);
-            if (wide < 0)
-                FailAt(key, "out of range");
-            else
-                value = static_cast<std::uint64_t>(wide);
-            return;
-        }
-        case Kind::Double: {
-            double wide = DoubleOf(node);
-            if (std::trunc(wide) != wide)
-                FailAt(key, "expected an integer");
-            else if (wide < 0 || wide >= TwoTo64)
-                FailAt(key, "out of range");
-            else
-                value = static_cast<std::uint64_t>(wide);
-            return;
-        }
-        default:
-            FailAt(key, "expected a number");
-    }
-}
+void NodeReader::Value(std::string_view key, std::int64_t& value) { ReadInteger(key, value); }
+void NodeReader::Value(std::string_view key, std::uint64_t& value) { ReadInteger(key, value); }
 
 bool NodeReader::ReadWide(std::string_view key, Node node, double& value) {
     switch (KindOf(node)) {

@@ -80,6 +80,9 @@ private:
     Node Peek(std::string_view key) const;
     Node Take(std::string_view key);
     void FailAt(std::string_view key, std::string_view message);
+    /// A 64-bit integer member: exact from either integer kind, from a double only when whole.
+    template <class T>
+    void ReadInteger(std::string_view key, T& value);
     bool ReadWide(std::string_view key, Node node, double& value);
     bool Push(std::string_view key, Node node, Scope scope);
     std::string ChildName(std::string_view key) const;
