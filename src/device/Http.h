@@ -7,23 +7,14 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "base/Handle.h"
 #include "device/HttpRequest.h"
 #include "device/HttpResponse.h"
 
 namespace Quorlin::Device {
 
 /// A call in flight; Abort takes it back.
-class HttpHandle {
-public:
-    HttpHandle() = default;
-    explicit HttpHandle(std::uint64_t id) : _id(id) {}
-    explicit operator bool() const { return _id != 0; }
-    std::uint64_t Id() const { return _id; }
-    bool operator==(const HttpHandle&) const = default;
-
-private:
-    std::uint64_t _id = 0;
-};
+using HttpHandle = Core::Handle<struct HttpTag>;
 
 /// Asynchronous HTTP. Calls run on a worker, at most MaxTransfers at once (the rest wait in
 /// order); their callbacks run on the main thread inside Pump, which the host loop calls each

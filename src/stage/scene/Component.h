@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/Fields.h"
+#include "base/Handle.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
 
@@ -19,17 +20,7 @@ class Node;
 struct SceneDetail;
 
 /// A started routine; stopping it through a handle whose routine has ended is harmless.
-class RoutineHandle {
-public:
-    RoutineHandle() = default;
-    explicit RoutineHandle(std::uint64_t id) : _id(id) {}
-    explicit operator bool() const { return _id != 0; }
-    std::uint64_t Id() const { return _id; }
-    bool operator==(const RoutineHandle&) const = default;
-
-private:
-    std::uint64_t _id = 0;
-};
+using RoutineHandle = Core::Handle<struct RoutineTag>;
 
 /// Which hooks a component type overrides, so the scene calls only those.
 enum HookBits : std::uint32_t {
