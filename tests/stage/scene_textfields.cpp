@@ -40,9 +40,8 @@ TEST(TextFields, ValuesThatDoNotParseKeepTheMember) {
     for (const auto& c : cases) {
         Settings settings;
         std::vector<std::string> errors;
-        TextFields reader({{c.key, c.text}}, {}, [&](std::string_view key, std::string_view) {
-            errors.emplace_back(key);
-        });
+        const TextFields::Values values{{c.key, c.text}};  // the reader keeps a reference
+        TextFields reader(values, {}, [&](std::string_view key, std::string_view) { errors.emplace_back(key); });
         settings.Bind(reader);
         EXPECT_EQ(errors, std::vector<std::string>{c.key}) << c.text;
         EXPECT_EQ(settings.count, 7) << c.text;
@@ -52,7 +51,8 @@ TEST(TextFields, ValuesThatDoNotParseKeepTheMember) {
     }
 
     Settings settings;
-    TextFields reader({{"count", " -12 "}, {"size", "40"}, {"ratio", "+2.25"}, {"mood", "2"}});
+    const TextFields::Values values{{"count", " -12 "}, {"size", "40"}, {"ratio", "+2.25"}, {"mood", "2"}};
+    TextFields reader(values);
     settings.Bind(reader);
     EXPECT_EQ(settings.count, -12);
     EXPECT_EQ(settings.size, 40u);
