@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_access.hpp>
 #include <vector>
+
+#include <glm/gtc/matrix_access.hpp>
 
 #include "stage/StageFixture.h"
 #include "stage/scene/ComponentRegistry.h"
