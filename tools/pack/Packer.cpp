@@ -24,6 +24,10 @@
 #include "pack/Synth.h"
 #include "pack/TemplateCheck.h"
 #include "pack/ThreadPool.h"
+#include "stage/animation/Clips.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Pack {
 
@@ -97,6 +101,11 @@ double Number(const std::string& text, const std::string& file, int line) {
     throw ContentError(file, line, "bad number \"" + text + "\"");
 }
 
+// "templates/kit/Window.xml" → "kit/Window": the name content uses for a file of a kind.
+std::string NameOf(const std::string& path, const char* kind) {
+    return fs::path(path).lexically_relative(kind).replace_extension("").generic_string();
+}
+
 struct BundleSpec {
     std::string name;
     bool host = false;
@@ -157,6 +166,8 @@ private:
     void CollectSounds();
     void SynthesiseSounds();
     void CollectTemplatesAndClips();
+    const BundleSpec& Spec(const std::string& name) const;
+    Stage::CheckContext ContextFor(const BundleSpec& bundle) const;
     void CheckTemplates();
     void CollectFonts();
     void WriteBundles();
@@ -169,6 +180,7 @@ private:
     std::vector<SpriteJob> _sprites;
     std::vector<SoundJob> _sounds;
     std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
+    std::vector<std::pair<std::string, std::string>> _clipFiles;  // bundle, file
     std::shared_ptr<const IconSet> _icons;
     std::once_flag _iconsLoaded;
     std::string _iconSetVersion;
@@ -501,19 +513,81 @@ void Run::CollectTemplatesAndClips() {
             if (path.extension() != ".clip") throw ContentError(ContentFile(path), 0, "clips holds .clip files only");
             _names.clips[bundle.name].insert(
                 Lower(path.lexically_relative("clips").replace_extension("").generic_string()));
-            // TODO(stage): run the animation lane's clip checker on the text here.
+            _clipFiles.emplace_back(bundle.name, path.generic_string());
             _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
         }
     }
 }
 
-void Run::CheckTemplates() {
-    for (const auto& [bundle, path] : _templates) {
-        const auto spec =
-            std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == bundle; });
-        CheckTemplateReferences(_entries[bundle][path], ContentFile(path), spec->visible, _names);
-        // TODO(stage): run the template lane's checker (components, fields, required bindings) here.
+// What the stage checkers may ask about names, as seen from one bundle.
+Stage::CheckContext Run::ContextFor(const BundleSpec& bundle) const {
+    const auto visible = bundle.visible;
+    auto exists = [visible](const std::map<std::string, std::set<std::string>>& table, const char* folder,
+                            const char* extension) {
+        return [&table, visible, folder, extension](std::string_view name) {
+            return NameVisible(table, visible, std::string(name), folder, extension);
+        };
+    };
+    Stage::CheckContext context;
+    context.spriteExists = exists(_names.sprites, "", ".svg");
+    context.clipExists = exists(_names.clips, "clips/", ".clip");
+    context.soundExists = exists(_names.sounds, "sounds/", ".wav");
+    context.templateExists = exists(_names.templates, "templates/", ".xml");
+    context.statesExists = [](std::string_view) { return false; };  // state lists are written inline for now
+    context.templateText = [this, visible](std::string_view name) -> std::optional<std::string> {
+        for (const auto& [bundle, path] : _templates) {
+            if (std::find(visible.begin(), visible.end(), bundle) == visible.end()) continue;
+            if (Lower(NameOf(path, "templates")) == Lower(std::string(name))) return _entries.at(bundle).at(path);
+        }
+        return std::nullopt;
+    };
+    return context;
+}
+
+const BundleSpec& Run::Spec(const std::string& name) const {
+    return *std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+}
+
+// Faults of the stage checkers, with each file named as it is in the content folder.
+void AddFaults(std::vector<Stage::TemplateError>& all, const std::vector<Stage::TemplateError>& found,
+               const std::string& name, const std::string& file) {
+    for (auto fault : found) {
+        if (fault.file.empty() || fault.file == name) fault.file = file;
+        all.push_back(std::move(fault));
     }
+}
+
+// The canvas takes a node's rectangle attributes; the checker only needs their names.
+// TODO(canvas): use the canvas's own layout handler once it installs one.
+void InstallLayoutKeys() {
+    Stage::Templates::SetLayoutHandler(
+        {{"size", "anchor", "at", "pivot"}, [](Stage::Node& node, const Stage::Templates::Attributes& attributes) {
+             auto rect = node.GetComponent<Stage::RectTransform>();
+             if (!rect) rect = node.AddComponent<Stage::RectTransform>();
+             std::string error;
+             for (const auto& [key, value] : attributes) rect->ApplyAttribute(key, value, error);
+         }});
+}
+
+void Run::CheckTemplates() {
+    InstallLayoutKeys();
+    std::vector<Stage::TemplateError> faults;
+    for (const auto& [bundle, path] : _templates) {
+        const auto& text = _entries.at(bundle).at(path);
+        CheckTemplateAssets(text, ContentFile(path), Spec(bundle).visible, _names);
+        const auto name = NameOf(path, "templates");
+        AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Spec(bundle))), name, ContentFile(path));
+    }
+    for (const auto& [bundle, path] : _clipFiles) {
+        const auto name = NameOf(path, "clips");
+        AddFaults(faults, Stage::Clips::Check(name, _entries.at(bundle).at(path), ContextFor(Spec(bundle))), name,
+                  ContentFile(path));
+    }
+    if (faults.empty()) return;
+    std::string more;
+    for (std::size_t i = 1; i < faults.size(); ++i)
+        more += "\n" + faults[i].file + ":" + std::to_string(faults[i].line) + ": " + faults[i].reason;
+    throw ContentError(faults.front().file, faults.front().line, faults.front().reason, more);
 }
 
 void Run::CollectFonts() {
