@@ -571,6 +571,8 @@ void InstallLayoutKeys() {
 
 void Run::CheckTemplates() {
     InstallLayoutKeys();
+    Stage::Templates::ClearCache();  // parsed templates of an earlier run in this process may be stale
+    Stage::Clips::ClearCache();
     std::vector<Stage::TemplateError> faults;
     for (const auto& [bundle, path] : _templates) {
         const auto& text = _entries.at(bundle).at(path);
