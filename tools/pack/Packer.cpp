@@ -106,7 +106,7 @@ std::string NameOf(const std::string& path, const char* kind) {
     return fs::path(path).lexically_relative(kind).replace_extension("").generic_string();
 }
 
-struct BundleSpec {
+struct BundleListing {
     std::string name;
     bool host = false;
     int version = 1;
@@ -166,8 +166,8 @@ private:
     void CollectSounds();
     void SynthesiseSounds();
     void CollectTemplatesAndClips();
-    const BundleSpec& Spec(const std::string& name) const;
-    Stage::CheckContext ContextFor(const BundleSpec& bundle) const;
+    const BundleListing& Listing(const std::string& name) const;
+    Stage::CheckContext ContextFor(const BundleListing& bundle) const;
     void CheckTemplates();
     void CollectFonts();
     void WriteBundles();
@@ -176,7 +176,7 @@ private:
     const PackOptions& _options;
     std::unique_ptr<Cache> _cache;
     int _jobs = 1;
-    std::vector<BundleSpec> _bundles;
+    std::vector<BundleListing> _bundles;
     std::vector<SpriteJob> _sprites;
     std::vector<SoundJob> _sounds;
     std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
@@ -198,35 +198,37 @@ void Run::ReadBundles() {
     for (const auto& [line, words] : Lines(ReadFile(file))) {
         if (words.size() < 2 || (words[1] != "shipped" && words[1] != "host"))
             throw ContentError(file, line, "expected: NAME shipped|host [version=N] [DEPENDENCY...]");
-        BundleSpec spec;
-        spec.name = words[0];
-        spec.host = words[1] == "host";
-        spec.line = line;
-        if (!PlainName(spec.name) || spec.name != Lower(spec.name) || spec.name.find('.') != std::string::npos)
+        BundleListing listing;
+        listing.name = words[0];
+        listing.host = words[1] == "host";
+        listing.line = line;
+        if (!PlainName(listing.name) || listing.name != Lower(listing.name) ||
+            listing.name.find('.') != std::string::npos)
             throw ContentError(file, line, "bundle names are lower-case letters, digits, '-' and '_'");
         for (const auto& b : _bundles) {
-            if (b.name == spec.name) throw ContentError(file, line, "bundle \"" + spec.name + "\" is listed twice");
+            if (b.name == listing.name)
+                throw ContentError(file, line, "bundle \"" + listing.name + "\" is listed twice");
         }
-        spec.visible.push_back(spec.name);
+        listing.visible.push_back(listing.name);
         for (std::size_t i = 2; i < words.size(); ++i) {
             if (words[i].rfind("version=", 0) == 0) {
                 const double v = Number(words[i].substr(8), file, line);
                 if (v < 1 || v != std::floor(v)) throw ContentError(file, line, "version is a whole number from 1");
-                spec.version = static_cast<int>(v);
+                listing.version = static_cast<int>(v);
                 continue;
             }
-            const auto dep =
-                std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == words[i]; });
+            const auto dep = std::find_if(_bundles.begin(), _bundles.end(),
+                                          [&](const BundleListing& b) { return b.name == words[i]; });
             if (dep == _bundles.end())
                 throw ContentError(file, line,
                                    "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");
-            spec.deps.push_back(words[i]);
+            listing.deps.push_back(words[i]);
             for (const auto& v : dep->visible) {
-                if (std::find(spec.visible.begin(), spec.visible.end(), v) == spec.visible.end())
-                    spec.visible.push_back(v);
+                if (std::find(listing.visible.begin(), listing.visible.end(), v) == listing.visible.end())
+                    listing.visible.push_back(v);
             }
         }
-        _bundles.push_back(spec);
+        _bundles.push_back(listing);
     }
     if (_bundles.empty()) throw ContentError(file, 0, "lists no bundle");
 }
@@ -251,7 +253,7 @@ void Run::CheckFolders() const {
         for (const auto& entry : fs::directory_iterator(root)) {
             const auto name = entry.path().filename().string();
             const bool listed =
-                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleListing& b) { return b.name == name; });
             if (!entry.is_directory() || !listed)
                 throw ContentError(
                     ContentFile(fs::path(kind) / name), 0,
@@ -520,7 +522,7 @@ void Run::CollectTemplatesAndClips() {
 }
 
 // What the stage checkers may ask about names, as seen from one bundle.
-Stage::CheckContext Run::ContextFor(const BundleSpec& bundle) const {
+Stage::CheckContext Run::ContextFor(const BundleListing& bundle) const {
     const auto visible = bundle.visible;
     auto exists = [visible](const std::map<std::string, std::set<std::string>>& table, const char* folder,
                             const char* extension) {
@@ -544,8 +546,8 @@ Stage::CheckContext Run::ContextFor(const BundleSpec& bundle) const {
     return context;
 }
 
-const BundleSpec& Run::Spec(const std::string& name) const {
-    return *std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+const BundleListing& Run::Listing(const std::string& name) const {
+    return *std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleListing& b) { return b.name == name; });
 }
 
 // Faults of the stage checkers, with each file named as it is in the content folder.
@@ -576,13 +578,13 @@ void Run::CheckTemplates() {
     std::vector<Stage::TemplateError> faults;
     for (const auto& [bundle, path] : _templates) {
         const auto& text = _entries.at(bundle).at(path);
-        CheckTemplateAssets(text, ContentFile(path), Spec(bundle).visible, _names);
+        CheckTemplateAssets(text, ContentFile(path), Listing(bundle).visible, _names);
         const auto name = NameOf(path, "templates");
-        AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Spec(bundle))), name, ContentFile(path));
+        AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Listing(bundle))), name, ContentFile(path));
     }
     for (const auto& [bundle, path] : _clipFiles) {
         const auto name = NameOf(path, "clips");
-        AddFaults(faults, Stage::Clips::Check(name, _entries.at(bundle).at(path), ContextFor(Spec(bundle))), name,
+        AddFaults(faults, Stage::Clips::Check(name, _entries.at(bundle).at(path), ContextFor(Listing(bundle))), name,
                   ContentFile(path));
     }
     if (faults.empty()) return;
