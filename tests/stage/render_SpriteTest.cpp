@@ -11,6 +11,16 @@ using namespace Quorlin::Stage;
 
 namespace {
 
+/// Cuts what its subtree draws to a world rectangle, as a scrolling panel does.
+class ClipBox : public Drawable {
+    STAGE_COMPONENT(ClipBox)
+public:
+    ClipBox() { SetWrapsChildren(true); }
+    void Draw(DrawList& list) override { list.PushClip(box); }
+    void EndDraw(DrawList& list) override { list.PopClip(); }
+    Rect box;
+};
+
 class SpriteDrawing : public Testing::RenderTest {
 public:
     Ref<SpriteRenderer> Add(const Shared<Sprite>& sprite, glm::vec3 at, int order = 0, Ref<Node> parent = {}) {
@@ -178,6 +188,34 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
     EXPECT_TRUE(Testing::Near(At(image, 0, 20), green));
     // Masks draw no colour of their own.
     EXPECT_TRUE(Testing::Near(At(image, -17, 8), black));
+}
+
+TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
+    auto outer = Node::Create("outer");
+    outer->AddComponent<ClipBox>()->box = Rect{-20, -20, 30, 40};
+    auto inner = Node::Create("inner", outer);
+    inner->AddComponent<ClipBox>()->box = Rect{0, -5, 20, 10};
+    Add(SolidSprite(red, 60, 60), {0, 0, 0}, 0, outer);
+    Add(SolidSprite(blue, 60, 60), {0, 0, 0}, 1, inner);
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -20, -20), red));
+    EXPECT_TRUE(Testing::Near(At(image, -21, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));  // outside the outer box
+    EXPECT_TRUE(Testing::Near(At(image, 5, 0), blue));    // inside both
+    EXPECT_TRUE(Testing::Near(At(image, 5, 6), red));     // outside the inner box only
+}
+
+TEST_F(SpriteDrawing, AdditiveAndStraightAlphaBlendCorrectly) {
+    Add(SolidSprite(Testing::Rgba(100, 0, 0), 8, 8), {-10, 0, 0});
+    Add(SolidSprite(Testing::Rgba(100, 50, 0, 128), 8, 8), {-10, 0, 0}, 1)->SetMaterial(Material::Additive);
+    // A texture kept straight is premultiplied in the shader instead.
+    TextureOptions straight;
+    straight.premultiply = false;
+    auto texture = MakeTexture(4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
+    Add(Core::MakeShared<Sprite>("straight", texture, Rect{0, 0, 4, 4}), {10, 0, 0});
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -10, 0), Testing::Rgba(150, 25, 0), 4));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), Testing::Rgba(0, 128, 0), 4));
 }
 
 TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
