@@ -155,6 +155,8 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     atlas->Unload();
     EXPECT_EQ(Texture::LiveCount(), before);
     EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/red"));
+    // A renderer still holding an unloaded sprite draws nothing.
+    EXPECT_TRUE(Testing::Near(At(Render(), 4, -4), Testing::Rgba(0, 0, 0)));
 }
 
 TEST_F(Atlases, BadAtlasesAreRefusedWithTheReason) {

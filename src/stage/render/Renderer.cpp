@@ -342,6 +342,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             }
         }
         const Texture* texture = item.state.texture;
+        // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
+        if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
         const bool straight = texture && texture->Format() == TextureFormat::Rgba8 && !texture->IsPremultiplied();
         glm::ivec4 scissorRect{0};
