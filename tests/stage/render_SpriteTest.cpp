@@ -190,6 +190,24 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
     EXPECT_TRUE(Testing::Near(At(image, -17, 8), black));
 }
 
+TEST_F(SpriteDrawing, MoreMasksThanStencilValuesStartTheStencilOver) {
+    auto maskedTile = [&](glm::vec3 at, glm::vec3 maskAt, std::uint32_t colour) {
+        auto tile = Node::Create("tile");
+        tile->AddComponent<SortingGroup>();
+        Add(SolidSprite(colour, 12, 12), at, 0, tile)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        auto maskNode = Node::Create("mask", tile);
+        maskNode->SetLocalPosition(maskAt);
+        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Testing::Rgba(255, 255, 255), 6, 12));
+    };
+    maskedTile({0, 0, 0}, {-3, 0, 0}, red);
+    for (int i = 1; i < 255; ++i) maskedTile({1000, 0, 0}, {1000, 0, 0}, green);
+    // The 256th mask lies far away, so its face over the first tile's mask must stay hidden.
+    maskedTile({0, 0, 0}, {1000, 0, 0}, blue);
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -3, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 3, 0), black));
+}
+
 TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
     auto outer = Node::Create("outer");
     outer->AddComponent<ClipBox>()->box = Rect{-20, -20, 30, 40};

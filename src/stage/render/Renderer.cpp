@@ -111,6 +111,7 @@ bool Less(const SortRecord& a, const SortRecord& b) {
 }
 
 struct Batch {
+    bool clearStencil;  // every stencil value was handed out: start the stencil over first
     GLuint texture;
     bool straight;
     Material material;
@@ -144,7 +145,6 @@ struct Renderer::Impl {
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
-    bool stencilOverflow = false;
 
     void Init();
     void Release();
@@ -300,7 +300,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     auto clips = list.Clips();
     groupStencil.assign(groups.size(), 0);
     nextStencil = 1;
-    stencilOverflow = false;
+    bool clearStencilNext = false;
 
     auto scissorOf = [&](int clip, glm::ivec4& out) {
         if (clip < 0) return false;
@@ -324,9 +324,13 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         std::uint8_t ref = 0;
         if (item.maskWrite) {
             if (!groupStencil[item.group]) {
-                if (nextStencil == 0) stencilOverflow = true;  // wrapped past 255
+                if (nextStencil == 0) {
+                    // All 255 values are taken: clear the stencil and hand them out again.
+                    std::fill(groupStencil.begin(), groupStencil.end(), 0);
+                    nextStencil = 1;
+                    clearStencilNext = true;
+                }
                 groupStencil[item.group] = nextStencil++;
-                if (nextStencil == 0) nextStencil = 1;
             }
             stencil = StencilMode::Write;
             ref = groupStencil[item.group];
@@ -364,7 +368,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
         if (count == 0) continue;
 
-        if (!batches.empty()) {
+        if (!batches.empty() && !clearStencilNext) {
             Batch& last = batches.back();
             if (last.texture == handle && last.material == item.state.material && last.stencil == stencil &&
                 last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
@@ -373,7 +377,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 continue;
             }
         }
-        batches.push_back(Batch{handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+        batches.push_back(
+            Batch{clearStencilNext, handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+        clearStencilNext = false;
     }
 }
 
@@ -412,6 +418,13 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const Batch& batch : batches) {
+        if (batch.clearStencil) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+            currentScissor = glm::ivec4(-1);
+        }
         const int program = batch.material == Material::Text ? 1 : batch.material == Material::MaskWrite ? 2 : 0;
         if (program != currentProgram) {
             glUseProgram(programs[program]);
@@ -518,7 +531,6 @@ void Renderer::RenderCamera(const Camera& camera) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (impl.stencilOverflow) Core::Log::Warning("more than 255 sprite masks in one camera; some share a stencil value");
     RenderStats& stats = _stats;
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
