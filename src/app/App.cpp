@@ -1,12 +1,81 @@
 #include "app/App.h"
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "app/ShippedContent.h"
+#include "app/UiCamera.h"
+#include "device/DataFolder.h"
+#include "stage/animation/Clips.h"
+#include "stage/assets/Assets.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game {
+namespace {
+
+constexpr std::string_view kTitleTemplate = "title/TitleScreen";
+constexpr glm::vec2 kReferenceCanvas{1080.0f, 1920.0f};  // turned for landscape by the scaler
+constexpr float kMatchShortSide = 0.5f;
+constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x22 / 255.0f, 0x38 / 255.0f, 1.0f};
+
+// Where the stage's loaders find their text: the open bundles.
+void WireLoaders() {
+    Stage::Templates::SetSource(Stage::Assets::TextSource("templates"));
+    Stage::Clips::SetSource(Stage::Assets::TextSource("clips"));
+    Stage::Clips::SetStatesSource(Stage::Assets::TextSource("clips"));
+}
+
+ConfigValues& MutableConfig() {
+    static ConfigValues values;
+    return values;
+}
+
+void ReadConfig(const std::string& path) {
+    MutableConfig().clear();
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the config file " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!Device::KeyValueStore::Decode(text.str(), MutableConfig(), error))
+        throw std::runtime_error(path + ": " + error);
+}
+
+}  // namespace
+
+const ConfigValues& Config() { return MutableConfig(); }
+
+Core::Ref<Stage::Node> CreateCanvas() {
+    auto cameraNode = Stage::Node::Create("UICamera");
+    auto camera = cameraNode->AddComponent<Stage::Camera>();
+    camera->SetBackgroundColor(kBackdrop);
+    auto canvasNode = Stage::Node::Create("Canvas");
+    canvasNode->AddComponent<Stage::Canvas>();
+    auto scaler = canvasNode->AddComponent<Stage::CanvasScaler>();
+    scaler->SetReferenceResolution(kReferenceCanvas);
+    scaler->SetMatchWidthOrHeight(kMatchShortSide);
+    cameraNode->AddComponent<UiCamera>()->Follow(canvasNode);
+    return canvasNode;
+}
+
+void OpenContent(const AppOptions& options) {
+    Device::DataFolder::Set(options.data);
+    ReadConfig(options.config);
+    OpenShippedContent(options.content);
+    WireLoaders();
+}
 
 void StartGame(const AppOptions& options) {
-    OpenShippedContent(options.content);
-    // TODO(stage/templates): instantiate templates/title/TitleScreen.xml under a canvas with its camera.
+    OpenContent(options);
+    auto canvas = CreateCanvas();
+    if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))
+        throw std::runtime_error("the title screen template " + std::string(kTitleTemplate) + " did not load");
 }
 
 }  // namespace Quorlin::Game

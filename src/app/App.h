@@ -1,12 +1,30 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "app/AppOptions.h"
+#include "base/Ref.h"
+#include "device/KeyValueStore.h"
+
+namespace Quorlin::Stage {
+class Node;
+}
 
 namespace Quorlin::Game {
 
-/// Brings the game to its first screen in the current world: opens the data folder and the
-/// shipped bundles, then shows the title scene. Throws std::runtime_error with a reason the
-/// player can act on (a missing content folder, a broken bundle).
+/// The settings read from `--config FILE` at start: one flat JSON object.
+using ConfigValues = std::map<std::string, Device::KeyValueStore::Value, std::less<>>;
+const ConfigValues& Config();
+
+/// Sets the data folder, reads the config file, opens the shipped bundles and points the
+/// stage's loaders at them. Throws std::runtime_error with a reason the player can act on.
+void OpenContent(const AppOptions& options);
+
+/// A root canvas, scaled from 1080 x 1920 (turned in landscape), with the camera that looks at it.
+Core::Ref<Stage::Node> CreateCanvas();
+
+/// Brings the game to its first screen in the current world: OpenContent, then the title scene.
 void StartGame(const AppOptions& options);
 
 }  // namespace Quorlin::Game

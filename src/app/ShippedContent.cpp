@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -95,14 +96,20 @@ void OpenShippedContent(const std::string& folder) {
     std::string error;
     if (!Stage::BundleIndex::Parse(ReadFile(indexPath), index, error))
         throw std::runtime_error(indexPath.string() + ": " + error);
+    // Bundles stay open across restarts of the game in one process (the driver's scenarios):
+    // a file already open under its name is not opened again.
+    static std::map<std::string, std::string> openFiles;  // bundle name -> file
     std::set<std::string> opened;
     for (const auto& record : index.bundles)
         for (const auto* needed : index.LoadOrder(record.name)) {
             if (!opened.insert(needed->name).second) continue;
-            auto bundle = Stage::Assets::Load((fs::path(folder) / needed->file).string(), needed->name, error);
+            auto path = (fs::path(folder) / needed->file).string();
+            if (openFiles[needed->name] == path && Stage::Assets::Find(needed->name)) continue;
+            auto bundle = Stage::Assets::Load(path, needed->name, error);
             if (!bundle) throw std::runtime_error(error);
             LoadAtlases(bundle);
             LoadFonts(bundle);
+            openFiles[needed->name] = path;
         }
     Stage::Audio::SetClipFinder(&FindSound);
 }

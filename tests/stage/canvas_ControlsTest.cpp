@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "stage/canvas/Dropdown.h"
 #include "stage/canvas/InputField.h"
+#include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/SafeArea.h"
 #include "stage/canvas/Slider.h"
 #include "stage/canvas/Text.h"
@@ -38,8 +40,9 @@ TEST_F(CanvasControls, SafeAreaMovesByTheInsetInPixelsOrFills) {
         SafeArea::Side side;
         float y;
     };
-    for (const Case& c : {Case{"top", SafeArea::Side::Top, -90}, Case{"bottom", SafeArea::Side::Bottom, 60},
-                          Case{"both: the bottom wins", SafeArea::Side::Both, 60}, Case{"none", SafeArea::Side::None, 0}}) {
+    for (const Case& c :
+         {Case{"top", SafeArea::Side::Top, -90}, Case{"bottom", SafeArea::Side::Bottom, 60},
+          Case{"both: the bottom wins", SafeArea::Side::Both, 60}, Case{"none", SafeArea::Side::None, 0}}) {
         SCOPED_TRACE(c.name);
         auto rect = Box("bar", {100, 100}, {0, 10});
         auto area = rect->GetNode().AddComponent<SafeArea>();
@@ -78,7 +81,8 @@ TEST_F(CanvasControls, TogglesInAGroupKeepOneOn) {
     std::vector<int> changes(3, 0);
     auto listener = Quorlin::Core::MakeShared<Listener>();
     for (int i = 0; i < 3; ++i) {
-        auto image = Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
+        auto image =
+            Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
         auto toggle = image->GetNode().AddComponent<Toggle>();
         toggle->SetGroup(group);
         toggle->OnValueChanged.Add(listener.Get(), [&changes, i](bool) { ++changes[i]; });
@@ -113,7 +117,7 @@ TEST_F(CanvasControls, SliderFollowsTheFinger) {
     EXPECT_EQ(slider->Value(), 2);
     EXPECT_EQ(heard, 2);
     EXPECT_FLOAT_EQ(fill->Size().x, 200);
-    events.PointerMove(0, Screen({260, 0}));  // dragged to 76%: rounds to 8
+    events.PointerMove(0, Screen({260, 0}));   // dragged to 76%: rounds to 8
     events.PointerMove(0, Screen({2000, 0}));  // past the end: clamps
     events.PointerUp(0, Screen({2000, 0}));
     events.Process();
@@ -152,9 +156,10 @@ TEST_F(CanvasControls, InputFieldTakesTypedTextItAllows) {
         const char* kept;
     };
     using T = InputField::ContentType;
-    for (const Case& c : {Case{T::IntegerNumber, 0, "-12-3a4", "-1234"}, Case{T::DecimalNumber, 0, "1.2.3", "1.23"},
-                          Case{T::Pin, 4, "12345", "1234"}, Case{T::Name, 0, "Анна-Мария 2", "Анна-Мария "},
-                          Case{T::Alphanumeric, 3, "a b-c1", "abc"}, Case{T::Standard, 0, "line\nbreak", "linebreak"}}) {
+    for (const Case& c :
+         {Case{T::IntegerNumber, 0, "-12-3a4", "-1234"}, Case{T::DecimalNumber, 0, "1.2.3", "1.23"},
+          Case{T::Pin, 4, "12345", "1234"}, Case{T::Name, 0, "Анна-Мария 2", "Анна-Мария "},
+          Case{T::Alphanumeric, 3, "a b-c1", "abc"}, Case{T::Standard, 0, "line\nbreak", "linebreak"}}) {
         SCOPED_TRACE(c.typed);
         field->SetContentType(c.type);
         field->SetCharacterLimit(c.limit);
@@ -166,5 +171,44 @@ TEST_F(CanvasControls, InputFieldTakesTypedTextItAllows) {
 
 TEST(CanvasText, UpperCaseKeepsTagsAndBrokenBytes) {
     EXPECT_EQ(UpperCaseText("Level <color=#ff00aa>двенадцать</color>"), "LEVEL <color=#ff00aa>ДВЕНАДЦАТЬ</color>");
-    EXPECT_EQ(UpperCaseText("a\xff" "b"), "A\xff" "B");
+    EXPECT_EQ(UpperCaseText("a\xff"
+                            "b"),
+              "A\xff"
+              "B");
+}
+
+TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
+    auto face = Target("dropdown", {400, 100}, {0, 300});
+    auto dropdown = face->GetNode().AddComponent<Dropdown>();
+    auto caption = Box("caption", {400, 100}, {0, 0}, face->NodeRef())->GetNode().AddComponent<Text>();
+    caption->SetRaycastTarget(false);
+    auto list = Box("list", {400, 300}, {0, -250}, face->NodeRef());
+    auto layout = list->GetNode().AddComponent<VerticalLayoutGroup>();
+    layout->SetControlChildSize(true, false);
+    layout->SetChildForceExpand(true, false);
+    auto item = Target("item", {400, 100}, {0, 0}, list->NodeRef());
+    auto toggle = item->GetNode().AddComponent<Toggle>();
+    Box("label", {400, 100}, {0, 0}, item->NodeRef())->GetNode().AddComponent<Text>()->SetRaycastTarget(false);
+    dropdown->SetCaption(caption);
+    dropdown->SetList(list->NodeRef(), toggle);
+    dropdown->SetOptions({"English", "Русский", "Deutsch"});
+    int heard = -1;
+    auto listener = Quorlin::Core::MakeShared<Listener>();
+    dropdown->OnValueChanged.Add(listener.Get(), [&heard](int value) { heard = value; });
+    EXPECT_EQ(caption->GetText(), "English");
+
+    Tap({0, 300});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Canvas::PrepareFrame();  // the list (top at 200) lays its three copies out 100 apart
+    Tap({0, 50});            // the second option
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(caption->GetText(), "Русский");
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_FALSE(list->GetNode().ActiveSelf());
+
+    Tap({0, 300});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Tap({0, -800});  // elsewhere: closes without a choice
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Value(), 1);
 }

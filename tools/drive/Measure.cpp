@@ -1,13 +1,247 @@
 #include "drive/Measure.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "stage/host/Host.h"
+#include "stage/render/Camera.h"
+#include "stage/render/Display.h"
+#include "stage/render/FloorBench.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Sprite.h"
+#include "stage/render/SpriteRenderer.h"
+#include "stage/render/Texture.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Time.h"
+#include "stage/scene/World.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Game::Drive {
+namespace {
 
-bool Measure(const std::string& scene, std::ostream& out) {
-    // TODO(stage/render): the floor loop and the sprite scene need the renderer's floor bench.
-    out << "no scene '" << scene << "' to measure yet\n";
-    return false;
+using namespace Stage;
+
+constexpr glm::ivec2 kSize{720, 1280};
+constexpr int kWarmFrames = 60;
+constexpr int kMeasuredFrames = 300;
+constexpr int kTiles = 300;
+constexpr float kTileUnits = 86.0f;  // on screen, one unit is one pixel
+constexpr int kTileArtPixels = 172;  // drawn at twice the size, as the art is
+constexpr float kDelta = 1.0f / 60.0f;
+
+double Milliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+struct Figures {
+    std::vector<double> frameMs;
+    std::vector<double> cpuMs;
+    int drawCalls = 0;
+};
+
+// A rounded tile: a darker rim, a paper face shaded towards the bottom and a coloured mark,
+// straight alpha with a soft edge.
+std::vector<std::uint8_t> TilePixels() {
+    const int n = kTileArtPixels;
+    const float radius = n * 0.18f, half = n * 0.5f, rim = n * 0.06f;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.0f);
+            float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.0f);
+            float inside = radius - std::sqrt(dx * dx + dy * dy);  // distance in from the edge
+            float alpha = std::clamp(inside, 0.0f, 1.0f);
+            float shade = 1.0f - 0.2f * static_cast<float>(y) / n;
+            float mark = std::hypot(x + 0.5f - half, y + 0.5f - half) / (n * 0.22f);
+            glm::vec3 colour = inside < rim  ? glm::vec3(0.36f, 0.23f, 0.33f)          // ink rim
+                               : mark < 1.0f ? glm::vec3(0.94f, 0.34f, 0.55f)          // pink mark
+                                             : glm::vec3(1.0f, 0.97f, 0.92f) * shade;  // paper
+            auto* p = &rgba[(static_cast<std::size_t>(y) * n + x) * 4];
+            p[0] = static_cast<std::uint8_t>(255 * colour.r);
+            p[1] = static_cast<std::uint8_t>(255 * colour.g);
+            p[2] = static_cast<std::uint8_t>(255 * colour.b);
+            p[3] = static_cast<std::uint8_t>(255 * alpha);
+        }
+    return rgba;
+}
+
+// A vertical gradient, stretched over the screen.
+std::vector<std::uint8_t> BackgroundPixels(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float t = static_cast<float>(y) / height;
+            auto* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(108 + 100 * t);
+            p[1] = static_cast<std::uint8_t>(203 - 60 * t);
+            p[2] = static_cast<std::uint8_t>(255 - 40 * t);
+            p[3] = 255;
+        }
+    return rgba;
+}
+
+Figures MeasureFloor() {
+    FloorBench bench;
+    auto& display = *Display::Current();
+    Figures figures;
+    figures.drawCalls = bench.DrawCalls();
+    for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
+        double start = Milliseconds();
+        bench.DrawFrame(static_cast<float>(frame) * kDelta);
+        double submitted = Milliseconds();
+        display.Finish();
+        double finished = Milliseconds();
+        if (frame < kWarmFrames) continue;
+        figures.cpuMs.push_back(submitted - start);
+        figures.frameMs.push_back(finished - start);
+    }
+    return figures;
+}
+
+// A camera with one unit to a pixel, a background and 300 tiles that bob and breathe on tweens.
+void BuildSprites() {
+    auto cameraNode = Node::Create("Camera");
+    auto camera = cameraNode->AddComponent<Camera>();
+    camera->SetOrthographicSize(kSize.y / 2.0f);
+    camera->SetBackgroundColor({0.1f, 0.1f, 0.1f, 1.0f});
+
+    constexpr int kBackgroundPixels[2] = {90, 160};
+    auto backgroundArt = BackgroundPixels(kBackgroundPixels[0], kBackgroundPixels[1]);
+    auto backgroundTexture =
+        Texture::FromPixels(kBackgroundPixels[0], kBackgroundPixels[1], backgroundArt.data(), {}, "measure/background");
+    float backgroundScale = static_cast<float>(kBackgroundPixels[0]) / kSize.x;
+    auto backgroundSprite = Core::MakeShared<Sprite>(
+        "measure/background", backgroundTexture,
+        Rect{0, 0, static_cast<float>(kBackgroundPixels[0]), static_cast<float>(kBackgroundPixels[1])}, glm::vec2(0.5f),
+        glm::vec4(0.0f), backgroundScale);
+    auto background = Node::Create("background");
+    background->SetLocalPosition({0, 0, 10});
+    background->AddComponent<SpriteRenderer>()->SetSprite(backgroundSprite);
+
+    auto tileArt = TilePixels();
+    auto tileTexture = Texture::FromPixels(kTileArtPixels, kTileArtPixels, tileArt.data(), {}, "measure/tile");
+    auto tileSprite = Core::MakeShared<Sprite>("measure/tile", tileTexture, Rect{0, 0, kTileArtPixels, kTileArtPixels},
+                                               glm::vec2(0.5f), glm::vec4(0.0f), kTileArtPixels / kTileUnits);
+    const int columns = 9;  // 300 tiles of 86 px overlap on 720 x 1280, as a stacked board does
+    auto tiles = Node::Create("tiles");
+    for (int i = 0; i < kTiles; ++i) {
+        auto tile = Node::Create("tile" + std::to_string(i), tiles);
+        float x = -kSize.x / 2.0f + 40.0f + static_cast<float>(i % columns) * 80.0f;
+        float y = kSize.y / 2.0f - 60.0f - static_cast<float>(i / columns) * 34.0f;
+        tile->SetLocalPosition({x, y, 0});
+        auto renderer = tile->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(tileSprite);
+        renderer->SetSortingOrder(i);
+        Node* raw = tile.Get();
+        Tween::To(
+            raw, [raw] { return raw->LocalPosition(); }, [raw](glm::vec3 p) { raw->SetLocalPosition(p); },
+            glm::vec3(0, 18.0f, 0), 0.6f + 0.002f * i)
+            .SetRelative()
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutQuad);
+        Tween::To(
+            raw, [raw] { return raw->LocalScale(); }, [raw](glm::vec3 s) { raw->SetLocalScale(s); }, glm::vec3(0.9f),
+            0.8f + 0.003f * i)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+}
+
+Figures MeasureSprites() {
+    auto& world = World::Instance();
+    auto& renderer = Renderer::Instance();
+    auto& display = *Display::Current();
+    world.Reset();
+    BuildSprites();
+    Figures figures;
+    for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
+        double start = Milliseconds();
+        world.BeginFrame(kDelta);
+        world.Update();
+        world.LateUpdate();
+        double updated = Milliseconds();
+        for (Camera* camera : Camera::AllCameras()) renderer.Collect(*camera);
+        double collected = Milliseconds();
+        renderer.RenderFrame();
+        display.Finish();
+        double drawn = Milliseconds();
+        world.EndFrame();
+        double ended = Milliseconds();
+        if (frame < kWarmFrames) continue;
+        // Our own code: the frame's phases and collecting the draws, without the GL submit.
+        figures.cpuMs.push_back((updated - start) + (collected - updated) + (ended - drawn));
+        // The whole frame as the game runs it (RenderFrame collects again by itself).
+        figures.frameMs.push_back((updated - start) + (drawn - collected) + (ended - drawn));
+        figures.drawCalls = renderer.LastStats().drawCalls;
+    }
+    return figures;
+}
+
+}  // namespace
+
+bool Measure(const std::string& scene, const std::string& pictures, std::ostream& out) {
+    std::function<Figures()> run;
+    if (scene == "floor")
+        run = MeasureFloor;
+    else if (scene == "sprites")
+        run = MeasureSprites;
+    else
+        return false;
+    HostSettings settings;
+    settings.title = "Lumora (measure)";
+    settings.size = kSize;
+    settings.offscreen = true;
+    settings.stepped = true;
+    settings.vsync = false;
+    Host host(settings);
+    // Other scenes are measured against the floor in the same run, on the same display.
+    double floorMs = scene == "floor" ? 0.0 : Median(MeasureFloor().frameMs);
+    auto figures = run();
+    std::filesystem::create_directories(pictures);
+    Display::SavePng(Display::Current()->ReadPixels(), pictures + "/measure-" + scene + ".png");
+    char line[320];
+    int length = std::snprintf(
+        line, sizeof line, "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f",
+        scene.c_str(), Median(figures.frameMs), Percentile99(figures.cpuMs), figures.drawCalls, ResidentMegabytes());
+    if (floorMs > 0 && length > 0 && length < static_cast<int>(sizeof line))
+        std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length),
+                      ",\"floorFrameMs\":%.3f,\"ofFloor\":%.2f", floorMs, Median(figures.frameMs) / floorMs);
+    out << line << "}\n";
+    return true;
 }
 
 }  // namespace Quorlin::Game::Drive

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (!measure.empty()) return Game::Drive::Measure(measure, std::cout) ? 0 : 1;
+        if (!measure.empty()) return Game::Drive::Measure(measure, pictures, std::cout) ? 0 : 1;
         if (!gallery.empty()) return Game::Drive::DrawGallery(options, gallery, std::cout) ? 0 : 1;
 
         Stage::HostSettings settings;

@@ -122,16 +122,24 @@ bool Animator::TakeTransition(Layer& layer, bool atEnd) {
         if (t.from == "*" && t.to == layer.state->name) continue;
         bool take = false;
         switch (t.condition) {
-            case Condition::End: take = atEnd; break;
+            case Condition::End:
+                take = atEnd;
+                break;
             case Condition::Set: {
                 auto trigger = _triggers.find(t.parameter);
                 take = trigger != _triggers.end() || GetBool(t.parameter);
                 if (trigger != _triggers.end()) _triggers.erase(trigger);
                 break;
             }
-            case Condition::NotSet: take = !GetBool(t.parameter); break;
-            case Condition::Greater: take = GetFloat(t.parameter) > t.threshold; break;
-            case Condition::Less: take = GetFloat(t.parameter) < t.threshold; break;
+            case Condition::NotSet:
+                take = !GetBool(t.parameter);
+                break;
+            case Condition::Greater:
+                take = GetFloat(t.parameter) > t.threshold;
+                break;
+            case Condition::Less:
+                take = GetFloat(t.parameter) < t.threshold;
+                break;
         }
         if (!take) continue;
         if (auto* to = _list->Find(t.to)) {
@@ -145,7 +153,6 @@ bool Animator::TakeTransition(Layer& layer, bool atEnd) {
 void Animator::Advance(float seconds) {
     EnsureLoaded();
     for (std::size_t i = 0; i < _layers.size(); ++i) {
-        auto generation = _generation;
         auto* layer = &_layers[i];
         if (!layer->state) continue;
         TakeTransition(*layer, false);
@@ -160,7 +167,6 @@ void Animator::Advance(float seconds) {
                     break;
                 }
                 float used = length - layer->time;
-                generation = _generation;
                 if (!Fire(*layer, layer->time, length, layer->fresh)) return;  // gone, or replayed
                 layer = &_layers[i];
                 layer->time = length;
@@ -172,7 +178,6 @@ void Animator::Advance(float seconds) {
                     layer->played += step;
                     break;
                 }
-                generation = _generation;
                 continue;
             }
             if (loop && to >= length) {
@@ -183,7 +188,7 @@ void Animator::Advance(float seconds) {
                 step -= used;
                 layer->time = 0;
                 layer->fresh = true;
-                if (TakeTransition(*layer, true)) generation = _generation;
+                TakeTransition(*layer, true);
                 continue;
             }
             if (!Fire(*layer, layer->time, to, layer->fresh)) return;
@@ -193,7 +198,6 @@ void Animator::Advance(float seconds) {
             layer->fresh = false;
             break;
         }
-        (void)generation;
         if (IsDestroyed()) return;
         ApplyPose(_layers[i]);
     }
@@ -253,10 +257,14 @@ void Animator::ApplyPose(const Layer& layer) {
                 break;
             }
             case ClipTrack::Kind::Rotation:
-                if (values.size() == 1) node->SetLocalEulerAngles({0, 0, values[0]});
-                else if (values.size() >= 3) node->SetLocalEulerAngles({values[0], values[1], values[2]});
+                if (values.size() == 1)
+                    node->SetLocalEulerAngles({0, 0, values[0]});
+                else if (values.size() >= 3)
+                    node->SetLocalEulerAngles({values[0], values[1], values[2]});
                 break;
-            case ClipTrack::Kind::Active: node->SetActive(values[0] > 0.5f); break;
+            case ClipTrack::Kind::Active:
+                node->SetActive(values[0] > 0.5f);
+                break;
             case ClipTrack::Kind::Field: {
                 auto component = node->GetComponent(track.component);
                 if (!component) break;

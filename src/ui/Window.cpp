@@ -1,0 +1,89 @@
+#include "ui/Window.h"
+
+#include "stage/animation/Animator.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioSource.h"
+#include "stage/canvas/Button.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(Window);
+
+namespace {
+constexpr std::string_view kShowState = "Show";
+constexpr std::string_view kHideState = "Hide";
+}  // namespace
+
+void Window::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _title, _close, _openSound, _closeSound);
+    METHODS(fields, OnStartShow, OnCompleteShow, OnStartHide, OnCompleteHide);
+}
+
+void Window::OnCreated() {
+    if (_close) _close->OnClick.Add(this, &Window::OnCloseClicked);
+}
+
+void Window::OnDestroy() {
+    if (_close) _close->OnClick.Remove(this, &Window::OnCloseClicked);
+    OnShown.Clear();
+    OnHidden.Clear();
+}
+
+Core::Ref<Stage::Animator> Window::Animator() const { return GetNode().GetComponent<Stage::Animator>(); }
+
+void Window::Show() {
+    _closing = false;
+    GetNode().SetActive(true);
+    if (auto animator = Animator())
+        animator->Play(kShowState, 0, 0.0f);
+    else
+        OnCompleteShow();  // a window without motion is open at once
+}
+
+void Window::Hide() {
+    if (_closing || !GetNode().ActiveInHierarchy()) return;
+    _closing = true;
+    if (auto animator = Animator())
+        animator->Play(kHideState, 0, 0.0f);
+    else
+        OnCompleteHide();
+}
+
+void Window::SetTitle(std::string text) {
+    if (_title) _title->SetText(std::move(text));
+}
+
+void Window::OnStartShow() {
+    _open = true;
+    PlaySound(_openSound);
+}
+
+void Window::OnCompleteShow() {
+    _open = true;
+    OnShown.Raise();
+}
+
+void Window::OnStartHide() { PlaySound(_closeSound); }
+
+void Window::OnCompleteHide() {
+    if (!_closing) return;  // a Hide pose applied while opening again
+    _closing = false;
+    _open = false;
+    GetNode().SetActive(false);
+    OnHidden.Raise();
+}
+
+void Window::PlaySound(const std::string& name) {
+    if (name.empty()) return;
+    auto clip = Stage::Audio::FindClip(name);
+    if (!clip) return;
+    auto source = GetNode().GetComponent<Stage::AudioSource>();
+    if (!source) source = GetNode().AddComponent<Stage::AudioSource>();
+    source->PlayOneShot(clip);
+}
+
+}  // namespace Quorlin::Game
