@@ -150,6 +150,12 @@ TEST_F(TextLayouts, CyrillicAndFallbackFontsDrawTheirGlyphs) {
     fonts.SetFallbacks(chain);
 }
 
+TEST_F(TextLayouts, KerningPullsPairsTogether) {
+    const float pair = TextLayout::PreferredSize("AV", style).x;
+    const float apart = TextLayout::PreferredSize("A", style).x + TextLayout::PreferredSize("V", style).x;
+    EXPECT_LT(pair, apart - 0.5f);
+}
+
 TEST_F(TextLayouts, BadFontBytesAreRefused) {
     EXPECT_THROW(Font::FromBytes("junk", {1, 2, 3, 4}), std::runtime_error);
     EXPECT_THROW(Font::FromBytes("empty", {}), std::runtime_error);
