@@ -135,10 +135,11 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     }
     const auto png = Display::EncodePng(page);
     const int before = Texture::LiveCount();
-    auto atlas = Atlas::Load("ui",
-                             R"({"pages":["ui_0.png"],"sprites":{"Kit/Red":{"page":0,"x":0,"y":0,"w":2,"h":2,"scale":2},
+    auto atlas =
+        Atlas::Load("ui",
+                    R"({"pages":["ui_0.png"],"sprites":{"Kit/Red":{"page":0,"x":0,"y":0,"w":2,"h":2,"scale":2},
                                  "kit/blue":{"page":0,"x":2,"y":0,"w":2,"h":2,"pivot":[0,1],"border":[1,0,0,1]}}})",
-                             [&](std::string_view name) { return name == "ui_0.png" ? png : std::vector<std::uint8_t>{}; });
+                    [&](std::string_view name) { return name == "ui_0.png" ? png : std::vector<std::uint8_t>{}; });
     EXPECT_EQ(Texture::LiveCount(), before + 1);
     auto red = SpriteRegistry::Instance().Get("kit/red");
     EXPECT_EQ(red->Size(), glm::vec2(1, 1));

@@ -20,8 +20,10 @@ TEST_F(Floor, DrawsTheBackgroundAndTheTiles) {
     for (int y = 0; y < image.height; y += 4)
         for (int x = 0; x < image.width; x += 4) {
             const std::uint32_t p = image.At(x, y);
-            if ((p >> 24) > 230 && (p >> 8 & 0xFF) > 200) ++cream;
-            else if ((p >> 8 & 0xFF) > 180 && (p >> 24) < 210) ++sky;  // blue over red
+            if ((p >> 24) > 230 && (p >> 8 & 0xFF) > 200)
+                ++cream;
+            else if ((p >> 8 & 0xFF) > 180 && (p >> 24) < 210)
+                ++sky;  // blue over red
         }
     const int samples = (image.width / 4) * (image.height / 4);
     EXPECT_GT(cream, samples / 4);

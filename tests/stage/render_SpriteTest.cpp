@@ -31,7 +31,8 @@ public:
         renderer->SetSortingOrder(order);
         return renderer;
     }
-    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0), blue = Testing::Rgba(0, 0, 255);
+    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0),
+                        blue = Testing::Rgba(0, 0, 255);
     const std::uint32_t black = Testing::Rgba(0, 0, 0);
 };
 
@@ -229,7 +230,8 @@ TEST_F(SpriteDrawing, AdditiveAndStraightAlphaBlendCorrectly) {
     // A texture kept straight is premultiplied in the shader instead.
     TextureOptions straight;
     straight.premultiply = false;
-    auto texture = MakeTexture(4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
+    auto texture = MakeTexture(
+        4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
     Add(Core::MakeShared<Sprite>("straight", texture, Rect{0, 0, 4, 4}), {10, 0, 0});
     const Image image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -10, 0), Testing::Rgba(150, 25, 0), 4));

@@ -113,7 +113,8 @@ TEST_F(TextLayouts, AlignmentPlacesLinesInTheBox) {
 
 TEST_F(TextLayouts, TagsColourAndEmbolden) {
     style.boldFont = FontLibrary::Instance().Find("DejaVuSans-Bold").Get();
-    const auto result = TextLayout::Layout("a<color=#FF0000>b</color><b>c</b><color=#00FF0080>d</color><oops>", style, {1000, 100});
+    const auto result =
+        TextLayout::Layout("a<color=#FF0000>b</color><b>c</b><color=#00FF0080>d</color><oops>", style, {1000, 100});
     // a b c d and the untouched "<oops>".
     ASSERT_EQ(result.quads.size(), 10u);
     EXPECT_EQ(result.quads[0].color, PackColor({1, 1, 1, 1}));

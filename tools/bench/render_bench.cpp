@@ -77,7 +77,8 @@ struct TileScene {
     void Move(float time) {
         for (int i = 0; i < Tiles; ++i) {
             const float phase = time * 2.0f + static_cast<float>(i) * 0.37f;
-            tiles[i]->SetLocalPosition({(i % 15 + 0.5f) * 48 + std::sin(phase) * 6, (i / 15 + 1.0f) * 60 + std::cos(phase) * 6, 0});
+            tiles[i]->SetLocalPosition(
+                {(i % 15 + 0.5f) * 48 + std::sin(phase) * 6, (i / 15 + 1.0f) * 60 + std::cos(phase) * 6, 0});
         }
     }
 };

@@ -99,7 +99,8 @@ struct GroupLevels {
 };
 
 std::int64_t Compose(SortKey key) {
-    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) + (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
+    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) +
+           (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
 }
 
 bool Less(const SortRecord& a, const SortRecord& b) {
@@ -196,9 +197,11 @@ void Renderer::Impl::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);
@@ -314,7 +317,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         (void)flipY;
         (void)targetHeight;
         out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-               std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+               std::max(0, static_cast<int>(std::lround(x1 - x0))),
+               std::max(0, static_cast<int>(std::lround(y1 - y0)))};
         return true;
     };
 
@@ -341,7 +345,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             if (!masked) {
                 if (item.state.mask == MaskInteraction::VisibleInsideMask) continue;  // nothing is inside no mask
             } else {
-                stencil = item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
+                stencil =
+                    item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
                 ref = groupStencil[g];
             }
         }
@@ -363,7 +368,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
             }
         } else {
-            for (std::uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + sourceIndices[item.firstIndex + i]);
+            for (std::uint32_t i = 0; i < item.indexCount; ++i)
+                indices.push_back(base + sourceIndices[item.firstIndex + i]);
         }
         const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
         if (count == 0) continue;
@@ -377,8 +383,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 continue;
             }
         }
-        batches.push_back(
-            Batch{clearStencilNext, handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+        batches.push_back(Batch{clearStencilNext, handle, straight, item.state.material, stencil, ref, scissor,
+                                scissorRect, firstIndex, count});
         clearStencilNext = false;
     }
 }
@@ -460,7 +466,8 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
                     glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
                 } else {
-                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef, 0xFF);
+                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef,
+                                  0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 }
             }
@@ -468,8 +475,10 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
             currentRef = batch.stencilRef;
         }
         if (batch.scissor != scissorOn) {
-            if (batch.scissor) glEnable(GL_SCISSOR_TEST);
-            else glDisable(GL_SCISSOR_TEST);
+            if (batch.scissor)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
             scissorOn = batch.scissor;
         }
         if (batch.scissor && batch.scissorRect != currentScissor) {
@@ -548,7 +557,8 @@ void Renderer::RenderFrame() {
     _impl->Init();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
-    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;

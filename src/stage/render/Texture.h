@@ -12,7 +12,7 @@ using Core::Shared;
 
 /// How a texture samples and stores its pixels.
 struct TextureOptions {
-    bool linear = true;       ///< linear filtering (art is drawn larger and scaled down)
+    bool linear = true;  ///< linear filtering (art is drawn larger and scaled down)
     bool mipmaps = false;
     bool repeat = false;      ///< wrap instead of clamping to the edge
     bool premultiply = true;  ///< straight-alpha input is premultiplied on load
@@ -56,7 +56,8 @@ public:
     static int LiveCount();
 
 protected:
-    void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels, const TextureOptions& options);
+    void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels,
+                  const TextureOptions& options);
 
     std::string _name;
     int _width = 0;
