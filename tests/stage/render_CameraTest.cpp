@@ -124,6 +124,21 @@ TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
     EXPECT_THROW(Texture::FromPng(std::vector<std::uint8_t>{1, 2, 3}, {}, "junk"), std::runtime_error);
 }
 
+TEST_F(Cameras, TexturesOfAClosedContextAreDeadAfterReopening) {
+    auto old = SolidSprite(red, 8, 8);
+    display->Close();
+    EXPECT_FALSE(old->GetTexture()->IsLoaded());
+    display->Open(64, 64, "tests", true);
+    EXPECT_FALSE(old->GetTexture()->IsLoaded());
+    EXPECT_EQ(old->GetTexture()->Handle(), 0u);
+    const int live = Texture::LiveCount();
+    old->GetTexture()->Unload();
+    EXPECT_EQ(Texture::LiveCount(), live - 1);
+    // The renderer and new textures work in the new context.
+    Add(blue, {0, 0, 0});
+    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), blue));
+}
+
 class Atlases : public Testing::RenderTest {};
 
 TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {

@@ -18,6 +18,7 @@ namespace Quorlin::Stage {
 namespace DisplayLocal {
 Display* openDisplay = nullptr;
 bool contextAlive = false;
+std::uint64_t contextGeneration = 0;
 GLuint screenFramebuffer = 0;
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
@@ -102,6 +103,7 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     openDisplay = this;
     contextAlive = true;
+    ++contextGeneration;
     const char* driver = SDL_GetCurrentVideoDriver();
     _impl->ownSurface = driver && std::string_view(driver) == "offscreen";
     OnResized(width, height);
@@ -231,6 +233,8 @@ void* Display::NativeWindow() const { return _impl->window; }
 Display* Display::Current() { return openDisplay; }
 
 bool Display::HasContext() { return contextAlive; }
+
+std::uint64_t Display::ContextGeneration() { return contextGeneration; }
 
 std::uint32_t Display::ScreenFramebuffer() { return screenFramebuffer; }
 
