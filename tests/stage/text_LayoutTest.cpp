@@ -211,4 +211,24 @@ TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
     EXPECT_TRUE(Testing::Near(image.At(62, 1), Testing::Rgba(0, 0, 0)));
 }
 
+TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
+    auto& fonts = FontLibrary::Instance();
+    if (!fonts.Find("DejaVuSans")) fonts.Load("DejaVuSans", ReadFile(DejaVu));
+    TextStyle style;
+    style.font = fonts.Find("DejaVuSans").Get();
+    style.size = 40;
+    display->Close();
+    const auto early = TextLayout::Layout("I", style, {60, 60});
+    EXPECT_EQ(early.quads.size(), 1u);
+    display->Open(64, 64, "tests", true);
+    auto node = Node::Create("text");
+    node->SetLocalPosition({-30, -30, 0});
+    node->AddComponent<TextDrawer>()->layout = TextLayout::Layout("I", style, {60, 60});
+    const Image image = Render();
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) lit += Testing::Near(image.At(x, y), Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
+    EXPECT_GT(lit, 40);
+}
+
 }  // namespace
