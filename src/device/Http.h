@@ -27,7 +27,8 @@ private:
 
 /// Asynchronous HTTP. Calls run on a worker, at most MaxTransfers at once (the rest wait in
 /// order); their callbacks run on the main thread inside Pump, which the host loop calls each
-/// frame. TLS peers are always verified. An aborted call never calls back.
+/// frame. TLS peers are always verified. An aborted call never calls back. Send, Abort and the
+/// test switches belong to the main thread too. Redirects are not followed.
 class Http {
 public:
     using Done = Core::Callback<void(const HttpResponse&)>;

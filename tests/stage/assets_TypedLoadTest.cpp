@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/assets_PngMaker.h"
@@ -28,6 +29,8 @@ std::string UiBundle() {
         .Add("art/bad.png", "not a png")
         .Add("sounds/kit/click.wav", Testing::Wav(800))
         .Add("fonts/Broken.ttf", "not a font")
+        .Add("clips/kit/WindowShow.clip", "length 0.42\n")
+        .Add("clips/kit/Window.states", "state Show kit/WindowShow\n")
         .Build();
 }
 
@@ -113,9 +116,39 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(clip, BundleAssets::LoadClip(*ui, "click", error));
 
+    // A whole-bundle preload in the background: a good bundle, then one with a broken atlas.
+    auto good = Assets::LoadMemory(
+        Testing::ZipMaker()
+            .Add("atlases/hud.atlas.json",
+                 R"({"pages":["hud_0.png"],"sprites":{"hud/star":{"page":0,"x":0,"y":0,"w":1,"h":1}}})")
+            .Add("atlases/hud_0.png", Testing::SolidPng(2, 2, 0xffffffff))
+            .Build(),
+        "hud", error);
+    ASSERT_TRUE(good) << error;
+    std::vector<std::string> results;
+    for (auto bundle : {good, ui}) {
+        BundleAssets::LoadAllAsync(
+            bundle, BundleAssets::Finished::Unowned([&](const std::string& e) { results.push_back(e); }));
+    }
+    for (int i = 0; i < 500 && results.size() < 2; ++i) {
+        Assets::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0], "");
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/star"));
+    EXPECT_TRUE(results[1].starts_with("bundle 'ui': atlas 'atlases/broken.atlas.json': ")) << results[1];
+
     BundleAssets::InstallFinders();
     EXPECT_EQ(Audio::FindClip("kit/click"), clip);
     EXPECT_FALSE(Audio::FindClip("nothing"));
+    auto show = Clips::Load("kit/WindowShow");
+    ASSERT_TRUE(show);
+    EXPECT_FLOAT_EQ(show->length, 0.42f);
+    auto states = Clips::LoadStates("kit/Window");
+    ASSERT_TRUE(states);
+    EXPECT_EQ(states->states.size(), 1u);
+    EXPECT_FALSE(Clips::Load("kit/Missing"));
     Assets::UnloadAll();
     Core::Log::SetEcho(true);
 }

@@ -11,6 +11,8 @@
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
 
 namespace Quorlin::Stage {
 namespace {
@@ -161,6 +163,23 @@ TEST(AudioSource, TemplatesSetItUpByName) {
     EXPECT_EQ(source->Group(), AudioGroup::Music);
     source->OnCreated();
     EXPECT_EQ(source->Clip(), clip);
+    EXPECT_FALSE(source->IsPlaying());
+
+    // On a node in a scene: plays on enabling when asked, and is heard from where the node is.
+    auto node = Node::Create("speaker");
+    auto placed = node->AddComponent<AudioSource>();
+    ASSERT_TRUE(Core::Json::FromJson(R"({"clip":"kit/click","playOnAwake":true,"spatial":true})", *placed, &error))
+        << error;
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_TRUE(placed->IsPlaying());
+    node->SetPosition({3, 4, 0});
+    placed->OnLateUpdate();
+    EXPECT_EQ(placed->Position(), glm::vec3(3, 4, 0));
+    node->SetActive(false);
+    EXPECT_FALSE(placed->IsPlaying()) << "disabling stops it";
+    node->Destroy();
+    World::Instance().Step(0);
     Audio::SetClipFinder(nullptr);
 }
 

@@ -38,8 +38,9 @@ TEST_F(CanvasControls, SafeAreaMovesByTheInsetInPixelsOrFills) {
         SafeArea::Side side;
         float y;
     };
-    for (const Case& c : {Case{"top", SafeArea::Side::Top, -90}, Case{"bottom", SafeArea::Side::Bottom, 60},
-                          Case{"both: the bottom wins", SafeArea::Side::Both, 60}, Case{"none", SafeArea::Side::None, 0}}) {
+    for (const Case& c :
+         {Case{"top", SafeArea::Side::Top, -90}, Case{"bottom", SafeArea::Side::Bottom, 60},
+          Case{"both: the bottom wins", SafeArea::Side::Both, 60}, Case{"none", SafeArea::Side::None, 0}}) {
         SCOPED_TRACE(c.name);
         auto rect = Box("bar", {100, 100}, {0, 10});
         auto area = rect->GetNode().AddComponent<SafeArea>();
@@ -78,7 +79,8 @@ TEST_F(CanvasControls, TogglesInAGroupKeepOneOn) {
     std::vector<int> changes(3, 0);
     auto listener = Quorlin::Core::MakeShared<Listener>();
     for (int i = 0; i < 3; ++i) {
-        auto image = Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
+        auto image =
+            Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
         auto toggle = image->GetNode().AddComponent<Toggle>();
         toggle->SetGroup(group);
         toggle->OnValueChanged.Add(listener.Get(), [&changes, i](bool) { ++changes[i]; });
@@ -113,7 +115,7 @@ TEST_F(CanvasControls, SliderFollowsTheFinger) {
     EXPECT_EQ(slider->Value(), 2);
     EXPECT_EQ(heard, 2);
     EXPECT_FLOAT_EQ(fill->Size().x, 200);
-    events.PointerMove(0, Screen({260, 0}));  // dragged to 76%: rounds to 8
+    events.PointerMove(0, Screen({260, 0}));   // dragged to 76%: rounds to 8
     events.PointerMove(0, Screen({2000, 0}));  // past the end: clamps
     events.PointerUp(0, Screen({2000, 0}));
     events.Process();
@@ -152,9 +154,10 @@ TEST_F(CanvasControls, InputFieldTakesTypedTextItAllows) {
         const char* kept;
     };
     using T = InputField::ContentType;
-    for (const Case& c : {Case{T::IntegerNumber, 0, "-12-3a4", "-1234"}, Case{T::DecimalNumber, 0, "1.2.3", "1.23"},
-                          Case{T::Pin, 4, "12345", "1234"}, Case{T::Name, 0, "Анна-Мария 2", "Анна-Мария "},
-                          Case{T::Alphanumeric, 3, "a b-c1", "abc"}, Case{T::Standard, 0, "line\nbreak", "linebreak"}}) {
+    for (const Case& c :
+         {Case{T::IntegerNumber, 0, "-12-3a4", "-1234"}, Case{T::DecimalNumber, 0, "1.2.3", "1.23"},
+          Case{T::Pin, 4, "12345", "1234"}, Case{T::Name, 0, "Анна-Мария 2", "Анна-Мария "},
+          Case{T::Alphanumeric, 3, "a b-c1", "abc"}, Case{T::Standard, 0, "line\nbreak", "linebreak"}}) {
         SCOPED_TRACE(c.typed);
         field->SetContentType(c.type);
         field->SetCharacterLimit(c.limit);
@@ -166,5 +169,8 @@ TEST_F(CanvasControls, InputFieldTakesTypedTextItAllows) {
 
 TEST(CanvasText, UpperCaseKeepsTagsAndBrokenBytes) {
     EXPECT_EQ(UpperCaseText("Level <color=#ff00aa>двенадцать</color>"), "LEVEL <color=#ff00aa>ДВЕНАДЦАТЬ</color>");
-    EXPECT_EQ(UpperCaseText("a\xff" "b"), "A\xff" "B");
+    EXPECT_EQ(UpperCaseText("a\xff"
+                            "b"),
+              "A\xff"
+              "B");
 }

@@ -4,6 +4,7 @@
 #include "render_Support.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Mask.h"
 #include "stage/canvas/RectTransform.h"
@@ -34,8 +35,8 @@ protected:
             const bool border = x < 4 || y < 4 || x >= 12 || y >= 12;
             return border ? Red : Green;
         });
-        SpriteRegistry::Instance().Add(
-            Quorlin::Core::MakeShared<Sprite>("test/frame", texture, Rect{0, 0, 16, 16}, glm::vec2(0.5f), glm::vec4(4.0f), 1.0f));
+        SpriteRegistry::Instance().Add(Quorlin::Core::MakeShared<Sprite>("test/frame", texture, Rect{0, 0, 16, 16},
+                                                                         glm::vec2(0.5f), glm::vec4(4.0f), 1.0f));
     }
     void TearDown() override {
         SpriteRegistry::Instance().Remove("test/frame");
@@ -60,7 +61,7 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
     EXPECT_TRUE(Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
     EXPECT_TRUE(Testing::Near(At(picture, -12, 0), Green));
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));    // and on top
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));  // and on top
     EXPECT_TRUE(Testing::Near(At(picture, -25, 0), Black));
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -136,4 +137,32 @@ TEST_F(CanvasDraw, LabelsDrawInsideTheirRectangle) {
     label->SetBestFit(true, 4);
     Render();
     EXPECT_LT(label->DrawnFontSize(), 24);
+}
+
+TEST_F(CanvasDraw, ACanvasKeepsItsCameraOnItAndTapsGoThroughIt) {
+    // The canvas sits away from the origin; its camera follows and screen points still land.
+    root->SetLocalPosition({500, 300, 0});
+    root->GetComponent<Canvas>()->SetCamera(camera);
+    Canvas::PrepareFrame();
+    EXPECT_EQ(camera->GetNode().Position().x, 500);
+    EXPECT_EQ(camera->OrthographicSize(), 32);
+    auto image = Picture({20, 20});
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), White));
+    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));
+    auto hit = EventSystem::Instance().Raycast({32, 32});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->graphic, image.Get());
+    EXPECT_FALSE(EventSystem::Instance().Raycast({5, 5}));
+}
+
+TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
+    auto mask = Picture({20, 20});
+    mask->GetNode().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    auto child = Picture({40, 40}, mask->NodeRef());
+    child->SetColor({0, 1, 0, 1});
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
+    EXPECT_TRUE(Testing::Near(At(picture, 0, -15), Black));
 }

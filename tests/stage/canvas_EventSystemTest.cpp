@@ -32,7 +32,7 @@ protected:
 
 TEST_F(CanvasEvents, TheFrontMostTargetTakesThePointer) {
     Target("back", {400, 400});
-    Target("front", {200, 200});                    // later sibling: drawn over "back"
+    Target("front", {200, 200});  // later sibling: drawn over "back"
     auto overlay = Box("overlay", {100, 100}, {300, 0});
     auto nested = overlay->GetNode().AddComponent<Canvas>();
     Target("popup", {100, 100}, {0, 0}, overlay->NodeRef());
@@ -45,8 +45,8 @@ TEST_F(CanvasEvents, TheFrontMostTargetTakesThePointer) {
 
     EXPECT_EQ(HitAt({0, 0}), "front");
     EXPECT_EQ(HitAt({150, 150}), "back");
-    EXPECT_EQ(HitAt({300, 0}), "popup");          // a nested canvas without override draws in tree order
-    EXPECT_EQ(HitAt({-300, 0}), "plain below");   // the override canvas at order -1 is behind the root
+    EXPECT_EQ(HitAt({300, 0}), "popup");         // a nested canvas without override draws in tree order
+    EXPECT_EQ(HitAt({-300, 0}), "plain below");  // the override canvas at order -1 is behind the root
     sorted->SetSortingOrder(1);
     EXPECT_EQ(HitAt({-300, 0}), "hidden below");
     EXPECT_EQ(HitAt({500, 900}), "");
@@ -69,10 +69,12 @@ TEST_F(CanvasEvents, WhatLetsThePointerThrough) {
          [](Node& n, Ui::Image&) { n.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "below"},
         {"a group that is only not interactable",
          [](Node& n, Ui::Image&) { n.AddComponent<CanvasGroup>()->SetInteractable(false); }, "above"},
-        {"outside its mask", [](Node& n, Ui::Image&) {
+        {"outside its mask",
+         [](Node& n, Ui::Image&) {
              n.Parent()->AddComponent<RectMask2D>();
              n.GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
-         }, "below"},
+         },
+         "below"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,8 +187,10 @@ TEST_F(CanvasEvents, ADragInAListScrollsAndDoesNotClick) {
     content->SetPivot({0.5f, 1});
     content->SetSizeDelta({0, 1200});
     scroll->SetContent(content);
-    MakeButton("row", {300, 100}, {0, -100}, content->NodeRef())->GetNode().GetComponent<RectTransform>()->SetAnchors(
-        {0.5f, 1}, {0.5f, 1});
+    MakeButton("row", {300, 100}, {0, -100}, content->NodeRef())
+        ->GetNode()
+        .GetComponent<RectTransform>()
+        ->SetAnchors({0.5f, 1}, {0.5f, 1});
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);  // at the top
 
     // A tap on the row clicks it.
@@ -229,4 +233,27 @@ TEST_F(CanvasEvents, AFlungListCoastsAndStopsWithinItsEnds) {
         EXPECT_NEAR(content->AnchoredPosition().y, 800, 0.01f);
         EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
     }
+}
+
+TEST_F(CanvasEvents, PressedButtonsSquashAndComeBack) {
+    auto button = MakeButton("button", {200, 100});
+    Node& node = button->GetNode();
+    EventSystem::Instance().PointerDown(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, button->PressedScale());
+    EventSystem::Instance().PointerUp(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    EXPECT_EQ(clicks->count, 1);  // still a click, though the button shrank under the finger
+
+    // A colour tint instead: the target graphic darkens while held.
+    button->SetTransition(Selectable::Transition::ColorTint);
+    button->SetTargetGraphic(node.GetComponent<Ui::Image>());
+    EventSystem::Instance().PointerDown(0, Screen({0, 0}));
+    EventSystem::Instance().Process();
+    for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
+    EXPECT_LT(node.GetComponent<Ui::Image>()->Color().r, 0.9f);
+    EXPECT_EQ(node.LocalScale().x, 1.0f);
 }

@@ -62,7 +62,13 @@ TEST(CanvasImageMesh, FilledCoversTheRightShare) {
         {"horizontal from the right", FillMethod::Horizontal, 1, 0.3f, true, 3000, {40, 0}, {-40, 0}},
         {"vertical from the top", FillMethod::Vertical, 1, 0.5f, true, 5000, {0, 40}, {0, -40}},
         {"radial quarter clockwise from the top", FillMethod::Radial360, 2, 0.25f, true, 2500, {25, 25}, {-25, 25}},
-        {"radial quarter counter-clockwise from the top", FillMethod::Radial360, 2, 0.25f, false, 2500, {-25, 25},
+        {"radial quarter counter-clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.25f,
+         false,
+         2500,
+         {-25, 25},
          {25, 25}},
         {"radial three quarters from the bottom", FillMethod::Radial360, 0, 0.75f, true, 7500, {-25, -25}, {25, -25}},
         {"radial an eighth from the right", FillMethod::Radial360, 1, 0.125f, false, 1250, {45, 10}, {10, 45}},
@@ -78,9 +84,12 @@ TEST(CanvasImageMesh, FilledCoversTheRightShare) {
         // A point is covered when one of the triangles holds it.
         auto covers = [&](glm::vec2 p) {
             for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                const glm::vec2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                const glm::vec2 a = mesh.vertices[mesh.indices[i]].position,
+                                b = mesh.vertices[mesh.indices[i + 1]].position,
                                 d = mesh.vertices[mesh.indices[i + 2]].position;
-                auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+                auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+                    return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+                };
                 const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
                 if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
             }

@@ -32,8 +32,7 @@ protected:
         std::vector<std::pair<float, float>> placed;
         const float left = row->WorldCorners()[0].x;
         for (auto& child : children)
-            if (child->GetNode().ActiveSelf())
-                placed.push_back({child->WorldCorners()[0].x - left, child->Size().x});
+            if (child->GetNode().ActiveSelf()) placed.push_back({child->WorldCorners()[0].x - left, child->Size().x});
         return placed;
     }
 
@@ -54,10 +53,16 @@ TEST_F(CanvasLayout, RowPlacesChildrenBySettings) {
     };
     const Case cases[] = {
         {"own sizes, packed left", false, false, TextAnchor::UpperLeft, {{10, 50}, {80, 50}, {150, 50}}},
-        {"own sizes, centred between the paddings", false, false, TextAnchor::MiddleCenter,
+        {"own sizes, centred between the paddings",
+         false,
+         false,
+         TextAnchor::MiddleCenter,
          {{405, 50}, {475, 50}, {545, 50}}},
         {"controlled: preferred widths", true, false, TextAnchor::UpperLeft, {{10, 100}, {130, 200}, {350, 310}}},
-        {"controlled and expanded: the spare room is shared", true, true, TextAnchor::UpperLeft,
+        {"controlled and expanded: the spare room is shared",
+         true,
+         true,
+         TextAnchor::UpperLeft,
          {{10, 210}, {240, 310}, {570, 420}}},
     };
     for (const auto& c : cases) {
@@ -109,7 +114,7 @@ TEST_F(CanvasLayout, IgnoredChildrenAndNestedGroupsWithAFitter) {
     vertical->SetControlChildSize(true, true);
     vertical->SetChildForceExpand(true, false);  // full width; heights as preferred
     column->GetNode().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
-                                                                 ContentSizeFitter::FitMode::PreferredSize);
+                                                                ContentSizeFitter::FitMode::PreferredSize);
     std::vector<Ref<RectTransform>> rows;
     for (int i = 0; i < 3; ++i) {
         auto r = Box("row", {10, 10}, {0, 0}, column->NodeRef());

@@ -67,6 +67,23 @@ TEST_F(Effects, BurstsAndRatesEmitOverTheCycle) {
     looping->SetEnabled(false);
 }
 
+TEST_F(Effects, PlayAndStopReachChildSystems) {
+    auto parent = MakeSystem([](ParticleSettings& s) { s.rate = 10; });
+    auto childNode = Node::Create("child", parent->NodeRef());
+    auto child = childNode->AddComponent<ParticleSystem>();
+    child->Settings().playOnAwake = false;
+    parent->Stop(true);
+    EXPECT_FALSE(child->IsPlaying());
+    parent->Play();
+    EXPECT_TRUE(child->IsPlaying());
+    Frames(3, 0.1f);
+    EXPECT_GT(child->ParticleCount(), 0);
+    parent->Stop(true, false);
+    EXPECT_TRUE(child->IsAlive());
+    parent->Stop(true);
+    EXPECT_FALSE(child->IsAlive());
+}
+
 TEST_F(Effects, ParticlesFallInScaledTimeAndKeepTheirSpace) {
     auto make = [&](SimulationSpace space) {
         return MakeSystem([space](ParticleSettings& s) {

@@ -30,12 +30,13 @@ Display& BenchDisplay() {
     return *display;
 }
 
-/// The measured scene: a background and 300 tiles (face and picture under a sorting group) of one atlas.
+/// The measured scene: a background and 300 tiles of one atlas; with `pictures`, each tile is a
+/// face and a picture under a sorting group, as on the level board.
 struct TileScene {
     Ref<Camera> camera;
     std::vector<Ref<Node>> tiles;
 
-    TileScene() {
+    explicit TileScene(bool pictures) {
         World::Instance().Reset();
         auto cameraNode = Node::Create("camera");
         cameraNode->SetLocalPosition({360, 640, -10});
@@ -54,13 +55,17 @@ struct TileScene {
         backgroundRenderer->SetSortingOrder(-100);
         for (int i = 0; i < Tiles; ++i) {
             auto tile = Node::Create("tile");
+            tiles.push_back(tile);
+            if (!pictures) {
+                tile->AddComponent<SpriteRenderer>()->SetSprite(face);
+                continue;
+            }
             tile->AddComponent<SortingGroup>()->SetSortingOrder(Tiles - i);
             auto faceRenderer = Node::Create("bg", tile)->AddComponent<SpriteRenderer>();
             faceRenderer->SetSprite(face);
             auto markRenderer = Node::Create("mark", tile)->AddComponent<SpriteRenderer>();
             markRenderer->SetSprite(mark);
             markRenderer->SetSortingOrder(1);
-            tiles.push_back(tile);
         }
         Move(0);
     }
@@ -74,7 +79,7 @@ struct TileScene {
 };
 
 void BM_CollectSortBatch(benchmark::State& state) {
-    TileScene scene;
+    TileScene scene(state.range(0) != 0);
     float time = 0;
     for (auto _ : state) {
         scene.Move(time += 0.016f);
@@ -83,17 +88,17 @@ void BM_CollectSortBatch(benchmark::State& state) {
     }
     state.counters["batches"] = Renderer::Instance().PendingBatches();
 }
-BENCHMARK(BM_CollectSortBatch);
+BENCHMARK(BM_CollectSortBatch)->Arg(0)->Arg(1);
 
 /// The same without moving the tiles: the renderer's share alone.
 void BM_CollectSortBatchStill(benchmark::State& state) {
-    TileScene scene;
+    TileScene scene(state.range(0) != 0);
     for (auto _ : state) {
         const DrawList& list = Renderer::Instance().Collect(*scene.camera);
         benchmark::DoNotOptimize(list.Items().data());
     }
 }
-BENCHMARK(BM_CollectSortBatchStill);
+BENCHMARK(BM_CollectSortBatchStill)->Arg(0)->Arg(1);
 
 void BM_FloorFrame(benchmark::State& state) {
     Display& display = BenchDisplay();
@@ -109,7 +114,7 @@ BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SpritesFrame(benchmark::State& state) {
     Display& display = BenchDisplay();
-    TileScene scene;
+    TileScene scene(state.range(0) != 0);
     float time = 0;
     for (auto _ : state) {
         scene.Move(time += 0.016f);
@@ -119,7 +124,7 @@ void BM_SpritesFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = Renderer::Instance().LastStats().drawCalls;
 }
-BENCHMARK(BM_SpritesFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

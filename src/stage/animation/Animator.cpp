@@ -145,7 +145,6 @@ bool Animator::TakeTransition(Layer& layer, bool atEnd) {
 void Animator::Advance(float seconds) {
     EnsureLoaded();
     for (std::size_t i = 0; i < _layers.size(); ++i) {
-        auto generation = _generation;
         auto* layer = &_layers[i];
         if (!layer->state) continue;
         TakeTransition(*layer, false);
@@ -160,7 +159,6 @@ void Animator::Advance(float seconds) {
                     break;
                 }
                 float used = length - layer->time;
-                generation = _generation;
                 if (!Fire(*layer, layer->time, length, layer->fresh)) return;  // gone, or replayed
                 layer = &_layers[i];
                 layer->time = length;
@@ -172,7 +170,6 @@ void Animator::Advance(float seconds) {
                     layer->played += step;
                     break;
                 }
-                generation = _generation;
                 continue;
             }
             if (loop && to >= length) {
@@ -183,7 +180,7 @@ void Animator::Advance(float seconds) {
                 step -= used;
                 layer->time = 0;
                 layer->fresh = true;
-                if (TakeTransition(*layer, true)) generation = _generation;
+                TakeTransition(*layer, true);
                 continue;
             }
             if (!Fire(*layer, layer->time, to, layer->fresh)) return;
@@ -193,7 +190,6 @@ void Animator::Advance(float seconds) {
             layer->fresh = false;
             break;
         }
-        (void)generation;
         if (IsDestroyed()) return;
         ApplyPose(_layers[i]);
     }

@@ -1,6 +1,7 @@
 #include "stage/assets/Assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -151,17 +152,21 @@ std::optional<std::string> Assets::ReadText(std::string_view name, std::string_v
     return bytes;
 }
 
-Assets::TextReader Assets::TextSource(std::string folder) {
-    return [folder = std::move(folder)](std::string_view name) -> std::optional<std::string> {
+Assets::TextReader Assets::TextSource(std::string folder, std::string extension) {
+    return [folder = std::move(folder), extension = std::move(extension)](std::string_view name) {
+        std::string key(name);
+        auto lower = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        if (!extension.empty() && !lower(key).ends_with(lower(extension))) key += extension;
         std::string error;
-        auto text = ReadText(name, folder, error);
-        if (!text) Core::Log::Error("{}", error);
-        return text;
+        return ReadText(key, folder, error);
     };
 }
 
 void Assets::LoadAsync(std::string path, std::string name, Opened done) {
-    Post([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
+    RunInBackground([path = std::move(path), name = std::move(name), done = std::move(done)]() mutable {
         std::string error;
         auto bundle = Bundle::OpenFile(path, name, error);
         return std::function<void()>([bundle, error, done = std::move(done)] {
@@ -173,7 +178,7 @@ void Assets::LoadAsync(std::string path, std::string name, Opened done) {
 }
 
 void Assets::ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done) {
-    Post([bundle, name = std::move(name), folder = std::move(folder), done = std::move(done)]() mutable {
+    RunInBackground([bundle, name = std::move(name), folder = std::move(folder), done = std::move(done)]() mutable {
         std::string error;
         std::optional<std::string> bytes;
         if (auto alive = bundle.Lock()) {
@@ -186,7 +191,7 @@ void Assets::ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder,
     });
 }
 
-void Assets::Post(std::function<std::function<void()>()> job) {
+void Assets::RunInBackground(std::function<std::function<void()>()> job) {
     ++Worker().pending;
     Worker().Push(std::move(job));
 }

@@ -35,24 +35,24 @@ public:
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);
 
     /// Text by name from the open bundles under one folder, for the template and clip loaders:
-    /// Templates::SetSource(Assets::TextSource("templates")).
+    /// Clips::SetSource(Assets::TextSource("clips", ".clip")) reads "kit/WindowShow" from
+    /// "clips/kit/WindowShow.clip". `extension` is added to names that lack it. A miss
+    /// returns nothing and logs nothing: the loader that asked reports it.
     using TextReader = std::function<std::optional<std::string>(std::string_view name)>;
-    static TextReader TextSource(std::string folder);
+    static TextReader TextSource(std::string folder, std::string extension = {});
 
     /// Opens a bundle file in the background and adds it.
     static void LoadAsync(std::string path, std::string name, Opened done);
     /// Reads (decompresses) an entry in the background.
     static void ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done);
+    /// Runs `job` on the worker; the function it returns runs on the main thread in Pump.
+    static void RunInBackground(std::function<std::function<void()>()> job);
     /// Runs the callbacks of finished background work. Main thread only.
     static void Pump();
     /// Background jobs not yet delivered.
     static std::size_t Pending();
     /// Waits for the worker and drops undelivered results (at exit; tests).
     static void Shutdown();
-
-private:
-    /// Runs `job` on the worker; what it returns runs on the main thread.
-    static void Post(std::function<std::function<void()>()> job);
 };
 
 }  // namespace Quorlin::Stage

@@ -58,7 +58,7 @@ public:
         Shared<T> made = make();
         if (!made) return made;
         CachedObject entry{Shared<Core::Object>(made), {}};
-        if constexpr (requires(T& t) { t.Unload(); }) {
+        if constexpr (requires(T & t) { t.Unload(); }) {
             entry.unload = [](Core::Object& object) { static_cast<T&>(object).Unload(); };
         }
         _cache.emplace(key, std::move(entry));

@@ -1,16 +1,22 @@
 #include "stage/assets/BundleAssets.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/render/Atlas.h"
 #include "stage/render/Texture.h"
+#include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
 
 namespace Quorlin::Stage {
@@ -68,46 +74,76 @@ Shared<Texture> BundleAssets::LoadTexture(Bundle& bundle, std::string_view name,
     });
 }
 
-Shared<Atlas> BundleAssets::LoadAtlas(Bundle& bundle, std::string_view name, std::string& error) {
-    std::string key(name);
-    if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
-    auto path = bundle.Resolve(key, AtlasFolder, &error);
-    if (!path) return nullptr;
-    return bundle.Cached<Atlas>("atlas:" + *path, [&]() -> Shared<Atlas> {
-        auto json = bundle.ReadText(*path, error);
+namespace {
+
+/// Where entry bytes come from: the bundle itself, or bytes a background job read before.
+using ByteSource = std::function<std::optional<std::string>(const std::string& path, std::string& error)>;
+
+ByteSource FromBundle(Bundle& bundle) {
+    return [&bundle](const std::string& path, std::string& error) { return bundle.ReadBytes(path, error); };
+}
+
+Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error) {
+    return bundle.Cached<Atlas>("atlas:" + path, [&]() -> Shared<Atlas> {
+        auto json = read(path, error);
         if (!json) return nullptr;
-        auto folder = path->substr(0, path->rfind('/') + 1);
+        auto folder = path.substr(0, path.rfind('/') + 1);
         auto readPage = [&](std::string_view page) {
             std::string pageError;
-            auto bytes = bundle.ReadBytes(folder + std::string(page), pageError);
+            auto bytes = read(folder + std::string(page), pageError);
             if (!bytes) throw std::runtime_error(pageError);
             return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
         };
         try {
-            return Atlas::Load(BareName(*path), *json, readPage);
+            return Atlas::Load(BareName(path), *json, readPage);
         } catch (const std::exception& failure) {
-            error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), *path, failure.what());
+            error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), path, failure.what());
             return nullptr;
         }
     });
 }
 
-Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::string& error) {
-    auto path = bundle.Resolve(name, FontFolder, &error);
-    if (!path) return nullptr;
-    auto lease = bundle.Cached<FontLease>("font:" + *path, [&]() -> Shared<FontLease> {
-        auto bytes = bundle.ReadBytes(*path, error);
+Shared<Font> FontAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error) {
+    auto lease = bundle.Cached<FontLease>("font:" + path, [&]() -> Shared<FontLease> {
+        auto bytes = read(path, error);
         if (!bytes) return nullptr;
         try {
             auto font =
-                FontLibrary::Instance().Load(BareName(*path), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+                FontLibrary::Instance().Load(BareName(path), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
             return Core::MakeShared<FontLease>(font);
         } catch (const std::exception& failure) {
-            error = fmt::format("bundle '{}': font '{}': {}", bundle.Name(), *path, failure.what());
+            error = fmt::format("bundle '{}': font '{}': {}", bundle.Name(), path, failure.what());
             return nullptr;
         }
     });
     return lease ? lease->font : nullptr;
+}
+
+bool IsAtlas(const std::string& path) { return path.starts_with("atlases/") && path.ends_with(AtlasSuffix); }
+bool IsAtlasPage(const std::string& path) { return path.starts_with("atlases/") && path.ends_with(".png"); }
+bool IsFont(const std::string& path) { return path.starts_with("fonts/"); }
+
+/// Makes every atlas and font of the bundle; the first failure stops it.
+bool MakeAll(Bundle& bundle, const ByteSource& read, std::string& error) {
+    for (const auto& path : bundle.Entries()) {
+        if (IsAtlas(path) && !AtlasAt(bundle, path, read, error)) return false;
+        if (IsFont(path) && !FontAt(bundle, path, read, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Shared<Atlas> BundleAssets::LoadAtlas(Bundle& bundle, std::string_view name, std::string& error) {
+    std::string key(name);
+    if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
+    auto path = bundle.Resolve(key, AtlasFolder, &error);
+    return path ? AtlasAt(bundle, *path, FromBundle(bundle), error) : nullptr;
+}
+
+Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::string& error) {
+    auto path = bundle.Resolve(name, FontFolder, &error);
+    return path ? FontAt(bundle, *path, FromBundle(bundle), error) : nullptr;
 }
 
 Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, std::string& error) {
@@ -119,14 +155,35 @@ Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, 
     });
 }
 
-bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) {
-    for (const auto& path : bundle.Entries()) {
-        bool ok = true;
-        if (path.starts_with("atlases/") && path.ends_with(AtlasSuffix)) ok = LoadAtlas(bundle, path, error) != nullptr;
-        if (path.starts_with("fonts/")) ok = LoadFont(bundle, path, error) != nullptr;
-        if (!ok) return false;
-    }
-    return true;
+bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) { return MakeAll(bundle, FromBundle(bundle), error); }
+
+void BundleAssets::LoadAllAsync(Ref<Bundle> bundle, Finished done) {
+    Assets::RunInBackground([bundle, done]() -> std::function<void()> {
+        auto alive = bundle.Lock();
+        if (!alive) return [done] { done("the bundle was unloaded before it was read"); };
+        // Decompress here; textures and fonts are made on the main thread.
+        auto bytes = std::make_shared<std::map<std::string, std::string>>();
+        std::string error;
+        for (const auto& path : alive->Entries()) {
+            if (!IsAtlas(path) && !IsAtlasPage(path) && !IsFont(path)) continue;
+            auto read = alive->ReadBytes(path, error);
+            if (!read) break;
+            bytes->emplace(path, std::move(*read));
+        }
+        return [bundle, done, bytes, error]() mutable {
+            auto alive = bundle.Lock();
+            if (!alive) return done("the bundle was unloaded before it was read");
+            if (!error.empty()) return done(error);
+            ByteSource read = [&](const std::string& path, std::string& why) -> std::optional<std::string> {
+                auto it = bytes->find(path);
+                if (it != bytes->end()) return it->second;
+                why = fmt::format("bundle '{}': no entry '{}'", alive->Name(), path);
+                return std::nullopt;
+            };
+            MakeAll(*alive, read, error);
+            done(error);
+        };
+    });
 }
 
 void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done) {
@@ -183,8 +240,11 @@ void BundleAssets::InstallFinders() {
         }
         return nullptr;
     });
-    // TODO(stage/templates): Templates::SetSource(Assets::TextSource("templates")) once templates are built.
-    // TODO(stage/animation): Clips::SetSource(Assets::TextSource("clips")) and its state lists likewise.
+    // A miss is not logged here: "kit/Button.green" is looked for before "kit/Button", and the
+    // loaders say what they could not find.
+    Templates::SetSource(Assets::TextSource("templates", ".xml"));
+    Clips::SetSource(Assets::TextSource("clips", ".clip"));
+    Clips::SetStatesSource(Assets::TextSource("clips", ".states"));
 }
 
 }  // namespace Quorlin::Stage

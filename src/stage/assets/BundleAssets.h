@@ -33,6 +33,9 @@ public:
     using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
     static void LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done);
     static void LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done);
+    /// LoadAll with the entries decompressed on the worker; `done` gets the first error or "".
+    using Finished = Core::Callback<void(const std::string& error)>;
+    static void LoadAllAsync(Ref<Bundle> bundle, Finished done);
 
     /// Lets the loaders of templates, animation clips and audio sources find what they name in
     /// the open bundles.

@@ -24,6 +24,13 @@ struct AudioState {
     double (*clock)() = nullptr;
     unsigned generation = 0;
     Audio::ClipFinder finder;
+
+    ~AudioState() {  // at exit: hand the device back
+        if (!context) return;
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
 };
 
 AudioState& GetAudio() {

@@ -133,7 +133,7 @@ void AudioSource::Apply() {
 
 void AudioSource::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _clip, _volume, _pitch, _loop, _group, _spatial);
+    FIELDS(fields, _clip, _volume, _pitch, _loop, _group, _spatial, _playOnAwake);
 }
 
 void AudioSource::OnCreated() {
@@ -201,6 +201,10 @@ void AudioSource::PlayOneShot(Shared<AudioClip> clip, float volumeScale) {
     glm::vec3 at = _spatial ? _position : glm::vec3(0.0f);
     alSource3f(voice, AL_POSITION, at.x, at.y, at.z);
     alSourcePlay(voice);
+}
+
+void AudioSource::OnEnable() {
+    if (_playOnAwake) Play();
 }
 
 void AudioSource::OnLateUpdate() {

@@ -50,9 +50,15 @@ public:
     /// Plays a clip once over whatever this source plays, at volume times `volumeScale`.
     void PlayOneShot(Shared<AudioClip> clip, float volumeScale = 1);
 
-    /// Template fields: clip (a name the clip finder knows), volume, pitch, loop, group, spatial.
+    /// Starts playing each time the source is enabled (off by default).
+    bool PlayOnAwake() const { return _playOnAwake; }
+    void SetPlayOnAwake(bool play) { _playOnAwake = play; }
+
+    /// Template fields: clip (a name the clip finder knows), volume, pitch, loop, group, spatial,
+    /// playOnAwake.
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
+    void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -74,6 +80,7 @@ private:
     bool _loop = false;
     AudioGroup _group = AudioGroup::Sound;
     bool _spatial = false;
+    bool _playOnAwake = false;
     glm::vec3 _position{0.0f};
     State _state = State::Stopped;
     double _startedAt = 0;  // audio clock when playing last began

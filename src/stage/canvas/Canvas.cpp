@@ -7,6 +7,7 @@
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -67,8 +68,19 @@ float Canvas::ScaleFactor() const {
     return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(ScreenMetrics::Size()) : 1.0f;
 }
 
+void Canvas::SetCamera(Ref<Camera> camera) {
+    _camera = camera;
+    FitToScreen();
+}
+
 glm::vec3 Canvas::ScreenToWorld(glm::vec2 pixels) const {
     const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (auto* camera = root._camera.Get()) {
+        // Onto the canvas plane: orthographic rays run along z.
+        glm::vec3 world = camera->ScreenToWorld(pixels);
+        world.z = root.GetNode().Position().z;
+        return world;
+    }
     auto rect = root.GetNode().GetComponent<RectTransform>();
     const glm::vec2 screen = ScreenMetrics::Size();
     if (!rect || screen.x <= 0 || screen.y <= 0) return glm::vec3(pixels.x, -pixels.y, 0.0f);
@@ -79,6 +91,7 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 pixels) const {
 
 glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
     const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (auto* camera = root._camera.Get()) return glm::vec2(camera->WorldToScreen(world));
     auto rect = root.GetNode().GetComponent<RectTransform>();
     const glm::vec2 screen = ScreenMetrics::Size();
     if (!rect) return {world.x, -world.y};
@@ -92,11 +105,15 @@ void Canvas::FitToScreen() {
     if (!IsRootCanvas()) return;
     auto rect = GetNode().GetComponent<RectTransform>();
     if (!rect) rect = GetNode().AddComponent<RectTransform>();
-    // TODO(stage/render): point the UI camera at the canvas (orthographic, half-height = the
-    // rectangle's height / 2, centred on the node) once the camera lands.
     const float scale = ScaleFactor();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetSizeDelta(ScreenMetrics::Size() / scale);
+    if (auto* camera = _camera.Get()) {
+        const glm::vec3 centre = GetNode().TransformPoint(glm::vec3(rect->GetRect().Center(), 0.0f));
+        Node& eye = camera->GetNode();
+        eye.SetPosition({centre.x, centre.y, eye.Position().z});
+        camera->SetOrthographicSize(rect->Size().y * 0.5f * GetNode().LossyScale().y);
+    }
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -138,7 +155,7 @@ void Canvas::EndDraw(DrawList& list) {
 
 void Canvas::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _overrideSorting, _sortingOrder);
+    FIELDS(fields, _overrideSorting, _sortingOrder, _camera);
 }
 
 void Canvas::OnEnable() {

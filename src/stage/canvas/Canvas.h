@@ -9,6 +9,7 @@
 
 namespace Quorlin::Stage {
 
+class Camera;
 class Graphic;
 class RectTransform;
 
@@ -24,6 +25,11 @@ public:
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int value) { _sortingOrder = value; }
+
+    /// The camera that shows a root canvas. When set, the canvas keeps it looking at the whole
+    /// canvas (centred, half-height = half the canvas height) and screen points go through it.
+    Ref<Camera> GetCamera() const { return _camera; }
+    void SetCamera(Ref<Camera> camera);
 
     /// No enabled canvas above this one.
     bool IsRootCanvas() const;
@@ -66,6 +72,7 @@ private:
 
     bool _overrideSorting = false;
     int _sortingOrder = 0;
+    Ref<Camera> _camera;
     bool _pushed = false;
 };
 

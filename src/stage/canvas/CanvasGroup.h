@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage/tween/Tween.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 

@@ -90,8 +90,10 @@ void Dropdown::PointerWentDown(Node* node) {
 void Dropdown::OnPointerClick(PointerEventData& event) {
     (void)event;
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Bind(Core::Fields& fields) {

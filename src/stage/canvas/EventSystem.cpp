@@ -96,9 +96,15 @@ void EventSystem::Process() {
     for (const Fed& fed : queue) {
         if (!_enabled) break;  // a handler switched the system off
         switch (fed.kind) {
-            case Kind::Down: Down(fed.pointerId, fed.screen); break;
-            case Kind::Move: Move(fed.pointerId, fed.screen); break;
-            case Kind::Up: Up(fed.pointerId, fed.screen); break;
+            case Kind::Down:
+                Down(fed.pointerId, fed.screen);
+                break;
+            case Kind::Move:
+                Move(fed.pointerId, fed.screen);
+                break;
+            case Kind::Up:
+                Up(fed.pointerId, fed.screen);
+                break;
         }
     }
 }

@@ -70,7 +70,8 @@ void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, cons
         return;
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vertex triangle[3] = {vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]};
+        const Vertex triangle[3] = {vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]],
+                                    vertices[mesh.indices[i + 2]]};
         const std::uint16_t order[3] = {0, 1, 2};
         list.AddMesh(state, SortKey{}, triangle, order);
     }
@@ -85,6 +86,10 @@ void Graphic::Draw(DrawList& list) {
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
     AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), Grey());
+}
+
+void Graphic::OnCreated() {
+    if (!GetNode().GetComponent<RectTransform>()) GetNode().AddComponent<RectTransform>();
 }
 
 void Graphic::Bind(Core::Fields& fields) {

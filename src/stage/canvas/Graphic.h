@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Fields.h"
-#include "stage/tween/Tween.h"
 #include "stage/canvas/UIMesh.h"
 #include "stage/render/Drawable.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 
@@ -47,6 +47,8 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnRectChanged() override { SetVerticesDirty(); }
+    /// A graphic needs a rectangle; one is added when the node has none.
+    void OnCreated() override;
 
 protected:
     Core::Color _color{1, 1, 1, 1};

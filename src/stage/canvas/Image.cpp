@@ -98,9 +98,15 @@ void Ui::Image::BuildMesh(UIMesh& mesh) {
     if (_preserveAspect && frame && (_type == Type::Simple || _type == Type::Filled))
         rect = ImageMesh::PreserveAspect(rect, frame->size);
     switch (_type) {
-        case Type::Simple: ImageMesh::Simple(mesh, rect, sprite.uv, color); break;
-        case Type::Sliced: ImageMesh::Sliced(mesh, rect, sprite, color, _fillCenter); break;
-        case Type::Tiled: ImageMesh::Tiled(mesh, rect, sprite, color); break;
+        case Type::Simple:
+            ImageMesh::Simple(mesh, rect, sprite.uv, color);
+            break;
+        case Type::Sliced:
+            ImageMesh::Sliced(mesh, rect, sprite, color, _fillCenter);
+            break;
+        case Type::Tiled:
+            ImageMesh::Tiled(mesh, rect, sprite, color);
+            break;
         case Type::Filled:
             ImageMesh::Filled(mesh, rect, sprite.uv, color, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise);
             break;

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "base/Enum.h"
-#include "stage/tween/Tween.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/render/Texture.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 

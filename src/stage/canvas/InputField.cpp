@@ -21,21 +21,29 @@ Ref<InputField>& FocusedField() {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 /// Letters of the scripts the game is played in: anything past ASCII that has a case.
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || (c >= 0xC0 && Core::Utf8::ToUpper(c) != Core::Utf8::ToLower(c)); }
+bool IsLetter(char32_t c) {
+    return IsAsciiLetter(c) || (c >= 0xC0 && Core::Utf8::ToUpper(c) != Core::Utf8::ToLower(c));
+}
 
 }  // namespace
 
 bool InputField::Allows(ContentType type, std::string_view text, char32_t c) {
     if (c < 0x20 || c == 0x7F) return false;  // one line: no control characters
     switch (type) {
-        case ContentType::Standard: return true;
-        case ContentType::IntegerNumber: return IsDigit(c) || (c == U'-' && text.empty());
+        case ContentType::Standard:
+            return true;
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == U'-' && text.empty());
         case ContentType::DecimalNumber:
             return IsDigit(c) || (c == U'-' && text.empty()) || (c == U'.' && text.find('.') == std::string_view::npos);
-        case ContentType::Alphanumeric: return IsDigit(c) || IsLetter(c);
-        case ContentType::Name: return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
-        case ContentType::Email: return c != U' ' && (c != U'@' || text.find('@') == std::string_view::npos);
-        case ContentType::Pin: return IsDigit(c);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsLetter(c);
+        case ContentType::Name:
+            return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
+        case ContentType::Email:
+            return c != U' ' && (c != U'@' || text.find('@') == std::string_view::npos);
+        case ContentType::Pin:
+            return IsDigit(c);
     }
     return false;
 }
@@ -81,8 +89,10 @@ void InputField::SetPlaceholder(Ref<Graphic> placeholder) {
 
 void InputField::Show() {
     if (auto* text = _textComponent.Get()) {
-        if (_contentType == ContentType::Pin) text->SetText(std::string(Core::Utf8::Length(_text), '*'));
-        else text->SetText(_text);
+        if (_contentType == ContentType::Pin)
+            text->SetText(std::string(Core::Utf8::Length(_text), '*'));
+        else
+            text->SetText(_text);
     }
     if (auto* placeholder = _placeholder.Get()) placeholder->GetNode().SetActive(_text.empty());
 }

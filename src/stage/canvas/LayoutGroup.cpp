@@ -119,8 +119,8 @@ void LinearLayoutGroup::SetLayout(int axis) {
     auto self = GetNode().GetComponent<RectTransform>();
     if (!self) return;
     Inputs in = Gather(axis, self->Size()[axis]);
-    const auto slots = axis == _mainAxis ? LayoutAlong(in.axis, in.sizes, in.current)
-                                         : LayoutAcross(in.axis, in.sizes, in.current);
+    const auto slots =
+        axis == _mainAxis ? LayoutAlong(in.axis, in.sizes, in.current) : LayoutAcross(in.axis, in.sizes, in.current);
     for (std::size_t i = 0; i < in.children.size(); ++i)
         in.children[i]->SetInsetAndSizeFromParentEdge(axis, slots[i].inset, slots[i].size);
 }

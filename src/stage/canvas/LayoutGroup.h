@@ -14,7 +14,17 @@ namespace Quorlin::Stage {
 class RectTransform;
 
 /// Where a layout puts its children when they do not fill it.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// The base of the layout groups: padding (left, right, top, bottom) and child alignment. It
 /// places its active children that have a rectangle and do not ignore layout. Switching the
@@ -106,5 +116,5 @@ public:
 
 }  // namespace Quorlin::Stage
 
-ENUM_NAMES(Quorlin::Stage::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-           LowerCenter, LowerRight);
+ENUM_NAMES(Quorlin::Stage::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+           LowerLeft, LowerCenter, LowerRight);

@@ -128,16 +128,17 @@ std::vector<glm::vec2> LayoutGrid(const GridSettings& grid, glm::vec2 size, int 
     }
     const bool horizontal = grid.startAxis == GridSettings::StartAxis::Horizontal;
     const int perLine = horizontal ? columns : rows;
-    const int usedColumns = horizontal ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
+    const int usedColumns =
+        horizontal ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
     const int usedRows = horizontal ? std::clamp(rows, 1, CeilDiv(count, perLine)) : std::clamp(rows, 1, count);
     const glm::vec2 required{Span(usedColumns, grid.cellSize.x, grid.spacing.x),
                              Span(usedRows, grid.cellSize.y, grid.spacing.y)};
     const glm::vec2 inner{size.x - grid.padLeft - grid.padRight, size.y - grid.padTop - grid.padBottom};
     const glm::vec2 start = glm::vec2(grid.padLeft, grid.padTop) + (inner - required) * grid.alignment;
-    const bool fromRight = grid.startCorner == GridSettings::Corner::UpperRight ||
-                           grid.startCorner == GridSettings::Corner::LowerRight;
-    const bool fromBottom = grid.startCorner == GridSettings::Corner::LowerLeft ||
-                            grid.startCorner == GridSettings::Corner::LowerRight;
+    const bool fromRight =
+        grid.startCorner == GridSettings::Corner::UpperRight || grid.startCorner == GridSettings::Corner::LowerRight;
+    const bool fromBottom =
+        grid.startCorner == GridSettings::Corner::LowerLeft || grid.startCorner == GridSettings::Corner::LowerRight;
     insets.reserve(count);
     for (int i = 0; i < count; ++i) {
         int column = horizontal ? i % perLine : i / perLine;
@@ -155,8 +156,12 @@ LayoutSizes GridSizes(const GridSettings& grid, int axis, int count, float width
         const float padding = grid.padLeft + grid.padRight;
         int columns = 0, minColumns = 0;
         switch (grid.constraint) {
-            case GridSettings::Constraint::FixedColumnCount: columns = minColumns = fixed; break;
-            case GridSettings::Constraint::FixedRowCount: columns = minColumns = CeilDiv(count, fixed); break;
+            case GridSettings::Constraint::FixedColumnCount:
+                columns = minColumns = fixed;
+                break;
+            case GridSettings::Constraint::FixedRowCount:
+                columns = minColumns = CeilDiv(count, fixed);
+                break;
             case GridSettings::Constraint::Flexible:
                 minColumns = count > 0 ? 1 : 0;
                 columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -168,9 +173,15 @@ LayoutSizes GridSizes(const GridSettings& grid, int axis, int count, float width
     const float padding = grid.padTop + grid.padBottom;
     int rows = 0;
     switch (grid.constraint) {
-        case GridSettings::Constraint::FixedColumnCount: rows = CeilDiv(count, fixed); break;
-        case GridSettings::Constraint::FixedRowCount: rows = fixed; break;
-        case GridSettings::Constraint::Flexible: rows = CeilDiv(count, FlexibleColumns(grid, width)); break;
+        case GridSettings::Constraint::FixedColumnCount:
+            rows = CeilDiv(count, fixed);
+            break;
+        case GridSettings::Constraint::FixedRowCount:
+            rows = fixed;
+            break;
+        case GridSettings::Constraint::Flexible:
+            rows = CeilDiv(count, FlexibleColumns(grid, width));
+            break;
     }
     const float length = padding + Span(rows, grid.cellSize.y, grid.spacing.y);
     return {length, length, 0.0f};

@@ -22,12 +22,12 @@ struct LayoutSlot {
 
 /// One axis of a horizontal or vertical layout group.
 struct LayoutAxis {
-    float length = 0;                    ///< the group's own length on this axis
-    float padStart = 0, padEnd = 0;      ///< left and right, or top and bottom
-    float spacing = 0;                   ///< between children; only along the group's own axis
-    float alignment = 0;                 ///< 0 start, 0.5 middle, 1 end
-    bool controlSize = false;            ///< the group sets the children's lengths
-    bool forceExpand = false;            ///< children share the spare room
+    float length = 0;                ///< the group's own length on this axis
+    float padStart = 0, padEnd = 0;  ///< left and right, or top and bottom
+    float spacing = 0;               ///< between children; only along the group's own axis
+    float alignment = 0;             ///< 0 start, 0.5 middle, 1 end
+    bool controlSize = false;        ///< the group sets the children's lengths
+    bool forceExpand = false;        ///< children share the spare room
 };
 
 /// The group's own axis: children one after another. `current` holds each child's present

@@ -15,8 +15,8 @@ struct PointerEventData {
     int pointerId = 0;
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};  ///< since the previous move
-    double pressTime = 0;   ///< real seconds
+    glm::vec2 delta{0.0f};      ///< since the previous move
+    double pressTime = 0;       ///< real seconds
     Core::Ref<Node> hitNode;    ///< under the finger at the last down, move or up
     Core::Ref<Node> pressNode;  ///< took the pointer-down
     Core::Ref<Node> clickNode;  ///< will get the click

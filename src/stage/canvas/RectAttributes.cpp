@@ -1,8 +1,8 @@
 #include "stage/canvas/RectAttributes.h"
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace Quorlin::Stage {
 

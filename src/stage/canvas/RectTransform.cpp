@@ -2,14 +2,33 @@
 
 #include <glm/glm.hpp>
 
+#include "base/Log.h"
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Stage {
 
 STAGE_REGISTER(RectTransform);
+
+void RectTransform::InstallTemplateAttributes() {
+    Templates::SetLayoutHandler(
+        {{"size", "anchor", "at", "pivot"}, [](Node& node, const Templates::Attributes& attributes) {
+             auto rect = node.GetComponent<RectTransform>();
+             if (!rect) rect = node.AddComponent<RectTransform>();
+             for (const auto& [name, value] : attributes) {
+                 std::string error;
+                 rect->ApplyAttribute(name, value, error);
+                 if (!error.empty()) Core::Log::Error("{}: {}", node.Path(), error);
+             }
+         }});
+}
+
+namespace {
+[[maybe_unused]] const bool templateAttributesInstalled = (RectTransform::InstallTemplateAttributes(), true);
+}  // namespace
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     if (value == _anchorMin) return;
@@ -118,8 +137,8 @@ void RectTransform::Refresh() {
     if (!NodeRef()) return;
     Node& node = GetNode();
     const RectTransform* parent = ParentRect();
-    const RectPlacement placement = PlaceRect(parent ? parent->GetRect() : Rect{}, _anchorMin, _anchorMax, _pivot,
-                                              _anchoredPosition, _sizeDelta);
+    const RectPlacement placement =
+        PlaceRect(parent ? parent->GetRect() : Rect{}, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta);
     const glm::vec3 old = node.LocalPosition();
     if (old.x != placement.position.x || old.y != placement.position.y)
         node.SetLocalPosition({placement.position.x, placement.position.y, old.z});

@@ -8,10 +8,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "stage/tween/Tween.h"
 #include "stage/canvas/Rect.h"
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 
@@ -72,6 +72,9 @@ public:
     /// A template attribute on the node (size, anchor, at, pivot); false when it is not one of
     /// ours, `error` set when the value is bad. The attributes of one node combine in any order.
     bool ApplyAttribute(std::string_view name, std::string_view value, std::string& error);
+    /// Hands the template loader the rectangle attributes of <Node>; done once at start-up,
+    /// again harmlessly.
+    static void InstallTemplateAttributes();
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
@@ -84,7 +87,7 @@ private:
     glm::vec2 _pivot{0.5f};
     glm::vec2 _anchoredPosition{0.0f};
     glm::vec2 _sizeDelta{100.0f, 100.0f};
-    Rect _rect;                           // last computed, for change detection
+    Rect _rect;                          // last computed, for change detection
     const void* _placedUnder = nullptr;  // the parent node the last placement used
     bool _placed = false;
     struct AttributeState {

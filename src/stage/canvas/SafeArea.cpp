@@ -28,8 +28,12 @@ void SafeArea::OnDestroy() { ScreenMetrics::Changed().Remove(this, &SafeArea::Ap
 void SafeArea::Apply() {
     if (!_initialised || !GetNode().GetComponent<RectTransform>()) return;
     switch (_type) {
-        case Type::Move: Move(); return;
-        case Type::Fill: Fill(); return;
+        case Type::Move:
+            Move();
+            return;
+        case Type::Fill:
+            Fill();
+            return;
     }
     throw std::out_of_range("SafeArea: unknown type");
 }

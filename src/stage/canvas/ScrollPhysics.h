@@ -12,7 +12,7 @@ struct ScrollAxis {
     float velocity = 0;  ///< units per second
 
     ScrollMovement movement = ScrollMovement::Elastic;
-    float elasticity = 0.1f;         ///< seconds the spring takes back to the edge
+    float elasticity = 0.1f;  ///< seconds the spring takes back to the edge
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< share of the velocity left after one second
     float viewLength = 0;             ///< for the rubber band of an elastic drag

@@ -206,8 +206,8 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia,
-           _decelerationRate, _scrollSensitivity);
+    FIELDS(fields, _content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia, _decelerationRate,
+           _scrollSensitivity);
 }
 
 }  // namespace Quorlin::Stage

@@ -3,10 +3,10 @@
 #include <glm/vec2.hpp>
 
 #include "base/Event.h"
-#include "stage/tween/Tween.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/ScrollPhysics.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 

@@ -68,8 +68,10 @@ void Slider::UpdateVisuals() {
     const int axis = Axis();
     if (auto* fill = _fillRect.Get()) {
         glm::vec2 min{0.0f}, max{1.0f};
-        if (Reversed()) min[axis] = 1.0f - t;
-        else max[axis] = t;
+        if (Reversed())
+            min[axis] = 1.0f - t;
+        else
+            max[axis] = t;
         fill->SetAnchors(min, max);
     }
     if (auto* handle = _handleRect.Get()) {

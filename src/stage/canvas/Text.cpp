@@ -29,8 +29,10 @@ std::string UpperCaseText(std::string_view text) {
         const char32_t c = Core::Utf8::Next(text, position);
         // Rich-text tags keep their case ("<color=#ffcc00>"); invalid bytes pass unchanged.
         if (c == U'<') inTag = true;
-        if (c == Core::Utf8::Replacement) out.append(text.substr(start, position - start));
-        else Core::Utf8::Append(out, inTag ? c : Core::Utf8::ToUpper(c));
+        if (c == Core::Utf8::Replacement)
+            out.append(text.substr(start, position - start));
+        else
+            Core::Utf8::Append(out, inTag ? c : Core::Utf8::ToUpper(c));
         if (c == U'>') inTag = false;
     }
     return out;

@@ -41,7 +41,8 @@ void UIMesh::AddFan(const std::vector<UIVertex>& polygon) {
     if (polygon.size() < 3) return;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        indices.insert(indices.end(), {base, base + i, base + i + 1});
 }
 
 float UIMesh::Area() const {
@@ -139,7 +140,8 @@ void Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, Core::Color color, F
         glm::vec2 point;
     };
     std::vector<Corner> corners;
-    for (glm::vec2 corner : {rect.Min(), glm::vec2(rect.x, rect.Max().y), rect.Max(), glm::vec2(rect.Max().x, rect.y)}) {
+    for (glm::vec2 corner :
+         {rect.Min(), glm::vec2(rect.x, rect.Max().y), rect.Max(), glm::vec2(rect.Max().x, rect.y)}) {
         const glm::vec2 d = corner - centre;
         const float sweep = sweepOf(std::atan2(d.y, d.x) * 180.0f / Pi);
         if (sweep > 0 && sweep < sweepEnd) corners.push_back({sweep, corner});
@@ -160,8 +162,10 @@ Rect PreserveAspect(const Rect& rect, glm::vec2 spriteSize) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
     const float spriteAspect = spriteSize.x / spriteSize.y, rectAspect = rect.width / rect.height;
     glm::vec2 size = rect.Size();
-    if (spriteAspect > rectAspect) size.y = size.x / spriteAspect;
-    else size.x = size.y * spriteAspect;
+    if (spriteAspect > rectAspect)
+        size.y = size.x / spriteAspect;
+    else
+        size.x = size.y * spriteAspect;
     const glm::vec2 min = rect.Center() - size * 0.5f;
     return {min.x, min.y, size.x, size.y};
 }

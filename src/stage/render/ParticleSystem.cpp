@@ -43,10 +43,22 @@ void ParticleSystem::OnCreated() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (_settings.playOnAwake) Play();
+    if (_settings.playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::Play() {
+template <class F>
+void ParticleSystem::ForChildren(bool withChildren, F&& action) {
+    if (!withChildren) return;
+    for (auto& system : GetNode().GetComponentsInChildren<ParticleSystem>(true))
+        if (system.Get() != this) action(*system);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    PlaySelf();
+    ForChildren(withChildren, [](ParticleSystem& child) { child.PlaySelf(); });
+}
+
+void ParticleSystem::PlaySelf() {
     if (!_seeded) OnCreated();
     if (_playing) return;
     _playing = true;
@@ -57,12 +69,19 @@ void ParticleSystem::Play() {
               [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
 }
 
-void ParticleSystem::Stop(bool clear) {
+void ParticleSystem::Stop(bool clear, bool withChildren) {
     _playing = false;
-    if (clear) Clear();
+    if (clear) _particles.clear();
+    ForChildren(withChildren, [clear](ParticleSystem& child) {
+        child._playing = false;
+        if (clear) child._particles.clear();
+    });
 }
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear(bool withChildren) {
+    _particles.clear();
+    ForChildren(withChildren, [](ParticleSystem& child) { child._particles.clear(); });
+}
 
 float ParticleSystem::Random(glm::vec2 range) {
     std::uniform_real_distribution<float> distribution(0.0f, 1.0f);

@@ -63,10 +63,12 @@ struct ParticleSettings {
 class ParticleSystem : public Drawable {
     STAGE_COMPONENT(ParticleSystem)
 public:
-    void Play();
+    /// Starts emitting from the beginning of the cycle (no change when already playing); with
+    /// `withChildren`, so do the particle systems below this node.
+    void Play(bool withChildren = true);
     /// Stops emitting; live particles finish their lives unless `clear`.
-    void Stop(bool clear = false);
-    void Clear();
+    void Stop(bool clear = false, bool withChildren = true);
+    void Clear(bool withChildren = true);
     /// Emits `count` particles now.
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
@@ -95,6 +97,9 @@ private:
     };
     /// Births `count` particles that have already lived `age` seconds (spread from `age` to `ageEnd`).
     void Spawn(int count, float age = 0, float ageEnd = 0);
+    void PlaySelf();
+    template <class F>
+    void ForChildren(bool withChildren, F&& action);
     float Random(glm::vec2 range);
 
     ParticleSettings _settings;

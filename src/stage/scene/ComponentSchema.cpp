@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "stage/scene/ComponentRegistry.h"
 
@@ -92,7 +93,10 @@ bool ComponentSchema::HasMethod(std::string_view name) const {
 }
 
 const ComponentSchema* ComponentSchema::Of(std::string_view typeName) {
+    // The packer checks content on several threads.
+    static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<ComponentSchema>, std::less<>> cache;
+    std::lock_guard lock(mutex);
     if (auto it = cache.find(typeName); it != cache.end()) return it->second.get();
     auto* entry = ComponentRegistry::Instance().Find(typeName);
     if (!entry) return nullptr;

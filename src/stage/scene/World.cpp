@@ -357,7 +357,7 @@ void SceneDetail::DestroyNode(Node& node) {
 
 RoutineHandle SceneDetail::StartRoutine(Component& owner, Core::Routine routine) {
     if (owner._destroyed || !owner._node || !owner._node->ActiveInHierarchy()) {
-        Core::Log::Warning("a routine cannot start on the inactive node '{}'", owner.Name());
+        Core::Log::Warning("a routine cannot start on the inactive node '{}'", owner._node ? owner._node->Path() : "");
         return {};
     }
     auto handle = routine.Release();

@@ -40,7 +40,8 @@ public:
     /// The faults of a template's text: XML syntax, unknown templates, slots, variants,
     /// components, fields and attributes, values that do not parse, references that lead
     /// nowhere, required fields left unbound, and missing sprites, clips, sounds and state lists.
-    /// Other templates come from `context.templateText`, or else from the source.
+    /// Other templates come from `context.templateText`, or else from the source. It touches no
+    /// scene, so the packer may check on several threads (after the layout handler is set).
     static std::vector<TemplateError> Check(std::string_view name, std::string_view text, const CheckContext& context);
     static void ClearCache();
 };

@@ -59,6 +59,7 @@ float EaseAt(const TweenState& s, float p) { return Evaluate(s.ease, p, s.shape)
 
 void RenderChild(TweenState& c, float local, Mode mode) {
     if (c.OwnerGone()) return;
+    auto keepOwner = c.owner.lock();  // alive while its values and callbacks run
     Mode inner{mode.inner, mode.inner};
     float afterDelay = local - c.delay;
     if (afterDelay < 0) {
