@@ -56,7 +56,7 @@ bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name)
         return false;
     }
     ++_passed;
-    _out << "ok   " << (lines.empty() ? name : lines.front().file) << "\n";
+    _out << "ok   " << (lines.empty() ? name : lines.front().file) << std::endl;
     return true;
 }
 
