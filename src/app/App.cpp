@@ -6,6 +6,8 @@
 
 #include "app/ShippedContent.h"
 #include "device/DataFolder.h"
+#include "device/Http.h"
+#include "stage/host/Host.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -53,6 +55,10 @@ Core::Ref<Stage::Node> CreateCanvas() {
     scaler->SetMatchWidthOrHeight(kMatchShortSide);
     canvas->SetCamera(camera);
     return canvasNode;
+}
+
+void WireHost(Stage::Host& host) {
+    host.AddPump([] { Device::Http::Pump(); });
 }
 
 void OpenContent(const AppOptions& options) {

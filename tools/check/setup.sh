@@ -66,7 +66,7 @@ lumora_build() {
         lumora_say "Configuring ($preset)"
         (cd "$LUMORA_ROOT" && cmake --preset "$preset" >/dev/null) || return 1
     fi
-    (cd "$LUMORA_ROOT" && cmake --build --preset "$preset" -j "$LUMORA_JOBS" | grep -v '^ninja: no work to do' ) 
+    (cd "$LUMORA_ROOT" && cmake --build --preset "$preset" -j "$LUMORA_JOBS" | grep -v -e '^ninja: no work to do' -e 'Re-checking globbed directories') 
     return "${PIPESTATUS[0]}"
 }
 

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         settings.stepped = true;
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
+        Game::WireHost(host);
         Game::Drive::Session session(host, pictures);
         Game::Drive::Runner runner(
             session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);
