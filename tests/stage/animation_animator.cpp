@@ -233,7 +233,8 @@ TEST(ClipFormat, ParsesTheDocumentedExampleAndReportsFaultsByLine) {
 TEST(ClipFormat, TheCheckerKnowsComponentsFieldsAndMethods) {
     auto errors = Clips::Check("ok", clipTexts.at("Show"), {});
     EXPECT_TRUE(errors.empty());
-    errors = Clips::Check("bad", "track . Nope.alpha\n0 1\ntrack . Panel.nope\n0 1\nevent 0 Nothing\nevent 0 Panel.Mark2\n", {});
+    errors = Clips::Check(
+        "bad", "track . Nope.alpha\n0 1\ntrack . Panel.nope\n0 1\nevent 0 Nothing\nevent 0 Panel.Mark2\n", {});
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(errors[0].line, 1);
     EXPECT_EQ(errors[1].line, 3);

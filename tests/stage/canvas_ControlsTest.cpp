@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "stage/canvas/Dropdown.h"
 #include "stage/canvas/InputField.h"
+#include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/SafeArea.h"
 #include "stage/canvas/Slider.h"
 #include "stage/canvas/Text.h"
@@ -173,4 +175,40 @@ TEST(CanvasText, UpperCaseKeepsTagsAndBrokenBytes) {
                             "b"),
               "A\xff"
               "B");
+}
+
+TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
+    auto face = Target("dropdown", {400, 100}, {0, 300});
+    auto dropdown = face->GetNode().AddComponent<Dropdown>();
+    auto caption = Box("caption", {400, 100}, {0, 0}, face->NodeRef())->GetNode().AddComponent<Text>();
+    caption->SetRaycastTarget(false);
+    auto list = Box("list", {400, 300}, {0, -250}, face->NodeRef());
+    auto layout = list->GetNode().AddComponent<VerticalLayoutGroup>();
+    layout->SetControlChildSize(true, false);
+    layout->SetChildForceExpand(true, false);
+    auto item = Target("item", {400, 100}, {0, 0}, list->NodeRef());
+    auto toggle = item->GetNode().AddComponent<Toggle>();
+    Box("label", {400, 100}, {0, 0}, item->NodeRef())->GetNode().AddComponent<Text>()->SetRaycastTarget(false);
+    dropdown->SetCaption(caption);
+    dropdown->SetList(list->NodeRef(), toggle);
+    dropdown->SetOptions({"English", "Русский", "Deutsch"});
+    int heard = -1;
+    auto listener = Quorlin::Core::MakeShared<Listener>();
+    dropdown->OnValueChanged.Add(listener.Get(), [&heard](int value) { heard = value; });
+    EXPECT_EQ(caption->GetText(), "English");
+
+    Tap({0, 300});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Canvas::PrepareFrame();  // the list (top at 200) lays its three copies out 100 apart
+    Tap({0, 50});            // the second option
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(caption->GetText(), "Русский");
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_FALSE(list->GetNode().ActiveSelf());
+
+    Tap({0, 300});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Tap({0, -800});  // elsewhere: closes without a choice
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Value(), 1);
 }

@@ -198,14 +198,13 @@ TEST_P(SceneSelfDestroy, DoesNoHarm) {
     EXPECT_EQ(std::find(destroyed + 1, t.end(), name + ":update"), t.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hooks, SceneSelfDestroy,
-                         ::testing::Values(DestroyCase{"SelfInStart", "start", 0}, DestroyCase{"SelfInUpdate", "update", 0},
-                                           DestroyCase{"SelfInLate", "late", 0}, DestroyCase{"SelfInEnd", "end", 0},
-                                           DestroyCase{"SelfInEnable", "enable", 0},
-                                           DestroyCase{"NextInUpdate", "update", 1},
-                                           DestroyCase{"ParentInUpdate", "update", 2},
-                                           DestroyCase{"ParentInDisable", "disable", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, SceneSelfDestroy,
+    ::testing::Values(DestroyCase{"SelfInStart", "start", 0}, DestroyCase{"SelfInUpdate", "update", 0},
+                      DestroyCase{"SelfInLate", "late", 0}, DestroyCase{"SelfInEnd", "end", 0},
+                      DestroyCase{"SelfInEnable", "enable", 0}, DestroyCase{"NextInUpdate", "update", 1},
+                      DestroyCase{"ParentInUpdate", "update", 2}, DestroyCase{"ParentInDisable", "disable", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneHooks, DeactivatingInsideEnableStopsTheWalk) {
     auto parent = Node::Create("p");

@@ -34,11 +34,20 @@ protected:
 Routine Record(std::vector<std::string>& steps, std::string name, Core::Wait::Kind kind, float seconds = 0) {
     steps.push_back(name + ":0");
     switch (kind) {
-        case Core::Wait::Kind::Frame: co_await WaitFrame{}; break;
-        case Core::Wait::Kind::EndOfFrame: co_await WaitEndOfFrame{}; break;
-        case Core::Wait::Kind::Seconds: co_await WaitSeconds{seconds}; break;
-        case Core::Wait::Kind::RealSeconds: co_await WaitRealSeconds{seconds}; break;
-        default: break;
+        case Core::Wait::Kind::Frame:
+            co_await WaitFrame{};
+            break;
+        case Core::Wait::Kind::EndOfFrame:
+            co_await WaitEndOfFrame{};
+            break;
+        case Core::Wait::Kind::Seconds:
+            co_await WaitSeconds{seconds};
+            break;
+        case Core::Wait::Kind::RealSeconds:
+            co_await WaitRealSeconds{seconds};
+            break;
+        default:
+            break;
     }
     steps.push_back(name + ":1@" + std::to_string(Time::Frame()));
 }
@@ -69,8 +78,10 @@ TEST_F(Routines, FirstStepRunsInsideStartAndWaitsResumeInTheirFrame) {
         host->StartRoutine(Record(steps, c.name, c.kind, c.seconds));
         ASSERT_EQ(steps.size(), 1u) << c.name;
         EXPECT_EQ(steps[0], std::string(c.name) + ":0");
-        if (c.kind == Kind::EndOfFrame) World::Instance().EndFrame();
-        else Frames(6);
+        if (c.kind == Kind::EndOfFrame)
+            World::Instance().EndFrame();
+        else
+            Frames(6);
         ASSERT_EQ(steps.size(), 2u) << c.name;
         EXPECT_EQ(steps[1], std::string(c.name) + ":1@" + std::to_string(c.resumesAtFrame)) << c.name;
         EXPECT_EQ(World::Instance().RoutineCount(), 0u);

@@ -126,8 +126,8 @@ TEST_F(TemplateTest, AnInstanceComposesItsBaseSlotsVariantsAndReferences) {
     EXPECT_EQ(own->_yes, yes);
 
     auto title = frame->_title;
-    EXPECT_EQ(title->text, "Really?");                    // overridden
-    EXPECT_EQ(title->color, (Core::Color{1, 1, 1, 1}));   // kept from the base
+    EXPECT_EQ(title->text, "Really?");                   // overridden
+    EXPECT_EQ(title->color, (Core::Color{1, 1, 1, 1}));  // kept from the base
     EXPECT_EQ(window->Find("title")->LocalScale(), glm::vec3(2));
     EXPECT_EQ(question->GetComponent<Label>()->color, (Core::Color{0, 0, 1, 1}));
     EXPECT_EQ(question->GetComponent<Label>()->align, Align::Left);
@@ -182,7 +182,8 @@ TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
         {"number", "<Node><Label size=\"big\"/></Node>", 1, "Label.size: expects a whole number"},
         {"colour", "<Node><Label color=\"#12\"/></Node>", 1, "Label.color: expects a colour #RRGGBB or #RRGGBBAA"},
         {"enum", "<Node><Label align=\"Middle\"/></Node>", 1, "Label.align: unknown name"},
-        {"path", "<Node><Question yes=\"#nowhere\"/></Node>", 1, "Question.yes: nothing of the right type at '#nowhere'"},
+        {"path", "<Node><Question yes=\"#nowhere\"/></Node>", 1,
+         "Question.yes: nothing of the right type at '#nowhere'"},
         {"type", "<Node>\n<Question question=\"#x\"/>\n<Node name=\"x\"/>\n</Node>", 2,
          "Question.question: nothing of the right type at '#x'"},
         {"plain", "<Node><Question yes=\"yes\"/></Node>", 1, "Question.yes: a reference is written #path"},
@@ -202,7 +203,8 @@ TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
         ASSERT_FALSE(found.empty()) << c.name;
         EXPECT_EQ(found[0].file, c.name);
         EXPECT_EQ(found[0].line, c.line) << c.name;
-        EXPECT_EQ(found[0].reason.substr(0, std::string(c.reason).size()), c.reason) << c.name << ": " << found[0].reason;
+        EXPECT_EQ(found[0].reason.substr(0, std::string(c.reason).size()), c.reason)
+            << c.name << ": " << found[0].reason;
     }
     for (auto& [name, text] : files) {
         if (name == "Loop") continue;

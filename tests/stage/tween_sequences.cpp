@@ -23,11 +23,15 @@ protected:
     }
     Tween A(float end, float duration) {
         auto* o = owner.Get();
-        return Tween::To(o, [o] { return o->a; }, [o](float v) { o->a = v; }, end, duration).SetEase(Ease::Linear);
+        return Tween::To(
+                   o, [o] { return o->a; }, [o](float v) { o->a = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     Tween B(float end, float duration) {
         auto* o = owner.Get();
-        return Tween::To(o, [o] { return o->b; }, [o](float v) { o->b = v; }, end, duration).SetEase(Ease::Linear);
+        return Tween::To(
+                   o, [o] { return o->b; }, [o](float v) { o->b = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     std::function<void()> Mark(std::string what) {
         return [o = owner.Get(), what] { o->log.push_back(what); };
@@ -42,13 +46,13 @@ using Log = std::vector<std::string>;
 TEST_F(Sequences, AppendJoinInsertIntervalsAndCallbacksShareOneTimeLine) {
     auto s = Sequence(owner.Get())
                  .AppendCallback(Mark("begin"))
-                 .Append(A(10, 1))           // 0 .. 1
-                 .Join(B(4, 0.5f))           // 0 .. 0.5
-                 .AppendInterval(0.5f)       // 1 .. 1.5
+                 .Append(A(10, 1))      // 0 .. 1
+                 .Join(B(4, 0.5f))      // 0 .. 0.5
+                 .AppendInterval(0.5f)  // 1 .. 1.5
                  .AppendCallback(Mark("after interval"))
-                 .Append(A(20, 0.5f))        // 1.5 .. 2, starts from 10
+                 .Append(A(20, 0.5f))  // 1.5 .. 2, starts from 10
                  .InsertCallback(0.25f, Mark("quarter"))
-                 .PrependInterval(0.25f)     // everything a quarter later
+                 .PrependInterval(0.25f)  // everything a quarter later
                  .OnComplete(Mark("complete"));
     EXPECT_FLOAT_EQ(s.Duration(), 2.25f);
     Run(1);
@@ -144,9 +148,10 @@ TEST_P(SequenceEndings, EndAsTheyShould) {
             .Append(B(10, 1))
             .OnComplete(Mark("complete"))
             .OnKill(Mark("kill"));
-    if (param.fromInside) s.OnUpdate([&, done = false]() mutable {
-        if (!std::exchange(done, true)) end();
-    });
+    if (param.fromInside)
+        s.OnUpdate([&, done = false]() mutable {
+            if (!std::exchange(done, true)) end();
+        });
     Run(1);
     if (!param.fromInside) end();
     end();  // a second ending on a dead tween is harmless
@@ -175,7 +180,8 @@ TEST_F(TweenOwners, ATweenWhoseOwnerIsGoneIsSkippedAndCallsNothing) {
     {
         auto gone = Core::MakeShared<Owner>();
         auto* o = gone.Get();
-        Tween::To(o, [o] { return o->a; }, [o](float v) { o->a = v; }, 1.0f, 1)
+        Tween::To(
+            o, [o] { return o->a; }, [o](float v) { o->a = v; }, 1.0f, 1)
             .OnUpdate([&] { ++calls; })
             .OnComplete([&] { ++calls; })
             .OnKill([&] { ++calls; });
@@ -205,10 +211,13 @@ TEST_F(TweenOwners, NodesThatDestroyThemselvesInTheirTweens) {
         seq.Append(scale).Append(child->DOLocalMoveX(5, 0.5f)).AppendCallback([&] { ++after; });
         if (c.where == 3) seq.InsertCallback(0.25f, destroy);
         if (c.where == 4)
-            Tween::To(n, [n] { return n->LocalPosition().y; }, [n](float y) {
-                n->Destroy();
-                n->SetLocalPosition({0, y, 0});
-            }, 3.0f, 1);
+            Tween::To(
+                n, [n] { return n->LocalPosition().y; },
+                [n](float y) {
+                    n->Destroy();
+                    n->SetLocalPosition({0, y, 0});
+                },
+                3.0f, 1);
         Run(12);
         EXPECT_FALSE(node) << c.name;
         EXPECT_EQ(after, 0) << c.name;

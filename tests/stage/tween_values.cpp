@@ -25,7 +25,8 @@ protected:
     }
     Tween Value(float end, float duration) {
         auto* b = box.Get();
-        return Tween::To(b, [b] { return b->value; }, [b](float v) { b->value = v; }, end, duration);
+        return Tween::To(
+            b, [b] { return b->value; }, [b](float v) { b->value = v; }, end, duration);
     }
     // Frames of 1/8 s: exact in binary, so times add up without drift.
     static void Run(int frames) { Frames(frames, 0.125f); }
@@ -145,17 +146,21 @@ TEST_F(TweenTest, RelativeSnappingAndOneAxis) {
 
 TEST_F(TweenTest, ColoursVectorsAndAlphaOnly) {
     auto* b = box.Get();
-    Tween::To(b, [b] { return b->color; }, [b](Core::Color c) { b->color = c; }, Core::Color{0, 0.5f, 0, 0}, 1)
+    Tween::To(
+        b, [b] { return b->color; }, [b](Core::Color c) { b->color = c; }, Core::Color{0, 0.5f, 0, 0}, 1)
         .SetEase(Ease::Linear);
     Run(4);
     EXPECT_EQ(box->color, (Core::Color{0.5f, 0.75f, 0.5f, 0.5f}));
     Run(4);
     box->color = {1, 0, 0, 1};
-    Tween::ToAlpha(b, [b] { return b->color; }, [b](Core::Color c) { b->color = c; }, 0, 1).SetEase(Ease::Linear);
+    Tween::ToAlpha(
+        b, [b] { return b->color; }, [b](Core::Color c) { b->color = c; }, 0, 1)
+        .SetEase(Ease::Linear);
     Run(8);
     EXPECT_EQ(box->color, (Core::Color{1, 0, 0, 0}));
 
-    Tween::To(b, [b] { return b->position; }, [b](glm::vec3 p) { b->position = p; }, glm::vec3(8, 4, 2), 1)
+    Tween::To(
+        b, [b] { return b->position; }, [b](glm::vec3 p) { b->position = p; }, glm::vec3(8, 4, 2), 1)
         .SetEase(Ease::Linear);
     Run(2);
     EXPECT_EQ(box->position, glm::vec3(2, 1, 0.5f));
@@ -202,7 +207,9 @@ TEST_F(TweenTest, TheShortWayRoundCorrectsOnceOnly) {
 TEST_F(TweenTest, PunchReturnsJumpLandsAndPathsPassTheirPoints) {
     auto node = Node::Create("n");
     float highest = 1;
-    node->DOPunchScale({0.5f, 0.5f, 0}, 1, 6, 0.5f).OnUpdate([&] { highest = std::max(highest, node->LocalScale().x); });
+    node->DOPunchScale({0.5f, 0.5f, 0}, 1, 6, 0.5f).OnUpdate([&] {
+        highest = std::max(highest, node->LocalScale().x);
+    });
     Run(8);
     EXPECT_EQ(node->LocalScale(), glm::vec3(1, 1, 1));
     EXPECT_GT(highest, 1.2f);
@@ -238,7 +245,8 @@ TEST_F(TweenTest, UnscaledTweensAndDelayedCallsIgnoreTheTimeScale) {
     Value(10, 1).SetEase(Ease::Linear).SetIgnoreTimeScale();
     int calls = 0;
     Tween::DelayedCall(box.Get(), 0.5f, [&] { ++calls; });
-    auto scaled = Tween::DelayedCall(box.Get(), 0.5f, [&] { calls += 10; }, false);
+    auto scaled = Tween::DelayedCall(
+        box.Get(), 0.5f, [&] { calls += 10; }, false);
     Run(4);
     EXPECT_FLOAT_EQ(box->value, 5);
     EXPECT_EQ(calls, 1);
@@ -262,7 +270,8 @@ TEST_F(TweenTest, ZeroLengthTweensCompleteAtTheirFirstUpdate) {
 
 TEST_F(TweenTest, AThrowingSetterEndsOnlyItsTween) {
     auto* b = box.Get();
-    Tween::To(b, [] { return 0.0f; }, [](float) { throw std::runtime_error("setter failed"); }, 1.0f, 1);
+    Tween::To(
+        b, [] { return 0.0f; }, [](float) { throw std::runtime_error("setter failed"); }, 1.0f, 1);
     Value(10, 1).SetEase(Ease::Linear);
     Run(8);
     EXPECT_FLOAT_EQ(box->value, 10);

@@ -51,7 +51,8 @@ BENCHMARK(UpdatedTiles);
 void InstantiateTemplate(benchmark::State& state) {
     World::Instance().Reset();
     Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-        if (name == "Cell") return R"(<Node name="Cell" position="0 0 0"><Node name="icon" scale="0.8"/><Node name="count"/></Node>)";
+        if (name == "Cell")
+            return R"(<Node name="Cell" position="0 0 0"><Node name="icon" scale="0.8"/><Node name="count"/></Node>)";
         if (name == "Grid")
             return R"(<Node name="Grid"><Node name="a" from="Cell"/><Node name="b" from="Cell"/><Node name="c" from="Cell"/><Node name="d" from="Cell"/></Node>)";
         return std::nullopt;

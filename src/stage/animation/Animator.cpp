@@ -122,16 +122,24 @@ bool Animator::TakeTransition(Layer& layer, bool atEnd) {
         if (t.from == "*" && t.to == layer.state->name) continue;
         bool take = false;
         switch (t.condition) {
-            case Condition::End: take = atEnd; break;
+            case Condition::End:
+                take = atEnd;
+                break;
             case Condition::Set: {
                 auto trigger = _triggers.find(t.parameter);
                 take = trigger != _triggers.end() || GetBool(t.parameter);
                 if (trigger != _triggers.end()) _triggers.erase(trigger);
                 break;
             }
-            case Condition::NotSet: take = !GetBool(t.parameter); break;
-            case Condition::Greater: take = GetFloat(t.parameter) > t.threshold; break;
-            case Condition::Less: take = GetFloat(t.parameter) < t.threshold; break;
+            case Condition::NotSet:
+                take = !GetBool(t.parameter);
+                break;
+            case Condition::Greater:
+                take = GetFloat(t.parameter) > t.threshold;
+                break;
+            case Condition::Less:
+                take = GetFloat(t.parameter) < t.threshold;
+                break;
         }
         if (!take) continue;
         if (auto* to = _list->Find(t.to)) {
@@ -249,10 +257,14 @@ void Animator::ApplyPose(const Layer& layer) {
                 break;
             }
             case ClipTrack::Kind::Rotation:
-                if (values.size() == 1) node->SetLocalEulerAngles({0, 0, values[0]});
-                else if (values.size() >= 3) node->SetLocalEulerAngles({values[0], values[1], values[2]});
+                if (values.size() == 1)
+                    node->SetLocalEulerAngles({0, 0, values[0]});
+                else if (values.size() >= 3)
+                    node->SetLocalEulerAngles({values[0], values[1], values[2]});
                 break;
-            case ClipTrack::Kind::Active: node->SetActive(values[0] > 0.5f); break;
+            case ClipTrack::Kind::Active:
+                node->SetActive(values[0] > 0.5f);
+                break;
             case ClipTrack::Kind::Field: {
                 auto component = node->GetComponent(track.component);
                 if (!component) break;

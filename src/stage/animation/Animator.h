@@ -57,9 +57,9 @@ private:
     struct Layer {
         const AnimatorStates::State* state = nullptr;
         std::shared_ptr<const Clip> clip;
-        float time = 0;       // within the current loop of the clip
-        float played = 0;     // loops included, for NormalizedTime
-        bool fresh = false;   // events at the current time have not fired yet
+        float time = 0;      // within the current loop of the clip
+        float played = 0;    // loops included, for NormalizedTime
+        bool fresh = false;  // events at the current time have not fired yet
         bool ended = false;
     };
 

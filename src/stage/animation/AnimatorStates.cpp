@@ -49,8 +49,10 @@ AnimatorStates AnimatorStates::Parse(std::string_view text, std::string_view nam
                 result.states.push_back(std::move(state));
             }
         } else if (w[0] == "default") {
-            if (w.size() != 2) fail(line, "default takes one state");
-            else result.defaultState = w[1];
+            if (w.size() != 2)
+                fail(line, "default takes one state");
+            else
+                result.defaultState = w[1];
         } else if (w.size() >= 3 && w[1] == "->") {
             Transition t{w[0], w[2], Transition::Condition::End, {}, 0, line};
             if (w.size() == 5 && w[3] == "on" && w[4] == "end") {
@@ -77,7 +79,8 @@ AnimatorStates AnimatorStates::Parse(std::string_view text, std::string_view nam
         if (t.from != "*" && !result.Find(t.from)) fail(t.line, "unknown state '" + t.from + "'");
         if (!result.Find(t.to)) fail(t.line, "unknown state '" + t.to + "'");
     }
-    if (result.defaultState.empty() && !result.states.empty()) result.defaultState = result.states.front().name;
+    if (result.defaultState.empty() && !result.states.empty())
+        result.defaultState = result.states.front().name;
     else if (!result.defaultState.empty() && !result.Find(result.defaultState))
         fail(0, "unknown default state '" + result.defaultState + "'");
     return result;

@@ -34,7 +34,8 @@ struct AnimatorStates {
 
     const State* Find(std::string_view name) const;
     /// Lines may also be separated by ';' (a list written inline in a template).
-    static AnimatorStates Parse(std::string_view text, std::string_view name, std::vector<TemplateError>* errors = nullptr);
+    static AnimatorStates Parse(std::string_view text, std::string_view name,
+                                std::vector<TemplateError>* errors = nullptr);
 };
 
 }  // namespace Quorlin::Stage

@@ -52,8 +52,7 @@ public:
             ++lineNumber;
             Line(Words(line), lineNumber);
         }
-        std::stable_sort(_clip.events.begin(), _clip.events.end(),
-                         [](auto& a, auto& b) { return a.time < b.time; });
+        std::stable_sort(_clip.events.begin(), _clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
         bool lengthGiven = _clip.length > 0;
         for (auto& event : _clip.events)
             if (!lengthGiven) _clip.length = std::max(_clip.length, event.time);
@@ -98,10 +97,14 @@ private:
         track.path = w.size() == 2 || w[1] == "." ? "" : w[1];  // no path: the animator's own node
         track.line = line;
         const auto& p = w.back();
-        if (p == "position") track.kind = ClipTrack::Kind::Position;
-        else if (p == "scale") track.kind = ClipTrack::Kind::Scale;
-        else if (p == "rotation") track.kind = ClipTrack::Kind::Rotation;
-        else if (p == "active") track.kind = ClipTrack::Kind::Active, track.numeric = false;
+        if (p == "position")
+            track.kind = ClipTrack::Kind::Position;
+        else if (p == "scale")
+            track.kind = ClipTrack::Kind::Scale;
+        else if (p == "rotation")
+            track.kind = ClipTrack::Kind::Rotation;
+        else if (p == "active")
+            track.kind = ClipTrack::Kind::Active, track.numeric = false;
         else if (auto dot = p.find('.'); dot != std::string::npos && dot > 0 && dot + 1 < p.size()) {
             track.kind = ClipTrack::Kind::Field;
             track.component = p.substr(0, dot);
@@ -121,8 +124,10 @@ private:
         w.erase(w.begin());
         if (!w.empty()) {
             const auto& last = w.back();
-            if (last == "linear") w.pop_back();
-            else if (last == "step") key.interpolation = Interpolation::Step, w.pop_back();
+            if (last == "linear")
+                w.pop_back();
+            else if (last == "step")
+                key.interpolation = Interpolation::Step, w.pop_back();
             else if (auto ease = Core::ParseEnum<Ease>(last); ease && w.size() > 1) {
                 key.interpolation = Interpolation::Eased;
                 key.ease = *ease;

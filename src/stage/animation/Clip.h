@@ -25,7 +25,7 @@ struct ClipKey {
 /// A property of one node below the animator, keyed over time.
 struct ClipTrack {
     enum class Kind { Position, Scale, Rotation, Active, Field };
-    std::string path;       ///< relative to the animator's node; "" is the node itself
+    std::string path;  ///< relative to the animator's node; "" is the node itself
     Kind kind = Kind::Position;
     std::string component;  ///< for fields: the registered component type
     std::string field;      ///< for fields: the Bind key

@@ -21,7 +21,8 @@ Library& Lib() {
 }
 
 template <class T, class Parse>
-std::shared_ptr<const T> LoadFrom(const Clips::Source& source, std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+std::shared_ptr<const T> LoadFrom(const Clips::Source& source,
+                                  std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
                                   std::string_view name, const char* what, Parse parse) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<const T> result;
@@ -75,7 +76,8 @@ std::vector<TemplateError> Clips::Check(std::string_view name, std::string_view 
             continue;
         }
         auto* field = schema->Find(track.field);
-        if (!field) fail(track.line, "'" + track.component + "' has no field '" + track.field + "'");
+        if (!field)
+            fail(track.line, "'" + track.component + "' has no field '" + track.field + "'");
         else if (field->kind == ComponentSchema::Kind::Reference || field->kind == ComponentSchema::Kind::Record ||
                  field->kind == ComponentSchema::Kind::List || field->kind == ComponentSchema::Kind::Map)
             fail(track.line, "'" + track.component + "." + track.field + "' cannot be animated");
@@ -84,7 +86,8 @@ std::vector<TemplateError> Clips::Check(std::string_view name, std::string_view 
     for (auto& event : clip.events) {
         if (!event.component.empty()) {
             auto* schema = ComponentSchema::Of(event.component);
-            if (!schema) fail(event.line, "unknown component '" + event.component + "'");
+            if (!schema)
+                fail(event.line, "unknown component '" + event.component + "'");
             else if (!schema->HasMethod(event.method))
                 fail(event.line, "'" + event.component + "' lists no method '" + event.method + "'");
             continue;

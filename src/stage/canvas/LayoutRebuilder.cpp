@@ -66,6 +66,9 @@ void LayoutRebuilder::ForceRebuild(Node& root) {
 void LayoutRebuilder::MarkForRebuild(Node& node) {
     auto& state = State();
     if (state.rebuilding) return;
+    // Only changes that some layout can see are kept (the parent's group, or the node's own).
+    const auto parent = node.Parent();
+    if (!HasController(node) && !(parent && HasController(*parent))) return;
     state.nodes.emplace_back(&node);
 }
 

@@ -19,16 +19,15 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
     if (!_node || !_node->ActiveInHierarchy() || !_created) return;
-    if (enabled) SceneDetail::Awaken(*this);
+    if (enabled)
+        SceneDetail::Awaken(*this);
     else if (_enabledCalled) {
         _enabledCalled = false;
         Core::Log::Guard([this] { OnDisable(); });
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return !_destroyed && _enabled && _node && _node->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return !_destroyed && _enabled && _node && _node->ActiveInHierarchy(); }
 
 void Component::Destroy() { SceneDetail::DestroyComponent(*this); }
 

@@ -148,19 +148,19 @@ inline void MarkAsset(Core::Fields& fields, std::string_view key, AssetKind kind
 
 /// Inside a component class: STAGE_COMPONENT(QuestionWindow) names its type for templates.
 /// Register it once in a source file with STAGE_REGISTER(QuestionWindow) (see ComponentRegistry.h).
-#define STAGE_COMPONENT(Type)                                   \
-public:                                                         \
-    static constexpr std::string_view StaticTypeName = #Type;   \
+#define STAGE_COMPONENT(Type)                                    \
+public:                                                          \
+    static constexpr std::string_view StaticTypeName = #Type;    \
     std::string_view TypeName() const override { return #Type; } \
-                                                                \
+                                                                 \
 private:
 
-#define STAGE_REQUIRED_ONE(fields, member)                                                  \
-    ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member);             \
+#define STAGE_REQUIRED_ONE(fields, member)                                      \
+    ::Quorlin::Core::Field(fields, ::Quorlin::Core::FieldKey(#member), member); \
     ::Quorlin::Stage::MarkRequired(fields, ::Quorlin::Core::FieldKey(#member));
 /// REQUIRED(fields, _question, _yes) in Bind: like FIELDS, and the template checker refuses an
 /// instance that leaves one of them unset.
-#define REQUIRED(fields, ...)                                   \
-    do {                                                        \
+#define REQUIRED(fields, ...)                                    \
+    do {                                                         \
         LUMORA_FOR_EACH(STAGE_REQUIRED_ONE, fields, __VA_ARGS__) \
     } while (false)

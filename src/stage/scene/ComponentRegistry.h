@@ -22,7 +22,8 @@ public:
 
     template <class T>
     bool Register() {
-        return Add({std::string(T::StaticTypeName), HooksOf<T>(), [] { return Shared<Component>(Core::MakeShared<T>()); }});
+        return Add(
+            {std::string(T::StaticTypeName), HooksOf<T>(), [] { return Shared<Component>(Core::MakeShared<T>()); }});
     }
     bool Add(Entry entry);
     const Entry* Find(std::string_view name) const;
@@ -37,6 +38,6 @@ private:
 #define STAGE_REGISTER_JOIN2(a, b) a##b
 #define STAGE_REGISTER_JOIN(a, b) STAGE_REGISTER_JOIN2(a, b)
 /// In the component's source file, at namespace scope inside its namespace.
-#define STAGE_REGISTER(Type) \
+#define STAGE_REGISTER(Type)                                                           \
     [[maybe_unused]] static const bool STAGE_REGISTER_JOIN(registered_, __COUNTER__) = \
         ::Quorlin::Stage::ComponentRegistry::Instance().Register<Type>()

@@ -146,8 +146,10 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPosition) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     SceneDetail::SetHierarchyFlags(*this, parentActive);
-    if (now) SceneDetail::Activate(*this);
-    else SceneDetail::Deactivate(*this);
+    if (now)
+        SceneDetail::Activate(*this);
+    else
+        SceneDetail::Deactivate(*this);
 }
 
 Ref<Node> Node::Child(std::size_t index) const {
@@ -161,9 +163,7 @@ int Node::SiblingIndex() const {
     return -1;
 }
 
-void Node::SetSiblingIndex(int index) {
-    SceneDetail::SetParentRaw(*this, _parent, _scene, std::max(0, index));
-}
+void Node::SetSiblingIndex(int index) { SceneDetail::SetParentRaw(*this, _parent, _scene, std::max(0, index)); }
 
 void Node::SetAsLastSibling() { SceneDetail::SetParentRaw(*this, _parent, _scene, -1); }
 
@@ -216,8 +216,10 @@ void Node::SetActive(bool active) {
     bool now = parentActive && active;
     if (now == _activeInHierarchy) return;
     SceneDetail::SetHierarchyFlags(*this, parentActive);
-    if (now) SceneDetail::Activate(*this);
-    else SceneDetail::Deactivate(*this);
+    if (now)
+        SceneDetail::Activate(*this);
+    else
+        SceneDetail::Deactivate(*this);
 }
 
 void Node::SetLayer(int layer, bool recursive) {
@@ -300,7 +302,8 @@ void Node::MarkTransformDirty() {
 void Node::UpdateWorld() const {
     if (!_worldDirty) return;
     glm::mat4 rotation = glm::mat4_cast(_localRotation);
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * rotation * glm::scale(glm::mat4(1.0f), _localScale);
+    glm::mat4 local =
+        glm::translate(glm::mat4(1.0f), _localPosition) * rotation * glm::scale(glm::mat4(1.0f), _localScale);
     glm::vec3 inverseScale(SafeInverse(_localScale.x), SafeInverse(_localScale.y), SafeInverse(_localScale.z));
     glm::mat4 inverse = glm::scale(glm::mat4(1.0f), inverseScale) * glm::transpose(rotation) *
                         glm::translate(glm::mat4(1.0f), -_localPosition);

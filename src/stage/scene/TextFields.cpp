@@ -1,7 +1,7 @@
 #include "stage/scene/TextFields.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "stage/scene/Component.h"
 
@@ -108,9 +108,12 @@ void TextFields::Value(std::string_view key, bool& value) {
     auto* text = Find(key);
     if (!text) return;
     auto t = Trim(*text);
-    if (t == "true" || t == "1") value = true;
-    else if (t == "false" || t == "0") value = false;
-    else Fail(key, "expects true or false");
+    if (t == "true" || t == "1")
+        value = true;
+    else if (t == "false" || t == "0")
+        value = false;
+    else
+        Fail(key, "expects true or false");
 }
 
 void TextFields::Value(std::string_view key, std::int64_t& value) {
@@ -171,7 +174,8 @@ void TextFields::Reference(std::string_view key, const Core::ObjectSlot& slot) {
     if (!text) return;
     auto t = Trim(*text);
     if (t.empty() || t.front() != '#') return Fail(key, "a reference is written #path");
-    if (!_resolver || !_resolver(key, t.substr(1), slot)) Fail(key, "nothing of the right type at '" + std::string(t) + "'");
+    if (!_resolver || !_resolver(key, t.substr(1), slot))
+        Fail(key, "nothing of the right type at '" + std::string(t) + "'");
 }
 
 bool CallMethod(Component& component, std::string_view name, const Core::MethodArgument& argument) {

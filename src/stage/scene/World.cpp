@@ -69,13 +69,20 @@ struct World::Impl {
 
     std::vector<Component*>* ListFor(std::uint32_t bit) {
         switch (bit) {
-            case HookUpdate: return &updates;
-            case HookLateUpdate: return &lateUpdates;
-            case HookEndOfFrame: return &endOfFrames;
-            case HookPause: return &pauses;
-            case HookFocus: return &focuses;
-            case HookQuit: return &quits;
-            default: return nullptr;
+            case HookUpdate:
+                return &updates;
+            case HookLateUpdate:
+                return &lateUpdates;
+            case HookEndOfFrame:
+                return &endOfFrames;
+            case HookPause:
+                return &pauses;
+            case HookFocus:
+                return &focuses;
+            case HookQuit:
+                return &quits;
+            default:
+                return nullptr;
         }
     }
 
@@ -118,8 +125,10 @@ struct World::Impl {
         using Kind = Core::Wait::Kind;
         if (r.wait.kind == Kind::EndOfFrame || Time::Frame() <= r.waitFrame) return false;
         switch (r.wait.kind) {
-            case Kind::Seconds: return Time::Now() >= r.resumeAt;
-            case Kind::RealSeconds: return Time::RealNow() >= r.resumeAt;
+            case Kind::Seconds:
+                return Time::Now() >= r.resumeAt;
+            case Kind::RealSeconds:
+                return Time::RealNow() >= r.resumeAt;
             case Kind::Until: {
                 bool done = false;
                 try {
@@ -131,7 +140,8 @@ struct World::Impl {
                 }
                 return done;
             }
-            default: return true;
+            default:
+                return true;
         }
     }
 
@@ -252,18 +262,21 @@ void World::BeginFrame(float realDelta) { Time::Advance(realDelta); }
 
 void World::Update() {
     _impl->RunStarts();
-    _impl->Dispatch(_impl->updates, [](Component& c) { c.OnUpdate(); }, true);
+    _impl->Dispatch(
+        _impl->updates, [](Component& c) { c.OnUpdate(); }, true);
     _impl->RunRoutines(false);
     Tweens::Update(Time::Delta(), Time::UnscaledDelta());
 }
 
 void World::LateUpdate() {
-    _impl->Dispatch(_impl->lateUpdates, [](Component& c) { c.OnLateUpdate(); }, true);
+    _impl->Dispatch(
+        _impl->lateUpdates, [](Component& c) { c.OnLateUpdate(); }, true);
 }
 
 void World::EndFrame() {
     _impl->RunRoutines(true);
-    _impl->Dispatch(_impl->endOfFrames, [](Component& c) { c.OnEndOfFrame(); }, true);
+    _impl->Dispatch(
+        _impl->endOfFrames, [](Component& c) { c.OnEndOfFrame(); }, true);
     _impl->Release();
 }
 
@@ -275,16 +288,19 @@ void World::Step(float realDelta) {
 }
 
 void World::Pause(bool paused) {
-    _impl->Dispatch(_impl->pauses, [paused](Component& c) { c.OnPause(paused); }, false);
+    _impl->Dispatch(
+        _impl->pauses, [paused](Component& c) { c.OnPause(paused); }, false);
 }
 
 void World::Focus(bool focused) {
-    _impl->Dispatch(_impl->focuses, [focused](Component& c) { c.OnFocus(focused); }, false);
+    _impl->Dispatch(
+        _impl->focuses, [focused](Component& c) { c.OnFocus(focused); }, false);
 }
 
 void World::Quit() {
     _quitting = true;
-    _impl->Dispatch(_impl->quits, [](Component& c) { c.OnQuit(); }, false);
+    _impl->Dispatch(
+        _impl->quits, [](Component& c) { c.OnQuit(); }, false);
 }
 
 void World::Reset() {
@@ -377,16 +393,20 @@ RoutineHandle SceneDetail::StartRoutine(Component& owner, Core::Routine routine)
 void SceneDetail::StopRoutine(Component& owner, RoutineHandle handle) {
     for (auto& r : Lists().routines) {
         if (r->id != handle.Id() || r->owner != &owner || r->finished) continue;
-        if (r->running) r->finished = true;  // the scheduler frees the frames once the step returns
-        else r->DestroyFrames();
+        if (r->running)
+            r->finished = true;  // the scheduler frees the frames once the step returns
+        else
+            r->DestroyFrames();
     }
 }
 
 void SceneDetail::StopRoutines(Component& owner) {
     for (auto& r : Lists().routines) {
         if (r->owner != &owner || r->finished) continue;
-        if (r->running) r->finished = true;
-        else r->DestroyFrames();
+        if (r->running)
+            r->finished = true;
+        else
+            r->DestroyFrames();
     }
 }
 

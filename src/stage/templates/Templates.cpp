@@ -181,7 +181,9 @@ public:
     }
 
 private:
-    void Fail(const std::string& file, int line, std::string reason) { errors.push_back({file, line, std::move(reason)}); }
+    void Fail(const std::string& file, int line, std::string reason) {
+        errors.push_back({file, line, std::move(reason)});
+    }
 
     NodeDesc BuildNode(const pugi::xml_node& element, const FileInfo& info, int& nextScope, int scope) {
         NodeDesc desc;
@@ -198,8 +200,10 @@ private:
             }
             bool cycle = std::find(_stack.begin(), _stack.end(), baseName) != _stack.end();
             auto base = cycle ? nullptr : Get(baseName);
-            if (cycle) Fail(info.file, info.Line(element), "template '" + std::string(baseName) + "' includes itself");
-            else if (!base) Fail(info.file, info.Line(element), "unknown template '" + std::string(baseName) + "'");
+            if (cycle)
+                Fail(info.file, info.Line(element), "template '" + std::string(baseName) + "' includes itself");
+            else if (!base)
+                Fail(info.file, info.Line(element), "unknown template '" + std::string(baseName) + "'");
             if (base) {
                 int offset = nextScope;
                 nextScope += base->scopeCount;
@@ -228,9 +232,12 @@ private:
         for (auto attribute : element.attributes()) {
             std::string_view key = attribute.name();
             if (key == "from" || (variant && key == "name")) continue;
-            if (key == "name") desc.name = attribute.value();
-            else if (key == "slot") desc.slot = attribute.value();
-            else desc.attrs[std::string(key)] = {attribute.value(), info.file, line, scope};
+            if (key == "name")
+                desc.name = attribute.value();
+            else if (key == "slot")
+                desc.slot = attribute.value();
+            else
+                desc.attrs[std::string(key)] = {attribute.value(), info.file, line, scope};
         }
         for (auto child : element.children()) {
             if (child.type() != pugi::node_element) continue;
@@ -246,8 +253,10 @@ private:
                 }
                 for (auto item : child.children()) {
                     if (item.type() != pugi::node_element) continue;
-                    if (std::string_view(item.name()) == "Node") AddChild(target->children, item, info, nextScope, scope);
-                    else Fail(info.file, info.Line(item), "<Into> holds <Node> elements only");
+                    if (std::string_view(item.name()) == "Node")
+                        AddChild(target->children, item, info, nextScope, scope);
+                    else
+                        Fail(info.file, info.Line(item), "<Into> holds <Node> elements only");
                 }
             } else if (tag == "Variant") {
                 if (element.parent() != element.root() || variant)
@@ -300,8 +309,10 @@ private:
             }
         }
         auto desc = BuildNode(element, info, nextScope, scope);
-        if (auto it = same(desc.name); it != children.end() && !name.empty()) *it = std::move(desc);  // replaced
-        else children.push_back(std::move(desc));
+        if (auto it = same(desc.name); it != children.end() && !name.empty())
+            *it = std::move(desc);  // replaced
+        else
+            children.push_back(std::move(desc));
     }
 
     bool Exists(std::string_view name) {
@@ -361,9 +372,12 @@ bool ApplyNodeAttribute(Node* node, std::string_view key, const std::string& val
     }
     if (!TextFields::ParseFloats(value, v, 3, &count)) return false;
     if (!node) return true;
-    if (key == "position") node->SetLocalPosition({v[0], v[1], v[2]});
-    else if (key == "scale") node->SetLocalScale(count == 1 ? glm::vec3(v[0]) : glm::vec3(v[0], v[1], count > 2 ? v[2] : 1));
-    else if (key == "rotation") node->SetLocalEulerAngles(count == 1 ? glm::vec3(0, 0, v[0]) : glm::vec3(v[0], v[1], v[2]));
+    if (key == "position")
+        node->SetLocalPosition({v[0], v[1], v[2]});
+    else if (key == "scale")
+        node->SetLocalScale(count == 1 ? glm::vec3(v[0]) : glm::vec3(v[0], v[1], count > 2 ? v[2] : 1));
+    else if (key == "rotation")
+        node->SetLocalEulerAngles(count == 1 ? glm::vec3(0, 0, v[0]) : glm::vec3(v[0], v[1], v[2]));
     return true;
 }
 
@@ -519,11 +533,21 @@ private:
         const CheckContext::Exists* exists = nullptr;
         const char* what = "";
         switch (kind) {
-            case AssetKind::Sprite: exists = &_context.spriteExists, what = "sprite"; break;
-            case AssetKind::Clip: exists = &_context.clipExists, what = "clip"; break;
-            case AssetKind::Sound: exists = &_context.soundExists, what = "sound"; break;
-            case AssetKind::Template: exists = &_context.templateExists, what = "template"; break;
-            case AssetKind::States: exists = &_context.statesExists, what = "state list"; break;
+            case AssetKind::Sprite:
+                exists = &_context.spriteExists, what = "sprite";
+                break;
+            case AssetKind::Clip:
+                exists = &_context.clipExists, what = "clip";
+                break;
+            case AssetKind::Sound:
+                exists = &_context.soundExists, what = "sound";
+                break;
+            case AssetKind::Template:
+                exists = &_context.templateExists, what = "template";
+                break;
+            case AssetKind::States:
+                exists = &_context.statesExists, what = "state list";
+                break;
         }
         if (*exists && !(*exists)(attr.value))
             Fail(attr.file, attr.line, std::string("missing ") + what + " '" + attr.value + "'");

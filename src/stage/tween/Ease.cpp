@@ -54,32 +54,53 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
     float s = shape.overshoot;
     switch (ease) {
         case Ease::Unset:
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-        case Ease::OutSine: return std::sin(t * Pi / 2);
-        case Ease::InOutSine: return -(std::cos(Pi * t) - 1) / 2;
-        case Ease::InQuad: return Power(t, 2, 0);
-        case Ease::OutQuad: return Power(t, 2, 1);
-        case Ease::InOutQuad: return Power(t, 2, 2);
-        case Ease::InCubic: return Power(t, 3, 0);
-        case Ease::OutCubic: return Power(t, 3, 1);
-        case Ease::InOutCubic: return Power(t, 3, 2);
-        case Ease::InQuart: return Power(t, 4, 0);
-        case Ease::OutQuart: return Power(t, 4, 1);
-        case Ease::InOutQuart: return Power(t, 4, 2);
-        case Ease::InQuint: return Power(t, 5, 0);
-        case Ease::OutQuint: return Power(t, 5, 1);
-        case Ease::InOutQuint: return Power(t, 5, 2);
-        case Ease::InExpo: return t <= 0 ? 0 : std::exp2(10 * t - 10);
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * Pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * Pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(Pi * t) - 1) / 2;
+        case Ease::InQuad:
+            return Power(t, 2, 0);
+        case Ease::OutQuad:
+            return Power(t, 2, 1);
+        case Ease::InOutQuad:
+            return Power(t, 2, 2);
+        case Ease::InCubic:
+            return Power(t, 3, 0);
+        case Ease::OutCubic:
+            return Power(t, 3, 1);
+        case Ease::InOutCubic:
+            return Power(t, 3, 2);
+        case Ease::InQuart:
+            return Power(t, 4, 0);
+        case Ease::OutQuart:
+            return Power(t, 4, 1);
+        case Ease::InOutQuart:
+            return Power(t, 4, 2);
+        case Ease::InQuint:
+            return Power(t, 5, 0);
+        case Ease::OutQuint:
+            return Power(t, 5, 1);
+        case Ease::InOutQuint:
+            return Power(t, 5, 2);
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::exp2(10 * t - 10);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
         case Ease::InOutExpo:
             if (t <= 0 || t >= 1) return t;
             return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
@@ -93,10 +114,14 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
         }
         case Ease::InElastic:
         case Ease::OutElastic:
-        case Ease::InOutElastic: return Elastic(ease, t, shape);
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InOutElastic:
+            return Elastic(ease, t, shape);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

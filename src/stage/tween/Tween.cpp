@@ -246,10 +246,14 @@ float* Components(glm::vec3& v) { return &v.x; }
 float* Components(Core::Color& v) { return &v.r; }
 template <class T>
 constexpr int ComponentCount() {
-    if constexpr (std::is_same_v<T, float>) return 1;
-    else if constexpr (std::is_same_v<T, glm::vec2>) return 2;
-    else if constexpr (std::is_same_v<T, glm::vec3>) return 3;
-    else return 4;
+    if constexpr (std::is_same_v<T, float>)
+        return 1;
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+        return 2;
+    else if constexpr (std::is_same_v<T, glm::vec3>)
+        return 3;
+    else
+        return 4;
 }
 
 /// Writes `value` through the axis and snapping options.
@@ -289,8 +293,10 @@ Tween MakeValue(Tween::Owner owner, std::function<T()> get, std::function<void(T
 float ShortChange(float start, float end) {
     if (end > 360) end = std::fmod(end, 360.0f);
     float change = end - start;
-    if (change > 180) change -= 360;
-    else if (change < -180) change += 360;
+    if (change > 180)
+        change -= 360;
+    else if (change < -180)
+        change += 360;
     return change;
 }
 
@@ -326,7 +332,8 @@ struct MeasuredPath {
         }
         float total = 0;
         lengths.push_back(0);
-        for (std::size_t i = 1; i < points.size(); ++i) lengths.push_back(total += glm::length(points[i] - points[i - 1]));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lengths.push_back(total += glm::length(points[i] - points[i - 1]));
     }
 
     glm::vec3 At(float t) const {
@@ -365,16 +372,18 @@ bool TweenState::OwnerGone() const {
 
 // Controls ---------------------------------------------------------------------------------
 
-#define LUMORA_TWEEN_SETTER(Name, Params, Body) \
-    template <class Self>                        \
-    Self& TweenControls<Self>::Name Params {     \
-        if (auto* s = _state.get(); s && !s->started) { Body; } \
-        return Me();                              \
+#define LUMORA_TWEEN_SETTER(Name, Params, Body)         \
+    template <class Self>                               \
+    Self& TweenControls<Self>::Name Params {            \
+        if (auto* s = _state.get(); s && !s->started) { \
+            Body;                                       \
+        }                                               \
+        return Me();                                    \
     }
 
 LUMORA_TWEEN_SETTER(SetEase, (Ease ease), s->ease = ease)
-LUMORA_TWEEN_SETTER(SetEase, (Ease ease, float overshootOrAmplitude, float period),
-                    s->ease = ease; s->shape.overshoot = overshootOrAmplitude; s->shape.amplitude = overshootOrAmplitude;
+LUMORA_TWEEN_SETTER(SetEase, (Ease ease, float overshootOrAmplitude, float period), s->ease = ease;
+                    s->shape.overshoot = overshootOrAmplitude; s->shape.amplitude = overshootOrAmplitude;
                     s->shape.period = period)
 LUMORA_TWEEN_SETTER(SetDelay, (float seconds), s->delay = std::max(0.0f, seconds))
 LUMORA_TWEEN_SETTER(SetLoops, (int loops, LoopType type), s->loops = loops < 0 ? -1 : std::max(1, loops);
@@ -401,11 +410,11 @@ Self& TweenControls<Self>::SetTarget(const void* target) {
     return Me();
 }
 
-#define LUMORA_TWEEN_CALLBACK(Name, field)                             \
-    template <class Self>                                              \
-    Self& TweenControls<Self>::Name(std::function<void()> callback) {  \
-        if (_state) _state->field = std::move(callback);               \
-        return Me();                                                   \
+#define LUMORA_TWEEN_CALLBACK(Name, field)                            \
+    template <class Self>                                             \
+    Self& TweenControls<Self>::Name(std::function<void()> callback) { \
+        if (_state) _state->field = std::move(callback);              \
+        return Me();                                                  \
     }
 LUMORA_TWEEN_CALLBACK(OnStart, onStart)
 LUMORA_TWEEN_CALLBACK(OnUpdate, onUpdate)
@@ -483,13 +492,21 @@ void TweenControls<Self>::Restart() {
 }
 
 template <class Self>
-bool TweenControls<Self>::IsActive() const { return _state && _state->active; }
+bool TweenControls<Self>::IsActive() const {
+    return _state && _state->active;
+}
 template <class Self>
-bool TweenControls<Self>::IsPlaying() const { return IsActive() && _state->playing && !_state->complete; }
+bool TweenControls<Self>::IsPlaying() const {
+    return IsActive() && _state->playing && !_state->complete;
+}
 template <class Self>
-bool TweenControls<Self>::IsComplete() const { return _state && _state->complete; }
+bool TweenControls<Self>::IsComplete() const {
+    return _state && _state->complete;
+}
 template <class Self>
-bool TweenControls<Self>::IsRelative() const { return _state && _state->relative; }
+bool TweenControls<Self>::IsRelative() const {
+    return _state && _state->relative;
+}
 
 template <class Self>
 float TweenControls<Self>::Duration(bool includeLoops) const {
@@ -515,7 +532,9 @@ float TweenControls<Self>::ElapsedDirectionalPercentage() const {
 }
 
 template <class Self>
-int TweenControls<Self>::CompletedLoops() const { return _state ? _state->completedLoops : 0; }
+int TweenControls<Self>::CompletedLoops() const {
+    return _state ? _state->completedLoops : 0;
+}
 
 template class TweenControls<Tween>;
 template class TweenControls<Sequence>;
@@ -730,8 +749,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
         auto keepOwner = s->owner.lock();
         Safely(*s, [&] { Advance(*s, s->ignoreTimeScale ? unscaledDelta : scaledDelta); });
     }
-    if (--runner.updating == 0)
-        std::erase_if(runner.tweens, [](auto& s) { return !s->active || s->inSequence; });
+    if (--runner.updating == 0) std::erase_if(runner.tweens, [](auto& s) { return !s->active || s->inSequence; });
 }
 
 }  // namespace Quorlin::Stage

@@ -48,8 +48,8 @@ struct TweenState {
 
     // Sequence contents
     std::vector<Item> items;
-    float length = 0;      // intervals count too
-    float lastStart = 0;   // where Join puts the next item
+    float length = 0;     // intervals count too
+    float lastStart = 0;  // where Join puts the next item
 
     // Progress
     bool active = true;
