@@ -40,6 +40,7 @@ TEST(Bundle, FindsEntriesByPathFileNameOrBareNameIgnoringCase) {
         {"Window", "clips", nullptr},
         {"WindowShow", "", "clips/kit/WindowShow.clip"},
         {"Button.green", "templates", "templates/kit/Button.green.xml"},
+        {"Button", "templates", nullptr},  // a variant is not the plain template
         {"ui", "atlases", "atlases/ui.atlas.json"},
         {"ui.atlas.json", "", "atlases/ui.atlas.json"},
         {"ui_0", "", "atlases/ui_0.png"},

@@ -14,6 +14,9 @@
 #include "stage/render/Atlas.h"
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/Texture.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Stage {
 namespace {
@@ -31,6 +34,8 @@ std::string UiBundle() {
         .Add("fonts/Broken.ttf", "not a font")
         .Add("clips/kit/WindowShow.clip", "length 0.42\n")
         .Add("clips/kit/Window.states", "state Show kit/WindowShow\n")
+        .Add("templates/kit/Dot.xml", "<Node name=\"Dot\"/>")
+        .Add("templates/kit/Dot.big.xml", "<Node name=\"BigDot\"/>")
         .Build();
 }
 
@@ -149,6 +154,11 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     ASSERT_TRUE(states);
     EXPECT_EQ(states->states.size(), 1u);
     EXPECT_FALSE(Clips::Load("kit/Missing"));
+    auto dot = Templates::Instantiate("kit/Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->Name(), "Dot") << "not the variant beside it";
+    dot->Destroy();
+    World::Instance().Step(0);
     Assets::UnloadAll();
     Core::Log::SetEcho(true);
 }

@@ -37,9 +37,11 @@ std::string OpenError(const std::string& name, const std::string& source, zip_er
     return fmt::format("bundle '{}': cannot open {}: {}", name, source, zip_error_strerror(error));
 }
 
-/// Every key an entry answers to: the path and each tail after a "/", with and without the
-/// last extension and with no extension at all.
+/// Every key an entry answers to: the path and each tail after a "/", with and without its
+/// extension ("ui.atlas.json" counts ".atlas.json" as one, so "ui" finds it; "Button.green.xml"
+/// answers to "Button.green", never to "Button").
 std::vector<std::string> KeysOf(const std::string& lowerPath) {
+    constexpr std::string_view AtlasExtension = ".atlas.json";
     std::vector<std::string> keys;
     auto addTails = [&](const std::string& text) {
         keys.push_back(text);
@@ -51,9 +53,9 @@ std::vector<std::string> KeysOf(const std::string& lowerPath) {
     auto fileStart = lowerPath.rfind('/') + 1;
     auto lastDot = lowerPath.rfind('.');
     if (lastDot != std::string::npos && lastDot > fileStart) addTails(lowerPath.substr(0, lastDot));
-    auto firstDot = lowerPath.find('.', fileStart);
-    if (firstDot != std::string::npos && firstDot > fileStart && firstDot != lastDot)
-        addTails(lowerPath.substr(0, firstDot));
+    if (lowerPath.ends_with(AtlasExtension) && lowerPath.size() - AtlasExtension.size() > fileStart) {
+        addTails(lowerPath.substr(0, lowerPath.size() - AtlasExtension.size()));
+    }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
