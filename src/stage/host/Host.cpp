@@ -65,6 +65,10 @@ Host::Host(HostSettings settings) : _settings(std::move(settings)), _display(std
 Host::~Host() {
     if (current == this) current = nullptr;
     try {
+        // Everything that holds video memory goes while the context is still there.
+        World::Instance().Reset();
+        Assets::Shutdown();
+        Assets::UnloadAll();
         Renderer::Instance().Shutdown();
         _display->Close();
     } catch (const std::exception& error) {
