@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Crypto.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
-#include "pack/Hash.h"
 #include "pack/Image.h"
 #include "pack/Packer.h"
 #include "stage/assets/Bundle.h"
@@ -147,7 +147,7 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     ASSERT_TRUE(Stage::BundleIndex::Parse(Read(root / "content/bundles.json"), games, error)) << error;
     for (const auto& record : games.bundles) {
         const auto path = root / "content" / record.file;
-        EXPECT_EQ(record.crc, Crc32(Read(path))) << record.name;
+        EXPECT_EQ(record.crc, Core::Crypto::Crc32(Read(path))) << record.name;
         const auto bundle = Stage::Bundle::OpenFile(path.string(), record.name, error);
         ASSERT_TRUE(bundle) << error;
         if (record.name == "kit") {
@@ -218,6 +218,8 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"SVG too large for a page", "art/ui/dot.svg",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"10\"/>\n", "art/ui/dot.svg", 0,
          "too large for an atlas page"},
+        {"malformed template", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Image sprite=\"ui/button\">\n</Node>\n", "templates/ui/Panel.xml", 3, "XML"},
         {"unknown sprite", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
          "templates/ui/Panel.xml", 3, "missing sprite 'ui/nothing'"},

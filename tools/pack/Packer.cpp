@@ -14,11 +14,11 @@
 #include <sstream>
 #include <thread>
 
+#include "base/Crypto.h"
 #include "pack/AtlasBuilder.h"
 #include "pack/BundleWriter.h"
 #include "pack/Cache.h"
 #include "pack/ContentError.h"
-#include "pack/Hash.h"
 #include "pack/IconSet.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
@@ -26,7 +26,6 @@
 #include "pack/ThreadPool.h"
 #include "stage/animation/Clips.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Pack {
@@ -559,20 +558,8 @@ void AddFaults(std::vector<Stage::TemplateError>& all, const std::vector<Stage::
     }
 }
 
-// The canvas takes a node's rectangle attributes; the checker only needs their names.
-// TODO(canvas): use the canvas's own layout handler once it installs one.
-void InstallLayoutKeys() {
-    Stage::Templates::SetLayoutHandler(
-        {{"size", "anchor", "at", "pivot"}, [](Stage::Node& node, const Stage::Templates::Attributes& attributes) {
-             auto rect = node.GetComponent<Stage::RectTransform>();
-             if (!rect) rect = node.AddComponent<Stage::RectTransform>();
-             std::string error;
-             for (const auto& [key, value] : attributes) rect->ApplyAttribute(key, value, error);
-         }});
-}
-
 void Run::CheckTemplates() {
-    InstallLayoutKeys();
+    Stage::RectTransform::InstallTemplateAttributes();  // the canvas's <Node> rectangle attributes
     Stage::Templates::ClearCache();  // parsed templates of an earlier run in this process may be stale
     Stage::Clips::ClearCache();
     std::vector<Stage::TemplateError> faults;
@@ -632,7 +619,7 @@ void Run::WriteBundles() {
                                "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
-        for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
+        for (const auto& [path, bytes] : entries) key.Add(path).Add(Core::Crypto::Sha256Hex(bytes));
         const auto bundleKey = "b-" + key.Key();
         std::string zip;
         if (auto cached = _cache->Get(bundleKey)) {
@@ -642,7 +629,7 @@ void Run::WriteBundles() {
             _cache->Put(bundleKey, zip);
             ++_stats.bundlesWritten;
         }
-        _bundleFiles[bundle.name] = bundle.name + "_" + Sha256Hex(zip).substr(0, 8) + ".bundle";
+        _bundleFiles[bundle.name] = bundle.name + "_" + Core::Crypto::Sha256Hex(zip).substr(0, 8) + ".bundle";
         _bundleBytes[bundle.name] = std::move(zip);
     }
 }
@@ -669,7 +656,7 @@ void Run::WriteFolders() {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
         nlohmann::json item = {{"name", bundle.name}, {"file", file},         {"version", bundle.version},
-                               {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
+                               {"crc", Core::Crypto::Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
         (bundle.host ? hostIndex : shippedIndex)["bundles"].push_back(item);
         (bundle.host ? host : shipped)[file] = bytes;
     }

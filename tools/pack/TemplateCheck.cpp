@@ -96,13 +96,10 @@ bool NameVisible(const std::map<std::string, std::set<std::string>>& table, cons
 void CheckTemplateAssets(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
                          const ContentNames& names) {
     pugi::xml_document document;
-    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
-        throw ContentError(file, LineOfOffset(text, result.offset),
-                           std::string("malformed XML: ") + result.description());
+    // Syntax and the <Node> root are the template checker's to report.
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return;
     const auto root = document.document_element();
-    if (!root || std::string(root.name()) != "Node")
-        throw ContentError(file, 1, "a template's root element must be <Node>");
+    if (!root || std::string(root.name()) != "Node") return;
     Walker{text, file, bundles, names}.Visit(root);
 }
 
