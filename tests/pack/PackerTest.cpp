@@ -70,10 +70,8 @@ protected:
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <Animator inline=\"state Show ui/Show\"/>\n    <AudioSource "
-              "clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
-              "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
-              "</Node>\n</Node>\n");
+              "    <Animator inline=\"state Show ui/Show\"/>\n"
+              "    <Text font=\"Test\"/>\n  </Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
         Write(_root / "modules/fake-font/Test.ttf", "not really a font");
         Write(_root / "modules/@iconify-json/fluent-emoji/package.json",
@@ -222,24 +220,23 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
          "too large for an atlas page"},
         {"unknown sprite", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
-         "templates/ui/Panel.xml", 3, "missing sprite \"ui/nothing\""},
+         "templates/ui/Panel.xml", 3, "missing sprite 'ui/nothing'"},
         {"sprite of a bundle not depended on", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Image sprite=\"room/wall\"/>\n</Node>\n", "templates/ui/Panel.xml", 2,
          "missing sprite"},
         {"unknown template", "templates/room/Room.xml", "<Node name=\"Room\">\n\n  <Node from=\"ui/Nope\"/>\n</Node>\n",
-         "templates/room/Room.xml", 3, "missing template"},
-        {"unknown clip", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Animator clip=\"ui/Hide\"/>\n</Node>\n",
-         "templates/room/Room.xml", 2, "missing clip"},
-        {"unknown sound", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Button sound=\"ui/boom\"/>\n</Node>\n",
-         "templates/room/Room.xml", 2, "missing sound"},
-        {"unknown audio clip", "templates/room/Room.xml",
-         "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
-         "missing sound \"ui/show\""},
+         "templates/room/Room.xml", 3, "unknown template"},
+        {"unknown component", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Sprinkler/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "unknown component 'Sprinkler'"},
+        {"unknown field", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Image sprit=\"ui/dot\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "no field 'sprit'"},
         {"unknown clip of a state", "templates/room/Room.xml",
          "<Node name=\"Room\">\n  <Animator inline=\"state Show ui/Show; state Hide ui/Hide\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing clip \"ui/hide\""},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
+        {"clip with an unknown property", "clips/ui/Show.clip", "length 1\ntrack . wobble\n", "clips/ui/Show.clip", 2,
+         "unknown property"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
          "bad pitch"},
         {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2,

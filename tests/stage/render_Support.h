@@ -16,10 +16,11 @@
 
 namespace Quorlin::Stage::Testing {
 
-/// One offscreen display for the whole test program (only one may be open).
+/// One offscreen display for the whole test program (only one may be open). It stays open until
+/// the process ends: closing unloads the GL driver, whose own allocations then look leaked.
 inline Display& SharedDisplay() {
-    static std::unique_ptr<Display> display = [] {
-        auto made = std::make_unique<Display>();
+    static Display* display = [] {
+        auto* made = new Display();
         made->Open(64, 64, "tests", true);
         return made;
     }();

@@ -1,7 +1,7 @@
 #include "stage/render/Display.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <png.h>
 
 #include <cstdio>
@@ -18,6 +18,7 @@ namespace Quorlin::Stage {
 namespace DisplayLocal {
 Display* openDisplay = nullptr;
 bool contextAlive = false;
+std::uint64_t contextGeneration = 0;
 GLuint screenFramebuffer = 0;
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
@@ -84,7 +85,8 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     std::string name(title);
-    _impl->window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    _impl->window =
+        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!_impl->window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -101,6 +103,7 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     openDisplay = this;
     contextAlive = true;
+    ++contextGeneration;
     const char* driver = SDL_GetCurrentVideoDriver();
     _impl->ownSurface = driver && std::string_view(driver) == "offscreen";
     OnResized(width, height);
@@ -230,6 +233,8 @@ void* Display::NativeWindow() const { return _impl->window; }
 Display* Display::Current() { return openDisplay; }
 
 bool Display::HasContext() { return contextAlive; }
+
+std::uint64_t Display::ContextGeneration() { return contextGeneration; }
 
 std::uint32_t Display::ScreenFramebuffer() { return screenFramebuffer; }
 

@@ -55,6 +55,8 @@ public:
     static Display* Current();
     /// True while a GL context is current.
     static bool HasContext();
+    /// Bumped each time a context opens; GL names from an older context are dead.
+    static std::uint64_t ContextGeneration();
     /// The framebuffer that stands for the screen: 0 for a window, or the display's own
     /// framebuffer when there is no real window surface (offscreen), which follows Resize.
     static std::uint32_t ScreenFramebuffer();

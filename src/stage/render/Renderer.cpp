@@ -99,7 +99,8 @@ struct GroupLevels {
 };
 
 std::int64_t Compose(SortKey key) {
-    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) + (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
+    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) +
+           (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
 }
 
 bool Less(const SortRecord& a, const SortRecord& b) {
@@ -111,6 +112,7 @@ bool Less(const SortRecord& a, const SortRecord& b) {
 }
 
 struct Batch {
+    bool clearStencil;  // every stencil value was handed out: start the stencil over first
     GLuint texture;
     bool straight;
     Material material;
@@ -144,7 +146,6 @@ struct Renderer::Impl {
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
-    bool stencilOverflow = false;
 
     void Init();
     void Release();
@@ -196,9 +197,11 @@ void Renderer::Impl::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);
@@ -300,7 +303,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     auto clips = list.Clips();
     groupStencil.assign(groups.size(), 0);
     nextStencil = 1;
-    stencilOverflow = false;
+    bool clearStencilNext = false;
 
     auto scissorOf = [&](int clip, glm::ivec4& out) {
         if (clip < 0) return false;
@@ -314,7 +317,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         (void)flipY;
         (void)targetHeight;
         out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-               std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+               std::max(0, static_cast<int>(std::lround(x1 - x0))),
+               std::max(0, static_cast<int>(std::lround(y1 - y0)))};
         return true;
     };
 
@@ -324,9 +328,13 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         std::uint8_t ref = 0;
         if (item.maskWrite) {
             if (!groupStencil[item.group]) {
-                if (nextStencil == 0) stencilOverflow = true;  // wrapped past 255
+                if (nextStencil == 0) {
+                    // All 255 values are taken: clear the stencil and hand them out again.
+                    std::fill(groupStencil.begin(), groupStencil.end(), 0);
+                    nextStencil = 1;
+                    clearStencilNext = true;
+                }
                 groupStencil[item.group] = nextStencil++;
-                if (nextStencil == 0) nextStencil = 1;
             }
             stencil = StencilMode::Write;
             ref = groupStencil[item.group];
@@ -337,11 +345,14 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             if (!masked) {
                 if (item.state.mask == MaskInteraction::VisibleInsideMask) continue;  // nothing is inside no mask
             } else {
-                stencil = item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
+                stencil =
+                    item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
                 ref = groupStencil[g];
             }
         }
         const Texture* texture = item.state.texture;
+        // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
+        if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
         const bool straight = texture && texture->Format() == TextureFormat::Rgba8 && !texture->IsPremultiplied();
         glm::ivec4 scissorRect{0};
@@ -357,12 +368,13 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
             }
         } else {
-            for (std::uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + sourceIndices[item.firstIndex + i]);
+            for (std::uint32_t i = 0; i < item.indexCount; ++i)
+                indices.push_back(base + sourceIndices[item.firstIndex + i]);
         }
         const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
         if (count == 0) continue;
 
-        if (!batches.empty()) {
+        if (!batches.empty() && !clearStencilNext) {
             Batch& last = batches.back();
             if (last.texture == handle && last.material == item.state.material && last.stencil == stencil &&
                 last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
@@ -371,7 +383,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 continue;
             }
         }
-        batches.push_back(Batch{handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+        batches.push_back(Batch{clearStencilNext, handle, straight, item.state.material, stencil, ref, scissor,
+                                scissorRect, firstIndex, count});
+        clearStencilNext = false;
     }
 }
 
@@ -410,6 +424,13 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const Batch& batch : batches) {
+        if (batch.clearStencil) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+            currentScissor = glm::ivec4(-1);
+        }
         const int program = batch.material == Material::Text ? 1 : batch.material == Material::MaskWrite ? 2 : 0;
         if (program != currentProgram) {
             glUseProgram(programs[program]);
@@ -445,7 +466,8 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
                     glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
                 } else {
-                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef, 0xFF);
+                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef,
+                                  0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 }
             }
@@ -453,8 +475,10 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
             currentRef = batch.stencilRef;
         }
         if (batch.scissor != scissorOn) {
-            if (batch.scissor) glEnable(GL_SCISSOR_TEST);
-            else glDisable(GL_SCISSOR_TEST);
+            if (batch.scissor)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
             scissorOn = batch.scissor;
         }
         if (batch.scissor && batch.scissorRect != currentScissor) {
@@ -516,7 +540,6 @@ void Renderer::RenderCamera(const Camera& camera) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (impl.stencilOverflow) Core::Log::Warning("more than 255 sprite masks in one camera; some share a stencil value");
     RenderStats& stats = _stats;
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
@@ -534,7 +557,8 @@ void Renderer::RenderFrame() {
     _impl->Init();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
-    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;
