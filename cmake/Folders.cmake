@@ -17,6 +17,8 @@ function(lumora_folder name)
   endif()
 endfunction()
 
+find_file(LUMORA_GL_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+
 # One test program per folder: tests/<folder>/*.cpp linked with GoogleTest.
 function(lumora_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -29,8 +31,16 @@ function(lumora_tests name)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/check/lsan.supp:print_suppressions=0")
+  set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(LUMORA_SANITIZE)
+    # The software GL driver is unloaded before the leak check runs, so its own leaks would have no
+    # module name to suppress; preloading it keeps it mapped until the end.
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/check/lsan.supp:print_suppressions=0")
+    if(LUMORA_GL_DRIVER)
+      list(APPEND environment "LD_PRELOAD=${LUMORA_GL_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0")
+    endif()
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # Links folder libraries whole, so that the component and verb registrations in their

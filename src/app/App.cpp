@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "app/ShippedContent.h"
-#include "app/UiCamera.h"
 #include "device/DataFolder.h"
-#include "stage/animation/Clips.h"
-#include "stage/assets/Assets.h"
+#include "device/Http.h"
+#include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
+#include "stage/host/Host.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
@@ -22,13 +22,6 @@ constexpr std::string_view kTitleTemplate = "title/TitleScreen";
 constexpr glm::vec2 kReferenceCanvas{1080.0f, 1920.0f};  // turned for landscape by the scaler
 constexpr float kMatchShortSide = 0.5f;
 constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x22 / 255.0f, 0x38 / 255.0f, 1.0f};
-
-// Where the stage's loaders find their text: the open bundles.
-void WireLoaders() {
-    Stage::Templates::SetSource(Stage::Assets::TextSource("templates"));
-    Stage::Clips::SetSource(Stage::Assets::TextSource("clips"));
-    Stage::Clips::SetStatesSource(Stage::Assets::TextSource("clips"));
-}
 
 ConfigValues& MutableConfig() {
     static ConfigValues values;
@@ -56,19 +49,23 @@ Core::Ref<Stage::Node> CreateCanvas() {
     auto camera = cameraNode->AddComponent<Stage::Camera>();
     camera->SetBackgroundColor(kBackdrop);
     auto canvasNode = Stage::Node::Create("Canvas");
-    canvasNode->AddComponent<Stage::Canvas>();
+    auto canvas = canvasNode->AddComponent<Stage::Canvas>();
     auto scaler = canvasNode->AddComponent<Stage::CanvasScaler>();
     scaler->SetReferenceResolution(kReferenceCanvas);
     scaler->SetMatchWidthOrHeight(kMatchShortSide);
-    cameraNode->AddComponent<UiCamera>()->Follow(canvasNode);
+    canvas->SetCamera(camera);
     return canvasNode;
+}
+
+void WireHost(Stage::Host& host) {
+    host.AddPump([] { Device::Http::Pump(); });
 }
 
 void OpenContent(const AppOptions& options) {
     Device::DataFolder::Set(options.data);
     ReadConfig(options.config);
     OpenShippedContent(options.content);
-    WireLoaders();
+    Stage::BundleAssets::InstallFinders();
 }
 
 void StartGame(const AppOptions& options) {

@@ -8,8 +8,9 @@
 #include "device/KeyValueStore.h"
 
 namespace Quorlin::Stage {
+class Host;
 class Node;
-}
+}  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
@@ -23,6 +24,10 @@ void OpenContent(const AppOptions& options);
 
 /// A root canvas, scaled from 1080 x 1920 (turned in landscape), with the camera that looks at it.
 Core::Ref<Stage::Node> CreateCanvas();
+
+/// Connects what the stage's host loop cannot reach by itself: the device's HTTP answers are
+/// delivered every frame before Update.
+void WireHost(Stage::Host& host);
 
 /// Brings the game to its first screen in the current world: OpenContent, then the title scene.
 void StartGame(const AppOptions& options);

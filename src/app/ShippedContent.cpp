@@ -7,20 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "base/Log.h"
 #include "stage/assets/Assets.h"
-#include "stage/assets/Bundle.h"
+#include "stage/assets/BundleAssets.h"
 #include "stage/assets/BundleIndex.h"
-#include "stage/audio/Audio.h"
-#include "stage/audio/AudioClip.h"
-#include "stage/render/Atlas.h"
-#include "stage/text/FontLibrary.h"
 
 namespace Quorlin::Game {
 namespace {
-
-constexpr std::string_view kAtlasSuffix = ".atlas.json";
-constexpr std::string_view kFontFolder = "fonts/";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -28,61 +20,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Atlases stay alive for as long as their bundle: unloading the bundle frees their pages.
-void LoadAtlases(const Core::Ref<Stage::Bundle>& bundle) {
-    for (const auto& entry : bundle->Entries()) {
-        if (!entry.ends_with(kAtlasSuffix)) continue;
-        std::string error;
-        auto json = bundle->ReadText(entry, error);
-        if (!json) throw std::runtime_error(bundle->Name() + ": " + error);
-        auto folder = entry.substr(0, entry.rfind('/') + 1);
-        auto name = entry.substr(folder.size(), entry.size() - folder.size() - kAtlasSuffix.size());
-        auto readPage = [&](std::string_view page) {
-            std::string pageError;
-            auto bytes = bundle->ReadBytes(folder + std::string(page), pageError);
-            if (!bytes) throw std::runtime_error(bundle->Name() + ": " + pageError);
-            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
-        };
-        bundle->Cached<Stage::Atlas>("atlas:" + entry, [&] { return Stage::Atlas::Load(name, *json, readPage); });
-    }
-}
-
-// Fonts are asked for by path ("fonts/Nunito-Black.ttf") and by bare name ("Nunito-Black").
-void LoadFonts(const Core::Ref<Stage::Bundle>& bundle) {
-    for (const auto& entry : bundle->Entries()) {
-        if (!entry.starts_with(kFontFolder) || !(entry.ends_with(".ttf") || entry.ends_with(".otf"))) continue;
-        std::string error;
-        auto bytes = bundle->ReadBytes(entry, error);
-        if (!bytes) throw std::runtime_error(bundle->Name() + ": " + error);
-        std::vector<std::uint8_t> data(bytes->begin(), bytes->end());
-        auto file = entry.substr(entry.rfind('/') + 1);
-        auto& fonts = Stage::FontLibrary::Instance();
-        fonts.Load(entry, data);
-        fonts.Load(file.substr(0, file.rfind('.')), std::move(data));
-    }
-}
-
-// Sounds by name ("kit/click") from the open bundles, decoded once and kept with their bundle.
-Core::Shared<Stage::AudioClip> FindSound(std::string_view name) {
-    for (const auto& bundle : Stage::Assets::Bundles()) {
-        if (!bundle->Contains(name, "sounds")) continue;
-        std::string error;
-        auto path = bundle->Resolve(name, "sounds", &error);
-        if (!path) continue;
-        return bundle->Cached<Stage::AudioClip>("sound:" + *path, [&]() -> Core::Shared<Stage::AudioClip> {
-            auto bytes = bundle->ReadBytes(*path, error);
-            if (!bytes) {
-                Core::Log::Error("{}", error);
-                return {};
-            }
-            auto clip = Stage::AudioClip::Decode(*bytes, *path, error);
-            if (!clip) Core::Log::Error("{}: {}", *path, error);
-            return clip;
-        });
-    }
-    return {};
 }
 
 }  // namespace
@@ -107,11 +44,9 @@ void OpenShippedContent(const std::string& folder) {
             if (openFiles[needed->name] == path && Stage::Assets::Find(needed->name)) continue;
             auto bundle = Stage::Assets::Load(path, needed->name, error);
             if (!bundle) throw std::runtime_error(error);
-            LoadAtlases(bundle);
-            LoadFonts(bundle);
+            if (!Stage::BundleAssets::LoadAll(*bundle.Lock(), error)) throw std::runtime_error(error);
             openFiles[needed->name] = path;
         }
-    Stage::Audio::SetClipFinder(&FindSound);
 }
 
 }  // namespace Quorlin::Game

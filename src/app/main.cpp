@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         Stage::HostSettings settings;
         settings.size = options.size;
         Stage::Host host(settings);
+        Game::WireHost(host);
         Game::StartGame(options);
         host.Run();
         return 0;

@@ -19,16 +19,18 @@ constexpr std::string_view kHideState = "Hide";
 
 void Window::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _title, _close, _openSound, _closeSound);
+    FIELDS(fields, _title, _close, _confirm, _openSound, _closeSound);
     METHODS(fields, OnStartShow, OnCompleteShow, OnStartHide, OnCompleteHide);
 }
 
 void Window::OnCreated() {
     if (_close) _close->OnClick.Add(this, &Window::OnCloseClicked);
+    if (_confirm) _confirm->OnClick.Add(this, &Window::OnCloseClicked);
 }
 
 void Window::OnDestroy() {
     if (_close) _close->OnClick.Remove(this, &Window::OnCloseClicked);
+    if (_confirm) _confirm->OnClick.Remove(this, &Window::OnCloseClicked);
     OnShown.Clear();
     OnHidden.Clear();
 }

@@ -16,7 +16,8 @@ namespace Quorlin::Game {
 
 /// A window of the kit. It opens and closes through its animator's "Show" and "Hide" states,
 /// whose clips call it at their marks: it counts as open from the start of Show and goes
-/// inactive at the end of Hide. Its close button hides it.
+/// inactive at the end of Hide. Its close button hides it, and so does its `confirm` button
+/// (a button of the body, such as an OK) when the instance names one.
 class Window : public Stage::Component {
     STAGE_COMPONENT(Window)
 
@@ -46,6 +47,7 @@ private:
 
     Core::Ref<Stage::Text> _title;
     Core::Ref<Stage::Button> _close;
+    Core::Ref<Stage::Button> _confirm;
     std::string _openSound;
     std::string _closeSound;
     bool _open = false;

@@ -260,8 +260,7 @@ TEST(Json, InvalidTextIsRepairedOnWriting) {
 TEST(Json, TreesKeepKindsOrderAndExactNumbers) {
     std::string error;
     auto tree = Json::ParseTree(
-        R"({"z":-9223372036854775808,"a":18446744073709551615,"f":2.0,"t":"\u00e9","l":[true,null,{}],"z":1})",
-        &error);
+        R"({"z":-9223372036854775808,"a":18446744073709551615,"f":2.0,"t":"\u00e9","l":[true,null,{}],"z":1})", &error);
     ASSERT_TRUE(tree) << error;
     ASSERT_EQ(tree->GetKind(), FieldTree::Kind::Map);
     std::vector<std::string> keys;
@@ -285,7 +284,8 @@ TEST(Json, TreesKeepKindsOrderAndExactNumbers) {
     // Errors and depth follow the record reader.
     EXPECT_FALSE(Json::ParseTree("{\"a\":", &error));
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
-    EXPECT_FALSE(Json::ParseTree(std::string(JsonReader::MaxDepth + 1, '[') + std::string(JsonReader::MaxDepth + 1, ']')));
+    EXPECT_FALSE(
+        Json::ParseTree(std::string(JsonReader::MaxDepth + 1, '[') + std::string(JsonReader::MaxDepth + 1, ']')));
     EXPECT_TRUE(Json::ParseTree(std::string(JsonReader::MaxDepth, '[') + std::string(JsonReader::MaxDepth, ']')));
 }
 

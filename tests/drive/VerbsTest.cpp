@@ -9,6 +9,11 @@
 #include "base/Log.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
+#include "stage/canvas/Button.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/InputField.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/scene/Component.h"
@@ -67,6 +72,30 @@ protected:
     }
     bool Play(const std::string& text) { return runner->Play(ParseScript(text, "t.play"), "t"); }
 
+    // A canvas over the 360 x 640 window with a button at the top left, a cover that hides the
+    // right half, a text field and a button behind the cover.
+    static int clicks, hiddenClicks;
+    static void BuildCanvas() {
+        auto canvas = Node::Create("Canvas");
+        canvas->AddComponent<Stage::Canvas>();
+        auto place = [&](const char* name, glm::vec2 at, glm::vec2 size) {
+            auto node = Node::Create(name, canvas);
+            auto rect = node->AddComponent<Stage::RectTransform>();
+            rect->SetSizeDelta(size);
+            rect->SetAnchoredPosition(at);
+            node->AddComponent<Stage::Text>();  // any graphic takes the pointer
+            return node;
+        };
+        place("ok", {-100, 200}, {100, 80})->AddComponent<Stage::Button>()->OnClick.Add(canvas.Get(), [] { ++clicks; });
+        place("behind", {100, 0}, {100, 80})->AddComponent<Stage::Button>()->OnClick.Add(canvas.Get(), [] {
+            ++hiddenClicks;
+        });
+        place("cover", {90, 0}, {180, 640});
+        auto field = place("field", {-100, -200}, {160, 60});
+        field->AddComponent<Stage::InputField>()->SetTextComponent(field->GetComponent<Stage::Text>());
+        clicks = hiddenClicks = 0;
+    }
+
     static Stage::Host* host;
     std::string pictures;
     std::ostringstream out;
@@ -75,6 +104,21 @@ protected:
 };
 
 Stage::Host* DriveTest::host = nullptr;
+int DriveTest::clicks = 0;
+int DriveTest::hiddenClicks = 0;
+
+TEST_F(DriveTest, TapsAndDragsGoThroughHitTesting) {
+    runner = std::make_unique<Runner>(
+        *session, [](Session&) { BuildCanvas(); }, out);
+    EXPECT_TRUE(Play("where Canvas/ok\ntap Canvas/ok\ntap ok")) << out.str();
+    EXPECT_NE(out.str().find("where Canvas/ok 80 120"), std::string::npos) << out.str();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(Play("tap behind")) << out.str();  // the cover takes it
+    EXPECT_EQ(hiddenClicks, 0);
+    EXPECT_TRUE(Play("drag ok 0 200")) << out.str();  // a drag is no click
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Play("tap field\ntype \"Anna\"\nexpect text field \"Anna\"")) << out.str();
+}
 
 TEST_F(DriveTest, ExpectationsPassAndFailWithTheLine) {
     struct Case {

@@ -7,10 +7,10 @@
 #include <random>
 #include <regex>
 
+#include "base/Crypto.h"
 #include "base/Json.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
-#include "pack/Hash.h"
 #include "pack/Image.h"
 #include "pack/Packer.h"
 #include "stage/assets/Bundle.h"
@@ -87,10 +87,8 @@ protected:
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
               "<Node name=\"Room\">\n  <Image sprite=\"room/wall\"/>\n  <Node name=\"p\" from=\"ui/Panel\">\n"
-              "    <Button sound=\"ui/click\"/>\n    <Animator inline=\"state Show ui/Show\"/>\n    <AudioSource "
-              "clipName=\"sounds/ui/click.wav\"/>\n    <Animator "
-              "clip=\"ui/Show\"/>\n    <Text font=\"Test\"/>\n  "
-              "</Node>\n</Node>\n");
+              "    <Animator inline=\"state Show ui/Show\"/>\n"
+              "    <Text font=\"Test\"/>\n  </Node>\n</Node>\n");
         Write(C("fonts/ui/fonts.txt"), "Test.ttf npm fake-font/Test.ttf\n");
         Write(_root / "modules/fake-font/Test.ttf", "not really a font");
         Write(_root / "modules/@iconify-json/fluent-emoji/package.json",
@@ -164,7 +162,7 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     ASSERT_TRUE(Stage::BundleIndex::Parse(Read(root / "content/bundles.json"), games, error)) << error;
     for (const auto& record : games.bundles) {
         const auto path = root / "content" / record.file;
-        EXPECT_EQ(record.crc, Crc32(Read(path))) << record.name;
+        EXPECT_EQ(record.crc, Core::Crypto::Crc32(Read(path))) << record.name;
         const auto bundle = Stage::Bundle::OpenFile(path.string(), record.name, error);
         ASSERT_TRUE(bundle) << error;
         if (record.name == "kit") {
@@ -191,7 +189,7 @@ TEST_F(PackerTest, IndexesListBundlesWhereTheyBelong) {
     EXPECT_EQ(extra.version, 3u);
     const auto bytes = Read(fs::path(Options().hostOut) / extra.file);
     EXPECT_EQ(extra.size, bytes.size());
-    EXPECT_EQ(extra.crc, Crc32(bytes));
+    EXPECT_EQ(extra.crc, Core::Crypto::Crc32(bytes));
     EXPECT_EQ(bytes.substr(0, 2), "PK");
     EXPECT_TRUE(std::regex_match(extra.file, std::regex("extra_[0-9a-f]{8}\\.bundle")));
 }
@@ -236,26 +234,27 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"SVG too large for a page", "art/ui/dot.svg",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"10\"/>\n", "art/ui/dot.svg", 0,
          "too large for an atlas page"},
+        {"malformed template", "templates/ui/Panel.xml",
+         "<Node name=\"Panel\">\n  <Image sprite=\"ui/button\">\n</Node>\n", "templates/ui/Panel.xml", 3, "XML"},
         {"unknown sprite", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Node name=\"a\">\n    <Image sprite=\"ui/nothing\"/>\n  </Node>\n</Node>\n",
-         "templates/ui/Panel.xml", 3, "missing sprite \"ui/nothing\""},
+         "templates/ui/Panel.xml", 3, "missing sprite 'ui/nothing'"},
         {"sprite of a bundle not depended on", "templates/ui/Panel.xml",
          "<Node name=\"Panel\">\n  <Image sprite=\"room/wall\"/>\n</Node>\n", "templates/ui/Panel.xml", 2,
          "missing sprite"},
         {"unknown template", "templates/room/Room.xml", "<Node name=\"Room\">\n\n  <Node from=\"ui/Nope\"/>\n</Node>\n",
-         "templates/room/Room.xml", 3, "missing template"},
-        {"unknown clip", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Animator clip=\"ui/Hide\"/>\n</Node>\n",
-         "templates/room/Room.xml", 2, "missing clip"},
-        {"unknown sound", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Button sound=\"ui/boom\"/>\n</Node>\n",
-         "templates/room/Room.xml", 2, "missing sound"},
-        {"unknown audio clip", "templates/room/Room.xml",
-         "<Node name=\"Room\">\n  <AudioSource clipName=\"ui/Show\"/>\n</Node>\n", "templates/room/Room.xml", 2,
-         "missing sound \"ui/show\""},
+         "templates/room/Room.xml", 3, "unknown template"},
+        {"unknown component", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Sprinkler/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "unknown component 'Sprinkler'"},
+        {"unknown field", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Image sprit=\"ui/dot\"/>\n</Node>\n",
+         "templates/room/Room.xml", 2, "no field 'sprit'"},
         {"unknown clip of a state", "templates/room/Room.xml",
          "<Node name=\"Room\">\n  <Animator inline=\"state Show ui/Show; state Hide ui/Hide\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing clip \"ui/hide\""},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
+        {"clip with an unknown property", "clips/ui/Show.clip", "length 1\ntrack . wobble\n", "clips/ui/Show.clip", 2,
+         "unknown property"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
          "bad pitch"},
         {"unknown icon", "art/ui/icons.txt", "heart test-heart 32\nstar no-such-icon 32\n", "art/ui/icons.txt", 2,
@@ -328,8 +327,7 @@ TEST_F(PackerTest, NeverReplacesOrPrunesFoldersAndFilesItDidNotMake) {
 TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     PackContent(Options());
     const auto index = Index(Options().out);
-    const auto entries =
-        ReadBundle((fs::path(Options().out) / index.bundles.at(0).file).string());
+    const auto entries = ReadBundle((fs::path(Options().out) / index.bundles.at(0).file).string());
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
@@ -345,7 +343,8 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     EXPECT_EQ(Core::Json::WriteTree(At(heart, {"w"})), "64");  // listed at 32 units
     // The icon's centre is opaque pink on the page.
     const auto page = DecodePng(entries.at("atlases/ui_0.png"));
-    const auto* centre = page.At(static_cast<int>(At(heart, {"x"}).UInt()) + 32, static_cast<int>(At(heart, {"y"}).UInt()) + 32);
+    const auto* centre =
+        page.At(static_cast<int>(At(heart, {"x"}).UInt()) + 32, static_cast<int>(At(heart, {"y"}).UInt()) + 32);
     EXPECT_EQ(centre[3], 255);
     EXPECT_GT(centre[0], 200);
     EXPECT_LT(centre[1], 120);

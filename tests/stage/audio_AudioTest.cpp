@@ -10,6 +10,7 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
+#include "stage/canvas/Button.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -178,6 +179,39 @@ TEST(AudioSource, TemplatesSetItUpByName) {
     EXPECT_EQ(placed->Position(), glm::vec3(3, 4, 0));
     node->SetActive(false);
     EXPECT_FALSE(placed->IsPlaying()) << "disabling stops it";
+    node->Destroy();
+    World::Instance().Step(0);
+    Audio::SetClipFinder(nullptr);
+}
+
+TEST(Button, AClickPlaysItsSoundThroughTheNodesSource) {
+    auto clip = Clip(0.1);
+    std::vector<std::string> asked;
+    Audio::SetClipFinder([&](std::string_view name) {
+        asked.emplace_back(name);
+        return name == "kit/click" ? clip : nullptr;
+    });
+    auto node = Node::Create("button");
+    auto button = node->AddComponent<Button>();
+    int clicks = 0;
+    button->OnClick.Add(node.Get(), [&] { ++clicks; });
+
+    button->Press();
+    EXPECT_TRUE(asked.empty()) << "no sound set, nothing looked up";
+    EXPECT_FALSE(node->GetComponent<AudioSource>());
+
+    std::string error;
+    ASSERT_TRUE(Core::Json::FromJson(R"({"clickSound":"kit/click"})", *button, &error)) << error;
+    EXPECT_EQ(button->ClickSound(), "kit/click");
+    button->Press();
+    button->Press();
+    EXPECT_EQ(asked, (std::vector<std::string>{"kit/click", "kit/click"}));
+    EXPECT_EQ(node->GetComponents<AudioSource>().size(), 1u) << "one source, reused";
+    EXPECT_EQ(clicks, 3);
+
+    button->SetClickSound("kit/missing");
+    button->Press();
+    EXPECT_EQ(clicks, 4) << "a missing sound does not stop the click";
     node->Destroy();
     World::Instance().Step(0);
     Audio::SetClipFinder(nullptr);

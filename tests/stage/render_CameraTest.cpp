@@ -124,6 +124,22 @@ TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
     EXPECT_THROW(Texture::FromPng(std::vector<std::uint8_t>{1, 2, 3}, {}, "junk"), std::runtime_error);
 }
 
+TEST_F(Cameras, TexturesOfAClosedContextAreDeadAfterReopening) {
+    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
+    auto old = SolidSprite(red, 8, 8);
+    display->Close();
+    EXPECT_FALSE(old->GetTexture()->IsLoaded());
+    display->Open(64, 64, "tests", true);
+    EXPECT_FALSE(old->GetTexture()->IsLoaded());
+    EXPECT_EQ(old->GetTexture()->Handle(), 0u);
+    const int live = Texture::LiveCount();
+    old->GetTexture()->Unload();
+    EXPECT_EQ(Texture::LiveCount(), live - 1);
+    // The renderer and new textures work in the new context.
+    Add(blue, {0, 0, 0});
+    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), blue));
+}
+
 class Atlases : public Testing::RenderTest {};
 
 TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
@@ -135,10 +151,11 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     }
     const auto png = Display::EncodePng(page);
     const int before = Texture::LiveCount();
-    auto atlas = Atlas::Load("ui",
-                             R"({"pages":["ui_0.png"],"sprites":{"Kit/Red":{"page":0,"x":0,"y":0,"w":2,"h":2,"scale":2},
+    auto atlas =
+        Atlas::Load("ui",
+                    R"({"pages":["ui_0.png"],"sprites":{"Kit/Red":{"page":0,"x":0,"y":0,"w":2,"h":2,"scale":2},
                                  "kit/blue":{"page":0,"x":2,"y":0,"w":2,"h":2,"pivot":[0,1],"border":[1,0,0,1]}}})",
-                             [&](std::string_view name) { return name == "ui_0.png" ? png : std::vector<std::uint8_t>{}; });
+                    [&](std::string_view name) { return name == "ui_0.png" ? png : std::vector<std::uint8_t>{}; });
     EXPECT_EQ(Texture::LiveCount(), before + 1);
     auto red = SpriteRegistry::Instance().Get("kit/red");
     EXPECT_EQ(red->Size(), glm::vec2(1, 1));
@@ -155,6 +172,8 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     atlas->Unload();
     EXPECT_EQ(Texture::LiveCount(), before);
     EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/red"));
+    // A renderer still holding an unloaded sprite draws nothing.
+    EXPECT_TRUE(Testing::Near(At(Render(), 4, -4), Testing::Rgba(0, 0, 0)));
 }
 
 TEST_F(Atlases, BadAtlasesAreRefusedWithTheReason) {

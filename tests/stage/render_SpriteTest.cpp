@@ -11,6 +11,16 @@ using namespace Quorlin::Stage;
 
 namespace {
 
+/// Cuts what its subtree draws to a world rectangle, as a scrolling panel does.
+class ClipBox : public Drawable {
+    STAGE_COMPONENT(ClipBox)
+public:
+    ClipBox() { SetWrapsChildren(true); }
+    void Draw(DrawList& list) override { list.PushClip(box); }
+    void EndDraw(DrawList& list) override { list.PopClip(); }
+    Rect box;
+};
+
 class SpriteDrawing : public Testing::RenderTest {
 public:
     Ref<SpriteRenderer> Add(const Shared<Sprite>& sprite, glm::vec3 at, int order = 0, Ref<Node> parent = {}) {
@@ -21,7 +31,8 @@ public:
         renderer->SetSortingOrder(order);
         return renderer;
     }
-    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0), blue = Testing::Rgba(0, 0, 255);
+    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0),
+                        blue = Testing::Rgba(0, 0, 255);
     const std::uint32_t black = Testing::Rgba(0, 0, 0);
 };
 
@@ -178,6 +189,53 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
     EXPECT_TRUE(Testing::Near(At(image, 0, 20), green));
     // Masks draw no colour of their own.
     EXPECT_TRUE(Testing::Near(At(image, -17, 8), black));
+}
+
+TEST_F(SpriteDrawing, MoreMasksThanStencilValuesStartTheStencilOver) {
+    auto maskedTile = [&](glm::vec3 at, glm::vec3 maskAt, std::uint32_t colour) {
+        auto tile = Node::Create("tile");
+        tile->AddComponent<SortingGroup>();
+        Add(SolidSprite(colour, 12, 12), at, 0, tile)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        auto maskNode = Node::Create("mask", tile);
+        maskNode->SetLocalPosition(maskAt);
+        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Testing::Rgba(255, 255, 255), 6, 12));
+    };
+    maskedTile({0, 0, 0}, {-3, 0, 0}, red);
+    for (int i = 1; i < 255; ++i) maskedTile({1000, 0, 0}, {1000, 0, 0}, green);
+    // The 256th mask lies far away, so its face over the first tile's mask must stay hidden.
+    maskedTile({0, 0, 0}, {1000, 0, 0}, blue);
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -3, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 3, 0), black));
+}
+
+TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
+    auto outer = Node::Create("outer");
+    outer->AddComponent<ClipBox>()->box = Rect{-20, -20, 30, 40};
+    auto inner = Node::Create("inner", outer);
+    inner->AddComponent<ClipBox>()->box = Rect{0, -5, 20, 10};
+    Add(SolidSprite(red, 60, 60), {0, 0, 0}, 0, outer);
+    Add(SolidSprite(blue, 60, 60), {0, 0, 0}, 1, inner);
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -20, -20), red));
+    EXPECT_TRUE(Testing::Near(At(image, -21, 0), black));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));  // outside the outer box
+    EXPECT_TRUE(Testing::Near(At(image, 5, 0), blue));    // inside both
+    EXPECT_TRUE(Testing::Near(At(image, 5, 6), red));     // outside the inner box only
+}
+
+TEST_F(SpriteDrawing, AdditiveAndStraightAlphaBlendCorrectly) {
+    Add(SolidSprite(Testing::Rgba(100, 0, 0), 8, 8), {-10, 0, 0});
+    Add(SolidSprite(Testing::Rgba(100, 50, 0, 128), 8, 8), {-10, 0, 0}, 1)->SetMaterial(Material::Additive);
+    // A texture kept straight is premultiplied in the shader instead.
+    TextureOptions straight;
+    straight.premultiply = false;
+    auto texture = MakeTexture(
+        4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
+    Add(Core::MakeShared<Sprite>("straight", texture, Rect{0, 0, 4, 4}), {10, 0, 0});
+    const Image image = Render();
+    EXPECT_TRUE(Testing::Near(At(image, -10, 0), Testing::Rgba(150, 25, 0), 4));
+    EXPECT_TRUE(Testing::Near(At(image, 10, 0), Testing::Rgba(0, 128, 0), 4));
 }
 
 TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {

@@ -16,14 +16,25 @@
 
 namespace Quorlin::Stage::Testing {
 
-/// One offscreen display for the whole test program (only one may be open).
+/// One offscreen display for the whole test program (only one may be open). It stays open until
+/// the process ends: closing unloads the GL driver, whose own allocations then look leaked.
 inline Display& SharedDisplay() {
-    static std::unique_ptr<Display> display = [] {
-        auto made = std::make_unique<Display>();
+    static Display* display = [] {
+        auto* made = new Display();
         made->Open(64, 64, "tests", true);
         return made;
     }();
     return *display;
+}
+
+/// Under the leak checker, closing a context shows the GL driver's own leaks; tests that close
+/// and reopen the display run in ordinary builds only.
+constexpr bool DriverLeaksOnClose() {
+#ifdef LUMORA_SANITIZE
+    return true;
+#else
+    return false;
+#endif
 }
 
 inline std::uint32_t Rgba(int r, int g, int b, int a = 255) {

@@ -35,8 +35,9 @@ TEST(TextFields, ValuesThatDoNotParseKeepTheMember) {
         const char* key;
         const char* text;
     };
-    const Case cases[] = {{"count", "12abc"}, {"count", "9223372036854775808"}, {"size", "-1"},
-                          {"size", "3 4"},    {"ratio", "1.5x"},             {"mood", "2x"}};
+    const Case cases[] = {{"count", "12abc"}, {"count", "9223372036854775808"},
+                          {"size", "-1"},     {"size", "3 4"},
+                          {"ratio", "1.5x"},  {"mood", "2x"}};
     for (const auto& c : cases) {
         Settings settings;
         std::vector<std::string> errors;

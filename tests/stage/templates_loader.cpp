@@ -212,4 +212,30 @@ TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
     }
 }
 
+// The kind of asset a field names comes from its component's Bind, not from the key's spelling:
+// an AudioSource's `clip` and a Button's `clickSound` are sounds.
+TEST_F(TemplateTest, FieldsMarkedAsSoundsAreCheckedAgainstTheSounds) {
+    CheckContext context;
+    context.soundExists = [](std::string_view name) { return name == "kit/click"; };
+    context.clipExists = [](std::string_view) { return false; };
+    const struct {
+        const char* text;
+        const char* fault;  // empty when the template is sound
+    } cases[] = {
+        {"<Node><AudioSource clip=\"kit/click\"/></Node>", ""},
+        {"<Node><AudioSource clip=\"kit/none\"/></Node>", "missing sound 'kit/none'"},
+        {"<Node><Button clickSound=\"kit/click\"/></Node>", ""},
+        {"<Node><Button clickSound=\"kit/none\"/></Node>", "missing sound 'kit/none'"},
+    };
+    for (auto& c : cases) {
+        auto found = Templates::Check("sounds", c.text, context);
+        if (!*c.fault) {
+            EXPECT_EQ(found, std::vector<TemplateError>{}) << c.text;
+        } else {
+            ASSERT_EQ(found.size(), 1u) << c.text;
+            EXPECT_EQ(found[0].reason, c.fault);
+        }
+    }
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(TextLayouts, AlignmentPlacesLinesInTheBox) {
 
 TEST_F(TextLayouts, TagsColourAndEmbolden) {
     style.boldFont = FontLibrary::Instance().Find("DejaVuSans-Bold").Get();
-    const auto result = TextLayout::Layout("a<color=#FF0000>b</color><b>c</b><color=#00FF0080>d</color><oops>", style, {1000, 100});
+    const auto result =
+        TextLayout::Layout("a<color=#FF0000>b</color><b>c</b><color=#00FF0080>d</color><oops>", style, {1000, 100});
     // a b c d and the untouched "<oops>".
     ASSERT_EQ(result.quads.size(), 10u);
     EXPECT_EQ(result.quads[0].color, PackColor({1, 1, 1, 1}));
@@ -148,6 +149,12 @@ TEST_F(TextLayouts, CyrillicAndFallbackFontsDrawTheirGlyphs) {
     EXPECT_EQ(fonts.FontFor(style.font, U'中'), fonts.Find("Fallback").Get());
     EXPECT_EQ(TextLayout::Layout("a中", style, {1000, 100}).quads.size(), 2u);
     fonts.SetFallbacks(chain);
+}
+
+TEST_F(TextLayouts, KerningPullsPairsTogether) {
+    const float pair = TextLayout::PreferredSize("AV", style).x;
+    const float apart = TextLayout::PreferredSize("A", style).x + TextLayout::PreferredSize("V", style).x;
+    EXPECT_LT(pair, apart - 0.5f);
 }
 
 TEST_F(TextLayouts, BadFontBytesAreRefused) {
@@ -202,6 +209,27 @@ TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
     EXPECT_GT(white, 40);
     EXPECT_GT(red, 40);
     EXPECT_TRUE(Testing::Near(image.At(62, 1), Testing::Rgba(0, 0, 0)));
+}
+
+TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
+    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
+    auto& fonts = FontLibrary::Instance();
+    if (!fonts.Find("DejaVuSans")) fonts.Load("DejaVuSans", ReadFile(DejaVu));
+    TextStyle style;
+    style.font = fonts.Find("DejaVuSans").Get();
+    style.size = 40;
+    display->Close();
+    const auto early = TextLayout::Layout("I", style, {60, 60});
+    EXPECT_EQ(early.quads.size(), 1u);
+    display->Open(64, 64, "tests", true);
+    auto node = Node::Create("text");
+    node->SetLocalPosition({-30, -30, 0});
+    node->AddComponent<TextDrawer>()->layout = TextLayout::Layout("I", style, {60, 60});
+    const Image image = Render();
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) lit += Testing::Near(image.At(x, y), Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
+    EXPECT_GT(lit, 40);
 }
 
 }  // namespace

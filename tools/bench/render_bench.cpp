@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "stage/render/SpriteRenderer.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
+#include "stage/text/FontLibrary.h"
+#include "stage/text/TextLayout.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;
@@ -73,7 +77,8 @@ struct TileScene {
     void Move(float time) {
         for (int i = 0; i < Tiles; ++i) {
             const float phase = time * 2.0f + static_cast<float>(i) * 0.37f;
-            tiles[i]->SetLocalPosition({(i % 15 + 0.5f) * 48 + std::sin(phase) * 6, (i / 15 + 1.0f) * 60 + std::cos(phase) * 6, 0});
+            tiles[i]->SetLocalPosition(
+                {(i % 15 + 0.5f) * 48 + std::sin(phase) * 6, (i / 15 + 1.0f) * 60 + std::cos(phase) * 6, 0});
         }
     }
 };
@@ -125,6 +130,30 @@ void BM_SpritesFrame(benchmark::State& state) {
     state.counters["drawCalls"] = Renderer::Instance().LastStats().drawCalls;
 }
 BENCHMARK(BM_SpritesFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// A button label: wrapped, outlined, shrunk to fit; what a canvas text pays when it lays out again.
+void BM_TextLayout(benchmark::State& state) {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    if (bytes.empty()) {
+        state.SkipWithError("no DejaVuSans on this machine");
+        return;
+    }
+    auto font = FontLibrary::Instance().Load("BenchFont", std::move(bytes));
+    TextStyle style;
+    style.font = font.Get();
+    style.autoSize = state.range(0) != 0;
+    style.minSize = 20;
+    style.maxSize = 48;
+    style.size = 40;
+    style.outlineWidth = 3;
+    style.alignH = TextAlignH::Center;
+    for (auto _ : state) {
+        auto result = TextLayout::Layout("Refill <color=#FFDD6B>90</color> lives now", style, {420, 120});
+        benchmark::DoNotOptimize(result.quads.data());
+    }
+}
+BENCHMARK(BM_TextLayout)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -66,8 +66,12 @@ lumora_build() {
         lumora_say "Configuring ($preset)"
         (cd "$LUMORA_ROOT" && cmake --preset "$preset" >/dev/null) || return 1
     fi
-    (cd "$LUMORA_ROOT" && cmake --build --preset "$preset" -j "$LUMORA_JOBS" | grep -v '^ninja: no work to do' ) 
-    return "${PIPESTATUS[0]}"
+    (
+        cd "$LUMORA_ROOT" || exit 1
+        cmake --build --preset "$preset" -j "$LUMORA_JOBS" |
+            { grep -v -e '^ninja: no work to do' -e 'Re-checking globbed directories' || true; }
+        exit "${PIPESTATUS[0]}"
+    )
 }
 
 lumora_bin() { printf '%s' "$LUMORA_ROOT/build/$1/bin"; }

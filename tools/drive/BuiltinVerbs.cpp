@@ -1,7 +1,7 @@
 // The verbs every scenario can use: waiting, fingers, keys, expectations, the clock, the window,
 // the tree and pictures.
 #include <cmath>
-#include <iostream>
+#include <ostream>
 
 #include "drive/Script.h"
 #include "drive/Session.h"
@@ -95,12 +95,17 @@ DRIVE_VERB("resize", "resize WxH", 1, 1, [](Session& session, const Words& words
     session.Step(2);
 });
 
-DRIVE_VERB("tree", "tree", 0, 0, [](Session& session, const Words&) { std::cout << session.Tree() << std::flush; });
+DRIVE_VERB("where", "where PATH", 1, 1, [](Session& session, const Words& words) {
+    auto centre = CentreOf(session, words[0]);
+    session.Out() << "  where " << words[0] << " " << std::lround(centre.x) << " " << std::lround(centre.y) << "\n";
+});
+
+DRIVE_VERB("tree", "tree", 0, 0, [](Session& session, const Words&) { session.Out() << session.Tree() << std::flush; });
 
 DRIVE_VERB("shot", "shot NAME", 1, 1, [](Session& session, const Words& words) {
     if (words[0].find_first_of("/\\") != std::string::npos || words[0].starts_with("."))
         throw ScriptError("a shot name is a plain file name: " + words[0]);
-    std::cout << "  picture " << session.Shot(words[0]) << "\n";
+    session.Out() << "  picture " << session.Shot(words[0]) << "\n";
 });
 
 }  // namespace

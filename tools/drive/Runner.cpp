@@ -13,7 +13,9 @@
 namespace Quorlin::Game::Drive {
 
 Runner::Runner(Session& session, std::function<void(Session&)> start, std::ostream& out)
-    : _session(session), _start(std::move(start)), _out(out) {}
+    : _session(session), _start(std::move(start)), _out(out) {
+    _session.SetOut(out);
+}
 
 bool Runner::PlayFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +58,7 @@ bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name)
         return false;
     }
     ++_passed;
-    _out << "ok   " << (lines.empty() ? name : lines.front().file) << "\n";
+    _out << "ok   " << (lines.empty() ? name : lines.front().file) << std::endl;
     return true;
 }
 

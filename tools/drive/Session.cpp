@@ -61,7 +61,8 @@ std::int64_t MovedClock() {
 
 }  // namespace
 
-Session::Session(Stage::Host& host, std::string pictures) : _host(host), _pictures(std::move(pictures)) {
+Session::Session(Stage::Host& host, std::string pictures)
+    : _host(host), _out(&std::cout), _pictures(std::move(pictures)) {
     Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
         if (type == Core::LogType::Error || type == Core::LogType::Exception || type == Core::LogType::Assert)
             _errors.emplace_back(message);

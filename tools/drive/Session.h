@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int frames = 10);
     void Type(std::string_view text);
 
+    /// Where verbs print what they show (the tree, places, pictures); the runner's stream.
+    std::ostream& Out() const { return *_out; }
+    void SetOut(std::ostream& out) { _out = &out; }
+
     /// Moves the wall clock the game reads (days, timers) forward by `seconds`.
     void MoveClock(double seconds);
 
@@ -67,6 +72,7 @@ private:
     void CheckLog();
 
     Stage::Host& _host;
+    std::ostream* _out;
     std::string _pictures;
     double _waitLimit = 30.0;
     std::vector<std::string> _errors;

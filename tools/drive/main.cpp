@@ -8,6 +8,7 @@
 #include "drive/Measure.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
+#include "stage/audio/Audio.h"
 #include "stage/host/Host.h"
 #include "stage/scene/Time.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         std::cerr << cli.help();
         return 2;
     }
+    // Off screen the game is heard by nobody: no sound device (the game keeps its sound timing).
+    if (!watch) Stage::Audio::SetDeviceEnabled(false);
     try {
         if (!measure.empty()) return Game::Drive::Measure(measure, pictures, std::cout) ? 0 : 1;
         if (!gallery.empty()) return Game::Drive::DrawGallery(options, gallery, std::cout) ? 0 : 1;
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
         settings.stepped = true;
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
+        Game::WireHost(host);
         Game::Drive::Session session(host, pictures);
         Game::Drive::Runner runner(
             session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);

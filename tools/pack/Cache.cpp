@@ -7,9 +7,20 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/Crypto.h"
+
 namespace Quorlin::Game::Pack {
 
 namespace fs = std::filesystem;
+
+KeyBuilder& KeyBuilder::Add(std::string_view part) {
+    _text += std::to_string(part.size());
+    _text += ':';
+    _text += part;
+    return *this;
+}
+
+std::string KeyBuilder::Key() const { return Core::Crypto::Sha256Hex(_text); }
 
 Cache::Cache(std::string folder) : _folder(std::move(folder)) { fs::create_directories(_folder); }
 

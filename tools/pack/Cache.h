@@ -4,8 +4,20 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Quorlin::Game::Pack {
+
+/// Builds a cache key from several parts, each length-prefixed so that parts never run together.
+class KeyBuilder {
+public:
+    KeyBuilder& Add(std::string_view part);
+    /// SHA-256 of the parts, as hex.
+    std::string Key() const;
+
+private:
+    std::string _text;
+};
 
 /// A folder of results keyed by the hash of their inputs. Writes are atomic (temporary file and
 /// rename); entries that a successful run did not use can be pruned. Safe across threads.

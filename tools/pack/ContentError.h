@@ -8,8 +8,9 @@ namespace Quorlin::Game::Pack {
 /// A fault in the content, told as "file:line: reason" (line 0 when the whole file is at fault).
 class ContentError : public std::runtime_error {
 public:
-    ContentError(std::string file, int line, std::string reason)
-        : std::runtime_error(Format(file, line, reason)),
+    /// `more` holds further faults found in the same pass, each as "\nfile:line: reason".
+    ContentError(std::string file, int line, std::string reason, const std::string& more = {})
+        : std::runtime_error(Format(file, line, reason) + more),
           _file(std::move(file)),
           _line(line),
           _reason(std::move(reason)) {}

@@ -51,8 +51,8 @@ std::shared_ptr<const IconSet> IconSet::Load(const std::string& path) {
     auto set = std::make_shared<IconSet>();
     for (auto& [name, value] : *json.icons) {
         if (!value.body) continue;
-        set->_icons[name] = {std::move(*value.body), value.width.value_or(json.width), value.height.value_or(json.height),
-                             value.left, value.top};
+        set->_icons[name] = {std::move(*value.body), value.width.value_or(json.width),
+                             value.height.value_or(json.height), value.left, value.top};
     }
     for (auto& [name, value] : json.aliases)
         if (value.parent) set->_aliases[name] = std::move(*value.parent);

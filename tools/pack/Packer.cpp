@@ -14,18 +14,21 @@
 #include <thread>
 
 #include "base/Base64.h"
+#include "base/Crypto.h"
 #include "base/Json.h"
 #include "pack/AtlasBuilder.h"
 #include "pack/BundleWriter.h"
 #include "pack/Cache.h"
 #include "pack/ContentError.h"
-#include "pack/Hash.h"
 #include "pack/IconSet.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
 #include "pack/TemplateCheck.h"
 #include "pack/ThreadPool.h"
+#include "stage/animation/Clips.h"
 #include "stage/assets/BundleIndex.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Pack {
 
@@ -99,7 +102,12 @@ double Number(const std::string& text, const std::string& file, int line) {
     throw ContentError(file, line, "bad number \"" + text + "\"");
 }
 
-struct BundleSpec {
+// "templates/kit/Window.xml" → "kit/Window": the name content uses for a file of a kind.
+std::string NameOf(const std::string& path, const char* kind) {
+    return fs::path(path).lexically_relative(kind).replace_extension("").generic_string();
+}
+
+struct BundleListing {
     std::string name;
     bool host = false;
     int version = 1;
@@ -159,6 +167,8 @@ private:
     void CollectSounds();
     void SynthesiseSounds();
     void CollectTemplatesAndClips();
+    const BundleListing& Listing(const std::string& name) const;
+    Stage::CheckContext ContextFor(const BundleListing& bundle) const;
     void CheckTemplates();
     void CollectFonts();
     void WriteBundles();
@@ -167,10 +177,11 @@ private:
     const PackOptions& _options;
     std::unique_ptr<Cache> _cache;
     int _jobs = 1;
-    std::vector<BundleSpec> _bundles;
+    std::vector<BundleListing> _bundles;
     std::vector<SpriteJob> _sprites;
     std::vector<SoundJob> _sounds;
     std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
+    std::vector<std::pair<std::string, std::string>> _clipFiles;  // bundle, file
     std::shared_ptr<const IconSet> _icons;
     std::once_flag _iconsLoaded;
     std::string _iconSetVersion;
@@ -188,35 +199,37 @@ void Run::ReadBundles() {
     for (const auto& [line, words] : Lines(ReadFile(file))) {
         if (words.size() < 2 || (words[1] != "shipped" && words[1] != "host"))
             throw ContentError(file, line, "expected: NAME shipped|host [version=N] [DEPENDENCY...]");
-        BundleSpec spec;
-        spec.name = words[0];
-        spec.host = words[1] == "host";
-        spec.line = line;
-        if (!PlainName(spec.name) || spec.name != Lower(spec.name) || spec.name.find('.') != std::string::npos)
+        BundleListing listing;
+        listing.name = words[0];
+        listing.host = words[1] == "host";
+        listing.line = line;
+        if (!PlainName(listing.name) || listing.name != Lower(listing.name) ||
+            listing.name.find('.') != std::string::npos)
             throw ContentError(file, line, "bundle names are lower-case letters, digits, '-' and '_'");
         for (const auto& b : _bundles) {
-            if (b.name == spec.name) throw ContentError(file, line, "bundle \"" + spec.name + "\" is listed twice");
+            if (b.name == listing.name)
+                throw ContentError(file, line, "bundle \"" + listing.name + "\" is listed twice");
         }
-        spec.visible.push_back(spec.name);
+        listing.visible.push_back(listing.name);
         for (std::size_t i = 2; i < words.size(); ++i) {
             if (words[i].rfind("version=", 0) == 0) {
                 const double v = Number(words[i].substr(8), file, line);
                 if (v < 1 || v != std::floor(v)) throw ContentError(file, line, "version is a whole number from 1");
-                spec.version = static_cast<int>(v);
+                listing.version = static_cast<int>(v);
                 continue;
             }
-            const auto dep =
-                std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == words[i]; });
+            const auto dep = std::find_if(_bundles.begin(), _bundles.end(),
+                                          [&](const BundleListing& b) { return b.name == words[i]; });
             if (dep == _bundles.end())
                 throw ContentError(file, line,
                                    "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");
-            spec.deps.push_back(words[i]);
+            listing.deps.push_back(words[i]);
             for (const auto& v : dep->visible) {
-                if (std::find(spec.visible.begin(), spec.visible.end(), v) == spec.visible.end())
-                    spec.visible.push_back(v);
+                if (std::find(listing.visible.begin(), listing.visible.end(), v) == listing.visible.end())
+                    listing.visible.push_back(v);
             }
         }
-        _bundles.push_back(spec);
+        _bundles.push_back(listing);
     }
     if (_bundles.empty()) throw ContentError(file, 0, "lists no bundle");
 }
@@ -241,7 +254,7 @@ void Run::CheckFolders() const {
         for (const auto& entry : fs::directory_iterator(root)) {
             const auto name = entry.path().filename().string();
             const bool listed =
-                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == name; });
+                std::any_of(_bundles.begin(), _bundles.end(), [&](const BundleListing& b) { return b.name == name; });
             if (!entry.is_directory() || !listed)
                 throw ContentError(
                     ContentFile(fs::path(kind) / name), 0,
@@ -508,19 +521,71 @@ void Run::CollectTemplatesAndClips() {
             if (path.extension() != ".clip") throw ContentError(ContentFile(path), 0, "clips holds .clip files only");
             _names.clips[bundle.name].insert(
                 Lower(path.lexically_relative("clips").replace_extension("").generic_string()));
-            // TODO(stage): run the animation lane's clip checker on the text here.
+            _clipFiles.emplace_back(bundle.name, path.generic_string());
             _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
         }
     }
 }
 
-void Run::CheckTemplates() {
-    for (const auto& [bundle, path] : _templates) {
-        const auto spec =
-            std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleSpec& b) { return b.name == bundle; });
-        CheckTemplateReferences(_entries[bundle][path], ContentFile(path), spec->visible, _names);
-        // TODO(stage): run the template lane's checker (components, fields, required bindings) here.
+// What the stage checkers may ask about names, as seen from one bundle.
+Stage::CheckContext Run::ContextFor(const BundleListing& bundle) const {
+    const auto visible = bundle.visible;
+    auto exists = [visible](const std::map<std::string, std::set<std::string>>& table, const char* folder,
+                            const char* extension) {
+        return [&table, visible, folder, extension](std::string_view name) {
+            return NameVisible(table, visible, std::string(name), folder, extension);
+        };
+    };
+    Stage::CheckContext context;
+    context.spriteExists = exists(_names.sprites, "", ".svg");
+    context.clipExists = exists(_names.clips, "clips/", ".clip");
+    context.soundExists = exists(_names.sounds, "sounds/", ".wav");
+    context.templateExists = exists(_names.templates, "templates/", ".xml");
+    context.statesExists = [](std::string_view) { return false; };  // state lists are written inline for now
+    context.templateText = [this, visible](std::string_view name) -> std::optional<std::string> {
+        for (const auto& [bundle, path] : _templates) {
+            if (std::find(visible.begin(), visible.end(), bundle) == visible.end()) continue;
+            if (Lower(NameOf(path, "templates")) == Lower(std::string(name))) return _entries.at(bundle).at(path);
+        }
+        return std::nullopt;
+    };
+    return context;
+}
+
+const BundleListing& Run::Listing(const std::string& name) const {
+    return *std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleListing& b) { return b.name == name; });
+}
+
+// Faults of the stage checkers, with each file named as it is in the content folder.
+void AddFaults(std::vector<Stage::TemplateError>& all, const std::vector<Stage::TemplateError>& found,
+               const std::string& name, const std::string& file) {
+    for (auto fault : found) {
+        if (fault.file.empty() || fault.file == name) fault.file = file;
+        all.push_back(std::move(fault));
     }
+}
+
+void Run::CheckTemplates() {
+    Stage::RectTransform::InstallTemplateAttributes();  // the canvas's <Node> rectangle attributes
+    Stage::Templates::ClearCache();  // parsed templates of an earlier run in this process may be stale
+    Stage::Clips::ClearCache();
+    std::vector<Stage::TemplateError> faults;
+    for (const auto& [bundle, path] : _templates) {
+        const auto& text = _entries.at(bundle).at(path);
+        CheckTemplateAssets(text, ContentFile(path), Listing(bundle).visible, _names);
+        const auto name = NameOf(path, "templates");
+        AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Listing(bundle))), name, ContentFile(path));
+    }
+    for (const auto& [bundle, path] : _clipFiles) {
+        const auto name = NameOf(path, "clips");
+        AddFaults(faults, Stage::Clips::Check(name, _entries.at(bundle).at(path), ContextFor(Listing(bundle))), name,
+                  ContentFile(path));
+    }
+    if (faults.empty()) return;
+    std::string more;
+    for (std::size_t i = 1; i < faults.size(); ++i)
+        more += "\n" + faults[i].file + ":" + std::to_string(faults[i].line) + ": " + faults[i].reason;
+    throw ContentError(faults.front().file, faults.front().line, faults.front().reason, more);
 }
 
 void Run::CollectFonts() {
@@ -561,7 +626,7 @@ void Run::WriteBundles() {
                                "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
-        for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
+        for (const auto& [path, bytes] : entries) key.Add(path).Add(Core::Crypto::Sha256Hex(bytes));
         const auto bundleKey = "b-" + key.Key();
         std::string zip;
         if (auto cached = _cache->Get(bundleKey)) {
@@ -571,7 +636,7 @@ void Run::WriteBundles() {
             _cache->Put(bundleKey, zip);
             ++_stats.bundlesWritten;
         }
-        _bundleFiles[bundle.name] = bundle.name + "_" + Sha256Hex(zip).substr(0, 8) + ".bundle";
+        _bundleFiles[bundle.name] = bundle.name + "_" + Core::Crypto::Sha256Hex(zip).substr(0, 8) + ".bundle";
         _bundleBytes[bundle.name] = std::move(zip);
     }
 }
@@ -598,8 +663,8 @@ void Run::WriteFolders() {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
         (bundle.host ? hostIndex : shippedIndex)
-            .bundles.push_back({bundle.name, file, static_cast<std::uint32_t>(bundle.version), Crc32(bytes),
-                                bytes.size(), bundle.deps});
+            .bundles.push_back({bundle.name, file, static_cast<std::uint32_t>(bundle.version),
+                                Core::Crypto::Crc32(bytes), bytes.size(), bundle.deps});
         (bundle.host ? host : shipped)[file] = bytes;
     }
     shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";

@@ -63,9 +63,8 @@ struct Walker {
 
     // An inline state list: "state Show kit/WindowShow; state Hide kit/WindowHide speed 2".
     void NeedStateClips(const std::string& list, const pugi::xml_node& node) const {
-        std::string line;
         std::istringstream lines(list);
-        while (std::getline(lines, line, ';')) {
+        for (std::string line; std::getline(lines, line, ';');) {
             std::istringstream words(line);
             std::string command, state, clip;
             if (words >> command >> state >> clip && command == "state")
@@ -78,20 +77,8 @@ struct Walker {
             const std::string key = Lower(attribute.name());
             const std::string value = attribute.value();
             if (value.empty() || value[0] == '#') continue;
-            const std::string component = node.name();
-            if (key == "from") {
-                Need(names.templates, Normalise(value, "templates/", ".xml"), "template", node);
-            } else if (EndsWith(key, "sprite")) {
-                Need(names.sprites, Normalise(value, "", ".svg"), "sprite", node);
-            } else if (EndsWith(key, "sound") || (component == "AudioSource" && key == "clipname")) {
-                Need(names.sounds, Normalise(value, "sounds/", ".wav"), "sound", node);
-            } else if (EndsWith(key, "clip")) {
-                Need(names.clips, Normalise(value, "clips/", ".clip"), "clip", node);
-            } else if (EndsWith(key, "font")) {
-                Need(names.fonts, Normalise(value, "", ".ttf"), "font", node);
-            } else if (component == "Animator" && key == "inline") {
-                NeedStateClips(value, node);
-            }
+            if (EndsWith(key, "font")) Need(names.fonts, Normalise(value, "", ".ttf"), "font", node);
+            if (key == "inline" && std::string(node.name()) == "Animator") NeedStateClips(value, node);
         }
         for (const auto& child : node.children()) {
             if (child.type() == pugi::node_element) Visit(child);
@@ -101,16 +88,18 @@ struct Walker {
 
 }  // namespace
 
-void CheckTemplateReferences(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
-                             const ContentNames& names) {
+bool NameVisible(const std::map<std::string, std::set<std::string>>& table, const std::vector<std::string>& bundles,
+                 const std::string& name, const char* folder, const char* extension) {
+    return Defined(table, bundles, Normalise(name, folder, extension));
+}
+
+void CheckTemplateAssets(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
+                         const ContentNames& names) {
     pugi::xml_document document;
-    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
-        throw ContentError(file, LineOfOffset(text, result.offset),
-                           std::string("malformed XML: ") + result.description());
+    // Syntax and the <Node> root are the template checker's to report.
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return;
     const auto root = document.document_element();
-    if (!root || std::string(root.name()) != "Node")
-        throw ContentError(file, 1, "a template's root element must be <Node>");
+    if (!root || std::string(root.name()) != "Node") return;
     Walker{text, file, bundles, names}.Visit(root);
 }
 

@@ -13,11 +13,16 @@ struct ContentNames {
     std::map<std::string, std::set<std::string>> sprites, templates, clips, sounds, fonts;
 };
 
-/// Checks what a template refers to: every `from` template, and every sprite, clip and sound
-/// named by an attribute (`sprite`, `clip`, `sound`, `font`, a name ending in those words, or an
-/// AudioSource's `clipName`) exists in
-/// `bundles` (the template's own bundle and its dependencies). Throws ContentError with the line.
-void CheckTemplateReferences(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
-                             const ContentNames& names);
+/// Whether `name` (written as "kit/click", "sounds/kit/click.wav" or a bare "click") is one of
+/// `table`'s names in any of `bundles`; `folder` and `extension` are the kind's ("sounds/", ".wav").
+bool NameVisible(const std::map<std::string, std::set<std::string>>& table, const std::vector<std::string>& bundles,
+                 const std::string& name, const char* folder, const char* extension);
+
+/// Checks the names the stage's template checker does not know as assets: every font a `font`
+/// field names (or a field whose name ends in "font") and every clip of an Animator's `inline`
+/// states must be in `bundles` (the template's own bundle and its dependencies). Text that is not
+/// a template is left to that checker. Throws ContentError with the line.
+void CheckTemplateAssets(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
+                         const ContentNames& names);
 
 }  // namespace Quorlin::Game::Pack

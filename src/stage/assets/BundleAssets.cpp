@@ -91,19 +91,18 @@ void LoadEntryAsync(Ref<Bundle> bundle, std::string_view name, std::string_view 
         done(nullptr, bundle ? error : "the bundle is gone");
         return;
     }
-    Assets::ReadAsync(
-        bundle, *path, {},
-        Assets::Read::Unowned([bundle, key = std::string(kind) + ":" + *path, path = *path, make, done](
-                                  std::optional<std::string> bytes, const std::string& readError) {
-            auto alive = bundle.Lock();
-            if (!bytes || !alive) {
-                done(nullptr, alive ? readError : "the bundle was unloaded");
-                return;
-            }
-            std::string error;
-            auto asset = alive->Cached<T>(key, [&] { return make(*bytes, path, alive->Name(), error); });
-            done(asset, error);
-        }));
+    Assets::ReadAsync(bundle, *path, {},
+                      Assets::Read::Unowned([bundle, key = std::string(kind) + ":" + *path, path = *path, make, done](
+                                                std::optional<std::string> bytes, const std::string& readError) {
+                          auto alive = bundle.Lock();
+                          if (!bytes || !alive) {
+                              done(nullptr, alive ? readError : "the bundle was unloaded");
+                              return;
+                          }
+                          std::string error;
+                          auto asset = alive->Cached<T>(key, [&] { return make(*bytes, path, alive->Name(), error); });
+                          done(asset, error);
+                      }));
 }
 
 }  // namespace

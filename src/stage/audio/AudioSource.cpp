@@ -134,6 +134,7 @@ void AudioSource::Apply() {
 void AudioSource::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _clip, _volume, _pitch, _loop, _group, _spatial, _playOnAwake);
+    MarkAsset(fields, "clip", AssetKind::Sound);  // a sound, though the key reads like an animation clip
 }
 
 void AudioSource::OnCreated() {

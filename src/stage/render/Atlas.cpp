@@ -29,7 +29,9 @@ struct AtlasRecord {
 
 Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, const AtlasSpriteRecord& record,
                           const std::vector<Shared<Texture>>& pages) {
-    auto fail = [&](const std::string& why) { throw std::runtime_error("atlas " + atlas + ", sprite " + name + ": " + why); };
+    auto fail = [&](const std::string& why) {
+        throw std::runtime_error("atlas " + atlas + ", sprite " + name + ": " + why);
+    };
     if (record.page < 0 || record.page >= static_cast<int>(pages.size())) fail("page out of range");
     const Texture& page = *pages[record.page];
     if (record.w <= 0 || record.h <= 0 || record.x < 0 || record.y < 0 || record.x + record.w > page.Width() ||

@@ -100,8 +100,8 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
     const glm::ivec4 viewport = PixelViewport();
     const float targetHeight = static_cast<float>(TargetSize().y);
     const float glY = targetHeight - screen.y;
-    const glm::vec4 ndc{(screen.x - viewport.x) / viewport.z * 2.0f - 1.0f, (glY - viewport.y) / viewport.w * 2.0f - 1.0f,
-                        0.0f, 1.0f};
+    const glm::vec4 ndc{(screen.x - viewport.x) / viewport.z * 2.0f - 1.0f,
+                        (glY - viewport.y) / viewport.w * 2.0f - 1.0f, 0.0f, 1.0f};
     glm::vec4 world = glm::inverse(ViewProjection()) * ndc;
     return {world.x, world.y, GetNode().Position().z};
 }

@@ -18,10 +18,10 @@ class Texture;
 
 /// How a draw is shaded and blended. All blending is premultiplied.
 enum class Material : std::uint8_t {
-    Sprite,    ///< texture x tint, with a grey amount; sprites and UI images
-    Additive,  ///< as Sprite but added to what is below (glows, sparkles)
-    Text,      ///< a single-channel coverage texture x tint (glyphs and their outlines)
-    MaskWrite, ///< writes the sprite's shape into the stencil; draws no colour
+    Sprite,     ///< texture x tint, with a grey amount; sprites and UI images
+    Additive,   ///< as Sprite but added to what is below (glows, sparkles)
+    Text,       ///< a single-channel coverage texture x tint (glyphs and their outlines)
+    MaskWrite,  ///< writes the sprite's shape into the stencil; draws no colour
 };
 
 /// Whether a draw is limited by the sprite masks of its sorting group.

@@ -120,7 +120,8 @@ FloorBench::FloorBench() : _impl(std::make_unique<Impl>()) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
@@ -146,7 +147,9 @@ void FloorBench::DrawFrame(float time) {
         const float phase = time * 2.0f + static_cast<float>(i) * 0.37f;
         const float x = (static_cast<float>(i % Columns) + 0.5f) * stepX + std::sin(phase) * 6.0f;
         const float y = (static_cast<float>(i / Columns) + 1.0f) * stepY + std::cos(phase) * 6.0f;
-        const glm::vec2 corners[4] = {{x - tile / 2, y - tile / 2}, {x + tile / 2, y - tile / 2}, {x + tile / 2, y + tile / 2},
+        const glm::vec2 corners[4] = {{x - tile / 2, y - tile / 2},
+                                      {x + tile / 2, y - tile / 2},
+                                      {x + tile / 2, y + tile / 2},
                                       {x - tile / 2, y + tile / 2}};
         WriteQuad(impl.vertices.data() + (i + 1) * 4, corners, {0, 1, 1, 0}, 0xF2FFFFFFu);
     }

@@ -24,7 +24,8 @@ constexpr float Pi = 3.14159265358979f;
 
 void ParticleSettings::Bind(Core::Fields& fields) {
     FIELDS(fields, duration, loop, playOnAwake, rate, bursts, lifetime, speed, size, gravity, shape, radius, boxSize,
-           direction, spread, space, maxParticles, sizeOverLife, colorOverLife, material, sortingLayer, sortingOrder, seed);
+           direction, spread, space, maxParticles, sizeOverLife, colorOverLife, material, sortingLayer, sortingOrder,
+           seed);
     fields.Vector("startColor", &startColor.x, 4, true);
     fields.Value("sprite", spriteName);
     if (fields.Reading() && fields.Has("sprite")) sprite = SpriteRegistry::Instance().Find(spriteName);
@@ -108,7 +109,8 @@ void ParticleSystem::Spawn(int count, float age, float ageEnd) {
             heading = {std::cos(angle), std::sin(angle)};
             position = heading * distance;
         } else {
-            if (s.shape == EmitterShape::Box) position = {Random({-0.5f, 0.5f}) * s.boxSize.x, Random({-0.5f, 0.5f}) * s.boxSize.y};
+            if (s.shape == EmitterShape::Box)
+                position = {Random({-0.5f, 0.5f}) * s.boxSize.x, Random({-0.5f, 0.5f}) * s.boxSize.y};
             const float angle = baseAngle + glm::radians(Random({-0.5f, 0.5f}) * s.spread);
             heading = {std::cos(angle), std::sin(angle)};
         }
@@ -187,12 +189,14 @@ void ParticleSystem::Draw(DrawList& list) {
     DrawState state;
     state.texture = sprite ? sprite->GetTexture().Get() : nullptr;
     state.material = s.material;
-    Vertex* out = list.AddQuads(state, SortKey{SortingLayers::ValueOf(s.sortingLayer), s.sortingOrder}, _particles.size());
+    Vertex* out =
+        list.AddQuads(state, SortKey{SortingLayers::ValueOf(s.sortingLayer), s.sortingOrder}, _particles.size());
     for (const Particle& p : _particles) {
         const float t = p.age / p.life;
         const float half = 0.5f * p.size * Evaluate(s.sizeOverLife, t);
         const glm::vec4 color = s.startColor * Evaluate(s.colorOverLife, t);
-        const glm::vec2 centre = s.space == SimulationSpace::World ? p.position : axisX * p.position.x + axisY * p.position.y + origin;
+        const glm::vec2 centre =
+            s.space == SimulationSpace::World ? p.position : axisX * p.position.x + axisY * p.position.y + origin;
         const glm::vec2 corners[4] = {centre + glm::vec2(-half, -half), centre + glm::vec2(half, -half),
                                       centre + glm::vec2(half, half), centre + glm::vec2(-half, half)};
         WriteQuad(out, corners, uv, PackColor(color));

@@ -33,18 +33,18 @@ struct ParticleSettings {
     float duration = 1.0f;  ///< seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true;
-    float rate = 10.0f;     ///< particles per second
+    float rate = 10.0f;  ///< particles per second
     std::vector<ParticleBurst> bursts;
     glm::vec2 lifetime{1.0f, 1.0f};  ///< random between x and y seconds
     glm::vec2 speed{1.0f, 1.0f};     ///< units per second
     glm::vec2 size{1.0f, 1.0f};      ///< units
     glm::vec4 startColor{1.0f};
-    glm::vec2 gravity{0.0f, 0.0f};   ///< units per second squared, in world axes
+    glm::vec2 gravity{0.0f, 0.0f};  ///< units per second squared, in world axes
     EmitterShape shape = EmitterShape::Point;
-    float radius = 1.0f;             ///< circle
-    glm::vec2 boxSize{1.0f, 1.0f};   ///< box
-    glm::vec2 direction{0.0f, 1.0f}; ///< point and box emit around it
-    float spread = 360.0f;           ///< degrees around `direction`
+    float radius = 1.0f;              ///< circle
+    glm::vec2 boxSize{1.0f, 1.0f};    ///< box
+    glm::vec2 direction{0.0f, 1.0f};  ///< point and box emit around it
+    float spread = 360.0f;            ///< degrees around `direction`
     SimulationSpace space = SimulationSpace::World;
     int maxParticles = 1000;
     std::vector<FloatKey> sizeOverLife;

@@ -18,7 +18,7 @@ Shared<RenderTexture> RenderTexture::Create(int width, int height, std::string n
 RenderTexture::~RenderTexture() { Release(); }
 
 void RenderTexture::Release() {
-    if (Display::HasContext()) {
+    if (IsLoaded()) {
         if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
         if (_depthStencil) glDeleteRenderbuffers(1, &_depthStencil);
     }

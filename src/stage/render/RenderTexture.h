@@ -14,7 +14,7 @@ public:
     /// Changes the size; the contents are lost.
     void Resize(int width, int height);
     /// The GL framebuffer name (0 without a context).
-    std::uint32_t Framebuffer() const { return _framebuffer; }
+    std::uint32_t Framebuffer() const { return IsLoaded() ? _framebuffer : 0; }
 
 private:
     void Release();

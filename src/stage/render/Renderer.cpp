@@ -57,6 +57,19 @@ void main() {
 }
 )";
 
+// The common case, without straight alpha or grey: the cheapest fragment work.
+constexpr const char* PlainSpriteSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 constexpr const char* TextSource = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -99,7 +112,8 @@ struct GroupLevels {
 };
 
 std::int64_t Compose(SortKey key) {
-    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) + (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
+    return static_cast<std::int64_t>(key.layer) * (std::int64_t(1) << 32) +
+           (static_cast<std::int64_t>(key.order) + INT_MAX + 1);
 }
 
 bool Less(const SortRecord& a, const SortRecord& b) {
@@ -111,8 +125,10 @@ bool Less(const SortRecord& a, const SortRecord& b) {
 }
 
 struct Batch {
+    bool clearStencil;  // every stencil value was handed out: start the stencil over first
     GLuint texture;
     bool straight;
+    bool grey;  // some vertex has a grey amount: the full sprite shader
     Material material;
     StencilMode stencil;
     std::uint8_t stencilRef;
@@ -127,8 +143,10 @@ using namespace RendererLocal;
 
 struct Renderer::Impl {
     bool ready = false;
-    GLuint programs[3] = {0, 0, 0};  // sprite, text, mask
-    GLint viewProjection[3] = {-1, -1, -1};
+    static constexpr int ProgramCount = 4;
+    GLuint programs[ProgramCount] = {0, 0, 0, 0};  // plain sprite, text, mask, full sprite
+    GLint viewProjection[ProgramCount] = {-1, -1, -1, -1};
+    bool usesStencil = false;
     GLint straight = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0;
@@ -144,7 +162,6 @@ struct Renderer::Impl {
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
-    bool stencilOverflow = false;
 
     void Init();
     void Release();
@@ -176,15 +193,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::Impl::Init() {
     if (ready) return;
-    programs[0] = Gl::LinkProgram(VertexSource, SpriteSource);
+    programs[0] = Gl::LinkProgram(VertexSource, PlainSpriteSource);
     programs[1] = Gl::LinkProgram(VertexSource, TextSource);
     programs[2] = Gl::LinkProgram(VertexSource, MaskSource);
-    for (int i = 0; i < 3; ++i) {
+    programs[3] = Gl::LinkProgram(VertexSource, SpriteSource);
+    for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         viewProjection[i] = glGetUniformLocation(programs[i], "uViewProjection");
         glUniform1i(glGetUniformLocation(programs[i], "uTexture"), 0);
     }
-    straight = glGetUniformLocation(programs[0], "uStraight");
+    straight = glGetUniformLocation(programs[3], "uStraight");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glGenBuffers(1, &ibo);
@@ -196,9 +214,11 @@ void Renderer::Impl::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);
@@ -299,8 +319,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     auto sourceIndices = list.Indices();
     auto clips = list.Clips();
     groupStencil.assign(groups.size(), 0);
+    usesStencil = false;
     nextStencil = 1;
-    stencilOverflow = false;
+    bool clearStencilNext = false;
 
     auto scissorOf = [&](int clip, glm::ivec4& out) {
         if (clip < 0) return false;
@@ -314,7 +335,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         (void)flipY;
         (void)targetHeight;
         out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-               std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+               std::max(0, static_cast<int>(std::lround(x1 - x0))),
+               std::max(0, static_cast<int>(std::lround(y1 - y0)))};
         return true;
     };
 
@@ -324,9 +346,13 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         std::uint8_t ref = 0;
         if (item.maskWrite) {
             if (!groupStencil[item.group]) {
-                if (nextStencil == 0) stencilOverflow = true;  // wrapped past 255
+                if (nextStencil == 0) {
+                    // All 255 values are taken: clear the stencil and hand them out again.
+                    std::fill(groupStencil.begin(), groupStencil.end(), 0);
+                    nextStencil = 1;
+                    clearStencilNext = true;
+                }
                 groupStencil[item.group] = nextStencil++;
-                if (nextStencil == 0) nextStencil = 1;
             }
             stencil = StencilMode::Write;
             ref = groupStencil[item.group];
@@ -337,11 +363,14 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             if (!masked) {
                 if (item.state.mask == MaskInteraction::VisibleInsideMask) continue;  // nothing is inside no mask
             } else {
-                stencil = item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
+                stencil =
+                    item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
                 ref = groupStencil[g];
             }
         }
         const Texture* texture = item.state.texture;
+        // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
+        if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
         const bool straight = texture && texture->Format() == TextureFormat::Rgba8 && !texture->IsPremultiplied();
         glm::ivec4 scissorRect{0};
@@ -350,6 +379,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
                         sourceVertices.begin() + item.firstVertex + item.vertexCount);
+        bool grey = false;
+        if (item.state.material == Material::Sprite || item.state.material == Material::Additive)
+            for (std::uint32_t v = base; v < vertices.size() && !grey; ++v) grey = vertices[v].grey != 0;
         const std::uint32_t firstIndex = static_cast<std::uint32_t>(indices.size());
         if (item.indexCount == 0) {
             for (std::uint32_t q = 0; q < item.vertexCount / 4; ++q) {
@@ -357,21 +389,26 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
             }
         } else {
-            for (std::uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + sourceIndices[item.firstIndex + i]);
+            for (std::uint32_t i = 0; i < item.indexCount; ++i)
+                indices.push_back(base + sourceIndices[item.firstIndex + i]);
         }
         const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
         if (count == 0) continue;
 
-        if (!batches.empty()) {
+        if (!batches.empty() && !clearStencilNext) {
             Batch& last = batches.back();
             if (last.texture == handle && last.material == item.state.material && last.stencil == stencil &&
                 last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
                 last.straight == straight) {
                 last.indexCount += count;
+                last.grey = last.grey || grey;
                 continue;
             }
         }
-        batches.push_back(Batch{handle, straight, item.state.material, stencil, ref, scissor, scissorRect, firstIndex, count});
+        batches.push_back(Batch{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
+                                scissorRect, firstIndex, count});
+        clearStencilNext = false;
+        usesStencil = usesStencil || stencil != StencilMode::Off;
     }
 }
 
@@ -400,7 +437,7 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     bool scissorOn = false;
     glm::ivec4 currentScissor{-1};
     glActiveTexture(GL_TEXTURE0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         glUniformMatrix4fv(viewProjection[i], 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
     }
@@ -410,13 +447,23 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const Batch& batch : batches) {
-        const int program = batch.material == Material::Text ? 1 : batch.material == Material::MaskWrite ? 2 : 0;
+        if (batch.clearStencil) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+            currentScissor = glm::ivec4(-1);
+        }
+        const int program = batch.material == Material::Text        ? 1
+                            : batch.material == Material::MaskWrite ? 2
+                            : batch.grey || batch.straight          ? 3
+                                                                    : 0;
         if (program != currentProgram) {
             glUseProgram(programs[program]);
             currentProgram = program;
             currentStraight = -1;
         }
-        if (program == 0 && currentStraight != int(batch.straight)) {
+        if (program == 3 && currentStraight != int(batch.straight)) {
             glUniform1f(straight, batch.straight ? 1.0f : 0.0f);
             currentStraight = batch.straight;
         }
@@ -445,7 +492,8 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
                     glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
                 } else {
-                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef, 0xFF);
+                    glStencilFunc(batch.stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, batch.stencilRef,
+                                  0xFF);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 }
             }
@@ -453,8 +501,10 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
             currentRef = batch.stencilRef;
         }
         if (batch.scissor != scissorOn) {
-            if (batch.scissor) glEnable(GL_SCISSOR_TEST);
-            else glDisable(GL_SCISSOR_TEST);
+            if (batch.scissor)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
             scissorOn = batch.scissor;
         }
         if (batch.scissor && batch.scissorRect != currentScissor) {
@@ -504,19 +554,25 @@ void Renderer::RenderCamera(const Camera& camera) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    glStencilMask(0xFF);
-    glClearStencil(0);
+    // Clear only what this camera uses; a scissor only when it draws part of its target.
+    const glm::ivec2 targetSize = camera.TargetSize();
+    const bool partial = viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
+    GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
     if (camera.ClearFlags() == CameraClear::SolidColor) {
         const glm::vec4 c = camera.BackgroundColor();
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        clear |= GL_COLOR_BUFFER_BIT;
     }
-    glDisable(GL_SCISSOR_TEST);
-    if (impl.stencilOverflow) Core::Log::Warning("more than 255 sprite masks in one camera; some share a stencil value");
+    if (clear) {
+        if (partial) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        }
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(clear);
+        glDisable(GL_SCISSOR_TEST);
+    }
     RenderStats& stats = _stats;
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
@@ -534,7 +590,8 @@ void Renderer::RenderFrame() {
     _impl->Init();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
-    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;

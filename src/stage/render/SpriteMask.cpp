@@ -32,7 +32,8 @@ void SpriteMask::Draw(DrawList& list) {
     const glm::vec2 axes[3] = {glm::vec2(m[0]), glm::vec2(m[1]), glm::vec2(m[3])};
     const auto cutoff = static_cast<std::uint8_t>(std::clamp(_cutoff, 0.0f, 1.0f) * 255.0f + 0.5f);
     Vertex vertices[36];
-    const int quads = BuildSpriteQuads(*_sprite, _sprite->Size(), false, false, false, axes, 0xFFFFFFFFu, cutoff, vertices);
+    const int quads =
+        BuildSpriteQuads(*_sprite, _sprite->Size(), false, false, false, axes, 0xFFFFFFFFu, cutoff, vertices);
     Vertex* out = list.AddMaskQuads(_sprite->GetTexture().Get(), static_cast<std::size_t>(quads));
     std::copy(vertices, vertices + quads * 4, out);
 }

@@ -39,17 +39,17 @@ int SliceAxis(float start, float size, float borderLow, float borderHigh, float 
 }  // namespace SpriteRendererLocal
 using namespace SpriteRendererLocal;
 
-int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool flipX, bool flipY, const glm::vec2 (&axes)[3],
-                     std::uint32_t color, std::uint8_t grey, Vertex* out) {
+int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool flipX, bool flipY,
+                     const glm::vec2 (&axes)[3], std::uint32_t color, std::uint8_t grey, Vertex* out) {
     const glm::vec2 pivot = sprite.Pivot();
     const glm::vec4 border = sprite.Border();
     const glm::vec4 borderUnits = sprite.BorderUnits();
     const Rect pixelRect = sprite.PixelRect();
     float xs[4], ys[4], pxs[4], pys[4];
-    const int columns =
-        SliceAxis(-pivot.x * size.x, size.x, borderUnits.x, borderUnits.z, border.x, border.z, pixelRect.width, sliced, xs, pxs);
-    const int rows =
-        SliceAxis(-pivot.y * size.y, size.y, borderUnits.y, borderUnits.w, border.y, border.w, pixelRect.height, sliced, ys, pys);
+    const int columns = SliceAxis(-pivot.x * size.x, size.x, borderUnits.x, borderUnits.z, border.x, border.z,
+                                  pixelRect.width, sliced, xs, pxs);
+    const int rows = SliceAxis(-pivot.y * size.y, size.y, borderUnits.y, borderUnits.w, border.y, border.w,
+                               pixelRect.height, sliced, ys, pys);
     const float fx = flipX ? -1.0f : 1.0f;
     const float fy = flipY ? -1.0f : 1.0f;
     int quads = 0;

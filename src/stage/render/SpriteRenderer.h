@@ -76,8 +76,8 @@ private:
 /// Writes a sprite's quads for a rectangle of `size` units centred by the sprite's pivot, through a
 /// 2D affine transform (column-major 3x2: x axis, y axis, origin). Returns the number of quads
 /// (1 when simple, up to 9 when sliced); `out` must hold 36 vertices.
-int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool flipX, bool flipY, const glm::vec2 (&axes)[3],
-                     std::uint32_t color, std::uint8_t grey, Vertex* out);
+int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool flipX, bool flipY,
+                     const glm::vec2 (&axes)[3], std::uint32_t color, std::uint8_t grey, Vertex* out);
 
 }  // namespace Quorlin::Stage
 

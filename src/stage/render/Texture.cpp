@@ -31,6 +31,10 @@ Texture::~Texture() { Unload(); }
 
 int Texture::LiveCount() { return liveTextures; }
 
+bool Texture::IsLoaded() const {
+    return _handle != 0 && Display::HasContext() && _context == Display::ContextGeneration();
+}
+
 Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptions options, std::string name) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -83,6 +87,7 @@ void Texture::Allocate(int width, int height, TextureFormat format, const std::u
     _format = format;
     if (!Display::HasContext()) return;
     glGenTextures(1, &_handle);
+    _context = Display::ContextGeneration();
     ++liveTextures;
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -106,7 +111,7 @@ void Texture::Allocate(int width, int height, TextureFormat format, const std::u
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width || y + height > _height)
         throw std::out_of_range("texture " + _name + ": update outside the texture");
-    if (!_handle || !Display::HasContext()) return;
+    if (!IsLoaded()) return;
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (_format == TextureFormat::Alpha8)
@@ -117,8 +122,8 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 
 void Texture::Unload() {
     if (!_handle) return;
-    // After the context has gone the driver has already freed it.
-    if (Display::HasContext()) glDeleteTextures(1, &_handle);
+    // After its context has gone the driver has already freed it.
+    if (IsLoaded()) glDeleteTextures(1, &_handle);
     _handle = 0;
     --liveTextures;
 }

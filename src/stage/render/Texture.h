@@ -12,7 +12,7 @@ using Core::Shared;
 
 /// How a texture samples and stores its pixels.
 struct TextureOptions {
-    bool linear = true;       ///< linear filtering (art is drawn larger and scaled down)
+    bool linear = true;  ///< linear filtering (art is drawn larger and scaled down)
     bool mipmaps = false;
     bool repeat = false;      ///< wrap instead of clamping to the edge
     bool premultiply = true;  ///< straight-alpha input is premultiplied on load
@@ -48,15 +48,17 @@ public:
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
     bool IsPremultiplied() const { return _premultiplied; }
-    bool IsLoaded() const { return _handle != 0; }
-    /// The GL texture name (0 when unloaded or without a context).
-    std::uint32_t Handle() const { return _handle; }
+    /// Has video memory in the current GL context.
+    bool IsLoaded() const;
+    /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
+    std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
     /// Textures alive with video memory (tests check that unloading frees).
     static int LiveCount();
 
 protected:
-    void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels, const TextureOptions& options);
+    void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels,
+                  const TextureOptions& options);
 
     std::string _name;
     int _width = 0;
@@ -64,6 +66,7 @@ protected:
     TextureFormat _format = TextureFormat::Rgba8;
     bool _premultiplied = false;
     std::uint32_t _handle = 0;
+    std::uint64_t _context = 0;  ///< the context generation the handle belongs to
 };
 
 }  // namespace Quorlin::Stage

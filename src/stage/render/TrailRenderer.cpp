@@ -72,9 +72,10 @@ void TrailRenderer::Draw(DrawList& list) {
         _vertices.push_back(b);
         if (k > 0) {
             const auto base = static_cast<std::uint16_t>((k - 1) * 2);
-            _indices.insert(_indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                             static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3),
-                                             static_cast<std::uint16_t>(base + 2)});
+            _indices.insert(_indices.end(),
+                            {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                             static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3),
+                             static_cast<std::uint16_t>(base + 2)});
         }
     }
     DrawState state;

@@ -31,7 +31,8 @@ Shared<Font> Font::FromBytes(std::string name, std::vector<std::uint8_t> bytes) 
     impl->bytes = std::move(bytes);
     if (impl->bytes.empty()) throw std::runtime_error("font " + name + ": no data");
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(FontLocal::Library(), impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0, &face) != 0)
+    if (FT_New_Memory_Face(FontLocal::Library(), impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0,
+                           &face) != 0)
         throw std::runtime_error("font " + name + ": not a readable TrueType or OpenType face");
     if (!FT_IS_SCALABLE(face)) {
         FT_Done_Face(face);

@@ -1,7 +1,7 @@
 #include "stage/text/FontLibrary.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 namespace Quorlin::Stage {
 

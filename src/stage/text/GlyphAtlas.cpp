@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "stage/render/Display.h"
 #include "stage/text/FontFace.h"
 
 namespace Quorlin::Stage {
@@ -86,6 +87,14 @@ struct GlyphAtlas::Impl {
     std::uint64_t generation = 1;
 
     void EnsureTexture() {
+        // Glyphs placed while no context was open (or in one that closed) have no pixels.
+        if (texture && !texture->IsLoaded() && Display::HasContext()) {
+            texture.Reset();
+            slots.clear();
+            shelfX = shelfY = Padding;
+            shelfHeight = 0;
+            ++generation;
+        }
         if (!texture) texture = Texture::CreateAlpha(AtlasSize, AtlasSize, "glyphs");
     }
     void StartOver() {

@@ -64,8 +64,10 @@ bool ParseHexColor(std::string_view hex, glm::vec4& out, float alpha) {
         unsigned v = 0;
         for (int d = 0; d < 2; ++d) {
             const char ch = hex[k * 2 + d];
-            const int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+            const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                       : -1;
             if (digit < 0) return false;
             v = v * 16 + static_cast<unsigned>(digit);
         }
@@ -89,11 +91,16 @@ std::vector<Char> Parse(std::string_view text, const TextStyle& style) {
                 const std::string_view tag = text.substr(i + 1, close - i - 1);
                 bool known = true;
                 glm::vec4 color;
-                if (tag.starts_with("color=") && ParseHexColor(tag.substr(6), color, style.color.a)) colors.push_back(color);
-                else if (tag == "/color" && colors.size() > 1) colors.pop_back();
-                else if (tag == "b") ++bold;
-                else if (tag == "/b" && bold > 0) --bold;
-                else known = false;
+                if (tag.starts_with("color=") && ParseHexColor(tag.substr(6), color, style.color.a))
+                    colors.push_back(color);
+                else if (tag == "/color" && colors.size() > 1)
+                    colors.pop_back();
+                else if (tag == "b")
+                    ++bold;
+                else if (tag == "/b" && bold > 0)
+                    --bold;
+                else
+                    known = false;
                 if (known) {
                     i = close + 1;
                     continue;
@@ -206,8 +213,10 @@ float ChooseSize(const std::vector<Char>& chars, const TextStyle& style, const F
     for (int step = 0; step < AutoSizeSteps; ++step) {
         const float middle = (low + high) * 0.5f;
         Run(chars, style, font, middle, box, m);
-        if (m.fits) low = middle;
-        else high = middle;
+        if (m.fits)
+            low = middle;
+        else
+            high = middle;
     }
     return low;
 }
@@ -231,7 +240,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
     auto& atlas = GlyphAtlas::Instance();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size * style.pixelScale)));
     const float unitsPerPixel = size / static_cast<float>(pixelSize);
-    const int outlinePixels = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / unitsPerPixel))) : 0;
+    const int outlinePixels =
+        style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth / unitsPerPixel))) : 0;
     const float top = style.alignV == TextAlignV::Top      ? box.y
                       : style.alignV == TextAlignV::Middle ? (box.y + m.height) * 0.5f
                                                            : m.height;

@@ -32,8 +32,8 @@ struct TextStyle {
     float lineSpacing = 1.0f;   ///< multiple of the font's line height
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
-    bool wrap = true;       ///< word wrap at the box's width; words longer than a line are broken
-    bool richText = true;   ///< <color=#RRGGBB>...</color>, <color=#RRGGBBAA>, <b>...</b>
+    bool wrap = true;      ///< word wrap at the box's width; words longer than a line are broken
+    bool richText = true;  ///< <color=#RRGGBB>...</color>, <color=#RRGGBBAA>, <b>...</b>
     /// Screen pixels per unit: glyphs are rasterised at size x pixelScale so they stay sharp.
     float pixelScale = 1.0f;
 };
@@ -51,10 +51,10 @@ struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
     const Texture* texture = nullptr;
     std::uint64_t atlasGeneration = 0;
-    float fontSize = 0.0f;      ///< the size used (after auto-size)
-    glm::vec2 extent{0.0f};     ///< width of the widest line, height of all lines
+    float fontSize = 0.0f;   ///< the size used (after auto-size)
+    glm::vec2 extent{0.0f};  ///< width of the widest line, height of all lines
     int lineCount = 0;
-    bool fits = true;           ///< every line fits the box in width and height
+    bool fits = true;  ///< every line fits the box in width and height
 };
 
 /// Lays out text in a box.
