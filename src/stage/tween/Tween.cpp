@@ -187,6 +187,9 @@ void Safely(TweenState& s, F&& action) {
     } catch (const std::exception& error) {
         Core::Log::Exception(error);
         KillNow(s, false);
+    } catch (...) {
+        Core::Log::Write(Core::LogType::Exception, "unknown exception in a tween");
+        KillNow(s, false);
     }
 }
 
