@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "base/Object.h"
@@ -24,12 +25,11 @@ public:
     Callback(O* owner, M method)
         : Callback(owner, [owner, method](A... a) -> R { return (owner->*method)(std::forward<A>(a)...); }) {}
 
-    /// `Callback(this, [this](bool yes) { ... })`
+    /// `Callback(this, [this](bool yes) { ... })`. The owner must exist and be made with
+    /// MakeShared (std::invalid_argument otherwise); code that belongs to nothing uses Unowned.
     template <class O, class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
     Callback(O* owner, F&& function)
-        : _owner(owner ? static_cast<const Object*>(owner)->weak_from_this() : std::weak_ptr<const Object>()),
-          _hasOwner(owner != nullptr),
-          _function(std::make_shared<const Function>(std::forward<F>(function))) {}
+        : _owner(WatchOwner(owner)), _hasOwner(true), _function(std::make_shared<const Function>(std::forward<F>(function))) {}
 
     /// A call that belongs to nothing that can go away (process-wide code, tests).
     template <class F>
@@ -55,6 +55,13 @@ public:
     void Reset() { *this = Callback(); }
 
 private:
+    static std::weak_ptr<const Object> WatchOwner(const Object* owner) {
+        if (!owner) throw std::invalid_argument("a callback needs an owner (Callback::Unowned for none)");
+        auto watch = owner->weak_from_this();
+        if (watch.expired()) throw std::invalid_argument("a callback owner must be made with MakeShared");
+        return watch;
+    }
+
     std::weak_ptr<const Object> _owner;
     bool _hasOwner = false;
     using Function = std::function<R(A...)>;

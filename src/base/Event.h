@@ -13,6 +13,11 @@
 
 namespace Quorlin::Core {
 
+namespace Detail {
+/// Logs the exception being handled (called from inside a catch block).
+void LogHandlerFailure() noexcept;
+}  // namespace Detail
+
 /// Identity of a member function, so a subscription can be removed by owner and method.
 class MethodKey {
 public:
@@ -38,7 +43,8 @@ private:
 /// A list of subscriptions, each named by its owner. Duplicates are allowed; removal by owner
 /// and method takes the most recent match and is harmless when there is none; raising walks a
 /// snapshot, skipping owners that are gone or were removed meanwhile (also when the event itself
-/// is destroyed by one of its handlers). Copies get their own subscriptions.
+/// is destroyed by one of its handlers); an exception from a handler is logged and the next
+/// handler still runs. Copies get their own subscriptions.
 template <class... A>
 class Event {
 public:
@@ -106,7 +112,12 @@ public:
             if (s->removed) continue;
             auto alive = s->watch.lock();
             if (!alive) continue;
-            s->function(args...);
+            // One failing subscriber does not keep the others from hearing the event.
+            try {
+                s->function(args...);
+            } catch (...) {
+                Detail::LogHandlerFailure();
+            }
         }
     }
 

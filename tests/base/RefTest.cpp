@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Ref.h"
@@ -40,6 +42,17 @@ TEST(Callback, SkippedOnceOwnerIsGone) {
     EXPECT_FALSE(call);
     call();  // harmless
     EXPECT_FALSE(watch);
+}
+
+TEST(Callback, AMissingOrUnsharedOwnerIsRefusedAndUnownedIsSpelledOut) {
+    Counter onTheStack;
+    Counter* none = nullptr;
+    EXPECT_THROW((Callback<void()>(&onTheStack, &Counter::Hit)), std::invalid_argument);
+    EXPECT_THROW((Callback<void()>(none, [] {})), std::invalid_argument);
+    int calls = 0;
+    auto unowned = Callback<void()>::Unowned([&calls] { ++calls; });
+    unowned();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Event, RemovalTakesLastMatchAndRaiseUsesSnapshot) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "stage/StageFixture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -276,6 +278,21 @@ TEST_F(TweenTest, AThrowingSetterEndsOnlyItsTween) {
     Run(8);
     EXPECT_FLOAT_EQ(box->value, 10);
     EXPECT_EQ(errors, (std::vector<std::string>{"setter failed"}));
+}
+
+TEST_F(TweenTest, AMissingOrUnsharedOwnerIsRefusedAndUnownedIsSpelledOut) {
+    Box onTheStack;
+    auto set = [](float) {};
+    EXPECT_THROW(Tween::To(nullptr, [] { return 0.0f; }, set, 1.0f, 1), std::invalid_argument);
+    EXPECT_THROW(Tween::To(&onTheStack, [] { return 0.0f; }, set, 1.0f, 1), std::invalid_argument);
+    EXPECT_THROW(Sequence(nullptr), std::invalid_argument);
+    EXPECT_THROW(Tween::DelayedCall(nullptr, 1, [] {}), std::invalid_argument);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    float value = 0;
+    Tween::To(
+        Tween::Unowned, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.25f);
+    Run(2);
+    EXPECT_FLOAT_EQ(value, 1);
 }
 
 TEST_F(TweenTest, KillByTarget) {

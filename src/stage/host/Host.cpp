@@ -40,6 +40,8 @@ void Guarded(const char* phase, F&& f) {
         f();
     } catch (const std::exception& error) {
         Core::Log::Error("{}: {}", phase, error.what());
+    } catch (...) {
+        Core::Log::Error("{}: unknown exception", phase);
     }
 }
 
@@ -73,6 +75,8 @@ Host::~Host() {
         _display->Close();
     } catch (const std::exception& error) {
         Core::Log::Error("closing the display: {}", error.what());
+    } catch (...) {
+        Core::Log::Error("closing the display: unknown exception");
     }
 }
 

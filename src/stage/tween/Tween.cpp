@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "stage/scene/Component.h"
@@ -187,6 +188,9 @@ void Safely(TweenState& s, F&& action) {
     } catch (const std::exception& error) {
         Core::Log::Exception(error);
         KillNow(s, false);
+    } catch (...) {
+        Core::Log::Write(Core::LogType::Exception, "unknown exception in a tween");
+        KillNow(s, false);
     }
 }
 
@@ -213,14 +217,17 @@ std::shared_ptr<TweenState> NewState(Tween::Owner owner, float duration) {
     auto s = std::make_shared<TweenState>();
     s->duration = std::max(0.0f, duration);
     s->ease = Run().defaultEase;
-    if (owner) {
-        s->owner = owner->weak_from_this();
-        s->ownerRaw = owner;
-        s->ownerKind = dynamic_cast<const Node*>(owner)        ? TweenState::OwnerKind::Node
-                       : dynamic_cast<const Component*>(owner) ? TweenState::OwnerKind::Component
-                                                               : TweenState::OwnerKind::Plain;
+    if (!owner.IsUnowned()) {
+        auto* object = owner.Object();
+        if (!object) throw std::invalid_argument("a tween needs an owner (Tween::Unowned for none)");
+        s->owner = object->weak_from_this();
+        if (s->owner.expired()) throw std::invalid_argument("a tween owner must be made with MakeShared");
+        s->ownerRaw = object;
+        s->ownerKind = dynamic_cast<const Node*>(object)        ? TweenState::OwnerKind::Node
+                       : dynamic_cast<const Component*>(object) ? TweenState::OwnerKind::Component
+                                                                : TweenState::OwnerKind::Plain;
     }
-    s->target = owner;
+    s->target = owner.Object();
     Run().tweens.push_back(s);
     return s;
 }

@@ -97,6 +97,25 @@ protected:
     std::shared_ptr<TweenState> _state;
 };
 
+/// Whom a tween or sequence belongs to: an object made with MakeShared (`this`, a node), or
+/// `Tween::Unowned` for process-wide code. A null owner, or one not made with MakeShared,
+/// makes the tween functions throw std::invalid_argument.
+class TweenOwner {
+public:
+    TweenOwner(const Core::Object* object) : _object(object) {}
+    const Core::Object* Object() const { return _object; }
+    bool IsUnowned() const { return _unowned; }
+    static TweenOwner None() {
+        TweenOwner owner(nullptr);
+        owner._unowned = true;
+        return owner;
+    }
+
+private:
+    const Core::Object* _object;
+    bool _unowned = false;
+};
+
 /// A handle to one tween. Copies refer to the same tween. Every tween names its owner: it is
 /// skipped once the owner is gone (or destroyed) and keeps it alive while it runs.
 ///
@@ -104,7 +123,9 @@ protected:
 ///     Tween::To(this, [this] { return _alpha; }, [this](float a) { _alpha = a; }, 1.0f, 0.3f);
 class Tween : public TweenControls<Tween> {
 public:
-    using Owner = const Core::Object*;
+    using Owner = TweenOwner;
+    /// The owner of a tween that belongs to nothing that can go away.
+    static inline const TweenOwner Unowned = TweenOwner::None();
 
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> state) { _state = std::move(state); }
