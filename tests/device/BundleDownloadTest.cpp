@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -27,10 +26,7 @@ std::optional<Outcome> Fetch(Stage::BundleCache& cache, BundleDownload::Request 
                           BundleDownload::Done::Unowned([&](Core::Shared<Stage::Bundle> b, const std::string& e) {
                               outcome = Outcome{b, e};
                           }));
-    for (int i = 0; i < 1000 && !outcome; ++i) {
-        Http::Pump();
-        if (!outcome) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Http::WaitIdle();
     return outcome;
 }
 
