@@ -62,16 +62,6 @@ TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
     EXPECT_FALSE(fs::exists(fs::path(folder.root).parent_path() / "escape"));
 }
 
-/// Pumps until `done` or the bound runs out.
-template <class F>
-bool PumpUntil(F done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
 TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     CacheFolder folder;
     fs::create_directories(folder.root);
@@ -86,7 +76,8 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
                           opened = b;
                           openError = e;
                       }));
-    ASSERT_TRUE(PumpUntil([&] { return openError != "unset"; }));
+    Assets::WaitIdle();
+    ASSERT_NE(openError, "unset");
     ASSERT_TRUE(opened) << openError;
     EXPECT_EQ(Assets::Find("kit"), opened);
 
@@ -101,14 +92,16 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     Assets::ReadAsync(
         opened, "Window", "templates",
         Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
-    ASSERT_TRUE(PumpUntil([&] { return Assets::Pending() == 0; }));
+    Assets::WaitIdle();
+    EXPECT_EQ(Assets::Pending(), 0u);
     EXPECT_EQ(text.value_or("none"), "<Node/>");
     EXPECT_EQ(orphaned, 0);
 
     std::string error = "unset";
     Assets::LoadAsync(folder.root + "/missing.bundle", "gone",
                       Assets::Opened::Unowned([&](Ref<Bundle>, const std::string& e) { error = e; }));
-    ASSERT_TRUE(PumpUntil([&] { return error != "unset"; }));
+    Assets::WaitIdle();
+    ASSERT_NE(error, "unset");
     EXPECT_EQ(error, "bundle 'gone': no file '" + folder.root + "/missing.bundle'");
     Assets::UnloadAll();
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include "base/Log.h"
 #include "stage/animation/Clips.h"
@@ -112,10 +111,7 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
                                     clip = c;
                                     ++answers;
                                 }));
-    for (int i = 0; i < 500 && answers < 2; ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Assets::WaitIdle();
     ASSERT_EQ(answers, 2);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 3);
@@ -135,10 +131,7 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
         BundleAssets::LoadAllAsync(
             bundle, BundleAssets::Finished::Unowned([&](const std::string& e) { results.push_back(e); }));
     }
-    for (int i = 0; i < 500 && results.size() < 2; ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Assets::WaitIdle();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], "");
     EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/star"));

@@ -49,6 +49,9 @@ public:
     static void RunInBackground(std::function<std::function<void()>()> job);
     /// Runs the callbacks of finished background work. Main thread only.
     static void Pump();
+    /// Blocks until the worker has finished every job, then pumps; again while the callbacks
+    /// start further jobs (tests, loading screens). Main thread only.
+    static void WaitIdle();
     /// Background jobs not yet delivered.
     static std::size_t Pending();
     /// Waits for the worker and drops undelivered results (at exit; tests).
