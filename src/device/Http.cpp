@@ -19,7 +19,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
-#include "device/Files.h"
+#include "base/Files.h"
 
 namespace Quorlin::Device {
 namespace {
@@ -39,10 +39,10 @@ struct Transfer {
     std::string formBody;
     std::string extraCa;
     std::string text;
-    std::unique_ptr<AtomicWriter> writer;
+    std::unique_ptr<Core::AtomicWriter> writer;
     bool toText = true;
     bool decided = false;
-    FileResult fileError;
+    Core::FileResult fileError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Clock::time_point start;
 
@@ -323,7 +323,7 @@ std::string Engine::Prepare(Transfer& t, const std::string& extraCa) {
         }
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (!r.FilePath().empty()) t.writer = std::make_unique<AtomicWriter>(r.FilePath());
+    if (!r.FilePath().empty()) t.writer = std::make_unique<Core::AtomicWriter>(r.FilePath());
     return {};
 }
 

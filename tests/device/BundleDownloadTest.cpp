@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Crypto.h"
 #include "device/BundleDownload.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
@@ -32,7 +33,7 @@ std::optional<Outcome> Fetch(Stage::BundleCache& cache, BundleDownload::Request 
 
 TEST(BundleDownload, DownloadsOnceChecksAndServesFromTheCache) {
     const std::string zip = Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
-    const auto crc = Stage::Crc32(zip);
+    const auto crc = Core::Crypto::Crc32(zip);
     std::atomic<int> hits{0};
     Testing::LocalServer server;
     server.Server().Get("/kit.bundle", [&](const httplib::Request&, httplib::Response& res) {

@@ -8,7 +8,7 @@
 
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "device/Files.h"
+#include "base/Files.h"
 #include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
@@ -214,14 +214,14 @@ TEST_F(HttpTest, DownloadsToAFileOnlyOnSuccess) {
     EXPECT_EQ(big.file, path);
     EXPECT_TRUE(big.text.empty());
     std::string bytes;
-    ASSERT_TRUE(Files::Read(path, bytes));
+    ASSERT_TRUE(Core::Files::Read(path, bytes));
     ASSERT_EQ(bytes.size(), 300000u);
     EXPECT_EQ(bytes[299999], static_cast<char>(299999 * 7));
 
     auto missing = Call(HttpRequest::Get(_base + "/missing").ToFile(folder.File("other.bin")));
     EXPECT_EQ(missing.failure, HttpFailure::Status);
     EXPECT_EQ(missing.text, "no such level");
-    EXPECT_FALSE(Files::Exists(folder.File("other.bin")));
+    EXPECT_FALSE(Core::Files::Exists(folder.File("other.bin")));
 
     auto noFolder = Call(HttpRequest::Get(_base + "/big").ToFile(folder.File("none/x.bin")));
     EXPECT_EQ(noFolder.failure, HttpFailure::File);

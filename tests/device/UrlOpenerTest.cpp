@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "base/Log.h"
-#include "device/Files.h"
+#include "base/Files.h"
 #include "device/TempFolder.h"
 #include "device/UrlOpener.h"
 
@@ -92,7 +92,7 @@ TEST(UrlOpener, TheHandlerGetsTheAddressAsOneArgumentWithoutAShell) {
     ASSERT_TRUE(opened);
     EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
     std::string args;
-    ASSERT_TRUE(Files::Read(handler + ".args", args));
+    ASSERT_TRUE(Core::Files::Read(handler + ".args", args));
     EXPECT_EQ(args, "1|" + url + "|");
     EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
     EXPECT_FALSE(std::filesystem::exists("pwned"));

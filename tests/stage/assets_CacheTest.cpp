@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleCache.h"
@@ -24,27 +25,27 @@ struct CacheFolder {
 };
 
 TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
-    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Core::Crypto::Crc32("123456789"), 0xCBF43926u);
     CacheFolder folder;
     BundleCache cache(folder.root);
     const std::string v1 = "first bytes", v2 = "second bytes";
 
-    EXPECT_EQ(cache.Store("kit", 1, Crc32(v1) ^ 1, v1, 1000),
-              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Crc32(v1) ^ 1, Crc32(v1)));
+    EXPECT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1) ^ 1, v1, 1000),
+              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Core::Crypto::Crc32(v1) ^ 1, Core::Crypto::Crc32(v1)));
     EXPECT_TRUE(cache.Versions("kit").empty());
 
-    ASSERT_EQ(cache.Store("kit", 1, Crc32(v1), v1, 1000), "");
-    ASSERT_EQ(cache.Store("kit", 2, Crc32(v2), v2, 5000), "");
-    ASSERT_EQ(cache.Store("ui", 1, Crc32(v1), v1, 5000), "");
+    ASSERT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1), v1, 1000), "");
+    ASSERT_EQ(cache.Store("kit", 2, Core::Crypto::Crc32(v2), v2, 5000), "");
+    ASSERT_EQ(cache.Store("ui", 1, Core::Crypto::Crc32(v1), v1, 5000), "");
     auto versions = cache.Versions("kit");
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[0].version, 1u);
-    EXPECT_EQ(versions[1].crc, Crc32(v2));
+    EXPECT_EQ(versions[1].crc, Core::Crypto::Crc32(v2));
     EXPECT_EQ(fs::path(versions[1].path).parent_path().filename(), "kit");
 
-    EXPECT_TRUE(cache.Find("kit", 2, Crc32(v2), 6000));
-    EXPECT_FALSE(cache.Find("kit", 2, Crc32(v1), 6000)) << "another checksum is another file";
-    EXPECT_FALSE(cache.Find("kit", 3, Crc32(v2), 6000));
+    EXPECT_TRUE(cache.Find("kit", 2, Core::Crypto::Crc32(v2), 6000));
+    EXPECT_FALSE(cache.Find("kit", 2, Core::Crypto::Crc32(v1), 6000)) << "another checksum is another file";
+    EXPECT_FALSE(cache.Find("kit", 3, Core::Crypto::Crc32(v2), 6000));
 
     // Expiry counts from the last use: v1 of kit was stored at 1000 and not used since.
     EXPECT_EQ(cache.RemoveExpired(7000, 3000), 1u);
@@ -57,7 +58,7 @@ TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
     EXPECT_EQ(cache.Versions("ui").size(), 1u);
 
     for (const char* bad : {"../escape", "a/b", "", "..", "kit\n"}) {
-        EXPECT_NE(cache.Store(bad, 1, Crc32(v1), v1, 0), "") << bad;
+        EXPECT_NE(cache.Store(bad, 1, Core::Crypto::Crc32(v1), v1, 0), "") << bad;
     }
     EXPECT_FALSE(fs::exists(fs::path(folder.root).parent_path() / "escape"));
 }
