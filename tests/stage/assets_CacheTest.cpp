@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/Crypto.h"
+#include "base/FileSystem.h"
 #include "base/Log.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleCache.h"
@@ -61,6 +63,25 @@ TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
         EXPECT_NE(cache.Store(bad, 1, Core::Crypto::Crc32(v1), v1, 0), "") << bad;
     }
     EXPECT_FALSE(fs::exists(fs::path(folder.root).parent_path() / "escape"));
+}
+
+TEST(BundleCache, WritesThroughTheFileSeamAndToldAFullDisk) {
+    struct FullDisk : Core::FileSystem {
+        int Write(int, const void*, std::size_t) override { return ENOSPC; }
+    };
+    CacheFolder folder;
+    BundleCache cache(folder.root);
+    const std::string bytes = "bundle bytes";
+    std::string error;
+    {
+        Core::FileSystem::Override full(Core::MakeShared<FullDisk>());
+        error = cache.Store("kit", 1, Core::Crypto::Crc32(bytes), bytes, 0);
+    }
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_TRUE(cache.Versions("kit").empty());
+    EXPECT_EQ(fs::exists(folder.root + "/kit") ? std::distance(fs::directory_iterator(folder.root + "/kit"), {}) : 0, 0)
+        << "no temporary file is left";
+    EXPECT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(bytes), bytes, 0), "");
 }
 
 TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
