@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "device/DataFolder.h"
-#include "device/Files.h"
 #include "stage/assets/Bundle.h"
 #include "stage/assets/BundleCache.h"
 #include "stage/scene/Time.h"
@@ -12,11 +11,6 @@ namespace Quorlin::Device {
 namespace {
 
 constexpr const char* CacheFolder = "bundles";
-
-std::string WriteThroughSeam(const std::string& path, std::string_view bytes) {
-    auto result = Files::Write(path, bytes);
-    return result ? std::string() : result.message;
-}
 
 void Finish(const std::string& path, const BundleDownload::Request& request, const BundleDownload::Done& done) {
     if (!request.open) {
@@ -31,11 +25,7 @@ void Finish(const std::string& path, const BundleDownload::Request& request, con
 }  // namespace
 
 Stage::BundleCache& BundleDownload::Cache() {
-    static Stage::BundleCache cache = [] {
-        Stage::BundleCache made(DataFolder::File(CacheFolder));
-        made.SetWriter(WriteThroughSeam);
-        return made;
-    }();
+    static Stage::BundleCache cache(DataFolder::File(CacheFolder));
     return cache;
 }
 

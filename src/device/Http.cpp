@@ -1,7 +1,9 @@
 #include "device/Http.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
@@ -17,7 +19,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
-#include "device/Files.h"
+#include "base/Files.h"
 
 namespace Quorlin::Device {
 namespace {
@@ -37,10 +39,10 @@ struct Transfer {
     std::string formBody;
     std::string extraCa;
     std::string text;
-    std::unique_ptr<AtomicWriter> writer;
+    std::unique_ptr<Core::AtomicWriter> writer;
     bool toText = true;
     bool decided = false;
-    FileResult fileError;
+    Core::FileResult fileError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Clock::time_point start;
 
@@ -80,6 +82,18 @@ public:
     void Deliver(HttpResponse response) {
         std::lock_guard lock(_mutex);
         _finished.push_back({std::move(response)});
+        _delivered.notify_all();
+    }
+
+    /// Blocks until every call in `ids` has its answer waiting for Pump.
+    void WaitAnswered(const std::vector<std::uint64_t>& ids) {
+        std::unique_lock lock(_mutex);
+        _delivered.wait(lock, [&] {
+            return std::all_of(ids.begin(), ids.end(), [&](std::uint64_t id) {
+                return std::any_of(_finished.begin(), _finished.end(),
+                                   [id](const Finished& f) { return f.response.id == id; });
+            });
+        });
     }
 
     std::deque<Finished> TakeFinished() {
@@ -202,6 +216,7 @@ private:
     static HttpResponse Complete(Transfer& t, CURLcode code);
 
     std::mutex _mutex;
+    std::condition_variable _delivered;
     std::deque<std::shared_ptr<Transfer>> _incoming;
     std::vector<std::uint64_t> _aborts;
     std::deque<Finished> _finished;
@@ -308,7 +323,7 @@ std::string Engine::Prepare(Transfer& t, const std::string& extraCa) {
         }
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (!r.FilePath().empty()) t.writer = std::make_unique<AtomicWriter>(r.FilePath());
+    if (!r.FilePath().empty()) t.writer = std::make_unique<Core::AtomicWriter>(r.FilePath());
     return {};
 }
 
@@ -408,6 +423,17 @@ void Http::Pump() {
         auto done = std::move(it->second);
         engine.callbacks.erase(it);
         Core::Log::Guard([&] { done(finished.response); });
+    }
+}
+
+void Http::WaitIdle() {
+    auto& engine = GetEngine();
+    while (!engine.callbacks.empty()) {
+        std::vector<std::uint64_t> ids;
+        for (const auto& [id, done] : engine.callbacks) ids.push_back(id);
+        engine.WaitAnswered(ids);
+        if (engine.hold) return;
+        Pump();
     }
 }
 

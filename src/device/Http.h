@@ -41,6 +41,10 @@ public:
     static std::size_t Ready();
 
     // The seam for tests: cut the line, hold answers back, or answer without the network.
+    /// Blocks until every call in flight has its answer, then pumps; again while the callbacks
+    /// send further calls. While answers are held it only waits for them. Calls to a server that
+    /// never answers end with their time-out.
+    static void WaitIdle();
     /// While cut, every call fails at once as a network failure.
     static void SetLineCut(bool cut);
     /// While held, finished calls are kept and Pump delivers nothing.

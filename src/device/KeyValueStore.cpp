@@ -9,8 +9,8 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "device/DataFolder.h"
-#include "device/FileSystem.h"
-#include "device/Files.h"
+#include "base/FileSystem.h"
+#include "base/Files.h"
 
 namespace Quorlin::Device {
 namespace {
@@ -78,10 +78,10 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 
 void KeyValueStore::DeleteAll() { _values.clear(); }
 
-FileResult KeyValueStore::Save() {
+Core::FileResult KeyValueStore::Save() {
     if (!_readFailure.Ok()) {
         // The file holds settings this store never saw: writing now would replace them.
-        FileResult refused = _readFailure;
+        Core::FileResult refused = _readFailure;
         refused.message = fmt::format("not saving over '{}' after a failed read ({}); reload first", _path,
                                       _readFailure.message);
         Core::Log::Error("settings: {}", refused.message);
@@ -89,9 +89,9 @@ FileResult KeyValueStore::Save() {
     }
     auto folder = std::filesystem::path(_path).parent_path().string();
     if (!folder.empty()) {
-        if (auto result = Files::CreateFolder(folder); !result) return result;
+        if (auto result = Core::Files::CreateFolder(folder); !result) return result;
     }
-    auto result = Files::Write(_path, Encode(_values));
+    auto result = Core::Files::Write(_path, Encode(_values));
     if (!result) Core::Log::Error("settings: {}", result.message);
     return result;
 }
@@ -104,8 +104,8 @@ void KeyValueStore::Load() {
     _setAside.clear();
     _readFailure = {};
     std::string text;
-    auto read = Files::Read(_path, text);
-    if (read.outcome == FileOutcome::NotFound) return;
+    auto read = Core::Files::Read(_path, text);
+    if (read.outcome == Core::FileOutcome::NotFound) return;
     std::string error;
     if (read && Decode(text, _values, error)) return;
     _values.clear();
@@ -118,8 +118,8 @@ void KeyValueStore::Load() {
     // Keep the unreadable file for a person to look at, under the first free name.
     for (int n = 1; n <= MaxSetAsideNames; ++n) {
         auto candidate = n == 1 ? _path + ".corrupt" : _path + ".corrupt-" + std::to_string(n);
-        if (Files::Exists(candidate)) continue;
-        if (FileSystem::Current().Rename(_path, candidate) == 0) _setAside = candidate;
+        if (Core::Files::Exists(candidate)) continue;
+        if (Core::FileSystem::Current()->Rename(_path, candidate) == 0) _setAside = candidate;
         break;
     }
     Core::Log::Error("settings: '{}' is unreadable ({}); kept as '{}', starting empty", _path, _problem,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "device/FileResult.h"
+#include "base/FileResult.h"
 
 namespace Quorlin::Device {
 
@@ -38,7 +38,7 @@ public:
 
     /// Writes the file atomically. Refused while the last read failed for another reason than a
     /// missing file, so that settings the store could not read are never written over.
-    FileResult Save();
+    Core::FileResult Save();
     /// Reads the file again, dropping unsaved changes.
     void Reload();
 
@@ -62,7 +62,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::string _problem;
     std::string _setAside;
-    FileResult _readFailure;  ///< set while the last read failed (not for a missing file)
+    Core::FileResult _readFailure;  ///< set while the last read failed (not for a missing file)
 };
 
 }  // namespace Quorlin::Device

@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 
 #include <fmt/format.h>
 
+#include "base/Crypto.h"
 #include "device/BundleDownload.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
@@ -27,16 +27,13 @@ std::optional<Outcome> Fetch(Stage::BundleCache& cache, BundleDownload::Request 
                           BundleDownload::Done::Unowned([&](Core::Shared<Stage::Bundle> b, const std::string& e) {
                               outcome = Outcome{b, e};
                           }));
-    for (int i = 0; i < 1000 && !outcome; ++i) {
-        Http::Pump();
-        if (!outcome) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Http::WaitIdle();
     return outcome;
 }
 
 TEST(BundleDownload, DownloadsOnceChecksAndServesFromTheCache) {
     const std::string zip = Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
-    const auto crc = Stage::Crc32(zip);
+    const auto crc = Core::Crypto::Crc32(zip);
     std::atomic<int> hits{0};
     Testing::LocalServer server;
     server.Server().Get("/kit.bundle", [&](const httplib::Request&, httplib::Response& res) {

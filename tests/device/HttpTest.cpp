@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <optional>
-#include <thread>
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "device/Files.h"
+#include "base/Files.h"
 #include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
@@ -18,24 +16,12 @@
 namespace Quorlin::Device {
 namespace {
 
-constexpr int MaxPumps = 1000;  // 10 ms apart: ten seconds at most
-
-/// Pumps the main-thread queue until `done` holds or the bound runs out.
-template <class F>
-bool PumpUntil(F done) {
-    for (int i = 0; i < MaxPumps; ++i) {
-        Http::Pump();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 /// Sends one request and waits for its answer.
 HttpResponse Call(HttpRequest request) {
     std::optional<HttpResponse> answer;
     Http::Send(std::move(request), Http::Done::Unowned([&](const HttpResponse& r) { answer = r; }));
-    EXPECT_TRUE(PumpUntil([&] { return answer.has_value(); })) << "no answer";
+    Http::WaitIdle();
+    EXPECT_TRUE(answer.has_value()) << "no answer";
     return answer.value_or(HttpResponse{});
 }
 
@@ -176,13 +162,14 @@ TEST_F(HttpTest, AbortedCallsAndGoneOwnersAreNeverCalledBack) {
         Http::Send(HttpRequest::Get(_base + "/echo"),
                    Http::Done(owner.Get(), [&](const HttpResponse&) { ++orphaned; }));
     }
-    ASSERT_TRUE(PumpUntil([&] { return _server.Held() == 1; }));
+    _server.WaitHeld(1);
     Http::Abort(handle);
     Http::Abort(handle);  // twice: harmless
     _server.Release();
     auto after = Call(HttpRequest::Get(_base + "/echo"));
     EXPECT_TRUE(after.Ok());
-    EXPECT_TRUE(PumpUntil([] { return Http::Pending() == 0; }));
+    Http::WaitIdle();
+    EXPECT_EQ(Http::Pending(), 0u);
     EXPECT_EQ(aborted, 0);
     EXPECT_EQ(orphaned, 0);
 }
@@ -196,12 +183,13 @@ TEST_F(HttpTest, AtMostSixteenAtOnceAndTheRestWait) {
                                          order.push_back(r.id);
                                      })));
     }
-    ASSERT_TRUE(PumpUntil([&] { return _server.Held() == 16; }));
+    _server.WaitHeld(16);
     EXPECT_EQ(Http::Waiting(), 1u);
     EXPECT_EQ(_server.Held(), 16);
     EXPECT_TRUE(order.empty());
     _server.Release();
-    ASSERT_TRUE(PumpUntil([&] { return order.size() == 17; }));
+    Http::WaitIdle();
+    ASSERT_EQ(order.size(), 17u);
     EXPECT_EQ(_server.Held(), 17) << "the waiting call went out once a slot was free";
 }
 
@@ -209,11 +197,13 @@ TEST_F(HttpTest, HeldAnswersWaitUntilLetGo) {
     Http::SetHoldAnswers(true);
     int answers = 0;
     Http::Send(HttpRequest::Get(_base + "/echo"), Http::Done::Unowned([&](const HttpResponse&) { ++answers; }));
-    ASSERT_TRUE(PumpUntil([] { return Http::Ready() == 1; }));
+    Http::WaitIdle();
+    ASSERT_EQ(Http::Ready(), 1u);
     Http::Pump();
     EXPECT_EQ(answers, 0) << "a held answer is not delivered";
     Http::SetHoldAnswers(false);
-    EXPECT_TRUE(PumpUntil([&] { return answers == 1; }));
+    Http::WaitIdle();
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(HttpTest, DownloadsToAFileOnlyOnSuccess) {
@@ -224,14 +214,14 @@ TEST_F(HttpTest, DownloadsToAFileOnlyOnSuccess) {
     EXPECT_EQ(big.file, path);
     EXPECT_TRUE(big.text.empty());
     std::string bytes;
-    ASSERT_TRUE(Files::Read(path, bytes));
+    ASSERT_TRUE(Core::Files::Read(path, bytes));
     ASSERT_EQ(bytes.size(), 300000u);
     EXPECT_EQ(bytes[299999], static_cast<char>(299999 * 7));
 
     auto missing = Call(HttpRequest::Get(_base + "/missing").ToFile(folder.File("other.bin")));
     EXPECT_EQ(missing.failure, HttpFailure::Status);
     EXPECT_EQ(missing.text, "no such level");
-    EXPECT_FALSE(Files::Exists(folder.File("other.bin")));
+    EXPECT_FALSE(Core::Files::Exists(folder.File("other.bin")));
 
     auto noFolder = Call(HttpRequest::Get(_base + "/big").ToFile(folder.File("none/x.bin")));
     EXPECT_EQ(noFolder.failure, HttpFailure::File);

@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "base/Log.h"
-#include "device/FileSystem.h"
-#include "device/Files.h"
+#include "base/FileSystem.h"
+#include "base/Files.h"
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
 
@@ -59,17 +60,17 @@ TEST(KeyValueStore, UnreadableFileIsKeptAsideAndReported) {
     for (std::string bad : {"{\"a\": 1,", "[1,2]", "{\"a\": {\"nested\": 1}}", "{\"a\": null}", ""}) {
         Testing::TempFolder folder;
         auto path = folder.File("settings.json");
-        ASSERT_TRUE(Files::Write(path, bad));
+        ASSERT_TRUE(Core::Files::Write(path, bad));
         KeyValueStore store(path);
         EXPECT_FALSE(store.Problem().empty()) << bad;
         EXPECT_FALSE(store.HasKey("a"));
         ASSERT_EQ(store.SetAsidePath(), path + ".corrupt");
-        EXPECT_EQ(Files::ReadText(store.SetAsidePath()), bad);
+        EXPECT_EQ(Core::Files::ReadText(store.SetAsidePath()), bad);
 
         store.SetBool("fresh", true);
         ASSERT_TRUE(store.Save());
         EXPECT_TRUE(KeyValueStore(path).GetBool("fresh"));
-        EXPECT_EQ(Files::ReadText(path + ".corrupt"), bad) << "the kept file must not be overwritten";
+        EXPECT_EQ(Core::Files::ReadText(path + ".corrupt"), bad) << "the kept file must not be overwritten";
     }
 }
 
@@ -81,13 +82,15 @@ TEST(KeyValueStore, FailedSaveIsReportedAndKeepsTheOldFile) {
     store.SetInt("coins", 10);
     ASSERT_TRUE(store.Save());
 
-    struct FullDisk : FileSystem {
+    struct FullDisk : Core::FileSystem {
         int Write(int, const void*, std::size_t) override { return ENOSPC; }
-    } full;
-    FileSystem::SetCurrent(&full);
+    };
     store.SetInt("coins", 20);
-    auto result = store.Save();
-    FileSystem::SetCurrent(nullptr);
+    Core::FileResult result;
+    {
+        Core::FileSystem::Override full(Core::MakeShared<FullDisk>());
+        result = store.Save();
+    }
     EXPECT_TRUE(result.DiskFull());
     EXPECT_EQ(KeyValueStore(path).GetInt("coins"), 10);
 }
@@ -101,12 +104,15 @@ TEST(KeyValueStore, AfterAFailedReadSaveIsRefusedUntilAReloadSucceeds) {
         first.SetInt("coins", 10);
         ASSERT_TRUE(first.Save());
     }
-    struct Unreadable : FileSystem {
+    struct Unreadable : Core::FileSystem {
         int Read(const std::string&, std::string&) override { return EIO; }
-    } unreadable;
-    FileSystem::SetCurrent(&unreadable);
-    KeyValueStore store(path);
-    FileSystem::SetCurrent(nullptr);
+    };
+    std::optional<KeyValueStore> opened;
+    {
+        Core::FileSystem::Override unreadable(Core::MakeShared<Unreadable>());
+        opened.emplace(path);
+    }
+    auto& store = *opened;
     EXPECT_FALSE(store.HasKey("coins"));
     store.SetBool("music", false);
     auto refused = store.Save();

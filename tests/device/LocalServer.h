@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -33,9 +34,12 @@ public:
     /// Binds a free port and serves on a thread; returns "http://127.0.0.1:PORT" (or https).
     std::string Start(const char* scheme = "http") {
         _port = _server->bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server->listen_after_bind(); });
-        for (int i = 0; i < 5000 && !_server->is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _thread = std::thread([this] {
+            _server->listen_after_bind();
+            _ended = true;
+        });
+        // The socket already listens; this only makes sure a stop reaches the accepting loop.
+        while (!_server->is_running() && !_ended) std::this_thread::yield();
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(_port);
     }
     int Port() const { return _port; }
@@ -46,6 +50,11 @@ public:
         ++_held;
         _changed.notify_all();
         _changed.wait_for(lock, MaxHold, [this] { return _released; });
+    }
+    /// Blocks until `count` handlers are held.
+    void WaitHeld(int count) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _held >= count; });
     }
     int Held() {
         std::lock_guard lock(_mutex);
@@ -61,6 +70,7 @@ private:
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     int _port = 0;
+    std::atomic<bool> _ended{false};
     std::mutex _mutex;
     std::condition_variable _changed;
     int _held = 0;

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <cerrno>
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "base/Log.h"
-#include "device/Files.h"
+#include "base/Files.h"
 #include "device/TempFolder.h"
 #include "device/UrlOpener.h"
+
+extern char** environ;
 
 namespace Quorlin::Device {
 namespace {
@@ -64,20 +67,32 @@ TEST(UrlOpener, TheHandlerGetsTheAddressAsOneArgumentWithoutAShell) {
     auto handler = folder.File("xdg-open");
     {
         std::ofstream script(handler);
-        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n";
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args\"\n";
     }
     ::chmod(handler.c_str(), 0755);
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (folder.Path() + ":" + oldPath).c_str(), 1);
+    // Starts the program as the opener does, then waits for it to end.
+    int exitStatus = -1;
+    UrlOpener::SetLauncher([&](const std::vector<std::string>& arguments) {
+        std::vector<char*> argv;
+        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+        while (::waitpid(pid, &exitStatus, 0) < 0 && errno == EINTR) {
+        }
+        return true;
+    });
 
     const std::string url = "https://example.org/a?x=$(touch${IFS}pwned)&y=`id`;echo|z";
     bool opened = UrlOpener::Open(url);
+    UrlOpener::SetLauncher(nullptr);
     ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
+    EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
     std::string args;
-    for (int i = 0; i < 500 && !Files::Exists(handler + ".args"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(Files::Read(handler + ".args", args));
+    ASSERT_TRUE(Core::Files::Read(handler + ".args", args));
     EXPECT_EQ(args, "1|" + url + "|");
     EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
     EXPECT_FALSE(std::filesystem::exists("pwned"));

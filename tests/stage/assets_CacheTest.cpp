@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -7,6 +8,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "base/Crypto.h"
+#include "base/FileSystem.h"
 #include "base/Log.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleCache.h"
@@ -24,27 +27,27 @@ struct CacheFolder {
 };
 
 TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
-    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Core::Crypto::Crc32("123456789"), 0xCBF43926u);
     CacheFolder folder;
     BundleCache cache(folder.root);
     const std::string v1 = "first bytes", v2 = "second bytes";
 
-    EXPECT_EQ(cache.Store("kit", 1, Crc32(v1) ^ 1, v1, 1000),
-              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Crc32(v1) ^ 1, Crc32(v1)));
+    EXPECT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1) ^ 1, v1, 1000),
+              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Core::Crypto::Crc32(v1) ^ 1, Core::Crypto::Crc32(v1)));
     EXPECT_TRUE(cache.Versions("kit").empty());
 
-    ASSERT_EQ(cache.Store("kit", 1, Crc32(v1), v1, 1000), "");
-    ASSERT_EQ(cache.Store("kit", 2, Crc32(v2), v2, 5000), "");
-    ASSERT_EQ(cache.Store("ui", 1, Crc32(v1), v1, 5000), "");
+    ASSERT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1), v1, 1000), "");
+    ASSERT_EQ(cache.Store("kit", 2, Core::Crypto::Crc32(v2), v2, 5000), "");
+    ASSERT_EQ(cache.Store("ui", 1, Core::Crypto::Crc32(v1), v1, 5000), "");
     auto versions = cache.Versions("kit");
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[0].version, 1u);
-    EXPECT_EQ(versions[1].crc, Crc32(v2));
+    EXPECT_EQ(versions[1].crc, Core::Crypto::Crc32(v2));
     EXPECT_EQ(fs::path(versions[1].path).parent_path().filename(), "kit");
 
-    EXPECT_TRUE(cache.Find("kit", 2, Crc32(v2), 6000));
-    EXPECT_FALSE(cache.Find("kit", 2, Crc32(v1), 6000)) << "another checksum is another file";
-    EXPECT_FALSE(cache.Find("kit", 3, Crc32(v2), 6000));
+    EXPECT_TRUE(cache.Find("kit", 2, Core::Crypto::Crc32(v2), 6000));
+    EXPECT_FALSE(cache.Find("kit", 2, Core::Crypto::Crc32(v1), 6000)) << "another checksum is another file";
+    EXPECT_FALSE(cache.Find("kit", 3, Core::Crypto::Crc32(v2), 6000));
 
     // Expiry counts from the last use: v1 of kit was stored at 1000 and not used since.
     EXPECT_EQ(cache.RemoveExpired(7000, 3000), 1u);
@@ -57,19 +60,28 @@ TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
     EXPECT_EQ(cache.Versions("ui").size(), 1u);
 
     for (const char* bad : {"../escape", "a/b", "", "..", "kit\n"}) {
-        EXPECT_NE(cache.Store(bad, 1, Crc32(v1), v1, 0), "") << bad;
+        EXPECT_NE(cache.Store(bad, 1, Core::Crypto::Crc32(v1), v1, 0), "") << bad;
     }
     EXPECT_FALSE(fs::exists(fs::path(folder.root).parent_path() / "escape"));
 }
 
-/// Pumps until `done` or the bound runs out.
-template <class F>
-bool PumpUntil(F done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+TEST(BundleCache, WritesThroughTheFileSeamAndToldAFullDisk) {
+    struct FullDisk : Core::FileSystem {
+        int Write(int, const void*, std::size_t) override { return ENOSPC; }
+    };
+    CacheFolder folder;
+    BundleCache cache(folder.root);
+    const std::string bytes = "bundle bytes";
+    std::string error;
+    {
+        Core::FileSystem::Override full(Core::MakeShared<FullDisk>());
+        error = cache.Store("kit", 1, Core::Crypto::Crc32(bytes), bytes, 0);
     }
-    return done();
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_TRUE(cache.Versions("kit").empty());
+    EXPECT_EQ(fs::exists(folder.root + "/kit") ? std::distance(fs::directory_iterator(folder.root + "/kit"), {}) : 0, 0)
+        << "no temporary file is left";
+    EXPECT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(bytes), bytes, 0), "");
 }
 
 TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
@@ -86,7 +98,8 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
                           opened = b;
                           openError = e;
                       }));
-    ASSERT_TRUE(PumpUntil([&] { return openError != "unset"; }));
+    Assets::WaitIdle();
+    ASSERT_NE(openError, "unset");
     ASSERT_TRUE(opened) << openError;
     EXPECT_EQ(Assets::Find("kit"), opened);
 
@@ -101,14 +114,16 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     Assets::ReadAsync(
         opened, "Window", "templates",
         Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
-    ASSERT_TRUE(PumpUntil([&] { return Assets::Pending() == 0; }));
+    Assets::WaitIdle();
+    EXPECT_EQ(Assets::Pending(), 0u);
     EXPECT_EQ(text.value_or("none"), "<Node/>");
     EXPECT_EQ(orphaned, 0);
 
     std::string error = "unset";
     Assets::LoadAsync(folder.root + "/missing.bundle", "gone",
                       Assets::Opened::Unowned([&](Ref<Bundle>, const std::string& e) { error = e; }));
-    ASSERT_TRUE(PumpUntil([&] { return error != "unset"; }));
+    Assets::WaitIdle();
+    ASSERT_NE(error, "unset");
     EXPECT_EQ(error, "bundle 'gone': no file '" + folder.root + "/missing.bundle'");
     Assets::UnloadAll();
 }

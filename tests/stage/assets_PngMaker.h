@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Crypto.h"
 #include "stage/assets/BundleCache.h"
 
 namespace Quorlin::Testing {
@@ -16,7 +17,7 @@ inline std::string SolidPng(std::uint32_t width, std::uint32_t height, std::uint
         be32(out, static_cast<std::uint32_t>(data.size()));
         std::string body = std::string(type, 4) + data;
         out += body;
-        be32(out, Stage::Crc32(body));
+        be32(out, Core::Crypto::Crc32(body));
     };
     std::string raw;
     for (std::uint32_t y = 0; y < height; ++y) {

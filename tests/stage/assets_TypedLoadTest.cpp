@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <functional>
+#include <vector>
 
 #include "base/Log.h"
 #include "stage/animation/Clips.h"
@@ -112,10 +113,7 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
                                     clip = c;
                                     ++answers;
                                 }));
-    for (int i = 0; i < 500 && answers < 2; ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Assets::WaitIdle();
     ASSERT_EQ(answers, 2);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 3);
@@ -135,10 +133,7 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
         BundleAssets::LoadAllAsync(
             bundle, BundleAssets::Finished::Unowned([&](const std::string& e) { results.push_back(e); }));
     }
-    for (int i = 0; i < 500 && results.size() < 2; ++i) {
-        Assets::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Assets::WaitIdle();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], "");
     EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/star"));
@@ -159,6 +154,85 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     EXPECT_EQ(dot->Name(), "Dot") << "not the variant beside it";
     dot->Destroy();
     World::Instance().Step(0);
+    Assets::UnloadAll();
+    Core::Log::SetEcho(true);
+}
+
+TEST(Assets, TypedLoadsFindTheOneEntryInTheOpenBundles) {
+    Core::Log::SetEcho(false);
+    std::string error;
+    auto ui = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(ui) << error;
+    auto other = Assets::LoadMemory(Testing::ZipMaker()
+                                        .Add("art/logo.png", Testing::SolidPng(1, 1, 0xffffffff))
+                                        .Add("art/title/star.png", Testing::SolidPng(5, 5, 0xffffffff))
+                                        .Add("art/hud/star.png", Testing::SolidPng(6, 6, 0xffffffff))
+                                        .Build(),
+                                    "other", error);
+    ASSERT_TRUE(other) << error;
+
+    auto atlas = Assets::Load<Atlas>("UI");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas, BundleAssets::LoadAtlas(*ui, "ui", error)) << "the same object as the bundle-in-hand load";
+    EXPECT_EQ(Assets::Load<AudioClip>("Sounds/Kit/Click.WAV"), BundleAssets::LoadClip(*ui, "click", error));
+    auto title = Assets::Load<Texture>("title/star.png");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Width(), 5);
+
+    struct Miss {
+        std::function<bool(std::string&)> load;
+        std::string error;
+    };
+    for (const auto& [load, expected] : std::vector<Miss>{
+             {[](std::string& e) { return !!Assets::Load<Texture>("nothing", e); },
+              "no texture 'nothing' in the open bundles (ui, other)"},
+             {[](std::string& e) { return !!Assets::Load<Texture>("logo", e); },
+              "texture 'logo' is ambiguous (ui:art/logo.png, other:art/logo.png)"},
+             {[](std::string& e) { return !!Assets::Load<Texture>("star", e); },
+              "bundle 'other': 'star' is ambiguous (art/title/star.png, art/hud/star.png)"},
+             {[](std::string& e) { return !!Assets::Load<AudioClip>("logo", e); },
+              "no audio clip 'logo' in the open bundles (ui, other)"},
+             {[](std::string& e) { return !!Assets::Load<Font>("Broken", e); }, ""},
+         }) {
+        std::string why;
+        EXPECT_FALSE(load(why));
+        if (expected.empty()) {
+            EXPECT_TRUE(why.starts_with("bundle 'ui': font 'fonts/Broken.ttf': ")) << why;
+        } else {
+            EXPECT_EQ(why, expected);
+        }
+    }
+    EXPECT_THROW(Assets::Load<Atlas>("nothing")->Name(), Core::NullRefError) << "a miss cannot be used unnoticed";
+
+    // In the background, for every type; a gone owner is never called.
+    auto owner = Core::MakeShared<Core::Object>();
+    Shared<Texture> texture;
+    Shared<Atlas> sameAtlas;
+    std::vector<std::string> errors;
+    Assets::LoadAsync<Texture>(owner.Get(), "Art/HUD/star.png", [&](Shared<Texture> t, const std::string& e) {
+        texture = t;
+        errors.push_back(e);
+    });
+    Assets::LoadAsync<Atlas>(owner.Get(), "ui", [&](Shared<Atlas> a, const std::string&) { sameAtlas = a; });
+    Assets::LoadAsync<Font>(owner.Get(), "Broken",
+                            [&](Shared<Font> f, const std::string& e) { errors.push_back(f ? "made" : e); });
+    Assets::LoadAsync<AudioClip>(owner.Get(), "nothing",
+                                 [&](Shared<AudioClip> c, const std::string& e) { errors.push_back(c ? "made" : e); });
+    int orphaned = 0;
+    {
+        auto gone = Core::MakeShared<Core::Object>();
+        Assets::LoadAsync<AudioClip>(gone.Get(), "click", [&](Shared<AudioClip>, const std::string&) { ++orphaned; });
+    }
+    Assets::WaitIdle();
+    EXPECT_EQ(errors.size(), 3u);
+    ASSERT_TRUE(texture) << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(texture->Width(), 6);
+    EXPECT_EQ(sameAtlas, atlas) << "made once, whichever way it was asked for";
+    EXPECT_EQ(orphaned, 0);
+    if (errors.size() == 3) {
+        EXPECT_TRUE(errors[1].starts_with("bundle 'ui': font 'fonts/Broken.ttf': ")) << errors[1];
+        EXPECT_EQ(errors[2], "no audio clip 'nothing' in the open bundles (ui, other)");
+    }
     Assets::UnloadAll();
     Core::Log::SetEcho(true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Crypto.h"
 #include "stage/assets/BundleCache.h"
 
 namespace Quorlin::Testing {
@@ -21,7 +22,7 @@ public:
         std::string out, central;
         for (const auto& e : _entries) {
             auto offset = static_cast<std::uint32_t>(out.size());
-            auto crc = e.crc.value_or(Stage::Crc32(e.data));
+            auto crc = e.crc.value_or(Core::Crypto::Crc32(e.data));
             auto size = static_cast<std::uint32_t>(e.data.size());
             Put32(out, 0x04034b50);
             Header(out, e, crc, size);

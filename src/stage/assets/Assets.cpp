@@ -30,6 +30,12 @@ public:
         _wake.notify_one();
     }
 
+    /// Blocks until `count` finished jobs wait for the main thread.
+    void WaitDone(std::size_t count) {
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [&] { return _done.size() >= count; });
+    }
+
     std::deque<std::function<void()>> TakeDone() {
         std::lock_guard lock(_mutex);
         return std::exchange(_done, {});
@@ -70,11 +76,13 @@ private:
             }
             std::lock_guard lock(_mutex);
             _done.push_back(std::move(finish));
+            _finished.notify_all();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _finished;
     std::deque<Job> _jobs;
     std::deque<std::function<void()>> _done;
     std::thread _thread;
@@ -201,6 +209,14 @@ void Assets::Pump() {
     for (auto& finish : worker.TakeDone()) {
         if (worker.pending > 0) --worker.pending;
         Core::Log::Guard(finish);
+    }
+}
+
+void Assets::WaitIdle() {
+    auto& worker = Worker();
+    while (worker.pending > 0) {
+        worker.WaitDone(worker.pending);
+        Pump();
     }
 }
 

@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/Log.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Stage {
+
+class Atlas;
+class AudioClip;
+class Font;
+class Texture;
 
 /// The bundles that are open, by name, and the background loads from them. Background work
 /// (opening, decompressing) runs on a worker thread; its callbacks run on the main thread in
@@ -30,6 +36,36 @@ public:
     static void Unload(std::string_view name, bool unloadObjects = true);
     static void UnloadAll();
 
+    /// A texture, atlas, font or audio clip from the open bundles, by bare name, file name or
+    /// path, ignoring case, made once and kept by its bundle:
+    ///
+    ///     auto atlas = Assets::Load<Atlas>("ui");   // atlases/ui.atlas.json in whichever bundle has it
+    ///
+    /// A name that no open bundle has, or that more than one entry answers to, logs the reason and
+    /// returns an empty Shared (using it throws NullRefError); the second form hands the reason back.
+    template <class T>
+    static Shared<T> Load(std::string_view name) {
+        std::string error;
+        auto asset = Load<T>(name, error);
+        if (!asset) Core::Log::Error("{}", error);
+        return asset;
+    }
+    template <class T>
+    static Shared<T> Load(std::string_view name, std::string& error) {
+        return LoadTyped(name, error, static_cast<T*>(nullptr));
+    }
+
+    /// The same with the entry read on the worker; `done(asset, error)` runs in Pump, and not at
+    /// all once `owner` is gone. A miss answers with its error there too, in the order asked.
+    ///
+    ///     Assets::LoadAsync<Texture>(this, "logo", [this](Shared<Texture> logo, const std::string& error) { ... });
+    template <class T>
+    using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
+    template <class T, class O, class F>
+    static void LoadAsync(O* owner, std::string name, F&& done) {
+        LoadAsyncTyped(std::move(name), Loaded<T>(owner, std::forward<F>(done)));
+    }
+
     /// An entry from the open bundles, searched in the order they were added.
     static std::optional<std::string> ReadText(std::string_view name, std::string_view folder, std::string& error);
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);
@@ -49,10 +85,24 @@ public:
     static void RunInBackground(std::function<std::function<void()>()> job);
     /// Runs the callbacks of finished background work. Main thread only.
     static void Pump();
+    /// Blocks until the worker has finished every job, then pumps; again while the callbacks
+    /// start further jobs (tests, loading screens). Main thread only.
+    static void WaitIdle();
     /// Background jobs not yet delivered.
     static std::size_t Pending();
     /// Waits for the worker and drops undelivered results (at exit; tests).
     static void Shutdown();
+
+private:
+    // One of each per asset type; defined with the typed loaders in BundleAssets.cpp.
+    static Shared<Texture> LoadTyped(std::string_view name, std::string& error, Texture*);
+    static Shared<Atlas> LoadTyped(std::string_view name, std::string& error, Atlas*);
+    static Shared<Font> LoadTyped(std::string_view name, std::string& error, Font*);
+    static Shared<AudioClip> LoadTyped(std::string_view name, std::string& error, AudioClip*);
+    static void LoadAsyncTyped(std::string name, Loaded<Texture> done);
+    static void LoadAsyncTyped(std::string name, Loaded<Atlas> done);
+    static void LoadAsyncTyped(std::string name, Loaded<Font> done);
+    static void LoadAsyncTyped(std::string name, Loaded<AudioClip> done);
 };
 
 }  // namespace Quorlin::Stage

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -224,6 +225,173 @@ void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded
 
 void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done) {
     LoadEntryAsync<AudioClip>(std::move(bundle), name, SoundFolder, "clip", MakeClip, std::move(done));
+}
+
+namespace {
+
+enum class Kind { Texture, Atlas, Font, Clip };
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Texture: return "texture";
+        case Kind::Atlas: return "atlas";
+        case Kind::Font: return "font";
+        case Kind::Clip: return "audio clip";
+    }
+    return "asset";
+}
+
+/// The entry a typed name refers to in one bundle, as the bundle-in-hand loaders resolve it.
+std::optional<std::string> PathIn(const Bundle& bundle, Kind kind, std::string_view name, std::string* error) {
+    switch (kind) {
+        case Kind::Texture: return bundle.Resolve(name, {}, error);
+        case Kind::Atlas: {
+            std::string key(name);
+            if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
+            return bundle.Resolve(key, AtlasFolder, error);
+        }
+        case Kind::Font: return bundle.Resolve(name, FontFolder, error);
+        case Kind::Clip: return bundle.Resolve(name, SoundFolder, error);
+    }
+    return std::nullopt;
+}
+
+struct Located {
+    Shared<Bundle> bundle;
+    std::string path;
+};
+
+/// The one entry of the open bundles that `name` means; a miss or more than one match is an error.
+std::optional<Located> Locate(Kind kind, std::string_view name, std::string& error) {
+    std::vector<Located> found;
+    std::string names;
+    for (const auto& ref : Assets::Bundles()) {
+        auto bundle = ref.Lock();
+        if (!bundle) continue;
+        names += (names.empty() ? "" : ", ") + bundle->Name();
+        std::string why;
+        if (auto path = PathIn(*bundle, kind, name, &why)) {
+            found.push_back({bundle, *path});
+        } else if (why.find("is ambiguous") != std::string::npos) {
+            error = why;
+            return std::nullopt;
+        }
+    }
+    if (found.size() == 1) return found.front();
+    if (found.empty()) {
+        error = fmt::format("no {} '{}' in the open bundles ({})", KindName(kind), name,
+                            names.empty() ? "none is open" : names);
+    } else {
+        std::string list;
+        for (const auto& f : found) list += (list.empty() ? "" : ", ") + f.bundle->Name() + ":" + f.path;
+        error = fmt::format("{} '{}' is ambiguous ({})", KindName(kind), name, list);
+    }
+    return std::nullopt;
+}
+
+/// The entries a background load reads: the entry, and for an atlas its pages ("ui_0.png").
+std::vector<std::string> EntriesFor(const Bundle& bundle, Kind kind, const std::string& path) {
+    std::vector<std::string> paths{path};
+    if (kind != Kind::Atlas) return paths;
+    auto pagePrefix = path.substr(0, path.size() - AtlasSuffix.size()) + "_";
+    for (const auto& entry : bundle.Entries()) {
+        if (entry.starts_with(pagePrefix) && entry.ends_with(".png")) paths.push_back(entry);
+    }
+    return paths;
+}
+
+/// Makes a located asset from bytes at hand, falling back to the bundle for anything else.
+template <class T>
+Shared<T> Make(Bundle& bundle, Kind kind, const std::string& path, const ByteSource& read, std::string& error) {
+    if constexpr (std::is_same_v<T, Atlas>) {
+        return AtlasAt(bundle, path, read, error);
+    } else if constexpr (std::is_same_v<T, Font>) {
+        return FontAt(bundle, path, read, error);
+    } else if constexpr (std::is_same_v<T, Texture>) {
+        return bundle.Cached<Texture>("texture:" + path, [&]() -> Shared<Texture> {
+            auto bytes = read(path, error);
+            return bytes ? MakeTexture(*bytes, path, bundle.Name(), error) : nullptr;
+        });
+    } else {
+        (void)kind;
+        return bundle.Cached<AudioClip>("clip:" + path, [&]() -> Shared<AudioClip> {
+            auto bytes = read(path, error);
+            return bytes ? MakeClip(*bytes, path, bundle.Name(), error) : nullptr;
+        });
+    }
+}
+
+template <class T>
+Shared<T> LoadOpen(Kind kind, std::string_view name, std::string& error) {
+    auto located = Locate(kind, name, error);
+    if (!located) return nullptr;
+    error.clear();
+    return Make<T>(*located->bundle, kind, located->path, FromBundle(*located->bundle), error);
+}
+
+template <class T>
+void LoadOpenAsync(Kind kind, std::string name, Assets::Loaded<T> done) {
+    std::string error;
+    auto located = Locate(kind, name, error);
+    if (!located) {
+        // Answered in Pump like a found one, in the order asked.
+        Assets::RunInBackground(
+            [error, done]() -> std::function<void()> { return [error, done] { done(nullptr, error); }; });
+        return;
+    }
+    Ref<Bundle> bundle(located->bundle);
+    auto paths = EntriesFor(*located->bundle, kind, located->path);
+    located.reset();  // the worker holds no bundle: unloading meanwhile is answered below
+    Assets::RunInBackground([bundle, kind, paths, done]() -> std::function<void()> {
+        auto bytes = std::make_shared<std::map<std::string, std::string>>();
+        std::string error;
+        if (auto alive = bundle.Lock()) {
+            for (const auto& path : paths) {
+                auto read = alive->ReadBytes(path, error);
+                if (!read) break;
+                bytes->emplace(path, std::move(*read));
+            }
+        }
+        return [bundle, kind, path = paths.front(), bytes, error, done]() mutable {
+            auto alive = bundle.Lock();
+            if (!alive) return done(nullptr, "the bundle was unloaded before it was read");
+            if (!error.empty()) return done(nullptr, error);
+            ByteSource read = [&](const std::string& entry, std::string& why) -> std::optional<std::string> {
+                auto it = bytes->find(entry);
+                if (it != bytes->end()) return it->second;
+                return alive->ReadBytes(entry, why);
+            };
+            auto asset = Make<T>(*alive, kind, path, read, error);
+            done(asset, error);
+        };
+    });
+}
+
+}  // namespace
+
+Shared<Texture> Assets::LoadTyped(std::string_view name, std::string& error, Texture*) {
+    return LoadOpen<Texture>(Kind::Texture, name, error);
+}
+Shared<Atlas> Assets::LoadTyped(std::string_view name, std::string& error, Atlas*) {
+    return LoadOpen<Atlas>(Kind::Atlas, name, error);
+}
+Shared<Font> Assets::LoadTyped(std::string_view name, std::string& error, Font*) {
+    return LoadOpen<Font>(Kind::Font, name, error);
+}
+Shared<AudioClip> Assets::LoadTyped(std::string_view name, std::string& error, AudioClip*) {
+    return LoadOpen<AudioClip>(Kind::Clip, name, error);
+}
+void Assets::LoadAsyncTyped(std::string name, Loaded<Texture> done) {
+    LoadOpenAsync<Texture>(Kind::Texture, std::move(name), std::move(done));
+}
+void Assets::LoadAsyncTyped(std::string name, Loaded<Atlas> done) {
+    LoadOpenAsync<Atlas>(Kind::Atlas, std::move(name), std::move(done));
+}
+void Assets::LoadAsyncTyped(std::string name, Loaded<Font> done) {
+    LoadOpenAsync<Font>(Kind::Font, std::move(name), std::move(done));
+}
+void Assets::LoadAsyncTyped(std::string name, Loaded<AudioClip> done) {
+    LoadOpenAsync<AudioClip>(Kind::Clip, std::move(name), std::move(done));
 }
 
 void BundleAssets::InstallFinders() {

@@ -1,33 +1,21 @@
 #include "stage/assets/BundleCache.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
 
 namespace Quorlin::Stage {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* Extension = ".bundle";
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr auto CrcTable = MakeCrcTable();
 
 /// "3-1a2b3c4d.bundle" to version and checksum.
 bool ParseFileName(const std::string& file, std::uint32_t& version, std::uint32_t& crc) {
@@ -38,26 +26,6 @@ bool ParseFileName(const std::string& file, std::uint32_t& version, std::uint32_
     version = static_cast<std::uint32_t>(v);
     crc = static_cast<std::uint32_t>(c);
     return fmt::format("{}-{:08x}{}", version, crc, Extension) == file;
-}
-
-/// The cache's own atomic write, used until the device layer installs its writer.
-std::string WriteAtomically(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fmt::format("cannot create '{}'", temporary);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return fmt::format("cannot write '{}'", path);
-    }
-    return {};
 }
 
 void Touch(const std::string& path, std::int64_t nowMs) {
@@ -77,12 +45,6 @@ std::int64_t LastUsed(const fs::path& path) {
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
-    crc = ~crc;
-    for (char c : bytes) crc = CrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
 BundleCache::BundleCache(std::string root) : _root(std::move(root)) {}
 
 bool BundleCache::IsValidName(std::string_view name) {
@@ -98,16 +60,15 @@ std::string BundleCache::FolderOf(std::string_view name) const { return _root + 
 std::string BundleCache::Store(std::string_view name, std::uint32_t version, std::uint32_t crc, std::string_view bytes,
                                std::int64_t nowMs) {
     if (!IsValidName(name)) return fmt::format("bundle '{}': not a valid bundle name", name);
-    auto actual = Crc32(bytes);
+    auto actual = Core::Crypto::Crc32(bytes);
     if (actual != crc) {
         return fmt::format("bundle '{}': CRC mismatch (expected {:08x}, got {:08x})", name, crc, actual);
     }
-    std::error_code fsError;
-    fs::create_directories(FolderOf(name), fsError);
-    if (fsError) return fmt::format("bundle '{}': cannot create the cache folder: {}", name, fsError.message());
+    if (auto made = Core::Files::CreateFolder(FolderOf(name)); !made)
+        return fmt::format("bundle '{}': cannot create the cache folder: {}", name, made.message);
     auto path = fmt::format("{}/{}-{:08x}{}", FolderOf(name), version, crc, Extension);
-    auto error = _writer ? _writer(path, bytes) : WriteAtomically(path, bytes);
-    if (!error.empty()) return fmt::format("bundle '{}': {}", name, error);
+    if (auto written = Core::Files::Write(path, bytes); !written)
+        return fmt::format("bundle '{}': {}", name, written.message);
     Touch(path, nowMs);
     return {};
 }
@@ -144,7 +105,7 @@ std::size_t BundleCache::ClearAll(std::string_view name) {
     auto versions = Versions(name);
     std::size_t removed = 0;
     std::error_code error;
-    for (const auto& entry : versions) removed += fs::remove(entry.path, error) ? 1 : 0;
+    for (const auto& entry : versions) removed += Core::Files::Delete(entry.path) ? 1 : 0;
     if (IsValidName(name)) fs::remove(FolderOf(name), error);  // only when empty
     return removed;
 }
@@ -153,7 +114,7 @@ std::size_t BundleCache::ClearOthers(std::string_view name, std::uint32_t keepVe
     std::size_t removed = 0;
     std::error_code error;
     for (const auto& entry : Versions(name)) {
-        if (entry.version != keepVersion) removed += fs::remove(entry.path, error) ? 1 : 0;
+        if (entry.version != keepVersion) removed += Core::Files::Delete(entry.path) ? 1 : 0;
     }
     return removed;
 }
@@ -163,7 +124,7 @@ std::size_t BundleCache::RemoveExpired(std::int64_t nowMs, std::int64_t maxAgeMs
     std::error_code error;
     for (const auto& name : Names()) {
         for (const auto& entry : Versions(name)) {
-            if (nowMs - entry.lastUsedMs > maxAgeMs) removed += fs::remove(entry.path, error) ? 1 : 0;
+            if (nowMs - entry.lastUsedMs > maxAgeMs) removed += Core::Files::Delete(entry.path) ? 1 : 0;
         }
     }
     return removed;

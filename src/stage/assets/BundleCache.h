@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +8,9 @@
 
 namespace Quorlin::Stage {
 
-/// CRC-32 (the zip and PNG polynomial) of some bytes, continuing from `crc`.
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0);
-
 /// Downloaded bundles kept on disk: one folder for each bundle name, one file for each
 /// version and checksum ("kit/3-1a2b3c4d.bundle"). A file is stored only when its bytes match
-/// the CRC-32 the index gives.
+/// the CRC-32 the index gives (Core::Crc32), and written atomically through the file seam.
 class BundleCache {
 public:
     struct Entry {
@@ -23,13 +19,8 @@ public:
         std::string path;
         std::int64_t lastUsedMs = 0;  ///< when it was stored or last looked up (Unix milliseconds)
     };
-    /// Writes a file atomically; returns an error message, empty on success. The device layer
-    /// installs its atomic writer here so that every write passes through its seam.
-    using Writer = std::function<std::string(const std::string& path, std::string_view bytes)>;
-
     explicit BundleCache(std::string root);
     const std::string& Root() const { return _root; }
-    void SetWriter(Writer writer) { _writer = std::move(writer); }
 
     /// Checks the bytes against `crc` and stores them; returns an error message, empty on success.
     std::string Store(std::string_view name, std::uint32_t version, std::uint32_t crc, std::string_view bytes,
@@ -54,7 +45,6 @@ public:
 private:
     std::string FolderOf(std::string_view name) const;
     std::string _root;
-    Writer _writer;
 };
 
 }  // namespace Quorlin::Stage

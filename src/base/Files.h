@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "device/FileResult.h"
+#include "base/FileResult.h"
+#include "base/Ref.h"
 
-namespace Quorlin::Device {
+namespace Quorlin::Core {
 
 class FileSystem;
 
@@ -20,7 +21,8 @@ public:
 
     FileResult Begin();
     FileResult Append(std::string_view bytes);
-    /// Syncs, renames into place and syncs the folder.
+    /// Syncs, renames into place and syncs the folder. Once the rename is done the write counts as
+    /// done: a failed folder sync after it is logged as a warning, not returned.
     FileResult Commit();
     /// Closes and removes the temporary file.
     void Abandon();
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string _path;
+    Shared<FileSystem> _files;  ///< the seam in place when the write began, used for all its steps
     std::string _temporary;
     int _fd = -1;
     bool _failed = false;
@@ -47,4 +50,4 @@ public:
     static FileResult CreateFolder(const std::string& path);
 };
 
-}  // namespace Quorlin::Device
+}  // namespace Quorlin::Core

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "device/FileSystem.h"
-#include "device/Files.h"
+#include "base/FileSystem.h"
+#include "base/Files.h"
 #include "device/TempFolder.h"
 
-namespace Quorlin::Device {
+namespace Quorlin::Core {
 namespace {
 
 /// Fails the n-th counted step of a write (open, write, sync, close, rename, folder sync).
@@ -41,11 +41,6 @@ private:
     int _steps = 0;
 };
 
-struct UseFileSystem {
-    explicit UseFileSystem(FileSystem& fileSystem) { FileSystem::SetCurrent(&fileSystem); }
-    ~UseFileSystem() { FileSystem::SetCurrent(nullptr); }
-};
-
 std::size_t CountEntries(const std::string& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
@@ -57,17 +52,17 @@ TEST(AtomicWrite, EveryFailedStepLeavesTheOldFileOrTheNew) {
     int failAt = 1;
     for (; failAt < 20; ++failAt) {
         ASSERT_TRUE(Files::Write(path, oldText));
-        FailingFileSystem failing(failAt, EIO);
+        auto failing = MakeShared<FailingFileSystem>(failAt, EIO);
         FileResult result;
         {
-            UseFileSystem use(failing);
+            FileSystem::Override use(failing);
             result = Files::Write(path, newText);
         }
         std::string now;
         ASSERT_TRUE(Files::Read(path, now)) << "step " << failAt;
         EXPECT_TRUE(now == oldText || now == newText) << "step " << failAt << ": " << now;
         EXPECT_EQ(CountEntries(folder.Path()), 1u) << "a temporary file was left behind at step " << failAt;
-        if (failing.Steps() < failAt) {  // nothing failed: the write went through
+        if (failing->Steps() < failAt) {  // nothing failed: the write went through
             EXPECT_TRUE(result);
             EXPECT_EQ(now, newText);
             break;
@@ -92,8 +87,7 @@ TEST(AtomicWrite, FullDiskIsToldApartFromOtherFailures) {
     for (auto [error, outcome] : {Case{ENOSPC, FileOutcome::DiskFull}, Case{EDQUOT, FileOutcome::DiskFull},
                                   Case{EIO, FileOutcome::Failed}, Case{EACCES, FileOutcome::Failed}}) {
         Testing::TempFolder folder;
-        FailingFileSystem failing(2, error);  // the write itself
-        UseFileSystem use(failing);
+        FileSystem::Override use(MakeShared<FailingFileSystem>(2, error));  // the write itself
         auto result = Files::Write(folder.File("a.bin"), "bytes");
         EXPECT_EQ(result.outcome, outcome) << error;
         EXPECT_NE(result.message.find("a.bin"), std::string::npos) << result.message;
@@ -120,4 +114,4 @@ TEST(Files, ReadsMissingFilesAndFoldersPlainly) {
 }
 
 }  // namespace
-}  // namespace Quorlin::Device
+}  // namespace Quorlin::Core

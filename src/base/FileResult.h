@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 
-namespace Quorlin::Device {
+namespace Quorlin::Core {
 
 /// How a file operation ended.
 enum class FileOutcome { Ok, DiskFull, NotFound, Failed };
@@ -22,6 +22,6 @@ struct FileResult {
     static FileResult FromErrno(int code, const std::string& step, const std::string& path);
 };
 
-}  // namespace Quorlin::Device
+}  // namespace Quorlin::Core
 
-ENUM_NAMES(Quorlin::Device::FileOutcome, Ok, DiskFull, NotFound, Failed);
+ENUM_NAMES(Quorlin::Core::FileOutcome, Ok, DiskFull, NotFound, Failed);

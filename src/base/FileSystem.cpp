@@ -1,6 +1,6 @@
-#include "device/FileSystem.h"
+#include "base/FileSystem.h"
 
-#include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +11,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Quorlin::Device {
+namespace Quorlin::Core {
 namespace {
 
-std::atomic<FileSystem*> current{nullptr};
+struct Seam {
+    std::mutex mutex;
+    Shared<FileSystem> current = MakeShared<FileSystem>();
+};
+
+Seam& GetSeam() {
+    static Seam seam;
+    return seam;
+}
+
+Shared<FileSystem> Exchange(Shared<FileSystem> next) {
+    auto& seam = GetSeam();
+    std::lock_guard lock(seam.mutex);
+    return std::exchange(seam.current, std::move(next));
+}
 
 }  // namespace
 
@@ -82,12 +96,17 @@ int FileSystem::Read(const std::string& path, std::string& bytes) {
     return 0;
 }
 
-FileSystem& FileSystem::Current() {
-    static FileSystem real;
-    FileSystem* replaced = current.load();
-    return replaced ? *replaced : real;
+Shared<FileSystem> FileSystem::Current() {
+    auto& seam = GetSeam();
+    std::lock_guard lock(seam.mutex);
+    return seam.current;
 }
 
-void FileSystem::SetCurrent(FileSystem* fileSystem) { current.store(fileSystem); }
+FileSystem::Override::Override(Shared<FileSystem> fileSystem) {
+    if (!fileSystem) ThrowNullRef("an empty file system override");
+    _previous = Exchange(std::move(fileSystem));
+}
 
-}  // namespace Quorlin::Device
+FileSystem::Override::~Override() { Exchange(std::move(_previous)); }
+
+}  // namespace Quorlin::Core

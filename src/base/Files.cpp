@@ -1,4 +1,4 @@
-#include "device/Files.h"
+#include "base/Files.h"
 
 #include <atomic>
 #include <cerrno>
@@ -11,9 +11,9 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
-#include "device/FileSystem.h"
+#include "base/FileSystem.h"
 
-namespace Quorlin::Device {
+namespace Quorlin::Core {
 namespace {
 
 std::atomic<unsigned> temporaryCounter{0};
@@ -47,8 +47,9 @@ AtomicWriter::~AtomicWriter() { Abandon(); }
 FileResult AtomicWriter::Begin() {
     Abandon();
     _failed = false;
+    _files = FileSystem::Current();
     _temporary = fmt::format("{}.tmp-{}-{}", _path, ::getpid(), temporaryCounter++);
-    int error = FileSystem::Current().Open(_temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644, _fd);
+    int error = _files->Open(_temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644, _fd);
     if (error) {
         _fd = -1;
         _failed = true;
@@ -59,7 +60,7 @@ FileResult AtomicWriter::Begin() {
 
 FileResult AtomicWriter::Append(std::string_view bytes) {
     if (_fd < 0 || _failed) return FileResult::FromErrno(EBADF, "write", _path);
-    int error = FileSystem::Current().Write(_fd, bytes.data(), bytes.size());
+    int error = _files->Write(_fd, bytes.data(), bytes.size());
     if (error) {
         _failed = true;
         return FileResult::FromErrno(error, "write", _path);
@@ -72,7 +73,7 @@ FileResult AtomicWriter::Commit() {
         Abandon();
         return FileResult::FromErrno(EBADF, "write", _path);
     }
-    auto& files = FileSystem::Current();
+    auto& files = *_files;
     if (int error = files.Sync(_fd)) {
         Abandon();
         return FileResult::FromErrno(error, "sync", _path);
@@ -89,14 +90,14 @@ FileResult AtomicWriter::Commit() {
     _temporary.clear();
     // The new content is in place; a failed folder sync only means it may not survive a power cut.
     if (int error = files.SyncFolder(FolderOf(_path)))
-        Core::Log::Warning("{} (the file is written)", FileResult::FromErrno(error, "sync folder of", _path).message);
+        Log::Warning("{} (the file is written)", FileResult::FromErrno(error, "sync folder of", _path).message);
     return {};
 }
 
 void AtomicWriter::Abandon() {
-    auto& files = FileSystem::Current();
-    if (_fd >= 0) files.Close(std::exchange(_fd, -1));
-    if (!_temporary.empty()) files.Remove(std::exchange(_temporary, {}));
+    if (!_files) return;
+    if (_fd >= 0) _files->Close(std::exchange(_fd, -1));
+    if (!_temporary.empty()) _files->Remove(std::exchange(_temporary, {}));
 }
 
 FileResult Files::Write(const std::string& path, std::string_view bytes) {
@@ -107,7 +108,7 @@ FileResult Files::Write(const std::string& path, std::string_view bytes) {
 }
 
 FileResult Files::Read(const std::string& path, std::string& bytes) {
-    return FileResult::FromErrno(FileSystem::Current().Read(path, bytes), "read", path);
+    return FileResult::FromErrno(FileSystem::Current()->Read(path, bytes), "read", path);
 }
 
 std::string Files::ReadText(const std::string& path) {
@@ -118,7 +119,7 @@ std::string Files::ReadText(const std::string& path) {
 }
 
 FileResult Files::Delete(const std::string& path) {
-    return FileResult::FromErrno(FileSystem::Current().Remove(path), "delete", path);
+    return FileResult::FromErrno(FileSystem::Current()->Remove(path), "delete", path);
 }
 
 bool Files::Exists(const std::string& path) {
@@ -127,7 +128,7 @@ bool Files::Exists(const std::string& path) {
 }
 
 FileResult Files::CreateFolder(const std::string& path) {
-    return FileResult::FromErrno(FileSystem::Current().MakeFolders(path), "create folder", path);
+    return FileResult::FromErrno(FileSystem::Current()->MakeFolders(path), "create folder", path);
 }
 
-}  // namespace Quorlin::Device
+}  // namespace Quorlin::Core

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <string>
 
-namespace Quorlin::Device {
+#include "base/Ref.h"
+
+namespace Quorlin::Core {
 
 /// The one seam for file system calls. Every step of a write goes through it, so a test can
 /// fail any one step (or fill the disk) and see what the caller is left with. Each operation
@@ -27,10 +29,22 @@ public:
     /// Reads a whole file.
     virtual int Read(const std::string& path, std::string& bytes);
 
-    /// The file system every device class uses.
-    static FileSystem& Current();
-    /// Replaces it (tests); null restores the real one. The caller keeps ownership.
-    static void SetCurrent(FileSystem* fileSystem);
+    /// The file system every file write and read of the program goes through. Hold the answer
+    /// for the length of one operation, so that all its steps see the same file system.
+    static Shared<FileSystem> Current();
+
+    /// Puts a file system in place for its lifetime (tests), then restores the one before.
+    /// Overrides nest; the file system stays alive while any operation still uses it.
+    class Override {
+    public:
+        explicit Override(Shared<FileSystem> fileSystem);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        Shared<FileSystem> _previous;
+    };
 };
 
-}  // namespace Quorlin::Device
+}  // namespace Quorlin::Core
