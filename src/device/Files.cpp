@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "device/FileSystem.h"
 
 namespace Quorlin::Device {
@@ -87,7 +88,8 @@ FileResult AtomicWriter::Commit() {
     }
     _temporary.clear();
     // The new content is in place; a failed folder sync only means it may not survive a power cut.
-    if (int error = files.SyncFolder(FolderOf(_path))) return FileResult::FromErrno(error, "sync folder of", _path);
+    if (int error = files.SyncFolder(FolderOf(_path)))
+        Core::Log::Warning("{} (the file is written)", FileResult::FromErrno(error, "sync folder of", _path).message);
     return {};
 }
 

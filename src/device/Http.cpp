@@ -355,6 +355,15 @@ HttpHandle Http::Send(HttpRequest request, Done done) {
     auto& engine = GetEngine();
     auto id = engine.NextId();
     engine.callbacks.emplace(id, std::move(done));
+    if (auto problem = request.Problem(); !problem.empty()) {
+        Core::Log::Error("http: refused {}: {}", request.Url(), problem);
+        HttpResponse response;
+        response.id = id;
+        response.failure = HttpFailure::Invalid;
+        response.error = std::move(problem);
+        engine.Deliver(std::move(response));
+        return HttpHandle(id);
+    }
     if (engine.lineCut) {
         HttpResponse response;
         response.id = id;

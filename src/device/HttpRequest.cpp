@@ -1,8 +1,36 @@
 #include "device/HttpRequest.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include <fmt/format.h>
 
 namespace Quorlin::Device {
+namespace {
+
+/// A header name is a token: visible ASCII except separators.
+bool IsToken(std::string_view name) {
+    constexpr std::string_view separators = "()<>@,;:\\\"/[]?={} \t";
+    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u > 0x20 && u < 0x7F && separators.find(c) == std::string_view::npos;
+    });
+}
+
+bool IsSafeValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        out += u < 0x20 || u == 0x7F ? fmt::format("\\x{:02x}", u) : std::string(1, c);
+    }
+    return out;
+}
+
+}  // namespace
 
 HttpRequest& HttpRequest::Field(std::string name, std::string value) {
     _form.push_back({std::move(name), std::move(value), {}, {}});
@@ -35,6 +63,15 @@ HttpRequest& HttpRequest::Timeout(float seconds) {
 HttpRequest& HttpRequest::ToFile(std::string path) {
     _file = std::move(path);
     return *this;
+}
+
+std::string HttpRequest::Problem() const {
+    for (const auto& [name, value] : _headers) {
+        if (!IsToken(name)) return fmt::format("header name '{}' is not a token", Printable(name));
+        if (!IsSafeValue(value))
+            return fmt::format("header '{}' has a value with CR, LF or NUL: '{}'", name, Printable(value));
+    }
+    return {};
 }
 
 bool HttpRequest::IsMultipart() const {

@@ -36,6 +36,8 @@ public:
                       std::string mimeType = "application/octet-stream");
     /// A raw body with its content type (replaces any form).
     HttpRequest& Body(std::string body, std::string contentType);
+    /// An extra header. The name must be a token and the value free of CR, LF and NUL; otherwise
+    /// Http refuses the whole request (see Problem).
     HttpRequest& Header(std::string name, std::string value);
     /// The whole call, connection included, must finish within this many seconds.
     HttpRequest& Timeout(float seconds);
@@ -46,6 +48,8 @@ public:
     const std::string& Url() const { return _url; }
     const std::vector<FormPart>& Form() const { return _form; }
     bool IsMultipart() const;
+    /// Why the request must not go out (a header that could split it), empty when it may.
+    std::string Problem() const;
     const std::string& RawBody() const { return _body; }
     const std::string& ContentType() const { return _contentType; }
     const std::vector<std::pair<std::string, std::string>>& Headers() const { return _headers; }

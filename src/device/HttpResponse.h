@@ -14,6 +14,7 @@ enum class HttpFailure {
     Timeout,  ///< the call's time-out ran out
     Status,   ///< the server answered with an error status (400 and above)
     File,     ///< the answer could not be written to its file
+    Invalid,  ///< the request was refused before sending (a header name or value that is not allowed)
 };
 
 /// The outcome of one HTTP call, delivered on the main thread.
@@ -31,4 +32,4 @@ struct HttpResponse {
 
 }  // namespace Quorlin::Device
 
-ENUM_NAMES(Quorlin::Device::HttpFailure, None, Network, Timeout, Status, File);
+ENUM_NAMES(Quorlin::Device::HttpFailure, None, Network, Timeout, Status, File, Invalid);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -77,6 +78,14 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() { _values.clear(); }
 
 FileResult KeyValueStore::Save() {
+    if (!_readFailure.Ok()) {
+        // The file holds settings this store never saw: writing now would replace them.
+        FileResult refused = _readFailure;
+        refused.message = fmt::format("not saving over '{}' after a failed read ({}); reload first", _path,
+                                      _readFailure.message);
+        Core::Log::Error("settings: {}", refused.message);
+        return refused;
+    }
     auto folder = std::filesystem::path(_path).parent_path().string();
     if (!folder.empty()) {
         if (auto result = Files::CreateFolder(folder); !result) return result;
@@ -92,6 +101,7 @@ void KeyValueStore::Load() {
     _values.clear();
     _problem.clear();
     _setAside.clear();
+    _readFailure = {};
     std::string text;
     auto read = Files::Read(_path, text);
     if (read.outcome == FileOutcome::NotFound) return;
@@ -100,6 +110,7 @@ void KeyValueStore::Load() {
     _values.clear();
     _problem = read ? error : read.message;
     if (!read) {
+        _readFailure = read;
         Core::Log::Error("settings: {}", _problem);
         return;
     }

@@ -36,7 +36,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the file atomically.
+    /// Writes the file atomically. Refused while the last read failed for another reason than a
+    /// missing file, so that settings the store could not read are never written over.
     FileResult Save();
     /// Reads the file again, dropping unsaved changes.
     void Reload();
@@ -61,6 +62,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::string _problem;
     std::string _setAside;
+    FileResult _readFailure;  ///< set while the last read failed (not for a missing file)
 };
 
 }  // namespace Quorlin::Device

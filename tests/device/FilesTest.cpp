@@ -72,8 +72,14 @@ TEST(AtomicWrite, EveryFailedStepLeavesTheOldFileOrTheNew) {
             EXPECT_EQ(now, newText);
             break;
         }
-        EXPECT_FALSE(result) << "step " << failAt << " failed but the write reported success";
-        EXPECT_EQ(result.code, EIO);
+        // The answer tells the caller which state it is left with: once the rename has put the
+        // new content in place, a failed folder sync is no failed write.
+        if (now == newText) {
+            EXPECT_TRUE(result) << "step " << failAt << " came after the rename: " << result.message;
+        } else {
+            EXPECT_FALSE(result) << "step " << failAt << " failed but the write reported success";
+            EXPECT_EQ(result.code, EIO);
+        }
     }
     EXPECT_GE(failAt, 6) << "open, write, sync, close, rename and folder sync are separate steps";
 }

@@ -59,6 +59,9 @@ protected:
         s.Put("/put", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("PUT " + req.get_header_value("Content-Type") + " " + req.body, "text/plain");
         });
+        s.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("X-Tag") + (req.has_header("X-Evil") ? " +evil" : ""), "text/plain");
+        });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such level", "text/plain");
@@ -110,6 +113,30 @@ TEST_F(HttpTest, QueryGoesOutExactlyAsGiven) {
         auto answer = Call(HttpRequest::Get(_base + "/echo" + query));
         EXPECT_EQ(answer.text, "GET /echo" + query);
     }
+}
+
+TEST_F(HttpTest, HeadersThatCouldSplitTheRequestAreRefused) {
+    struct Case {
+        std::string name, value;
+        bool sent;
+    };
+    Core::Log::SetEcho(false);
+    for (const auto& c : {Case{"X-Tag", "plain value: with ; and = and \t tab", true},
+                          Case{"X-Tag", "a\r\nX-Evil: 1", false}, Case{"X-Tag", "a\nX-Evil: 1", false},
+                          Case{"X-Tag", "a\rX-Evil: 1", false}, Case{"X-Tag", std::string("a\0b", 3), false},
+                          Case{"X-Evil: 1\r\nX-Tag", "b", false}, Case{"X Tag", "b", false},
+                          Case{"X-Tag:", "b", false}, Case{"", "b", false}, Case{"X-T\xC3\xA4g", "b", false}}) {
+        auto answer = Call(HttpRequest::Get(_base + "/headers").Header(c.name, c.value));
+        if (c.sent) {
+            EXPECT_TRUE(answer.Ok()) << answer.error;
+            EXPECT_EQ(answer.text, c.value);
+        } else {
+            EXPECT_EQ(answer.failure, HttpFailure::Invalid) << c.name << ": " << answer.text;
+            EXPECT_NE(answer.error.find("header"), std::string::npos) << answer.error;
+            EXPECT_EQ(answer.status, 0) << "nothing went out";
+        }
+    }
+    Core::Log::SetEcho(true);
 }
 
 TEST_F(HttpTest, FailuresHaveTheirKinds) {

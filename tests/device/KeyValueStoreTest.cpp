@@ -92,5 +92,35 @@ TEST(KeyValueStore, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(KeyValueStore(path).GetInt("coins"), 10);
 }
 
+TEST(KeyValueStore, AfterAFailedReadSaveIsRefusedUntilAReloadSucceeds) {
+    QuietLog quiet;
+    Testing::TempFolder folder;
+    auto path = folder.File("settings.json");
+    {
+        KeyValueStore first(path);
+        first.SetInt("coins", 10);
+        ASSERT_TRUE(first.Save());
+    }
+    struct Unreadable : FileSystem {
+        int Read(const std::string&, std::string&) override { return EIO; }
+    } unreadable;
+    FileSystem::SetCurrent(&unreadable);
+    KeyValueStore store(path);
+    FileSystem::SetCurrent(nullptr);
+    EXPECT_FALSE(store.HasKey("coins"));
+    store.SetBool("music", false);
+    auto refused = store.Save();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.code, EIO);
+    EXPECT_NE(refused.message.find("settings.json"), std::string::npos) << refused.message;
+    EXPECT_EQ(KeyValueStore(path).GetInt("coins"), 10) << "the unread settings were written over";
+
+    store.Reload();
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    store.SetBool("music", false);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(KeyValueStore(path).GetBool("music", true));
+}
+
 }  // namespace
 }  // namespace Quorlin::Device

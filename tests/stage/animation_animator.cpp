@@ -65,6 +65,7 @@ event 1     OnCompleteShow
 )"},
     {"Shown", "length 1\nloop\nevent 0.5 Mark tick\n"},
     {"Hide", "length 0.5\nevent 0.5 Mark hidden\n"},
+    {"Spin", "length 2\nloop\ntrack . Animator.speed\n  0 1\n  2 1\n"},
 };
 
 const char* const statesText = R"(state Hidden Hide
@@ -200,6 +201,32 @@ TEST_F(AnimatorTest, AnEventHandlerThatDestroysOrHidesItsWindowDoesNoHarm) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnCompleteShow"), 0) << how;
     }
     EXPECT_FALSE(node);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnimatorTest, FieldsChangedWhilePlayingKeepTheStateByNameOrStopTheLayer) {
+    // A track on the animator's own field reloads its states every frame while the state plays.
+    struct Case {
+        const char* states;
+        const char* inlineStates;
+        const char* expected;
+    };
+    for (auto c : {Case{"", "state Spinning Spin", "Spinning"}, Case{"", "state Other Hide", ""},
+                   Case{"Window", "", ""}}) {
+        TextFields::Values values{{"states", ""}, {"inline", "state Spinning Spin"}};
+        TextFields first(values);
+        animator->Bind(first);
+        animator->OnFieldsChanged();
+        animator->Play("Spinning", 0, 0);
+        Frames(3);
+        EXPECT_EQ(animator->CurrentState(), "Spinning");
+        values = {{"states", c.states}, {"inline", c.inlineStates}};
+        TextFields second(values);
+        animator->Bind(second);
+        animator->OnFieldsChanged();
+        Frames(3);
+        EXPECT_EQ(animator->CurrentState(), c.expected) << c.inlineStates;
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -125,6 +125,7 @@ TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
 }
 
 TEST_F(Cameras, TexturesOfAClosedContextAreDeadAfterReopening) {
+    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
     auto old = SolidSprite(red, 8, 8);
     display->Close();
     EXPECT_FALSE(old->GetTexture()->IsLoaded());

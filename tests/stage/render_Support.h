@@ -27,6 +27,16 @@ inline Display& SharedDisplay() {
     return *display;
 }
 
+/// Under the leak checker, closing a context shows the GL driver's own leaks; tests that close
+/// and reopen the display run in ordinary builds only.
+constexpr bool DriverLeaksOnClose() {
+#ifdef LUMORA_SANITIZE
+    return true;
+#else
+    return false;
+#endif
+}
+
 inline std::uint32_t Rgba(int r, int g, int b, int a = 255) {
     return std::uint32_t(r) << 24 | std::uint32_t(g) << 16 | std::uint32_t(b) << 8 | std::uint32_t(a);
 }

@@ -212,6 +212,7 @@ TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
 }
 
 TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
+    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
     auto& fonts = FontLibrary::Instance();
     if (!fonts.Find("DejaVuSans")) fonts.Load("DejaVuSans", ReadFile(DejaVu));
     TextStyle style;

@@ -50,12 +50,19 @@ void Animator::SetStates(std::shared_ptr<const AnimatorStates> states) {
 void Animator::EnsureLoaded() {
     if (_loaded) return;
     _loaded = true;
+    // The layers point into the old list: it stays alive until they point into the new one.
+    auto old = std::move(_list);
     if (!_inline.empty()) {
         std::vector<TemplateError> errors;
         _list = std::make_shared<AnimatorStates>(AnimatorStates::Parse(_inline, Name() + "/Animator", &errors));
         for (auto& e : errors) Core::Log::Error("{}:{}: {}", e.file, e.line, e.reason);
     } else if (!_states.empty()) {
         _list = Clips::LoadStates(_states);
+    }
+    for (auto& layer : _layers) {
+        if (!layer.state) continue;
+        layer.state = _list ? _list->Find(layer.state->name) : nullptr;
+        if (!layer.state) layer = Layer();  // the state is gone from the list: the layer stops
     }
 }
 

@@ -198,9 +198,11 @@ void Host::Draw() {
 
 void Host::Pace() {
     if (_settings.stepped && _settings.offscreen) return;
-    if (_settings.vsync && !_settings.stepped) return;
-    if (_settings.targetFrameRate <= 0) return;
-    double wait = _frameStart + 1.0 / _settings.targetFrameRate - Seconds();
+    // With vsync the swap has waited already and this wait is over at once; without it (or
+    // where the display cannot sync) the frame waits for the target rate here.
+    int rate = Time::TargetFrameRate();  // game code may change it at any time
+    if (rate <= 0) return;
+    double wait = _frameStart + 1.0 / rate - Seconds();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

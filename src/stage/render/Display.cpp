@@ -33,8 +33,10 @@ struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     glm::ivec2 size{0};
-    // Without a window surface that can change size, the screen is a framebuffer of ours.
-    bool ownSurface = false;
+    // The screen is a framebuffer of ours, shown by a blit on Swap: its pixels are always defined
+    // (a window's may not be where it is hidden or off the desktop) and it follows resizes at once.
+    bool ownSurface = true;
+    bool offscreenDriver = false;
     GLuint framebuffer = 0, color = 0, depthStencil = 0;
 
     void ReleaseSurface() {
@@ -105,7 +107,7 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
     contextAlive = true;
     ++contextGeneration;
     const char* driver = SDL_GetCurrentVideoDriver();
-    _impl->ownSurface = driver && std::string_view(driver) == "offscreen";
+    _impl->offscreenDriver = driver && std::string_view(driver) == "offscreen";
     OnResized(width, height);
     SetVsync(false);
 }
@@ -127,18 +129,23 @@ void Display::Close() {
 bool Display::IsOpen() const { return _impl->window != nullptr; }
 
 void Display::Resize(int width, int height) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || width <= 0 || height <= 0) return;
     SDL_SetWindowSize(_impl->window, width, height);
-    OnResized(width, height);
+    // The window system may report the new drawable size only with its event: take the request now.
+    ApplySize(width, height);
 }
 
 void Display::OnResized(int width, int height) {
     int w = width, h = height;
     if (_impl->window) SDL_GL_GetDrawableSize(_impl->window, &w, &h);
-    // Some drivers report the old drawable size until the next event; trust the request then.
-    if (w <= 0 || h <= 0 || _impl->ownSurface) w = width, h = height;
-    if (_impl->ownSurface && _impl->size != glm::ivec2(w, h)) _impl->MakeSurface(w, h);
-    _impl->size = {w, h};
+    if (w <= 0 || h <= 0) w = width, h = height;
+    ApplySize(w, h);
+}
+
+void Display::ApplySize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (_impl->ownSurface && _impl->size != glm::ivec2(width, height)) _impl->MakeSurface(width, height);
+    _impl->size = {width, height};
     Camera::SetScreenSize(_impl->size);
 }
 
@@ -150,7 +157,19 @@ void Display::SetVsync(bool on) {
 }
 
 void Display::Swap() {
-    if (IsOpen()) SDL_GL_SwapWindow(_impl->window);
+    if (!IsOpen()) return;
+    if (_impl->offscreenDriver) return;  // nothing to show
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_impl->window, &w, &h);
+    if (w <= 0 || h <= 0) w = _impl->size.x, h = _impl->size.y;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const bool same = w == _impl->size.x && h == _impl->size.y;
+    glBlitFramebuffer(0, 0, _impl->size.x, _impl->size.y, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(_impl->window);
 }
 
 void Display::Finish() {

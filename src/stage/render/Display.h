@@ -39,7 +39,7 @@ public:
     void OnResized(int width, int height);
     glm::ivec2 Size() const;
     void SetVsync(bool on);
-    /// Shows the frame.
+    /// Shows the frame in the window (a copy of the screen framebuffer); nothing under the offscreen driver.
     void Swap();
     /// Waits until drawing has finished (measurements).
     void Finish();
@@ -57,11 +57,12 @@ public:
     static bool HasContext();
     /// Bumped each time a context opens; GL names from an older context are dead.
     static std::uint64_t ContextGeneration();
-    /// The framebuffer that stands for the screen: 0 for a window, or the display's own
-    /// framebuffer when there is no real window surface (offscreen), which follows Resize.
+    /// The framebuffer that stands for the screen: the display's own, which follows Resize at once
+    /// and which Swap shows in the window.
     static std::uint32_t ScreenFramebuffer();
 
 private:
+    void ApplySize(int width, int height);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -57,6 +57,19 @@ void main() {
 }
 )";
 
+// The common case, without straight alpha or grey: the cheapest fragment work.
+constexpr const char* PlainSpriteSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 constexpr const char* TextSource = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -115,6 +128,7 @@ struct Batch {
     bool clearStencil;  // every stencil value was handed out: start the stencil over first
     GLuint texture;
     bool straight;
+    bool grey;  // some vertex has a grey amount: the full sprite shader
     Material material;
     StencilMode stencil;
     std::uint8_t stencilRef;
@@ -129,8 +143,10 @@ using namespace RendererLocal;
 
 struct Renderer::Impl {
     bool ready = false;
-    GLuint programs[3] = {0, 0, 0};  // sprite, text, mask
-    GLint viewProjection[3] = {-1, -1, -1};
+    static constexpr int ProgramCount = 4;
+    GLuint programs[ProgramCount] = {0, 0, 0, 0};  // plain sprite, text, mask, full sprite
+    GLint viewProjection[ProgramCount] = {-1, -1, -1, -1};
+    bool usesStencil = false;
     GLint straight = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0;
@@ -177,15 +193,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::Impl::Init() {
     if (ready) return;
-    programs[0] = Gl::LinkProgram(VertexSource, SpriteSource);
+    programs[0] = Gl::LinkProgram(VertexSource, PlainSpriteSource);
     programs[1] = Gl::LinkProgram(VertexSource, TextSource);
     programs[2] = Gl::LinkProgram(VertexSource, MaskSource);
-    for (int i = 0; i < 3; ++i) {
+    programs[3] = Gl::LinkProgram(VertexSource, SpriteSource);
+    for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         viewProjection[i] = glGetUniformLocation(programs[i], "uViewProjection");
         glUniform1i(glGetUniformLocation(programs[i], "uTexture"), 0);
     }
-    straight = glGetUniformLocation(programs[0], "uStraight");
+    straight = glGetUniformLocation(programs[3], "uStraight");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glGenBuffers(1, &ibo);
@@ -302,6 +319,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     auto sourceIndices = list.Indices();
     auto clips = list.Clips();
     groupStencil.assign(groups.size(), 0);
+    usesStencil = false;
     nextStencil = 1;
     bool clearStencilNext = false;
 
@@ -361,6 +379,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
                         sourceVertices.begin() + item.firstVertex + item.vertexCount);
+        bool grey = false;
+        if (item.state.material == Material::Sprite || item.state.material == Material::Additive)
+            for (std::uint32_t v = base; v < vertices.size() && !grey; ++v) grey = vertices[v].grey != 0;
         const std::uint32_t firstIndex = static_cast<std::uint32_t>(indices.size());
         if (item.indexCount == 0) {
             for (std::uint32_t q = 0; q < item.vertexCount / 4; ++q) {
@@ -380,12 +401,14 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
                 last.straight == straight) {
                 last.indexCount += count;
+                last.grey = last.grey || grey;
                 continue;
             }
         }
-        batches.push_back(Batch{clearStencilNext, handle, straight, item.state.material, stencil, ref, scissor,
+        batches.push_back(Batch{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
                                 scissorRect, firstIndex, count});
         clearStencilNext = false;
+        usesStencil = usesStencil || stencil != StencilMode::Off;
     }
 }
 
@@ -414,7 +437,7 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     bool scissorOn = false;
     glm::ivec4 currentScissor{-1};
     glActiveTexture(GL_TEXTURE0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         glUniformMatrix4fv(viewProjection[i], 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
     }
@@ -431,13 +454,16 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
             if (!scissorOn) glDisable(GL_SCISSOR_TEST);
             currentScissor = glm::ivec4(-1);
         }
-        const int program = batch.material == Material::Text ? 1 : batch.material == Material::MaskWrite ? 2 : 0;
+        const int program = batch.material == Material::Text        ? 1
+                            : batch.material == Material::MaskWrite ? 2
+                            : batch.grey || batch.straight          ? 3
+                                                                    : 0;
         if (program != currentProgram) {
             glUseProgram(programs[program]);
             currentProgram = program;
             currentStraight = -1;
         }
-        if (program == 0 && currentStraight != int(batch.straight)) {
+        if (program == 3 && currentStraight != int(batch.straight)) {
             glUniform1f(straight, batch.straight ? 1.0f : 0.0f);
             currentStraight = batch.straight;
         }
@@ -528,18 +554,25 @@ void Renderer::RenderCamera(const Camera& camera) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    glStencilMask(0xFF);
-    glClearStencil(0);
+    // Clear only what this camera uses; a scissor only when it draws part of its target.
+    const glm::ivec2 targetSize = camera.TargetSize();
+    const bool partial = viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
+    GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
     if (camera.ClearFlags() == CameraClear::SolidColor) {
         const glm::vec4 c = camera.BackgroundColor();
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        clear |= GL_COLOR_BUFFER_BIT;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (clear) {
+        if (partial) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        }
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(clear);
+        glDisable(GL_SCISSOR_TEST);
+    }
     RenderStats& stats = _stats;
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
