@@ -31,6 +31,8 @@
 namespace Quorlin::Game::Pack {
 
 namespace fs = std::filesystem;
+using Core::Crypto::Crc32;
+using Core::Crypto::Sha256Hex;
 
 namespace {
 
@@ -619,7 +621,7 @@ void Run::WriteBundles() {
                                "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
-        for (const auto& [path, bytes] : entries) key.Add(path).Add(Core::Crypto::Sha256Hex(bytes));
+        for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
         const auto bundleKey = "b-" + key.Key();
         std::string zip;
         if (auto cached = _cache->Get(bundleKey)) {
@@ -629,7 +631,7 @@ void Run::WriteBundles() {
             _cache->Put(bundleKey, zip);
             ++_stats.bundlesWritten;
         }
-        _bundleFiles[bundle.name] = bundle.name + "_" + Core::Crypto::Sha256Hex(zip).substr(0, 8) + ".bundle";
+        _bundleFiles[bundle.name] = bundle.name + "_" + Sha256Hex(zip).substr(0, 8) + ".bundle";
         _bundleBytes[bundle.name] = std::move(zip);
     }
 }
@@ -656,7 +658,7 @@ void Run::WriteFolders() {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
         nlohmann::json item = {{"name", bundle.name}, {"file", file},         {"version", bundle.version},
-                               {"crc", Core::Crypto::Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
+                               {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"deps", bundle.deps}};
         (bundle.host ? hostIndex : shippedIndex)["bundles"].push_back(item);
         (bundle.host ? host : shipped)[file] = bytes;
     }
