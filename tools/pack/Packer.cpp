@@ -33,6 +33,8 @@
 namespace Quorlin::Game::Pack {
 
 namespace fs = std::filesystem;
+using Core::Crypto::Crc32;
+using Core::Crypto::Sha256Hex;
 
 namespace {
 
@@ -626,7 +628,7 @@ void Run::WriteBundles() {
                                "bundle \"" + bundle.name + "\" has no content");
         KeyBuilder key;
         key.Add(BundleVersion);
-        for (const auto& [path, bytes] : entries) key.Add(path).Add(Core::Crypto::Sha256Hex(bytes));
+        for (const auto& [path, bytes] : entries) key.Add(path).Add(Sha256Hex(bytes));
         const auto bundleKey = "b-" + key.Key();
         std::string zip;
         if (auto cached = _cache->Get(bundleKey)) {
@@ -636,7 +638,7 @@ void Run::WriteBundles() {
             _cache->Put(bundleKey, zip);
             ++_stats.bundlesWritten;
         }
-        _bundleFiles[bundle.name] = bundle.name + "_" + Core::Crypto::Sha256Hex(zip).substr(0, 8) + ".bundle";
+        _bundleFiles[bundle.name] = bundle.name + "_" + Sha256Hex(zip).substr(0, 8) + ".bundle";
         _bundleBytes[bundle.name] = std::move(zip);
     }
 }
@@ -663,8 +665,8 @@ void Run::WriteFolders() {
         const auto& bytes = _bundleBytes[bundle.name];
         const auto& file = _bundleFiles[bundle.name];
         (bundle.host ? hostIndex : shippedIndex)
-            .bundles.push_back({bundle.name, file, static_cast<std::uint32_t>(bundle.version),
-                                Core::Crypto::Crc32(bytes), bytes.size(), bundle.deps});
+            .bundles.push_back({bundle.name, file, static_cast<std::uint32_t>(bundle.version), Crc32(bytes),
+                                bytes.size(), bundle.deps});
         (bundle.host ? host : shipped)[file] = bytes;
     }
     shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";
