@@ -119,7 +119,6 @@ Figures MeasureFloor() {
     FloorBench bench;
     auto& display = *Display::Current();
     Figures figures;
-    figures.drawCalls = bench.DrawCalls();
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
         double start = Milliseconds();
         bench.DrawFrame(static_cast<float>(frame) * kDelta);
@@ -129,6 +128,7 @@ Figures MeasureFloor() {
         if (frame < kWarmFrames) continue;
         figures.cpuMs.push_back(submitted - start);
         figures.frameMs.push_back(finished - start);
+        figures.drawCalls = bench.DrawCalls();
     }
     return figures;
 }
@@ -193,19 +193,17 @@ Figures MeasureSprites() {
         world.BeginFrame(kDelta);
         world.Update();
         world.LateUpdate();
-        double updated = Milliseconds();
-        for (Camera* camera : Camera::AllCameras()) renderer.Collect(*camera);
-        double collected = Milliseconds();
-        renderer.RenderFrame();
-        display.Finish();
-        double drawn = Milliseconds();
+        renderer.RenderFrame();  // collects, sorts, batches, writes the vertices and submits
+        double submitted = Milliseconds();
+        display.Finish();  // waits for the rasteriser
+        double finished = Milliseconds();
         world.EndFrame();
         double ended = Milliseconds();
         if (frame < kWarmFrames) continue;
-        // Our own code: the frame's phases and collecting the draws, without the GL submit.
-        figures.cpuMs.push_back((updated - start) + (collected - updated) + (ended - drawn));
-        // The whole frame as the game runs it (RenderFrame collects again by itself).
-        figures.frameMs.push_back((updated - start) + (drawn - collected) + (ended - drawn));
+        // Our own code: every phase of the frame, the renderer's included, without the wait for the drawing.
+        figures.cpuMs.push_back((submitted - start) + (ended - finished));
+        // The whole frame, drawing finished.
+        figures.frameMs.push_back(ended - start);
         figures.drawCalls = renderer.LastStats().drawCalls;
     }
     return figures;
@@ -228,18 +226,20 @@ bool Measure(const std::string& scene, const std::string& pictures, std::ostream
     settings.stepped = true;
     settings.vsync = false;
     Host host(settings);
-    // Other scenes are measured against the floor in the same run, on the same display.
+    // Every scene is measured against the floor in the same run, on the same display; the floor
+    // goes first so that the picture shows the scene.
     double floorMs = scene == "floor" ? 0.0 : Median(MeasureFloor().frameMs);
     auto figures = run();
+    if (scene == "floor") floorMs = Median(figures.frameMs);
     std::filesystem::create_directories(pictures);
     Display::SavePng(Display::Current()->ReadPixels(), pictures + "/measure-" + scene + ".png");
     char line[320];
-    int length = std::snprintf(
-        line, sizeof line, "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f",
-        scene.c_str(), Median(figures.frameMs), Percentile99(figures.cpuMs), figures.drawCalls, ResidentMegabytes());
-    if (floorMs > 0 && length > 0 && length < static_cast<int>(sizeof line))
-        std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length),
-                      ",\"floorFrameMs\":%.3f,\"ofFloor\":%.2f", floorMs, Median(figures.frameMs) / floorMs);
+    double frameMs = Median(figures.frameMs);
+    std::snprintf(line, sizeof line,
+                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f,"
+                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f",
+                  scene.c_str(), frameMs, Percentile99(figures.cpuMs), figures.drawCalls, ResidentMegabytes(), floorMs,
+                  floorMs > 0 ? frameMs / floorMs : 0.0);
     out << line << "}\n";
     return true;
 }

@@ -138,6 +138,7 @@ FloorBench::~FloorBench() {
 
 void FloorBench::DrawFrame(float time) {
     Impl& impl = *_impl;
+    _drawCalls = 0;
     const glm::vec2 size = Camera::ScreenSize();
     const glm::vec2 full[4] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
     WriteQuad(impl.vertices.data(), full, {0, 1, 1, 0}, 0xFFFFFFFFu);
@@ -169,8 +170,10 @@ void FloorBench::DrawFrame(float time) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, impl.background);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
     glBindTexture(GL_TEXTURE_2D, impl.tile);
     glDrawElements(GL_TRIANGLES, TileCount * 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(6 * sizeof(std::uint32_t)));
+    ++_drawCalls;
     glBindVertexArray(0);
 }
 

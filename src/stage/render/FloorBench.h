@@ -16,11 +16,13 @@ public:
     ~FloorBench();
     /// Moves the tiles a little (as tweens would) and draws one frame; `time` in seconds.
     void DrawFrame(float time);
-    int DrawCalls() const { return 2; }
+    /// The draw calls the last DrawFrame issued.
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    int _drawCalls = 0;
 };
 
 }  // namespace Quorlin::Stage
