@@ -3,7 +3,7 @@
 
 LUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 LUMORA_STAMPS="$LUMORA_ROOT/build/.stamps"
-LUMORA_JOBS="${LUMORA_JOBS:-3}"
+LUMORA_JOBS="${LUMORA_JOBS:-$(nproc)}"
 
 # Debian 12 packages the build, the tests and the packer need.
 LUMORA_APT_PACKAGES=(
@@ -13,6 +13,7 @@ LUMORA_APT_PACKAGES=(
     nlohmann-json3-dev libpugixml-dev libfmt-dev libutfcpp-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpng-dev librsvg2-dev libcairo2-dev fonts-dejavu-core
     libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool imagemagick
 )
 
 lumora_say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -83,8 +84,8 @@ lumora_pack() {
     packer="$(lumora_bin "$preset")/lumora-pack"
     [ -d "$LUMORA_ROOT/content" ] || return 0
     if [ ! -x "$packer" ]; then
-        echo "lumora-pack is not built yet; content not packed" >&2
-        return 0
+        echo "lumora-pack is not built: content not packed" >&2
+        return 1
     fi
     "$packer" --content "$LUMORA_ROOT/content" --out "$(lumora_shipped "$preset")" -j "$LUMORA_JOBS" --quiet
 }
