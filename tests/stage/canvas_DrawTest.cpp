@@ -42,10 +42,10 @@ protected:
         SpriteRegistry::Instance().Remove("test/frame");
         RenderTest::TearDown();
     }
-    Ref<Ui::Image> Picture(glm::vec2 size, Ref<Node> parent = {}) {
+    Ref<Image> Picture(glm::vec2 size, Ref<Node> parent = {}) {
         auto node = Node::Create("image", parent ? parent : root);
         node->AddComponent<RectTransform>()->SetSizeDelta(size);
-        return node->AddComponent<Ui::Image>();
+        return node->AddComponent<Image>();
     }
 
     Ref<Node> root;
@@ -56,7 +56,7 @@ protected:
 TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     auto image = Picture({40, 20});
     image->SetSprite("test/frame");
-    image->SetType(Ui::Image::Type::Sliced);
+    image->SetType(Image::Type::Sliced);
     const auto picture = Render();
     EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
     EXPECT_TRUE(Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
@@ -68,7 +68,7 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
 
 TEST_F(CanvasDraw, FilledImagesDrawTheirShare) {
     auto bar = Picture({40, 20});
-    bar->SetType(Ui::Image::Type::Filled);
+    bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0.5f);
     auto picture = Render();

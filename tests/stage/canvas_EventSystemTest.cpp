@@ -57,20 +57,20 @@ TEST_F(CanvasEvents, WhatLetsThePointerThrough) {
     Target("below", {400, 400});
     struct Case {
         const char* name;
-        std::function<void(Node&, Ui::Image&)> change;
+        std::function<void(Node&, Image&)> change;
         std::string hit;
     };
     const Case cases[] = {
-        {"an invisible target still takes taps", [](Node&, Ui::Image& i) { i.SetAlpha(0); }, "above"},
-        {"not a raycast target", [](Node&, Ui::Image& i) { i.SetRaycastTarget(false); }, "below"},
-        {"an inactive node", [](Node& n, Ui::Image&) { n.SetActive(false); }, "below"},
-        {"a disabled image", [](Node&, Ui::Image& i) { i.SetEnabled(false); }, "below"},
+        {"an invisible target still takes taps", [](Node&, Image& i) { i.SetAlpha(0); }, "above"},
+        {"not a raycast target", [](Node&, Image& i) { i.SetRaycastTarget(false); }, "below"},
+        {"an inactive node", [](Node& n, Image&) { n.SetActive(false); }, "below"},
+        {"a disabled image", [](Node&, Image& i) { i.SetEnabled(false); }, "below"},
         {"a group that does not block raycasts",
-         [](Node& n, Ui::Image&) { n.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "below"},
+         [](Node& n, Image&) { n.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "below"},
         {"a group that is only not interactable",
-         [](Node& n, Ui::Image&) { n.AddComponent<CanvasGroup>()->SetInteractable(false); }, "above"},
+         [](Node& n, Image&) { n.AddComponent<CanvasGroup>()->SetInteractable(false); }, "above"},
         {"outside its mask",
-         [](Node& n, Ui::Image&) {
+         [](Node& n, Image&) {
              n.Parent()->AddComponent<RectMask2D>();
              n.GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
          },
@@ -115,7 +115,7 @@ TEST_F(CanvasEvents, ButtonsClickOnlyWhenTheyMay) {
     Tap({300, 300});  // beside it
     EXPECT_EQ(clicks->count, 1);
 
-    button->GetNode().GetComponent<Ui::Image>()->SetAlpha(0);  // transparent: still a button
+    button->GetNode().GetComponent<Image>()->SetAlpha(0);  // transparent: still a button
     Tap({90, 40});
     EXPECT_EQ(clicks->count, 2);
 
@@ -250,10 +250,10 @@ TEST_F(CanvasEvents, PressedButtonsSquashAndComeBack) {
 
     // A colour tint instead: the target graphic darkens while held.
     button->SetTransition(Selectable::Transition::ColorTint);
-    button->SetTargetGraphic(node.GetComponent<Ui::Image>());
+    button->SetTargetGraphic(node.GetComponent<Image>());
     EventSystem::Instance().PointerDown(0, Screen({0, 0}));
     EventSystem::Instance().Process();
     for (int frame = 0; frame < 12; ++frame) World::Instance().Step(1.0f / 60);
-    EXPECT_LT(node.GetComponent<Ui::Image>()->Color().r, 0.9f);
+    EXPECT_LT(node.GetComponent<Image>()->Color().r, 0.9f);
     EXPECT_EQ(node.LocalScale().x, 1.0f);
 }

@@ -42,9 +42,9 @@ protected:
         return rect;
     }
     /// A box with an image that takes the pointer.
-    Ref<Ui::Image> Target(const char* name, glm::vec2 size, glm::vec2 at = {0, 0}, Ref<Node> parent = {}) {
+    Ref<Image> Target(const char* name, glm::vec2 size, glm::vec2 at = {0, 0}, Ref<Node> parent = {}) {
         auto rect = Box(name, size, at, parent);
-        return rect->GetNode().AddComponent<Ui::Image>();
+        return rect->GetNode().AddComponent<Image>();
     }
     /// Window pixels of a point given in canvas units from the centre (y up).
     static glm::vec2 Screen(glm::vec2 canvasPoint) { return {540 + canvasPoint.x, 960 - canvasPoint.y}; }

@@ -11,7 +11,7 @@ using CanvasTweens = CanvasFixture;
 TEST_F(CanvasTweens, ShortcutsReachTheirValuesAndEndWithTheirNode) {
     auto rect = Box("panel", {100, 100}, {0, 0});
     auto group = rect->GetNode().AddComponent<CanvasGroup>();
-    auto image = rect->GetNode().AddComponent<Ui::Image>();
+    auto image = rect->GetNode().AddComponent<Image>();
     rect->DOAnchorPosY(300, 0.5f);
     rect->DOSizeDelta({200, 50}, 0.5f);
     group->DOFade(0, 0.5f);

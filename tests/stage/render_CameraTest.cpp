@@ -52,7 +52,7 @@ TEST_F(Cameras, CullingMaskAndDepthRangeChooseWhatDraws) {
     auto behind = Add(blue, {10, 0, -15});  // 5 units behind the camera
     camera->SetCullingMask(~(1u << 5));
     camera->SetNearPlane(-3);
-    Image image = Render();
+    Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -10, 0), black));
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
     camera->SetCullingMask(1u << 5 | 1u);
@@ -73,7 +73,7 @@ TEST_F(Cameras, ViewportsAndDepthOrderComposeTwoCameras) {
     second->SetDepth(1);
     second->SetClearFlags(CameraClear::SolidColor);
     second->SetBackgroundColor({0, 0, 1, 1});
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -20, 0), red));
     EXPECT_TRUE(Testing::Near(At(image, 20, 0), blue));
     EXPECT_EQ(Renderer::Instance().LastStats().cameras, 2);
@@ -93,7 +93,7 @@ TEST_F(Cameras, ARenderTextureShowsUprightThroughASprite) {
     auto shown = Node::Create("shown")->AddComponent<SpriteRenderer>();
     shown->SetSprite(Core::MakeShared<Sprite>("target", target, Rect{0, 0, 16, 16}));
     shown->GetNode().SetLocalScale({2, 2, 1});
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, 0, 8), red));
     EXPECT_TRUE(Testing::Near(At(image, 0, -8), blue));
     EXPECT_TRUE(Testing::Near(At(image, -14, 14), Testing::Rgba(0, 255, 0)));
@@ -102,7 +102,7 @@ TEST_F(Cameras, ARenderTextureShowsUprightThroughASprite) {
 TEST_F(Cameras, ResizingTheDisplayResizesWhatIsDrawn) {
     display->Resize(100, 40);
     camera->SetBackgroundColor({1, 0, 0, 1});
-    const Image image = Render();
+    const Bitmap image = Render();
     ASSERT_EQ(image.width, 100);
     ASSERT_EQ(image.height, 40);
     EXPECT_TRUE(Testing::Near(image.At(99, 39), red));
@@ -111,7 +111,7 @@ TEST_F(Cameras, ResizingTheDisplayResizesWhatIsDrawn) {
 
 TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
     Add(red, {-4, 0, 0});
-    const Image image = Render();
+    const Bitmap image = Render();
     const std::string path = ::testing::TempDir() + "render_shot.png";
     Display::SavePng(image, path);
     std::ifstream file(path, std::ios::binary);
@@ -144,7 +144,7 @@ class Atlases : public Testing::RenderTest {};
 
 TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     // A 4 x 2 page: left half red, right half blue.
-    Image page{4, 2, {}};
+    Bitmap page{4, 2, {}};
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 4 < 2;
         page.rgba.insert(page.rgba.end(), {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255), 255});
@@ -177,7 +177,7 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
 }
 
 TEST_F(Atlases, BadAtlasesAreRefusedWithTheReason) {
-    const auto png = Display::EncodePng(Image{2, 2, std::vector<std::uint8_t>(16, 255)});
+    const auto png = Display::EncodePng(Bitmap{2, 2, std::vector<std::uint8_t>(16, 255)});
     auto reader = [&](std::string_view) { return png; };
     struct Case {
         const char* json;

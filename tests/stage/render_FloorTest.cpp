@@ -14,7 +14,7 @@ TEST_F(Floor, DrawsTheBackgroundAndTheTiles) {
     display->Resize(720, 1280);
     FloorBench floor;
     floor.DrawFrame(0);
-    const Image image = display->ReadPixels();
+    const Bitmap image = display->ReadPixels();
     // The tiles overlap as on a stacked board and cover most of the screen; the sky shows at the edges.
     int cream = 0, sky = 0;
     for (int y = 0; y < image.height; y += 4)

@@ -38,7 +38,7 @@ public:
 
 TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     Add(SolidSprite(red, 10, 6), {5, 0, 0});
-    const Image image = Render();
+    const Bitmap image = Render();
     // 10 x 6 centred on (5, 0): x from 0 to 10, y from -3 to 3.
     EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
     EXPECT_TRUE(Testing::Near(At(image, 9, 2), red));
@@ -80,7 +80,7 @@ TEST_F(SpriteDrawing, FlipAndScaleFollowTheNode) {
     auto sprite = Core::MakeShared<Sprite>("halves", texture, Rect{0, 0, 8, 4});
     auto renderer = Add(sprite, {0, 0, 0});
     renderer->GetNode().SetLocalScale({2, 2, 1});
-    Image image = Render();
+    Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -7, 0), red));
     EXPECT_TRUE(Testing::Near(At(image, 6, 0), blue));
     renderer->SetFlipX(true);
@@ -99,7 +99,7 @@ TEST_F(SpriteDrawing, SlicedSpritesKeepCornersAndShowNoSeams) {
     auto renderer = Add(sprite, {0, 0, 0});
     renderer->SetDrawMode(SpriteDrawMode::Sliced);
     renderer->SetSize({40, 20});
-    const Image image = Render();
+    const Bitmap image = Render();
     // The rectangle spans x -20..20, y -10..10; corners stay 2 x 2.
     EXPECT_TRUE(Testing::Near(At(image, -20, 9), blue));
     EXPECT_TRUE(Testing::Near(At(image, 19, -10), blue));
@@ -181,7 +181,7 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
     makeTile(14, MaskInteraction::VisibleOutsideMask);
     // A renderer outside the groups is not affected by their masks.
     Add(SolidSprite(green, 4, 4), {0, 20, 0})->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -18, 0), red));
     EXPECT_TRUE(Testing::Near(At(image, -10, 0), black));
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
@@ -204,7 +204,7 @@ TEST_F(SpriteDrawing, MoreMasksThanStencilValuesStartTheStencilOver) {
     for (int i = 1; i < 255; ++i) maskedTile({1000, 0, 0}, {1000, 0, 0}, green);
     // The 256th mask lies far away, so its face over the first tile's mask must stay hidden.
     maskedTile({0, 0, 0}, {1000, 0, 0}, blue);
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -3, 0), red));
     EXPECT_TRUE(Testing::Near(At(image, 3, 0), black));
 }
@@ -216,7 +216,7 @@ TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
     inner->AddComponent<ClipBox>()->box = Rect{0, -5, 20, 10};
     Add(SolidSprite(red, 60, 60), {0, 0, 0}, 0, outer);
     Add(SolidSprite(blue, 60, 60), {0, 0, 0}, 1, inner);
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -20, -20), red));
     EXPECT_TRUE(Testing::Near(At(image, -21, 0), black));
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));  // outside the outer box
@@ -233,7 +233,7 @@ TEST_F(SpriteDrawing, AdditiveAndStraightAlphaBlendCorrectly) {
     auto texture = MakeTexture(
         4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
     Add(Core::MakeShared<Sprite>("straight", texture, Rect{0, 0, 4, 4}), {10, 0, 0});
-    const Image image = Render();
+    const Bitmap image = Render();
     EXPECT_TRUE(Testing::Near(At(image, -10, 0), Testing::Rgba(150, 25, 0), 4));
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), Testing::Rgba(0, 128, 0), 4));
 }

@@ -82,12 +82,12 @@ public:
         return Core::MakeShared<Sprite>("solid", texture, Rect{0, 0, float(width), float(height)});
     }
 
-    Image Render() {
+    Bitmap Render() {
         Renderer::Instance().RenderFrame();
         return display->ReadPixels();
     }
     /// The pixel whose centre is nearest to world point (x + 0.5, y + 0.5).
-    static std::uint32_t At(const Image& image, int worldX, int worldY) {
+    static std::uint32_t At(const Bitmap& image, int worldX, int worldY) {
         return image.At(image.width / 2 + worldX, image.height / 2 - 1 - worldY);
     }
 

@@ -197,7 +197,7 @@ TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
     node->SetLocalPosition({-30, -30, 0});
     auto drawer = node->AddComponent<TextDrawer>();
     drawer->layout = TextLayout::Layout("I", style, {60, 60});
-    const Image image = Render();
+    const Bitmap image = Render();
     // The stem of the I is white; beside it the outline is red; far off is black.
     int white = 0, red = 0;
     for (int y = 0; y < 64; ++y)
@@ -225,7 +225,7 @@ TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
     auto node = Node::Create("text");
     node->SetLocalPosition({-30, -30, 0});
     node->AddComponent<TextDrawer>()->layout = TextLayout::Layout("I", style, {60, 60});
-    const Image image = Render();
+    const Bitmap image = Render();
     int lit = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) lit += Testing::Near(image.At(x, y), Testing::Rgba(255, 255, 255), 8) ? 1 : 0;

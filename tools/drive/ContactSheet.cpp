@@ -11,9 +11,9 @@ constexpr std::array<std::uint8_t, 4> kPaper{0xF8, 0xE6, 0xCC, 0xFF};
 
 }  // namespace
 
-Stage::Image Shrink(const Stage::Image& picture, int factor) {
+Stage::Bitmap Shrink(const Stage::Bitmap& picture, int factor) {
     factor = std::max(1, factor);
-    Stage::Image small;
+    Stage::Bitmap small;
     small.width = std::max(1, picture.width / factor);
     small.height = std::max(1, picture.height / factor);
     small.rgba.assign(static_cast<std::size_t>(small.width) * small.height * 4, 0);
@@ -33,8 +33,8 @@ Stage::Image Shrink(const Stage::Image& picture, int factor) {
     return small;
 }
 
-Stage::Image ContactSheet(const std::vector<Stage::Image>& pictures, int columns, int shrink) {
-    Stage::Image sheet;
+Stage::Bitmap ContactSheet(const std::vector<Stage::Bitmap>& pictures, int columns, int shrink) {
+    Stage::Bitmap sheet;
     if (pictures.empty()) return sheet;
     columns = std::clamp(columns, 1, static_cast<int>(pictures.size()));
     const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;

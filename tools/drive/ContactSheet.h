@@ -9,9 +9,9 @@ namespace Quorlin::Game::Drive {
 /// Pictures shrunk by `shrink` (a box filter) and laid out left to right, top to bottom, in
 /// `columns` columns with a gap, on the paper colour. Pictures of other sizes are shrunk to
 /// the first one's cell.
-Stage::Image ContactSheet(const std::vector<Stage::Image>& pictures, int columns, int shrink);
+Stage::Bitmap ContactSheet(const std::vector<Stage::Bitmap>& pictures, int columns, int shrink);
 
 /// A picture shrunk by a whole factor, averaging each block of pixels.
-Stage::Image Shrink(const Stage::Image& picture, int factor);
+Stage::Bitmap Shrink(const Stage::Bitmap& picture, int factor);
 
 }  // namespace Quorlin::Game::Drive

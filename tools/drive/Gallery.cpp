@@ -50,7 +50,7 @@ std::string FileName(std::string name) {
 
 // One template on a fresh canvas, windows opened, after the motion settles. False when it
 // does not load or logs an error.
-bool Draw(Stage::Host& host, const std::string& name, Stage::Image& picture, std::string& fault) {
+bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, std::string& fault) {
     std::string firstError;
     auto previous = Core::Log::SetListener([&](std::string_view message, std::string_view, Core::LogType type) {
         if (firstError.empty() && (type == Core::LogType::Error || type == Core::LogType::Exception))
@@ -85,9 +85,9 @@ bool DrawGallery(const AppOptions& options, const std::string& folder, std::ostr
     for (const auto& orientation : kOrientations) {
         host.Resize(orientation.size);
         host.Frame();
-        std::vector<Stage::Image> pictures;
+        std::vector<Stage::Bitmap> pictures;
         for (const auto& name : names) {
-            Stage::Image picture;
+            Stage::Bitmap picture;
             std::string fault;
             if (!Draw(host, name, picture, fault)) {
                 allDrawn = false;

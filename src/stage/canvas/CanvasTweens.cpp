@@ -61,13 +61,9 @@ Tween ScrollRect::DOVerticalNormalizedPos(float to, float duration) {
         to, duration);
 }
 
-namespace Ui {
-
 Tween Image::DOFillAmount(float to, float duration) {
     return Tween::To(
         this, [this] { return FillAmount(); }, [this](float a) { SetFillAmount(a); }, to, duration);
 }
-
-}  // namespace Ui
 
 }  // namespace Quorlin::Stage

@@ -10,23 +10,21 @@
 
 namespace Quorlin::Stage {
 
-namespace Ui {
 STAGE_REGISTER(Image);
-}  // namespace Ui
 STAGE_REGISTER(RawImage);
 
-void Ui::Image::Changed() {
+void Image::Changed() {
     SetVerticesDirty();
     if (auto node = NodeRef()) LayoutRebuilder::MarkForRebuild(*node);
 }
 
-void Ui::Image::SetSprite(std::string name) {
+void Image::SetSprite(std::string name) {
     if (name == _sprite) return;
     _sprite = std::move(name);
     Changed();
 }
 
-std::optional<SpriteFrame> Ui::Image::Frame() const {
+std::optional<SpriteFrame> Image::Frame() const {
     if (_sprite.empty()) return std::nullopt;
     auto sprite = SpriteRegistry::Instance().Find(_sprite);
     if (!sprite) return std::nullopt;
@@ -39,50 +37,50 @@ std::optional<SpriteFrame> Ui::Image::Frame() const {
     return frame;
 }
 
-const Texture* Ui::Image::MainTexture() const {
+const Texture* Image::MainTexture() const {
     if (_sprite.empty()) return nullptr;
     auto sprite = SpriteRegistry::Instance().Find(_sprite);
     return sprite ? sprite->GetTexture().Get() : nullptr;
 }
 
-void Ui::Image::SetType(Type type) {
+void Image::SetType(Type type) {
     _type = type;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetFillMethod(FillMethod method) {
+void Image::SetFillMethod(FillMethod method) {
     _fillMethod = method;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetFillOrigin(int origin) {
+void Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetFillAmount(float amount) {
+void Image::SetFillAmount(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == _fillAmount) return;
     _fillAmount = amount;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetFillClockwise(bool clockwise) {
+void Image::SetFillClockwise(bool clockwise) {
     _fillClockwise = clockwise;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetFillCenter(bool fill) {
+void Image::SetFillCenter(bool fill) {
     _fillCenter = fill;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetPreserveAspect(bool preserve) {
+void Image::SetPreserveAspect(bool preserve) {
     _preserveAspect = preserve;
     SetVerticesDirty();
 }
 
-void Ui::Image::SetNativeSize() {
+void Image::SetNativeSize() {
     auto frame = Frame();
     auto rect = GetNode().GetComponent<RectTransform>();
     if (!frame || !rect) return;
@@ -90,7 +88,7 @@ void Ui::Image::SetNativeSize() {
     rect->SetSizeDelta(frame->size);
 }
 
-void Ui::Image::BuildMesh(UIMesh& mesh) {
+void Image::BuildMesh(UIMesh& mesh) {
     const Core::Color color = DrawColor();
     Rect rect = LocalRect();
     const auto frame = Frame();
@@ -113,7 +111,7 @@ void Ui::Image::BuildMesh(UIMesh& mesh) {
     }
 }
 
-LayoutSizes Ui::Image::LayoutSizesOn(int axis) {
+LayoutSizes Image::LayoutSizesOn(int axis) {
     const auto frame = Frame();
     if (!frame) return {};
     if (_type == Type::Sliced || _type == Type::Tiled) {
@@ -123,7 +121,7 @@ LayoutSizes Ui::Image::LayoutSizesOn(int axis) {
     return {0.0f, frame->size[axis], 0.0f};
 }
 
-void Ui::Image::Bind(Core::Fields& fields) {
+void Image::Bind(Core::Fields& fields) {
     Graphic::Bind(fields);
     FIELDS(fields, _sprite, _type, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise, _fillCenter, _preserveAspect,
            _greyAmount);

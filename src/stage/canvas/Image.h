@@ -13,10 +13,6 @@
 
 namespace Quorlin::Stage {
 
-/// Canvas images live in their own namespace: the stage's `Image` is a picture read back from
-/// the screen. Templates name this component "Image".
-namespace Ui {
-
 /// A sprite on the canvas, by name ("kit/button_green"): simple, nine-sliced, tiled or filled
 /// (a bar or a radial clock), tinted, optionally greyed. Without a sprite it is a plain
 /// rectangle of its colour.
@@ -70,8 +66,6 @@ private:
     float _greyAmount = 0.0f;
 };
 
-}  // namespace Ui
-
 /// A texture on the canvas with its own texture coordinates (x, y, width, height): render
 /// textures, downloaded pictures.
 class RawImage : public Graphic {
@@ -95,5 +89,5 @@ private:
 
 }  // namespace Quorlin::Stage
 
-ENUM_NAMES(Quorlin::Stage::Ui::Image::Type, Simple, Sliced, Tiled, Filled);
+ENUM_NAMES(Quorlin::Stage::Image::Type, Simple, Sliced, Tiled, Filled);
 ENUM_NAMES(Quorlin::Stage::FillMethod, Horizontal, Vertical, Radial360);

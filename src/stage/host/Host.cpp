@@ -210,7 +210,7 @@ void Host::Pace() {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-Image Host::TakePicture() {
+Bitmap Host::TakePicture() {
     Canvas::PrepareFrame();
     Renderer::Instance().RenderFrame();
     _lastDrawCalls = Renderer::Instance().LastStats().drawCalls;

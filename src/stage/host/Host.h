@@ -11,7 +11,7 @@
 namespace Quorlin::Stage {
 
 class Display;
-struct Image;
+struct Bitmap;
 
 /// The frame loop: owns the display and runs frames in the order the stage expects:
 /// time, input and clicks, Update, LateUpdate, drawing, end of frame. Window events become
@@ -41,7 +41,7 @@ public:
     void AddPump(std::function<void()> pump);
 
     /// Draws a frame now and returns its picture (in stepped mode drawing happens only here).
-    Image TakePicture();
+    Bitmap TakePicture();
 
     /// Resizes the window (and the drawing surface); a resize event follows in the next frame.
     void Resize(glm::ivec2 size);

@@ -23,8 +23,8 @@ GLuint screenFramebuffer = 0;
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
 
-std::uint32_t Image::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("Image::At outside the image");
+std::uint32_t Bitmap::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("Bitmap::At outside the image");
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
@@ -176,8 +176,8 @@ void Display::Finish() {
     if (IsOpen()) glFinish();
 }
 
-Image Display::ReadPixels() const {
-    Image image;
+Bitmap Display::ReadPixels() const {
+    Bitmap image;
     if (!IsOpen()) return image;
     image.width = _impl->size.x;
     image.height = _impl->size.y;
@@ -211,7 +211,7 @@ void PngFlush(png_structp) {}
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
 
-std::vector<std::uint8_t> Display::EncodePng(const Image& image) {
+std::vector<std::uint8_t> Display::EncodePng(const Bitmap& image) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * image.height * 4)
         throw std::runtime_error("PNG: the image is empty or its size does not match its pixels");
     std::vector<std::uint8_t> out;
@@ -239,7 +239,7 @@ std::vector<std::uint8_t> Display::EncodePng(const Image& image) {
     return out;
 }
 
-void Display::SavePng(const Image& image, const std::string& path) {
+void Display::SavePng(const Bitmap& image, const std::string& path) {
     std::vector<std::uint8_t> bytes = EncodePng(image);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) throw std::runtime_error("cannot write " + path);

@@ -11,7 +11,7 @@
 namespace Quorlin::Stage {
 
 /// Pixels read back from the screen: RGBA8, rows top first.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -44,10 +44,10 @@ public:
     /// Waits until drawing has finished (measurements).
     void Finish();
     /// The current back buffer, rows top first.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
     /// Writes an image as PNG; throws std::runtime_error when the file cannot be written.
-    static void SavePng(const Image& image, const std::string& path);
-    static std::vector<std::uint8_t> EncodePng(const Image& image);
+    static void SavePng(const Bitmap& image, const std::string& path);
+    static std::vector<std::uint8_t> EncodePng(const Bitmap& image);
 
     /// The SDL window (SDL_Window*), for the input code.
     void* NativeWindow() const;
