@@ -250,7 +250,7 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
          "templates/room/Room.xml", 2, "no field 'sprit'"},
         {"unknown clip of a state", "templates/room/Room.xml",
          "<Node name=\"Room\">\n  <Animator inline=\"state Show ui/Show; state Hide ui/Hide\"/>\n</Node>\n",
-         "templates/room/Room.xml", 2, "missing clip \"ui/hide\""},
+         "templates/room/Room.xml", 2, "missing clip 'ui/Hide'"},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
         {"clip with an unknown property", "clips/ui/Show.clip", "length 1\ntrack . wobble\n", "clips/ui/Show.clip", 2,

@@ -213,11 +213,13 @@ TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
 }
 
 // The kind of asset a field names comes from its component's Bind, not from the key's spelling:
-// an AudioSource's `clip` and a Button's `clickSound` are sounds.
-TEST_F(TemplateTest, FieldsMarkedAsSoundsAreCheckedAgainstTheSounds) {
+// an AudioSource's `clip` and a Button's `clickSound` are sounds, a Text's `font` is a font, and
+// an Animator's `inline` list names the clips its states play.
+TEST_F(TemplateTest, FieldsMarkedAsAssetsAreCheckedAgainstTheirKind) {
     CheckContext context;
     context.soundExists = [](std::string_view name) { return name == "kit/click"; };
-    context.clipExists = [](std::string_view) { return false; };
+    context.clipExists = [](std::string_view name) { return name == "kit/Show"; };
+    context.fontExists = [](std::string_view name) { return name == "Nunito-Black"; };
     const struct {
         const char* text;
         const char* fault;  // empty when the template is sound
@@ -226,6 +228,12 @@ TEST_F(TemplateTest, FieldsMarkedAsSoundsAreCheckedAgainstTheSounds) {
         {"<Node><AudioSource clip=\"kit/none\"/></Node>", "missing sound 'kit/none'"},
         {"<Node><Button clickSound=\"kit/click\"/></Node>", ""},
         {"<Node><Button clickSound=\"kit/none\"/></Node>", "missing sound 'kit/none'"},
+        {"<Node><Text font=\"Nunito-Black\"/></Node>", ""},
+        {"<Node><Text font=\"Nunito-Thin\"/></Node>", "missing font 'Nunito-Thin'"},
+        {"<Node><Animator inline=\"state Show kit/Show\"/></Node>", ""},
+        {"<Node><Animator inline=\"state Show kit/Show; state Hide kit/Hide speed 2\"/></Node>",
+         "missing clip 'kit/Hide' of state 'Hide'"},
+        {"<Node><Animator inline=\"state Show kit/Show; go Show\"/></Node>", "state list: "},
     };
     for (auto& c : cases) {
         auto found = Templates::Check("sounds", c.text, context);
@@ -233,7 +241,8 @@ TEST_F(TemplateTest, FieldsMarkedAsSoundsAreCheckedAgainstTheSounds) {
             EXPECT_EQ(found, std::vector<TemplateError>{}) << c.text;
         } else {
             ASSERT_EQ(found.size(), 1u) << c.text;
-            EXPECT_EQ(found[0].reason, c.fault);
+            EXPECT_EQ(found[0].reason.substr(0, std::string(c.fault).size()), c.fault) << found[0].reason;
+            EXPECT_EQ(found[0].line, 1);
         }
     }
 }

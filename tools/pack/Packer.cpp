@@ -20,10 +20,10 @@
 #include "pack/BundleWriter.h"
 #include "pack/Cache.h"
 #include "pack/ContentError.h"
+#include "pack/ContentNames.h"
 #include "pack/IconSet.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
-#include "pack/TemplateCheck.h"
 #include "pack/ThreadPool.h"
 #include "stage/animation/Clips.h"
 #include "stage/assets/BundleIndex.h"
@@ -543,6 +543,7 @@ Stage::CheckContext Run::ContextFor(const BundleListing& bundle) const {
     context.clipExists = exists(_names.clips, "clips/", ".clip");
     context.soundExists = exists(_names.sounds, "sounds/", ".wav");
     context.templateExists = exists(_names.templates, "templates/", ".xml");
+    context.fontExists = exists(_names.fonts, "", ".ttf");
     context.statesExists = [](std::string_view) { return false; };  // state lists are written inline for now
     context.templateText = [this, visible](std::string_view name) -> std::optional<std::string> {
         for (const auto& [bundle, path] : _templates) {
@@ -574,7 +575,6 @@ void Run::CheckTemplates() {
     std::vector<Stage::TemplateError> faults;
     for (const auto& [bundle, path] : _templates) {
         const auto& text = _entries.at(bundle).at(path);
-        CheckTemplateAssets(text, ContentFile(path), Listing(bundle).visible, _names);
         const auto name = NameOf(path, "templates");
         AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Listing(bundle))), name, ContentFile(path));
     }

@@ -31,6 +31,7 @@ void Animator::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _states, _inline, _speed);
     MarkAsset(fields, "states", AssetKind::States);
+    MarkAsset(fields, "inline", AssetKind::InlineStates);
 }
 
 void Animator::OnCreated() {

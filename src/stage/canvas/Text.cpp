@@ -189,6 +189,7 @@ void Text::Bind(Core::Fields& fields) {
     Graphic::Bind(fields);
     FIELDS(fields, _text, _font, _fontSize, _alignment, _wrap, _bestFit, _minFontSize, _richText, _upperCase,
            _outlineColor, _outlineWidth, _lineSpacing);
+    MarkAsset(fields, "font", AssetKind::Font);
     if (fields.Reading()) Changed();
 }
 

@@ -115,7 +115,8 @@ constexpr std::uint32_t HooksOf() {
 }
 
 /// What kind of asset a text field names, so the checkers can refuse a missing one.
-enum class AssetKind { Sprite, Clip, Sound, Template, States };
+/// `InlineStates` is a state list written in the field itself; the clips it names are checked.
+enum class AssetKind { Sprite, Clip, Sound, Template, States, Font, InlineStates };
 
 /// A Fields visitor that wants to know which fields must be set and which name assets.
 class FieldHintSink {

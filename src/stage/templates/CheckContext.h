@@ -15,6 +15,7 @@ struct CheckContext {
     Exists clipExists;
     Exists soundExists;
     Exists templateExists;
+    Exists fontExists;
     Exists statesExists;  ///< animator state lists
     /// The text of another template (for `from`, slots and variants); empty when unknown.
     std::function<std::optional<std::string>(std::string_view name)> templateText;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "stage/animation/AnimatorStates.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/ComponentSchema.h"
 #include "stage/scene/Node.h"
@@ -548,9 +549,25 @@ private:
             case AssetKind::States:
                 exists = &_context.statesExists, what = "state list";
                 break;
+            case AssetKind::Font:
+                exists = &_context.fontExists, what = "font";
+                break;
+            case AssetKind::InlineStates:
+                return CheckInlineStates(attr);
         }
         if (*exists && !(*exists)(attr.value))
             Fail(attr.file, attr.line, std::string("missing ") + what + " '" + attr.value + "'");
+    }
+
+    // A state list written in the field: its faults and every clip its states play.
+    void CheckInlineStates(const Attr& attr) {
+        std::vector<TemplateError> faults;
+        auto states = AnimatorStates::Parse(attr.value, attr.file, &faults);
+        for (auto& fault : faults) Fail(attr.file, attr.line, "state list: " + fault.reason);
+        if (!_context.clipExists) return;
+        for (auto& state : states.states)
+            if (!_context.clipExists(state.clip))
+                Fail(attr.file, attr.line, "missing clip '" + state.clip + "' of state '" + state.name + "'");
     }
 
     const Parsed& _parsed;

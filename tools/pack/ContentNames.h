@@ -18,11 +18,4 @@ struct ContentNames {
 bool NameVisible(const std::map<std::string, std::set<std::string>>& table, const std::vector<std::string>& bundles,
                  const std::string& name, const char* folder, const char* extension);
 
-/// Checks the names the stage's template checker does not know as assets: every font a `font`
-/// field names (or a field whose name ends in "font") and every clip of an Animator's `inline`
-/// states must be in `bundles` (the template's own bundle and its dependencies). Text that is not
-/// a template is left to that checker. Throws ContentError with the line.
-void CheckTemplateAssets(const std::string& text, const std::string& file, const std::vector<std::string>& bundles,
-                         const ContentNames& names);
-
 }  // namespace Quorlin::Game::Pack
