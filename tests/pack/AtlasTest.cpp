@@ -4,7 +4,9 @@
 #include <cstring>
 #include <random>
 
+#include "base/Json.h"
 #include "pack/AtlasBuilder.h"
+#include "stage/render/Atlas.h"
 
 namespace Quorlin::Game::Pack {
 namespace {
@@ -71,6 +73,33 @@ TEST(Atlas, PaddingRepeatsTheEdgePixels) {
     }
     EXPECT_NE(atlas.json.find("\"kit/dot\""), std::string::npos);
     EXPECT_NE(atlas.json.find("\"kit_0.png\""), std::string::npos);
+}
+
+// The file is written with the record the stage reads, so every sprite's numbers come back.
+TEST(Atlas, JsonReadsBackAsTheStageRecord) {
+    AtlasSprite sliced, plain;
+    sliced.name = "kit/button";
+    sliced.image = Image(40, 30);
+    sliced.border = {10, 8, 12, 6};
+    sliced.pivot = {0.25, 0.75};
+    sliced.scale = 3;
+    plain.name = "kit/dot";
+    plain.image = Image(4, 4);
+    const auto atlas = BuildAtlas("kit", {sliced, plain});
+    Stage::AtlasRecord record;
+    std::string error;
+    ASSERT_TRUE(Core::Json::FromJson(atlas.json, record, &error)) << error;
+    EXPECT_EQ(record.pages, std::vector<std::string>{"kit_0.png"});
+    ASSERT_EQ(record.sprites.size(), 2u);
+    const auto& button = record.sprites.at("kit/button");
+    EXPECT_EQ(button.x, atlas.placements[0].x);
+    EXPECT_EQ(button.y, atlas.placements[0].y);
+    EXPECT_EQ(button.w, 40);
+    EXPECT_EQ(button.h, 30);
+    EXPECT_EQ(button.border, (std::vector<float>{10, 8, 12, 6}));
+    EXPECT_EQ(button.pivot, (std::vector<float>{0.25f, 0.75f}));
+    EXPECT_EQ(button.scale, 3.0f);
+    EXPECT_EQ(record.sprites.at("kit/dot").scale, 2.0f);
 }
 
 }  // namespace

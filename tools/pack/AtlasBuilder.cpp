@@ -2,30 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <numeric>
 #include <stdexcept>
 
 #include "base/Json.h"
+#include "stage/render/Atlas.h"
 
 namespace Quorlin::Game::Pack {
 
 namespace {
-
-/// One sprite of an atlas file, in the order the file lists its keys.
-struct AtlasFileSprite {
-    int page = 0, x = 0, y = 0, w = 0, h = 0;
-    std::vector<double> pivot;
-    std::vector<int> border;
-    double scale = 1;
-    void Bind(Core::Fields& fields) { FIELDS(fields, page, x, y, w, h, pivot, border, scale); }
-};
-
-struct AtlasFile {
-    std::vector<std::string> pages;
-    std::map<std::string, AtlasFileSprite> sprites;
-    void Bind(Core::Fields& fields) { FIELDS(fields, pages, sprites); }
-};
 
 struct Shelf {
     int y = 0;
@@ -120,20 +105,18 @@ Atlas BuildAtlas(const std::string& name, const std::vector<AtlasSprite>& sprite
     Atlas atlas;
     atlas.placements = PackRectangles(sizes, pageWidth, pageHeights);
     for (const int height : pageHeights) atlas.pages.emplace_back(pageWidth, std::max(height, 1));
-    AtlasFile file;
+    Stage::AtlasRecord file;
     for (std::size_t i = 0; i < atlas.pages.size(); ++i) file.pages.push_back(name + "_" + std::to_string(i) + ".png");
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const auto& sprite = sprites[i];
         const auto& place = atlas.placements[i];
         Blit(atlas.pages[static_cast<std::size_t>(place.page)], sprite.image, place.x, place.y);
-        file.sprites[sprite.name] = {place.page,
-                                     place.x,
-                                     place.y,
-                                     place.w,
-                                     place.h,
-                                     {sprite.pivot.begin(), sprite.pivot.end()},
-                                     {sprite.border.begin(), sprite.border.end()},
-                                     sprite.scale};
+        auto& record = file.sprites[sprite.name];
+        record.page = place.page;
+        record.x = place.x, record.y = place.y, record.w = place.w, record.h = place.h;
+        for (const double p : sprite.pivot) record.pivot.push_back(static_cast<float>(p));
+        for (const int b : sprite.border) record.border.push_back(static_cast<float>(b));
+        record.scale = static_cast<float>(sprite.scale);
     }
     atlas.json = Core::Json::ToJson(file, true) + "\n";
     return atlas;

@@ -1,6 +1,5 @@
 #include "stage/render/Atlas.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "base/Json.h"
@@ -9,23 +8,6 @@
 namespace Quorlin::Stage {
 
 namespace AtlasLocal {
-
-/// One sprite entry of an atlas file.
-struct AtlasSpriteRecord {
-    int page = 0;
-    int x = 0, y = 0, w = 0, h = 0;
-    std::vector<float> pivot;
-    std::vector<float> border;
-    float scale = 1.0f;
-    void Bind(Core::Fields& fields) { FIELDS(fields, page, x, y, w, h, pivot, border, scale); }
-};
-
-/// The atlas file as written by the packer.
-struct AtlasRecord {
-    std::vector<std::string> pages;
-    std::map<std::string, AtlasSpriteRecord> sprites;
-    void Bind(Core::Fields& fields) { FIELDS(fields, pages, sprites); }
-};
 
 Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, const AtlasSpriteRecord& record,
                           const std::vector<Shared<Texture>>& pages) {

@@ -2,13 +2,33 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Fields.h"
 #include "stage/render/Sprite.h"
 
 namespace Quorlin::Stage {
+
+/// One sprite entry of an atlas file: its page, its rectangle in page pixels from the top-left,
+/// pivot (two numbers), 9-slice border in pixels (left, bottom, right, top) and atlas pixels per canvas unit.
+struct AtlasSpriteRecord {
+    int page = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<float> pivot;
+    std::vector<float> border;
+    float scale = 1.0f;
+    void Bind(Core::Fields& fields) { FIELDS(fields, page, x, y, w, h, pivot, border, scale); }
+};
+
+/// An atlas file as the packer writes it and Atlas::Load reads it.
+struct AtlasRecord {
+    std::vector<std::string> pages;
+    std::map<std::string, AtlasSpriteRecord> sprites;
+    void Bind(Core::Fields& fields) { FIELDS(fields, pages, sprites); }
+};
 
 /// A packed atlas: `<name>.atlas.json` and its pages `<name>_<n>.png` (straight-alpha RGBA8).
 /// Loading registers every sprite in the SpriteRegistry; unloading removes them and frees the pages.
