@@ -167,6 +167,25 @@ TEST_F(TemplateTest, InstancesAreIndependentAndUnknownNamesFail) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(TemplateTest, TypedInstancesGiveTheRootComponentOrNothing) {
+    auto parent = Node::Create("canvas");
+    auto frame = Templates::Instantiate<Frame>("kit/Window", parent);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetNode().Parent(), parent);
+    EXPECT_EQ(frame->_title->GetNode().Name(), "title");
+    EXPECT_TRUE(errors.empty());
+
+    // A Label exists deeper in the window, but only the root's components count.
+    EXPECT_FALSE(Templates::Instantiate<Label>("kit/Window", parent));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'kit/Window' has no Label on its root"), std::string::npos) << errors[0];
+    ASSERT_EQ(parent->ChildCount(), 2u);
+    EXPECT_TRUE(parent->Child(1)->IsDestroyed());  // the unwanted instance does not stay
+
+    EXPECT_FALSE(Templates::Instantiate<Frame>("Nope", parent));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
     struct Case {
         const char* name;

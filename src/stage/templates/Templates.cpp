@@ -606,6 +606,17 @@ Ref<Node> Templates::Instantiate(std::string_view name, Ref<Node> parent) {
     return root;
 }
 
+Ref<Component> Templates::InstantiateWith(std::string_view name, Ref<Node> parent, std::string_view typeName,
+                                          const std::function<bool(const Component&)>& isType) {
+    auto root = Instantiate(name, std::move(parent));
+    if (!root) return {};
+    for (auto& component : root->Components())
+        if (component && !component->IsDestroyed() && isType(*component)) return component;
+    Core::Log::Error("template '{}' has no {} on its root", name, typeName);
+    root->Destroy();
+    return {};
+}
+
 std::vector<TemplateError> Templates::Check(std::string_view name, std::string_view text, const CheckContext& context) {
     Loader loader(context.templateText ? Source(context.templateText) : Lib().source);
     auto parsed = loader.Parse(name, text);

@@ -13,6 +13,7 @@
 
 namespace Quorlin::Stage {
 
+class Component;
 class Node;
 
 /// Builds nodes from XML templates (see docs/content.md): components by registered type with
@@ -37,6 +38,13 @@ public:
     /// it is complete, as for any new node. Faults are logged; an unknown template gives an
     /// empty Ref.
     static Core::Ref<Node> Instantiate(std::string_view name, Core::Ref<Node> parent = {});
+    /// A new instance as above, giving the component of type `T` on its root. When the template
+    /// is unknown or its root has no `T`, the fault is logged, nothing stays built and the Ref is empty.
+    template <typename T>
+    static Core::Ref<T> Instantiate(std::string_view name, Core::Ref<Node> parent = {}) {
+        return Core::RefCast<T>(InstantiateWith(name, std::move(parent), T::StaticTypeName,
+                                                [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+    }
     /// The faults of a template's text: XML syntax, unknown templates, slots, variants,
     /// components, fields and attributes, values that do not parse, references that lead
     /// nowhere, required fields left unbound, and missing sprites, clips, sounds and state lists.
@@ -44,6 +52,11 @@ public:
     /// scene, so the packer may check on several threads (after the layout handler is set).
     static std::vector<TemplateError> Check(std::string_view name, std::string_view text, const CheckContext& context);
     static void ClearCache();
+
+private:
+    static Core::Ref<Component> InstantiateWith(std::string_view name, Core::Ref<Node> parent,
+                                                std::string_view typeName,
+                                                const std::function<bool(const Component&)>& isType);
 };
 
 }  // namespace Quorlin::Stage
