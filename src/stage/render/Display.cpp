@@ -4,14 +4,15 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Log.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Renderer.h"
-#include "stage/text/GlyphAtlas.h"
 
 namespace Quorlin::Stage {
 
@@ -20,6 +21,10 @@ Display* openDisplay = nullptr;
 bool contextAlive = false;
 std::uint64_t contextGeneration = 0;
 GLuint screenFramebuffer = 0;
+std::vector<void (*)()>& Releasers() {
+    static std::vector<void (*)()> releasers;
+    return releasers;
+}
 }  // namespace DisplayLocal
 using namespace DisplayLocal;
 
@@ -115,7 +120,7 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
 void Display::Close() {
     if (!IsOpen()) return;
     Renderer::Instance().Shutdown();
-    GlyphAtlas::Instance().Reset();
+    for (auto release : Releasers()) release();
     _impl->ReleaseSurface();
     contextAlive = false;
     SDL_GL_DeleteContext(_impl->context);
@@ -124,6 +129,11 @@ void Display::Close() {
     _impl->window = nullptr;
     openDisplay = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::AddReleaser(void (*release)()) {
+    auto& releasers = Releasers();
+    if (std::find(releasers.begin(), releasers.end(), release) == releasers.end()) releasers.push_back(release);
 }
 
 bool Display::IsOpen() const { return _impl->window != nullptr; }

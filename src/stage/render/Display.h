@@ -60,6 +60,9 @@ public:
     /// The framebuffer that stands for the screen: the display's own, which follows Resize at once
     /// and which Swap shows in the window.
     static std::uint32_t ScreenFramebuffer();
+    /// Adds a function that frees GL objects of a layer above render (text's glyph atlas) when a
+    /// display closes, before its context goes. Adding the same function twice keeps one.
+    static void AddReleaser(void (*release)());
 
 private:
     void ApplySize(int width, int height);

@@ -130,7 +130,10 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return *atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _impl(std::make_unique<Impl>()) {}
+GlyphAtlas::GlyphAtlas() : _impl(std::make_unique<Impl>()) {
+    // The glyph texture goes with the context of a closing display.
+    Display::AddReleaser([] { Instance().Reset(); });
+}
 GlyphAtlas::~GlyphAtlas() = default;
 
 const Texture* GlyphAtlas::GetTexture() {
