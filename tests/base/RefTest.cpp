@@ -110,3 +110,24 @@ TEST(Event, HandlersMayDestroyTheEventOrReplaceTheirCallback) {
     }
     EXPECT_EQ(first.Count(), 1u);
 }
+
+namespace {
+/// An object that can be destroyed before its memory goes, as scene objects are.
+struct Doomed : Counter {
+    void Destroy() { MarkGone(); }
+};
+}  // namespace
+
+TEST(Event, AnOwnerThatIsGoneHearsNothingMoreWhileItsMemoryStays) {
+    auto owner = MakeShared<Doomed>();
+    Event<> event;
+    event.Add(owner.Get(), &Counter::Hit);
+    Callback<void()> call(owner.Get(), &Counter::Hit);
+    Ref<Doomed> watch = owner;
+    owner->Destroy();
+    event.Raise();
+    call();
+    EXPECT_EQ(owner->hits, 0);
+    EXPECT_FALSE(call);
+    EXPECT_TRUE(watch);  // still in memory: the Ref reads true until the memory goes
+}

@@ -223,9 +223,7 @@ std::shared_ptr<TweenState> NewState(Tween::Owner owner, float duration) {
         s->owner = object->weak_from_this();
         if (s->owner.expired()) throw std::invalid_argument("a tween owner must be made with MakeShared");
         s->ownerRaw = object;
-        s->ownerKind = dynamic_cast<const Node*>(object)        ? TweenState::OwnerKind::Node
-                       : dynamic_cast<const Component*>(object) ? TweenState::OwnerKind::Component
-                                                                : TweenState::OwnerKind::Plain;
+        s->ownerKind = TweenState::OwnerKind::Object;
     }
     s->target = owner.Object();
     Run().tweens.push_back(s);
@@ -372,9 +370,7 @@ float TweenState::FullDuration() const { return delay + Cycle() * float(std::max
 bool TweenState::OwnerGone() const {
     if (ownerKind == OwnerKind::None) return false;
     if (owner.expired()) return true;
-    if (ownerKind == OwnerKind::Node) return static_cast<const Node*>(ownerRaw)->IsDestroyed();
-    if (ownerKind == OwnerKind::Component) return static_cast<const Component*>(ownerRaw)->IsDestroyed();
-    return false;
+    return ownerRaw->IsGone();
 }
 
 // Controls ---------------------------------------------------------------------------------
