@@ -408,8 +408,8 @@ Self& TweenControls<Self>::SetAutoKill(bool autoKill) {
     return Me();
 }
 template <class Self>
-Self& TweenControls<Self>::SetTarget(const void* target) {
-    if (_state) _state->target = target;
+Self& TweenControls<Self>::SetTarget(const Core::Object& target) {
+    if (_state) _state->target = &target;
     return Me();
 }
 
@@ -711,7 +711,7 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
 
 // Runner -----------------------------------------------------------------------------------
 
-int Tweens::KillTarget(const void* target, bool complete) {
+int Tweens::KillByAddress(const void* target, bool complete) {
     auto tweens = Run().tweens;  // callbacks may add or kill tweens
     int killed = 0;
     for (auto& s : tweens) {
