@@ -12,7 +12,8 @@ namespace Quorlin::Core {
 template <class Signature>
 class Callback;
 
-/// A stored call that names its owner. It is skipped once the owner is gone and keeps the
+/// A stored call that names its owner. It is skipped once the owner is gone (destroyed, even
+/// before its memory is released) and keeps the
 /// owner alive while it runs. Calling an empty or orphaned callback does nothing and returns R{}.
 template <class R, class... A>
 class Callback<R(A...)> {
@@ -40,14 +41,19 @@ public:
     }
 
     /// Set, and its owner (if any) still exists.
-    explicit operator bool() const { return _function && *_function && (!_hasOwner || !_owner.expired()); }
+    explicit operator bool() const {
+        if (!_function || !*_function) return false;
+        if (!_hasOwner) return true;
+        auto owner = _owner.lock();
+        return owner && !owner->IsGone();
+    }
 
     R operator()(A... args) const {
         // Held locally: the call may reassign or destroy this callback.
         auto function = _function;
         if (!function || !*function) return R();
         std::shared_ptr<const Object> alive;
-        if (_hasOwner && !(alive = _owner.lock())) return R();
+        if (_hasOwner && (!(alive = _owner.lock()) || alive->IsGone())) return R();
         return (*function)(std::forward<A>(args)...);
     }
 

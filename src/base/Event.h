@@ -111,7 +111,7 @@ public:
         for (auto& s : snapshot) {
             if (s->removed) continue;
             auto alive = s->watch.lock();
-            if (!alive) continue;
+            if (!alive || alive->IsGone()) continue;
             // One failing subscriber does not keep the others from hearing the event.
             try {
                 s->function(args...);

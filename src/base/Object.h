@@ -12,6 +12,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+
+    /// Destroyed, though its memory may not be released yet (the scene releases at the end of
+    /// the frame). Events, callbacks, tweens and routines skip an owner that is gone.
+    bool IsGone() const { return _gone; }
+
+protected:
+    void MarkGone() { _gone = true; }
+
+private:
+    bool _gone = false;
 };
 
 }  // namespace Quorlin::Core

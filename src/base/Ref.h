@@ -78,7 +78,22 @@ public:
         _raw = object;
     }
 
-    T* operator->() const { return &**this; }
+    /// Holds the object for one expression, so a call through `->` keeps it alive to its end.
+    class Held {
+    public:
+        explicit Held(std::shared_ptr<T> object) : _object(std::move(object)) {}
+        T* operator->() const { return _object.get(); }
+
+    private:
+        std::shared_ptr<T> _object;
+    };
+
+    /// The object, kept alive until the end of the full expression; throws when gone.
+    Held operator->() const {
+        auto object = _weak.lock();
+        if (!object) ThrowNullRef(_raw ? "Ref to a destroyed object" : "empty Ref");
+        return Held(std::move(object));
+    }
     T& operator*() const {
         if (_weak.expired()) ThrowNullRef(_raw ? "Ref to a destroyed object" : "empty Ref");
         return *_raw;

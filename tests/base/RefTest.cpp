@@ -110,3 +110,44 @@ TEST(Event, HandlersMayDestroyTheEventOrReplaceTheirCallback) {
     }
     EXPECT_EQ(first.Count(), 1u);
 }
+
+namespace {
+/// An object that can be destroyed before its memory goes, as scene objects are.
+struct Doomed : Counter {
+    void Destroy() { MarkGone(); }
+};
+}  // namespace
+
+TEST(Event, AnOwnerThatIsGoneHearsNothingMoreWhileItsMemoryStays) {
+    auto owner = MakeShared<Doomed>();
+    Event<> event;
+    event.Add(owner.Get(), &Counter::Hit);
+    Callback<void()> call(owner.Get(), &Counter::Hit);
+    Ref<Doomed> watch = owner;
+    owner->Destroy();
+    event.Raise();
+    call();
+    EXPECT_EQ(owner->hits, 0);
+    EXPECT_FALSE(call);
+    EXPECT_TRUE(watch);  // still in memory: the Ref reads true until the memory goes
+}
+
+namespace {
+/// A record whose method replaces the record that its library holds, as a refresh does.
+struct Offer : Object {
+    Shared<Offer>* slot = nullptr;
+    int price = 5;
+    int Refresh() {
+        *slot = MakeShared<Offer>();
+        return price;  // `this` is the old record: still alive for the call through a Ref
+    }
+};
+}  // namespace
+
+TEST(Ref, ACallThroughArrowKeepsTheObjectAliveToItsEnd) {
+    Shared<Offer> library = MakeShared<Offer>();
+    library->slot = &library;
+    Ref<Offer> offer = library;
+    EXPECT_EQ(offer->Refresh(), 5);
+    EXPECT_FALSE(offer);  // released once the expression ended
+}

@@ -5,6 +5,9 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
+#include "stage/tween/Tween.h"
+#include "base/Callback.h"
+#include "base/Event.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;
@@ -248,3 +251,39 @@ TEST_F(SceneHooks, TimeScalesGameTimeButNotRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Hosts subscriptions, callbacks, tweens and routines.
+class Listener : public Component {
+    STAGE_COMPONENT(Listener)
+};
+
+Core::Routine CountEveryFrame(int& heard) {
+    for (;;) {
+        co_await Core::WaitFrame{};
+        ++heard;
+    }
+}
+
+}  // namespace
+
+TEST_F(SceneHooks, AComponentDestroyedEarlierInTheFrameHearsNothingMore) {
+    auto node = Node::Create("window");
+    auto listener = node->AddComponent<Listener>();
+    auto* raw = listener.Get();
+    int heard = 0;
+    Core::Event<> event;
+    event.Add(raw, [&heard] { ++heard; });
+    Core::Callback<void()> answer(raw, [&heard] { ++heard; });
+    Tween::DelayedCall(raw, 0, [&heard] { ++heard; });
+    raw->StartRoutine(CountEveryFrame(heard));
+    node->Destroy();
+    EXPECT_TRUE(listener);  // the memory goes at the end of the frame
+    event.Raise();
+    answer();
+    EXPECT_FALSE(answer);
+    World::Instance().Step(0.1f);  // the tween and the routine would run here, before the release
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(listener);
+}

@@ -231,7 +231,7 @@ TEST_F(TweenOwners, ATweenKillsItselfOrOthersFromItsCallbacks) {
     a = A(1, 1).OnUpdate([&] {
         a.Kill();
         b.Kill(true);
-        Tweens::KillTarget(owner.Get());
+        Tweens::KillTarget(*owner);
     });
     b = B(1, 1).OnComplete(Mark("b complete"));
     Run(2);

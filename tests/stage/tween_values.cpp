@@ -302,13 +302,18 @@ TEST_F(TweenTest, KillByTarget) {
     a->DOLocalMoveX(2, 1);
     b->DOScale(2, 1);
     int killed = 0;
-    Value(1, 1).SetTarget(a.Get()).OnKill([&] { ++killed; });
-    EXPECT_EQ(Tweens::KillTarget(a.Get()), 3);
+    Value(1, 1).SetTarget(a).OnKill([&] { ++killed; });
+    EXPECT_EQ(Tweens::KillTarget(a), 3);
     EXPECT_EQ(killed, 1);
     Run(8);
     EXPECT_EQ(a->LocalScale(), glm::vec3(1));
     EXPECT_EQ(b->LocalScale(), glm::vec3(2));
-    EXPECT_EQ(Tweens::KillTarget(a.Get()), 0);
+    EXPECT_EQ(Tweens::KillTarget(*a), 0);
+    b->Destroy();
+    Run(1);
+    EXPECT_EQ(Tweens::KillTarget(b), 0);  // gone: nothing to find
+    // The target is an object, never any address: these do not compile.
+    static_assert(!std::is_invocable_v<decltype([](auto p) -> decltype(Tweens::KillTarget(p)) { return 0; }), const void*>);
 }
 
 }  // namespace

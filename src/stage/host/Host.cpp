@@ -14,6 +14,7 @@
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/InputField.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/host/FramePacing.h"
 #include "stage/input/Input.h"
 #include "stage/input/PlatformInput.h"
 #include "stage/render/Camera.h"
@@ -27,6 +28,12 @@ namespace {
 
 constexpr float kLongestDelta = 0.1f;  // seconds; a stall does not throw the game further forward
 Host* current = nullptr;
+
+// Refresh rate of the first display; 0 when unknown.
+int DisplayRate() {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 double Seconds() {
     using Clock = std::chrono::steady_clock;
@@ -202,11 +209,9 @@ void Host::Draw() {
 
 void Host::Pace() {
     if (_settings.stepped && _settings.offscreen) return;
-    // With vsync the swap has waited already and this wait is over at once; without it (or
-    // where the display cannot sync) the frame waits for the target rate here.
-    int rate = Time::TargetFrameRate();  // game code may change it at any time
-    if (rate <= 0) return;
-    double wait = _frameStart + 1.0 / rate - Seconds();
+    // Game code may change the target at any time (Time::SetTargetFrameRate).
+    double wait = FramePacing::Wait(_frameStart, Seconds(), Time::TargetFrameRate(), DisplayRate(),
+                                    _settings.vsync && !_settings.stepped);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

@@ -16,7 +16,7 @@ Ref<Node> Component::NodeRef() const { return _node ? Ref<Node>(_node) : Ref<Nod
 const std::string& Component::Name() const { return GetNode().Name(); }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled || _destroyed) return;
+    if (_enabled == enabled || IsGone()) return;
     _enabled = enabled;
     if (!_node || !_node->ActiveInHierarchy() || !_created) return;
     if (enabled)
@@ -27,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return !_destroyed && _enabled && _node && _node->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return !IsGone() && _enabled && _node && _node->ActiveInHierarchy(); }
 
 void Component::Destroy() { SceneDetail::DestroyComponent(*this); }
 

@@ -54,7 +54,7 @@ public:
     bool IsActiveAndEnabled() const;
     /// Marks the component (OnDisable and OnDestroy run now); memory goes at the end of the frame.
     void Destroy();
-    bool IsDestroyed() const { return _destroyed; }
+    bool IsDestroyed() const { return IsGone(); }
 
     /// Starts a routine owned by this component: its first step runs inside this call, and it
     /// ends when the component goes or its node is deactivated. On a component that is not
@@ -96,7 +96,6 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _enabledCalled = false;
-    bool _destroyed = false;
 };
 
 /// Hook bits that T overrides; computed where T's type is known (AddComponent, the registry).

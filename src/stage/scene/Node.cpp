@@ -53,11 +53,11 @@ void SceneDetail::UpdateActivity(Node& node) {
 }
 
 void SceneDetail::Activate(Node& node) {
-    if (!node._activeInHierarchy || node._destroyed) return;
+    if (!node._activeInHierarchy || node.IsGone()) return;
     std::vector<Component*> components;
     for (auto& c : node._components) components.push_back(c.Get());
     for (auto* c : components) {
-        if (!node._activeInHierarchy || node._destroyed) return;
+        if (!node._activeInHierarchy || node.IsGone()) return;
         Awaken(*c);
     }
     std::vector<Node*> children;
@@ -108,7 +108,7 @@ Node::Node(std::string name, Scene* scene) : _name(std::move(name)), _scene(scen
 Node::~Node() {
     for (auto& c : _components) {
         c->_node = nullptr;
-        c->_destroyed = true;
+        c->MarkGone();
     }
     for (auto& child : _children) child->_parent = nullptr;
 }
@@ -118,7 +118,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
         auto node = Core::MakeShared<Node>(std::move(name), p->_scene);
         node->_parent = p;
         node->_activeInHierarchy = p->_activeInHierarchy;
-        node->_destroyed = p->_destroyed;
+        if (p->IsGone()) node->MarkGone();
         p->_children.push_back(node);
         return node;
     }
@@ -140,7 +140,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPosition) {
         Core::Log::Error("'{}' cannot become a child of its own descendant '{}'", _name, target->_name);
         return;
     }
-    if (_destroyed || (target && target->_destroyed)) return;
+    if (IsGone() || (target && target->IsGone())) return;
     glm::vec3 position = Position(), scale = LossyScale();
     glm::quat rotation = Rotation();
     SceneDetail::SetParentRaw(*this, target, target ? target->_scene : _scene, -1);
@@ -180,7 +180,7 @@ Ref<Node> Node::Find(std::string_view path) const {
         if (part.empty() || part == ".") continue;
         const Node* next = nullptr;
         for (auto& child : node->_children)
-            if (!child->_destroyed && child->_name == part) {
+            if (!child->IsGone() && child->_name == part) {
                 next = child.Get();
                 break;
             }
@@ -191,7 +191,7 @@ Ref<Node> Node::Find(std::string_view path) const {
 
 Ref<Node> Node::FindDeep(std::string_view name) const {
     for (auto& child : _children) {
-        if (child->_destroyed) continue;
+        if (child->IsGone()) continue;
         if (child->_name == name) return child;
         if (auto found = child->FindDeep(name)) return found;
     }
@@ -215,7 +215,7 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    if (_destroyed) return;
+    if (IsGone()) return;
     SceneDetail::UpdateActivity(*this);
 }
 
@@ -324,8 +324,8 @@ void Node::Attach(Shared<Component> component, std::uint32_t hooks) {
     c._node = this;
     c._hooks = hooks;
     _components.push_back(std::move(component));
-    if (_destroyed) {
-        c._destroyed = true;
+    if (IsGone()) {
+        c.MarkGone();
         return;
     }
     SceneDetail::Register(c);
@@ -353,9 +353,9 @@ Ref<Component> Node::GetComponent(std::string_view typeName) const {
 void Node::NotifyRectChanged() {
     std::vector<Component*> targets;
     for (auto& c : _components)
-        if ((c->_hooks & HookRectChanged) && c->_enabledCalled && !c->_destroyed) targets.push_back(c.Get());
+        if ((c->_hooks & HookRectChanged) && c->_enabledCalled && !c->IsGone()) targets.push_back(c.Get());
     for (auto* c : targets)
-        if (c->_enabledCalled && !c->_destroyed) Core::Log::Guard([c] { c->OnRectChanged(); });
+        if (c->_enabledCalled && !c->IsGone()) Core::Log::Guard([c] { c->OnRectChanged(); });
 }
 
 void Node::Destroy() { SceneDetail::DestroyNode(*this); }

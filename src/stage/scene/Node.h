@@ -166,7 +166,7 @@ public:
     /// Marks the node and its subtree: disable and destroy hooks run now, routines stop, and
     /// memory goes at the end of the frame. Harmless when called again.
     void Destroy();
-    bool IsDestroyed() const { return _destroyed; }
+    bool IsDestroyed() const { return IsGone(); }
     /// A deep copy under `parent` (a root of this node's scene when empty) with components copied
     /// through their fields; references that point inside the copied subtree are remapped to the
     /// copy. Hooks of the copy run as for any new node.
@@ -198,7 +198,6 @@ private:
     std::vector<Shared<Component>> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    bool _destroyed = false;
     int _layer = 0;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -150,7 +150,7 @@ struct World::Impl {
         std::size_t count = routines.size();
         for (std::size_t i = 0; i < count; ++i) {
             auto& r = *routines[i];
-            if (r.finished || r.running) continue;
+            if (r.finished || r.running || r.owner->IsGone()) continue;
             bool ready = endOfFrame ? r.wait.kind == Core::Wait::Kind::EndOfFrame : Ready(r);
             if (ready && !r.finished) StepRoutine(r);
         }
@@ -168,7 +168,7 @@ struct World::Impl {
             auto batch = std::exchange(pendingStarts, {});
             for (auto* c : batch) {
                 c->_startQueued = false;
-                if (c->_destroyed || c->_started || !c->_enabledCalled) continue;
+                if (c->IsGone() || c->_started || !c->_enabledCalled) continue;
                 c->_started = true;
                 CallHook(*c, [](Component& x) { x.OnStart(); });
             }
@@ -180,17 +180,17 @@ struct World::Impl {
         std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
             auto* c = list[i];
-            if (c->_destroyed || !c->_enabledCalled || (needsStart && !c->_started)) continue;
+            if (c->IsGone() || !c->_enabledCalled || (needsStart && !c->_started)) continue;
             CallHook(*c, hook);
         }
     }
 
     void Release() {
-        auto dead = [](Component* c) { return c->_destroyed; };
+        auto dead = [](Component* c) { return c->IsGone(); };
         for (auto* list : {&updates, &lateUpdates, &endOfFrames, &pauses, &focuses, &quits}) std::erase_if(*list, dead);
         std::erase_if(pendingStarts, dead);
         for (auto& r : routines)
-            if (r->owner->_destroyed && !r->running) r->DestroyFrames();
+            if (r->owner->IsGone() && !r->running) r->DestroyFrames();
         if (routinePasses == 0) CompactRoutines();
 
         std::vector<Shared<Core::Object>> graveyard;
@@ -327,16 +327,16 @@ void SceneDetail::Register(Component& c) {
 }
 
 void SceneDetail::Awaken(Component& c) {
-    if (c._destroyed) return;
+    if (c.IsGone()) return;
     if (!c._created) {
         c._created = true;
         Core::Log::Guard([&c] { c.OnCreated(); });
     }
-    if (c._destroyed || !c._node || !c._node->_activeInHierarchy) return;
+    if (c.IsGone() || !c._node || !c._node->_activeInHierarchy) return;
     if (c._enabled && !c._enabledCalled) {
         c._enabledCalled = true;
         Core::Log::Guard([&c] { c.OnEnable(); });
-        if (!c._started && !c._startQueued && !c._destroyed) {
+        if (!c._started && !c._startQueued && !c.IsGone()) {
             c._startQueued = true;
             Lists().pendingStarts.push_back(&c);
         }
@@ -344,8 +344,8 @@ void SceneDetail::Awaken(Component& c) {
 }
 
 void SceneDetail::DestroyComponent(Component& c) {
-    if (c._destroyed) return;
-    c._destroyed = true;
+    if (c.IsGone()) return;
+    c.MarkGone();
     bool wasEnabled = std::exchange(c._enabledCalled, false);
     StopRoutines(c);
     if (wasEnabled) Core::Log::Guard([&c] { c.OnDisable(); });
@@ -354,12 +354,12 @@ void SceneDetail::DestroyComponent(Component& c) {
 }
 
 void SceneDetail::DestroyNode(Node& node) {
-    if (node._destroyed) return;
+    if (node.IsGone()) return;
     std::vector<Node*> subtree{&node};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        subtree[i]->_destroyed = true;
+        subtree[i]->MarkGone();
         for (auto& child : subtree[i]->_children)
-            if (!child->_destroyed) subtree.push_back(child.Get());
+            if (!child->IsGone()) subtree.push_back(child.Get());
     }
     Lists().doomedNodes.emplace_back(&node);
     for (auto* n : subtree) {
@@ -372,7 +372,7 @@ void SceneDetail::DestroyNode(Node& node) {
 // Routines --------------------------------------------------------------------------------
 
 RoutineHandle SceneDetail::StartRoutine(Component& owner, Core::Routine routine) {
-    if (owner._destroyed || !owner._node || !owner._node->ActiveInHierarchy()) {
+    if (owner.IsGone() || !owner._node || !owner._node->ActiveInHierarchy()) {
         Core::Log::Warning("a routine cannot start on the inactive node '{}'", owner._node ? owner._node->Path() : "");
         return {};
     }

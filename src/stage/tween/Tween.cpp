@@ -223,9 +223,7 @@ std::shared_ptr<TweenState> NewState(Tween::Owner owner, float duration) {
         s->owner = object->weak_from_this();
         if (s->owner.expired()) throw std::invalid_argument("a tween owner must be made with MakeShared");
         s->ownerRaw = object;
-        s->ownerKind = dynamic_cast<const Node*>(object)        ? TweenState::OwnerKind::Node
-                       : dynamic_cast<const Component*>(object) ? TweenState::OwnerKind::Component
-                                                                : TweenState::OwnerKind::Plain;
+        s->ownerKind = TweenState::OwnerKind::Object;
     }
     s->target = owner.Object();
     Run().tweens.push_back(s);
@@ -372,9 +370,7 @@ float TweenState::FullDuration() const { return delay + Cycle() * float(std::max
 bool TweenState::OwnerGone() const {
     if (ownerKind == OwnerKind::None) return false;
     if (owner.expired()) return true;
-    if (ownerKind == OwnerKind::Node) return static_cast<const Node*>(ownerRaw)->IsDestroyed();
-    if (ownerKind == OwnerKind::Component) return static_cast<const Component*>(ownerRaw)->IsDestroyed();
-    return false;
+    return ownerRaw->IsGone();
 }
 
 // Controls ---------------------------------------------------------------------------------
@@ -412,8 +408,8 @@ Self& TweenControls<Self>::SetAutoKill(bool autoKill) {
     return Me();
 }
 template <class Self>
-Self& TweenControls<Self>::SetTarget(const void* target) {
-    if (_state) _state->target = target;
+Self& TweenControls<Self>::SetTarget(const Core::Object& target) {
+    if (_state) _state->target = &target;
     return Me();
 }
 
@@ -715,7 +711,7 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
 
 // Runner -----------------------------------------------------------------------------------
 
-int Tweens::KillTarget(const void* target, bool complete) {
+int Tweens::KillByAddress(const void* target, bool complete) {
     auto tweens = Run().tweens;  // callbacks may add or kill tweens
     int killed = 0;
     for (auto& s : tweens) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Fields.h"
+#include "base/Ref.h"
 #include "stage/tween/Ease.h"
 
 namespace Quorlin::Core {
@@ -56,7 +57,12 @@ public:
     /// Killed when complete (the default); otherwise it stays and can be restarted or moved.
     Self& SetAutoKill(bool autoKill);
     /// What Tweens::KillTarget finds this tween by; the owner unless set.
-    Self& SetTarget(const void* target);
+    Self& SetTarget(const Core::Object& target);
+    template <class T>
+    Self& SetTarget(const Core::Ref<T>& target) {
+        const T* object = target.Get();
+        return object ? SetTarget(static_cast<const Core::Object&>(*object)) : Me();
+    }
 
     // Callbacks run on the main thread inside the tween update, only while the owner lives.
     Self& OnStart(std::function<void()> callback);  ///< after the delay, when start values are read

@@ -17,11 +17,11 @@ struct TweenState {
         std::shared_ptr<TweenState> child;  // a tween or a nested sequence
         std::function<void()> callback;     // or an inserted callback
     };
-    enum class OwnerKind { None, Plain, Node, Component };
+    enum class OwnerKind { None, Object };
 
     // Owner and target
     std::weak_ptr<const Core::Object> owner;
-    const void* ownerRaw = nullptr;
+    const Core::Object* ownerRaw = nullptr;
     OwnerKind ownerKind = OwnerKind::None;
     const void* target = nullptr;
 

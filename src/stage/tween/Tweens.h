@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/Ref.h"
 #include "stage/tween/Ease.h"
 
 namespace Quorlin::Stage {
@@ -10,7 +11,13 @@ namespace Quorlin::Stage {
 class Tweens {
 public:
     /// Kills the running tweens whose target (by default their owner) is `target`; returns how many.
-    static int KillTarget(const void* target, bool complete = false);
+    static int KillTarget(const Core::Object& target, bool complete = false) { return KillByAddress(&target, complete); }
+    /// The same for a watched object; nothing when it is gone.
+    template <class T>
+    static int KillTarget(const Core::Ref<T>& target, bool complete = false) {
+        const T* object = target.Get();
+        return object ? KillTarget(static_cast<const Core::Object&>(*object), complete) : 0;
+    }
     static void KillAll();
     static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);
@@ -18,6 +25,9 @@ public:
     static std::size_t ActiveCount();
     /// Called by the world once per frame.
     static void Update(float scaledDelta, float unscaledDelta);
+
+private:
+    static int KillByAddress(const void* target, bool complete);
 };
 
 }  // namespace Quorlin::Stage
