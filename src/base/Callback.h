@@ -30,7 +30,9 @@ public:
     /// MakeShared (std::invalid_argument otherwise); code that belongs to nothing uses Unowned.
     template <class O, class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
     Callback(O* owner, F&& function)
-        : _owner(WatchOwner(owner)), _hasOwner(true), _function(std::make_shared<const Function>(std::forward<F>(function))) {}
+        : _owner(WatchOwner(owner)),
+          _hasOwner(true),
+          _function(std::make_shared<const Function>(std::forward<F>(function))) {}
 
     /// A call that belongs to nothing that can go away (process-wide code, tests).
     template <class F>

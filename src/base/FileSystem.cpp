@@ -1,10 +1,10 @@
 #include "base/FileSystem.h"
 
-#include <mutex>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>

@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "base/FileSystem.h"
+#include "base/Log.h"
 
 namespace Quorlin::Core {
 namespace {

@@ -18,8 +18,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace Quorlin::Device {
 namespace {

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "base/FieldTree.h"
+#include "base/FileSystem.h"
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "device/DataFolder.h"
-#include "base/FileSystem.h"
-#include "base/Files.h"
 
 namespace Quorlin::Device {
 namespace {
@@ -82,8 +82,8 @@ Core::FileResult KeyValueStore::Save() {
     if (!_readFailure.Ok()) {
         // The file holds settings this store never saw: writing now would replace them.
         Core::FileResult refused = _readFailure;
-        refused.message = fmt::format("not saving over '{}' after a failed read ({}); reload first", _path,
-                                      _readFailure.message);
+        refused.message =
+            fmt::format("not saving over '{}' after a failed read ({}); reload first", _path, _readFailure.message);
         Core::Log::Error("settings: {}", refused.message);
         return refused;
     }

@@ -6,9 +6,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "base/Files.h"
 #include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
@@ -110,8 +110,8 @@ TEST_F(HttpTest, HeadersThatCouldSplitTheRequestAreRefused) {
     for (const auto& c : {Case{"X-Tag", "plain value: with ; and = and \t tab", true},
                           Case{"X-Tag", "a\r\nX-Evil: 1", false}, Case{"X-Tag", "a\nX-Evil: 1", false},
                           Case{"X-Tag", "a\rX-Evil: 1", false}, Case{"X-Tag", std::string("a\0b", 3), false},
-                          Case{"X-Evil: 1\r\nX-Tag", "b", false}, Case{"X Tag", "b", false},
-                          Case{"X-Tag:", "b", false}, Case{"", "b", false}, Case{"X-T\xC3\xA4g", "b", false}}) {
+                          Case{"X-Evil: 1\r\nX-Tag", "b", false}, Case{"X Tag", "b", false}, Case{"X-Tag:", "b", false},
+                          Case{"", "b", false}, Case{"X-T\xC3\xA4g", "b", false}}) {
         auto answer = Call(HttpRequest::Get(_base + "/headers").Header(c.name, c.value));
         if (c.sent) {
             EXPECT_TRUE(answer.Ok()) << answer.error;

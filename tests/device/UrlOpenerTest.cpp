@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cerrno>
 
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "base/Log.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "device/TempFolder.h"
 #include "device/UrlOpener.h"
 

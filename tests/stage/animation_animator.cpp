@@ -211,8 +211,8 @@ TEST_F(AnimatorTest, FieldsChangedWhilePlayingKeepTheStateByNameOrStopTheLayer) 
         const char* inlineStates;
         const char* expected;
     };
-    for (auto c : {Case{"", "state Spinning Spin", "Spinning"}, Case{"", "state Other Hide", ""},
-                   Case{"Window", "", ""}}) {
+    for (auto c :
+         {Case{"", "state Spinning Spin", "Spinning"}, Case{"", "state Other Hide", ""}, Case{"Window", "", ""}}) {
         TextFields::Values values{{"states", ""}, {"inline", "state Spinning Spin"}};
         TextFields first(values);
         animator->Bind(first);

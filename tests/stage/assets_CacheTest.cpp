@@ -33,7 +33,8 @@ TEST(BundleCache, KeepsVersionsByNameAndChecksum) {
     const std::string v1 = "first bytes", v2 = "second bytes";
 
     EXPECT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1) ^ 1, v1, 1000),
-              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Core::Crypto::Crc32(v1) ^ 1, Core::Crypto::Crc32(v1)));
+              fmt::format("bundle 'kit': CRC mismatch (expected {:08x}, got {:08x})", Core::Crypto::Crc32(v1) ^ 1,
+                          Core::Crypto::Crc32(v1)));
     EXPECT_TRUE(cache.Versions("kit").empty());
 
     ASSERT_EQ(cache.Store("kit", 1, Core::Crypto::Crc32(v1), v1, 1000), "");

@@ -56,8 +56,7 @@ protected:
 }  // namespace
 
 TEST_F(FrameLoopCatches, AThrowingHandlerIsLoggedAndTheNextOneStillRuns) {
-    const std::vector<std::function<void()>> throws = {[] { throw std::runtime_error("broken"); },
-                                                       [] { throw 42; }};
+    const std::vector<std::function<void()>> throws = {[] { throw std::runtime_error("broken"); }, [] { throw 42; }};
     // Each source throws from its first handler and counts its second one in `next`.
     using Source = std::function<void(Ref<Ticker>, const std::function<void()>&, int& next)>;
     const std::vector<std::pair<const char*, Source>> sources = {
@@ -83,8 +82,10 @@ TEST_F(FrameLoopCatches, AThrowingHandlerIsLoggedAndTheNextOneStillRuns) {
          }},
         {"tween setter",
          [](Ref<Ticker> owner, const std::function<void()>& fail, int& next) {
-             Tween::To(owner.Get(), [] { return 0.0f; }, [fail](float) { fail(); }, 1.0f, 0.2f);
-             Tween::To(owner.Get(), [] { return 0.0f; }, [&next](float) { ++next; }, 1.0f, 0.2f);
+             Tween::To(
+                 owner.Get(), [] { return 0.0f; }, [fail](float) { fail(); }, 1.0f, 0.2f);
+             Tween::To(
+                 owner.Get(), [] { return 0.0f; }, [&next](float) { ++next; }, 1.0f, 0.2f);
          }},
         {"routine",
          [](Ref<Ticker> owner, const std::function<void()>& fail, int& next) {

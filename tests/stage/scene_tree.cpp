@@ -17,7 +17,9 @@ namespace {
 class Linker : public Component {
     STAGE_COMPONENT(Linker)
 public:
-    void Bind(Core::Fields& fields) override { FIELDS(fields, label, count, tint, _target, _partner, _outside, _stops); }
+    void Bind(Core::Fields& fields) override {
+        FIELDS(fields, label, count, tint, _target, _partner, _outside, _stops);
+    }
     std::string label;
     int count = 0;
     Core::Color tint;

@@ -283,8 +283,12 @@ TEST_F(TweenTest, AThrowingSetterEndsOnlyItsTween) {
 TEST_F(TweenTest, AMissingOrUnsharedOwnerIsRefusedAndUnownedIsSpelledOut) {
     Box onTheStack;
     auto set = [](float) {};
-    EXPECT_THROW(Tween::To(nullptr, [] { return 0.0f; }, set, 1.0f, 1), std::invalid_argument);
-    EXPECT_THROW(Tween::To(&onTheStack, [] { return 0.0f; }, set, 1.0f, 1), std::invalid_argument);
+    EXPECT_THROW(Tween::To(
+                     nullptr, [] { return 0.0f; }, set, 1.0f, 1),
+                 std::invalid_argument);
+    EXPECT_THROW(Tween::To(
+                     &onTheStack, [] { return 0.0f; }, set, 1.0f, 1),
+                 std::invalid_argument);
     EXPECT_THROW(Sequence(nullptr), std::invalid_argument);
     EXPECT_THROW(Tween::DelayedCall(nullptr, 1, [] {}), std::invalid_argument);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);

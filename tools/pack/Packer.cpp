@@ -1,6 +1,5 @@
 #include "pack/Packer.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>

@@ -233,10 +233,14 @@ enum class Kind { Texture, Atlas, Font, Clip };
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Texture: return "texture";
-        case Kind::Atlas: return "atlas";
-        case Kind::Font: return "font";
-        case Kind::Clip: return "audio clip";
+        case Kind::Texture:
+            return "texture";
+        case Kind::Atlas:
+            return "atlas";
+        case Kind::Font:
+            return "font";
+        case Kind::Clip:
+            return "audio clip";
     }
     return "asset";
 }
@@ -244,14 +248,17 @@ const char* KindName(Kind kind) {
 /// The entry a typed name refers to in one bundle, as the bundle-in-hand loaders resolve it.
 std::optional<std::string> PathIn(const Bundle& bundle, Kind kind, std::string_view name, std::string* error) {
     switch (kind) {
-        case Kind::Texture: return bundle.Resolve(name, {}, error);
+        case Kind::Texture:
+            return bundle.Resolve(name, {}, error);
         case Kind::Atlas: {
             std::string key(name);
             if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
             return bundle.Resolve(key, AtlasFolder, error);
         }
-        case Kind::Font: return bundle.Resolve(name, FontFolder, error);
-        case Kind::Clip: return bundle.Resolve(name, SoundFolder, error);
+        case Kind::Font:
+            return bundle.Resolve(name, FontFolder, error);
+        case Kind::Clip:
+            return bundle.Resolve(name, SoundFolder, error);
     }
     return std::nullopt;
 }

@@ -42,8 +42,9 @@ public:
     /// is unknown or its root has no `T`, the fault is logged, nothing stays built and the Ref is empty.
     template <typename T>
     static Core::Ref<T> Instantiate(std::string_view name, Core::Ref<Node> parent = {}) {
-        return Core::RefCast<T>(InstantiateWith(name, std::move(parent), T::StaticTypeName,
-                                                [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+        return Core::RefCast<T>(InstantiateWith(name, std::move(parent), T::StaticTypeName, [](const Component& c) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }));
     }
     /// The faults of a template's text: XML syntax, unknown templates, slots, variants,
     /// components, fields and attributes, values that do not parse, references that lead
