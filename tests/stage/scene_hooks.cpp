@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/Callback.h"
+#include "base/Event.h"
 #include "stage/StageFixture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
 #include "stage/tween/Tween.h"
-#include "base/Callback.h"
-#include "base/Event.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;

@@ -317,7 +317,8 @@ TEST_F(TweenTest, KillByTarget) {
     Run(1);
     EXPECT_EQ(Tweens::KillTarget(b), 0);  // gone: nothing to find
     // The target is an object, never any address: these do not compile.
-    static_assert(!std::is_invocable_v<decltype([](auto p) -> decltype(Tweens::KillTarget(p)) { return 0; }), const void*>);
+    static_assert(
+        !std::is_invocable_v<decltype([](auto p) -> decltype(Tweens::KillTarget(p)) { return 0; }), const void*>);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace Quorlin::Stage {
 class Tweens {
 public:
     /// Kills the running tweens whose target (by default their owner) is `target`; returns how many.
-    static int KillTarget(const Core::Object& target, bool complete = false) { return KillByAddress(&target, complete); }
+    static int KillTarget(const Core::Object& target, bool complete = false) {
+        return KillByAddress(&target, complete);
+    }
     /// The same for a watched object; nothing when it is gone.
     template <class T>
     static int KillTarget(const Core::Ref<T>& target, bool complete = false) {
