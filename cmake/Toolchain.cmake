@@ -20,3 +20,12 @@ if(LUMORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(LUMORA_SANITIZE=1)
 endif()
+
+# The engine's deal must come out the same to the last draw on every build: no fused multiply-add.
+add_compile_options(-ffp-contract=off)
+
+# Plain and warning logs of the framework's Debug exist only with this switch; errors always do.
+option(LUMORA_LOG_ENABLE "Keep the framework's plain and warning logs (QZ_LOG_ENABLE)" ON)
+if(LUMORA_LOG_ENABLE)
+  add_compile_definitions(QZ_LOG_ENABLE=1)
+endif()
