@@ -7,6 +7,7 @@
 #include "app/ShippedContent.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
+#include "device/JavaBridge.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -59,6 +60,8 @@ Core::Ref<Stage::Node> CreateCanvas() {
 
 void WireHost(Stage::Host& host) {
     host.AddPump([] { Device::Http::Pump(); });
+    // Plug-in answers (popup clicks, review results) reach their listener objects here.
+    host.AddPump([] { Device::JavaBridge::Pump(); });
 }
 
 void OpenContent(const AppOptions& options) {
