@@ -8,6 +8,8 @@
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/JavaBridge.h"
+#include "framework/Juggler.h"
+#include "framework/JugglerComponent.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -71,7 +73,16 @@ void OpenContent(const AppOptions& options) {
     Stage::BundleAssets::InstallFinders();
 }
 
+void CreateFrameHub() {
+    // A fresh start of the game in the same process (the driver's scenarios) starts a fresh hub.
+    Core::Juggler::Reset();
+    auto hub = Stage::Node::Create("Juggler");
+    hub->AddComponent<Core::JugglerComponent>();
+    Core::Juggler::Execute();
+}
+
 void StartGame(const AppOptions& options) {
+    CreateFrameHub();
     OpenContent(options);
     auto canvas = CreateCanvas();
     if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))
