@@ -38,7 +38,11 @@ std::string AndroidOSInfo::Resolution() {
 
 std::string AndroidOSInfo::EngineVersion() { return Device::SystemInfo::EngineVersion; }
 
-std::string AndroidOSInfo::GameVersion() { return BundleVersion() + "." + VersionCode(); }
+std::string AndroidOSInfo::GameVersion() {
+    // Two statements: the operands of + are not evaluated in a fixed order.
+    auto name = BundleVersion();
+    return name + "." + VersionCode();
+}
 
 AndroidHardwareInfo::AndroidHardwareInfo() : _javaClass(AndroidOSInfo::JavaClassName) {}
 
