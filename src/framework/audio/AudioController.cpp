@@ -332,7 +332,6 @@ Ref<Stage::AudioSource> AudioController::SharedSource(std::string_view className
 void AudioController::ResetForTests() {
     auto& state = S();
     if (state.playerSettings) state.playerSettings->OnChanged.RemoveAll(state.listener.Get());
-    auto listener = state.listener;
     state = State();
 }
 
