@@ -1,6 +1,7 @@
 #include "device/desktop/DesktopNotificationCenter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "base/Files.h"
@@ -38,8 +39,12 @@ void Load(Centre& centre) {
     centre.store = Store();
     if (centre.path->empty() || !Core::Files::Exists(*centre.path)) return;
     std::string error;
-    if (!Core::Json::FromJson(Core::Files::ReadText(*centre.path), centre.store, &error))
-        Core::Log::Warning("notifications: '{}' is unreadable ({}); starting empty", *centre.path, error);
+    if (Core::Json::FromJson(Core::Files::ReadText(*centre.path), centre.store, &error)) return;
+    // Kept aside rather than written over, so nothing is lost without a trace.
+    auto aside = *centre.path + ".corrupt";
+    std::rename(centre.path->c_str(), aside.c_str());
+    Core::Log::Warning("notifications: '{}' is unreadable ({}); moved to '{}', starting empty", *centre.path, error,
+                       aside);
 }
 
 Store& Opened() {
