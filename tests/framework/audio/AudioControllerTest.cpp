@@ -10,6 +10,8 @@
 #include "framework/audio/AudioDatabase.h"
 #include "framework/audio/GameAudioController.h"
 #include "framework/settings/BaseSettingsController.h"
+#include "stage/assets/Bundle.h"
+#include "stage/assets_ZipMaker.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
@@ -291,6 +293,29 @@ TEST_F(AudioControllerTest, UnloadClipFreesTheDataAndCanDropTheSharedSource) {
     EXPECT_FALSE(AudioController::SharedSource("ClickButton"));
     EXPECT_FALSE(AudioController::UnloadClip(*button, false));
     EXPECT_TRUE(Logged("Can't unload audio clip on monoBehaviour Button, AudioSource not found"));
+}
+
+TEST_F(AudioControllerTest, ABundleDatabaseHoldsItsSoundsByName) {
+    auto bytes = Quorlin::Testing::ZipMaker()
+                     .Add("sounds/audio/map_background.wav", Quorlin::Testing::Wav(800))
+                     .Add("sounds/audio/broken.wav", "not a sound")
+                     .Add("templates/audio/Thing.xml", "<Node/>")
+                     .Build();
+    std::string error;
+    auto bundle = Stage::Bundle::OpenMemory(bytes, "audio", error);
+    ASSERT_TRUE(bundle) << error;
+    auto made = AudioDatabase::FromBundle(*bundle);
+    EXPECT_EQ(made->Name(), "audio");
+    ASSERT_EQ(made->AudioClips().size(), 1u);
+    EXPECT_TRUE(made->GetClip("map_background"));
+    EXPECT_FALSE(made->GetClip(""));
+    EXPECT_TRUE(Logged("broken"));
+    AudioController::AddDatabase(made);
+    EXPECT_EQ(AudioController::FindAudiobase("audio"), made);
+    AudioController::RemoveDatabase("audio");
+    EXPECT_FALSE(made->AudioClips()[0]->IsLoaded());
+    logged.clear();
+    EXPECT_FALSE(AudioController::FindAudiobase("audio"));
 }
 
 }  // namespace
