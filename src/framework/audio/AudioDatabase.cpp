@@ -8,8 +8,17 @@
 namespace Quorlin::Core {
 
 namespace {
+
 constexpr std::string_view SoundFolder = "sounds/";
+
+Shared<Stage::AudioClip> Reload(Stage::Bundle& bundle, const std::string& path, const std::string& name,
+                                std::string& error) {
+    auto bytes = bundle.ReadBytes(path, error);
+    if (!bytes) return {};
+    return Stage::AudioClip::Decode(*bytes, name, error);
 }
+
+}  // namespace
 
 AudioDatabase::AudioDatabase(std::string name, std::vector<Shared<Stage::AudioClip>> audioClips)
     : _name(std::move(name)), _audioClips(std::move(audioClips)) {}
@@ -19,7 +28,11 @@ Shared<AudioDatabase> AudioDatabase::FromBundle(Stage::Bundle& bundle) {
     for (const auto& path : bundle.Entries()) {
         if (path.rfind(SoundFolder, 0) != 0) continue;
         std::string error;
-        if (auto clip = Stage::BundleAssets::LoadClip(bundle, path, error))
+        auto clip = Stage::BundleAssets::LoadClip(bundle, path, error);
+        // The bundle keeps the clips it made; one whose data an earlier database unloaded would play
+        // as silence, so it is decoded again.
+        if (clip && !clip->IsLoaded()) clip = Reload(bundle, path, clip->Name(), error);
+        if (clip)
             clips.push_back(std::move(clip));
         else
             Debug::LogError(error);

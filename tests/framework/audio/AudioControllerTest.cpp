@@ -316,6 +316,11 @@ TEST_F(AudioControllerTest, ABundleDatabaseHoldsItsSoundsByName) {
     EXPECT_FALSE(made->AudioClips()[0]->IsLoaded());
     logged.clear();
     EXPECT_FALSE(AudioController::FindAudiobase("audio"));
+    // After a soft restart the same bundle gives sounds that play again.
+    auto again = AudioDatabase::FromBundle(*bundle);
+    ASSERT_EQ(again->AudioClips().size(), 1u);
+    EXPECT_TRUE(again->AudioClips()[0]->IsLoaded());
+    EXPECT_GT(again->AudioClips()[0]->Length(), 0);
 }
 
 }  // namespace
