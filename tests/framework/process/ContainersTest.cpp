@@ -73,7 +73,8 @@ TEST_F(ContainersTest, AChildThatEndsItsContainerStopsThePass) {
         return container;
     };
     const Row rows[] = {
-        {"serial", [&](ContainersTest& t, bool kill) { return build(MakeShared<Finishable<SerialProcess>>(), t, kill); }},
+        {"serial",
+         [&](ContainersTest& t, bool kill) { return build(MakeShared<Finishable<SerialProcess>>(), t, kill); }},
         {"parallel",
          [&](ContainersTest& t, bool kill) { return build(MakeShared<Finishable<ParallelProcess>>(), t, kill); }},
         {"conditional",
@@ -153,7 +154,8 @@ TEST_F(ContainersTest, ProgressIsTheWeightedShareAndStaysWithinZeroAndOne) {
              return progress;
          },
          1.0f},
-        {"the sync action weight", [](ContainersTest& t) {
+        {"the sync action weight",
+         [](ContainersTest& t) {
              auto serial = MakeShared<SerialProcess>();
              serial->AddSyncAction(Callback<void()>::Unowned([] {}));
              serial->AddItem(t.Make("a"));
