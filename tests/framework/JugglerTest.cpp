@@ -26,7 +26,8 @@ public:
     Recorder(std::string name, Log& log) : _name(std::move(name)), _log(log) {}
     void Update() override {
         _log.push_back(_name);
-        if (onUpdate) onUpdate();
+        // A copy: the call may replace it.
+        if (auto call = onUpdate) call();
     }
     void AdvanceTime(float deltaTime) override { _log.push_back(_name + ".animate " + std::to_string(deltaTime)); }
     void LateUpdate() override { _log.push_back(_name + ".late"); }
@@ -49,6 +50,7 @@ public:
         return recorder;
     }
     static Ref<IUpdateHandler> U(const Shared<Recorder>& r) { return Ref<IUpdateHandler>(r); }
+    static Ref<IUpdateHandler> U(Recorder* r) { return Ref<IUpdateHandler>(r); }
     Log TakeLog() { return std::exchange(log, {}); }
 
     Log log;
@@ -64,21 +66,27 @@ TEST_F(JugglerTest, HandlersChangingTheListDuringAPass) {
     };
     const std::vector<Case> cases = {
         {"a removes itself",
-         [](JugglerTest&, auto& a, auto&, auto&) { a->onUpdate = [a] { Juggler::RemoveUpdateHandler(U(a)); }; },
+         [](JugglerTest&, auto& a, auto&, auto&) {
+             a->onUpdate = [a = a.Get()] { Juggler::RemoveUpdateHandler(U(a)); };
+         },
          {"a", "b", "c"},
          {"b", "c"}},
         {"a removes the next one",
-         [](JugglerTest&, auto& a, auto& b, auto&) { a->onUpdate = [b] { Juggler::RemoveUpdateHandler(U(b)); }; },
+         [](JugglerTest&, auto& a, auto& b, auto&) {
+             a->onUpdate = [b = b.Get()] { Juggler::RemoveUpdateHandler(U(b)); };
+         },
          {"a", "c"},
          {"a", "c"}},
         {"b removes the one before it",
-         [](JugglerTest&, auto& a, auto& b, auto&) { b->onUpdate = [a] { Juggler::RemoveUpdateHandler(U(a)); }; },
+         [](JugglerTest&, auto& a, auto& b, auto&) {
+             b->onUpdate = [a = a.Get()] { Juggler::RemoveUpdateHandler(U(a)); };
+         },
          {"a", "b", "c"},
          {"b", "c"}},
         {"a adds d during the pass",
          [](JugglerTest& t, auto& a, auto&, auto&) {
              auto d = t.Make("d");
-             a->onUpdate = [a, d] {
+             a->onUpdate = [a = a.Get(), d = d.Get()] {
                  Juggler::AddUpdateHandler(U(d));
                  a->onUpdate = nullptr;
              };
@@ -88,7 +96,7 @@ TEST_F(JugglerTest, HandlersChangingTheListDuringAPass) {
         {"the last one adds d",
          [](JugglerTest& t, auto&, auto&, auto& c) {
              auto d = t.Make("d");
-             c->onUpdate = [c, d] {
+             c->onUpdate = [c = c.Get(), d = d.Get()] {
                  Juggler::AddUpdateHandler(U(d));
                  c->onUpdate = nullptr;
              };
@@ -98,7 +106,7 @@ TEST_F(JugglerTest, HandlersChangingTheListDuringAPass) {
         {"b registered twice, one removal takes one",
          [](JugglerTest&, auto& a, auto& b, auto&) {
              Juggler::AddUpdateHandler(U(b));
-             a->onUpdate = [a, b] {
+             a->onUpdate = [a = a.Get(), b = b.Get()] {
                  Juggler::RemoveUpdateHandler(U(b));
                  a->onUpdate = nullptr;
              };
