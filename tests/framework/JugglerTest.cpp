@@ -197,6 +197,9 @@ TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
                             calls.push_back(s + std::to_string(n));
                         }),
                         7, std::string("args "));
+        Juggler::Invoke(
+            HubComponent(), 0.1f,
+            Callback<void(int)>::Unowned([&calls](int n) { calls.push_back("owner " + std::to_string(n)); }), 3);
         a->onUpdate = nullptr;
     };
     Juggler::AddUpdateHandler(U(a));
@@ -208,7 +211,7 @@ TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
     EXPECT_EQ(calls, (Log{"delay 0", "after 0"}));
     calls.clear();
     Frames(1);
-    EXPECT_EQ(calls, (Log{"delay 0.15", "args 7", "frames 2"}));
+    EXPECT_EQ(calls, (Log{"delay 0.15", "args 7", "owner 3", "frames 2"}));
     calls.clear();
     Frames(1);
     EXPECT_EQ(calls, Log{"after 2"});
