@@ -1,0 +1,41 @@
+#include "device/SystemClipboard.h"
+
+#include <mutex>
+
+namespace Quorlin::Device {
+
+namespace {
+
+struct Board {
+    std::mutex mutex;
+    std::string text;
+    int writes = 0;
+};
+
+Board& TheBoard() {
+    static Board board;
+    return board;
+}
+
+}  // namespace
+
+void SystemClipboard::SetText(std::string_view text) {
+    auto& board = TheBoard();
+    std::lock_guard lock(board.mutex);
+    board.text = text;
+    ++board.writes;
+}
+
+std::string SystemClipboard::Text() {
+    auto& board = TheBoard();
+    std::lock_guard lock(board.mutex);
+    return board.text;
+}
+
+int SystemClipboard::Writes() {
+    auto& board = TheBoard();
+    std::lock_guard lock(board.mutex);
+    return board.writes;
+}
+
+}  // namespace Quorlin::Device
