@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "stage/input/Clipboard.h"
+
 namespace Quorlin::Device {
 
 namespace {
@@ -24,11 +26,14 @@ void SystemClipboard::SetText(std::string_view text) {
     std::lock_guard lock(board.mutex);
     board.text = text;
     ++board.writes;
+    Stage::Clipboard::SetText(text);
 }
 
 std::string SystemClipboard::Text() {
     auto& board = TheBoard();
     std::lock_guard lock(board.mutex);
+    // What another program copied since wins, as on any desktop.
+    if (auto system = Stage::Clipboard::Text()) return *system;
     return board.text;
 }
 

@@ -5,8 +5,9 @@
 
 namespace Quorlin::Device {
 
-/// The system clipboard as this machine gives it to the game: plain text only. The desktop keeps
-/// it in the process, so copies made in the game can be pasted in the game.
+/// The system clipboard as this machine gives it to the game: plain text only. While the game has
+/// a window the desktop's clipboard holds it, so it can be pasted elsewhere; without one (off
+/// screen, tests) the text stays in the process.
 class SystemClipboard {
 public:
     static void SetText(std::string_view text);

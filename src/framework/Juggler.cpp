@@ -47,6 +47,10 @@ Routine AfterWaitFrameCall(int frameCount, Callback<void()> action) {
     action();
 }
 
+// The factory lives in this frame for as long as the routine it made: a lambda's captures
+// belong to the lambda object, which a coroutine made from it only points to.
+Routine KeepFactory(std::function<Routine()> factory) { co_await factory(); }
+
 Routine MainThreadActionWrapper(Callback<void()> action) {
     action();
     co_await WaitFrame{};
@@ -120,7 +124,8 @@ void Juggler::EnqueueInMainThread(Callback<void()> action) {
 
 void Juggler::EnqueueInMainThread(std::function<Routine()> routine) {
     std::lock_guard lock(HubState().queueLock);
-    HubState().mainThreadExecutionQueue.push_back([routine = std::move(routine)] { StartCoroutine(routine()); });
+    HubState().mainThreadExecutionQueue.push_back(
+        [routine = std::move(routine)] { StartCoroutine(KeepFactory(routine)); });
 }
 
 Ref<JugglerComponent> Juggler::Hub() { return HubState().monoBeh; }

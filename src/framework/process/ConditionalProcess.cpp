@@ -63,9 +63,8 @@ void ConditionalProcess::RunPasses() {
 
 void ConditionalProcess::DisableItemForDebug(const Ref<Item>& targetItem) {
     auto target = targetItem.Lock();
-    auto found = std::find(_items.begin(), _items.end(), target);
-    if (found == _items.end()) return;
-    _items.erase(found);
+    if (!target) return;
+    std::erase(_items, target);
     for (const auto& item : _items) {
         if (!item->Requires(*target)) continue;
         item->RemoveRequirementForDebug(*target);

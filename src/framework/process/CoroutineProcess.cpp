@@ -8,7 +8,9 @@ void CoroutineProcess::PerformExecute() { _startedCoroutine = Juggler::StartCoro
 
 Routine CoroutineProcess::WrapperCoroutine() {
     // The process owns itself while it runs, and a kill stops this routine first.
-    if (Routine inner = _coroutineMethod()) co_await std::move(inner);
+    // A copy in this frame keeps a lambda's captures alive for the routine made from it.
+    auto method = _coroutineMethod;
+    if (Routine inner = method()) co_await std::move(inner);
     SetComplete();
 }
 

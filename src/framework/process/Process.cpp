@@ -24,7 +24,13 @@ void Process::Execute(Callback<void()> onDone) {
     auto keep = weak_from_this().lock();
     _currentState = State::InProgress;
     _self = keep;
-    PerformExecute();
+    try {
+        PerformExecute();
+    } catch (...) {
+        // It stays in progress without a callback; whoever holds it may still kill it.
+        _self.reset();
+        throw;
+    }
     switch (_currentState) {
         case State::InProgress:
             _onDone = std::move(onDone);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/Ref.h"
-#include "framework/PerfDebugUtil.h"
+#include "framework/log/PerfDebugUtil.h"
 #include "framework/process/Process.h"
 
 namespace Quorlin::Core {

@@ -6,8 +6,8 @@
 namespace Quorlin::Core {
 
 AndroidAlertDialog::AndroidAlertDialog()
-    : _javaClass(JavaClassName),
-      _listener(ComponentUtility::FindOrCreateDontDestroyable<AndroidAlertDialogListener>(ListenerName)) {}
+    : _listener(ComponentUtility::FindOrCreateDontDestroyable<AndroidAlertDialogListener>(ListenerName)),
+      _javaClass(JavaClassName) {}
 
 void AndroidAlertDialog::Show(std::string_view title, std::string_view message, std::string_view okBtnText,
                               Callback<void()> onOkBtnClick) {

@@ -21,8 +21,9 @@ public:
               Callback<void()> onOkBtnClick) override;
 
 private:
-    Device::JavaClass _javaClass;
+    // The listener comes first: it exists even when the plug-in class turns out to be missing.
     Ref<AndroidAlertDialogListener> _listener;
+    Device::JavaClass _javaClass;
 };
 
 }  // namespace Quorlin::Core

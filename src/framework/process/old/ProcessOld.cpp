@@ -18,7 +18,13 @@ void AbstractProcessOld::Execute() {
     if (_isDestroyed) throw std::logic_error(Type + " -> Execute: Process has been destroyed!");
     _self = weak_from_this().lock();
     _isInProgress = true;
-    PerformExecute();
+    try {
+        PerformExecute();
+    } catch (...) {
+        // Nothing will complete it now; whoever holds it decides its fate.
+        _self.reset();
+        throw;
+    }
 }
 
 void AbstractProcessOld::Abort() {
