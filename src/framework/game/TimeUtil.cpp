@@ -8,10 +8,10 @@ namespace {
 constexpr int MillisecondsPerSecond = 1000;
 constexpr int NoServerTime = -1;
 
-Core::Utils::TimeUtil::Time Suffixes() {
+/// The UI texts' unit suffixes, or nothing while the texts are not loaded.
+std::optional<Core::Utils::TimeUtil::Time> LoadedSuffixes() {
     auto& port = TimeUtilPorts::Current().timeSuffixes;
-    auto suffixes = port ? port() : std::nullopt;
-    return suffixes.value_or(Core::Utils::TimeUtil::Time{});
+    return port ? port() : std::nullopt;
 }
 
 }  // namespace
@@ -64,14 +64,13 @@ void TimeUtil::OnPing(Core::Callback<void(int)> callback, bool success, std::uin
 }
 
 std::string TimeUtil::GetShortTimeInHoursAndMin(int seconds, bool showZeros, int maxPartToShow) {
-    auto& port = TimeUtilPorts::Current().timeSuffixes;
-    auto suffixes = port ? port() : std::nullopt;
+    const auto suffixes = LoadedSuffixes();
     if (!suffixes) return {};
     return Core::Utils::TimeUtil::GetShortTimeInHoursAndMin(*suffixes, seconds, showZeros, maxPartToShow);
 }
 
 std::string TimeUtil::SecondsToTimeString(int seconds) {
-    const auto suffixes = Suffixes();
+    const auto suffixes = LoadedSuffixes().value_or(Core::Utils::TimeUtil::Time{});
     const int days = seconds / SECONDS_PER_DAY;
     const int hours = seconds / SECONDS_PER_HOUR % HOURS_PER_DAY;
     const int minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;
