@@ -100,22 +100,32 @@ protected:
         Game::Utils::TimeUtil::ResetCachedServerTime();
     }
     Game::Utils::TimeUtilPorts& Ports() { return Game::Utils::TimeUtilPorts::Current(); }
+    using HackPort = decltype(Game::Utils::TimeUtilPorts::timeHack);
 };
 
 TEST_F(GameTimeTest, TheGameClockAddsTheSaveDocumentsTimeHack) {
     using Game::Utils::TimeUtil;
     const int core = TimeUtil::GetTimestamp(TimeUtil::UtcNow());
     EXPECT_EQ(TimeUtil::GetTimestamp(), core);
-    Ports().timeHack = [] { return std::optional<int>(); };
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(); });
     EXPECT_EQ(TimeUtil::GetTimestamp(), core);
-    Ports().timeHack = [] { return std::optional<int>(3600); };
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(3600); });
     EXPECT_EQ(TimeUtil::GetTimestamp(), core + 3600);
+
+    // The player that set the port is disposed by a soft restart: the clock is the system's again.
+    auto player = MakeShared<Object>();
+    Ports().timeHack = HackPort(player.Get(), [] { return std::optional<int>(7200); });
+    EXPECT_EQ(TimeUtil::GetTimestamp(), core + 7200);
+    player.Reset();
+    EXPECT_EQ(TimeUtil::GetTimestamp(), core);
 }
 
 TEST_F(GameTimeTest, DurationsUseTheUiTextsSuffixes) {
     using Game::Utils::TimeUtil;
     EXPECT_EQ(TimeUtil::GetShortTimeInHoursAndMin(3600, false, 2), "");
-    Ports().timeSuffixes = [] { return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"}); };
+    Ports().timeSuffixes = decltype(Ports().timeSuffixes)::Unowned([] {
+        return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"});
+    });
     EXPECT_EQ(TimeUtil::GetShortTimeInHoursAndMin(3660, false, 2), "1h1m");
     const std::pair<int, const char*> cases[] = {
         {59, "59s"}, {3600, "1h 0m"}, {125, "2m 5s"}, {90061, "1d 1h"}, {0, "0s"},
@@ -130,15 +140,17 @@ TEST_F(GameTimeTest, ServerTimeIsCachedAsADifferenceToTheGameClock) {
     int pings = 0;
     bool pingSucceeds = false;
     const std::uint64_t serverMs = static_cast<std::uint64_t>(Ms(2024, 5, 7, 12, 10, 0)) + 999;
-    Ports().isConnectionAvailable = [] { return false; };
-    Ports().sendPing = [&](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
-        ++pings;
-        done(pingSucceeds, serverMs);
-    };
-    Ports().timeHack = [] { return std::optional<int>(60); };
+    bool online = false;
+    Ports().isConnectionAvailable = Callback<bool()>::Unowned([&online] { return online; });
+    Ports().sendPing =
+        decltype(Ports().sendPing)::Unowned([&](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
+            ++pings;
+            done(pingSucceeds, serverMs);
+        });
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(60); });
 
     TimeUtil::GetCachedServerTime(record, {});  // offline
-    Ports().isConnectionAvailable = [] { return true; };
+    online = true;
     TimeUtil::GetCachedServerTime(record, {});  // the ping fails
     pingSucceeds = true;
     TimeUtil::GetCachedServerTime(record, {});  // cached now
