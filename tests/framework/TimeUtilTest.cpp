@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "base/Random.h"
@@ -162,6 +163,28 @@ TEST_F(GameTimeTest, ServerTimeIsCachedAsADifferenceToTheGameClock) {
     const int server = static_cast<int>(Ms(2024, 5, 7, 12, 10, 0) / 1000) + 60;
     EXPECT_EQ(answers, (std::vector<int>{-1, -1, server, server + 30, server}));
     EXPECT_EQ(pings, 3);
+}
+
+TEST_F(GameTimeTest, OutlandishOffsetsAndServerTimesWrapAroundLikeThirtyTwoBitSeconds) {
+    // The offset comes from the save document and the time from the server's answer: neither may
+    // make the arithmetic undefined. Sums wrap as 32-bit seconds do.
+    using Game::Utils::TimeUtil;
+    static constexpr int Max = std::numeric_limits<int>::max();
+    const std::int64_t core = TimeUtil::GetTimestamp(TimeUtil::UtcNow());
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(Max); });
+    EXPECT_EQ(TimeUtil::GetTimestamp(), static_cast<std::int32_t>(core + Max));
+
+    std::vector<int> answers;
+    Ports().isConnectionAvailable = Callback<bool()>::Unowned([] { return true; });
+    Ports().sendPing =
+        decltype(Ports().sendPing)::Unowned([](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
+            done(true, std::numeric_limits<std::uint64_t>::max());
+        });
+    const auto record = Callback<void(int)>::Unowned([&answers](int seconds) { answers.push_back(seconds); });
+    TimeUtil::GetCachedServerTime(record, {});
+    TimeUtil::GetCachedServerTime(record, {});  // from the cache
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], answers[1]);
 }
 
 TEST(PriorityOrderingTest, FallsBackToTheFirstEarlierItemNotCompleted) {
