@@ -9,26 +9,6 @@ namespace Quorlin::Core {
 
 UniversalFile::DiskFullEvent UniversalFile::OnDiskFull;
 
-void UniversalFile::DiskFullEvent::RemoveAll(const Object* owner) {
-    std::lock_guard lock(_mutex);
-    _event.RemoveAll(owner);
-}
-
-std::size_t UniversalFile::DiskFullEvent::Count() const {
-    std::lock_guard lock(_mutex);
-    return _event.Count();
-}
-
-void UniversalFile::DiskFullEvent::Raise() {
-    Event<> snapshot;
-    {
-        std::lock_guard lock(_mutex);
-        snapshot = _event;
-    }
-    // Outside the lock, so that a handler may subscribe or unsubscribe.
-    snapshot.Raise();
-}
-
 std::int32_t UniversalFile::HResult(const FileResult& failure) {
     if (failure.code == EDQUOT) return HR_ERROR_HANDLE_DISK_FULL;
     if (failure.code == ENOSPC) return HR_ERROR_DISK_FULL;
