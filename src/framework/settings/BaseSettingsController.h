@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
-#include "framework/util/AtomicEvent.h"
+#include "framework/settings/AtomicEvent.h"
 
 namespace Quorlin::Core {
 

@@ -19,7 +19,7 @@ void UniversalFile::HandleFailure(const FileResult& failure) {
     const std::int32_t code = HResult(failure);
     if (code == HR_ERROR_HANDLE_DISK_FULL || code == HR_ERROR_DISK_FULL) {
         QZ_LOG_WARNING(failure.message);
-        if (OnDiskFull.Count() > 0) OnDiskFull.Raise();
+        if (!OnDiskFull.Empty()) OnDiskFull.Raise();
         return;
     }
     Debug::LogErrorFormat("CreateDirectory ex message:{0} HResult={1}", failure.message, code);

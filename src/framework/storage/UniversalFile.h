@@ -7,7 +7,7 @@
 
 #include "base/Bytes.h"
 #include "base/FileResult.h"
-#include "framework/util/AtomicEvent.h"
+#include "framework/settings/AtomicEvent.h"
 
 namespace Quorlin::Core {
 
