@@ -21,8 +21,6 @@ class SerializeDictionary {
 public:
     using Lookup = InsertionMap<TKey, TValue>;
 
-    virtual ~SerializeDictionary() = default;
-
     void Bind(Fields& fields) { FIELDS(fields, _list); }
 
     /// The lookup, built from the list when missing. Throws std::invalid_argument when the list

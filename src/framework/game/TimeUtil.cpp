@@ -16,9 +16,10 @@ Core::Utils::TimeUtil::Time Suffixes() {
 
 }  // namespace
 
-// TODO(app): set the ports at start: timeHack from player (PlayerData.timeHack of the loaded save),
-// timeSuffixes from library (Locale.shared.time), isConnectionAvailable from InternetChecker,
-// sendPing from net (PingRequest.Send).
+// TODO(player): set timeHack to PlayerData.timeHack of the loaded save document (none without a player).
+// TODO(library): set timeSuffixes to LocaleLibrary's Locale.shared.time (none before the texts load).
+// TODO(net): set sendPing to PingRequest.Send, answering isSuccess and system.time.
+// TODO(app): set isConnectionAvailable to InternetChecker::IsConnectionAvailable once it exists.
 TimeUtilPorts& TimeUtilPorts::Current() {
     static TimeUtilPorts ports;
     return ports;

@@ -28,6 +28,8 @@ std::optional<Aes::AesConfig> Refuse(std::string* error, std::string reason) {
 
 }  // namespace
 
+// TODO(player): GamePrefsStorage builds its one Aes from CipherSettings::Read of the start settings.
+// TODO(app): hand Config() to it, and ship the pass phrase and salt in the start settings file.
 std::optional<Aes::AesConfig> CipherSettings::Read(const Settings& settings, std::string* error) {
     const std::string* password = Text(settings, PasswordKey);
     if (!password || password->empty())

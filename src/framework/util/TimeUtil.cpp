@@ -45,7 +45,7 @@ DateTime TimeUtil::ToLocal(const DateTime& utc) {
 }
 
 DateTime TimeUtil::GetUtcDateTime(double seconds) {
-    if (!(seconds >= FirstSecond && seconds <= LastSecond + 1))
+    if (!(seconds >= FirstSecond && seconds < LastSecond + 1))
         throw std::out_of_range("epoch seconds outside the calendar: " + std::to_string(seconds));
     return DateTime{static_cast<std::int64_t>(std::llround(seconds * 1000.0)), DateTimeKind::Utc};
 }
