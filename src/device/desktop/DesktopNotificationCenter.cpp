@@ -88,7 +88,8 @@ bool ShowDue(Store& store) {
         store.displayed.push_back(*it);
         if (it->showInterval > 0) {
             auto step = it->showInterval * MillisecondsPerSecond;
-            while (it->dueUtcMilliseconds <= now) it->dueUtcMilliseconds += step;
+            // Missed showings count once: the next one is the first still to come.
+            it->dueUtcMilliseconds += ((now - it->dueUtcMilliseconds) / step + 1) * step;
             ++it;
         } else {
             it = store.scheduled.erase(it);
