@@ -53,7 +53,7 @@ public:
     ~MjTile() override = default;
 
     /// The round's mech API normally does this when it registers the tile.
-    void Load(MechApi& api, int id, IMjTileParentMech& parentMech, int markId);
+    void Load(MechApi& api, int id, BaseMech& parentMech, int markId);
 
     int Id() const { return _id; }
     Core::Ref<IMjTileParentMech> ParentMech() const { return _parentMech; }
