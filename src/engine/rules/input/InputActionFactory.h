@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/input/BaseInputAction.h"
+#include "engine/core/input/BaseInputAction.h"
 
 namespace Quorlin::Engines {
 

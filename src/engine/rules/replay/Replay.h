@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/replay/BaseReplay.h"
+#include "engine/core/replay/BaseReplay.h"
 
 namespace Quorlin::Engines {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/replay/BaseReplayDecoder.h"
+#include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/rules/replay/Replay.h"
 
 namespace Quorlin::Engines {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/replay/BaseReplayEncoder.h"
+#include "engine/core/replay/BaseReplayEncoder.h"
 #include "engine/rules/replay/Replay.h"
 
 namespace Quorlin::Engines {

@@ -7,6 +7,11 @@
 
 namespace Quorlin::Engines {
 
+class GridDir;
+class GridOrient;
+struct GridCell;
+struct GridEdge;
+
 /// Builds replay text: fixed-width upper-case hexadecimal numbers and one-letter flags, without
 /// separators. A value that does not fit its field throws std::out_of_range naming "value".
 class BaseReplayDataWriter {
@@ -28,6 +33,17 @@ public:
     void WriteSmartLongInt(int value);
     /// Millionths, rounded half to even.
     void WriteFloat(float value);
+
+    /// Row, then column, each a smart byte.
+    void WriteCellPos(const GridCell& cell);
+    /// "L", "R", "U", "D"; "0" for any other direction.
+    void WriteCellDir(const GridDir& dir);
+    /// "V", "H"; "N" otherwise.
+    void WriteCellOrient(const GridOrient& orient);
+    /// The first cell and the direction to the second; cells not side by side fail.
+    void WriteAdjCellPosPair(const GridCell& first, const GridCell& second);
+    /// The start node as a cell position and the direction to the end node.
+    void WriteCellEdge(const GridEdge& edge);
 
     /// A count in `digits` hex digits, then each item; a count that does not fit fails.
     template <class C, class W>

@@ -6,6 +6,11 @@
 
 namespace Quorlin::Engines {
 
+class GridDir;
+class GridOrient;
+struct GridCell;
+struct GridEdge;
+
 /// Reads replay text written by BaseReplayDataWriter. Every read that runs past the end, meets a
 /// character it does not accept or cannot parse its digits throws ReadException.
 class BaseReplayDataReader {
@@ -40,6 +45,15 @@ public:
     int ReadSmartLongInt();
     float ReadFloat();
     bool ReadBool();
+
+    GridCell ReadCellPos();
+    /// "D", "L", "R", "U"; "0" is the zero direction where allowed.
+    const GridDir& ReadCellDir(bool zeroAllowed = true);
+    /// "H", "V"; "N" is none where allowed.
+    const GridOrient& ReadCellOrient(bool noneAllowed = true);
+    /// The first cell, then the cell next to it in the direction read.
+    void ReadAdjCellPosPair(GridCell& first, GridCell& second);
+    GridEdge ReadCellEdge();
 
     /// Empties `items`, reads a count of `digits` hex digits and then that many items.
     template <class C, class R>

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/rules/input/BaseInputAction.h"
+#include "engine/core/input/BaseInputAction.h"
 
 namespace Quorlin::Engines {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "engine/rules/replay/BaseReplay.h"
-#include "engine/rules/replay/BaseReplayDataReader.h"
+#include "engine/core/replay/BaseReplay.h"
+#include "engine/core/replay/BaseReplayDataReader.h"
 
 namespace Quorlin::Engines {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/rules/replay/BaseReplay.h"
-#include "engine/rules/replay/BaseReplayDataWriter.h"
+#include "engine/core/replay/BaseReplay.h"
+#include "engine/core/replay/BaseReplayDataWriter.h"
 
 namespace Quorlin::Engines {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/rules/input/BaseInputAction.h"
+#include "engine/core/input/BaseInputAction.h"
 
 namespace Quorlin::Engines {
 

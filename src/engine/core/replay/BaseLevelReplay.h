@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "engine/rules/replay/BaseReplayDecoder.h"
+#include "engine/core/replay/BaseReplayDecoder.h"
 
 namespace Quorlin::Engines {
 
