@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Object.h"
 #include "base/Ref.h"
 
 namespace Quorlin::Engines {
@@ -9,12 +10,10 @@ namespace Quorlin::Engines {
 class BaseReplayDataReader;
 class BaseReplayDataWriter;
 
-/// Something from outside that changes a running round: a pick, a boost, an answer. Its id tells
-/// the replay codec and the input mech which kind it is.
-class BaseInputAction {
+/// Something from outside that changes a running round: a pick, a boost, an answer ...
+class BaseInputAction : public Core::Object {
 public:
-    explicit BaseInputAction(int actionId) : id(actionId) {}
-    virtual ~BaseInputAction() = default;
+    explicit BaseInputAction(int idValue) : id(idValue) {}
 
     std::string ToString() const { return PerformToString(); }
 
@@ -26,17 +25,10 @@ public:
     const int id;
 };
 
-/// One executed action with the round time, in milliseconds, at which it was triggered.
+/// An executed action and the round time, in milliseconds, at which it was triggered.
 struct BaseInputActionLogItem {
     int time = 0;
     Core::Shared<BaseInputAction> action;
-};
-
-/// Makes an action with default parameters from its id; null for an id it does not know.
-class IInputActionFactory {
-public:
-    virtual ~IInputActionFactory() = default;
-    virtual Core::Shared<BaseInputAction> CreateInputAction(int actionId) const = 0;
 };
 
 }  // namespace Quorlin::Engines

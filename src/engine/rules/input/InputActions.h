@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/input/BaseInputAction.h"
-#include "engine/rules/boost/BoostActionType.h"
+#include "engine/rules/boosts/BoostActionType.h"
 #include "engine/rules/input/InputActionId.h"
 
 namespace Quorlin::Engines {
