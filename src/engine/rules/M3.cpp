@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "engine/rules/LevelLoadingResultCode.h"
-#include "engine/rules/MechApi.h"
+#include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMechDescriptor.h"
-#include "engine/rules/board/BoardMech.h"
+#include "engine/rules/cellboard/BoardMech.h"
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "engine/rules/boosts/BoostActionMechDescriptor.h"
 #include "engine/rules/finish/FailProlongMechDescriptor.h"

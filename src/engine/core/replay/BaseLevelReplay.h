@@ -11,24 +11,28 @@ class BaseReplay;
 
 enum class ReplayMode { Record = 0, Playback = 1 };
 
-/// A level's replay setting: record the round, or play back one replay.
+/// A level's replay setting: record, or play back a given replay.
 class BaseLevelReplay {
 public:
-    ReplayMode Mode = ReplayMode::Record;
-    Core::Shared<BaseReplay> ReplayForPlayback;
+    ReplayMode Mode() const { return _mode; }
+    const Core::Shared<BaseReplay>& ReplayForPlayback() const { return _replayForPlayback; }
 
-    /// Keeps the playback replay; only the mode changes.
-    void LoadForRecord() { Mode = ReplayMode::Record; }
+    /// Record mode; the playback replay is kept.
+    void LoadForRecord() { _mode = ReplayMode::Record; }
     void LoadForPlayback(Core::Shared<BaseReplay> replay) {
-        ReplayForPlayback = std::move(replay);
-        Mode = ReplayMode::Playback;
+        _replayForPlayback = std::move(replay);
+        _mode = ReplayMode::Playback;
     }
     /// Decodes the text with the registry's decoder; on failure nothing changes.
     bool TryLoadForPlayback(const std::string& text, BaseReplayDecoder::DecodeErrorType& error);
     void Clear() {
-        ReplayForPlayback.Reset();
-        Mode = ReplayMode::Record;
+        _replayForPlayback.Reset();
+        _mode = ReplayMode::Record;
     }
+
+private:
+    ReplayMode _mode = ReplayMode::Record;
+    Core::Shared<BaseReplay> _replayForPlayback;
 };
 
 }  // namespace Quorlin::Engines

@@ -6,7 +6,7 @@
 
 namespace Quorlin::Engines {
 
-void BaseReplay::ImportDataFromLevel(const BaseLevel& level) {
+void BaseReplay::ImportDataFromLevel(BaseLevel& level) {
     const auto& registry = *BaseM3::Instance();
     version = registry.Version();
     minorVersion = registry.MinorVersion();
@@ -14,7 +14,7 @@ void BaseReplay::ImportDataFromLevel(const BaseLevel& level) {
     PerformImportDataFromLevel(level);
 }
 
-void BaseReplay::ExportDataToLevel(BaseLevel& level) const {
+void BaseReplay::ExportDataToLevel(BaseLevel& level) {
     level.SetRandomSeed(randomSeed);
     PerformExportDataToLevel(level);
 }

@@ -1,54 +1,58 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
+#include "base/Object.h"
 #include "engine/core/input/BaseInputAction.h"
 
 namespace Quorlin::Engines {
 
 class BaseLevel;
 
-/// Everything needed to play one level page again: the seed, the executed input actions with
-/// their round times, and whatever extra data the game keeps in its own replay class.
-class BaseReplay {
+/// Everything needed to play one level page again: versions, seed and the timed input
+/// actions; the game adds its own data in a derived class.
+class BaseReplay : public Core::Object {
 public:
-    virtual ~BaseReplay() = default;
-
-    /// Versions from the registry, the seed and the game's extra data from the level.
-    void ImportDataFromLevel(const BaseLevel& level);
-    /// The seed and the game's extra data into the level.
-    void ExportDataToLevel(BaseLevel& level) const;
+    /// Versions from the registry, the seed and the game's data from the level.
+    void ImportDataFromLevel(BaseLevel& level);
+    /// The seed and the game's data into the level.
+    void ExportDataToLevel(BaseLevel& level);
     void Clear();
+    /// Readable lines joined with "\n".
     std::string GetDebugInfo() const;
     /// Drops the trailing actions later than `maxTotalTime`.
     void TruncateTime(int maxTotalTime);
 
+    virtual void PerformImportDataFromLevel(BaseLevel& level) = 0;
+    virtual void PerformExportDataToLevel(BaseLevel& level) = 0;
+    virtual void PerformClear() = 0;
+    virtual void PerformWriteDebugInfo(std::vector<std::string>& lines) const = 0;
+
     int version = 0;
     int minorVersion = 0;
     int randomSeed = 0;
+    /// In execution order; times never decrease.
     std::vector<BaseInputActionLogItem> inputActionLogItems;
-
-protected:
-    virtual void PerformImportDataFromLevel(const BaseLevel& level) = 0;
-    virtual void PerformExportDataToLevel(BaseLevel& level) const = 0;
-    virtual void PerformClear() = 0;
-    virtual void PerformWriteDebugInfo(std::vector<std::string>& lines) const = 0;
 };
 
-/// A replay whose extra data belongs to one level class; any other level is a type error.
+/// A replay whose extra data belongs to one level class; any other level is std::bad_cast.
 template <class T>
 class BaseReplayOf : public BaseReplay {
+public:
+    void PerformImportDataFromLevel(BaseLevel& level) final { PerformImportDataFromTypedLevel(dynamic_cast<T&>(level)); }
+    void PerformExportDataToLevel(BaseLevel& level) final { PerformExportDataToTypedLevel(dynamic_cast<T&>(level)); }
+
 protected:
-    void PerformImportDataFromLevel(const BaseLevel& level) final {
-        PerformImportDataFromTypedLevel(dynamic_cast<const T&>(level));
-    }
-    void PerformExportDataToLevel(BaseLevel& level) const final {
-        PerformExportDataToTypedLevel(dynamic_cast<T&>(level));
-    }
-    virtual void PerformImportDataFromTypedLevel(const T& level) = 0;
-    virtual void PerformExportDataToTypedLevel(T& level) const = 0;
+    virtual void PerformImportDataFromTypedLevel(T& level) = 0;
+    virtual void PerformExportDataToTypedLevel(T& level) = 0;
+};
+
+/// Writes replays as replay text.
+class BaseReplayEncoder {
+public:
+    virtual ~BaseReplayEncoder() = default;
+    virtual std::string EncodeReplay(BaseReplay& replay) = 0;
 };
 
 }  // namespace Quorlin::Engines

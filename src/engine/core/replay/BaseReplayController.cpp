@@ -13,19 +13,19 @@ BaseReplayController::BaseReplayController(BaseLevelRound& levelRound) : _levelR
 void BaseReplayController::Load(BaseLevel& level) {
     _loadedLevel = &level;
     const auto& setting = level.Replay();
-    _mode = setting.Mode;
+    _mode = setting.Mode();
     if (_mode == ReplayMode::Record) return;
-    _playbackReplay = setting.ReplayForPlayback;
+    _playbackReplay = setting.ReplayForPlayback();
     _playbackReplay->ExportDataToLevel(level);
-    _playbackInputActionLogItems = &_playbackReplay->inputActionLogItems;
-    _playbackInputActionLogItemsCount = static_cast<int>(_playbackInputActionLogItems->size());
+    const auto& items = _playbackReplay->inputActionLogItems;
+    _playbackInputActionLogItemsCount = static_cast<int>(items.size());
     _nextPlaybackActionIndex = 0;
     if (auto listener = _levelRound->baseListener.Lock()) listener->OnLevelRoundReplayPlaybackStarted();
     if (_playbackInputActionLogItemsCount == 0) {
         FinishPlayback();
         return;
     }
-    _nextPlaybackActionTime = _playbackInputActionLogItems->front().time;
+    _nextPlaybackActionTime = items.front().time;
 }
 
 void BaseReplayController::Start() {
@@ -41,16 +41,17 @@ void BaseReplayController::Start() {
 
 void BaseReplayController::TriggerNearestPlaybackActions() {
     const int time = _nextPlaybackActionTime;
+    const auto& items = _playbackReplay->inputActionLogItems;
     while (true) {
         // The list is the replay's own; an action refused now is skipped, as it was not logged.
-        const auto action = (*_playbackInputActionLogItems)[static_cast<std::size_t>(_nextPlaybackActionIndex)].action;
+        const auto action = items[static_cast<std::size_t>(_nextPlaybackActionIndex)].action;
         _inputMech->TryTriggerAction(action);
         if (++_nextPlaybackActionIndex >= _playbackInputActionLogItemsCount) {
             FinishPlayback();
             return;
         }
         _nextPlaybackActionTime =
-            (*_playbackInputActionLogItems)[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
+            items[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
         if (_nextPlaybackActionTime != time) return;
     }
 }
@@ -71,7 +72,6 @@ void BaseReplayController::Clear() {
     _inputMech.Reset();
     _loadedLevel = nullptr;
     _playbackReplay.Reset();
-    _playbackInputActionLogItems = nullptr;
     _playbackInputActionLogItemsCount = 0;
     _nextPlaybackActionIndex = 0;
 }

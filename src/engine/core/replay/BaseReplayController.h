@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "base/Object.h"
 #include "base/Ref.h"
 #include "engine/core/input/BaseInputAction.h"
 #include "engine/core/replay/BaseLevelReplay.h"
@@ -14,27 +15,28 @@ class BaseLevelRound;
 class BaseReplay;
 class IBaseInputMech;
 
-/// Records or plays back the input of one round. In playback it puts the replay's seed and extra
-/// data into the level before the round reads them, and feeds the recorded actions to the input
-/// mech at their recorded round times; after the last one the round records again.
-class BaseReplayController {
+/// Each round's recorder and player: applies the level's replay setting while the round
+/// loads, feeds recorded actions at their times during updates, and builds replays. After the
+/// last recorded action the round records again.
+class BaseReplayController : public Core::Object {
 public:
-    static constexpr int NO_PLAYBACK_ACTION = INT_MAX;
+    static constexpr int NO_ACTION_TIME_STAMP = INT_MAX;
 
     explicit BaseReplayController(BaseLevelRound& levelRound);
 
-    /// Applies the level's replay setting; called first in the round's load.
+    /// Called first in the round's load: in playback the replay's seed and data go into the
+    /// level. The level stays the driver's and must outlive the round's next Clear.
     void Load(BaseLevel& level);
     /// Finds the round's input mech; a round without one is the engine error
     /// "mech of IBaseInputMech type required!".
     void Start();
     bool IsPlaybackMode() const { return _mode == ReplayMode::Playback; }
     int GetNearestPlaybackActionTimeStamp() const {
-        return IsPlaybackMode() ? _nextPlaybackActionTime : NO_PLAYBACK_ACTION;
+        return IsPlaybackMode() ? _nextPlaybackActionTime : NO_ACTION_TIME_STAMP;
     }
-    /// Feeds every action stamped with the next playback time, in recorded order.
+    /// Feeds every action due at the next playback time, in recorded order.
     void TriggerNearestPlaybackActions();
-    /// Clears the output and fills it from the loaded level and the input log; empty before start.
+    /// Clears the output; when the round started, fills it from the level and the input log.
     void GetReplay(BaseReplay& output) const;
     void Clear();
 
@@ -43,13 +45,12 @@ private:
 
     Core::Ref<BaseLevelRound> _levelRound;
     Core::Ref<IBaseInputMech> _inputMech;
-    BaseLevel* _loadedLevel = nullptr;  ///< the driver's level; valid from Load until Clear
+    BaseLevel* _loadedLevel = nullptr;
     ReplayMode _mode = ReplayMode::Record;
     int _nextPlaybackActionIndex = 0;
-    Core::Shared<BaseReplay> _playbackReplay;  ///< keeps the action list below alive
-    const std::vector<BaseInputActionLogItem>* _playbackInputActionLogItems = nullptr;
+    Core::Shared<BaseReplay> _playbackReplay;  ///< its action list is the one fed
     int _playbackInputActionLogItemsCount = 0;
-    int _nextPlaybackActionTime = 0;
+    int _nextPlaybackActionTime = NO_ACTION_TIME_STAMP;
 };
 
 }  // namespace Quorlin::Engines

@@ -6,7 +6,7 @@
 
 namespace Quorlin::Engines {
 
-std::string BaseReplayEncoderCore::EncodeReplay(const BaseReplay& replay) {
+std::string BaseReplayEncoderCore::EncodeReplay(BaseReplay& replay) {
     if (_replay) throw std::logic_error("a replay is already being encoded");
     CheckReplayClass(replay);
     _replay = &replay;

@@ -8,13 +8,6 @@
 
 namespace Quorlin::Engines {
 
-/// Turns a replay into its one-line text form.
-class BaseReplayEncoder {
-public:
-    virtual ~BaseReplayEncoder() = default;
-    virtual std::string EncodeReplay(const BaseReplay& replay) = 0;
-};
-
 /// The core's part of the text: header, versions, seed and actions; the game's replay class
 /// adds its extra data after them. One encoding at a time.
 class BaseReplayEncoderCore : public BaseReplayEncoder {
@@ -22,7 +15,7 @@ public:
     static constexpr int BASE_FORMAT_VERSION = 2;
     static constexpr int MAX_ACTION_COUNT = 0xFFFF;
 
-    std::string EncodeReplay(const BaseReplay& replay) override;
+    std::string EncodeReplay(BaseReplay& replay) override;
 
 protected:
     virtual void CheckReplayClass(const BaseReplay& replay) const = 0;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/Format.h"
-#include "engine/rules/MechApi.h"
+#include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/boosts/BoostActionMech.h"
@@ -31,7 +31,7 @@ void InputMech::Load(BaseLevel&) {
 }
 
 bool InputMech::TestExitActionAllowed() {
-    return api->BarMech()->TestIsReadyToReceiveOneMoreTile() && !api->MjBoardMech()->BoardIsEmpty();
+    return api->BarMech->TestIsReadyToReceiveOneMoreTile() && !api->MjBoardMech->BoardIsEmpty();
 }
 
 bool InputMech::TryPerformExecuteAction(const BaseInputAction& action) {
@@ -42,13 +42,13 @@ bool InputMech::TryPerformExecuteAction(const BaseInputAction& action) {
         case InputActionId::BOOST_ACTION: return ExecuteBoostAction(action);
         case InputActionId::BAR_SLOT_UNLOCK_ACTION:
             (void)dynamic_cast<const BarSlotUnlockAction&>(action);
-            return api->BarMech()->TryUnlockSlot();
+            return api->BarMech->TryUnlockSlot();
         case InputActionId::EXIT:
             (void)dynamic_cast<const ExitAction&>(action);
             api->ExitRound();
             return true;
         case InputActionId::ANSWER_PROLONG:
-            return api->FailProlongMech()->OnProlongAnswer(dynamic_cast<const AnswerProlongAction&>(action).Accepted);
+            return api->FailProlongMech->OnProlongAnswer(dynamic_cast<const AnswerProlongAction&>(action).Accepted);
         case InputActionId::ANY_KEY: (void)dynamic_cast<const AnyKeyAction&>(action); return true;
         case InputActionId::DBG_WIN:
             (void)dynamic_cast<const DbgWinAction&>(action);
@@ -73,7 +73,7 @@ bool InputMech::ExecuteBoardPick(const BaseInputAction& action) {
 bool InputMech::ExecuteBoostAction(const BaseInputAction& action) {
     const BoostActionType type = dynamic_cast<const BoostActionAction&>(action).Type;
     if (!IsKnownBoostType(type)) return false;
-    auto boosts = api->BoostActionMech();
+    auto boosts = api->BoostActionMech;
     if (!boosts->TestBoostActionIsAllowed(type)) return false;
     boosts->TriggerBoostAction(type);
     return true;

@@ -6,13 +6,13 @@
 
 namespace Quorlin::Engines {
 
-void Replay::PerformImportDataFromTypedLevel(const Level& level) {
+void Replay::PerformImportDataFromTypedLevel(Level& level) {
     levelId = level.levelId;
     pageIndex = level.pageIndex;
     goldMode = level.GetMech<GoldenShellLevelMech>(false)->Enabled();
 }
 
-void Replay::PerformExportDataToTypedLevel(Level& level) const {
+void Replay::PerformExportDataToTypedLevel(Level& level) {
     level.GetMech<GoldenShellLevelMech>(false)->SetEnabled(goldMode);
 }
 

@@ -15,8 +15,8 @@ public:
     bool goldMode = false;
 
 protected:
-    void PerformImportDataFromTypedLevel(const Level& level) override;
-    void PerformExportDataToTypedLevel(Level& level) const override;
+    void PerformImportDataFromTypedLevel(Level& level) override;
+    void PerformExportDataToTypedLevel(Level& level) override;
     void PerformClear() override;
     void PerformWriteDebugInfo(std::vector<std::string>& lines) const override;
 };
