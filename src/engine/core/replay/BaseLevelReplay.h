@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
+#include "engine/core/replay/BaseReplayDecoder.h"
 
 namespace Quorlin::Engines {
 
@@ -20,6 +23,8 @@ public:
         _replayForPlayback = std::move(replay);
         _mode = ReplayMode::Playback;
     }
+    /// Decodes the text with the registry's decoder; on failure nothing changes.
+    bool TryLoadForPlayback(const std::string& text, BaseReplayDecoder::DecodeErrorType& error);
     void Clear() {
         _replayForPlayback.Reset();
         _mode = ReplayMode::Record;

@@ -16,16 +16,19 @@ class BaseReplay;
 class IBaseInputMech;
 
 /// Each round's recorder and player: applies the level's replay setting while the round
-/// loads, feeds recorded actions at their times during updates, and builds replays.
+/// loads, feeds recorded actions at their times during updates, and builds replays. After the
+/// last recorded action the round records again.
 class BaseReplayController : public Core::Object {
 public:
     static constexpr int NO_ACTION_TIME_STAMP = INT_MAX;
 
     explicit BaseReplayController(BaseLevelRound& levelRound);
 
-    /// Called first in the round's load: in playback the replay's seed and data go into the level.
-    void Load(const Core::Shared<BaseLevel>& level);
-    /// Finds the round's input mech.
+    /// Called first in the round's load: in playback the replay's seed and data go into the
+    /// level. The level stays the driver's and must outlive the round's next Clear.
+    void Load(BaseLevel& level);
+    /// Finds the round's input mech; a round without one is the engine error
+    /// "mech of IBaseInputMech type required!".
     void Start();
     bool IsPlaybackMode() const { return _mode == ReplayMode::Playback; }
     int GetNearestPlaybackActionTimeStamp() const {
@@ -42,10 +45,10 @@ private:
 
     Core::Ref<BaseLevelRound> _levelRound;
     Core::Ref<IBaseInputMech> _inputMech;
-    Core::Ref<BaseLevel> _loadedLevel;
+    BaseLevel* _loadedLevel = nullptr;
     ReplayMode _mode = ReplayMode::Record;
     int _nextPlaybackActionIndex = 0;
-    Core::Shared<BaseReplay> _playbackReplay;
+    Core::Shared<BaseReplay> _playbackReplay;  ///< its action list is the one fed
     int _playbackInputActionLogItemsCount = 0;
     int _nextPlaybackActionTime = NO_ACTION_TIME_STAMP;
 };
