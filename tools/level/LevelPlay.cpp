@@ -14,6 +14,7 @@
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/finish/FailProlongMech.h"
+#include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/level/IBaseLevelImporter.h"
@@ -64,7 +65,7 @@ void PlayedRound::Start(IBaseLevelImporter& importer, int seed, int slots, const
     else
         _level->Replay().LoadForRecord();
     _round = BaseLevelRound::Create<LevelRound>();
-    const int code = _round->Load(*_level);
+    const int code = _round->Load(_level);
     if (code != BaseLevelLoadingResultCode::OK)
         throw LevelToolError(
             fmt::format("the level does not load: {} ({})", BaseM3::Instance()->GetLoadingResultMessageByCode(code), code));

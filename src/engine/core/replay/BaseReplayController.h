@@ -24,9 +24,8 @@ public:
 
     explicit BaseReplayController(BaseLevelRound& levelRound);
 
-    /// Called first in the round's load: in playback the replay's seed and data go into the
-    /// level. The level stays the driver's and must outlive the round's next Clear.
-    void Load(BaseLevel& level);
+    /// Called first in the round's load: in playback the replay's seed and data go into the level.
+    void Load(const Core::Shared<BaseLevel>& level);
     /// Finds the round's input mech; a round without one is the engine error
     /// "mech of IBaseInputMech type required!".
     void Start();
@@ -45,7 +44,7 @@ private:
 
     Core::Ref<BaseLevelRound> _levelRound;
     Core::Ref<IBaseInputMech> _inputMech;
-    BaseLevel* _loadedLevel = nullptr;
+    Core::Ref<BaseLevel> _loadedLevel;
     ReplayMode _mode = ReplayMode::Record;
     int _nextPlaybackActionIndex = 0;
     Core::Shared<BaseReplay> _playbackReplay;  ///< its action list is the one fed
