@@ -76,7 +76,7 @@ public:
 
     /// Loads a level into a clear round; 0 on success, else a loading result code (the mechs
     /// made so far stay until Clear).
-    int Load(const Core::Shared<BaseLevel>& level);
+    int Load(BaseLevel& level);
     /// Advances round time by whole milliseconds; less than 1 does nothing.
     void Update(int deltaTime);
     /// Empties the round so it can be loaded again.
