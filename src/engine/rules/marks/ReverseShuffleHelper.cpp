@@ -25,6 +25,9 @@ void ReverseShuffleHelper::PerformShuffleTileMarksForBoostAction() { GenerateTil
 
 void ReverseShuffleHelper::GenerateTileMarks() {
     PrepareProcessingMatchMarkIds();
+    // More tiles than the distribution's iterations can never be dealt; say so before counting covers.
+    if (_processingTiles.size() >= static_cast<std::size_t>(MAX_DISTRIBUTION_ITERATIONS))
+        Fail("Infinite loop detected!");
     _processingTilesBackup = _processingTiles;
     PrepareCoverCounts();
     for (int attempt = 1; attempt < GENERATION_RETRY_COUNT; ++attempt) {
