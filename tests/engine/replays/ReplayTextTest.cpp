@@ -22,49 +22,50 @@ class ReplayTextTest : public testing::Test {
 protected:
     void SetUp() override { Game::PlayedRound::EnsureRegistry(); }
 
-    static Replay Decode(const std::string& text, ErrorType& error, bool& ok) {
-        Replay replay;
-        ok = BaseM3::Instance()->ReplayDecoder().TryLoadReplayFromString(text, replay, error);
+    static Core::Shared<Replay> Decode(const std::string& text, ErrorType& error, bool& ok) {
+        auto replay = Core::MakeShared<Replay>();
+        ok = BaseM3::Instance()->ReplayDecoder().TryLoadReplayFromString(text, *replay, error);
         return replay;
     }
-    static std::string Encode(Replay& replay) { return BaseM3::Instance()->ReplayEncoder().EncodeReplay(replay); }
+    static std::string Encode(const Core::Shared<Replay>& replay) {
+        return BaseM3::Instance()->ReplayEncoder().EncodeReplay(*replay);
+    }
 
-    static Replay Example() {
-        Replay replay;
-        replay.version = 3;
-        replay.minorVersion = 1;
-        replay.randomSeed = 12345;
-        replay.inputActionLogItems = {{1200, Core::MakeShared<BoardPickAction>(5)},
-                                      {1500, Core::MakeShared<BoardPickAction>(20)}};
-        replay.levelId = 7;
+    static Core::Shared<Replay> Example() {
+        auto replay = Core::MakeShared<Replay>();
+        replay->version = 3;
+        replay->minorVersion = 1;
+        replay->randomSeed = 12345;
+        replay->inputActionLogItems = {{1200, Core::MakeShared<BoardPickAction>(5)},
+                                       {1500, Core::MakeShared<BoardPickAction>(20)}};
+        replay->levelId = 7;
         return replay;
     }
 };
 
 TEST_F(ReplayTextTest, EncodesTheWorkedExamplesAndReadsThemBack) {
-    Replay example = Example();
-    EXPECT_EQ(Encode(example), kExample);
+    EXPECT_EQ(Encode(Example()), kExample);
 
-    Replay empty;
-    empty.version = 3;
-    empty.minorVersion = 1;
+    auto empty = Core::MakeShared<Replay>();
+    empty->version = 3;
+    empty->minorVersion = 1;
     EXPECT_EQ(Encode(empty), "RLMX02000300010000000000000100000F");
 
     ErrorType error{};
     bool ok = false;
-    Replay back = Decode(kExample, error, ok);
+    auto back = Decode(kExample, error, ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(error, ErrorType::None);
-    EXPECT_EQ(back.version, 3);
-    EXPECT_EQ(back.minorVersion, 1);
-    EXPECT_EQ(back.randomSeed, 12345);
-    EXPECT_EQ(back.levelId, 7);
-    EXPECT_EQ(back.pageIndex, 0);
-    EXPECT_FALSE(back.goldMode);
-    ASSERT_EQ(back.inputActionLogItems.size(), 2u);
-    EXPECT_EQ(back.inputActionLogItems[0].time, 1200);
-    EXPECT_EQ(back.inputActionLogItems[1].time, 1500);
-    EXPECT_EQ(dynamic_cast<BoardPickAction&>(*back.inputActionLogItems[1].action).TileId, 20);
+    EXPECT_EQ(back->version, 3);
+    EXPECT_EQ(back->minorVersion, 1);
+    EXPECT_EQ(back->randomSeed, 12345);
+    EXPECT_EQ(back->levelId, 7);
+    EXPECT_EQ(back->pageIndex, 0);
+    EXPECT_FALSE(back->goldMode);
+    ASSERT_EQ(back->inputActionLogItems.size(), 2u);
+    EXPECT_EQ(back->inputActionLogItems[0].time, 1200);
+    EXPECT_EQ(back->inputActionLogItems[1].time, 1500);
+    EXPECT_EQ(dynamic_cast<BoardPickAction&>(*back->inputActionLogItems[1].action).TileId, 20);
     EXPECT_EQ(Encode(back), kExample);
 }
 
@@ -75,7 +76,7 @@ TEST_F(ReplayTextTest, BlanksAnywhereAreDropped) {
     for (std::size_t at : {0u, 1u, 10u, 25u, 47u}) {
         std::string spaced = text;
         spaced.insert(at, at % 2 ? " \t" : "\t ");
-        Replay back = Decode(spaced, error, ok);
+        auto back = Decode(spaced, error, ok);
         ASSERT_TRUE(ok) << spaced;
         EXPECT_EQ(Encode(back), kExample);
     }
@@ -94,42 +95,48 @@ TEST_F(ReplayTextTest, BadTextGivesItsErrorAndAnEmptyReplay) {
         {"RLMX03", ErrorType::UnknownVersion},
         {"RLMX00", ErrorType::UnknownVersion},
         {"RLMX02000", ErrorType::ReadError},
-        {head + "04B04" + "0100070F", ErrorType::NotSupportedData},  // action id 4
-        {"RLMX02000300010000000000000100000Q", ErrorType::ReadError},  // gold mode
+        {head + "04B04" + "0100070F", ErrorType::NotSupportedData},         // action id 4
+        {"RLMX02000300010000000000000100000Q", ErrorType::ReadError},       // gold mode
         {"RLMX02000300010000000000000200000F", ErrorType::UnknownVersion},  // game format 2
-        {"RLMX0200030001000000000000010000", ErrorType::ReadError},      // cut short
-        {head + "04G015" + "0100070F", ErrorType::ReadError},            // not a hex digit
+        {"RLMX0200030001000000000000010000", ErrorType::ReadError},         // cut short
+        {head + "04G015" + "0100070F", ErrorType::ReadError},               // not a hex digit
         // A delta below zero, or one that carries the clock past its range, would run time backwards.
         {head + "ZFFFFFFFF15" + "0100070F", ErrorType::ReadError},
-        {"RLMX0200030001000030390002Z7FFFFFFF15Z0000000115" "0100070F", ErrorType::ReadError},
+        {"RLMX0200030001000030390002Z7FFFFFFF15Z0000000115"
+         "0100070F",
+         ErrorType::ReadError},
     };
     for (const auto& c : cases) {
         ErrorType error{};
         bool ok = true;
-        Replay back = Decode(c.text, error, ok);
+        auto back = Decode(c.text, error, ok);
         EXPECT_FALSE(ok) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
-        EXPECT_EQ(back.randomSeed, 0) << c.text;
-        EXPECT_TRUE(back.inputActionLogItems.empty()) << c.text;
+        EXPECT_EQ(back->randomSeed, 0) << c.text;
+        EXPECT_TRUE(back->inputActionLogItems.empty()) << c.text;
     }
 }
 
 TEST_F(ReplayTextTest, TheOldBaseFormatHasNoVersionsAndTrailingTextIsIgnored) {
     ErrorType error{};
     bool ok = false;
-    Replay back = Decode("RLMX01000030390001000015" "0100070T" "trailing", error, ok);
+    auto back = Decode(
+        "RLMX01000030390001000015"
+        "0100070T"
+        "trailing",
+        error, ok);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(back.version, 0);
-    EXPECT_EQ(back.minorVersion, 0);
-    EXPECT_EQ(back.randomSeed, 12345);
-    EXPECT_TRUE(back.goldMode);
-    ASSERT_EQ(back.inputActionLogItems.size(), 1u);
-    EXPECT_EQ(back.inputActionLogItems[0].time, 0);
+    EXPECT_EQ(back->version, 0);
+    EXPECT_EQ(back->minorVersion, 0);
+    EXPECT_EQ(back->randomSeed, 12345);
+    EXPECT_TRUE(back->goldMode);
+    ASSERT_EQ(back->inputActionLogItems.size(), 1u);
+    EXPECT_EQ(back->inputActionLogItems[0].time, 0);
 }
 
 TEST_F(ReplayTextTest, EveryActionReadsBackItsParameters) {
-    Replay replay;
-    replay.inputActionLogItems = {
+    auto replay = Core::MakeShared<Replay>();
+    replay->inputActionLogItems = {
         {0, Core::MakeShared<BoardPickAction>(255)},
         {0, Core::MakeShared<BoostActionAction>(BoostActionType::Shuffle)},
         {5, Core::MakeShared<BarSlotUnlockAction>()},
@@ -140,36 +147,35 @@ TEST_F(ReplayTextTest, EveryActionReadsBackItsParameters) {
         {2000000001, Core::MakeShared<DbgWinAction>()},
         {2000000002, Core::MakeShared<DbgLoseAction>()},
     };
-    replay.pageIndex = 1;
-    replay.goldMode = true;
+    replay->pageIndex = 1;
+    replay->goldMode = true;
     ErrorType error{};
     bool ok = false;
-    Replay back = Decode(Encode(replay), error, ok);
+    auto back = Decode(Encode(replay), error, ok);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(back.inputActionLogItems.size(), replay.inputActionLogItems.size());
-    for (std::size_t i = 0; i < back.inputActionLogItems.size(); ++i) {
-        EXPECT_EQ(back.inputActionLogItems[i].time, replay.inputActionLogItems[i].time);
-        EXPECT_EQ(back.inputActionLogItems[i].action->ToString(), replay.inputActionLogItems[i].action->ToString());
+    ASSERT_EQ(back->inputActionLogItems.size(), replay->inputActionLogItems.size());
+    for (std::size_t i = 0; i < back->inputActionLogItems.size(); ++i) {
+        EXPECT_EQ(back->inputActionLogItems[i].time, replay->inputActionLogItems[i].time);
+        EXPECT_EQ(back->inputActionLogItems[i].action->ToString(), replay->inputActionLogItems[i].action->ToString());
     }
-    EXPECT_EQ(back.inputActionLogItems[1].action->ToString(), "boost action: Shuffle");
-    EXPECT_EQ(back.inputActionLogItems[3].action->ToString(), "accept prolong");
-    EXPECT_EQ(back.pageIndex, 1);
-    EXPECT_TRUE(back.goldMode);
+    EXPECT_EQ(back->inputActionLogItems[1].action->ToString(), "boost action: Shuffle");
+    EXPECT_EQ(back->inputActionLogItems[3].action->ToString(), "accept prolong");
+    EXPECT_EQ(back->pageIndex, 1);
+    EXPECT_TRUE(back->goldMode);
 }
 
 TEST_F(ReplayTextTest, ValuesOutsideTheirFieldAreRefusedAndTheEncoderGoesOn) {
-    Replay replay = Example();
-    replay.levelId = 65536;
+    auto replay = Example();
+    replay->levelId = 65536;
     EXPECT_THROW(Encode(replay), std::out_of_range);
     replay = Example();
-    replay.pageIndex = 16;
+    replay->pageIndex = 16;
     EXPECT_THROW(Encode(replay), std::out_of_range);
     replay = Example();
-    replay.inputActionLogItems.push_back({1600, Core::MakeShared<BoardPickAction>(256)});
+    replay->inputActionLogItems.push_back({1600, Core::MakeShared<BoardPickAction>(256)});
     EXPECT_THROW(Encode(replay), std::out_of_range);
 
-    Replay example = Example();
-    EXPECT_EQ(Encode(example), kExample);
+    EXPECT_EQ(Encode(Example()), kExample);
 }
 
 TEST(ReplayDataTest, WritesEachEncoding) {

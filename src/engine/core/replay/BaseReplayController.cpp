@@ -10,13 +10,13 @@ namespace Quorlin::Engines {
 
 BaseReplayController::BaseReplayController(BaseLevelRound& levelRound) : _levelRound(&levelRound) {}
 
-void BaseReplayController::Load(const Core::Shared<BaseLevel>& level) {
-    _loadedLevel = level;
-    const auto& setting = level->Replay();
+void BaseReplayController::Load(BaseLevel& level) {
+    _loadedLevel = &level;
+    const auto& setting = level.Replay();
     _mode = setting.Mode();
     if (_mode == ReplayMode::Record) return;
     _playbackReplay = setting.ReplayForPlayback();
-    _playbackReplay->ExportDataToLevel(*level);
+    _playbackReplay->ExportDataToLevel(level);
     const auto& items = _playbackReplay->inputActionLogItems;
     _playbackInputActionLogItemsCount = static_cast<int>(items.size());
     _nextPlaybackActionIndex = 0;
@@ -50,8 +50,7 @@ void BaseReplayController::TriggerNearestPlaybackActions() {
             FinishPlayback();
             return;
         }
-        _nextPlaybackActionTime =
-            items[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
+        _nextPlaybackActionTime = items[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
         if (_nextPlaybackActionTime != time) return;
     }
 }
@@ -70,7 +69,7 @@ void BaseReplayController::GetReplay(BaseReplay& output) const {
 
 void BaseReplayController::Clear() {
     _inputMech.Reset();
-    _loadedLevel.Reset();
+    _loadedLevel = nullptr;
     _playbackReplay.Reset();
     _playbackInputActionLogItemsCount = 0;
     _nextPlaybackActionIndex = 0;
