@@ -80,7 +80,7 @@ void Deal(benchmark::State& state, int variationCount, bool allAttempts) {
     int seed = 1;
     for (auto _ : state) {
         level->LoadRandomSeed(seed++);
-        if (round->Load(level) != 0) {
+        if (round->Load(*level) != 0) {
             state.SkipWithError("the level did not load");
             return;
         }

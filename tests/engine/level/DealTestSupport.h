@@ -40,7 +40,7 @@ struct LoadedRound {
     LoadedRound(const std::string& text, int seed) {
         ImportLevel(text, *level);
         level->LoadRandomSeed(seed);
-        code = round->Load(level);
+        code = round->Load(*level);
     }
     ~LoadedRound() { round->Clear(); }
     MechApi& Api() const { return round->MechApi(); }

@@ -126,7 +126,7 @@ TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
         try {
             ImportLevel(text, *level);
             level->LoadRandomSeed(1 + i);
-            const int code = round->Load(level);
+            const int code = round->Load(*level);
             if (code == 0) {
                 std::map<int, int> marks;
                 for (const auto& tile : round->MechApi().MjBoardMech->Tiles()) ++marks[tile->MarkId()];

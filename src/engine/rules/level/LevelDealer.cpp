@@ -18,7 +18,7 @@ DealResult DealLevel(const std::string& text, const std::string& fileName, int s
 
     auto round = BaseLevelRound::Create<LevelRound>();
     DealResult result;
-    result.loadingCode = round->Load(level);
+    result.loadingCode = round->Load(*level);
     if (result.loadingCode == 0) {
         for (const auto& tile : round->FindMech<MjBoardMech>()->Tiles())
             result.tiles.push_back(
