@@ -87,6 +87,10 @@ protected:
 /// Records what happens to it; its post-load answers and hooks are set per test.
 class Probe : public BaseMechT<Api>, public IUpdatableMech {
 public:
+    void Init(const Core::Shared<BaseMechDescriptor>& descriptor, BaseMechApi& mechApi) override {
+        BaseMechT<Api>::Init(descriptor, mechApi);
+        if (setUp) setUp(*this);
+    }
     void Load(BaseLevel&) override { Record("load"); }
     int TryPostLoad(BaseLevel&) override { return postLoadResult ? postLoadResult() : 0; }
     int StartOrder() const override { return startOrder; }
@@ -106,6 +110,9 @@ public:
         static std::vector<std::string> journal;
         return journal;
     }
+
+    /// Applied to every probe once it knows its id.
+    static inline std::function<void(Probe&)> setUp;
 
     std::function<int()> postLoadResult;
     std::function<void(Probe&)> onStart;
@@ -131,20 +138,13 @@ public:
     ProbeDescriptor(int id, std::string name) : _id(id), _name(std::move(name)) {}
     int Id() const override { return _id; }
     std::string Name() const override { return _name; }
-    Core::Shared<BaseMech> CreateMech() const override {
-        auto probe = Core::MakeShared<Probe>();
-        if (setUp) setUp(*probe);
-        return probe;
-    }
+    Core::Shared<BaseMech> CreateMech() const override { return Core::MakeShared<Probe>(); }
     Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override {
         return Engines::InLevelIncludingPolicy::Always;
     }
     Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override {
         return Engines::LevelDataImportingPolicy::Never;
     }
-
-    /// Applied to every probe this descriptor makes.
-    static inline std::function<void(Probe&)> setUp;
 
 private:
     int _id;
@@ -204,7 +204,7 @@ public:
         M3Exception::currentLevelInfo.clear();
         M3Exception::currentLevelRound.Reset();
         Probe::Journal().clear();
-        ProbeDescriptor::setUp = nullptr;
+        Probe::setUp = nullptr;
         Registry::colors.clear();
         TestEncoder::text.clear();
     }
