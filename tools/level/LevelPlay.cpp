@@ -14,6 +14,7 @@
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/finish/FailProlongMech.h"
+#include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/level/IBaseLevelImporter.h"
@@ -28,9 +29,12 @@ using namespace Engines;
 
 const char* OutcomeName(RoundOutcome outcome) {
     switch (outcome) {
-        case RoundOutcome::Won: return "won";
-        case RoundOutcome::Failed: return "failed";
-        case RoundOutcome::Unfinished: return "unfinished";
+        case RoundOutcome::Won:
+            return "won";
+        case RoundOutcome::Failed:
+            return "failed";
+        case RoundOutcome::Unfinished:
+            return "unfinished";
     }
     return "unfinished";
 }
@@ -66,8 +70,8 @@ void PlayedRound::Start(IBaseLevelImporter& importer, int seed, int slots, const
     _round = BaseLevelRound::Create<LevelRound>();
     const int code = _round->Load(*_level);
     if (code != BaseLevelLoadingResultCode::OK)
-        throw LevelToolError(
-            fmt::format("the level does not load: {} ({})", BaseM3::Instance()->GetLoadingResultMessageByCode(code), code));
+        throw LevelToolError(fmt::format("the level does not load: {} ({})",
+                                         BaseM3::Instance()->GetLoadingResultMessageByCode(code), code));
     if (auto finish = _round->MechApi().FinishMech) finish->listener = Core::Ref<IFinishMechListener>(this);
 }
 
@@ -188,9 +192,12 @@ private:
 
     std::optional<std::string> Search(Core::Shared<PlayedRound> round) {
         switch (round->Outcome()) {
-            case RoundOutcome::Won: return round->EncodedReplay();
-            case RoundOutcome::Failed: return std::nullopt;
-            case RoundOutcome::Unfinished: break;
+            case RoundOutcome::Won:
+                return round->EncodedReplay();
+            case RoundOutcome::Failed:
+                return std::nullopt;
+            case RoundOutcome::Unfinished:
+                break;
         }
         const auto candidates = Candidates(*round);
         for (std::size_t i = 0; i < candidates.size(); ++i) {
