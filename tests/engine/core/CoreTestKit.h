@@ -12,6 +12,7 @@
 #include "engine/core/board/BaseBoardCell.h"
 #include "engine/core/board/BaseBoardMech.h"
 #include "engine/core/board/BaseTile.h"
+#include "engine/core/board/TileVariant.h"
 #include "engine/core/input/BaseInputMech.h"
 #include "engine/core/input/IInputActionFactory.h"
 #include "engine/core/mech/BaseMechApiT.h"
