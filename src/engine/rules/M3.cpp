@@ -55,11 +55,11 @@ Core::Shared<BaseBoardMech> M3::CreateBoardMech() const { return Core::MakeShare
 
 Core::Shared<BaseReplay> M3::CreateReplay() const { return Core::MakeShared<Replay>(); }
 
-Core::Shared<IInputActionFactory> M3::CreateInputActionFactory() const { return Core::MakeShared<InputActionFactory>(); }
+Core::Shared<IInputActionFactory> M3::CreateInputActionFactory() const { return Core::MakeShared<Engines::InputActionFactory>(); }
 
-Core::Shared<BaseReplayEncoder> M3::CreateReplayEncoder() const { return Core::MakeShared<ReplayEncoder>(); }
+Core::Shared<BaseReplayEncoder> M3::CreateReplayEncoder() const { return Core::MakeShared<Engines::ReplayEncoder>(); }
 
-Core::Shared<BaseReplayDecoder> M3::CreateReplayDecoder() const { return Core::MakeShared<ReplayDecoder>(); }
+Core::Shared<BaseReplayDecoder> M3::CreateReplayDecoder() const { return Core::MakeShared<Engines::ReplayDecoder>(); }
 
 std::string M3::GetLoadingResultMessageByCode(int code) const {
     switch (code) {

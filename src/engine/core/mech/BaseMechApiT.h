@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "engine/core/board/BaseBoardMech.h"
 #include "engine/core/mech/BaseMechApi.h"
+#include "engine/core/round/BaseLevelRoundT.h"
 
 namespace Quorlin::Engines {
 

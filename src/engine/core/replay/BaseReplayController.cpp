@@ -50,8 +50,7 @@ void BaseReplayController::TriggerNearestPlaybackActions() {
             FinishPlayback();
             return;
         }
-        _nextPlaybackActionTime =
-            items[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
+        _nextPlaybackActionTime = items[static_cast<std::size_t>(_nextPlaybackActionIndex)].time;
         if (_nextPlaybackActionTime != time) return;
     }
 }

@@ -68,7 +68,7 @@ public:
     template <class T, class... A>
     static Core::Shared<T> Create(A&&... args) {
         auto round = Core::MakeShared<T>(std::forward<A>(args)...);
-        round->Init();
+        static_cast<BaseLevelRound&>(*round).Init();  // Init is protected in the derived rounds
         return round;
     }
 

@@ -25,7 +25,7 @@ Core::Shared<BaseMech> InputMechDescriptor::CreateMech() const { return Core::Ma
 
 void InputMech::Load(BaseLevel&) {
     _listenMechs.clear();
-    for (const auto& mech : api->LevelRound().Mechs())
+    for (const auto& mech : api->GetLevelRound().Mechs())
         if (auto* listen = dynamic_cast<IInputListenMech*>(mech.Get()))
             _listenMechs.emplace_back(Core::Shared<IInputListenMech>(std::shared_ptr<IInputListenMech>(mech.Std(), listen)));
 }

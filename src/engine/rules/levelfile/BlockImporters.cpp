@@ -23,7 +23,7 @@ constexpr int LEGACY_BOARD_V2 = 23;
 constexpr int LEGACY_BOARD_V3 = 31;
 }  // namespace
 
-BoardMechBlockImporterV1::BoardMechBlockImporterV1() : BlockImporter(BlockMechIds::BOARD) {}
+BoardMechBlockImporterV1::BoardMechBlockImporterV1() : BlockImporter(BaseMechId::BOARD) {}
 
 GridRect BoardMechBlockImporterV1::GetBoardArea() const { return GridRect(0, 0, AREA_ROW_COUNT, AREA_COL_COUNT); }
 

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/BoardLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 #include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
@@ -61,7 +62,7 @@ public:
     }
 
 protected:
-    SizedBoardBlockImporter() : BlockImporter<T>(BlockMechIds::BOARD) {}
+    SizedBoardBlockImporter() : BlockImporter<T>(BaseMechId::BOARD) {}
     static GridRect SizedArea(int rowCount, int colCount) { return BoardAreaOfSize(rowCount, colCount); }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -17,7 +18,7 @@ class HiddenTileMechBlockImporterV3 : public BlockImporter<HiddenTileMechBlockDa
 public:
     static constexpr int MAX_PERCENT = 100;
 
-    HiddenTileMechBlockImporterV3() : BlockImporter(BlockMechIds::HIDDEN_TILE) {}
+    HiddenTileMechBlockImporterV3() : BlockImporter(MechId::HIDDEN_TILE) {}
     int GetGenerationPercent() const override;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/MjBoardLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -22,14 +23,14 @@ int CheckedVariationCount(int variationCount);
 
 class MjBoardMechBlockImporterV1 : public BlockImporter<MjBoardMechBlockDataV1>, public IMjBoardLevelMechImporter {
 public:
-    MjBoardMechBlockImporterV1() : BlockImporter(BlockMechIds::MJ_BOARD) {}
+    MjBoardMechBlockImporterV1() : BlockImporter(MechId::MJ_BOARD) {}
     int GetVariationCount() const override { return CheckedVariationCount(Data().variationCount); }
     bool GetCustomVariationsMode() const override { return false; }
 };
 
 class MjBoardMechBlockImporterV2 : public BlockImporter<MjBoardMechBlockDataV2>, public IMjBoardLevelMechImporter {
 public:
-    MjBoardMechBlockImporterV2() : BlockImporter(BlockMechIds::MJ_BOARD) {}
+    MjBoardMechBlockImporterV2() : BlockImporter(MechId::MJ_BOARD) {}
     int GetVariationCount() const override { return CheckedVariationCount(Data().variationCount); }
     bool GetCustomVariationsMode() const override { return Data().customVariations != 0; }
 };

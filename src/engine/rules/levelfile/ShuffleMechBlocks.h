@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/ShuffleLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -14,7 +15,7 @@ struct ShuffleMechBlockDataV1 : VersionedBlockData<1> {
 /// The shuffle block: the difficulty in hundredths.
 class ShuffleMechBlockImporterV1 : public BlockImporter<ShuffleMechBlockDataV1>, public IShuffleLevelMechImporter {
 public:
-    ShuffleMechBlockImporterV1() : BlockImporter(BlockMechIds::SHUFFLE) {}
+    ShuffleMechBlockImporterV1() : BlockImporter(MechId::SHUFFLE) {}
     float GetDifficultyCoef() const override { return static_cast<float>(Data().difficulty) / 100.0f; }
 };
 

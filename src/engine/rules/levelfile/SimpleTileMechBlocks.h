@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -30,7 +31,7 @@ struct SimpleTileMechBlockDataV2 : VersionedBlockData<2> {
 class SimpleTileMechBlockImporterV1 : public BlockImporter<SimpleTileMechBlockDataV1>,
                                       public ISimpleTileLevelMechImporter {
 public:
-    SimpleTileMechBlockImporterV1() : BlockImporter(BlockMechIds::SIMPLE_TILE) {}
+    SimpleTileMechBlockImporterV1() : BlockImporter(MechId::SIMPLE_TILE) {}
     std::vector<SimpleTileLevelMech::Tile> EnumerateTiles() const override;
 };
 
@@ -38,7 +39,7 @@ public:
 class SimpleTileMechBlockImporterV2 : public BlockImporter<SimpleTileMechBlockDataV2>,
                                       public ISimpleTileLevelMechImporter {
 public:
-    SimpleTileMechBlockImporterV2() : BlockImporter(BlockMechIds::SIMPLE_TILE) {}
+    SimpleTileMechBlockImporterV2() : BlockImporter(MechId::SIMPLE_TILE) {}
     std::vector<SimpleTileLevelMech::Tile> EnumerateTiles() const override;
 };
 

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -23,7 +24,7 @@ struct SingleTileMechBlockDataV1 : VersionedBlockData<1> {
 class SingleTileMechBlockImporterV1 : public BlockImporter<SingleTileMechBlockDataV1>,
                                       public ISingleTileLevelMechImporter {
 public:
-    SingleTileMechBlockImporterV1() : BlockImporter(BlockMechIds::SINGLE_TILE) {}
+    SingleTileMechBlockImporterV1() : BlockImporter(MechId::SINGLE_TILE) {}
     std::vector<SingleTileLevelMech::Entry> EnumerateEntries() const override;
 };
 

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechId.h"
 #include "engine/rules/level/TileStackLevelMech.h"
 #include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/BlockMechIds.h"
 
 namespace Quorlin::Engines {
 
@@ -23,7 +24,7 @@ struct TileStackMechBlockDataV1 : VersionedBlockData<1> {
 class TileStackMechBlockImporterV1 : public BlockImporter<TileStackMechBlockDataV1>,
                                      public ITileStackLevelMechImporter {
 public:
-    TileStackMechBlockImporterV1() : BlockImporter(BlockMechIds::TILE_STACK) {}
+    TileStackMechBlockImporterV1() : BlockImporter(MechId::TILE_STACK) {}
     std::vector<TileStackLevelMech::Stack> EnumerateStacks() const override;
 };
 

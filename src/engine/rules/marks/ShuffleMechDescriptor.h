@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechDescriptor.h"
+#include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// The shuffle: in every round, and every level file carries its block.
-class ShuffleMechDescriptor : public BaseMechDescriptor {
+class ShuffleMechDescriptor : public MechDescriptor {
 public:
-    static constexpr int ID = 21;
-
-    int Id() const override { return ID; }
+    int Id() const override { return MechId::SHUFFLE; }
     std::string Name() const override { return "shuffle"; }
     Core::Shared<BaseMech> CreateMech() const override;
     Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/replay/BaseReplay.h"
+#include "engine/rules/level/Level.h"
 
 namespace Quorlin::Engines {
-
-class Level;
 
 /// The game's replay: besides the seed and the actions, which level page it was and whether the
 /// page was played in gold mode.
