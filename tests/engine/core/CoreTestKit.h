@@ -12,6 +12,7 @@
 #include "engine/core/board/BaseBoardCell.h"
 #include "engine/core/board/BaseBoardMech.h"
 #include "engine/core/board/BaseTile.h"
+#include "engine/core/board/TileVariant.h"
 #include "engine/core/input/BaseInputMech.h"
 #include "engine/core/input/IInputActionFactory.h"
 #include "engine/core/mech/BaseMechApiT.h"
@@ -27,7 +28,7 @@ namespace Quorlin::Engines::CoreTest {
 class Cell;
 class Piece : public BaseTileT<Piece, Cell> {
 public:
-    Core::Shared<BaseTileState> CreateState() override { return nullptr; }
+    Core::Shared<BaseTileState> CreateState() override { return Core::MakeShared<BaseTileState>(); }
 
 protected:
     void PerformSaveState(BaseTileState&) override {}
@@ -186,9 +187,10 @@ public:
     Core::Shared<IInputActionFactory> CreateInputActionFactory() const override { return nullptr; }
     Core::Shared<BaseReplayEncoder> CreateReplayEncoder() const override { return Core::MakeShared<TestEncoder>(); }
     Core::Shared<BaseReplayDecoder> CreateReplayDecoder() const override { return nullptr; }
-    bool RoundStatesSupported() const override { return false; }
+    bool RoundStatesSupported() const override { return statesSupported; }
 
     static inline std::vector<ColorDescriptor> colors;
+    static inline bool statesSupported = false;
 
 private:
     std::string _projectName = "lumora";
@@ -206,6 +208,7 @@ public:
         Probe::Journal().clear();
         Probe::setUp = nullptr;
         Registry::colors.clear();
+        Registry::statesSupported = false;
         TestEncoder::text.clear();
     }
 
