@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
+#include "engine/levels/CompositeLevel.h"
+#include "engine/levels/CompositeLevelImporter.h"
 #include "engine/rules/api/MechApi.h"
+#include "engine/rules/levelfile/JsonLevelImporter.h"
 #include "engine/rules/shells/GoldenShellMech.h"
 #include "engine/rules/tiles/MjTile.h"
 
@@ -37,6 +40,26 @@ TEST(GoldenShellMechTest, TheMostFrequentMarkCarriesTheShells) {
         }
         EXPECT_EQ(shells.CollectionProgress().TotalCount(), static_cast<int>(shells.Shells().size()));
     }
+}
+
+TEST(GoldenShellMechTest, GoldModeOfATwoPageLevelPutsShellsOnTheSecondPage) {
+    const std::string page = LevelJson({RowOfTiles({2, 2, 2, 1, 1, 1, 1, 1, 1})});
+    CompositeLevelImporter importer(
+        {Core::MakeShared<JsonLevelImporter>(page, "page1", 0), Core::MakeShared<JsonLevelImporter>(page, "page2", 0)});
+    CompositeLevel level;
+    level.Import(importer);
+    importer.Dispose();
+    level.LoadRandomSeed(5);
+    level.SetGoldMode(true);
+    level.LoadReplayForRecord();
+    ASSERT_EQ(level.GetPageLevels().size(), 2u);
+    RulesRound first(level.GetPageLevels()[0]);
+    RulesRound second(level.GetPageLevels()[1]);
+    ASSERT_EQ(first.LoadResult(), 0);
+    ASSERT_EQ(second.LoadResult(), 0);
+    EXPECT_TRUE(first.Api().GoldenShellMech->Shells().empty());
+    EXPECT_EQ(second.Api().GoldenShellMech->SelectedMarkId(), 1);
+    EXPECT_EQ(second.Api().GoldenShellMech->Shells().size(), 6u);
 }
 
 // Tile 1 (mark 1, shelled) lies half under tile 2; tiles 3-7 are the other shelled tiles.

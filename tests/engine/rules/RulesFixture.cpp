@@ -119,6 +119,15 @@ RulesRound::RulesRound(const LevelSpec& spec) {
     _level->LoadRandomSeed(spec.seed);
     _level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(spec.lockedSlot);
     _level->GetMech<GoldenShellLevelMech>(false)->SetupEnabled(spec.goldMode);
+    Load();
+}
+
+RulesRound::RulesRound(const Core::Shared<Level>& level) : _level(level) {
+    EnsureRegistry();
+    Load();
+}
+
+void RulesRound::Load() {
     _round = BaseLevelRound::Create<LevelRound>();
     _loadResult = _round->Load(*_level);
 }

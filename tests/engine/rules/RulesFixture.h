@@ -58,6 +58,8 @@ std::vector<PlacedTile> RowOfTiles(const std::vector<int>& marks, int firstId = 
 class RulesRound {
 public:
     explicit RulesRound(const LevelSpec& spec);
+    /// A round of a level page prepared elsewhere (a page of a two-page level).
+    explicit RulesRound(const Core::Shared<Level>& level);
     ~RulesRound();
 
     int LoadResult() const { return _loadResult; }
@@ -83,6 +85,8 @@ public:
     void PickAndSettle(const std::vector<int>& tileIds);
 
 private:
+    void Load();
+
     Core::Shared<Level> _level;
     Core::Shared<LevelRound> _round;
     int _loadResult = -1;

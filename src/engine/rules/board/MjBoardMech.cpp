@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/M3Exception.h"
 #include "engine/core/round/BaseLevelRound.h"
 #include "engine/rules/InterfaceRef.h"
 #include "engine/rules/LevelLoadingResultCode.h"
@@ -110,6 +113,8 @@ Core::Ref<IMjBoardTileProvideMech> MjBoardMech::ProviderById(int mechId) const {
 void MjBoardMech::RemoveTile(MjTile& tile) {
     auto provider = ProviderOf(tile);
     auto it = std::find_if(_tiles.begin(), _tiles.end(), [&](const auto& each) { return each.Get() == &tile; });
+    if (it == _tiles.end() || !provider)
+        throw M3Exception(this, fmt::format("tile id{0} is not on the board", tile.Id()));
     Core::Shared<MjTile> kept = *it;
     _undoInfos.push_back(
         {static_cast<int>(it - _tiles.begin()), tile.Id(), provider->Id(), tile.GetCurrentVisualPos()});
