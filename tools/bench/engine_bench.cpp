@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/Log.h"
 #include "engine/core/BaseM3.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/api/MechApi.h"
@@ -73,6 +74,7 @@ bool StartIsCrowded(const MjTileList& tiles) {
 
 void Deal(benchmark::State& state, int variationCount, bool allAttempts) {
     if (!BaseM3::Instance()) BaseM3::Create<M3>();
+    Core::Log::SetEcho(false);  // the round logs its post-load passes
     JsonLevelImporter importer(PyramidLevel(variationCount), "pyramid.json", 0);
     auto level = Core::MakeShared<Level>();
     level->Import(importer);

@@ -23,6 +23,8 @@ public:
 
 /// The ports as far as the engine can answer them on its own: the shipped folder as set, the
 /// device's data folder, and no static content host until the server link provides one.
+// TODO(app): LevelImporterFactory::SetPorts with the shipped folder's "levels" (where the packer
+// puts the level files and their index) once the level screen is wired.
 class DefaultLevelLookupPorts : public ILevelLookupPorts {
 public:
     explicit DefaultLevelLookupPorts(std::string contentFolder = {}) : _contentFolder(std::move(contentFolder)) {}

@@ -7,7 +7,7 @@
 #include "engine/rules/level/LevelDealer.h"
 #include "engine/rules/level/MjBoardLevelMech.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 namespace {
 
 class DealTest : public ::testing::Test {
@@ -114,4 +114,4 @@ TEST_F(DealTest, BoardsThatCannotBeDealtGiveTheirLoadingCode) {
 }
 
 }  // namespace
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

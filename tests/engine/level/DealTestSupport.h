@@ -13,7 +13,7 @@
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/tiles/MjTile.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 
 /// The shipped sample levels, one page each.
 inline const std::vector<std::string>& SampleLevelFiles() {
@@ -122,4 +122,4 @@ private:
     int _budget = 0;
 };
 
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

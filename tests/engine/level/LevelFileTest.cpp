@@ -11,7 +11,7 @@
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/level/TileStackLevelMech.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 namespace {
 
 class LevelFileTest : public ::testing::Test {
@@ -103,7 +103,7 @@ TEST_F(LevelFileTest, BlocksAreReadByTheirVersion) {
 TEST_F(LevelFileTest, LegacyBoardsAndPrefixedIds) {
     const std::string board = R"({"rowCount":3,"colCount":4,"cells":[12]})";
     auto current = WithBlock(Standard(), "board", 1, board);
-    auto legacy = current;
+    auto legacy = WithBlock(Standard(), "board", 1, R"({"rowCount":3,"colCount":4,"cells":[11]})");
     legacy.data.buildCoreVer = 0;
     Level level;
     ImportLevel(current.Text(), level);
@@ -112,7 +112,7 @@ TEST_F(LevelFileTest, LegacyBoardsAndPrefixedIds) {
     level.Clear();
     ImportLevel(legacy.Text(), level);  // read as version 3
     EXPECT_EQ(level.BoardMech()->Area, GridRect(0, 0, 3, 4));
-    EXPECT_EQ(level.BoardMech()->EnabledCells, std::vector<GridCell>{GridCell(3, 0)});
+    EXPECT_EQ(level.BoardMech()->EnabledCells, std::vector<GridCell>{GridCell(2, 3)});
 
     auto prefixed = Without("shuffle").Block("mech:shuffle", 1, R"({"difficulty":37})");
     level.Clear();
@@ -199,4 +199,4 @@ TEST_F(LevelFileTest, NumbersOutsideWhatARoundCanHoldAreErrors) {
 }
 
 }  // namespace
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

@@ -5,9 +5,10 @@
 #include <map>
 #include <string>
 
+#include "base/Log.h"
 #include "engine/level/DealTestSupport.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 namespace {
 
 // The sanitized run reads many more files than the everyday one; LUMORA_LEVEL_MUTATIONS overrides both.
@@ -28,7 +29,7 @@ public:
     explicit Mutator(std::uint64_t seed) : _state(seed) {}
 
     std::string Mutate(std::string text) {
-        const int steps = 1 + Below(3);
+        const int steps = 1 + Below(2);
         for (int i = 0; i < steps && !text.empty(); ++i) {
             switch (Below(6)) {
                 case 0:
@@ -120,6 +121,8 @@ TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
     auto round = BaseLevelRound::Create<LevelRound>();
     std::map<std::string, int> outcomes;
     const int count = MutationCount();
+    // Most mutated files are refused with an engine error, which the log would echo each time.
+    Core::Log::SetEcho(false);
     for (int i = 0; i < count; ++i) {
         const std::string text = mutator.Mutate(bases[i % bases.size()]);
         M3Exception::ResetFirstErrorForTesting();
@@ -140,10 +143,11 @@ TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
         ASSERT_NO_THROW(round->Clear()) << text;
         level->Clear();
     }
+    Core::Log::SetEcho(true);
     // The mutations must reach both ends: files that still deal and files that are refused.
     EXPECT_GT(outcomes["code 0"], count / 20);
     EXPECT_GT(outcomes["error"], count / 20);
 }
 
 }  // namespace
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

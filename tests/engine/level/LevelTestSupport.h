@@ -11,7 +11,7 @@
 #include "engine/rules/levelfile/JsonLevelImporter.h"
 #include "engine/rules/levelfile/LevelData.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 
 /// The game's registry, made once for the test program.
 inline void EnsureRegistry() {
@@ -92,4 +92,4 @@ std::pair<int, std::string> EngineError(F&& body) {
     return {-1, "no engine error"};
 }
 
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

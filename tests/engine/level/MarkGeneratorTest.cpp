@@ -10,7 +10,7 @@
 #include "engine/rules/marks/ShuffleMech.h"
 #include "engine/rules/marks/SmartShuffleHelper.h"
 
-namespace Quorlin::Engines::Testing {
+namespace Quorlin::Engines::LevelTesting {
 namespace {
 
 using Intersection = MjTile::LogicalIntersectionType;
@@ -270,4 +270,4 @@ TEST_F(MarkGeneratorTest, RandomGeneratorDealsThePoolInWholeTriples) {
 }
 
 }  // namespace
-}  // namespace Quorlin::Engines::Testing
+}  // namespace Quorlin::Engines::LevelTesting

@@ -132,7 +132,9 @@ void ReverseShuffleHelper::DistributeProcessingProcessingMatchMarkIdsOnProcessin
     auto& random = Randomizer();
     _barMarkIds.clear();
     _coverCounts = _lowerCoverCounts;
-    _remaining.assign(_processingTilesBackup.size(), 1);
+    _tempTileList.clear();
+    for (std::size_t i = 0; i < _coverCounts.size(); ++i)
+        if (_coverCounts[i] == 0) _tempTileList.push_back(static_cast<int>(i));
     std::size_t remainingCount = _processingTiles.size();
     int index = 0;
     int taken = 0;
@@ -160,19 +162,22 @@ void ReverseShuffleHelper::DistributeProcessingProcessingMatchMarkIdsOnProcessin
             _barMarkIds.erase(_barMarkIds.begin() + slot);
         }
         _processingTilesBackup[tile]->SetMarkId(mark);
-        _remaining[tile] = 0;
         --remainingCount;
-        for (int higher : _covered[tile]) --_coverCounts[higher];
+        for (int higher : _covered[tile])
+            if (--_coverCounts[higher] == 0)
+                _tempTileList.insert(std::lower_bound(_tempTileList.begin(), _tempTileList.end(), higher), higher);
     }
     Fail("Infinite loop detected!");
 }
 
 int ReverseShuffleHelper::GetRandomBottommostProcessingTile() {
-    _tempTileList.clear();
-    for (std::size_t i = 0; i < _remaining.size(); ++i)
-        if (_remaining[i] && _coverCounts[i] == 0) _tempTileList.push_back(static_cast<int>(i));
+    // The candidates are kept in board order as tiles are marked and free the ones above them;
+    // the draw is the one a fresh list of them would take.
     if (_tempTileList.empty()) Fail("Something wrong!");
-    return Randomizer().ChooseFromList(_tempTileList);
+    const auto chosen = _tempTileList.begin() + Randomizer().GetInt(static_cast<int>(_tempTileList.size()));
+    const int tile = *chosen;
+    _tempTileList.erase(chosen);
+    return tile;
 }
 
 bool ReverseShuffleHelper::CheckResultIsGood() {

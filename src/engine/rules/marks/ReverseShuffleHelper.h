@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/rules/marks/ShuffleHelper.h"
@@ -55,7 +54,7 @@ private:
     float _difficultyCoef;
     std::vector<int> _processingMatchMarkIds;
     int _processingMatchMarkIdsCount = 0;
-    std::vector<int> _tempTileList;  ///< candidates of one bottommost choice, as positions in the backup
+    std::vector<int> _tempTileList;  ///< the bottommost candidates, as positions in the backup, in board order
     int _markIdsCount = 0;
     Tiles _processingTilesBackup;
     std::vector<int> _openMarkIds;
@@ -64,11 +63,11 @@ private:
     std::vector<SpecMatchInfo> _specMatchInfos;
 
     // The working tiles are the backup's, by position. Instead of rescanning the remaining tiles for
-    // each bottommost choice, each tile counts the remaining lower tiles that intersect it.
+    // each bottommost choice, each tile counts the remaining lower tiles that intersect it, and the
+    // tiles whose count is 0 are kept as the candidates.
     std::vector<int> _lowerCoverCounts;      ///< per tile, at the start of a distribution
     std::vector<int> _coverCounts;           ///< per tile, while distributing
     std::vector<std::vector<int>> _covered;  ///< per tile, the higher tiles it intersects
-    std::vector<std::uint8_t> _remaining;    ///< per tile, not marked yet in this distribution
     std::vector<int> _openAtStart;           ///< tiles that nothing later in board order intersects
 };
 
