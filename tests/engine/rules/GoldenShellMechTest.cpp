@@ -109,6 +109,18 @@ TEST(GoldenShellMechTest, PickingAShelledTileCollectsWhileOthersWearOut) {
     EXPECT_EQ(ShellOf(round, 1)->Level(), 1);
 }
 
+TEST(GoldenShellMechTest, UndoGivesNoShellBack) {
+    RulesRound round(WearSpec());
+    ASSERT_EQ(round.LoadResult(), 0);
+    round.PickAndSettle({3});
+    ASSERT_TRUE(round.Boost(BoostActionType::UndoPick));
+    round.Settle();
+    EXPECT_EQ(round.BoardIds().size(), 15u);
+    EXPECT_EQ(ShellOf(round, 3), nullptr);
+    EXPECT_EQ(ShellOf(round, 4)->Level(), 4);
+    EXPECT_EQ(round.Api().GoldenShellMech->CollectionProgress().CurrentCount(), 1);
+}
+
 TEST(GoldenShellMechTest, WithGoldModeOffNothingHappens) {
     LevelSpec spec = WearSpec();
     spec.goldMode = false;

@@ -25,33 +25,38 @@ public:
     int visualChanges = 0;
 };
 
-// Tile 1 lies under tile 2 half a cell off; tile 3 lies exactly under tile 4; 5 and 6 are open.
+// Tile 1 lies under tile 2 half a cell off; tile 3 lies exactly under tile 4; 5, 6 and 9 are
+// open. Tile 7 has the higher layer but comes first, so tile 8 covers it: layers play no part.
 LevelSpec OverlapSpec() {
     return {{{1, 2.0f, 2.0f, 0, 1},
              {3, 5.0f, 5.0f, 0, 1},
              {5, 0.0f, 0.0f, 0, 2},
              {6, 0.0f, 7.0f, 0, 2},
+             {7, 8.0f, 0.0f, 3, 3},
              {2, 2.5f, 2.5f, 1, 1},
-             {4, 5.0f, 5.0f, 1, 2}}};
+             {4, 5.0f, 5.0f, 1, 2},
+             {8, 8.5f, 0.5f, 0, 3},
+             {9, 8.0f, 6.0f, 0, 3}}};
 }
 
 TEST(MjBoardMechTest, CoveringFollowsListOrderPartialAndFull) {
     RulesRound round(OverlapSpec());
     ASSERT_EQ(round.LoadResult(), 0);
     EXPECT_EQ(round.Tile(1).LogicalCovering(), Covering::Partial);
+    EXPECT_EQ(round.Tile(7).LogicalCovering(), Covering::Partial);
     EXPECT_EQ(round.Tile(3).LogicalCovering(), Covering::Full);
     EXPECT_TRUE(round.Tile(3).IsVisualFullyCovered());
     EXPECT_FALSE(round.Tile(1).IsVisualFullyCovered());
-    for (int open : {2, 4, 5, 6}) EXPECT_EQ(round.Tile(open).LogicalCovering(), Covering::None) << open;
+    for (int open : {2, 4, 5, 6, 8, 9}) EXPECT_EQ(round.Tile(open).LogicalCovering(), Covering::None) << open;
 }
 
 TEST(MjBoardMechTest, CoveredTilesCannotBePickedAndNothingChanges) {
     RulesRound round(OverlapSpec());
     ASSERT_EQ(round.LoadResult(), 0);
-    for (int covered : {1, 3}) {
+    for (int covered : {1, 3, 7}) {
         EXPECT_FALSE(round.Pick(covered)) << covered;
         EXPECT_TRUE(round.BarIds().empty());
-        EXPECT_EQ(round.BoardIds().size(), 6u);
+        EXPECT_EQ(round.BoardIds().size(), 9u);
         EXPECT_EQ(round.Api().BoostActionMech->UndoPickActionCount(), 0);
     }
 }
