@@ -5,6 +5,7 @@
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/boosts/BoostActionMech.h"
 #include "engine/rules/finish/FailProlongMech.h"
 #include "engine/rules/finish/FinishMech.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
@@ -116,6 +117,9 @@ TEST_F(FinishFixture, AcceptingSendsThreeTilesToTheExtraStacksWherePlayGoesOn) {
     EXPECT_EQ(recorder->answers, 1);
     EXPECT_EQ(round->BarIds().size(), 4u);
     EXPECT_TRUE(round->Api().AssistActionWasUsed);
+    const auto& boosts = *round->Api().BoostActionMech;
+    EXPECT_EQ(boosts.countUseExtraBoardActionForFailProlong(), 1);
+    EXPECT_EQ(boosts.successfulTriggerCountsByType().at(BoostActionType::SendToExtraBoard), 1);
     auto& stacks = round->Api().ExtraTileStackMech->Stacks;
     std::vector<int> sent;
     for (const auto& stack : stacks) {
