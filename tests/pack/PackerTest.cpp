@@ -353,7 +353,8 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
 
 // Level files ship unpacked beside the bundles, under the names the game looks them up by.
 TEST_F(PackerTest, LevelsShipWithTheirIndex) {
-    const std::string index = R"({"levels":[{"order":0,"page":1,"fileName":"a/b.json"},{"order":1,"page":1,"fileName":"c.json"}]})";
+    const std::string index =
+        R"({"levels":[{"order":0,"page":1,"fileName":"a/b.json"},{"order":1,"page":1,"fileName":"c.json"}]})";
     Write(C("levels/LevelsCacheInfo.txt"), index);
     Write(C("levels/a/b.json"), "{\"b\":1}");
     Write(C("levels/c.json"), "{\"c\":1}");

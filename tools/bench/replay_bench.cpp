@@ -1,6 +1,7 @@
 // How much faster than real time a recorded round plays back headless.
 #include <benchmark/benchmark.h>
 
+#include "base/Log.h"
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/level/IBaseLevelImporter.h"
@@ -16,6 +17,7 @@ constexpr int kSeed = 4242;
 // Solves the level once and plays the winning replay back on a fresh round per iteration.
 // "realTimeFactor" is round time played per second of wall time; it must reach 10,000.
 void PlayBack(benchmark::State& state, const char* file) {
+    Core::Log::SetEcho(false);  // the rounds' load notes would drown the figures
     Game::PlayedRound::EnsureRegistry();
     const auto text = Game::Solve(file, kSeed, Game::PlayedRound::OPEN_SLOTS);
     if (!text) {

@@ -63,10 +63,12 @@ void PlayedRound::Start(IBaseLevelImporter& importer, int seed, int slots, const
     _level->Import(importer);
     _level->LoadRandomSeed(seed);
     _level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(slots == LOCKED_SLOTS);
-    if (playback)
+    if (playback) {
         _level->Replay().LoadForPlayback(playback);
-    else
+        if (!playback->inputActionLogItems.empty()) _playbackEnd = playback->inputActionLogItems.back().time;
+    } else {
         _level->Replay().LoadForRecord();
+    }
     _round = BaseLevelRound::Create<LevelRound>();
     const int code = _round->Load(*_level);
     if (code != BaseLevelLoadingResultCode::OK)
@@ -76,7 +78,8 @@ void PlayedRound::Start(IBaseLevelImporter& importer, int seed, int slots, const
 }
 
 bool PlayedRound::Settle() {
-    const int limit = _round->PassedTime() + MAX_SETTLE_TIME;
+    // A replay being played back settles only after its last action.
+    const int limit = std::max(_round->PassedTime(), _playbackEnd) + MAX_SETTLE_TIME;
     while (_round->IsReplayPlaybackMode() || !_round->AreAllMechIsStable()) {
         if (_round->MechApi().FailProlongMech->DecisionPending()) return true;
         if (_round->PassedTime() >= limit) return false;

@@ -55,7 +55,8 @@ public:
     void Start(Engines::IBaseLevelImporter& importer, int seed, int slots,
                const Core::Shared<Engines::BaseReplay>& playback = nullptr);
     /// Updates until the round is settled (nothing scheduled, playback over) or stuck waiting for
-    /// the answer to continue; false when it did not settle within MAX_SETTLE_TIME.
+    /// the answer to continue; false when it did not settle within MAX_SETTLE_TIME (after the
+    /// last action of a replay being played back).
     bool Settle();
     RoundOutcome Outcome() const;
     /// Board tiles that may be picked now: uncovered and at rest.
@@ -73,6 +74,7 @@ private:
     Core::Shared<Engines::Level> _level;
     Core::Shared<Engines::LevelRound> _round;
     const Engines::FinishMechFinishReason* _finish = nullptr;
+    int _playbackEnd = 0;
 };
 
 /// The freshly dealt page as a JSON array of {"id","row","col","layer","mark"}, sorted by id.

@@ -651,24 +651,28 @@ void Run::CollectLevels() {
         const fs::path name(level.fileName);
         if (level.fileName.empty() || name.is_absolute() ||
             std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".." || part == "."; }))
-            throw ContentError(indexFile, 0, "level file names are relative paths without . or ..: \"" + level.fileName + "\"");
+            throw ContentError(indexFile, 0,
+                               "level file names are relative paths without . or ..: \"" + level.fileName + "\"");
         if (!fs::is_regular_file(root / name))
             throw ContentError(indexFile, 0, "listed level file not found: " + level.fileName);
         if (!places.insert({level.order, level.page}).second)
-            throw ContentError(indexFile, 0,
-                               "two entries for order " + std::to_string(level.order) + " page " + std::to_string(level.page));
+            throw ContentError(
+                indexFile, 0,
+                "two entries for order " + std::to_string(level.order) + " page " + std::to_string(level.page));
     }
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const std::string relative = fs::relative(entry.path(), root).generic_string();
         if (relative == LevelsIndex) continue;
         if (entry.path().extension() != ".json")
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0, "levels holds .json files and the index only");
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
+                               "levels holds .json files and the index only");
         std::string flat = relative;
         std::replace(flat.begin(), flat.end(), '/', '_');
         const std::string target = std::string(LevelsFolder) + "/" + flat;
         if (_levelFiles.count(target))
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0, "ships under the same name as another level file: " + flat);
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
+                               "ships under the same name as another level file: " + flat);
         _levelFiles[target] = ReadFile(entry.path());
     }
     _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = indexText;

@@ -185,6 +185,37 @@ TEST_F(CoreBoardTest, TheNearestCellRoundsHalvesToEven) {
     EXPECT_EQ(piece->NearestGridCell(), GridCell(0, 1));
 }
 
+TEST_F(CoreBoardTest, AStateSnapshotBringsBackTilesCellsAndTheGenerator) {
+    Registry::statesSupported = true;
+    Board& board = LoadBoard(MakeLevel(3, 3));
+    auto fixed = NewPiece(board, 0);
+    auto loose = NewPiece(board, 0);
+    board.LoadTileInCell(fixed, {1, 1});
+    board.AddTile(loose);
+    GetApi().Random().GetValue();
+    auto state = round->CreateState();
+    round->SaveState(*state);
+    const auto seed = GetApi().Random().CurrentSeed();
+
+    board.RemoveTile(loose, false);
+    loose->Release();
+    fixed->Move(GridPoint(2, 2));
+    GetApi().Random().GetValue();
+    round->LoadState(*state);
+
+    EXPECT_EQ(GetApi().Random().CurrentSeed(), seed);
+    ASSERT_EQ(board.tiles.size(), 2u);
+    const auto& restored = board.GetCell({1, 1})->fixedTile;
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->Id(), 1);
+    EXPECT_EQ(restored->Pos(), GridPoint(1, 1));
+    EXPECT_TRUE(restored->isOnBoard);
+    EXPECT_EQ(board.tiles[0].Get(), restored.Get());
+    EXPECT_EQ(board.tiles[1]->Id(), 2);
+    EXPECT_EQ(GetApi().EnumerateExistentTiles().size(), 2u);
+    EXPECT_EQ(NewPiece(board)->Id(), 3);
+}
+
 TEST(TileVariantTest, EqualByBothPartsAndNamedByTheRegisteredMech) {
     CoreFixture::Reset();
     auto registry = BaseM3::Create<Registry>();

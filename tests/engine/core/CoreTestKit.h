@@ -28,7 +28,7 @@ namespace Quorlin::Engines::CoreTest {
 class Cell;
 class Piece : public BaseTileT<Piece, Cell> {
 public:
-    Core::Shared<BaseTileState> CreateState() override { return nullptr; }
+    Core::Shared<BaseTileState> CreateState() override { return Core::MakeShared<BaseTileState>(); }
 
 protected:
     void PerformSaveState(BaseTileState&) override {}
@@ -187,9 +187,10 @@ public:
     Core::Shared<IInputActionFactory> CreateInputActionFactory() const override { return nullptr; }
     Core::Shared<BaseReplayEncoder> CreateReplayEncoder() const override { return Core::MakeShared<TestEncoder>(); }
     Core::Shared<BaseReplayDecoder> CreateReplayDecoder() const override { return nullptr; }
-    bool RoundStatesSupported() const override { return false; }
+    bool RoundStatesSupported() const override { return statesSupported; }
 
     static inline std::vector<ColorDescriptor> colors;
+    static inline bool statesSupported = false;
 
 private:
     std::string _projectName = "lumora";
@@ -207,6 +208,7 @@ public:
         Probe::Journal().clear();
         Probe::setUp = nullptr;
         Registry::colors.clear();
+        Registry::statesSupported = false;
         TestEncoder::text.clear();
     }
 

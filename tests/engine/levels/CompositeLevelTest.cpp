@@ -16,9 +16,9 @@ class CompositeLevelTest : public LookupTest {
 protected:
     void SetUp() override {
         LookupTest::SetUp();
-        Ship("level_4_1.json", ReadSample("level_4_1.json"));
-        Ship("level_4_2.json", ReadSample("level_4_2.json"));
-        Ship("level_1_1.json", ReadSample("level_1_1.json"));
+        Ship("level_4_1.json", SampleLevelText("level_4_1.json"));
+        Ship("level_4_2.json", SampleLevelText("level_4_2.json"));
+        Ship("level_1_1.json", SampleLevelText("level_1_1.json"));
     }
 
     struct Built {
@@ -130,7 +130,7 @@ TEST_F(CompositeLevelTest, ThePagesAreAskedInOrderAndTheFirstFailureEndsTheBuild
 
 TEST_F(CompositeLevelTest, DownloadingALevelStopsAtTheFirstFileThatFails) {
     Ports().online = true;
-    served["p/2.json"] = ReadSample("level_4_2.json");
+    served["p/2.json"] = SampleLevelText("level_4_2.json");
     bool result = true;
     CompositeLevelImporterFactory::DownloadFromServer(
         {"p/1.json", "p/2.json"}, CompositeLevelImporterFactory::DownloadDone::Unowned([&](bool ok) { result = ok; }));
@@ -138,7 +138,7 @@ TEST_F(CompositeLevelTest, DownloadingALevelStopsAtTheFirstFileThatFails) {
     EXPECT_FALSE(result);
     EXPECT_EQ(Requested(), std::vector<std::string>{"p/1.json"});
 
-    served["p/1.json"] = ReadSample("level_4_1.json");
+    served["p/1.json"] = SampleLevelText("level_4_1.json");
     CompositeLevelImporterFactory::DownloadFromServer(
         {"p/1.json", "p/2.json"}, CompositeLevelImporterFactory::DownloadDone::Unowned([&](bool ok) { result = ok; }));
     Device::Http::WaitIdle();

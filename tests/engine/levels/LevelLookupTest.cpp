@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kLevel = ReadSample("level_1_1.json");
-const std::string kOtherLevel = ReadSample("level_2_1.json");
+const std::string kLevel = SampleLevelText("level_1_1.json");
+const std::string kOtherLevel = SampleLevelText("level_2_1.json");
 
 constexpr const char* kIndex = R"({"levels":[
   {"order":4,"page":2,"fileName":"x.json"},
@@ -187,7 +187,7 @@ TEST(ShippedLevelIndexTest, EveryListedLevelIsThereAndImports) {
     Game::PlayedRound::EnsureRegistry();
     LevelsCacheInfo index;
     std::string error;
-    ASSERT_TRUE(Core::Json::FromJson(ReadSample("LevelsCacheInfo.txt"), index, &error)) << error;
+    ASSERT_TRUE(Core::Json::FromJson(SampleLevelText("LevelsCacheInfo.txt"), index, &error)) << error;
     ASSERT_FALSE(index.levels.empty());
     for (const auto& level : index.levels) {
         EXPECT_NO_THROW(Game::PlayedRound::ImportFile("content/levels/" + level.fileName)) << level.fileName;

@@ -19,7 +19,7 @@
 
 namespace Quorlin::Engines::Testing {
 
-inline std::string ReadSample(const std::string& name) {
+inline std::string SampleLevelText(const std::string& name) {
     std::ifstream file("content/levels/" + name, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

@@ -26,11 +26,21 @@ std::string Mutate(std::string text, std::mt19937& random) {
         const std::size_t at = random() % text.size();
         const char c = kAlphabet[random() % (sizeof("0123456789ABCDEFRLMXZYWT \t") - 1)];
         switch (random() % 5) {
-            case 0: text[at] = c; break;
-            case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-            case 2: text.erase(at, 1); break;
-            case 3: text.resize(at); break;
-            default: text.insert(at, text.substr(at, random() % 8)); break;
+            case 0:
+                text[at] = c;
+                break;
+            case 1:
+                text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c);
+                break;
+            case 2:
+                text.erase(at, 1);
+                break;
+            case 3:
+                text.resize(at);
+                break;
+            default:
+                text.insert(at, text.substr(at, random() % 8));
+                break;
         }
     }
     return text;

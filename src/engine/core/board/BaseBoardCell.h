@@ -9,6 +9,7 @@
 #include "engine/core/board/BaseTile.h"
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridDir.h"
+#include "engine/core/round/StateTool.h"
 
 namespace Quorlin::Engines {
 
@@ -96,12 +97,11 @@ public:
     }
 
     void SaveState(BaseBoardCellState& state) override {
-        auto* tile = fixedTile.Get();
-        state.fixedTile = tile ? tile->tempState : nullptr;
+        state.fixedTile = StateTool::SaveTile(fixedTile.Get());
         PerformSaveState(state);
     }
     void LoadState(const BaseBoardCellState& state) override {
-        fixedTile = state.fixedTile ? Core::RefCast<TTile>(state.fixedTile->tempTile) : Core::Ref<TTile>();
+        fixedTile = StateTool::LoadTile<TTile>(state.fixedTile);
         PerformLoadState(state);
     }
 

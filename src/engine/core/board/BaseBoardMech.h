@@ -10,6 +10,7 @@
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridRect.h"
 #include "engine/core/mech/BaseMech.h"
+#include "engine/core/round/StateTool.h"
 
 namespace Quorlin::Engines {
 
@@ -134,8 +135,7 @@ public:
     /// Tiles by the states made for them in the running save, then one state per cell.
     void SaveState(BaseMechState& state) override {
         auto& boardState = dynamic_cast<BaseBoardMechState&>(state);
-        boardState.tiles.clear();
-        for (const auto& tile : tiles) boardState.tiles.push_back(tile->tempState);
+        boardState.tiles = StateTool::SaveTileCollection(tiles);
         boardState.cells.clear();
         for (const auto& cell : cells) {
             auto cellState = CreateCellState();
@@ -146,9 +146,7 @@ public:
     /// Tiles by the tiles made again from their states in the running load, then the cells.
     void LoadState(const BaseMechState& state) override {
         const auto& boardState = dynamic_cast<const BaseBoardMechState&>(state);
-        tiles.clear();
-        for (const auto& tileState : boardState.tiles)
-            tiles.push_back(Core::RefCast<TTile>(tileState->tempTile).Lock());
+        StateTool::LoadTileCollection<TTile>(boardState.tiles, tiles);
         for (std::size_t i = 0; i < cells.size() && i < boardState.cells.size(); ++i)
             cells[i]->LoadState(*boardState.cells[i]);
     }

@@ -40,7 +40,9 @@ public:
 template <class T>
 class BaseReplayOf : public BaseReplay {
 public:
-    void PerformImportDataFromLevel(BaseLevel& level) final { PerformImportDataFromTypedLevel(dynamic_cast<T&>(level)); }
+    void PerformImportDataFromLevel(BaseLevel& level) final {
+        PerformImportDataFromTypedLevel(dynamic_cast<T&>(level));
+    }
     void PerformExportDataToLevel(BaseLevel& level) final { PerformExportDataToTypedLevel(dynamic_cast<T&>(level)); }
 
 protected:

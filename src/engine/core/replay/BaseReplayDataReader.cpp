@@ -81,26 +81,34 @@ GridCell BaseReplayDataReader::ReadCellPos() {
 
 const GridDir& BaseReplayDataReader::ReadCellDir(bool zeroAllowed) {
     switch (ReadChar()) {
-        case 'D': return GridDir::DOWN;
-        case 'L': return GridDir::LEFT;
-        case 'R': return GridDir::RIGHT;
-        case 'U': return GridDir::UP;
+        case 'D':
+            return GridDir::DOWN;
+        case 'L':
+            return GridDir::LEFT;
+        case 'R':
+            return GridDir::RIGHT;
+        case 'U':
+            return GridDir::UP;
         case '0':
             if (zeroAllowed) return GridDir::ZERO;
             break;
-        default: break;
+        default:
+            break;
     }
     throw ReadException();
 }
 
 const GridOrient& BaseReplayDataReader::ReadCellOrient(bool noneAllowed) {
     switch (ReadChar()) {
-        case 'H': return GridOrient::HOR;
-        case 'V': return GridOrient::VER;
+        case 'H':
+            return GridOrient::HOR;
+        case 'V':
+            return GridOrient::VER;
         case 'N':
             if (noneAllowed) return GridOrient::NONE;
             break;
-        default: break;
+        default:
+            break;
     }
     throw ReadException();
 }

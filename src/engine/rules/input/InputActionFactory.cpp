@@ -1,7 +1,7 @@
 #include "engine/rules/input/InputActionFactory.h"
 
-#include "engine/rules/input/InputActions.h"
 #include "engine/core/input/BaseInputAction.h"
+#include "engine/rules/input/InputActions.h"
 
 namespace Quorlin::Engines {
 

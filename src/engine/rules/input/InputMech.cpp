@@ -27,7 +27,8 @@ void InputMech::Load(BaseLevel&) {
     _listenMechs.clear();
     for (const auto& mech : api->GetLevelRound().Mechs())
         if (auto* listen = dynamic_cast<IInputListenMech*>(mech.Get()))
-            _listenMechs.emplace_back(Core::Shared<IInputListenMech>(std::shared_ptr<IInputListenMech>(mech.Std(), listen)));
+            _listenMechs.emplace_back(
+                Core::Shared<IInputListenMech>(std::shared_ptr<IInputListenMech>(mech.Std(), listen)));
 }
 
 bool InputMech::TestExitActionAllowed() {
@@ -38,8 +39,10 @@ bool InputMech::TryPerformExecuteAction(const BaseInputAction& action) {
     // A won, failed or quit round takes only the answer to the offer to continue.
     if (_inputLockCount != 0 && action.id != InputActionId::ANSWER_PROLONG) return false;
     switch (action.id) {
-        case InputActionId::BOARD_PICK: return ExecuteBoardPick(action);
-        case InputActionId::BOOST_ACTION: return ExecuteBoostAction(action);
+        case InputActionId::BOARD_PICK:
+            return ExecuteBoardPick(action);
+        case InputActionId::BOOST_ACTION:
+            return ExecuteBoostAction(action);
         case InputActionId::BAR_SLOT_UNLOCK_ACTION:
             (void)dynamic_cast<const BarSlotUnlockAction&>(action);
             return api->BarMech->TryUnlockSlot();
@@ -49,7 +52,9 @@ bool InputMech::TryPerformExecuteAction(const BaseInputAction& action) {
             return true;
         case InputActionId::ANSWER_PROLONG:
             return api->FailProlongMech->OnProlongAnswer(dynamic_cast<const AnswerProlongAction&>(action).Accepted);
-        case InputActionId::ANY_KEY: (void)dynamic_cast<const AnyKeyAction&>(action); return true;
+        case InputActionId::ANY_KEY:
+            (void)dynamic_cast<const AnyKeyAction&>(action);
+            return true;
         case InputActionId::DBG_WIN:
             (void)dynamic_cast<const DbgWinAction&>(action);
             api->ForceWinForDebug();
@@ -58,7 +63,8 @@ bool InputMech::TryPerformExecuteAction(const BaseInputAction& action) {
             (void)dynamic_cast<const DbgLoseAction&>(action);
             api->ForceLoseForDebug();
             return true;
-        default: throw std::logic_error(Core::Format("execution of action (id={0}) in not implemented", action.id));
+        default:
+            throw std::logic_error(Core::Format("execution of action (id={0}) in not implemented", action.id));
     }
 }
 

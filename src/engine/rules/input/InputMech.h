@@ -23,12 +23,10 @@ public:
     void Start() override { _inputLockCount = 0; }
 
     bool IsInputEnabled() const { return _inputLockCount == 0; }
-    int InputLockCount() const { return _inputLockCount; }
     void AddLockCount() { ++_inputLockCount; }
     void RemoveLockCount() {
         if (_inputLockCount > 0) --_inputLockCount;
     }
-    void SetLockCount(int count) { _inputLockCount = count; }
     /// Whether quitting may be offered: the bar takes one more tile and the board is not empty.
     bool TestExitActionAllowed();
 
