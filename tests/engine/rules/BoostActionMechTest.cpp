@@ -60,6 +60,25 @@ TEST(BoostActionMechTest, UndoReturnsPicksInReverseOrderEachAfterThePreviousLand
     EXPECT_TRUE(round.Api().AssistActionWasUsed);
 }
 
+TEST(BoostActionMechTest, AShuffleBreaksOffAnUndoFlight) {
+    RulesRound round(UndoSpec());
+    ASSERT_EQ(round.LoadResult(), 0);
+    const GridPoint startOf2 = round.Tile(2).GetCurrentVisualPos();
+    round.PickAndSettle({2});
+    ASSERT_TRUE(round.Boost(BoostActionType::UndoPick));
+    round.Advance(100);
+    auto counter = Core::MakeShared<CoveringCounter>();
+    round.Tile(1).listener = counter;
+    ASSERT_TRUE(round.Boost(BoostActionType::Shuffle));
+    EXPECT_TRUE(round.Tile(2).IsFixed());
+    EXPECT_EQ(round.Tile(2).GetCurrentVisualPos(), startOf2);
+    EXPECT_FALSE(round.Api().MjBoardMech->UndoInProgress());
+    round.Settle();
+    EXPECT_EQ(round.Tile(1).LogicalCovering(), Covering::Partial);
+    EXPECT_EQ(counter->covering, 0);  // the undo's landing step never runs
+    EXPECT_FALSE(round.Boost(BoostActionType::UndoPick));
+}
+
 TEST(BoostActionMechTest, NoUndoAcrossAMatchAShuffleOrASend) {
     struct Case {
         const char* name;
