@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/core/mech/BaseMech.h"
 #include "engine/core/round/BaseLevelRound.h"
+#include "engine/rules/level/TypeName.h"
 
 namespace Quorlin::Engines {
 namespace {
@@ -27,6 +28,8 @@ void LogReplay(const std::string& replay) {
 }
 
 }  // namespace
+
+std::string M3Sender::TypeTitle(const std::type_info& type) { return DemangledTypeName(type); }
 
 M3Sender::M3Sender(const BaseMech* mech) {
     if (mech) _title = "m:" + mech->Name();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "base/Ref.h"
 
@@ -30,10 +31,18 @@ public:
              !std::is_convertible_v<const T*, const BaseMechApi*> && requires(const T& object) { object.ToString(); })
         M3Sender(const T* object)
         : _title(object ? std::string(object->ToString()) : std::string()) {}
+    /// A sender without a text form is named by its type.
+    template <class T>
+    requires(std::is_class_v<T> && !std::is_convertible_v<const T*, const BaseMech*> &&
+             !std::is_convertible_v<const T*, const BaseMechApi*> && !requires(const T& object) { object.ToString(); })
+        M3Sender(const T* object)
+        : _title(object ? TypeTitle(typeid(*object)) : std::string()) {}
 
     const std::string& Title() const { return _title; }
 
 private:
+    static std::string TypeTitle(const std::type_info& type);
+
     std::string _title;
 };
 

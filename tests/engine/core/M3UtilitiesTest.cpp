@@ -157,6 +157,26 @@ TEST_F(M3ExceptionTest, OnlyTheFirstErrorIsBuiltInFullUntilTheHookResetsIt) {
     EXPECT_STREQ(M3Exception(nullptr, "x").what(), "M3 Error! [] x");
 }
 
+TEST_F(M3ExceptionTest, SendersAreTitledByKind) {
+    auto round = BaseLevelRound::Create<CoreTest::Round>();
+    auto level = MakeLevel(2, 2);
+    ASSERT_EQ(round->Load(*level), 0);
+    const GridNode node(2, 3);
+    struct Case {
+        M3Sender sender;
+        std::string title;
+    };
+    const Case cases[] = {
+        {M3Sender(&round->GetMechApi()), "api"},
+        {M3Sender(round->Mechs()[2].Get()), "m:probe-a"},
+        {M3Sender(&node), "(2,3)"},
+        {M3Sender(round.Get()), "Quorlin::Engines::CoreTest::Round"},
+        {M3Sender("JsonLevelImporter"), "JsonLevelImporter"},
+        {M3Sender(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(M3Exception::GetSenderTitle(c.sender), c.title);
+}
+
 TEST_F(M3ExceptionTest, WritesLevelDetailsAndTheReplayInLinesOf240) {
     std::vector<std::string> lines;
     auto previous = Core::Log::SetListener(
