@@ -70,8 +70,8 @@ class M3PoolWithConstructor : public BaseM3PoolT<T> {
 public:
     M3PoolWithConstructor(std::function<T()> itemConstructor, std::size_t initialItemCount = 0)
         : _itemConstructor(std::move(itemConstructor)) {
-        // Populate here calls our own CreateItemInstance: this class is complete at this point
-        // only for its own slots, which is the one Populate uses.
+        // The items come from this class's own CreateItemInstance, which is what Populate
+        // reaches while this constructor runs.
         this->Populate(initialItemCount);
     }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/grid/GridHash.h"
+
 namespace Quorlin::Engines {
 
 /// A kind of tile: the mech that made it and a number of the mech's own.
@@ -12,7 +14,7 @@ struct TileVariant {
     int SubId = 0;
 
     constexpr bool operator==(const TileVariant&) const = default;
-    int HashCode() const { return SubId ^ (ParentMechId << 6); }
+    int HashCode() const { return SubId ^ HashShift(ParentMechId, 6); }
     /// "{0}.{1}" with the registered mech's name and the sub id.
     std::string ToString() const;
 };

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/grid/GridHash.h"
+
 #include "engine/core/grid/GridPoint.h"
 #include "engine/core/grid/GridVector.h"
 
@@ -72,7 +74,7 @@ struct GridCell {
     constexpr GridVector operator-(GridCell other) const { return {row - other.row, col - other.col}; }
 
     constexpr bool operator==(const GridCell&) const = default;
-    int HashCode() const { return row ^ (col << 6); }
+    int HashCode() const { return row ^ HashShift(col, 6); }
     std::string ToString() const;
 };
 

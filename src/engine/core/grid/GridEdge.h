@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/grid/GridHash.h"
+
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridNode.h"
 #include "engine/core/grid/GridPoint.h"
@@ -51,7 +53,7 @@ struct GridEdge {
     constexpr GridVector operator-(GridEdge other) const { return {row - other.row, col - other.col}; }
 
     constexpr bool operator==(const GridEdge&) const = default;
-    int HashCode() const { return ((row << 1) | (isVertical ? 1 : 0)) ^ (col << 7); }
+    int HashCode() const { return (HashShift(row, 1) | (isVertical ? 1 : 0)) ^ HashShift(col, 7); }
     std::string ToString() const;
 };
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/grid/GridHash.h"
+
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridPoint.h"
 #include "engine/core/grid/GridVector.h"
@@ -51,7 +53,7 @@ struct GridNode {
     constexpr operator GridPoint() const { return {static_cast<float>(row), static_cast<float>(col)}; }
 
     constexpr bool operator==(const GridNode&) const = default;
-    int HashCode() const { return row ^ (col << 6); }
+    int HashCode() const { return row ^ HashShift(col, 6); }
     std::string ToString() const;
 };
 

@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include <vector>
+#include "engine/core/grid/GridHash.h"
 
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridEdge.h"
@@ -110,7 +112,7 @@ struct GridRect {
     operator GridRectF() const;
 
     constexpr bool operator==(const GridRect&) const = default;
-    int HashCode() const { return row ^ (col << 6) ^ (rowCount << 12) ^ (colCount << 18); }
+    int HashCode() const { return row ^ HashShift(col, 6) ^ HashShift(rowCount, 12) ^ HashShift(colCount, 18); }
     std::string ToString() const;
 };
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/grid/GridHash.h"
+
 namespace Quorlin::Engines {
 
 class GridDir;
@@ -44,7 +46,7 @@ struct GridVector {
     operator GridVectorF() const;
 
     constexpr bool operator==(const GridVector&) const = default;
-    int HashCode() const { return deltaRow ^ (deltaCol << 6); }
+    int HashCode() const { return deltaRow ^ HashShift(deltaCol, 6); }
     std::string ToString() const;
 };
 
