@@ -10,6 +10,7 @@
 #include "engine/level/LevelTestSupport.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/tiles/MjTile.h"
 
@@ -37,9 +38,10 @@ struct LoadedRound {
     Core::Shared<LevelRound> round = BaseLevelRound::Create<LevelRound>();
     int code = -1;
 
-    LoadedRound(const std::string& text, int seed) {
+    LoadedRound(const std::string& text, int seed, bool lockedSlot = false) {
         ImportLevel(text, *level);
         level->LoadRandomSeed(seed);
+        level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(lockedSlot);
         code = round->Load(*level);
     }
     ~LoadedRound() { round->Clear(); }
