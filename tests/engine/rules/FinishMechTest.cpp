@@ -68,13 +68,14 @@ TEST_F(FinishFixture, TheWinComes350MillisecondsAfterTheLastMatch) {
     round->Advance(landing - round->Now());
     EXPECT_TRUE(round->BarIds().empty());
     EXPECT_TRUE(recorder->reasons.empty());
-    round->Advance(FinishMech::WIN_REPORT_DELAY - 1);
+    constexpr int WIN_PAUSE = 350;  // written out: a wrong constant must not pass
+    round->Advance(WIN_PAUSE - 1);
     EXPECT_TRUE(recorder->reasons.empty());
     EXPECT_FALSE(Exit());  // input is locked while the win is pending
     round->Advance(1);
     ASSERT_EQ(recorder->reasons.size(), 1u);
     EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerWonRound);
-    EXPECT_EQ(recorder->finishedAt, landing + FinishMech::WIN_REPORT_DELAY);
+    EXPECT_EQ(recorder->finishedAt, landing + WIN_PAUSE);
 }
 
 TEST_F(FinishFixture, AFullBarWithoutAMatchAsksToContinue) {
