@@ -11,6 +11,7 @@
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/round/LevelRound.h"
+#include "engine/rules/shells/GoldenShellMech.h"
 #include "engine/rules/sources/ExtraTileStackMech.h"
 #include "engine/rules/tiles/MjTile.h"
 
@@ -160,6 +161,37 @@ TEST_F(FinishFixture, QuittingEndsTheRoundOnlyWhileInputIsOpen) {
     EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerQuitRound);
     EXPECT_FALSE(Exit());
     EXPECT_FALSE(round->Pick(1));
+}
+
+TEST_F(FinishFixture, DebugOutcomesActOnlyInASettledRound) {
+    LevelPlan plan{RowOfTiles({1, 1, 1, 2, 2, 2})};
+    plan.goldMode = true;  // mark 1 carries three shells
+    Start(plan);
+    auto trigger = [&](Core::Shared<BaseInputAction> action) { return round->Round().TryTriggerInputAction(action); };
+    const auto& shells = *round->Api().GoldenShellMech;
+
+    ASSERT_TRUE(round->Pick(4));
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgWinAction>()));  // executed, but the tile still flies
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgLoseAction>()));
+    EXPECT_EQ(shells.CollectionProgress().CurrentCount(), 0);
+    EXPECT_EQ(recorder->questions, 0);
+    round->Settle();
+    EXPECT_TRUE(recorder->reasons.empty());
+
+    const int start = round->Now();
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgWinAction>()));
+    EXPECT_TRUE(shells.Shells().empty());
+    EXPECT_EQ(shells.CollectionProgress().CurrentCount(), 3);
+    round->Settle();
+    ASSERT_EQ(recorder->reasons.size(), 1u);
+    EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerWonRound);
+    EXPECT_EQ(recorder->finishedAt, start + 350);
+
+    Start({RowOfTiles({1, 1, 1})});
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgLoseAction>()));
+    EXPECT_EQ(recorder->questions, 1);
+    ASSERT_TRUE(round->Answer(false));
+    EXPECT_EQ(recorder->reasons, std::vector<const FinishMechFinishReason*>{&FinishMechFinishReason::PlayerLostRound});
 }
 
 }  // namespace
