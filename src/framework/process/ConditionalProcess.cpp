@@ -6,8 +6,14 @@ namespace Quorlin::Core {
 
 void ConditionalProcessItem::AddRequirement(const Ref<ConditionalProcessItem>& requiredFinishedItem) {
     const auto* identity = &*requiredFinishedItem;
-    if (Requires(*identity)) return;
-    _requiredFinishedItems.push_back({requiredFinishedItem, identity, identity->Process()});
+    AddRequirement(Requirement{requiredFinishedItem, identity, identity->Process()});
+}
+
+void ConditionalProcessItem::AddRequirement(const Requirement& requirement) {
+    // The watching Ref keeps the item's memory, so its address names it even once it is gone.
+    const bool held = std::any_of(_requiredFinishedItems.begin(), _requiredFinishedItems.end(),
+                                  [&requirement](const Requirement& r) { return r.identity == requirement.identity; });
+    if (!held) _requiredFinishedItems.push_back(requirement);
 }
 
 bool ConditionalProcessItem::Requires(const ConditionalProcessItem& item) const {
@@ -68,8 +74,7 @@ void ConditionalProcess::DisableItemForDebug(const Ref<Item>& targetItem) {
     for (const auto& item : _items) {
         if (!item->Requires(*target)) continue;
         item->RemoveRequirementForDebug(*target);
-        for (const auto& required : target->RequiredFinishedItems())
-            if (required.item) item->AddRequirement(required.item);
+        for (const auto& required : target->RequiredFinishedItems()) item->AddRequirement(required);
     }
     target->Process()->KillIfIncomplete();
 }

@@ -357,5 +357,22 @@ TEST_F(ContainersTest, DisablingAnItemHandsItsRequirementsOn) {
     EXPECT_EQ(graph->CurrentState(), State::Complete);
 }
 
+TEST_F(ContainersTest, DisablingAnItemKeepsARequirementWhoseItemIsGone) {
+    // B waits for X of another graph that was killed, which dropped X's item; C waits for B.
+    auto other = MakeShared<ConditionalProcess>();
+    auto itemX = other->AddItem(Make("X"));
+    auto graph = MakeShared<ConditionalProcess>();
+    auto itemB = graph->AddItem(Make("B", true));
+    itemB->AddRequirements(itemX);
+    graph->AddItem(Make("C", true))->AddRequirements(itemB);
+    other->KillIfIncomplete();
+    ASSERT_FALSE(itemX);
+    graph->DisableItemForDebug(itemB);
+    graph->Execute();
+    EXPECT_TRUE(Started().empty());
+    EXPECT_EQ(graph->CurrentState(), State::InProgress);
+    graph->KillIfIncomplete();
+}
+
 }  // namespace
 }  // namespace Quorlin::Core::Testing
