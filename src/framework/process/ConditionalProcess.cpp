@@ -34,17 +34,7 @@ void ConditionalProcessItem::RemoveRequirementForDebug(const ConditionalProcessI
 ConditionalProcess::ConditionalProcess(bool perfDebugEnabled, std::string debugTag)
     : ProcessContainer(perfDebugEnabled, std::move(debugTag), "C-Proc (", "FF4444") {}
 
-void ConditionalProcess::PerformExecute() {
-    StampStart();
-    RunPasses();
-}
-
-void ConditionalProcess::OnItemComplete(const Shared<Item>& item) {
-    (void)item;
-    RunPasses();
-}
-
-void ConditionalProcess::RunPasses() {
+void ConditionalProcess::RunPass() {
     bool somethingCompletedNow = true;
     bool allComplete = false;
     while (somethingCompletedNow && !allComplete) {

@@ -52,12 +52,9 @@ public:
     void DisableItemForDebug(const Ref<Item>& targetItem);
 
 protected:
-    void PerformExecute() override;
+    /// Runs passes over the graph for as long as something completes inside one.
+    void RunPass() override;
     void EnumerateDebugInfoExtraTextLines(const LineSink& sink) override;
-    void OnItemComplete(const Shared<Item>& item) override;
-
-private:
-    void RunPasses();
 };
 
 }  // namespace Quorlin::Core
