@@ -1,7 +1,6 @@
 #include "framework/process/SequenceProcess.h"
 
 #include "base/Ref.h"
-
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Core {
