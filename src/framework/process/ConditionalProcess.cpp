@@ -35,13 +35,15 @@ ConditionalProcess::ConditionalProcess(bool perfDebugEnabled, std::string debugT
     : ProcessContainer(perfDebugEnabled, std::move(debugTag), "C-Proc (", "FF4444") {}
 
 void ConditionalProcess::RunPass() {
-    bool somethingCompletedNow = true;
+    bool anotherPass = true;
     bool allComplete = false;
-    while (somethingCompletedNow && !allComplete) {
-        somethingCompletedNow = false;
+    while (anotherPass) {
+        bool somethingCompletedNow = false;
         allComplete = true;
-        // A copy: children added from inside a child's Execute wait for the next pass.
-        for (const auto& item : Snapshot()) {
+        // A copy: children added or taken out from inside a child's Execute are seen by the
+        // next pass, which runs whenever the list changed.
+        const auto items = Snapshot();
+        for (const auto& item : items) {
             const auto& child = item->Process();
             if (child->CurrentState() == State::Standby && item->TestIsReadyToExecute()) {
                 ExecuteItem(item);
@@ -53,6 +55,7 @@ void ConditionalProcess::RunPass() {
             }
             if (child->CurrentState() != State::Complete) allComplete = false;
         }
+        anotherPass = (somethingCompletedNow && !allComplete) || items != _items;
     }
     if (allComplete && Running()) CompleteAll();
 }

@@ -322,6 +322,17 @@ TEST_F(ContainersTest, AGraphStartsEachChildOnceItsRequirementsAreComplete) {
     EXPECT_EQ(graph->CurrentState(), State::Complete);
 }
 
+TEST_F(ContainersTest, AGraphChildAddedDuringAPassRunsBeforeTheGraphCompletes) {
+    auto graph = MakeShared<ConditionalProcess>();
+    auto a = Make("A", true);
+    a->onExecute = [this, raw = graph.Get()] { raw->AddItem(Make("N", true)); };
+    graph->AddItem(a);
+    graph->Execute(listener->Note("done"));
+    EXPECT_EQ(Started(), (Log{"A", "N"}));
+    EXPECT_EQ(graph->CurrentState(), State::Complete);
+    EXPECT_EQ(log.back(), "done");
+}
+
 TEST_F(ContainersTest, ACycleWaitsUntilKilled) {
     auto graph = MakeShared<ConditionalProcess>();
     auto a = graph->AddItem(Make("A", true));
