@@ -147,6 +147,9 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     options.modules = "node_modules";
     const auto stats = PackContent(options);
     EXPECT_GE(stats.bundles, 2);
+    // The sample levels ship with their index, for the level lookup to find at run time.
+    EXPECT_TRUE(fs::exists(root / "content/levels/LevelsCacheInfo.txt"));
+    EXPECT_TRUE(fs::exists(root / "content/levels/level_1_1.json"));
     const auto index = ReadIndex(root / "content/bundles.json");
     std::map<std::string, std::string> kit;
     for (const auto& bundle : index.bundles) {
@@ -349,6 +352,39 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     EXPECT_GT(centre[0], 200);
     EXPECT_LT(centre[1], 120);
     EXPECT_EQ(entries.at("sounds/ui/click.wav").substr(0, 4), "RIFF");
+}
+
+// Level files ship unpacked beside the bundles, under the names the game looks them up by.
+TEST_F(PackerTest, LevelsShipWithTheirIndex) {
+    const std::string index =
+        R"({"levels":[{"order":0,"page":1,"fileName":"a/b.json"},{"order":1,"page":1,"fileName":"c.json"}]})";
+    Write(C("levels/LevelsCacheInfo.txt"), index);
+    Write(C("levels/a/b.json"), "{\"b\":1}");
+    Write(C("levels/c.json"), "{\"c\":1}");
+    PackContent(Options());
+    const auto shipped = Tree(_root / "a/content");
+    EXPECT_EQ(shipped.at("levels/LevelsCacheInfo.txt"), index);
+    EXPECT_EQ(shipped.at("levels/a_b.json"), "{\"b\":1}");
+    EXPECT_EQ(shipped.at("levels/c.json"), "{\"c\":1}");
+    EXPECT_FALSE(Tree(_root / "a/host").count("levels/c.json"));
+
+    const std::pair<std::string, std::string> faults[] = {
+        {R"({"levels":[{"order":0,"page":1,"fileName":"gone.json"}]})", "listed level file not found: gone.json"},
+        {R"({"levels":[{"order":0,"page":1,"fileName":"../c.json"}]})", "without . or .."},
+        {R"({"levels":[{"order":0,"page":1,"fileName":"c.json"},{"order":0,"page":1,"fileName":"a/b.json"}]})",
+         "two entries for order 0 page 1"},
+        {"[", "LevelsCacheInfo.txt"},
+    };
+    for (const auto& [text, reason] : faults) {
+        Write(C("levels/LevelsCacheInfo.txt"), text);
+        try {
+            PackContent(Options());
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Tree(_root / "a/content").at("levels/LevelsCacheInfo.txt"), index);  // the last good output stays
 }
 
 }  // namespace

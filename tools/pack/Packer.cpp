@@ -47,6 +47,20 @@ constexpr int DefaultSupersample = 2;
 constexpr const char* IconSetPath = "@iconify-json/fluent-emoji/icons.json";
 constexpr const char* IconSetPackage = "@iconify-json/fluent-emoji/package.json";
 constexpr const char* SystemFontFolder = "/usr/share/fonts/";
+constexpr const char* LevelsFolder = "levels";
+constexpr const char* LevelsIndex = "LevelsCacheInfo.txt";
+
+// The shipped level index as the game reads it.
+struct ShippedLevelIndex {
+    struct Entry {
+        int order = 0;
+        int page = 0;
+        std::string fileName;
+        void Bind(Core::Fields& fields) { FIELDS(fields, order, page, fileName); }
+    };
+    std::vector<Entry> levels;
+    void Bind(Core::Fields& fields) { FIELDS(fields, levels); }
+};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -172,6 +186,7 @@ private:
     Stage::CheckContext ContextFor(const BundleListing& bundle) const;
     void CheckTemplates();
     void CollectFonts();
+    void CollectLevels();
     void WriteBundles();
     void WriteFolders();
 
@@ -190,6 +205,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> _entries;  // bundle → path → bytes
     std::map<std::string, std::string> _bundleFiles;                     // bundle → file name
     std::map<std::string, std::string> _bundleBytes;
+    std::map<std::string, std::string> _levelFiles;  // path in the shipped folder → bytes
     std::atomic<int> _rendered{0}, _synthesised{0};
     PackStats _stats;
 };
@@ -619,6 +635,49 @@ void Run::CollectFonts() {
     }
 }
 
+// The level files ship unpacked in "levels/", each under its library name with "/" turned into
+// "_", beside the index that tells the game which file stands for which level order and page.
+void Run::CollectLevels() {
+    const fs::path root = fs::path(_options.content) / LevelsFolder;
+    if (!fs::is_directory(root)) return;
+    const std::string indexFile = ContentFile(fs::path(LevelsFolder) / LevelsIndex);
+    if (!fs::exists(indexFile)) throw ContentError(indexFile, 0, "missing: it lists the shipped level files");
+    const std::string indexText = ReadFile(indexFile);
+    ShippedLevelIndex index;
+    std::string error;
+    if (!Core::Json::FromJson(indexText, index, &error)) throw ContentError(indexFile, 0, error);
+    std::set<std::pair<int, int>> places;
+    for (const auto& level : index.levels) {
+        const fs::path name(level.fileName);
+        if (level.fileName.empty() || name.is_absolute() ||
+            std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".." || part == "."; }))
+            throw ContentError(indexFile, 0,
+                               "level file names are relative paths without . or ..: \"" + level.fileName + "\"");
+        if (!fs::is_regular_file(root / name))
+            throw ContentError(indexFile, 0, "listed level file not found: " + level.fileName);
+        if (!places.insert({level.order, level.page}).second)
+            throw ContentError(
+                indexFile, 0,
+                "two entries for order " + std::to_string(level.order) + " page " + std::to_string(level.page));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = fs::relative(entry.path(), root).generic_string();
+        if (relative == LevelsIndex) continue;
+        if (entry.path().extension() != ".json")
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
+                               "levels holds .json files and the index only");
+        std::string flat = relative;
+        std::replace(flat.begin(), flat.end(), '/', '_');
+        const std::string target = std::string(LevelsFolder) + "/" + flat;
+        if (_levelFiles.count(target))
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
+                               "ships under the same name as another level file: " + flat);
+        _levelFiles[target] = ReadFile(entry.path());
+    }
+    _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = indexText;
+}
+
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
@@ -669,6 +728,7 @@ void Run::WriteFolders() {
         (bundle.host ? host : shipped)[file] = bytes;
     }
     shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";
+    for (const auto& [path, bytes] : _levelFiles) shipped[path] = bytes;
     host["bundles.json"] = Core::Json::ToJson(hostIndex, true) + "\n";
     ReplaceFolder(_options.out, shipped);
     if (!_options.hostOut.empty()) ReplaceFolder(_options.hostOut, host);
@@ -683,6 +743,7 @@ PackStats Run::Go() {
     CollectSounds();
     CollectTemplatesAndClips();
     CollectFonts();
+    CollectLevels();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();

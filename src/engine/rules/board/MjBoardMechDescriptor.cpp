@@ -1,0 +1,26 @@
+#include "engine/rules/board/MjBoardMechDescriptor.h"
+
+#include "engine/rules/MechId.h"
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/level/MjBoardLevelMech.h"
+#include "engine/rules/levelfile/BlockImporter.h"
+#include "engine/rules/levelfile/BlockImporters.h"
+
+namespace Quorlin::Engines {
+
+int MjBoardMechDescriptor::Id() const { return MechId::MJ_BOARD; }
+std::string MjBoardMechDescriptor::Name() const { return "mj-board"; }
+Core::Shared<BaseMech> MjBoardMechDescriptor::CreateMech() const { return Core::MakeShared<MjBoardMech>(); }
+InLevelIncludingPolicy MjBoardMechDescriptor::InLevelIncludingPolicy() const { return InLevelIncludingPolicy::Always; }
+LevelDataImportingPolicy MjBoardMechDescriptor::LevelDataImportingPolicy() const {
+    return LevelDataImportingPolicy::Always;
+}
+Core::Shared<BaseLevelMech> MjBoardMechDescriptor::CreateLevelMech() const {
+    return Core::MakeShared<MjBoardLevelMech>();
+}
+Core::Shared<IBlockImporter> MjBoardMechDescriptor::CreateDataBlockImporter(int blockVersion) const {
+    return BlockImporters::ForMjBoard(blockVersion);
+}
+
+}  // namespace Quorlin::Engines

@@ -1,0 +1,28 @@
+#include "engine/rules/hidden/HiddenTileMechDescriptor.h"
+
+#include "engine/rules/MechId.h"
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/hidden/HiddenTileMech.h"
+#include "engine/rules/level/HiddenTileLevelMech.h"
+#include "engine/rules/levelfile/BlockImporter.h"
+#include "engine/rules/levelfile/BlockImporters.h"
+
+namespace Quorlin::Engines {
+
+int HiddenTileMechDescriptor::Id() const { return MechId::HIDDEN_TILE; }
+std::string HiddenTileMechDescriptor::Name() const { return "hidden-tile"; }
+Core::Shared<BaseMech> HiddenTileMechDescriptor::CreateMech() const { return Core::MakeShared<HiddenTileMech>(); }
+InLevelIncludingPolicy HiddenTileMechDescriptor::InLevelIncludingPolicy() const {
+    return InLevelIncludingPolicy::Optional;
+}
+LevelDataImportingPolicy HiddenTileMechDescriptor::LevelDataImportingPolicy() const {
+    return LevelDataImportingPolicy::Always;
+}
+Core::Shared<BaseLevelMech> HiddenTileMechDescriptor::CreateLevelMech() const {
+    return Core::MakeShared<HiddenTileLevelMech>();
+}
+Core::Shared<IBlockImporter> HiddenTileMechDescriptor::CreateDataBlockImporter(int blockVersion) const {
+    return BlockImporters::ForHiddenTile(blockVersion);
+}
+
+}  // namespace Quorlin::Engines

@@ -1,0 +1,28 @@
+#include "engine/rules/sources/SimpleTileMechDescriptor.h"
+
+#include "engine/rules/MechId.h"
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/level/SimpleTileLevelMech.h"
+#include "engine/rules/levelfile/BlockImporter.h"
+#include "engine/rules/levelfile/BlockImporters.h"
+#include "engine/rules/sources/SimpleTileMech.h"
+
+namespace Quorlin::Engines {
+
+int SimpleTileMechDescriptor::Id() const { return MechId::SIMPLE_TILE; }
+std::string SimpleTileMechDescriptor::Name() const { return "simple-tile"; }
+Core::Shared<BaseMech> SimpleTileMechDescriptor::CreateMech() const { return Core::MakeShared<SimpleTileMech>(); }
+InLevelIncludingPolicy SimpleTileMechDescriptor::InLevelIncludingPolicy() const {
+    return InLevelIncludingPolicy::Always;
+}
+LevelDataImportingPolicy SimpleTileMechDescriptor::LevelDataImportingPolicy() const {
+    return LevelDataImportingPolicy::Always;
+}
+Core::Shared<BaseLevelMech> SimpleTileMechDescriptor::CreateLevelMech() const {
+    return Core::MakeShared<SimpleTileLevelMech>();
+}
+Core::Shared<IBlockImporter> SimpleTileMechDescriptor::CreateDataBlockImporter(int blockVersion) const {
+    return BlockImporters::ForSimpleTile(blockVersion);
+}
+
+}  // namespace Quorlin::Engines

@@ -1,0 +1,28 @@
+#include "engine/rules/sources/SingleTileMechDescriptor.h"
+
+#include "engine/rules/MechId.h"
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/level/SingleTileLevelMech.h"
+#include "engine/rules/levelfile/BlockImporter.h"
+#include "engine/rules/levelfile/BlockImporters.h"
+#include "engine/rules/sources/SingleTileMech.h"
+
+namespace Quorlin::Engines {
+
+int SingleTileMechDescriptor::Id() const { return MechId::SINGLE_TILE; }
+std::string SingleTileMechDescriptor::Name() const { return "single-tile"; }
+Core::Shared<BaseMech> SingleTileMechDescriptor::CreateMech() const { return Core::MakeShared<SingleTileMech>(); }
+InLevelIncludingPolicy SingleTileMechDescriptor::InLevelIncludingPolicy() const {
+    return InLevelIncludingPolicy::Always;
+}
+LevelDataImportingPolicy SingleTileMechDescriptor::LevelDataImportingPolicy() const {
+    return LevelDataImportingPolicy::Always;
+}
+Core::Shared<BaseLevelMech> SingleTileMechDescriptor::CreateLevelMech() const {
+    return Core::MakeShared<SingleTileLevelMech>();
+}
+Core::Shared<IBlockImporter> SingleTileMechDescriptor::CreateDataBlockImporter(int blockVersion) const {
+    return BlockImporters::ForSingleTile(blockVersion);
+}
+
+}  // namespace Quorlin::Engines
