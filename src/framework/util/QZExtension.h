@@ -212,8 +212,9 @@ public:
     static void PlaySFX(Stage::AudioSource& source);
     static void PlayMusic(Stage::AudioSource& source, Shared<Stage::AudioClip> clip);
 
-    /// A running tween that is not complete is completed with its callbacks, then killed.
-    static void KillWithCallbacks(Stage::Tween& tween);
+    /// A running tween or sequence that is not complete is completed with its callbacks, then
+    /// killed. Takes the handle by value, so a Sequence converts.
+    static void KillWithCallbacks(Stage::Tween tween);
 
 private:
     template <class E>

@@ -7,7 +7,7 @@
 #include "device/HttpResponse.h"
 #include "device/desktop/DesktopDevice.h"
 #include "framework/online/InternetChecker.h"
-#include "framework/online/OnlineChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "framework/platform/FakeJava.h"
 #include "framework/screen/DeviceScreen.h"
 #include "framework/screen/Letterbox.h"
@@ -209,7 +209,7 @@ TEST_F(OnlineTest, ConnectionNeedsTheCheckerItsAnswerAndTheSwitch) {
     });
     auto node = Node::Create("online");
     node->SetActive(false);
-    auto checker = node->AddComponent<Core::OnlineChecker>();
+    auto checker = node->AddComponent<Core::OnlineMonitor>();
     checker->checkUrl = "https://check.invalid/ping";
     std::vector<bool> changes;
     checker->OnInternetStatusChanged.Add(checker.Get(), [&](bool online) { changes.push_back(online); });

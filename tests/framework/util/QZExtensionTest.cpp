@@ -249,4 +249,22 @@ TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesARunningTweenOnce) {
     EXPECT_FLOAT_EQ(o->value, 10);
 }
 
+TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesASequenceWithTheCallbacksOnItsWay) {
+    auto owner = Core::MakeShared<Owner>();
+    auto* o = owner.Get();
+    int passed = 0, completed = 0;
+    auto sequence = Stage::Sequence(o)
+                        .Append(Stage::Tween::To(
+                            o, [o] { return o->value; }, [o](float v) { o->value = v; }, 4.0f, 1.0f))
+                        .AppendCallback([&] { ++passed; })
+                        .AppendInterval(1.0f);
+    sequence.OnComplete([&] { ++completed; });
+    Stage::World::Instance().Step(0.1f);
+    QZExtension::KillWithCallbacks(sequence);
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(o->value, 4);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 }  // namespace
