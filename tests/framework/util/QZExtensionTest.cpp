@@ -159,6 +159,35 @@ TEST(QZExtensionCollections, DeepCloneSharesNothingWithTheSource) {
     EXPECT_EQ(rewards[1].id, 2);
 }
 
+struct Probe : Core::Object {};
+struct OtherProbe : Core::Object {};
+
+/// Values, a reference and an owned record under the names its field list gives them.
+struct Holder {
+    std::string title = "chest";
+    int _count = 3;
+    Core::Shared<Probe> probe = Core::MakeShared<Probe>();
+    Core::Shared<Probe> none;
+    Reward reward{7, {"coin"}};
+    void Bind(Core::Fields& fields) { FIELDS(fields, title, _count, probe, none, reward); }
+};
+
+TEST(QZExtensionCollections, FieldsAreReadByTheirListedNames) {
+    using Kind = Core::FieldTree::Kind;
+    const Holder holder;
+    EXPECT_EQ(QZExtension::GetField(holder, "title").Text(), "chest");
+    EXPECT_EQ(QZExtension::GetField(holder, "_count").Int(), 3);
+    EXPECT_EQ(QZExtension::GetField(holder, "count").Int(), 3);
+    EXPECT_EQ(QZExtension::GetField(holder, "reward").GetKind(), Kind::Map);
+    EXPECT_TRUE(QZExtension::GetField(holder, "missing").IsNull());
+
+    EXPECT_EQ(QZExtension::GetReference<Probe>(holder, "probe").Get(), holder.probe.Get());
+    EXPECT_FALSE(QZExtension::GetReference<OtherProbe>(holder, "probe"));  // another type
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "none"));
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "title"));
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "missing"));
+}
+
 // Numbers ------------------------------------------------------------------------------------
 
 TEST(QZExtensionNumbers, LimitsRoundsAndPowers) {
