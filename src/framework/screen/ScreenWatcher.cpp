@@ -73,6 +73,8 @@ void ScreenWatcher::OnUpdate() {
 
 Routine ScreenWatcher::Notice() {
     for (int i = 0; i < kNoticeDelayFrames; ++i) co_await WaitEndOfFrame{};
+    // Flips in quick succession each start a notice; Dispose stops only the last one.
+    if (!canShowRectEvent) co_return;
     OnOrientationChanged.Raise(_currentOrientation);
     OnRectDimensionsChanged.Raise();
 }

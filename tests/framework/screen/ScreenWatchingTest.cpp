@@ -121,6 +121,15 @@ TEST_F(ScreenTest, NothingIsFollowedWithoutRotationBeforeInitAfterDisposeOrInLan
     watcher->Dispose();  // a flip seen just before is not told afterwards
     Frames(5);
     EXPECT_TRUE(listener->heard.empty());
+
+    watcher->Init();  // nor are two flips in a row, the first still waiting when the second is seen
+    reported = ScreenOrientation::Portrait;
+    Frames(1);
+    reported = ScreenOrientation::PortraitUpsideDown;
+    Frames(1);
+    watcher->Dispose();
+    Frames(5);
+    EXPECT_TRUE(listener->heard.empty());
 }
 
 TEST_F(ScreenTest, ResumingUnlocksToAutoRotationOnlyWhenTheDeviceAllowsIt) {
