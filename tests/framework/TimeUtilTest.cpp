@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "base/Random.h"
@@ -100,22 +101,32 @@ protected:
         Game::Utils::TimeUtil::ResetCachedServerTime();
     }
     Game::Utils::TimeUtilPorts& Ports() { return Game::Utils::TimeUtilPorts::Current(); }
+    using HackPort = decltype(Game::Utils::TimeUtilPorts::timeHack);
 };
 
 TEST_F(GameTimeTest, TheGameClockAddsTheSaveDocumentsTimeHack) {
     using Game::Utils::TimeUtil;
     const int core = TimeUtil::GetTimestamp(TimeUtil::UtcNow());
     EXPECT_EQ(TimeUtil::GetTimestamp(), core);
-    Ports().timeHack = [] { return std::optional<int>(); };
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(); });
     EXPECT_EQ(TimeUtil::GetTimestamp(), core);
-    Ports().timeHack = [] { return std::optional<int>(3600); };
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(3600); });
     EXPECT_EQ(TimeUtil::GetTimestamp(), core + 3600);
+
+    // The player that set the port is disposed by a soft restart: the clock is the system's again.
+    auto player = MakeShared<Object>();
+    Ports().timeHack = HackPort(player.Get(), [] { return std::optional<int>(7200); });
+    EXPECT_EQ(TimeUtil::GetTimestamp(), core + 7200);
+    player.Reset();
+    EXPECT_EQ(TimeUtil::GetTimestamp(), core);
 }
 
 TEST_F(GameTimeTest, DurationsUseTheUiTextsSuffixes) {
     using Game::Utils::TimeUtil;
     EXPECT_EQ(TimeUtil::GetShortTimeInHoursAndMin(3600, false, 2), "");
-    Ports().timeSuffixes = [] { return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"}); };
+    Ports().timeSuffixes = decltype(Ports().timeSuffixes)::Unowned([] {
+        return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"});
+    });
     EXPECT_EQ(TimeUtil::GetShortTimeInHoursAndMin(3660, false, 2), "1h1m");
     const std::pair<int, const char*> cases[] = {
         {59, "59s"}, {3600, "1h 0m"}, {125, "2m 5s"}, {90061, "1d 1h"}, {0, "0s"},
@@ -130,15 +141,17 @@ TEST_F(GameTimeTest, ServerTimeIsCachedAsADifferenceToTheGameClock) {
     int pings = 0;
     bool pingSucceeds = false;
     const std::uint64_t serverMs = static_cast<std::uint64_t>(Ms(2024, 5, 7, 12, 10, 0)) + 999;
-    Ports().isConnectionAvailable = [] { return false; };
-    Ports().sendPing = [&](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
-        ++pings;
-        done(pingSucceeds, serverMs);
-    };
-    Ports().timeHack = [] { return std::optional<int>(60); };
+    bool online = false;
+    Ports().isConnectionAvailable = Callback<bool()>::Unowned([&online] { return online; });
+    Ports().sendPing =
+        decltype(Ports().sendPing)::Unowned([&](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
+            ++pings;
+            done(pingSucceeds, serverMs);
+        });
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(60); });
 
     TimeUtil::GetCachedServerTime(record, {});  // offline
-    Ports().isConnectionAvailable = [] { return true; };
+    online = true;
     TimeUtil::GetCachedServerTime(record, {});  // the ping fails
     pingSucceeds = true;
     TimeUtil::GetCachedServerTime(record, {});  // cached now
@@ -150,6 +163,28 @@ TEST_F(GameTimeTest, ServerTimeIsCachedAsADifferenceToTheGameClock) {
     const int server = static_cast<int>(Ms(2024, 5, 7, 12, 10, 0) / 1000) + 60;
     EXPECT_EQ(answers, (std::vector<int>{-1, -1, server, server + 30, server}));
     EXPECT_EQ(pings, 3);
+}
+
+TEST_F(GameTimeTest, OutlandishOffsetsAndServerTimesWrapAroundLikeThirtyTwoBitSeconds) {
+    // The offset comes from the save document and the time from the server's answer: neither may
+    // make the arithmetic undefined. Sums wrap as 32-bit seconds do.
+    using Game::Utils::TimeUtil;
+    static constexpr int Max = std::numeric_limits<int>::max();
+    const std::int64_t core = TimeUtil::GetTimestamp(TimeUtil::UtcNow());
+    Ports().timeHack = HackPort::Unowned([] { return std::optional<int>(Max); });
+    EXPECT_EQ(TimeUtil::GetTimestamp(), static_cast<std::int32_t>(core + Max));
+
+    std::vector<int> answers;
+    Ports().isConnectionAvailable = Callback<bool()>::Unowned([] { return true; });
+    Ports().sendPing =
+        decltype(Ports().sendPing)::Unowned([](Callback<void(bool, std::uint64_t)> done, Callback<void()>) {
+            done(true, std::numeric_limits<std::uint64_t>::max());
+        });
+    const auto record = Callback<void(int)>::Unowned([&answers](int seconds) { answers.push_back(seconds); });
+    TimeUtil::GetCachedServerTime(record, {});
+    TimeUtil::GetCachedServerTime(record, {});  // from the cache
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], answers[1]);
 }
 
 TEST(PriorityOrderingTest, FallsBackToTheFirstEarlierItemNotCompleted) {

@@ -8,10 +8,14 @@ namespace {
 constexpr int MillisecondsPerSecond = 1000;
 constexpr int NoServerTime = -1;
 
-Core::Utils::TimeUtil::Time Suffixes() {
+/// Seconds are 32-bit and wrap: the offset comes from the save document and the time from the
+/// server's answer, so no sum of them may be undefined.
+std::int32_t WrappedSum(std::int64_t a, std::int64_t b) { return static_cast<std::int32_t>(a + b); }
+
+/// The UI texts' unit suffixes, or nothing while the texts are not loaded.
+std::optional<Core::Utils::TimeUtil::Time> LoadedSuffixes() {
     auto& port = TimeUtilPorts::Current().timeSuffixes;
-    auto suffixes = port ? port() : std::nullopt;
-    return suffixes.value_or(Core::Utils::TimeUtil::Time{});
+    return port ? port() : std::nullopt;
 }
 
 }  // namespace
@@ -30,13 +34,13 @@ int TimeUtil::TimeHack() {
     return port ? port().value_or(0) : 0;
 }
 
-std::int32_t TimeUtil::GetTimestamp() { return Core::Utils::TimeUtil::GetTimestamp() + TimeHack(); }
+std::int32_t TimeUtil::GetTimestamp() { return WrappedSum(Core::Utils::TimeUtil::GetTimestamp(), TimeHack()); }
 
 void TimeUtil::ResetCachedServerTime() { _serverTimeCached = false; }
 
 void TimeUtil::GetCachedServerTime(Core::Callback<void(int)> callback, Core::Callback<void()> onServerError) {
     if (_serverTimeCached) {
-        callback(GetTimestamp() + _serverTimeDifference);
+        callback(WrappedSum(GetTimestamp(), _serverTimeDifference));
         return;
     }
     auto& ports = TimeUtilPorts::Current();
@@ -57,21 +61,21 @@ void TimeUtil::OnPing(Core::Callback<void(int)> callback, bool success, std::uin
         callback(NoServerTime);
         return;
     }
-    const int seconds = static_cast<int>(serverMilliseconds / MillisecondsPerSecond) + TimeHack();
-    _serverTimeDifference = seconds - GetTimestamp();
+    const std::int32_t seconds =
+        WrappedSum(static_cast<std::int32_t>(serverMilliseconds / MillisecondsPerSecond), TimeHack());
+    _serverTimeDifference = WrappedSum(seconds, -std::int64_t{GetTimestamp()});
     _serverTimeCached = true;
     callback(seconds);
 }
 
 std::string TimeUtil::GetShortTimeInHoursAndMin(int seconds, bool showZeros, int maxPartToShow) {
-    auto& port = TimeUtilPorts::Current().timeSuffixes;
-    auto suffixes = port ? port() : std::nullopt;
+    const auto suffixes = LoadedSuffixes();
     if (!suffixes) return {};
     return Core::Utils::TimeUtil::GetShortTimeInHoursAndMin(*suffixes, seconds, showZeros, maxPartToShow);
 }
 
 std::string TimeUtil::SecondsToTimeString(int seconds) {
-    const auto suffixes = Suffixes();
+    const auto suffixes = LoadedSuffixes().value_or(Core::Utils::TimeUtil::Time{});
     const int days = seconds / SECONDS_PER_DAY;
     const int hours = seconds / SECONDS_PER_HOUR % HOURS_PER_DAY;
     const int minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;

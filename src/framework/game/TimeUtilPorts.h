@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "base/Callback.h"
@@ -9,20 +8,21 @@
 
 namespace Quorlin::Game::Utils {
 
-/// What the game clock needs from the folders above the framework. Each is set once at start by
-/// the folder that owns the value; an empty port answers as if that value did not exist yet.
+/// What the game clock needs from the folders above the framework. Each is set by the object that
+/// owns the value, named as the callback's owner: once that object is gone (a soft restart
+/// disposes the player), its port answers as if the value did not exist yet, like an empty one.
 struct TimeUtilPorts {
     /// The developer time offset of the player's save document, or nothing while there is no
     /// player with a loaded save document.
-    std::function<std::optional<int>()> timeHack;
+    Core::Callback<std::optional<int>()> timeHack;
     /// The unit suffixes of the UI texts' shared time section, or nothing before the texts are loaded.
-    std::function<std::optional<Core::Utils::TimeUtil::Time>()> timeSuffixes;
-    /// Whether the game is online.
-    std::function<bool()> isConnectionAvailable;
+    Core::Callback<std::optional<Core::Utils::TimeUtil::Time>()> timeSuffixes;
+    /// Whether the game is online; false when unset.
+    Core::Callback<bool()> isConnectionAvailable;
     /// Sends the "ping" request; `done` receives whether it succeeded and the server's time in
     /// milliseconds. `onServerError` is handed to the request as its server-error action.
-    std::function<void(Core::Callback<void(bool success, std::uint64_t serverMilliseconds)> done,
-                       Core::Callback<void()> onServerError)>
+    Core::Callback<void(Core::Callback<void(bool success, std::uint64_t serverMilliseconds)> done,
+                        Core::Callback<void()> onServerError)>
         sendPing;
 
     static TimeUtilPorts& Current();

@@ -4,7 +4,8 @@
 
 namespace Quorlin::Core {
 
-void EditorCloud::Save(std::string_view uniqueName, std::string_view /*savedData*/) {
+// The names are only logged, and logging is gone from builds without QZ_LOG_ENABLE.
+void EditorCloud::Save([[maybe_unused]] std::string_view uniqueName, std::string_view /*savedData*/) {
     QZ_LOG_FORMAT("Fake save to cloud by uniqueName={0}, editor mode", uniqueName);
 }
 
@@ -14,7 +15,7 @@ void EditorCloud::Load(std::string_view uniqueName, OnRead onDone) {
     NotifySuccess(uniqueName, "");
 }
 
-void EditorCloud::Remove(std::string_view uniqueName) {
+void EditorCloud::Remove([[maybe_unused]] std::string_view uniqueName) {
     QZ_LOG_FORMAT("Fake remove from cloud by uniqueName={0}, editor mode", uniqueName);
 }
 

@@ -9,26 +9,6 @@ namespace Quorlin::Core {
 
 UniversalFile::DiskFullEvent UniversalFile::OnDiskFull;
 
-void UniversalFile::DiskFullEvent::RemoveAll(const Object* owner) {
-    std::lock_guard lock(_mutex);
-    _event.RemoveAll(owner);
-}
-
-std::size_t UniversalFile::DiskFullEvent::Count() const {
-    std::lock_guard lock(_mutex);
-    return _event.Count();
-}
-
-void UniversalFile::DiskFullEvent::Raise() {
-    Event<> snapshot;
-    {
-        std::lock_guard lock(_mutex);
-        snapshot = _event;
-    }
-    // Outside the lock, so that a handler may subscribe or unsubscribe.
-    snapshot.Raise();
-}
-
 std::int32_t UniversalFile::HResult(const FileResult& failure) {
     if (failure.code == EDQUOT) return HR_ERROR_HANDLE_DISK_FULL;
     if (failure.code == ENOSPC) return HR_ERROR_DISK_FULL;
@@ -39,7 +19,7 @@ void UniversalFile::HandleFailure(const FileResult& failure) {
     const std::int32_t code = HResult(failure);
     if (code == HR_ERROR_HANDLE_DISK_FULL || code == HR_ERROR_DISK_FULL) {
         QZ_LOG_WARNING(failure.message);
-        if (OnDiskFull.Count() > 0) OnDiskFull.Raise();
+        if (!OnDiskFull.Empty()) OnDiskFull.Raise();
         return;
     }
     Debug::LogErrorFormat("CreateDirectory ex message:{0} HResult={1}", failure.message, code);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "base/Bytes.h"
-#include "base/Event.h"
 #include "base/FileResult.h"
+#include "framework/settings/AtomicEvent.h"
 
 namespace Quorlin::Core {
 
@@ -31,26 +30,7 @@ public:
     static constexpr std::int32_t HR_ERROR_DISK_FULL = -2147024784;         // 0x80070070
 
     /// Raised on the thread of the failed call. Handlers may be added and removed from any thread.
-    class DiskFullEvent {
-    public:
-        template <class O, class M>
-        void Add(O* owner, M method) {
-            std::lock_guard lock(_mutex);
-            _event.Add(owner, method);
-        }
-        template <class O, class M>
-        void Remove(O* owner, M method) {
-            std::lock_guard lock(_mutex);
-            _event.Remove(owner, method);
-        }
-        void RemoveAll(const Object* owner);
-        std::size_t Count() const;
-        void Raise();
-
-    private:
-        mutable std::mutex _mutex;
-        Event<> _event;
-    };
+    using DiskFullEvent = AtomicEvent<>;
     static DiskFullEvent OnDiskFull;
 
     static void Save(const std::string& path, ByteView bytes);

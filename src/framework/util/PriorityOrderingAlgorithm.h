@@ -18,7 +18,7 @@ public:
     using IsCompleted = std::function<bool(int id)>;
 
     PriorityOrderingAlgorithm(std::vector<Item> items, IsCompleted isCompleted)
-        : _allItems(std::move(items)), _isCompleted(std::move(isCompleted)) {
+        : _allItems(std::move(items)), _completedItemsReference(std::move(isCompleted)) {
         // Stable, so that items of equal priority keep the order they were given in.
         std::stable_sort(_allItems.begin(), _allItems.end(),
                          [](const Item& a, const Item& b) { return a.second < b.second; });
@@ -52,10 +52,10 @@ public:
     }
 
 private:
-    bool IsDone(int id) const { return _isCompleted && _isCompleted(id); }
+    bool IsDone(int id) const { return _completedItemsReference && _completedItemsReference(id); }
 
     std::vector<Item> _allItems;
-    IsCompleted _isCompleted;
+    IsCompleted _completedItemsReference;  ///< asks the owner's completed ids, live
 };
 
 }  // namespace Quorlin::Core
