@@ -30,7 +30,11 @@ void OnlineMonitor::OnCreated() { SceneInstance<OnlineMonitor>::Set(*this); }
 
 void OnlineMonitor::OnDestroy() { SceneInstance<OnlineMonitor>::Clear(*this); }
 
-void OnlineMonitor::OnEnable() { StartRoutine(CheckLoop()); }
+// Disabling a component leaves its routines running, so enabling it again replaces the loop.
+void OnlineMonitor::OnEnable() {
+    StopRoutine(_loop);
+    _loop = StartRoutine(CheckLoop());
+}
 
 Routine OnlineMonitor::CheckLoop() {
     while (true) {

@@ -46,6 +46,7 @@ private:
 
     bool _available = false;
     bool _checking = false;
+    Stage::RoutineHandle _loop;
 };
 
 }  // namespace Quorlin::Core

@@ -245,4 +245,30 @@ TEST_F(OnlineTest, ConnectionNeedsTheCheckerItsAnswerAndTheSwitch) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(OnlineTest, EnablingTheMonitorAgainKeepsOneCheckLoop) {
+    int checks = 0;
+    Device::Http::SetResponder([&](const Device::HttpRequest&) -> std::optional<Device::HttpResponse> {
+        ++checks;
+        return Device::HttpResponse{};
+    });
+    auto monitor = Node::Create("online")->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://check.invalid/ping";
+    monitor->interval = 10;
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    Frames(1);
+    const int first = checks;
+    Frames(50, 0.1f);  // 5 s into the first loop's wait
+    monitor->SetEnabled(false);
+    monitor->SetEnabled(true);  // checks at once and then every 10 s, from now on
+    Device::Http::WaitIdle();
+    EXPECT_EQ(checks, first + 1);
+    for (int i = 0; i < 120; ++i) {  // 12 s: only the new loop's check at 10 s
+        Frames(1, 0.1f);
+        Device::Http::WaitIdle();
+    }
+    EXPECT_EQ(checks, first + 2);
+    Device::Http::SetResponder({});
+}
+
 }  // namespace
