@@ -17,6 +17,8 @@ class MjTile;
 class ShuffleHelper {
 public:
     static constexpr int MAX_START_GENERATION_ATTEMPTS = 5000;
+    /// Equal tiles that match in the bar.
+    static constexpr int MATCH_SIZE = 3;
 
     virtual ~ShuffleHelper() = default;
 
