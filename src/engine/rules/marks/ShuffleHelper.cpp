@@ -20,6 +20,8 @@ int RoundUpToMatches(int count) {
 }
 }  // namespace
 
+void ShuffleHelper::Init(MechApi& api) { _api = Core::Ref<MechApi>(&api); }
+
 int ShuffleHelper::TryPostLoad() {
     auto& board = *_api->MjBoardMech;
     if (board.CustomVariationsMode()) return 0;
