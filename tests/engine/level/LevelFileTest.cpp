@@ -12,7 +12,11 @@
 #include "engine/rules/level/SimpleTileLevelMech.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/level/TileStackLevelMech.h"
+#include "engine/rules/levelfile/BackupLevelImporter.h"
+#include "engine/rules/levelfile/BoardMechBlocks.h"
 #include "engine/rules/levelfile/LevelImporterFactory.h"
+#include "engine/rules/levelfile/MjBoardMechBlocks.h"
+#include "engine/rules/levelfile/TileStackMechBlocks.h"
 
 namespace Quorlin::Engines::LevelTesting {
 namespace {
@@ -158,6 +162,40 @@ TEST_F(LevelFileTest, OptionalMechsFollowTheirBlocks) {
     EXPECT_EQ(level.Mechs().back()->id, 33);
     EXPECT_TRUE(level.HasOptionalMech(38));
     EXPECT_TRUE(level.IncludesMech(*BaseM3::Instance()->FindMechById(33)));
+}
+
+TEST_F(LevelFileTest, FilesOnDiskAreNamedByTheirPath) {
+    const std::string path = "content/levels/level_1_1.json";
+    EXPECT_EQ(LevelImporterFactory::CreateImporterFromFile(path)->GetFileName(), path);
+    auto [code, message] =
+        EngineError([] { LevelImporterFactory::CreateImporterFromFile("content/levels/none.json"); });
+    EXPECT_EQ(code, 1) << message;
+}
+
+TEST_F(LevelFileTest, BackupDataIsReadByTheVersionOfItsObjects) {
+    auto board = Core::MakeShared<BoardMechBlockDataV3>();
+    board->rowCount = 3;
+    board->colCount = 4;
+    board->cells = {5};
+    auto stacks = Core::MakeShared<TileStackMechBlockDataV1>();
+    BackupLevelData backup{{{"board", board}, {"mech:tile-stack", stacks}}};
+    auto importer = LevelImporterFactory::CreateImporterFromBackup(backup, "kept", 1);
+    EXPECT_EQ(importer->GetFileName(), "kept");
+    EXPECT_EQ(importer->GetLevelPreprod(), 1);
+    EXPECT_EQ(importer->EnumerateExtraMechIds(), std::vector<int>{33});
+    // No blocks are added for the mechs every level has.
+    EXPECT_FALSE(importer->HasMech(21));
+    const auto& area = importer->GetMech<IBoardLevelMechImporter>();
+    EXPECT_EQ(area.GetBoardArea(), GridRect(0, 0, 3, 4));
+    EXPECT_EQ(area.EnumerateEnabledBoardCells(), std::vector<GridCell>{GridCell(1, 1)});
+
+    auto [code, message] = EngineError([&] { BackupLevelImporter({{{"mech:tile-stack", stacks}}}, "", 0); });
+    EXPECT_NE(message.find("\ncant find mech block importer for:\n"), std::string::npos) << message;
+    auto [nullCode, nullMessage] = EngineError([&] { BackupLevelImporter({{{"board", nullptr}}}, "", 0); });
+    EXPECT_NE(nullMessage.find("has no data"), std::string::npos) << nullMessage;
+    // A data object of another block's class is refused.
+    BackupLevelData mixed{{{"board", board}, {"shuffle", Core::MakeShared<MjBoardMechBlockDataV1>()}}};
+    EXPECT_THROW(BackupLevelImporter(mixed, "", 0), std::bad_cast);
 }
 
 // A fetcher that answers every address from a table, at once.

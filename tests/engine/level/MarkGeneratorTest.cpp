@@ -122,6 +122,132 @@ private:
     int _window = 0;
 };
 
+/// The smart generator's start deal written out plainly from its rules, recomputing the open
+/// order round by round and scanning the pool for every choice.
+class ReferenceSmartDeal {
+public:
+    ReferenceSmartDeal(MechApi& api, int variations, float coef) : _random(api.Random()), _coef(coef) {
+        _tiles = api.MjBoardMech->Tiles();
+        for (int mark = 1; mark <= variations; ++mark) _alphabet.push_back(mark);
+    }
+
+    void Run() {
+        for (int attempt = 0; attempt < 5000; ++attempt) {
+            _random.ShuffleList(_alphabet);
+            std::map<int, int> counts;
+            _pool.clear();
+            while (_pool.size() < _tiles.size()) {
+                int best = _alphabet[0];
+                for (int mark : _alphabet)
+                    if (counts[mark] < counts[best]) best = mark;
+                _pool.insert(_pool.end(), 3, best);
+                counts[best] += 3;
+            }
+            _random.ShuffleList(_pool);
+            if (Deal()) return;
+            for (const auto& tile : _tiles) tile->SetMarkId(0);
+        }
+    }
+
+private:
+    bool Deal() {
+        std::map<const MjTile*, int> order;
+        MjTileList copy = _tiles;
+        for (int round = 0; !copy.empty(); ++round) {
+            MjTileList left;
+            for (std::size_t i = 0; i < copy.size(); ++i) {
+                bool covered = false;
+                for (std::size_t j = i + 1; j < copy.size(); ++j)
+                    covered |= MjTile::GetTilesLogicalIntersectionType(*copy[i], *copy[j]) != Intersection::None;
+                if (covered)
+                    left.push_back(copy[i]);
+                else
+                    order[copy[i].Get()] = round;
+            }
+            copy = left;
+        }
+        MjTileList remaining = _tiles;
+        std::vector<int> held;
+        int work = 0, progress = 0;
+        auto take = [&](const Core::Shared<MjTile>& tile, int mark) {
+            tile->SetMarkId(mark);
+            remaining.erase(std::find(remaining.begin(), remaining.end(), tile));
+        };
+        while (!remaining.empty()) {
+            int earliest = order[remaining[0].Get()];
+            for (const auto& tile : remaining) earliest = std::min(earliest, order[tile.Get()]);
+            MjTileList open;
+            for (const auto& tile : remaining)
+                if (order[tile.Get()] == earliest) open.push_back(tile);
+            _random.ShuffleList(open);
+            const auto tile = open[0];
+            if (progress == 0) {
+                work = _pool[0];
+                _pool.erase(_pool.begin());
+                take(tile, work);
+                progress = 1;
+                continue;
+            }
+            const float n = static_cast<float>(held.size());
+            const float p = _coef * (((1.0f - _coef) * -0.2f) * n + 1.0f);
+            const bool onlyWork = std::count(_pool.begin(), _pool.end(), work) == static_cast<long>(_pool.size());
+            if (held.size() == 5 || onlyWork || _random.GetBool(1.0f - p)) {
+                auto it = std::find(_pool.begin(), _pool.end(), work);
+                if (it == _pool.end()) return false;
+                _pool.erase(it);
+                take(tile, work);
+                if (progress == 1) {
+                    progress = 2;
+                    continue;
+                }
+                _random.ShuffleList(_pool);
+                progress = 0;
+                if (!held.empty()) {
+                    work = MostRepeated(held);
+                    progress = static_cast<int>(std::count(held.begin(), held.end(), work));
+                    std::erase(held, work);
+                }
+                continue;
+            }
+            auto isNew = [&](int mark) {
+                return mark != work && std::find(held.begin(), held.end(), mark) == held.end();
+            };
+            auto it = std::find_if(_pool.begin(), _pool.end(), isNew);
+            if (it == _pool.end())
+                it = std::find_if(_pool.begin(), _pool.end(), [&](int mark) { return mark != work; });
+            const int mark = *it;
+            _pool.erase(it);
+            take(tile, mark);
+            held.push_back(mark);
+            if (std::count(held.begin(), held.end(), mark) == 3) std::erase(held, mark);
+        }
+        return true;
+    }
+    int MostRepeated(const std::vector<int>& list) {
+        if (list.size() == 1) return list[0];
+        if (list.size() == 2) return list[0] == list[1] ? list[0] : _random.ChooseFromList(list);
+        if (list.size() == 3) {
+            if (list[0] == list[1] || list[0] == list[2]) return list[0];
+            if (list[1] == list[2]) return list[1];
+            return _random.ChooseFromList(list);
+        }
+        std::vector<int> values;  // in order of first appearance
+        for (int value : list)
+            if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+        long highest = 0;
+        for (int value : values)
+            highest = std::max(highest, static_cast<long>(std::count(list.begin(), list.end(), value)));
+        std::erase_if(values, [&](int value) { return std::count(list.begin(), list.end(), value) != highest; });
+        return values.size() == 1 ? values[0] : _random.ChooseFromList(values);
+    }
+
+    M3Randomizer& _random;
+    float _coef;
+    MjTileList _tiles;
+    std::vector<int> _alphabet;
+    std::vector<int> _pool;
+};
+
 std::vector<int> Marks(const MjTileList& tiles) {
     std::vector<int> marks;
     for (const auto& tile : tiles) marks.push_back(tile->MarkId());
@@ -264,6 +390,34 @@ TEST_F(MarkGeneratorTest, SmartGeneratorFollowsItsDifficulty) {
             for (const auto& [mark, count] : counts) EXPECT_TRUE(mark > 0 && count % 3 == 0) << mark;
             EXPECT_TRUE(BoardSolver(loaded.Tiles(), BarMechDescriptor::SIZE).Solve().size() > 0)
                 << "coef " << coef << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(MarkGeneratorTest, SmartDealDrawsExactlyAsThePlainAlgorithm) {
+    for (const auto& path : SampleLevelFiles()) {
+        const std::string text = ReadSample(path);
+        for (float coef : {0.0f, 0.45f, 1.0f}) {
+            for (int seed : {3, 2024}) {
+                LoadedRound loaded(text, seed);
+                ASSERT_EQ(loaded.code, 0) << path;
+                auto& api = loaded.Api();
+                const int variations = api.MjBoardMech->VariationCount();
+
+                api.Random().SetSeed(seed);
+                Unmark(loaded.Tiles());
+                SmartShuffleHelper helper(coef);
+                helper.Init(api);
+                ASSERT_EQ(helper.TryPostLoad(), 0);
+                const auto dealt = Marks(loaded.Tiles());
+                const auto state = api.Random().CurrentSeed();
+
+                api.Random().SetSeed(seed);
+                Unmark(loaded.Tiles());
+                ReferenceSmartDeal(api, variations, coef).Run();
+                EXPECT_EQ(Marks(loaded.Tiles()), dealt) << path << " coef " << coef << " seed " << seed;
+                EXPECT_EQ(api.Random().CurrentSeed(), state) << path << " coef " << coef << " seed " << seed;
+            }
         }
     }
 }

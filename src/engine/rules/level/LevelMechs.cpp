@@ -1,4 +1,5 @@
 // The records' imports: each reads its typed block importer.
+#include "engine/core/grid/GridDir.h"
 #include "engine/rules/level/BoardLevelMech.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
 #include "engine/rules/level/IBaseLevelImporter.h"
@@ -38,6 +39,11 @@ void SingleTileLevelMech::Import(IBaseLevelImporter& importer) {
     for (const auto& entry : importer.GetMech<ISingleTileLevelMechImporter>().EnumerateEntries())
         Entries.push_back(entry);
 }
+
+TileStackLevelMech::Stack::Stack(GridPoint pos, const GridDir& dir, std::vector<int> tileIds)
+    : _pos(pos), _dirId(dir.id), _tileIds(std::move(tileIds)) {}
+
+const GridDir& TileStackLevelMech::Stack::Dir() const { return GridDir::FromId(_dirId); }
 
 void TileStackLevelMech::Import(IBaseLevelImporter& importer) {
     for (auto& stack : importer.GetMech<ITileStackLevelMechImporter>().EnumerateStacks())

@@ -15,15 +15,14 @@ class TileStackLevelMech : public BaseLevelMech {
 public:
     class Stack {
     public:
-        Stack(GridPoint pos, const GridDir& dir, std::vector<int> tileIds)
-            : _pos(pos), _dir(&dir), _tileIds(std::move(tileIds)) {}
+        Stack(GridPoint pos, const GridDir& dir, std::vector<int> tileIds);
         GridPoint Pos() const { return _pos; }
-        const GridDir& Dir() const { return *_dir; }
+        const GridDir& Dir() const;
         const std::vector<int>& TileIds() const { return _tileIds; }
 
     private:
         GridPoint _pos;
-        const GridDir* _dir;  ///< one of the shared directions, which live for the process
+        int _dirId;  ///< the shared direction, by its id
         std::vector<int> _tileIds;
     };
 

@@ -17,8 +17,8 @@ struct BackupLevelData {
 };
 
 /// Builds the block importers from block data objects; no text, project or version checks and
-/// no importers for missing blocks.
-class BackupLevelImporter : public IBaseLevelImporter {
+/// no importers for missing blocks. Final, as its constructor reads through the interface.
+class BackupLevelImporter final : public IBaseLevelImporter {
 public:
     BackupLevelImporter(const BackupLevelData& backup, std::string fileName, int levelPreprod);
 

@@ -10,8 +10,10 @@ namespace Quorlin::Engines {
 struct LevelData;
 
 /// Reads a level file's JSON text: checks it and turns each block into its block importer.
-/// Every failure is an engine error whose code is one of LevelFileErrorCode.
-class JsonLevelImporter : public IBaseLevelImporter {
+/// A failure is an engine error whose code is one of LevelFileErrorCode, or the JSON reader's
+/// error for a block's data of the wrong shape. Final, because the constructor already reads its
+/// block importers through the interface.
+class JsonLevelImporter final : public IBaseLevelImporter {
 public:
     JsonLevelImporter(const std::string& text, std::string fileName, int levelPreprod);
 

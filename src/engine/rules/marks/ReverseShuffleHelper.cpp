@@ -9,8 +9,6 @@
 namespace Quorlin::Engines {
 
 namespace {
-constexpr int MATCH_SIZE = 3;
-
 bool Intersect(const MjTile& a, const MjTile& b) {
     return MjTile::GetTilesLogicalIntersectionType(a, b) != MjTile::LogicalIntersectionType::None;
 }

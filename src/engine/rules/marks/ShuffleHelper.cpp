@@ -14,10 +14,13 @@
 namespace Quorlin::Engines {
 
 namespace {
-constexpr int MATCH_SIZE = 3;
-
-int RoundUpToMatches(int count) { return (count + MATCH_SIZE - 1) / MATCH_SIZE * MATCH_SIZE; }
+int RoundUpToMatches(int count) {
+    constexpr int size = ShuffleHelper::MATCH_SIZE;
+    return (count + size - 1) / size * size;
+}
 }  // namespace
+
+void ShuffleHelper::Init(MechApi& api) { _api = Core::Ref<MechApi>(&api); }
 
 int ShuffleHelper::TryPostLoad() {
     auto& board = *_api->MjBoardMech;

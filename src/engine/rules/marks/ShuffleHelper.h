@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/InsertionMap.h"
+#include "base/Ref.h"
 
 namespace Quorlin::Engines {
 
@@ -17,10 +18,12 @@ class MjTile;
 class ShuffleHelper {
 public:
     static constexpr int MAX_START_GENERATION_ATTEMPTS = 5000;
+    /// Equal tiles that match in the bar.
+    static constexpr int MATCH_SIZE = 3;
 
     virtual ~ShuffleHelper() = default;
 
-    void Init(MechApi& api) { _api = &api; }
+    void Init(MechApi& api);
     /// 0 without generating in custom mode; otherwise the result of start generation.
     int TryPostLoad();
     /// 0, or a level-loading result code (103, 104 or one from the generator).
@@ -60,7 +63,7 @@ protected:
     std::vector<int> _barMarkIds;
     std::vector<int> _markIds;
     Tiles _undefinedTiles;
-    MechApi* _api = nullptr;  ///< the round's API, which outlives the mech that owns the helper
+    Core::Ref<MechApi> _api;
 
 private:
     void LoadBoardTiles(Tiles& output) const;

@@ -17,14 +17,14 @@
 
 namespace Quorlin::Engines {
 
-std::unique_ptr<ShuffleHelper> ShuffleMech::CreateShuffleHelper(GenerationType generationType, float difficultyCoef) {
+Core::Shared<ShuffleHelper> ShuffleMech::CreateShuffleHelper(GenerationType generationType, float difficultyCoef) {
     switch (generationType) {
         case GenerationType::Reverse:
-            return std::make_unique<ReverseShuffleHelper>(difficultyCoef);
+            return Core::MakeShared<ReverseShuffleHelper>(difficultyCoef);
         case GenerationType::Smart:
-            return std::make_unique<SmartShuffleHelper>(difficultyCoef);
+            return Core::MakeShared<SmartShuffleHelper>(difficultyCoef);
         case GenerationType::Random:
-            return std::make_unique<RandomShuffleHelper>();
+            return Core::MakeShared<RandomShuffleHelper>();
     }
     throw std::out_of_range("generationType");
 }

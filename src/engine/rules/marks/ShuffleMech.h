@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Ref.h"
 #include "engine/core/mech/BaseMech.h"
 #include "engine/rules/api/MechApi.h"
@@ -23,7 +21,7 @@ public:
     static constexpr GenerationType GENERATION_TYPE = GenerationType::Reverse;
 
     /// Any other value is std::out_of_range.
-    static std::unique_ptr<ShuffleHelper> CreateShuffleHelper(GenerationType generationType, float difficultyCoef);
+    static Core::Shared<ShuffleHelper> CreateShuffleHelper(GenerationType generationType, float difficultyCoef);
 
     void Load(BaseLevel& level) override;
     /// Not ready until the board is post-loaded; then start generation's code.
@@ -39,7 +37,7 @@ public:
     Core::Ref<IShuffleMechListener> listener;
 
 private:
-    std::unique_ptr<ShuffleHelper> _shuffleHelper;
+    Core::Shared<ShuffleHelper> _shuffleHelper;
     bool _shuffleForBoostActionInProgress = false;
     Core::Ref<HiddenTileMech> _hiddenTileMech;
 };

@@ -10,7 +10,6 @@
 namespace Quorlin::Engines {
 
 namespace {
-constexpr int MATCH_SIZE = 3;
 constexpr float HELD_MARK_DAMPING = -0.2f;
 
 int CountOf(const std::vector<int>& list, int value) {
