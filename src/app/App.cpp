@@ -7,6 +7,9 @@
 #include "app/ShippedContent.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
+#include "device/JavaBridge.h"
+#include "framework/Juggler.h"
+#include "framework/JugglerComponent.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -59,6 +62,8 @@ Core::Ref<Stage::Node> CreateCanvas() {
 
 void WireHost(Stage::Host& host) {
     host.AddPump([] { Device::Http::Pump(); });
+    // Plug-in answers (popup clicks, review results) reach their listener objects here.
+    host.AddPump([] { Device::JavaBridge::Pump(); });
 }
 
 void OpenContent(const AppOptions& options) {
@@ -68,7 +73,16 @@ void OpenContent(const AppOptions& options) {
     Stage::BundleAssets::InstallFinders();
 }
 
+void CreateFrameHub() {
+    // A fresh start of the game in the same process (the driver's scenarios) starts a fresh hub.
+    Core::Juggler::Reset();
+    auto hub = Stage::Node::Create("Juggler");
+    hub->AddComponent<Core::JugglerComponent>();
+    Core::Juggler::Execute();
+}
+
 void StartGame(const AppOptions& options) {
+    CreateFrameHub();
     OpenContent(options);
     auto canvas = CreateCanvas();
     if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))

@@ -29,7 +29,11 @@ Core::Ref<Stage::Node> CreateCanvas();
 /// delivered every frame before Update.
 void WireHost(Stage::Host& host);
 
-/// Brings the game to its first screen in the current world: OpenContent, then the title scene.
+/// The frame hub's node, made afresh, and the hub started.
+void CreateFrameHub();
+
+/// Brings the game to its first screen in the current world: the frame hub, OpenContent, then
+/// the title scene.
 void StartGame(const AppOptions& options);
 
 }  // namespace Quorlin::Game

@@ -48,7 +48,7 @@ public:
     InsertionMap(const InsertionMap& other) : _entries(other._entries) { Reindex(); }
     InsertionMap& operator=(const InsertionMap& other) {
         if (this != &other) {
-            _entries = other._entries;
+            _entries = List(other._entries);  // a list of const-key pairs cannot be assigned in place
             Reindex();
         }
         return *this;

@@ -1,11 +1,26 @@
 #include "framework/Debug.h"
 
 #include <array>
+#include <csignal>
+#include <fstream>
+#include <string>
 
 #include "base/Log.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Core {
+namespace {
+
+/// Linux names the process that traces this one in /proc/self/status.
+[[maybe_unused]] bool DebuggerAttached() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) return std::stoi(line.substr(10)) != 0;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string Debug::Prefixed(std::string_view message) {
     const std::array<FormatArg, 2> args{FormatArg(Stage::Time::RealNow()), FormatArg(message)};
@@ -37,7 +52,14 @@ void Debug::LogWarning(std::string_view message, const Object* /*context*/) {
     Core::Log::Write(LogType::Warning, Prefixed(message));
 }
 
-void Debug::Break() { Core::Log::Write(LogType::Warning, "break requested"); }
+void Debug::Break() {
+    // Stops in the debugger when one is attached; a program running on its own only notes it.
+    if (DebuggerAttached()) {
+        std::raise(SIGTRAP);
+        return;
+    }
+    Core::Log::Write(LogType::Warning, "break requested");
+}
 
 void Debug::LogBanner(std::string_view message, std::string_view textColorCode, bool bold, std::string_view extraText) {
     const std::string open = textColorCode.empty() ? "" : "<color=" + std::string(textColorCode) + ">";

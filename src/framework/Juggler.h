@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "base/Callback.h"
 #include "base/Ref.h"
@@ -45,6 +46,8 @@ public:
 
 using JugglerRoutine = Stage::RoutineHandle;
 
+class JugglerComponent;
+
 /// The frame hub: per-frame calls, pause, focus and quit notices, delayed calls and routines for
 /// plain classes that are not scene objects. All state is process-wide; one Juggler component on
 /// a scene node drives it. Only EnqueueInMainThread may be called from other threads.
@@ -83,9 +86,47 @@ public:
     static void InvokeAfterWaitFrame(Callback<void()> action, int frameCount);
     static void InvokeAfterWaitFrame(Stage::Component& owner, Callback<void()> action, int frameCount);
 
+    /// The delayed forms for actions with arguments, which are captured here and passed when the
+    /// action runs.
+    template <class... P, class... A>
+    static void Invoke(float delay, Callback<void(P...)> action, A... args) {
+        Invoke(delay, Bound(std::move(action), std::move(args)...));
+    }
+    template <class... P, class... A>
+    static void Invoke(Stage::Component& owner, float delay, Callback<void(P...)> action, A... args) {
+        Invoke(owner, delay, Bound(std::move(action), std::move(args)...));
+    }
+
     /// From any thread: the action runs on the main thread in the next frame's drain.
     static void EnqueueInMainThread(Callback<void()> action);
     static void EnqueueInMainThread(std::function<Routine()> routine);
+
+    /// The hub's component, while one lives.
+    static Ref<JugglerComponent> Hub();
+    static bool IsStarted();
+    static bool IsDestroyed();
+    /// Back to the state of a fresh process: no handlers, no queued work, not started (tests).
+    static void Reset();
+
+private:
+    friend class JugglerComponent;
+    static void OnHubCreated(JugglerComponent& hub);
+    static void OnHubDestroyed(JugglerComponent& hub);
+    static bool IsHub(const JugglerComponent& hub);
+    static void RunFrame();
+    static void RunLateUpdate();
+    static void RunPause(bool paused);
+    static void RunFocus(bool focused);
+    static void RunQuit();
+    static void DrainMainThreadQueue();
+    static JugglerComponent& CheckIfStarted();
+
+    template <class... P, class... A>
+    static Callback<void()> Bound(Callback<void(P...)> action, A... args) {
+        static_assert(sizeof...(P) == sizeof...(A) && sizeof...(A) <= 4, "one to four arguments");
+        // The inner callback still checks its own owner when it runs.
+        return Callback<void()>::Unowned([action = std::move(action), ... args = std::move(args)] { action(args...); });
+    }
 };
 
 }  // namespace Quorlin::Core

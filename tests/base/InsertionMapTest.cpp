@@ -44,4 +44,8 @@ TEST(InsertionMap, KeepsOrderThroughUpdatesErasuresAndCopies) {
     auto it = moved.erase(moved.find(std::string_view("b")));
     EXPECT_EQ(it->first, "a");
     EXPECT_EQ(moved.size(), 2u);
+
+    moved = map;  // copy assignment replaces the entries and the index
+    EXPECT_EQ(Keys(moved), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(*moved.Find("c"), *map.Find("c"));
 }

@@ -147,6 +147,9 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     options.modules = "node_modules";
     const auto stats = PackContent(options);
     EXPECT_GE(stats.bundles, 2);
+    // The sample levels ship with their index, for the level lookup to find at run time.
+    EXPECT_TRUE(fs::exists(root / "content/levels/LevelsCacheInfo.txt"));
+    EXPECT_TRUE(fs::exists(root / "content/levels/level_1_1.json"));
     const auto index = ReadIndex(root / "content/bundles.json");
     std::map<std::string, std::string> kit;
     for (const auto& bundle : index.bundles) {

@@ -13,6 +13,7 @@
 #include "engine/rules/levelfile/LevelFileErrors.h"
 #include "engine/rules/levelfile/LevelImporterFactory.h"
 #include "framework/Debug.h"
+#include "framework/storage/UniversalFile.h"
 
 namespace Quorlin::Engines::Levels {
 namespace {
@@ -83,27 +84,31 @@ void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileNa
         callback(nullptr, "error: invalid level file name '" + fileName + "'");
         return;
     }
-    FindInStreamingAssets(
-        fileName, TextDone::Unowned([=](const std::string& text, const std::string& address) {
+    FindInStreamingAssets(fileName, TextDone::Unowned([=](const std::string& text, const std::string& address) {
+                              if (!text.empty())
+                                  CreateImporter(text, fileName, callback, kShippedFile,
+                                                 "streamingAssets path=" + address);
+                              else
+                                  FindLocalCopy(fileName, levelOrder, page, callback);
+                          }));
+}
+
+// Step 2 of the lookup: a copy downloaded before.
+void LevelImporterFactory::FindLocalCopy(const std::string& fileName, int levelOrder, int page, ImporterDone callback) {
+    FindInPersistentData(
+        fileName, TextDone::Unowned([=](const std::string& text, const std::string& path) {
             if (!text.empty()) {
-                CreateImporter(text, fileName, callback, kShippedFile, "streamingAssets path=" + address);
-                return;
+                Core::Shared<IBaseLevelImporter> importer;
+                std::string error;
+                if (TryBuild(text, fileName, kNotShippedFile, "persistentData path=" + path, importer, error)) {
+                    callback(importer, "");
+                    return;
+                }
+                // A broken copy would win every later lookup: drop it and look further.
+                Core::Debug::LogError("removing the broken local level copy " + path);
+                DeleteLocalCopy(path);
             }
-            FindInPersistentData(fileName, TextDone::Unowned([=](const std::string& local, const std::string& path) {
-                                     if (!local.empty()) {
-                                         Core::Shared<IBaseLevelImporter> importer;
-                                         std::string error;
-                                         if (TryBuild(local, fileName, kNotShippedFile, "persistentData path=" + path,
-                                                      importer, error)) {
-                                             callback(importer, "");
-                                             return;
-                                         }
-                                         // A broken copy would win every later lookup: drop it and look further.
-                                         Core::Debug::LogError("removing the broken local level copy " + path);
-                                         Core::Files::Delete(path);
-                                     }
-                                     FindByLevelOrder(fileName, levelOrder, page, callback);
-                                 }));
+            FindByLevelOrder(fileName, levelOrder, page, callback);
         }));
 }
 
@@ -181,7 +186,8 @@ void LevelImporterFactory::FindInStreamingAssets(const std::string& fileName, Te
 
 void LevelImporterFactory::FindInPersistentData(const std::string& fileName, TextDone callback) {
     const std::string path = LocalPath(fileName);
-    callback(IsSafeFileName(fileName) && Core::Files::Exists(path) ? Core::Files::ReadText(path) : std::string(), path);
+    const bool present = IsSafeFileName(fileName) && Core::UniversalFile::Exists(path);
+    callback(present ? Core::UniversalFile::LoadText(path) : std::string(), path);
 }
 
 void LevelImporterFactory::DownloadFromServer(const std::string& fileName, DownloadDone callback) {
@@ -264,12 +270,20 @@ bool LevelImporterFactory::TryBuild(const std::string& text, const std::string& 
     return false;
 }
 
-bool LevelImporterFactory::SaveLocalCopy(const std::string& fileName, const std::string& text) {
+// The file's own folders, however deep the library's name goes. A full disk is reported by
+// UniversalFile and leaves no half-written copy behind.
+void LevelImporterFactory::SaveLocalCopy(const std::string& fileName, const std::string& text) {
     const std::string path = LocalPath(fileName);
-    const auto folder = Core::Files::CreateFolder(std::filesystem::path(path).parent_path().string());
-    const auto written = folder ? Core::Files::Write(path, text) : folder;
-    if (!written) Core::Debug::LogError("the level file " + fileName + " was not saved: " + written.message);
-    return written.Ok();
+    Core::UniversalFile::CreateDirectory(std::filesystem::path(path).parent_path().string());
+    Core::UniversalFile::Save(path, std::string_view(text));
+}
+
+void LevelImporterFactory::DeleteLocalCopy(const std::string& path) {
+    try {
+        Core::UniversalFile::Delete(path);
+    } catch (const Core::FileError& error) {
+        Core::Debug::LogError(error.what());
+    }
 }
 
 void LevelImporterFactory::DownloadAndCheck(const std::string& fileName,

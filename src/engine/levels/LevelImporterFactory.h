@@ -79,7 +79,9 @@ private:
     static void LoadCacheInfo(Core::Callback<void(const std::string& error)> callback);
     static bool TryBuild(const std::string& text, const std::string& fileName, int levelPreprod,
                          const std::string& source, Core::Shared<IBaseLevelImporter>& importer, std::string& error);
-    static bool SaveLocalCopy(const std::string& fileName, const std::string& text);
+    static void FindLocalCopy(const std::string& fileName, int levelOrder, int page, ImporterDone callback);
+    static void SaveLocalCopy(const std::string& fileName, const std::string& text);
+    static void DeleteLocalCopy(const std::string& path);
 
     static Core::Shared<LevelsCacheInfo> _levelsCache;
 };

@@ -66,6 +66,17 @@ TEST_F(DealTest, EveryDealCanBeWonWithEightSlots) {
     }
 }
 
+TEST_F(DealTest, TheDealDoesNotDependOnALockedSlot) {
+    // Replays do not carry the lock, so a page must deal the same either way.
+    const std::string text = ReadSample("content/levels/level_5_2.json");
+    for (int seed : {1, 2, 3}) {
+        LoadedRound open(text, seed, false), locked(text, seed, true);
+        ASSERT_EQ(locked.code, 0);
+        for (std::size_t i = 0; i < open.Tiles().size(); ++i)
+            EXPECT_EQ(open.Tiles()[i]->MarkId(), locked.Tiles()[i]->MarkId()) << "seed " << seed;
+    }
+}
+
 TEST_F(DealTest, SmallBoardsTakeTheMarksDealtLeast) {
     // All counts start at 0, so each triple takes a mark not dealt yet, in the alphabet's order.
     for (int seed = 1; seed <= 20; ++seed) {

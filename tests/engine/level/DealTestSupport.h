@@ -10,6 +10,7 @@
 #include "engine/level/LevelTestSupport.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/tiles/MjTile.h"
 
@@ -37,9 +38,10 @@ struct LoadedRound {
     Core::Shared<LevelRound> round = BaseLevelRound::Create<LevelRound>();
     int code = -1;
 
-    LoadedRound(const std::string& text, int seed) {
+    LoadedRound(const std::string& text, int seed, bool lockedSlot = false) {
         ImportLevel(text, *level);
         level->LoadRandomSeed(seed);
+        level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(lockedSlot);
         code = round->Load(*level);
     }
     ~LoadedRound() { round->Clear(); }
@@ -52,7 +54,8 @@ struct LoadedRound {
 /// that fills all its slots without a match loses. Searches the picks depth first.
 class BoardSolver {
 public:
-    BoardSolver(const MjTileList& tiles, int slotCount) : _slotCount(slotCount) {
+    BoardSolver(const MjTileList& tiles, int slotCount, std::vector<int> barMarks = {})
+        : _slotCount(slotCount), _startBar(std::move(barMarks)) {
         const std::size_t count = tiles.size();
         _marks.reserve(count);
         _above.resize(count);
@@ -65,10 +68,11 @@ public:
         }
     }
 
-    /// A winning order of board positions, or empty when none was found within the budget.
+    /// A winning order of board positions, or empty when none was found within the budget (a
+    /// solved board of no tiles gives an empty order too).
     std::vector<int> Solve(int nodeBudget = 200000) {
         _left.assign(_marks.size(), 1);
-        _bar.clear();
+        _bar = _startBar;
         _picks.clear();
         _seen.clear();
         _budget = nodeBudget;
@@ -113,6 +117,7 @@ private:
     std::string Key() const { return std::string(_left.begin(), _left.end()); }
 
     int _slotCount;
+    std::vector<int> _startBar;
     std::vector<int> _marks;
     std::vector<std::vector<int>> _above;
     std::vector<char> _left;

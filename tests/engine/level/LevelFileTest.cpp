@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/grid/GridDir.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/level/LevelTestSupport.h"
@@ -10,6 +12,7 @@
 #include "engine/rules/level/SimpleTileLevelMech.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/level/TileStackLevelMech.h"
+#include "engine/rules/levelfile/LevelImporterFactory.h"
 
 namespace Quorlin::Engines::LevelTesting {
 namespace {
@@ -155,6 +158,38 @@ TEST_F(LevelFileTest, OptionalMechsFollowTheirBlocks) {
     EXPECT_EQ(level.Mechs().back()->id, 33);
     EXPECT_TRUE(level.HasOptionalMech(38));
     EXPECT_TRUE(level.IncludesMech(*BaseM3::Instance()->FindMechById(33)));
+}
+
+// A fetcher that answers every address from a table, at once.
+class TableFetcher : public ILevelFileFetcher {
+public:
+    std::map<std::string, std::string> files;
+    void Get(const std::string& address, Done done) override {
+        auto it = files.find(address);
+        if (it == files.end())
+            done(false, "", "HTTP 404");
+        else
+            done(true, it->second, "");
+    }
+};
+
+TEST_F(LevelFileTest, FilesFetchedByAddressCallBackWithTheImporterOrTheError) {
+    auto fetcher = Core::MakeShared<TableFetcher>();
+    fetcher->files = {{"good", Standard().Text()}, {"broken", "{"}};
+    LevelImporterFactory::SetFileFetcher(fetcher);
+    std::map<std::string, std::string> answers;
+    for (const std::string address : {"good", "broken", "missing"}) {
+        M3Exception::ResetFirstErrorForTesting();
+        LevelImporterFactory::CreateImporterFromFileAsync(
+            address, LevelImporterFactory::AsyncDone::Unowned(
+                         [&, address](Core::Shared<IBaseLevelImporter> importer, const std::string& error) {
+                             answers[address] = importer ? "importer " + importer->GetFileName() : error;
+                         }));
+    }
+    LevelImporterFactory::SetFileFetcher(nullptr);
+    EXPECT_EQ(answers["good"], "importer good");
+    EXPECT_EQ(answers["broken"], "error: M3 Error! [JsonLevelImporter] Source JSON is invalid!");
+    EXPECT_EQ(answers["missing"], "error: HTTP 404");
 }
 
 // Numbers that the round could not hold (cells outside the area, sizes that cannot be, a tile

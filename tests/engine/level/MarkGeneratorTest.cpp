@@ -189,6 +189,47 @@ TEST_F(MarkGeneratorTest, BoostShuffleKeepsTheMarksAndSpreadsEqualMatches) {
     }
 }
 
+TEST_F(MarkGeneratorTest, BoostShuffleCompletesTheTriplesWaitingInTheBar) {
+    const std::string text = ReadSample("content/levels/level_1_1.json");
+    int tested = 0;
+    for (int seed = 1; seed <= 40 && tested < 5; ++seed) {
+        LoadedRound loaded(text, seed);
+        ASSERT_EQ(loaded.code, 0);
+        // Two free tiles of one mark and one of another go to the bar: A A B.
+        std::map<int, std::vector<int>> freeByMark;
+        for (const auto& tile : loaded.Tiles())
+            if (tile->LogicalCovering() == MjTile::LogicalCoveringType::None)
+                freeByMark[tile->MarkId()].push_back(tile->Id());
+        int pair = 0, single = 0;
+        for (const auto& [mark, ids] : freeByMark)
+            if (ids.size() == 2 && !pair) pair = mark;
+        for (const auto& [mark, ids] : freeByMark)
+            if (mark != pair && !single) single = mark;
+        if (!pair || !single) continue;
+        auto& api = loaded.Api();
+        for (int id : {freeByMark[pair][0], freeByMark[pair][1], freeByMark[single][0]})
+            ASSERT_TRUE(api.TryPickTileFromBoard(id));
+        loaded.round->Update(1000);
+
+        ReverseShuffleHelper helper(0.4f);
+        helper.Init(api);
+        helper.ShuffleTileMarksForBoostAction();
+        const auto& matches = helper.MatchMarkIds();
+        ASSERT_GE(matches.size(), 2u);
+        // The single copy's match comes before the pair's, and both come last.
+        EXPECT_EQ(matches[matches.size() - 2], single);
+        EXPECT_EQ(matches.back(), pair);
+        std::map<int, int> counts;
+        for (int mark : Marks(loaded.Tiles())) ++counts[mark];
+        EXPECT_EQ(counts[pair] % 3, 1) << "seed " << seed;
+        EXPECT_EQ(counts[single] % 3, 2) << "seed " << seed;
+        BoardSolver solver(loaded.Tiles(), BarMechDescriptor::SIZE, {pair, pair, single});
+        EXPECT_EQ(solver.Solve().size(), loaded.Tiles().size()) << "seed " << seed;
+        ++tested;
+    }
+    EXPECT_EQ(tested, 5);
+}
+
 TEST_F(MarkGeneratorTest, WaitingCopiesOrderTheSpecialMatches) {
     using Info = ReverseShuffleHelper::SpecMatchInfo;
     auto ids = [](std::vector<Info> infos) {

@@ -69,6 +69,16 @@ TEST_F(ReplayTextTest, EncodesTheWorkedExamplesAndReadsThemBack) {
     EXPECT_EQ(Encode(back), kExample);
 }
 
+TEST_F(ReplayTextTest, DebugInfoListsTheReplay) {
+    EXPECT_EQ(Example()->GetDebugInfo(),
+              "version: 3.1\nrandom seed: 12345\nactions (count = 2):\n @1200: board pick tile id5\n"
+              " @1500: board pick tile id20\nlevel id: 7\npage index: 0\ngold mode: False");
+    auto empty = Core::MakeShared<Replay>();
+    empty->goldMode = true;
+    EXPECT_EQ(empty->GetDebugInfo(),
+              "version: unknown\nrandom seed: 0\nactions (count = 0):\nlevel id: 0\npage index: 0\ngold mode: True");
+}
+
 TEST_F(ReplayTextTest, BlanksAnywhereAreDropped) {
     ErrorType error{};
     bool ok = false;

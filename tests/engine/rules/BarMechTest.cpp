@@ -114,9 +114,9 @@ TEST_F(BarFixture, OfFourEqualTilesTheFirstThreeAtRestVanish) {
 
 TEST_F(BarFixture, AFullBarTakesAPickOnlyWhenEnoughTilesAreAboutToVanish) {
     // Seven open slots of eight with the locked one.
-    LevelSpec spec{RowOfTiles({1, 1, 1, 2, 2, 2, 3, 4, 5, 6, 7, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7})};
-    spec.lockedSlot = true;
-    RulesRound locked(spec);
+    LevelPlan plan{RowOfTiles({1, 1, 1, 2, 2, 2, 3, 4, 5, 6, 7, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7})};
+    plan.lockedSlot = true;
+    RulesRound locked(plan);
     ASSERT_EQ(locked.LoadResult(), 0);
     BarMech& lockedBar = *locked.Api().BarMech;
     EXPECT_EQ(lockedBar.UnlockedSlotCount(), 7);
@@ -141,9 +141,9 @@ TEST_F(BarFixture, WithoutALockedSlotTheUnlockIsRefusedSilently) {
     EXPECT_FALSE(round.UnlockSlot());
     EXPECT_EQ(recorder->unlocked, 0);
 
-    LevelSpec spec{RowOfTiles({1, 1, 1})};
-    spec.lockedSlot = true;
-    RulesRound locked(spec);
+    LevelPlan plan{RowOfTiles({1, 1, 1})};
+    plan.lockedSlot = true;
+    RulesRound locked(plan);
     ASSERT_EQ(locked.LoadResult(), 0);
     locked.Api().BarMech->listener = recorder;
     EXPECT_TRUE(locked.UnlockSlot());

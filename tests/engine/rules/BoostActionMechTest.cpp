@@ -15,10 +15,10 @@ namespace {
 using Covering = MjTile::LogicalCoveringType;
 
 // Tile 1 lies half under tile 2; the rest lie open. Marks: 1 2 3 4 5 1 2 3 4 5 1 2 3 4 5.
-LevelSpec UndoSpec() {
-    LevelSpec spec{{{1, 2.0f, 2.0f, 0, 1}, {2, 2.5f, 2.5f, 1, 2}}};
-    for (const auto& tile : RowOfTiles({3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5}, 3, 6)) spec.tiles.push_back(tile);
-    return spec;
+LevelPlan UndoPlan() {
+    LevelPlan plan{{{1, 2.0f, 2.0f, 0, 1}, {2, 2.5f, 2.5f, 1, 2}}};
+    for (const auto& tile : RowOfTiles({3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5}, 3, 6)) plan.tiles.push_back(tile);
+    return plan;
 }
 
 class CoveringCounter : public Core::Object, public IMjTileListener {
@@ -33,7 +33,7 @@ public:
 };
 
 TEST(BoostActionMechTest, UndoReturnsPicksInReverseOrderEachAfterThePreviousLanded) {
-    RulesRound round(UndoSpec());
+    RulesRound round(UndoPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     const auto boardBefore = round.BoardIds();
     const GridPoint startOf2 = round.Tile(2).GetCurrentVisualPos();
@@ -60,6 +60,25 @@ TEST(BoostActionMechTest, UndoReturnsPicksInReverseOrderEachAfterThePreviousLand
     EXPECT_TRUE(round.Api().AssistActionWasUsed);
 }
 
+TEST(BoostActionMechTest, AShuffleBreaksOffAnUndoFlight) {
+    RulesRound round(UndoPlan());
+    ASSERT_EQ(round.LoadResult(), 0);
+    const GridPoint startOf2 = round.Tile(2).GetCurrentVisualPos();
+    round.PickAndSettle({2});
+    ASSERT_TRUE(round.Boost(BoostActionType::UndoPick));
+    round.Advance(100);
+    auto counter = Core::MakeShared<CoveringCounter>();
+    round.Tile(1).listener = counter;
+    ASSERT_TRUE(round.Boost(BoostActionType::Shuffle));
+    EXPECT_TRUE(round.Tile(2).IsFixed());
+    EXPECT_EQ(round.Tile(2).GetCurrentVisualPos(), startOf2);
+    EXPECT_FALSE(round.Api().MjBoardMech->UndoInProgress());
+    round.Settle();
+    EXPECT_EQ(round.Tile(1).LogicalCovering(), Covering::Partial);
+    EXPECT_EQ(counter->covering, 0);  // the undo's landing step never runs
+    EXPECT_FALSE(round.Boost(BoostActionType::UndoPick));
+}
+
 TEST(BoostActionMechTest, NoUndoAcrossAMatchAShuffleOrASend) {
     struct Case {
         const char* name;
@@ -74,7 +93,7 @@ TEST(BoostActionMechTest, NoUndoAcrossAMatchAShuffleOrASend) {
         {"a send", {3}, BoostActionType::SendToExtraBoard, false},
     };
     for (const auto& c : cases) {
-        RulesRound round(UndoSpec());
+        RulesRound round(UndoPlan());
         ASSERT_EQ(round.LoadResult(), 0);
         round.PickAndSettle(c.picks);
         if (c.between != BoostActionType::UndoPick) {
@@ -86,7 +105,7 @@ TEST(BoostActionMechTest, NoUndoAcrossAMatchAShuffleOrASend) {
 }
 
 TEST(BoostActionMechTest, BoostsAreRefusedWhileTheyCannotWork) {
-    RulesRound round(UndoSpec());
+    RulesRound round(UndoPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     EXPECT_FALSE(round.Boost(BoostActionType::SendToExtraBoard));  // the bar is empty
     EXPECT_FALSE(round.Boost(BoostActionType::UndoPick));
@@ -108,7 +127,7 @@ TEST(BoostActionMechTest, BoostsAreRefusedWhileTheyCannotWork) {
 }
 
 TEST(BoostActionMechTest, SuccessfulTriggersAreCountedPerType) {
-    RulesRound round(UndoSpec());
+    RulesRound round(UndoPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     round.PickAndSettle({3});
     ASSERT_TRUE(round.Boost(BoostActionType::UndoPick));

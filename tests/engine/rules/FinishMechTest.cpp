@@ -5,6 +5,7 @@
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/boosts/BoostActionMech.h"
 #include "engine/rules/finish/FailProlongMech.h"
 #include "engine/rules/finish/FinishMech.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
@@ -46,8 +47,8 @@ std::vector<PlacedTile> EightTriples() {
 struct FinishFixture : ::testing::Test {
     std::unique_ptr<RulesRound> round;
     Core::Shared<FinishRecorder> recorder;
-    void Start(LevelSpec spec) {
-        round = std::make_unique<RulesRound>(spec);
+    void Start(LevelPlan plan) {
+        round = std::make_unique<RulesRound>(plan);
         ASSERT_EQ(round->LoadResult(), 0);
         recorder = Core::MakeShared<FinishRecorder>(*round);
         round->Api().FinishMech->listener = recorder;
@@ -92,9 +93,9 @@ TEST_F(FinishFixture, AFullBarWithoutAMatchAsksToContinue) {
         {"the seventh completes a match", true, false, {1, 2, 3, 4, 9, 5, 17}, false},
     };
     for (const auto& c : cases) {
-        LevelSpec spec{EightTriples()};
-        spec.lockedSlot = c.locked;
-        Start(spec);
+        LevelPlan plan{EightTriples()};
+        plan.lockedSlot = c.locked;
+        Start(plan);
         if (c.unlockFirst) {
             ASSERT_TRUE(round->UnlockSlot()) << c.name;
         }
@@ -105,9 +106,9 @@ TEST_F(FinishFixture, AFullBarWithoutAMatchAsksToContinue) {
 }
 
 TEST_F(FinishFixture, AcceptingSendsThreeTilesToTheExtraStacksWherePlayGoesOn) {
-    LevelSpec spec{EightTriples()};
-    spec.lockedSlot = true;
-    Start(spec);
+    LevelPlan plan{EightTriples()};
+    plan.lockedSlot = true;
+    Start(plan);
     round->PickAndSettle({1, 2, 3, 4, 5, 6, 7});
     ASSERT_EQ(recorder->questions, 1);
     EXPECT_FALSE(round->Pick(8));
@@ -116,6 +117,9 @@ TEST_F(FinishFixture, AcceptingSendsThreeTilesToTheExtraStacksWherePlayGoesOn) {
     EXPECT_EQ(recorder->answers, 1);
     EXPECT_EQ(round->BarIds().size(), 4u);
     EXPECT_TRUE(round->Api().AssistActionWasUsed);
+    const auto& boosts = *round->Api().BoostActionMech;
+    EXPECT_EQ(boosts.countUseExtraBoardActionForFailProlong(), 1);
+    EXPECT_EQ(boosts.successfulTriggerCountsByType().at(BoostActionType::SendToExtraBoard), 1);
     auto& stacks = round->Api().ExtraTileStackMech->Stacks;
     std::vector<int> sent;
     for (const auto& stack : stacks) {
@@ -136,9 +140,9 @@ TEST_F(FinishFixture, AcceptingSendsThreeTilesToTheExtraStacksWherePlayGoesOn) {
 }
 
 TEST_F(FinishFixture, DecliningLosesOnceAndTheSecondAnswerIsRefused) {
-    LevelSpec spec{EightTriples()};
-    spec.lockedSlot = true;
-    Start(spec);
+    LevelPlan plan{EightTriples()};
+    plan.lockedSlot = true;
+    Start(plan);
     round->PickAndSettle({1, 2, 3, 4, 5, 6, 7});
     ASSERT_TRUE(round->Answer(false));
     ASSERT_EQ(recorder->reasons.size(), 1u);

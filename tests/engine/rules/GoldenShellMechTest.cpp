@@ -27,9 +27,9 @@ TEST(GoldenShellMechTest, TheMostFrequentMarkCarriesTheShells) {
         {"six against three", {3, 3, 3, 1, 1, 1, 1, 1, 1}, 1},
     };
     for (const auto& c : cases) {
-        LevelSpec spec{RowOfTiles(c.marks)};
-        spec.goldMode = true;
-        RulesRound round(spec);
+        LevelPlan plan{RowOfTiles(c.marks)};
+        plan.goldMode = true;
+        RulesRound round(plan);
         ASSERT_EQ(round.LoadResult(), 0) << c.name;
         const auto& shells = *round.Api().GoldenShellMech;
         EXPECT_EQ(shells.SelectedMarkId(), c.expected) << c.name;
@@ -63,12 +63,12 @@ TEST(GoldenShellMechTest, GoldModeOfATwoPageLevelPutsShellsOnTheSecondPage) {
 }
 
 // Tile 1 (mark 1, shelled) lies half under tile 2; tiles 3-7 are the other shelled tiles.
-LevelSpec WearSpec() {
-    LevelSpec spec{{{1, 2.0f, 2.0f, 0, 1}, {2, 2.5f, 2.5f, 1, 2}}};
+LevelPlan WearPlan() {
+    LevelPlan plan{{{1, 2.0f, 2.0f, 0, 1}, {2, 2.5f, 2.5f, 1, 2}}};
     std::vector<int> marks{1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4};
-    for (const auto& tile : RowOfTiles(marks, 3, 6)) spec.tiles.push_back(tile);
-    spec.goldMode = true;
-    return spec;
+    for (const auto& tile : RowOfTiles(marks, 3, 6)) plan.tiles.push_back(tile);
+    plan.goldMode = true;
+    return plan;
 }
 
 const GoldenShell* ShellOf(RulesRound& round, int tileId) {
@@ -78,7 +78,7 @@ const GoldenShell* ShellOf(RulesRound& round, int tileId) {
 }
 
 TEST(GoldenShellMechTest, AnOpenShellIsLostOnTheFifthOtherPick) {
-    RulesRound round(WearSpec());
+    RulesRound round(WearPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     ASSERT_EQ(round.Api().GoldenShellMech->Shells().size(), 6u);
     round.PickAndSettle({2});  // uncovers tile 1, whose shell does not wear on this pick
@@ -98,7 +98,7 @@ TEST(GoldenShellMechTest, AnOpenShellIsLostOnTheFifthOtherPick) {
 }
 
 TEST(GoldenShellMechTest, PickingAShelledTileCollectsWhileOthersWearOut) {
-    RulesRound round(WearSpec());
+    RulesRound round(WearPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     round.PickAndSettle({2, 8, 9, 10});
     round.PickAndSettle({3});
@@ -109,10 +109,22 @@ TEST(GoldenShellMechTest, PickingAShelledTileCollectsWhileOthersWearOut) {
     EXPECT_EQ(ShellOf(round, 1)->Level(), 1);
 }
 
+TEST(GoldenShellMechTest, UndoGivesNoShellBack) {
+    RulesRound round(WearPlan());
+    ASSERT_EQ(round.LoadResult(), 0);
+    round.PickAndSettle({3});
+    ASSERT_TRUE(round.Boost(BoostActionType::UndoPick));
+    round.Settle();
+    EXPECT_EQ(round.BoardIds().size(), 15u);
+    EXPECT_EQ(ShellOf(round, 3), nullptr);
+    EXPECT_EQ(ShellOf(round, 4)->Level(), 4);
+    EXPECT_EQ(round.Api().GoldenShellMech->CollectionProgress().CurrentCount(), 1);
+}
+
 TEST(GoldenShellMechTest, WithGoldModeOffNothingHappens) {
-    LevelSpec spec = WearSpec();
-    spec.goldMode = false;
-    RulesRound round(spec);
+    LevelPlan plan = WearPlan();
+    plan.goldMode = false;
+    RulesRound round(plan);
     ASSERT_EQ(round.LoadResult(), 0);
     round.PickAndSettle({2, 3});
     const auto& shells = *round.Api().GoldenShellMech;

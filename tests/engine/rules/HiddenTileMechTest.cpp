@@ -14,13 +14,13 @@ namespace Quorlin::Engines::Testing {
 namespace {
 
 // Thirty open tiles, ten marks of three.
-LevelSpec ThirtyTiles(int hiddenPercent) {
+LevelPlan ThirtyTiles(int hiddenPercent) {
     std::vector<int> marks;
     for (int i = 0; i < 30; ++i) marks.push_back(i % 10 + 1);
-    LevelSpec spec{RowOfTiles(marks)};
-    spec.hiddenPercent = hiddenPercent;
-    spec.seed = 7;
-    return spec;
+    LevelPlan plan{RowOfTiles(marks)};
+    plan.hiddenPercent = hiddenPercent;
+    plan.seed = 7;
+    return plan;
 }
 
 HiddenTileMech& Hidden(RulesRound& round) { return *round.Api().FindMech<HiddenTileMech>(); }
@@ -40,9 +40,9 @@ TEST(HiddenTileMechTest, TheShareIsRoundedUpInSinglePrecision) {
 }
 
 TEST(HiddenTileMechTest, TilesWithShellsAreNotHiddenAtStart) {
-    LevelSpec spec = ThirtyTiles(100);
-    spec.goldMode = true;
-    RulesRound round(spec);
+    LevelPlan plan = ThirtyTiles(100);
+    plan.goldMode = true;
+    RulesRound round(plan);
     ASSERT_EQ(round.LoadResult(), 0);
     const auto& shells = round.Api().GoldenShellMech->Shells();
     ASSERT_EQ(shells.size(), 3u);

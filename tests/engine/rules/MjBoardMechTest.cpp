@@ -25,39 +25,44 @@ public:
     int visualChanges = 0;
 };
 
-// Tile 1 lies under tile 2 half a cell off; tile 3 lies exactly under tile 4; 5 and 6 are open.
-LevelSpec OverlapSpec() {
+// Tile 1 lies under tile 2 half a cell off; tile 3 lies exactly under tile 4; 5, 6 and 9 are
+// open. Tile 7 has the higher layer but comes first, so tile 8 covers it: layers play no part.
+LevelPlan OverlapPlan() {
     return {{{1, 2.0f, 2.0f, 0, 1},
              {3, 5.0f, 5.0f, 0, 1},
              {5, 0.0f, 0.0f, 0, 2},
              {6, 0.0f, 7.0f, 0, 2},
+             {7, 8.0f, 0.0f, 3, 3},
              {2, 2.5f, 2.5f, 1, 1},
-             {4, 5.0f, 5.0f, 1, 2}}};
+             {4, 5.0f, 5.0f, 1, 2},
+             {8, 8.5f, 0.5f, 0, 3},
+             {9, 8.0f, 6.0f, 0, 3}}};
 }
 
 TEST(MjBoardMechTest, CoveringFollowsListOrderPartialAndFull) {
-    RulesRound round(OverlapSpec());
+    RulesRound round(OverlapPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     EXPECT_EQ(round.Tile(1).LogicalCovering(), Covering::Partial);
+    EXPECT_EQ(round.Tile(7).LogicalCovering(), Covering::Partial);
     EXPECT_EQ(round.Tile(3).LogicalCovering(), Covering::Full);
     EXPECT_TRUE(round.Tile(3).IsVisualFullyCovered());
     EXPECT_FALSE(round.Tile(1).IsVisualFullyCovered());
-    for (int open : {2, 4, 5, 6}) EXPECT_EQ(round.Tile(open).LogicalCovering(), Covering::None) << open;
+    for (int open : {2, 4, 5, 6, 8, 9}) EXPECT_EQ(round.Tile(open).LogicalCovering(), Covering::None) << open;
 }
 
 TEST(MjBoardMechTest, CoveredTilesCannotBePickedAndNothingChanges) {
-    RulesRound round(OverlapSpec());
+    RulesRound round(OverlapPlan());
     ASSERT_EQ(round.LoadResult(), 0);
-    for (int covered : {1, 3}) {
+    for (int covered : {1, 3, 7}) {
         EXPECT_FALSE(round.Pick(covered)) << covered;
         EXPECT_TRUE(round.BarIds().empty());
-        EXPECT_EQ(round.BoardIds().size(), 6u);
+        EXPECT_EQ(round.BoardIds().size(), 9u);
         EXPECT_EQ(round.Api().BoostActionMech->UndoPickActionCount(), 0);
     }
 }
 
 TEST(MjBoardMechTest, TakingTheTileAboveUncoversAtOnceWithOneEvent) {
-    RulesRound round(OverlapSpec());
+    RulesRound round(OverlapPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     auto recorder = Core::MakeShared<CoveringRecorder>();
     round.Tile(1).listener = recorder;
@@ -68,9 +73,9 @@ TEST(MjBoardMechTest, TakingTheTileAboveUncoversAtOnceWithOneEvent) {
 }
 
 TEST(MjBoardMechTest, PickOfATileNotOnTheBoardIsRefusedWithoutSideEffects) {
-    LevelSpec spec{RowOfTiles({1, 1, 1, 2, 2, 2, 3, 3, 3})};
-    spec.goldMode = true;  // mark 1 and 2 are equally frequent; 1 carries shells
-    RulesRound round(spec);
+    LevelPlan plan{RowOfTiles({1, 1, 1, 2, 2, 2, 3, 3, 3})};
+    plan.goldMode = true;  // mark 1 and 2 are equally frequent; 1 carries shells
+    RulesRound round(plan);
     ASSERT_EQ(round.LoadResult(), 0);
     round.PickAndSettle({4});
     const auto& shells = round.Api().GoldenShellMech->Shells();
@@ -96,15 +101,15 @@ TEST(MjBoardMechTest, PickOfATileNotOnTheBoardIsRefusedWithoutSideEffects) {
 TEST(MjBoardMechTest, LoadValidatesTheTileSet) {
     struct Case {
         const char* name;
-        LevelSpec spec;
+        LevelPlan plan;
         int expected;
     };
     auto plain = [](int count, int variations) {
-        LevelSpec spec{RowOfTiles(std::vector<int>(static_cast<std::size_t>(count), 0))};
-        spec.variationCount = variations;
-        return spec;
+        LevelPlan plan{RowOfTiles(std::vector<int>(static_cast<std::size_t>(count), 0))};
+        plan.variationCount = variations;
+        return plan;
     };
-    LevelSpec markedNotCustom{RowOfTiles({1, 1, 1})};
+    LevelPlan markedNotCustom{RowOfTiles({1, 1, 1})};
     markedNotCustom.marksWithoutCustomMode = true;
     markedNotCustom.variationCount = 3;
     const Case cases[] = {
@@ -118,7 +123,7 @@ TEST(MjBoardMechTest, LoadValidatesTheTileSet) {
         {"marks outside custom mode", markedNotCustom, 105},
     };
     for (const auto& c : cases) {
-        RulesRound round(c.spec);
+        RulesRound round(c.plan);
         EXPECT_EQ(round.LoadResult(), c.expected) << c.name;
     }
 }

@@ -50,10 +50,10 @@ void EnsureRegistry() {
 
 }  // namespace
 
-std::string LevelJson(const LevelSpec& spec) {
+std::string LevelJson(const LevelPlan& plan) {
     bool custom = false;
-    for (const auto& tile : spec.tiles) custom = custom || tile.mark != 0;
-    for (const auto& stack : spec.stacks)
+    for (const auto& tile : plan.tiles) custom = custom || tile.mark != 0;
+    for (const auto& stack : plan.stacks)
         for (int mark : stack.marks) custom = custom || mark != 0;
 
     std::string ids;
@@ -65,13 +65,13 @@ std::string LevelJson(const LevelSpec& spec) {
             ids += fmt::format("{}{}", ids.empty() ? "" : ",", id);
     };
     std::string entries;
-    for (const auto& tile : spec.tiles) {
+    for (const auto& tile : plan.tiles) {
         addTile(tile.id, tile.mark);
         entries += fmt::format("{}{{\"i\":{},\"p\":{},\"l\":{}}}", entries.empty() ? "" : ",", tile.id,
                                HalfStepNumber(tile.row, tile.col), tile.layer);
     }
     std::string stacks;
-    for (const auto& stack : spec.stacks) {
+    for (const auto& stack : plan.stacks) {
         std::string list;
         for (std::size_t i = 0; i < stack.ids.size(); ++i) {
             addTile(stack.ids[i], i < stack.marks.size() ? stack.marks[i] : 0);
@@ -83,16 +83,16 @@ std::string LevelJson(const LevelSpec& spec) {
 
     std::vector<std::string> blocks{
         BoardBlock(),
-        custom && !spec.marksWithoutCustomMode
+        custom && !plan.marksWithoutCustomMode
             ? Block("mj-board", 2, R"({"variationCount":0,"customVariations":1})")
-            : Block("mj-board", 1, fmt::format(R"({{"variationCount":{}}})", spec.variationCount)),
+            : Block("mj-board", 1, fmt::format(R"({{"variationCount":{}}})", plan.variationCount)),
         Block("shuffle", 1, R"({"difficulty":35})"),
         Block("simple-tile", 2, "{\"tileIds\":[" + ids + "],\"customTiles\":[" + customTiles + "]}"),
         Block("single-tile", 1, "{\"entries\":[" + entries + "]}"),
     };
-    if (!spec.stacks.empty()) blocks.push_back(Block("tile-stack", 1, "{\"stacks\":[" + stacks + "]}"));
-    if (spec.hiddenPercent >= 0)
-        blocks.push_back(Block("hidden-tile", 3, fmt::format(R"({{"genPerc":{}}})", spec.hiddenPercent)));
+    if (!plan.stacks.empty()) blocks.push_back(Block("tile-stack", 1, "{\"stacks\":[" + stacks + "]}"));
+    if (plan.hiddenPercent >= 0)
+        blocks.push_back(Block("hidden-tile", 3, fmt::format(R"({{"genPerc":{}}})", plan.hiddenPercent)));
 
     std::string joined;
     for (const auto& block : blocks) joined += (joined.empty() ? "" : ",") + block;
@@ -110,15 +110,15 @@ std::vector<PlacedTile> RowOfTiles(const std::vector<int>& marks, int firstId, f
     return tiles;
 }
 
-RulesRound::RulesRound(const LevelSpec& spec) {
+RulesRound::RulesRound(const LevelPlan& plan) {
     EnsureRegistry();
     _level = Core::MakeShared<Level>();
-    JsonLevelImporter importer(LevelJson(spec), "fixture", 0);
+    JsonLevelImporter importer(LevelJson(plan), "fixture", 0);
     _level->Import(importer);
     importer.Dispose();
-    _level->LoadRandomSeed(spec.seed);
-    _level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(spec.lockedSlot);
-    _level->GetMech<GoldenShellLevelMech>(false)->SetupEnabled(spec.goldMode);
+    _level->LoadRandomSeed(plan.seed);
+    _level->GetMech<BarLevelMech>(false)->SetupHasLockedSlot(plan.lockedSlot);
+    _level->GetMech<GoldenShellLevelMech>(false)->SetupEnabled(plan.goldMode);
     Load();
 }
 

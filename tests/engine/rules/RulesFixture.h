@@ -35,7 +35,7 @@ struct PlacedStack {
 };
 
 /// A small level page built in code.
-struct LevelSpec {
+struct LevelPlan {
     std::vector<PlacedTile> tiles;
     std::vector<PlacedStack> stacks;
     int variationCount = 0;  ///< used when the tiles carry no marks
@@ -47,17 +47,17 @@ struct LevelSpec {
     int seed = 1;
 };
 
-/// The level file text of a spec.
-std::string LevelJson(const LevelSpec& spec);
+/// The level file text of a plan.
+std::string LevelJson(const LevelPlan& plan);
 
 /// `count` tiles side by side, one cell apart, none covering another, with the given marks
 /// (ids from `firstId` in order).
 std::vector<PlacedTile> RowOfTiles(const std::vector<int>& marks, int firstId = 1, float row = 0);
 
-/// A loaded round of a spec, driven through input actions as the level screen drives it.
+/// A loaded round of a plan, driven through input actions as the level screen drives it.
 class RulesRound {
 public:
-    explicit RulesRound(const LevelSpec& spec);
+    explicit RulesRound(const LevelPlan& plan);
     /// A round of a level page prepared elsewhere (a page of a two-page level).
     explicit RulesRound(const Core::Shared<Level>& level);
     ~RulesRound();

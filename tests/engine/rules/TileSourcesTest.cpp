@@ -14,14 +14,14 @@ namespace {
 using Covering = MjTile::LogicalCoveringType;
 constexpr int RIGHT_DIR_ID = 1;
 
-LevelSpec StackSpec() {
-    LevelSpec spec{RowOfTiles({2, 2, 2}, 1, 6)};
-    spec.stacks.push_back({2.0f, 3.0f, RIGHT_DIR_ID, {5, 6, 7}, {1, 1, 1}});
-    return spec;
+LevelPlan StackPlan() {
+    LevelPlan plan{RowOfTiles({2, 2, 2}, 1, 6)};
+    plan.stacks.push_back({2.0f, 3.0f, RIGHT_DIR_ID, {5, 6, 7}, {1, 1, 1}});
+    return plan;
 }
 
 TEST(TileSourcesTest, AStackShowsItsTopTileAndLeansInItsDirection) {
-    RulesRound round(StackSpec());
+    RulesRound round(StackPlan());
     ASSERT_EQ(round.LoadResult(), 0);
     // Single tiles first, then the stack bottom to top.
     EXPECT_EQ(round.BoardIds(), (std::vector<int>{1, 2, 3, 5, 6, 7}));

@@ -36,8 +36,6 @@ int BarMech::IndexOf(const MjTile& tile) const {
     return -1;
 }
 
-bool BarMech::HasTile(const MjTile& tile) const { return IndexOf(tile) >= 0; }
-
 void BarMech::MoveTileToSlot(MjTile& tile, int index) {
     tile.MoveVisualTo(GetSlotCenterPointByIndex(index), MjTile::MOVE_SPEED,
                       MjTile::DoneHandler(this, &BarMech::OnSomeTileFixedInBar));

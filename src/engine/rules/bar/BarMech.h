@@ -54,8 +54,6 @@ public:
     int UnlockedSlotCount() const { return _unlockedSlotCount; }
     bool BarIsEmpty() const { return _tiles.empty(); }
     bool BarIsFilled() const { return static_cast<int>(_tiles.size()) >= _unlockedSlotCount; }
-    /// Whether the tile is in the bar now.
-    bool HasTile(const MjTile& tile) const;
 
     /// Takes a tile just picked off the board.
     void ReceiveTile(MjTile& targetTile);

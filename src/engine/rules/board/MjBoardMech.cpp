@@ -65,17 +65,20 @@ bool MjBoardMech::HasTile(const MjTile& tile) const { return _tileProvideMechsBy
 
 void MjBoardMech::UpdateTilesCoverStates(const MjTileList& tiles, bool suppressEvents, MjTileList* outputChangeList) {
     const std::size_t count = tiles.size();
+    // Positions are read once: a moving tile's position costs a look at the round clock.
+    std::vector<GridPoint> positions;
+    positions.reserve(count);
+    for (const auto& tile : tiles) positions.push_back(tile->GetCurrentVisualPos());
     for (std::size_t i = 0; i < count; ++i) {
         MjTile& tile = *tiles[i];
         Covering covering = Covering::None;
         bool visuallyCovered = false;
-        const GridPoint pos = tile.GetCurrentVisualPos();
+        const GridPoint pos = positions[i];
         for (std::size_t j = i + 1; j < count; ++j) {
             const MjTile& above = *tiles[j];
             Intersection intersection = MjTile::GetTilesLogicalIntersectionType(tile, above);
             if (intersection != Intersection::None) covering = static_cast<Covering>(intersection);
-            GridPoint abovePos = above.GetCurrentVisualPos();
-            if (abovePos.row == pos.row && abovePos.col == pos.col) visuallyCovered = true;
+            if (positions[j].row == pos.row && positions[j].col == pos.col) visuallyCovered = true;
             if (intersection == Intersection::Full) break;
         }
         bool changed = false;

@@ -58,8 +58,6 @@ public:
     void BreakUndoProcess();
     void RefreshTilesAfterShuffle();
 
-    const std::vector<UndoInfo>& UndoInfos() const { return _undoInfos; }
-
 private:
     void UpdateAllCoverStates(bool suppressEvents, MjTileList* outputChangeList = nullptr);
     Core::Ref<IMjBoardTileProvideMech> ProviderOf(const MjTile& tile) const;

@@ -45,10 +45,10 @@ void BaseLevel::Clear() {
     _boardMech.Reset();
 }
 
-BaseLevelMech& BaseLevel::GetMechById(int mechId) const {
+BaseLevelMech* BaseLevel::FindMechById(int mechId) const {
     for (const auto& mech : _mechs)
-        if (mech->id == mechId) return *mech;
-    ThrowMissingMech("mech id " + std::to_string(mechId));
+        if (mech->id == mechId) return mech.Get();
+    return nullptr;
 }
 
 void BaseLevel::ThrowMissingMech(const std::string& typeName) const {

@@ -50,7 +50,9 @@ public:
     /// The record with the mech id, as a T; a record of another type is std::bad_cast.
     template <class T>
     T& GetMech(int mechId) const {
-        return dynamic_cast<T&>(GetMechById(mechId));
+        auto* mech = FindMechById(mechId);
+        if (!mech) ThrowMissingMech(FullTypeName<T>());
+        return dynamic_cast<T&>(*mech);
     }
 
     const std::vector<Core::Shared<BaseLevelMech>>& Mechs() const { return _mechs; }
@@ -63,7 +65,7 @@ protected:
     virtual void PerformCheckImported() const {}
 
 private:
-    BaseLevelMech& GetMechById(int mechId) const;
+    BaseLevelMech* FindMechById(int mechId) const;
     [[noreturn]] void ThrowMissingMech(const std::string& typeName) const;
 
     int _randomSeed = 0;

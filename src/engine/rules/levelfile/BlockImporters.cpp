@@ -17,12 +17,6 @@ namespace Quorlin::Engines {
 using Core::MakeShared;
 using Core::Shared;
 
-namespace {
-constexpr int LEGACY_BOARD_V1 = 20;
-constexpr int LEGACY_BOARD_V2 = 23;
-constexpr int LEGACY_BOARD_V3 = 31;
-}  // namespace
-
 BoardMechBlockImporterV1::BoardMechBlockImporterV1() : BlockImporter(BaseMechId::BOARD) {}
 
 GridRect BoardMechBlockImporterV1::GetBoardArea() const { return GridRect(0, 0, AREA_ROW_COUNT, AREA_COL_COUNT); }
@@ -86,34 +80,6 @@ std::vector<TileStackLevelMech::Stack> TileStackMechBlockImporterV1::EnumerateSt
 }
 
 namespace BlockImporters {
-
-Shared<IBlockImporter> ForBoard(int version) {
-    switch (version) {
-        case 1:
-            return MakeShared<BoardMechBlockImporterV1>();
-        case 2:
-            return MakeShared<BoardMechBlockImporterV2>();
-        case 3:
-            return MakeShared<BoardMechBlockImporterV3>();
-        default:
-            return nullptr;
-    }
-}
-
-Shared<IBlockImporter> ForLegacyBoard(std::string_view blockId, int version) {
-    if (blockId != "board") return nullptr;
-    switch (version) {
-        case 1:
-        case LEGACY_BOARD_V3:
-            return MakeShared<BoardMechBlockImporterV3>();
-        case LEGACY_BOARD_V1:
-            return MakeShared<BoardMechBlockImporterV1>();
-        case LEGACY_BOARD_V2:
-            return MakeShared<BoardMechBlockImporterV2>();
-        default:
-            return nullptr;
-    }
-}
 
 Shared<IBlockImporter> ForMjBoard(int version) {
     switch (version) {

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <string_view>
-
 #include "base/Ref.h"
 
 namespace Quorlin::Engines {
 
 class IBlockImporter;
 
-/// The block importer of each mech's block by version, for the mech descriptors: null for a
-/// version the format does not have.
+/// The block importer of each game mech's block by version, for the mech descriptors: null for a
+/// version the format does not have. (The core board's descriptor makes its own.)
 namespace BlockImporters {
-Core::Shared<IBlockImporter> ForBoard(int version);
-/// The old-style "board" block of files without a core version: 1 and 31 read as version 3,
-/// 20 as version 1, 23 as version 2.
-Core::Shared<IBlockImporter> ForLegacyBoard(std::string_view blockId, int version);
 Core::Shared<IBlockImporter> ForMjBoard(int version);
 Core::Shared<IBlockImporter> ForShuffle(int version);
 Core::Shared<IBlockImporter> ForSimpleTile(int version);

@@ -6,13 +6,13 @@
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridPoint.h"
 #include "engine/core/grid/GridRect.h"
+#include "engine/rules/board/MjBoardMechDescriptor.h"
 
 namespace Quorlin::Engines {
 
 namespace {
-// The fine grid of tile positions has two points per cell of the mahjong board's fixed area,
-// which is 8 columns wide.
-constexpr int FINE_GRID_COLUMNS = 8 * 2;
+// The fine grid of tile positions has two points per cell of the mahjong board's fixed area.
+constexpr int FINE_GRID_COLUMNS = MjBoardMechDescriptor::BOARD_AREA.colCount * 2;
 constexpr float HALF_STEP = 0.5f;
 }  // namespace
 

@@ -34,7 +34,7 @@ void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& addres
         callback(nullptr, "error: no level file fetcher");
         return;
     }
-    fetcher->Get(address, [callback](bool ok, const std::string& body, const std::string& error) {
+    fetcher->Get(address, [callback, address](bool ok, const std::string& body, const std::string& error) {
         if (!ok) {
             callback(nullptr, "error: " + error);
             return;
@@ -42,7 +42,7 @@ void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& addres
         Shared<IBaseLevelImporter> importer;
         std::string failure;
         try {
-            importer = CreateImporterFromJsonText(body, std::string(), 0);
+            importer = CreateImporterFromJsonText(body, address, 0);
         } catch (const std::exception& exception) {
             failure = exception.what();
         }

@@ -54,8 +54,6 @@ public:
         if (auto* observer = listener.Get()) observer->OnTileChangedAfterShuffle(tile);
     }
 
-    const std::vector<UndoInfo>& UndoInfos() const { return _undoInfos; }
-
     std::vector<Core::Shared<TStack>> Stacks;
     Core::Ref<TListener> listener;
 

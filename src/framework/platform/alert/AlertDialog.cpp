@@ -1,0 +1,21 @@
+#include "framework/platform/alert/AlertDialog.h"
+
+#include "framework/platform/alert/AndroidAlertDialog.h"
+
+namespace Quorlin::Core {
+
+std::unique_ptr<IAlertDialog> AlertDialogFactory::Create() { return std::make_unique<AndroidAlertDialog>(); }
+
+namespace {
+IAlertDialog* Implementation() {
+    static std::unique_ptr<IAlertDialog> s_dialog = AlertDialogFactory::Create();
+    return s_dialog.get();
+}
+}  // namespace
+
+void AlertDialog::Show(std::string_view title, std::string_view message, std::string_view okBtnText,
+                       Callback<void()> onOkBtnClick) {
+    if (auto* dialog = Implementation()) dialog->Show(title, message, okBtnText, std::move(onOkBtnClick));
+}
+
+}  // namespace Quorlin::Core

@@ -1,0 +1,20 @@
+#include "framework/platform/clipboard/Clipboard.h"
+
+#include "framework/platform/clipboard/AndroidClipboard.h"
+
+namespace Quorlin::Core {
+
+std::unique_ptr<IClipboard> ClipboardFactory::Create() { return std::make_unique<AndroidClipboard>(); }
+
+namespace {
+IClipboard* Implementation() {
+    static std::unique_ptr<IClipboard> s_clipboard = ClipboardFactory::Create();
+    return s_clipboard.get();
+}
+}  // namespace
+
+void Clipboard::Push(std::string_view text) {
+    if (auto* clipboard = Implementation()) clipboard->Push(text);
+}
+
+}  // namespace Quorlin::Core

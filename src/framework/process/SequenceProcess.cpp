@@ -1,0 +1,32 @@
+#include "framework/process/SequenceProcess.h"
+
+#include "stage/tween/Tween.h"
+
+namespace Quorlin::Core {
+
+SequenceProcess::SequenceProcess(const Stage::Sequence& sequence)
+    : _sequence(std::make_unique<Stage::Sequence>(sequence)) {
+    if (!_sequence->IsComplete()) _sequence->Pause();
+}
+
+SequenceProcess::~SequenceProcess() = default;
+
+void SequenceProcess::PerformExecute() {
+    if (_sequence->IsComplete()) {
+        SetComplete();
+        return;
+    }
+    Ref<SequenceProcess> self(this);
+    _sequence->OnComplete([self] {
+        if (auto process = self.Lock()) process->SetComplete();
+    });
+    _sequence->Play();
+}
+
+void SequenceProcess::PerformProgressionAbort() {
+    if (_sequence) _sequence->Kill();
+}
+
+void SequenceProcess::PerformCleanup() { _sequence.reset(); }
+
+}  // namespace Quorlin::Core
