@@ -15,7 +15,7 @@ namespace {
 
 using Intersection = MjTile::LogicalIntersectionType;
 
-/// The reverse generator's start deal written out step by step as it is specified, rescanning
+/// The reverse generator's start deal written out step by step in its plainest form, rescanning
 /// the remaining tiles for every choice: the generator must draw and deal exactly the same.
 class ReferenceReverseDeal {
 public:
@@ -137,7 +137,7 @@ protected:
     void SetUp() override { EnsureRegistry(); }
 };
 
-TEST_F(MarkGeneratorTest, ReverseDealDrawsExactlyAsSpecified) {
+TEST_F(MarkGeneratorTest, ReverseDealDrawsExactlyAsThePlainAlgorithm) {
     for (const auto& path : SampleLevelFiles()) {
         const std::string text = ReadSample(path);
         for (int seed : {1, 17, 40000, 999999937}) {
