@@ -17,6 +17,8 @@ namespace Quorlin::Core {
 namespace {
 
 std::atomic<unsigned> temporaryCounter{0};
+/// How many ".corrupt" names a file may be set aside under before it stays where it is.
+constexpr int MaxSetAsideNames = 1000;
 
 std::string FolderOf(const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path().string();
@@ -129,6 +131,15 @@ bool Files::Exists(const std::string& path) {
 
 FileResult Files::CreateFolder(const std::string& path) {
     return FileResult::FromErrno(FileSystem::Current()->MakeFolders(path), "create folder", path);
+}
+
+std::string Files::SetAside(const std::string& path) {
+    for (int n = 1; n <= MaxSetAsideNames; ++n) {
+        auto candidate = n == 1 ? path + ".corrupt" : path + ".corrupt-" + std::to_string(n);
+        if (Exists(candidate)) continue;
+        return FileSystem::Current()->Rename(path, candidate) == 0 ? candidate : std::string();
+    }
+    return {};
 }
 
 }  // namespace Quorlin::Core

@@ -48,6 +48,10 @@ public:
     static FileResult Delete(const std::string& path);
     static bool Exists(const std::string& path);
     static FileResult CreateFolder(const std::string& path);
+    /// Keeps a file that cannot be used for a person to look at: renames it to the first free
+    /// name of "<path>.corrupt", "<path>.corrupt-2", ... Returns that name, or empty when the file
+    /// could not be moved.
+    static std::string SetAside(const std::string& path);
 };
 
 }  // namespace Quorlin::Core

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "base/FieldTree.h"
-#include "base/FileSystem.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -16,7 +15,6 @@ namespace Quorlin::Device {
 namespace {
 
 constexpr const char* SettingsFile = "settings.json";
-constexpr int MaxSetAsideNames = 1000;
 
 }  // namespace
 
@@ -115,13 +113,7 @@ void KeyValueStore::Load() {
         Core::Log::Error("settings: {}", _problem);
         return;
     }
-    // Keep the unreadable file for a person to look at, under the first free name.
-    for (int n = 1; n <= MaxSetAsideNames; ++n) {
-        auto candidate = n == 1 ? _path + ".corrupt" : _path + ".corrupt-" + std::to_string(n);
-        if (Core::Files::Exists(candidate)) continue;
-        if (Core::FileSystem::Current()->Rename(_path, candidate) == 0) _setAside = candidate;
-        break;
-    }
+    _setAside = Core::Files::SetAside(_path);
     Core::Log::Error("settings: '{}' is unreadable ({}); kept as '{}', starting empty", _path, _problem,
                      _setAside.empty() ? _path : _setAside);
 }

@@ -1,6 +1,7 @@
 #include "framework/Juggler.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 
@@ -47,9 +48,12 @@ Routine AfterWaitFrameCall(int frameCount, Callback<void()> action) {
     action();
 }
 
-// The factory lives in this frame for as long as the routine it made: a lambda's captures
-// belong to the lambda object, which a coroutine made from it only points to.
-Routine KeepFactory(std::function<Routine()> factory) { co_await factory(); }
+// The maker lives in this frame for as long as the routine it made: a lambda's captures
+// belong to the lambda object, which a coroutine made from it only points to. A maker whose
+// owner is gone makes nothing.
+Routine KeepFactory(Callback<Routine()> factory) {
+    if (Routine routine = factory()) co_await std::move(routine);
+}
 
 Routine MainThreadActionWrapper(Callback<void()> action) {
     action();
@@ -119,10 +123,12 @@ void Juggler::InvokeAfterWaitFrame(Stage::Component& owner, Callback<void()> act
 }
 
 void Juggler::EnqueueInMainThread(Callback<void()> action) {
-    EnqueueInMainThread([action = std::move(action)] { return MainThreadActionWrapper(action); });
+    // The action checks its own owner when the wrapper runs it.
+    EnqueueInMainThread(
+        Callback<Routine()>::Unowned([action = std::move(action)] { return MainThreadActionWrapper(action); }));
 }
 
-void Juggler::EnqueueInMainThread(std::function<Routine()> routine) {
+void Juggler::EnqueueInMainThread(Callback<Routine()> routine) {
     std::lock_guard lock(HubState().queueLock);
     HubState().mainThreadExecutionQueue.push_back(
         [routine = std::move(routine)] { StartCoroutine(KeepFactory(routine)); });

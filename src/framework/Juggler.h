@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -99,7 +98,9 @@ public:
 
     /// From any thread: the action runs on the main thread in the next frame's drain.
     static void EnqueueInMainThread(Callback<void()> action);
-    static void EnqueueInMainThread(std::function<Routine()> routine);
+    /// From any thread: the drain makes the routine and starts it on the hub. The maker names
+    /// its owner, so nothing starts once that owner is gone.
+    static void EnqueueInMainThread(Callback<Routine()> routine);
 
     /// The hub's component, while one lives.
     static Ref<JugglerComponent> Hub();

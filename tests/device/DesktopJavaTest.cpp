@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/Files.h"
 #include "device/JavaBridge.h"
 #include "device/JavaFixture.h"
 #include "device/TempFolder.h"
@@ -102,6 +103,12 @@ TEST_F(NotificationCentreTest, AnUnreadableFileStartsEmptyWithAWarning) {
     DesktopNotificationCenter::Schedule(Due(4, 1000));
     std::ifstream aside(folder.File("broken.json.corrupt"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{ not json");
+
+    // A second broken file is kept under the next free name; the first kept one stays as it was.
+    ASSERT_TRUE(Core::Files::Write(folder.File("broken.json"), "[]"));
+    DesktopNotificationCenter::UseFile(folder.File("broken.json"));
+    EXPECT_EQ(Core::Files::ReadText(folder.File("broken.json.corrupt")), "{ not json");
+    EXPECT_EQ(Core::Files::ReadText(folder.File("broken.json.corrupt-2")), "[]");
 }
 
 }  // namespace

@@ -277,13 +277,20 @@ TEST_F(JugglerTest, ASecondLiveHubIsRefused) {
 TEST_F(JugglerTest, WorkPostedFromAnotherThreadRunsInOrderInTheNextFrame) {
     auto a = Make("a");
     Juggler::AddAnimateHandler(Ref<IAnimateHandler>(a));
-    std::thread worker([this] {
+    // Work whose owner is gone by the time of the drain is skipped.
+    auto leaving = Make("leaving");
+    std::thread worker([this, owner = leaving.Get()] {
         Juggler::EnqueueInMainThread(Callback<void()>::Unowned([this] { log.push_back("first"); }));
-        Juggler::EnqueueInMainThread([this]() -> Routine {
+        Juggler::EnqueueInMainThread(Callback<Routine()>::Unowned([this]() -> Routine {
             log.push_back("routine");
             co_await WaitFrame{};
             log.push_back("routine again");
-        });
+        }));
+        Juggler::EnqueueInMainThread(Callback<Routine()>(owner, [this]() -> Routine {
+            log.push_back("orphan routine");
+            co_return;
+        }));
+        Juggler::EnqueueInMainThread(Callback<void()>(owner, [this] { log.push_back("orphan action"); }));
         Juggler::EnqueueInMainThread(Callback<void()>::Unowned([this] {
             log.push_back("second");
             // Work posted by queued work runs in the same drain.
@@ -291,6 +298,8 @@ TEST_F(JugglerTest, WorkPostedFromAnotherThreadRunsInOrderInTheNextFrame) {
         }));
     });
     worker.join();
+    recorders.pop_back();
+    leaving.Reset();
     EXPECT_TRUE(log.empty());
     Frames(1, 0.5f);
     EXPECT_EQ(TakeLog(), (Log{"a.animate 0.500000", "first", "routine", "second", "third"}));

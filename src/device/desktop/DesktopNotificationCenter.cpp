@@ -1,7 +1,6 @@
 #include "device/desktop/DesktopNotificationCenter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "base/Files.h"
@@ -37,12 +36,22 @@ Centre& TheCentre() {
 
 void Load(Centre& centre) {
     centre.store = Store();
-    if (centre.path->empty() || !Core::Files::Exists(*centre.path)) return;
+    if (centre.path->empty()) return;
+    std::string text;
+    auto read = Core::Files::Read(*centre.path, text);
+    if (read.outcome == Core::FileOutcome::NotFound) return;
     std::string error;
-    if (Core::Json::FromJson(Core::Files::ReadText(*centre.path), centre.store, &error)) return;
+    if (read && Core::Json::FromJson(text, centre.store, &error)) return;
+    centre.store = Store();
+    auto aside = read ? Core::Files::SetAside(*centre.path) : std::string();
+    if (aside.empty()) {
+        // A file that can be neither read nor moved is left alone: this run keeps to memory.
+        Core::Log::Warning("notifications: cannot use '{}' ({}); keeping them in memory only", *centre.path,
+                           read ? error : read.message);
+        centre.path = std::string();
+        return;
+    }
     // Kept aside rather than written over, so nothing is lost without a trace.
-    auto aside = *centre.path + ".corrupt";
-    std::rename(centre.path->c_str(), aside.c_str());
     Core::Log::Warning("notifications: '{}' is unreadable ({}); moved to '{}', starting empty", *centre.path, error,
                        aside);
 }
@@ -79,7 +88,8 @@ bool ShowDue(Store& store) {
         store.displayed.push_back(*it);
         if (it->showInterval > 0) {
             auto step = it->showInterval * MillisecondsPerSecond;
-            while (it->dueUtcMilliseconds <= now) it->dueUtcMilliseconds += step;
+            // Missed showings count once: the next one is the first still to come.
+            it->dueUtcMilliseconds += ((now - it->dueUtcMilliseconds) / step + 1) * step;
             ++it;
         } else {
             it = store.scheduled.erase(it);

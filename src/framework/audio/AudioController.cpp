@@ -117,6 +117,7 @@ void ForSharedSources(EType type, F&& action) {
 
 bool CatalogueReady(std::string_view clipName) {
     if (!S().audioDatabaseCatalog.empty()) return true;
+    (void)clipName;  // only the switch-on builds log it
     QZ_LOG_WARNING(std::string("Audio database not loaded, try playClip: ") + std::string(clipName));
     return false;
 }

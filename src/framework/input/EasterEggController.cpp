@@ -1,5 +1,6 @@
 #include "framework/input/EasterEggController.h"
 
+#include "framework/SceneInstance.h"
 #include "stage/input/Input.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"
@@ -9,11 +10,6 @@ namespace Quorlin::Core {
 STAGE_REGISTER(EasterEggController);
 
 namespace {
-
-Ref<EasterEggController>& CurrentInstance() {
-    static Ref<EasterEggController> instance;
-    return instance;
-}
 
 constexpr EasterEggController::State kSequence[] = {EasterEggController::State::Up, EasterEggController::State::Right,
                                                     EasterEggController::State::Down, EasterEggController::State::Left,
@@ -38,17 +34,15 @@ EasterEggController::State StateOf(Stage::SwipeDirection direction) {
 
 }  // namespace
 
-Ref<EasterEggController> EasterEggController::Instance() { return CurrentInstance(); }
+Ref<EasterEggController> EasterEggController::Instance() { return SceneInstance<EasterEggController>::Get(); }
 
 void EasterEggController::OnStart() {
-    CurrentInstance() = Ref<EasterEggController>(this);
+    SceneInstance<EasterEggController>::Set(*this);
     Stage::Input::OnSwipe().Add(this, &EasterEggController::HandleFingerSwipe);
     _stateMachine = StartRoutine(RunStateMachine());
 }
 
-void EasterEggController::OnDestroy() {
-    if (CurrentInstance().Get() == this) CurrentInstance().Reset();
-}
+void EasterEggController::OnDestroy() { SceneInstance<EasterEggController>::Clear(*this); }
 
 void EasterEggController::HandleFingerSwipe(const Stage::Swipe& swipe) {
     // The larger axis wins; an exact diagonal or no movement is no swipe.

@@ -1,11 +1,11 @@
 #include "framework/online/InternetChecker.h"
 
-#include "framework/online/OnlineChecker.h"
+#include "framework/online/OnlineMonitor.h"
 
 namespace Quorlin::Core {
 
 bool InternetChecker::IsConnectionAvailable() {
-    auto checker = OnlineChecker::Instance();
+    auto checker = OnlineMonitor::Instance();
     return checker && checker->IsInternetAvailable() && DebugInternetIsOn;
 }
 

@@ -2,7 +2,7 @@
 
 namespace Quorlin::Core {
 
-/// Whether the game may use the network: the scene's online checker reports the internet and
+/// Whether the game may use the network: the scene's online monitor reports the internet and
 /// the developer switch has not forced the game offline.
 class InternetChecker {
 public:

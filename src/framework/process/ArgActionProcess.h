@@ -19,10 +19,13 @@ public:
 
 protected:
     void PerformExecute() override {
-        // Copied: the action may kill the process, whose cleanup drops both.
-        auto action = _action;
-        auto args = *_actionArgs;
-        std::apply([&action](auto&... a) { action(a...); }, args);
+        // Copied: the action may kill the process, whose cleanup drops both. Once they are
+        // dropped (a finished process run again) there is nothing left to call.
+        if (_actionArgs) {
+            auto action = _action;
+            auto args = *_actionArgs;
+            std::apply([&action](auto&... a) { action(a...); }, args);
+        }
         SetComplete();
     }
     void PerformCleanup() override {

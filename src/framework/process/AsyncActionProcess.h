@@ -25,7 +25,9 @@ public:
 
 protected:
     void PerformExecute() override {
-        // Held here: the action may complete the process, whose cleanup drops both.
+        // Held here: the action may complete the process, whose cleanup drops both. Once they
+        // are dropped (a finished process run again) nothing is left to call back.
+        if (!_asyncActionArgs) return;
         auto action = _asyncAction;
         auto args = *_asyncActionArgs;
         std::apply([&](auto&... a) { action(a..., CompletionCallback()); }, args);

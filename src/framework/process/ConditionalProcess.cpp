@@ -6,8 +6,14 @@ namespace Quorlin::Core {
 
 void ConditionalProcessItem::AddRequirement(const Ref<ConditionalProcessItem>& requiredFinishedItem) {
     const auto* identity = &*requiredFinishedItem;
-    if (Requires(*identity)) return;
-    _requiredFinishedItems.push_back({requiredFinishedItem, identity, identity->Process()});
+    AddRequirement(Requirement{requiredFinishedItem, identity, identity->Process()});
+}
+
+void ConditionalProcessItem::AddRequirement(const Requirement& requirement) {
+    // The watching Ref keeps the item's memory, so its address names it even once it is gone.
+    const bool held = std::any_of(_requiredFinishedItems.begin(), _requiredFinishedItems.end(),
+                                  [&requirement](const Requirement& r) { return r.identity == requirement.identity; });
+    if (!held) _requiredFinishedItems.push_back(requirement);
 }
 
 bool ConditionalProcessItem::Requires(const ConditionalProcessItem& item) const {
@@ -28,24 +34,16 @@ void ConditionalProcessItem::RemoveRequirementForDebug(const ConditionalProcessI
 ConditionalProcess::ConditionalProcess(bool perfDebugEnabled, std::string debugTag)
     : ProcessContainer(perfDebugEnabled, std::move(debugTag), "C-Proc (", "FF4444") {}
 
-void ConditionalProcess::PerformExecute() {
-    StampStart();
-    RunPasses();
-}
-
-void ConditionalProcess::OnItemComplete(const Shared<Item>& item) {
-    (void)item;
-    RunPasses();
-}
-
-void ConditionalProcess::RunPasses() {
-    bool somethingCompletedNow = true;
+void ConditionalProcess::RunPass() {
+    bool anotherPass = true;
     bool allComplete = false;
-    while (somethingCompletedNow && !allComplete) {
-        somethingCompletedNow = false;
+    while (anotherPass) {
+        bool somethingCompletedNow = false;
         allComplete = true;
-        // A copy: children added from inside a child's Execute wait for the next pass.
-        for (const auto& item : Snapshot()) {
+        // A copy: children added or taken out from inside a child's Execute are seen by the
+        // next pass, which runs whenever the list changed.
+        const auto items = Snapshot();
+        for (const auto& item : items) {
             const auto& child = item->Process();
             if (child->CurrentState() == State::Standby && item->TestIsReadyToExecute()) {
                 ExecuteItem(item);
@@ -57,6 +55,7 @@ void ConditionalProcess::RunPasses() {
             }
             if (child->CurrentState() != State::Complete) allComplete = false;
         }
+        anotherPass = (somethingCompletedNow && !allComplete) || items != _items;
     }
     if (allComplete && Running()) CompleteAll();
 }
@@ -68,8 +67,7 @@ void ConditionalProcess::DisableItemForDebug(const Ref<Item>& targetItem) {
     for (const auto& item : _items) {
         if (!item->Requires(*target)) continue;
         item->RemoveRequirementForDebug(*target);
-        for (const auto& required : target->RequiredFinishedItems())
-            if (required.item) item->AddRequirement(required.item);
+        for (const auto& required : target->RequiredFinishedItems()) item->AddRequirement(required);
     }
     target->Process()->KillIfIncomplete();
 }

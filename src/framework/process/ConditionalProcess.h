@@ -22,13 +22,16 @@ public:
     void RemoveRequirementForDebug(const ConditionalProcessItem& itemToRemove);
     bool Requires(const ConditionalProcessItem& item) const;
 
-    /// A required item, with its process held so that its state stays readable.
+    /// A required item, with its process held so that its state stays readable after the item
+    /// itself is gone (an item of another container that has ended).
     struct Requirement {
         Ref<ConditionalProcessItem> item;
         const ConditionalProcessItem* identity;
         Shared<Core::Process> process;
     };
     const std::vector<Requirement>& RequiredFinishedItems() const { return _requiredFinishedItems; }
+    /// Takes over a requirement of another item, also one whose item is gone.
+    void AddRequirement(const Requirement& requirement);
 
 private:
     std::vector<Requirement> _requiredFinishedItems;
@@ -49,12 +52,9 @@ public:
     void DisableItemForDebug(const Ref<Item>& targetItem);
 
 protected:
-    void PerformExecute() override;
+    /// Runs passes over the graph for as long as something completes inside one.
+    void RunPass() override;
     void EnumerateDebugInfoExtraTextLines(const LineSink& sink) override;
-    void OnItemComplete(const Shared<Item>& item) override;
-
-private:
-    void RunPasses();
 };
 
 }  // namespace Quorlin::Core

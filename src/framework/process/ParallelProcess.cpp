@@ -12,15 +12,9 @@ void ParallelProcess::SetMaxActiveItemCount(int maxActiveItemCount) {
     _maxActiveItemCount = maxActiveItemCount;
 }
 
-void ParallelProcess::PerformExecute() {
-    StampStart();
-    RunPass();
-}
-
 void ParallelProcess::OnItemComplete(const Shared<Item>& item) {
-    (void)item;
     --_activeItemCount;
-    RunPass();
+    ProcessContainer::OnItemComplete(item);
 }
 
 void ParallelProcess::RunPass() {

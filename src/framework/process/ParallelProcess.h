@@ -19,13 +19,11 @@ public:
     void SetMaxActiveItemCount(int maxActiveItemCount);
 
 protected:
-    void PerformExecute() override;
+    void RunPass() override;
     void EnumerateDebugInfoExtraTextLines(const LineSink& sink) override;
     void OnItemComplete(const Shared<Item>& item) override;
 
 private:
-    void RunPass();
-
     int _maxActiveItemCount = std::numeric_limits<int>::max();
     int _nextItemToExecIndex = 0;
     int _activeItemCount = 0;

@@ -78,8 +78,18 @@ protected:
           _stampPrefix(stampPrefix),
           _stampColor(stampColor) {}
 
+    /// Starts the children that may start now and completes the container once all are done.
+    virtual void RunPass() = 0;
     /// A child reported completion after the pass that started it.
-    virtual void OnItemComplete(const Shared<ItemT>& item) = 0;
+    virtual void OnItemComplete(const Shared<ItemT>& item) {
+        (void)item;
+        RunPass();
+    }
+
+    void PerformExecute() override {
+        StampStart();
+        RunPass();
+    }
 
     /// Runs `child` for `item` with a callback that reports back to this container.
     void ExecuteItem(const Shared<ItemT>& item) {

@@ -1,5 +1,6 @@
 #include "framework/process/SequenceProcess.h"
 
+#include "base/Ref.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Core {
@@ -12,6 +13,8 @@ SequenceProcess::SequenceProcess(const Stage::Sequence& sequence)
 SequenceProcess::~SequenceProcess() = default;
 
 void SequenceProcess::PerformExecute() {
+    // Dropped by the cleanup of a finished process that is run again.
+    if (!_sequence) ThrowNullRef("the sequence of a finished SequenceProcess");
     if (_sequence->IsComplete()) {
         SetComplete();
         return;

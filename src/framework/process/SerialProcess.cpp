@@ -5,17 +5,7 @@ namespace Quorlin::Core {
 SerialProcess::SerialProcess(bool perfDebugEnabled, std::string debugTag)
     : ProcessContainer(perfDebugEnabled, std::move(debugTag), "S-Proc (", "FF8822") {}
 
-void SerialProcess::PerformExecute() {
-    StampStart();
-    RunNext();
-}
-
-void SerialProcess::OnItemComplete(const Shared<Item>& item) {
-    (void)item;
-    RunNext();
-}
-
-void SerialProcess::RunNext() {
+void SerialProcess::RunPass() {
     while (_nextItemToExecIndex < ItemCount()) {
         auto item = _items[static_cast<std::size_t>(_nextItemToExecIndex++)];
         ExecuteItem(item);

@@ -14,13 +14,10 @@ public:
     explicit SerialProcess(bool perfDebugEnabled = false, std::string debugTag = {});
 
 protected:
-    void PerformExecute() override;
+    void RunPass() override;
     void EnumerateDebugInfoExtraTextLines(const LineSink& sink) override;
-    void OnItemComplete(const Shared<Item>& item) override;
 
 private:
-    void RunNext();
-
     int _nextItemToExecIndex = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/screen/ScreenWatcher.h"
 
 #include "device/JavaBridge.h"
+#include "framework/SceneInstance.h"
 #include "framework/platform/AndroidUtils.h"
 #include "framework/screen/ScreenUtil.h"
 #include "stage/render/Camera.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr const char* kSettingsClass = "android.provider.Settings$System";
 constexpr const char* kAutoRotationSetting = "accelerometer_rotation";
 
-Ref<ScreenWatcher>& CurrentInstance() {
-    static Ref<ScreenWatcher> instance;
-    return instance;
-}
-
 bool IsFlip(ScreenOrientation current, ScreenOrientation reported) {
     using O = ScreenOrientation;
     return (current == O::Portrait && reported == O::PortraitUpsideDown) ||
@@ -28,7 +24,7 @@ bool IsFlip(ScreenOrientation current, ScreenOrientation reported) {
 
 }  // namespace
 
-Ref<ScreenWatcher> ScreenWatcher::Instance() { return CurrentInstance(); }
+Ref<ScreenWatcher> ScreenWatcher::Instance() { return SceneInstance<ScreenWatcher>::Get(); }
 
 bool ScreenWatcher::DeviceAutoRotationIsOn() {
     try {
@@ -41,15 +37,13 @@ bool ScreenWatcher::DeviceAutoRotationIsOn() {
 }
 
 void ScreenWatcher::OnCreated() {
-    CurrentInstance() = Ref<ScreenWatcher>(this);
+    SceneInstance<ScreenWatcher>::Set(*this);
     _mainCamera = ScreenUtil::MainCamera();
     _currentOrientation = ScreenOrientation::Portrait;
     deviceRotationOn = DeviceAutoRotationIsOn();
 }
 
-void ScreenWatcher::OnDestroy() {
-    if (CurrentInstance().Get() == this) CurrentInstance().Reset();
-}
+void ScreenWatcher::OnDestroy() { SceneInstance<ScreenWatcher>::Clear(*this); }
 
 void ScreenWatcher::Init() { canShowRectEvent = true; }
 
@@ -79,6 +73,8 @@ void ScreenWatcher::OnUpdate() {
 
 Routine ScreenWatcher::Notice() {
     for (int i = 0; i < kNoticeDelayFrames; ++i) co_await WaitEndOfFrame{};
+    // Flips in quick succession each start a notice; Dispose stops only the last one.
+    if (!canShowRectEvent) co_return;
     OnOrientationChanged.Raise(_currentOrientation);
     OnRectDimensionsChanged.Raise();
 }

@@ -25,14 +25,6 @@ namespace {
 
 const auto Unowned = Tween::Unowned;
 
-glm::vec3 Only(int axis, float value) {
-    glm::vec3 v(0.0f);
-    v[axis] = value;
-    return v;
-}
-
-Axis AxisOf(int axis) { return static_cast<Axis>(axis + 1); }
-
 Color ToColor(glm::vec4 rgba) { return {rgba.r, rgba.g, rgba.b, rgba.a}; }
 glm::vec4 ToRgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -123,15 +115,18 @@ Tween DebugTweenShortcutExtensions::DOLocalMoveDbg(Ref<Node> target, std::string
 }
 Tween DebugTweenShortcutExtensions::DOLocalMoveXDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                     bool snapping) {
-    return LocalMove("DOLocalMoveX", target, std::move(info), Only(0, endValue), duration, snapping).SetAxis(AxisOf(0));
+    return LocalMove("DOLocalMoveX", target, std::move(info), Stage::OnAxis(Axis::X, endValue), duration, snapping)
+        .SetAxis(Axis::X);
 }
 Tween DebugTweenShortcutExtensions::DOLocalMoveYDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                     bool snapping) {
-    return LocalMove("DOLocalMoveY", target, std::move(info), Only(1, endValue), duration, snapping).SetAxis(AxisOf(1));
+    return LocalMove("DOLocalMoveY", target, std::move(info), Stage::OnAxis(Axis::Y, endValue), duration, snapping)
+        .SetAxis(Axis::Y);
 }
 Tween DebugTweenShortcutExtensions::DOLocalMoveZDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                     bool snapping) {
-    return LocalMove("DOLocalMoveZ", target, std::move(info), Only(2, endValue), duration, snapping).SetAxis(AxisOf(2));
+    return LocalMove("DOLocalMoveZ", target, std::move(info), Stage::OnAxis(Axis::Z, endValue), duration, snapping)
+        .SetAxis(Axis::Z);
 }
 
 Tween DebugTweenShortcutExtensions::DOMoveDbg(Ref<Node> target, std::string info, glm::vec3 endValue, float duration,
@@ -140,15 +135,18 @@ Tween DebugTweenShortcutExtensions::DOMoveDbg(Ref<Node> target, std::string info
 }
 Tween DebugTweenShortcutExtensions::DOMoveXDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                bool snapping) {
-    return Move("DOMoveX", target, std::move(info), Only(0, endValue), duration, snapping).SetAxis(AxisOf(0));
+    return Move("DOMoveX", target, std::move(info), Stage::OnAxis(Axis::X, endValue), duration, snapping)
+        .SetAxis(Axis::X);
 }
 Tween DebugTweenShortcutExtensions::DOMoveYDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                bool snapping) {
-    return Move("DOMoveY", target, std::move(info), Only(1, endValue), duration, snapping).SetAxis(AxisOf(1));
+    return Move("DOMoveY", target, std::move(info), Stage::OnAxis(Axis::Y, endValue), duration, snapping)
+        .SetAxis(Axis::Y);
 }
 Tween DebugTweenShortcutExtensions::DOMoveZDbg(Ref<Node> target, std::string info, float endValue, float duration,
                                                bool snapping) {
-    return Move("DOMoveZ", target, std::move(info), Only(2, endValue), duration, snapping).SetAxis(AxisOf(2));
+    return Move("DOMoveZ", target, std::move(info), Stage::OnAxis(Axis::Z, endValue), duration, snapping)
+        .SetAxis(Axis::Z);
 }
 
 // Alpha and colour ------------------------------------------------------------------------
@@ -196,13 +194,13 @@ Tween DebugTweenShortcutExtensions::DOScaleDbg(Ref<Node> target, std::string inf
     return Scale("DOScale", target, std::move(info), glm::vec3(endValue), duration);
 }
 Tween DebugTweenShortcutExtensions::DOScaleXDbg(Ref<Node> target, std::string info, float endValue, float duration) {
-    return Scale("DOScaleX", target, std::move(info), Only(0, endValue), duration).SetAxis(AxisOf(0));
+    return Scale("DOScaleX", target, std::move(info), Stage::OnAxis(Axis::X, endValue), duration).SetAxis(Axis::X);
 }
 Tween DebugTweenShortcutExtensions::DOScaleYDbg(Ref<Node> target, std::string info, float endValue, float duration) {
-    return Scale("DOScaleY", target, std::move(info), Only(1, endValue), duration).SetAxis(AxisOf(1));
+    return Scale("DOScaleY", target, std::move(info), Stage::OnAxis(Axis::Y, endValue), duration).SetAxis(Axis::Y);
 }
 Tween DebugTweenShortcutExtensions::DOScaleZDbg(Ref<Node> target, std::string info, float endValue, float duration) {
-    return Scale("DOScaleZ", target, std::move(info), Only(2, endValue), duration).SetAxis(AxisOf(2));
+    return Scale("DOScaleZ", target, std::move(info), Stage::OnAxis(Axis::Z, endValue), duration).SetAxis(Axis::Z);
 }
 
 // Paths -----------------------------------------------------------------------------------

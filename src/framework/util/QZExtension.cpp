@@ -109,7 +109,7 @@ void QZExtension::PlayMusic(Stage::AudioSource& source, Shared<Stage::AudioClip>
     source.Play();
 }
 
-void QZExtension::KillWithCallbacks(Stage::Tween& tween) {
+void QZExtension::KillWithCallbacks(Stage::Tween tween) {
     if (!tween.IsActive() || tween.IsComplete()) return;
     tween.Complete(true);
     tween.Kill();

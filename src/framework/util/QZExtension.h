@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/FieldTree.h"
 #include "base/Fields.h"
 #include "base/InsertionMap.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "base/Ref.h"
+#include "base/TreeWriter.h"
 
 namespace Quorlin::Stage {
 class AudioClip;
@@ -175,6 +177,24 @@ public:
         return Json::FromJson<T>(Json::ToJson(source));
     }
 
+    /// The listed field `fieldName` of `inObj` (a type with a field list; the name may keep its
+    /// leading underscore) as a value tree; a null tree when the list has no such field.
+    template <class T>
+    static FieldTree GetField(const T& inObj, std::string_view fieldName) {
+        const FieldTree fields = ToTree(inObj);
+        const FieldTree* field = fields.Find(FieldKey(fieldName));
+        return field ? *field : FieldTree{};
+    }
+
+    /// The object that the reference field `fieldName` holds when it is an `R`; empty when the
+    /// field is missing, empty, not a reference (values and owned records are not) or another type.
+    template <class R, class T>
+    static Shared<R> GetReference(const T& inObj, std::string_view fieldName) {
+        const FieldTree field = GetField(inObj, fieldName);
+        if (field.GetKind() != FieldTree::Kind::Object) return {};
+        return Shared<R>(std::dynamic_pointer_cast<R>(field.GetObject()));
+    }
+
     // Numbers ----------------------------------------------------------------------------------
 
     /// `input` formatted with a number pattern ("0.000", "F2", "N0"); with `truncateZeroesAtEnd`,
@@ -212,8 +232,9 @@ public:
     static void PlaySFX(Stage::AudioSource& source);
     static void PlayMusic(Stage::AudioSource& source, Shared<Stage::AudioClip> clip);
 
-    /// A running tween that is not complete is completed with its callbacks, then killed.
-    static void KillWithCallbacks(Stage::Tween& tween);
+    /// A running tween or sequence that is not complete is completed with its callbacks, then
+    /// killed. Takes the handle by value, so a Sequence converts.
+    static void KillWithCallbacks(Stage::Tween tween);
 
 private:
     template <class E>

@@ -1,17 +1,6 @@
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Stage {
-namespace {
-
-glm::vec3 Only(int axis, float value) {
-    glm::vec3 v(0.0f);
-    v[axis] = value;
-    return v;
-}
-
-Axis AxisOf(int axis) { return static_cast<Axis>(axis + 1); }
-
-}  // namespace
 
 // World and local position --------------------------------------------------------------
 
@@ -21,13 +10,13 @@ Tween Node::DOMove(glm::vec3 to, float duration, bool snapping) {
         .SetSnapping(snapping);
 }
 Tween Node::DOMoveX(float to, float duration, bool snapping) {
-    return DOMove(Only(0, to), duration, snapping).SetAxis(AxisOf(0));
+    return DOMove(OnAxis(Axis::X, to), duration, snapping).SetAxis(Axis::X);
 }
 Tween Node::DOMoveY(float to, float duration, bool snapping) {
-    return DOMove(Only(1, to), duration, snapping).SetAxis(AxisOf(1));
+    return DOMove(OnAxis(Axis::Y, to), duration, snapping).SetAxis(Axis::Y);
 }
 Tween Node::DOMoveZ(float to, float duration, bool snapping) {
-    return DOMove(Only(2, to), duration, snapping).SetAxis(AxisOf(2));
+    return DOMove(OnAxis(Axis::Z, to), duration, snapping).SetAxis(Axis::Z);
 }
 
 Tween Node::DOLocalMove(glm::vec3 to, float duration, bool snapping) {
@@ -36,13 +25,13 @@ Tween Node::DOLocalMove(glm::vec3 to, float duration, bool snapping) {
         .SetSnapping(snapping);
 }
 Tween Node::DOLocalMoveX(float to, float duration, bool snapping) {
-    return DOLocalMove(Only(0, to), duration, snapping).SetAxis(AxisOf(0));
+    return DOLocalMove(OnAxis(Axis::X, to), duration, snapping).SetAxis(Axis::X);
 }
 Tween Node::DOLocalMoveY(float to, float duration, bool snapping) {
-    return DOLocalMove(Only(1, to), duration, snapping).SetAxis(AxisOf(1));
+    return DOLocalMove(OnAxis(Axis::Y, to), duration, snapping).SetAxis(Axis::Y);
 }
 Tween Node::DOLocalMoveZ(float to, float duration, bool snapping) {
-    return DOLocalMove(Only(2, to), duration, snapping).SetAxis(AxisOf(2));
+    return DOLocalMove(OnAxis(Axis::Z, to), duration, snapping).SetAxis(Axis::Z);
 }
 
 // Scale -----------------------------------------------------------------------------------
@@ -52,9 +41,9 @@ Tween Node::DOScale(glm::vec3 to, float duration) {
         this, [this] { return LocalScale(); }, [this](glm::vec3 v) { SetLocalScale(v); }, to, duration);
 }
 Tween Node::DOScale(float to, float duration) { return DOScale(glm::vec3(to), duration); }
-Tween Node::DOScaleX(float to, float duration) { return DOScale(Only(0, to), duration).SetAxis(AxisOf(0)); }
-Tween Node::DOScaleY(float to, float duration) { return DOScale(Only(1, to), duration).SetAxis(AxisOf(1)); }
-Tween Node::DOScaleZ(float to, float duration) { return DOScale(Only(2, to), duration).SetAxis(AxisOf(2)); }
+Tween Node::DOScaleX(float to, float duration) { return DOScale(OnAxis(Axis::X, to), duration).SetAxis(Axis::X); }
+Tween Node::DOScaleY(float to, float duration) { return DOScale(OnAxis(Axis::Y, to), duration).SetAxis(Axis::Y); }
+Tween Node::DOScaleZ(float to, float duration) { return DOScale(OnAxis(Axis::Z, to), duration).SetAxis(Axis::Z); }
 
 // Rotation --------------------------------------------------------------------------------
 

@@ -356,6 +356,12 @@ struct MeasuredPath {
 
 }  // namespace
 
+glm::vec3 OnAxis(Axis axis, float value) {
+    glm::vec3 v(0.0f);
+    if (axis == Axis::X || axis == Axis::Y || axis == Axis::Z) v[int(axis) - int(Axis::X)] = value;
+    return v;
+}
+
 // TweenState -------------------------------------------------------------------------------
 
 float TweenState::Cycle() const {

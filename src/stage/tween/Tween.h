@@ -29,6 +29,10 @@ enum class PathType { Linear, CatmullRom };
 /// Restricts a vector or colour tween to one component (x, y, z, or w = alpha).
 enum class Axis { None, X, Y, Z, W };
 
+/// The end value of a one-axis shortcut: `value` on `axis` (X, Y or Z) and zero elsewhere; the
+/// tween then sets the same axis, so the other components keep what they hold.
+glm::vec3 OnAxis(Axis axis, float value);
+
 struct TweenState;
 class Tween;
 class Sequence;

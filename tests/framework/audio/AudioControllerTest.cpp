@@ -295,6 +295,27 @@ TEST_F(AudioControllerTest, UnloadClipFreesTheDataAndCanDropTheSharedSource) {
     EXPECT_TRUE(Logged("Can't unload audio clip on monoBehaviour Button, AudioSource not found"));
 }
 
+TEST_F(AudioControllerTest, AnUnloadedBundleClipPlaysAgainWhenNextAskedFor) {
+    auto bytes = Quorlin::Testing::ZipMaker().Add("sounds/kit/click.wav", Quorlin::Testing::Wav(8000)).Build();
+    std::string error;
+    auto bundle = Stage::Bundle::OpenMemory(bytes, "kit", error);
+    ASSERT_TRUE(bundle) << error;
+    database = AudioDatabase::FromBundle(*bundle);
+    Start();
+    auto button = Stage::Node::Create("Button")->AddComponent<ClickButton>();
+    GameAudioController::PlaySound(*button, "click");
+    auto source = AudioController::SharedSource("ClickButton");
+    auto first = source->Clip();
+    ASSERT_TRUE(AudioController::UnloadClip(*button, false));
+    EXPECT_FALSE(first->IsLoaded());
+
+    GameAudioController::PlaySound(*button, "click");
+    ASSERT_TRUE(source->Clip());
+    EXPECT_TRUE(source->Clip()->IsLoaded());
+    EXPECT_NEAR(source->Clip()->Length(), 1.0, 1e-3);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(AudioControllerTest, ABundleDatabaseHoldsItsSoundsByName) {
     auto bytes = Quorlin::Testing::ZipMaker()
                      .Add("sounds/audio/map_background.wav", Quorlin::Testing::Wav(800))

@@ -5,6 +5,7 @@
 #include "framework/platform/FakeJava.h"
 #include "framework/platform/deviceinfo/AndroidOSInfo.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
+#include "stage/host/Host.h"
 
 namespace Quorlin::Core {
 namespace {
@@ -75,6 +76,15 @@ TEST_F(DeviceInfoTest, TheDesktopAnswersAsAnAndroidDevice) {
     EXPECT_FALSE(OperatingSystem::Windows::IsWSAPlayer());
     EXPECT_TRUE(OperatingSystem::iOS::CanOpenUrl("any"));
     EXPECT_EQ(OperatingSystem::WebGl::BrowserName(), "");
+}
+
+TEST_F(DeviceInfoTest, TheResolutionIsTheScreensWidthByHeightInPixels) {
+    Stage::HostSettings settings;
+    settings.size = {1080, 2400};
+    settings.offscreen = true;
+    settings.stepped = true;
+    Stage::Host host(settings);
+    EXPECT_EQ(OperatingSystem::Resolution(), "1080x2400");
 }
 
 TEST_F(DeviceInfoTest, InstalledAppsAreMatchedExactly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "device/desktop/DesktopNotificationCenter.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/platform/FakeJava.h"
@@ -93,6 +95,7 @@ TEST_F(NotificationsTest, ColoursPackAsSignedArgb) {
         {{0.22745098f, 0.6627451f, 0.7647059f, 0.003921569f}, 0x013AA9C3},
         {{2, -1, 0.5f, 1}, static_cast<std::int32_t>(0xFFFF0080u)},  // clamped; 127.5 rounds to even 128
         {{0, 0, 0.5f / 255.0f, 0}, 0},                               // 0.5 rounds to even 0
+        {{std::nanf(""), 1, std::nanf(""), 1}, static_cast<std::int32_t>(0xFF00FF00u)},  // NaN has no byte: 0
     };
     for (const auto& c : cases) EXPECT_EQ(AndroidNotificationCenter::PackColor(c.color), c.packed);
 }
@@ -112,6 +115,7 @@ TEST_F(NotificationsTest, ScheduleSendsTheIntentWithTwentyTypedExtrasInOrder) {
     n.Color = {1, 1, 1, 1};
     n.UseCustomSmallView = true;
     n.SmallView = "view";
+    n.SmallViewBackground = "";  // an empty text is not an unset one
     centre.ScheduleNotification(n);
     EXPECT_EQ(java->calls, (std::vector<std::string>{
                                "centre.CreateNotificationIntent()",
@@ -131,10 +135,10 @@ TEST_F(NotificationsTest, ScheduleSendsTheIntentWithTwentyTypedExtrasInOrder) {
                                "intent.putExtra(\"useLargeIconWithCustomSmallView\", false)",
                                "intent.putExtra(\"smallView\", \"view\")",
                                "intent.putExtra(\"smallViewBackground\", \"\")",
-                               "intent.putExtra(\"smallViewBackgroundElement\", \"\")",
-                               "intent.putExtra(\"smallViewIconElement\", \"\")",
-                               "intent.putExtra(\"smallViewTitleElement\", \"\")",
-                               "intent.putExtra(\"smallViewDescriptionElement\", \"\")",
+                               "intent.putExtra(\"smallViewBackgroundElement\", null)",
+                               "intent.putExtra(\"smallViewIconElement\", null)",
+                               "intent.putExtra(\"smallViewTitleElement\", null)",
+                               "intent.putExtra(\"smallViewDescriptionElement\", null)",
                                "NotificationCenter.ScheduleNotification(intent)",
                            }));
 }

@@ -322,6 +322,17 @@ TEST_F(ContainersTest, AGraphStartsEachChildOnceItsRequirementsAreComplete) {
     EXPECT_EQ(graph->CurrentState(), State::Complete);
 }
 
+TEST_F(ContainersTest, AGraphChildAddedDuringAPassRunsBeforeTheGraphCompletes) {
+    auto graph = MakeShared<ConditionalProcess>();
+    auto a = Make("A", true);
+    a->onExecute = [this, raw = graph.Get()] { raw->AddItem(Make("N", true)); };
+    graph->AddItem(a);
+    graph->Execute(listener->Note("done"));
+    EXPECT_EQ(Started(), (Log{"A", "N"}));
+    EXPECT_EQ(graph->CurrentState(), State::Complete);
+    EXPECT_EQ(log.back(), "done");
+}
+
 TEST_F(ContainersTest, ACycleWaitsUntilKilled) {
     auto graph = MakeShared<ConditionalProcess>();
     auto a = graph->AddItem(Make("A", true));
@@ -355,6 +366,23 @@ TEST_F(ContainersTest, DisablingAnItemHandsItsRequirementsOn) {
     a->Finish();
     EXPECT_EQ(Started(), (Log{"A", "C"}));
     EXPECT_EQ(graph->CurrentState(), State::Complete);
+}
+
+TEST_F(ContainersTest, DisablingAnItemKeepsARequirementWhoseItemIsGone) {
+    // B waits for X of another graph that was killed, which dropped X's item; C waits for B.
+    auto other = MakeShared<ConditionalProcess>();
+    auto itemX = other->AddItem(Make("X"));
+    auto graph = MakeShared<ConditionalProcess>();
+    auto itemB = graph->AddItem(Make("B", true));
+    itemB->AddRequirements(itemX);
+    graph->AddItem(Make("C", true))->AddRequirements(itemB);
+    other->KillIfIncomplete();
+    ASSERT_FALSE(itemX);
+    graph->DisableItemForDebug(itemB);
+    graph->Execute();
+    EXPECT_TRUE(Started().empty());
+    EXPECT_EQ(graph->CurrentState(), State::InProgress);
+    graph->KillIfIncomplete();
 }
 
 }  // namespace

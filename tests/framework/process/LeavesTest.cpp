@@ -223,5 +223,51 @@ TEST_F(LeavesTest, ALazyProcessBuildsItsInnerProcessOnlyWhenItRuns) {
     EXPECT_EQ(Take(), Log{"next in the same pass"});
 }
 
+// Processes are used once; running one again after it ended must not touch what its cleanup
+// dropped. What is left behaves like a leaf whose work is gone.
+TEST_F(LeavesTest, ALeafRunAgainAfterItEndedUsesNothingItDropped) {
+    const std::string text(64, 'x');  // on the heap, so a dropped copy is noticed
+    struct Row {
+        const char* name;
+        Shared<Process> process;
+        bool kill;
+        State again;
+    };
+    ProcessDone keep;
+    const Row rows[] = {
+        {"one argument",
+         ProcessFactory::FromSyncAction<std::string>(
+             Callback<void(std::string)>::Unowned([this](std::string s) { log.push_back(s.substr(0, 1)); }), text),
+         false, State::Complete},
+        {"two arguments",
+         ProcessFactory::FromSyncAction<std::string, int>(
+             Callback<void(std::string, int)>::Unowned([this](std::string s, int) { log.push_back(s.substr(0, 1)); }),
+             text, 2),
+         false, State::Complete},
+        {"asynchronous, killed",
+         ProcessFactory::FromAsyncAction<std::string>(
+             Callback<void(std::string, ProcessDone)>::Unowned([&keep](std::string, ProcessDone done) { keep = done; }),
+             text),
+         true, State::InProgress},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.process->Execute();
+        if (row.kill) row.process->KillIfIncomplete();
+        Take();
+        row.process->Execute(Note("again"));
+        EXPECT_EQ(row.process->CurrentState(), row.again);
+        EXPECT_EQ(Take(), row.again == State::Complete ? Log{"again"} : Log{});
+        row.process->KillIfIncomplete();
+    }
+
+    auto sequence = ProcessFactory::FromSequence(Stage::Sequence(Stage::Tween::Unowned).AppendInterval(0.1f));
+    sequence->Execute();
+    Frames(3);
+    ASSERT_EQ(sequence->CurrentState(), State::Complete);
+    EXPECT_THROW(sequence->Execute(), NullRefError);
+    sequence->KillIfIncomplete();
+}
+
 }  // namespace
 }  // namespace Quorlin::Core::Testing

@@ -7,7 +7,7 @@
 #include "device/HttpResponse.h"
 #include "device/desktop/DesktopDevice.h"
 #include "framework/online/InternetChecker.h"
-#include "framework/online/OnlineChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "framework/platform/FakeJava.h"
 #include "framework/screen/DeviceScreen.h"
 #include "framework/screen/Letterbox.h"
@@ -121,6 +121,15 @@ TEST_F(ScreenTest, NothingIsFollowedWithoutRotationBeforeInitAfterDisposeOrInLan
     watcher->Dispose();  // a flip seen just before is not told afterwards
     Frames(5);
     EXPECT_TRUE(listener->heard.empty());
+
+    watcher->Init();  // nor are two flips in a row, the first still waiting when the second is seen
+    reported = ScreenOrientation::Portrait;
+    Frames(1);
+    reported = ScreenOrientation::PortraitUpsideDown;
+    Frames(1);
+    watcher->Dispose();
+    Frames(5);
+    EXPECT_TRUE(listener->heard.empty());
 }
 
 TEST_F(ScreenTest, ResumingUnlocksToAutoRotationOnlyWhenTheDeviceAllowsIt) {
@@ -209,7 +218,7 @@ TEST_F(OnlineTest, ConnectionNeedsTheCheckerItsAnswerAndTheSwitch) {
     });
     auto node = Node::Create("online");
     node->SetActive(false);
-    auto checker = node->AddComponent<Core::OnlineChecker>();
+    auto checker = node->AddComponent<Core::OnlineMonitor>();
     checker->checkUrl = "https://check.invalid/ping";
     std::vector<bool> changes;
     checker->OnInternetStatusChanged.Add(checker.Get(), [&](bool online) { changes.push_back(online); });
@@ -234,6 +243,32 @@ TEST_F(OnlineTest, ConnectionNeedsTheCheckerItsAnswerAndTheSwitch) {
     Device::Http::WaitIdle();
     EXPECT_FALSE(InternetChecker::IsConnectionAvailable());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(OnlineTest, EnablingTheMonitorAgainKeepsOneCheckLoop) {
+    int checks = 0;
+    Device::Http::SetResponder([&](const Device::HttpRequest&) -> std::optional<Device::HttpResponse> {
+        ++checks;
+        return Device::HttpResponse{};
+    });
+    auto monitor = Node::Create("online")->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://check.invalid/ping";
+    monitor->interval = 10;
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    Frames(1);
+    const int first = checks;
+    Frames(50, 0.1f);  // 5 s into the first loop's wait
+    monitor->SetEnabled(false);
+    monitor->SetEnabled(true);  // checks at once and then every 10 s, from now on
+    Device::Http::WaitIdle();
+    EXPECT_EQ(checks, first + 1);
+    for (int i = 0; i < 120; ++i) {  // 12 s: only the new loop's check at 10 s
+        Frames(1, 0.1f);
+        Device::Http::WaitIdle();
+    }
+    EXPECT_EQ(checks, first + 2);
+    Device::Http::SetResponder({});
 }
 
 }  // namespace

@@ -159,6 +159,35 @@ TEST(QZExtensionCollections, DeepCloneSharesNothingWithTheSource) {
     EXPECT_EQ(rewards[1].id, 2);
 }
 
+struct Probe : Core::Object {};
+struct OtherProbe : Core::Object {};
+
+/// Values, a reference and an owned record under the names its field list gives them.
+struct Holder {
+    std::string title = "chest";
+    int _count = 3;
+    Core::Shared<Probe> probe = Core::MakeShared<Probe>();
+    Core::Shared<Probe> none;
+    Reward reward{7, {"coin"}};
+    void Bind(Core::Fields& fields) { FIELDS(fields, title, _count, probe, none, reward); }
+};
+
+TEST(QZExtensionCollections, FieldsAreReadByTheirListedNames) {
+    using Kind = Core::FieldTree::Kind;
+    const Holder holder;
+    EXPECT_EQ(QZExtension::GetField(holder, "title").Text(), "chest");
+    EXPECT_EQ(QZExtension::GetField(holder, "_count").Int(), 3);
+    EXPECT_EQ(QZExtension::GetField(holder, "count").Int(), 3);
+    EXPECT_EQ(QZExtension::GetField(holder, "reward").GetKind(), Kind::Map);
+    EXPECT_TRUE(QZExtension::GetField(holder, "missing").IsNull());
+
+    EXPECT_EQ(QZExtension::GetReference<Probe>(holder, "probe").Get(), holder.probe.Get());
+    EXPECT_FALSE(QZExtension::GetReference<OtherProbe>(holder, "probe"));  // another type
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "none"));
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "title"));
+    EXPECT_FALSE(QZExtension::GetReference<Probe>(holder, "missing"));
+}
+
 // Numbers ------------------------------------------------------------------------------------
 
 TEST(QZExtensionNumbers, LimitsRoundsAndPowers) {
@@ -247,6 +276,24 @@ TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesARunningTweenOnce) {
     QZExtension::KillWithCallbacks(killed);
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(o->value, 10);
+}
+
+TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesASequenceWithTheCallbacksOnItsWay) {
+    auto owner = Core::MakeShared<Owner>();
+    auto* o = owner.Get();
+    int passed = 0, completed = 0;
+    auto sequence = Stage::Sequence(o)
+                        .Append(Stage::Tween::To(
+                            o, [o] { return o->value; }, [o](float v) { o->value = v; }, 4.0f, 1.0f))
+                        .AppendCallback([&] { ++passed; })
+                        .AppendInterval(1.0f);
+    sequence.OnComplete([&] { ++completed; });
+    Stage::World::Instance().Step(0.1f);
+    QZExtension::KillWithCallbacks(sequence);
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(o->value, 4);
+    EXPECT_FALSE(sequence.IsActive());
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Fields.h"
 
 namespace Quorlin::Core {
 
+/// A text the service may leave unset; the plug-in then gets a null text, not an empty one.
+using NotificationText = std::optional<std::string>;
+
 /// One local notification as the notification service fills it in.
 struct AndroidNotification {
     std::int32_t Id = 0;
-    std::string ChannelId;
-    std::string Title;
-    std::string TextContent;
-    std::string SmallIcon;
-    std::string LargeIcon;
+    NotificationText ChannelId;
+    NotificationText Title;
+    NotificationText TextContent;
+    NotificationText SmallIcon;
+    NotificationText LargeIcon;
     /// Seconds from now until it is shown.
     std::int32_t TimeToWait = 0;
     std::int32_t ShowInterval = 0;
@@ -24,12 +28,12 @@ struct AndroidNotification {
     bool UseCustomSmallView = false;
     bool UseTextWithCustomSmallView = false;
     bool UseLargeIconWithCustomSmallView = false;
-    std::string SmallView;
-    std::string SmallViewBackground;
-    std::string SmallViewBackgroundElement;
-    std::string SmallViewIconElement;
-    std::string SmallViewTitleElement;
-    std::string SmallViewDescriptionElement;
+    NotificationText SmallView;
+    NotificationText SmallViewBackground;
+    NotificationText SmallViewBackgroundElement;
+    NotificationText SmallViewIconElement;
+    NotificationText SmallViewTitleElement;
+    NotificationText SmallViewDescriptionElement;
 };
 
 }  // namespace Quorlin::Core

@@ -16,6 +16,19 @@ using Device::JavaValue;
 
 Shared<JavaObject> AndroidNotificationCenter::s_javaNotificationCenter;
 
+namespace {
+
+JavaValue Text(const NotificationText& text) { return text ? JavaValue(*text) : JavaValue(); }
+
+/// A channel value; NaN, which has no byte, counts as 0.
+std::uint32_t ColorByte(float channel) {
+    if (std::isnan(channel)) return 0;
+    // nearbyint rounds half to even under the default rounding mode.
+    return static_cast<std::uint32_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
 JavaObject& AndroidNotificationCenter::Centre() {
     if (!s_javaNotificationCenter) ThrowNullRef("the notification centre is used before Initialize");
     return *s_javaNotificationCenter;
@@ -61,11 +74,11 @@ Shared<JavaObject> AndroidNotificationCenter::CreateNotificationIntent(const And
     auto intent = Centre().Call("CreateNotificationIntent").AsObject();
     const std::pair<const char*, JavaValue> extras[] = {
         {"id", n.Id},
-        {"channelId", n.ChannelId},
-        {"title", n.Title},
-        {"textContent", n.TextContent},
-        {"smallIcon", n.SmallIcon},
-        {"largeIcon", n.LargeIcon},
+        {"channelId", Text(n.ChannelId)},
+        {"title", Text(n.Title)},
+        {"textContent", Text(n.TextContent)},
+        {"smallIcon", Text(n.SmallIcon)},
+        {"largeIcon", Text(n.LargeIcon)},
         {"timeToWait", n.TimeToWait},
         {"showInterval", n.ShowInterval},
         {"enableLog", n.EnableLog},
@@ -74,12 +87,12 @@ Shared<JavaObject> AndroidNotificationCenter::CreateNotificationIntent(const And
         {"useCustomSmallView", n.UseCustomSmallView},
         {"useTextWithCustomSmallView", n.UseTextWithCustomSmallView},
         {"useLargeIconWithCustomSmallView", n.UseLargeIconWithCustomSmallView},
-        {"smallView", n.SmallView},
-        {"smallViewBackground", n.SmallViewBackground},
-        {"smallViewBackgroundElement", n.SmallViewBackgroundElement},
-        {"smallViewIconElement", n.SmallViewIconElement},
-        {"smallViewTitleElement", n.SmallViewTitleElement},
-        {"smallViewDescriptionElement", n.SmallViewDescriptionElement},
+        {"smallView", Text(n.SmallView)},
+        {"smallViewBackground", Text(n.SmallViewBackground)},
+        {"smallViewBackgroundElement", Text(n.SmallViewBackgroundElement)},
+        {"smallViewIconElement", Text(n.SmallViewIconElement)},
+        {"smallViewTitleElement", Text(n.SmallViewTitleElement)},
+        {"smallViewDescriptionElement", Text(n.SmallViewDescriptionElement)},
     };
     for (const auto& [key, value] : extras) intent = PutIntentExtra(intent, key, value);
     return intent;
@@ -92,11 +105,8 @@ Shared<JavaObject> AndroidNotificationCenter::PutIntentExtra(const Shared<JavaOb
 }
 
 std::int32_t AndroidNotificationCenter::PackColor(const Color& color) {
-    auto byte = [](float channel) {
-        // nearbyint rounds half to even under the default rounding mode.
-        return static_cast<std::uint32_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-    };
-    std::uint32_t packed = byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+    std::uint32_t packed =
+        ColorByte(color.a) << 24 | ColorByte(color.r) << 16 | ColorByte(color.g) << 8 | ColorByte(color.b);
     return static_cast<std::int32_t>(packed);
 }
 

@@ -26,13 +26,13 @@ public:
     void ScheduleNotification(const AndroidNotification& notification);
     void CancelPendingNotification(std::int32_t notificationId);
     void CancelDisplayedNotifications();
-    /// The centre's intent with the notification's twenty extras.
+    /// The centre's intent with the notification's twenty extras; an unset text goes as null.
     Shared<Device::JavaObject> CreateNotificationIntent(const AndroidNotification& notification);
     Shared<Device::JavaObject> PutIntentExtra(const Shared<Device::JavaObject>& intent, std::string_view key,
                                               Device::JavaValue value);
 
     /// The platform's colour layout: ARGB bytes, each channel clamped to 0..1 and rounded half to
-    /// even, as a signed 32-bit value.
+    /// even (NaN as 0), as a signed 32-bit value.
     static std::int32_t PackColor(const Core::Color& color);
     /// The importance as sent: a defined value, else Default.
     static std::int32_t ImportanceValue(std::int32_t importance);

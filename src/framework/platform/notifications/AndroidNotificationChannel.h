@@ -14,15 +14,19 @@ struct AndroidNotificationChannel {
     std::string Id;
     std::string Name;
     EImportance Importance = EImportance::Default;
-    bool EnableLights = true;
-    bool EnableVibration = true;
+    bool EnableLights = false;
+    bool EnableVibration = false;
     std::vector<std::int32_t> VibrationPattern;
 
     AndroidNotificationChannel() = default;
     /// Lights and vibration on, with the nine-step pattern.
     AndroidNotificationChannel(std::string id, std::string name, EImportance importance)
-        : Id(std::move(id)), Name(std::move(name)), Importance(importance), VibrationPattern{100, 200, 300, 400, 500,
-                                                                                             400, 300, 200, 400} {}
+        : Id(std::move(id)),
+          Name(std::move(name)),
+          Importance(importance),
+          EnableLights(true),
+          EnableVibration(true),
+          VibrationPattern{100, 200, 300, 400, 500, 400, 300, 200, 400} {}
 };
 
 }  // namespace Quorlin::Core

@@ -1,20 +1,16 @@
-#include "framework/online/OnlineChecker.h"
+#include "framework/online/OnlineMonitor.h"
 
 #include "device/Http.h"
 #include "device/HttpRequest.h"
 #include "device/HttpResponse.h"
+#include "framework/SceneInstance.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Core {
 
-STAGE_REGISTER(OnlineChecker);
+STAGE_REGISTER(OnlineMonitor);
 
 namespace {
-
-Ref<OnlineChecker>& CurrentInstance() {
-    static Ref<OnlineChecker> instance;
-    return instance;
-}
 
 /// An answer of any status means the server, and so the internet, was reached.
 bool Reached(const Device::HttpResponse& response) {
@@ -23,41 +19,43 @@ bool Reached(const Device::HttpResponse& response) {
 
 }  // namespace
 
-Ref<OnlineChecker> OnlineChecker::Instance() { return CurrentInstance(); }
+Ref<OnlineMonitor> OnlineMonitor::Instance() { return SceneInstance<OnlineMonitor>::Get(); }
 
-void OnlineChecker::Bind(Fields& fields) {
+void OnlineMonitor::Bind(Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, checkUrl, interval);
 }
 
-void OnlineChecker::OnCreated() { CurrentInstance() = Ref<OnlineChecker>(this); }
+void OnlineMonitor::OnCreated() { SceneInstance<OnlineMonitor>::Set(*this); }
 
-void OnlineChecker::OnDestroy() {
-    if (CurrentInstance().Get() == this) CurrentInstance().Reset();
+void OnlineMonitor::OnDestroy() { SceneInstance<OnlineMonitor>::Clear(*this); }
+
+// Disabling a component leaves its routines running, so enabling it again replaces the loop.
+void OnlineMonitor::OnEnable() {
+    StopRoutine(_loop);
+    _loop = StartRoutine(CheckLoop());
 }
 
-void OnlineChecker::OnEnable() { StartRoutine(CheckLoop()); }
-
-Routine OnlineChecker::CheckLoop() {
+Routine OnlineMonitor::CheckLoop() {
     while (true) {
         CheckNow();
         co_await WaitRealSeconds{interval > 0 ? interval : kDefaultInterval};
     }
 }
 
-void OnlineChecker::CheckNow() {
+void OnlineMonitor::CheckNow() {
     if (_checking || checkUrl.empty()) return;
     _checking = true;
     Device::Http::Send(Device::HttpRequest::Get(checkUrl).Timeout(kCheckTimeout),
-                       Device::Http::Done(this, &OnlineChecker::OnAnswer));
+                       Device::Http::Done(this, &OnlineMonitor::OnAnswer));
 }
 
-void OnlineChecker::OnAnswer(const Device::HttpResponse& response) {
+void OnlineMonitor::OnAnswer(const Device::HttpResponse& response) {
     _checking = false;
     SetAvailable(Reached(response));
 }
 
-void OnlineChecker::SetAvailable(bool available) {
+void OnlineMonitor::SetAvailable(bool available) {
     if (available == _available) return;
     _available = available;
     OnInternetStatusChanged.Raise(available);

@@ -15,14 +15,14 @@ namespace Quorlin::Core {
 /// Tests now and then whether the internet can be reached: a GET of `checkUrl` that gets any
 /// answer from the server counts as online; no answer, or a time-out, as offline. Offline until
 /// the first answer, and for good while `checkUrl` is empty.
-class OnlineChecker : public Stage::Component {
-    STAGE_COMPONENT(OnlineChecker)
+class OnlineMonitor : public Stage::Component {
+    STAGE_COMPONENT(OnlineMonitor)
 public:
     static constexpr float kDefaultInterval = 10.0f;  ///< real seconds between two checks
     static constexpr float kCheckTimeout = 5.0f;
 
     /// The live checker, or empty.
-    static Ref<OnlineChecker> Instance();
+    static Ref<OnlineMonitor> Instance();
 
     std::string checkUrl;
     float interval = kDefaultInterval;
@@ -46,6 +46,7 @@ private:
 
     bool _available = false;
     bool _checking = false;
+    Stage::RoutineHandle _loop;
 };
 
 }  // namespace Quorlin::Core
