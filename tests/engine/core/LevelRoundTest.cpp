@@ -209,6 +209,26 @@ TEST_F(LevelRoundTest, UpdateAndClearFromInsideAnUpdateAreRefused) {
     EXPECT_TRUE(errors[1].ends_with("can't clear while update in progress!"));
 }
 
+/// A game that forgot its input mech.
+class InputlessRegistry : public Registry {
+public:
+    std::vector<Core::Shared<BaseMechDescriptor>> EnumerateMechDescriptors() const override {
+        return {Core::MakeShared<ProbeDescriptor>(20, "probe-a")};
+    }
+};
+
+TEST_F(LevelRoundTest, ARoundWithoutAnInputMechIsRefused) {
+    BaseM3::ResetInstanceForTesting();
+    BaseM3::Create<InputlessRegistry>();
+    auto inputless = BaseLevelRound::Create<Round>();
+    try {
+        inputless->Load(*level);
+        FAIL() << "loaded without input";
+    } catch (const M3Exception& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with("mech of IBaseInputMech type required!"));
+    }
+}
+
 TEST_F(LevelRoundTest, StatesAreRefusedWhereTheRegistryDoesNotSupportThem) {
     ASSERT_EQ(LoadWith(nullptr), 0);
     try {
