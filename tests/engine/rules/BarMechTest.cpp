@@ -83,7 +83,8 @@ TEST_F(BarFixture, ThreeVanishWhenTheThirdLandsAndTheRestSlideLater) {
     EXPECT_EQ(round.BarIds(), std::vector<int>{5});
 
     MjTile& rest = round.Tile(5);
-    round.Advance(BarMech::AFTER_MATCH_DELAY + BarMech::MATCH_EXTRA_DELAY - 1);
+    constexpr int SLIDE_PAUSE = 350;  // written out: a wrong constant must not pass
+    round.Advance(SLIDE_PAUSE - 1);
     EXPECT_TRUE(rest.IsFixed());
     EXPECT_EQ(rest.GetCurrentVisualPos(), BarMech::GetSlotCenterPointByIndex(3));
     round.Advance(1);

@@ -11,6 +11,7 @@
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/round/LevelRound.h"
+#include "engine/rules/shells/GoldenShellMech.h"
 #include "engine/rules/sources/ExtraTileStackMech.h"
 #include "engine/rules/tiles/MjTile.h"
 
@@ -68,13 +69,14 @@ TEST_F(FinishFixture, TheWinComes350MillisecondsAfterTheLastMatch) {
     round->Advance(landing - round->Now());
     EXPECT_TRUE(round->BarIds().empty());
     EXPECT_TRUE(recorder->reasons.empty());
-    round->Advance(FinishMech::WIN_REPORT_DELAY - 1);
+    constexpr int WIN_PAUSE = 350;  // written out: a wrong constant must not pass
+    round->Advance(WIN_PAUSE - 1);
     EXPECT_TRUE(recorder->reasons.empty());
     EXPECT_FALSE(Exit());  // input is locked while the win is pending
     round->Advance(1);
     ASSERT_EQ(recorder->reasons.size(), 1u);
     EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerWonRound);
-    EXPECT_EQ(recorder->finishedAt, landing + FinishMech::WIN_REPORT_DELAY);
+    EXPECT_EQ(recorder->finishedAt, landing + WIN_PAUSE);
 }
 
 TEST_F(FinishFixture, AFullBarWithoutAMatchAsksToContinue) {
@@ -159,6 +161,37 @@ TEST_F(FinishFixture, QuittingEndsTheRoundOnlyWhileInputIsOpen) {
     EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerQuitRound);
     EXPECT_FALSE(Exit());
     EXPECT_FALSE(round->Pick(1));
+}
+
+TEST_F(FinishFixture, DebugOutcomesActOnlyInASettledRound) {
+    LevelPlan plan{RowOfTiles({1, 1, 1, 2, 2, 2})};
+    plan.goldMode = true;  // mark 1 carries three shells
+    Start(plan);
+    auto trigger = [&](Core::Shared<BaseInputAction> action) { return round->Round().TryTriggerInputAction(action); };
+    const auto& shells = *round->Api().GoldenShellMech;
+
+    ASSERT_TRUE(round->Pick(4));
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgWinAction>()));  // executed, but the tile still flies
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgLoseAction>()));
+    EXPECT_EQ(shells.CollectionProgress().CurrentCount(), 0);
+    EXPECT_EQ(recorder->questions, 0);
+    round->Settle();
+    EXPECT_TRUE(recorder->reasons.empty());
+
+    const int start = round->Now();
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgWinAction>()));
+    EXPECT_TRUE(shells.Shells().empty());
+    EXPECT_EQ(shells.CollectionProgress().CurrentCount(), 3);
+    round->Settle();
+    ASSERT_EQ(recorder->reasons.size(), 1u);
+    EXPECT_EQ(recorder->reasons[0], &FinishMechFinishReason::PlayerWonRound);
+    EXPECT_EQ(recorder->finishedAt, start + 350);
+
+    Start({RowOfTiles({1, 1, 1})});
+    EXPECT_TRUE(trigger(Core::MakeShared<DbgLoseAction>()));
+    EXPECT_EQ(recorder->questions, 1);
+    ASSERT_TRUE(round->Answer(false));
+    EXPECT_EQ(recorder->reasons, std::vector<const FinishMechFinishReason*>{&FinishMechFinishReason::PlayerLostRound});
 }
 
 }  // namespace
