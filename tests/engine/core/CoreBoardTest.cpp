@@ -138,6 +138,9 @@ TEST_F(CoreBoardTest, CoreTilesGetIdsFromOneAndAreCheckedOnAndOffTheBoard) {
     EXPECT_EQ(first->ToString(), "(id1,noColor,1.000,2.000)");
     M3Exception::ResetFirstErrorForTesting();
     EXPECT_THROW(board.LoadTileInCell(first, {0, 0}), M3Exception);
+    EXPECT_THROW(board.LoadTileInCell(second, {3, 0}), std::out_of_range);
+    EXPECT_FALSE(second->isOnBoard);
+    EXPECT_EQ(board.tiles.size(), 1u);
 
     board.AddTile(second);
     board.RemoveTile(second, true);

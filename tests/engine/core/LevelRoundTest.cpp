@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "engine/core/CoreTestKit.h"
+#include "engine/core/replay/BaseLevelReplay.h"
 
 namespace Quorlin::Engines::CoreTest {
 namespace {
@@ -91,6 +92,27 @@ TEST_F(LevelRoundTest, TasksRunBeforeTheStepOfTheSameMillisecondAndChainWithinOn
     const Journal expected{"load",       "start",      "task",       "step 10+10", "step 20+10",
                            "task at 30", "step 30+10", "task at 40", "step 40+10", "step 50+10"};
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(LevelRoundTest, PlaybackActionsRunAfterTheTasksAndTheStepOfTheirMillisecond) {
+    auto replay = Core::MakeShared<TestReplay>();
+    replay->randomSeed = 9;
+    replay->inputActionLogItems.push_back({10, Core::MakeShared<CallAction>([] {
+                                               Probe::Journal().push_back("played");
+                                               return true;
+                                           })});
+    level->Replay().LoadForPlayback(replay);
+    ASSERT_EQ(LoadWith([](Probe& probe) {
+                  if (probe.Id() == 20)
+                      probe.onStart = [](Probe& self) { Schedule(self, 10, [&self] { self.Record("task"); }); };
+              }),
+              0);
+    EXPECT_EQ(round->RandomSeed(), 9);
+    EXPECT_TRUE(round->IsReplayPlaybackMode());
+    Probe::Journal().clear();
+    round->Update(10);
+    EXPECT_EQ(Probe::Journal(), (Journal{"probe-a task", "probe-a step 10+10", "probe-b step 10+10", "played"}));
+    EXPECT_FALSE(round->IsReplayPlaybackMode());
 }
 
 TEST_F(LevelRoundTest, PostLoadPassesRepeatUntilEveryMechIsReady) {
@@ -185,6 +207,26 @@ TEST_F(LevelRoundTest, UpdateAndClearFromInsideAnUpdateAreRefused) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].ends_with("can't update while update in progress!"));
     EXPECT_TRUE(errors[1].ends_with("can't clear while update in progress!"));
+}
+
+/// A game that forgot its input mech.
+class InputlessRegistry : public Registry {
+public:
+    std::vector<Core::Shared<BaseMechDescriptor>> EnumerateMechDescriptors() const override {
+        return {Core::MakeShared<ProbeDescriptor>(20, "probe-a")};
+    }
+};
+
+TEST_F(LevelRoundTest, ARoundWithoutAnInputMechIsRefused) {
+    BaseM3::ResetInstanceForTesting();
+    BaseM3::Create<InputlessRegistry>();
+    auto inputless = BaseLevelRound::Create<Round>();
+    try {
+        inputless->Load(*level);
+        FAIL() << "loaded without input";
+    } catch (const M3Exception& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with("mech of IBaseInputMech type required!"));
+    }
 }
 
 TEST_F(LevelRoundTest, StatesAreRefusedWhereTheRegistryDoesNotSupportThem) {

@@ -5,6 +5,7 @@
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/core/replay/BaseReplayEncoder.h"
 #include "engine/rules/M3.h"
+#include "engine/rules/input/InputActions.h"
 #include "engine/rules/level/IBaseLevelImporter.h"
 #include "level/LevelPlay.h"
 
@@ -52,6 +53,17 @@ TEST(ReplayFuzzTest, MutatedReplayTextsDecodeOrGiveTheirError) {
     Game::PlayedRound::EnsureRegistry();
     const auto solved = Game::Solve(kLevel, 7, Game::PlayedRound::OPEN_SLOTS);
     ASSERT_TRUE(solved);
+    // A second text with every kind of action, so mutations reach each action's parameters.
+    Core::Shared<BaseReplay> mixed;
+    BaseReplayDecoder::DecodeErrorType mixedError{};
+    ASSERT_TRUE(BaseM3::Instance()->ReplayDecoder().TryCreateReplayFromString(*solved, mixed, mixedError));
+    auto& items = mixed->inputActionLogItems;
+    items.insert(items.begin() + 3, {items[2].time, Core::MakeShared<BoostActionAction>(BoostActionType::UndoPick)});
+    items.insert(items.begin() + 5, {items[4].time, Core::MakeShared<BoostActionAction>(BoostActionType::Shuffle)});
+    items.insert(items.begin() + 7, {items[6].time, Core::MakeShared<AnswerProlongAction>(true)});
+    items.insert(items.begin() + 9, {items[8].time, Core::MakeShared<BarSlotUnlockAction>()});
+    items.push_back({items.back().time + 10, Core::MakeShared<DbgWinAction>()});
+    const std::string bases[] = {*solved, BaseM3::Instance()->ReplayEncoder().EncodeReplay(*mixed)};
     auto importer = Game::PlayedRound::ImportFile(kLevel);
     auto& decoder = BaseM3::Instance()->ReplayDecoder();
     auto& encoder = BaseM3::Instance()->ReplayEncoder();
@@ -59,7 +71,7 @@ TEST(ReplayFuzzTest, MutatedReplayTextsDecodeOrGiveTheirError) {
     std::mt19937 random(kSeed);
     int decoded = 0, played = 0;
     for (int i = 0; i < kMutations; ++i) {
-        const std::string text = Mutate(*solved, random);
+        const std::string text = Mutate(bases[i % 2], random);
         Core::Shared<BaseReplay> replay;
         BaseReplayDecoder::DecodeErrorType error{};
         bool ok = false;

@@ -89,9 +89,10 @@ public:
 
     void LoadTileInCell(const Core::Shared<TTile>& tile, GridCell pos) {
         if (tile->isOnBoard) ThrowAlreadyOnBoard();
+        // Looked up first: a cell outside the area fails before anything changes.
+        const auto& cell = GetCell(pos);
         tiles.push_back(tile);
         tile->isOnBoard = true;
-        const auto& cell = GetCell(pos);
         tile->fixedCell = cell;
         cell->fixedTile = Core::Ref<TTile>(tile);
         tile->Move(pos);
@@ -108,7 +109,9 @@ public:
         if (!tile->isOnBoard) ThrowNotOnBoard();
         // Held here: the list may own the last reference, and the listener still needs it.
         Core::Shared<TTile> keep = tile;
-        tiles.erase(std::find(tiles.begin(), tiles.end(), keep));
+        const auto it = std::find(tiles.begin(), tiles.end(), keep);
+        if (it == tiles.end()) ThrowNotOnBoard();
+        tiles.erase(it);
         keep->isOnBoard = false;
         if (auto* watcher = listener.Get()) watcher->OnBoardTileRemoved(keep, isSilent);
     }

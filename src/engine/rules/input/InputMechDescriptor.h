@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/mech/BaseMechDescriptor.h"
+#include "engine/rules/MechDescriptor.h"
 #include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// The input mech: in every round, with no level data.
-class InputMechDescriptor : public BaseMechDescriptor {
+class InputMechDescriptor : public MechDescriptor {
 public:
     int Id() const override { return MechId::INPUT; }
     std::string Name() const override { return "input"; }
