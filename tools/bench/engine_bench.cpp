@@ -2,12 +2,16 @@
 // the seed, as the level screen does for every page it starts.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 
 #include "base/Json.h"
 #include "base/Log.h"
 #include "engine/core/BaseM3.h"
+#include "engine/core/round/LevelRoundTimeLine.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
@@ -19,6 +23,20 @@
 
 using namespace Quorlin;
 using namespace Quorlin::Engines;
+
+// Every allocation of the program is counted, so a benchmark can report how many it made.
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+// Kept out of line: inlined, the compiler pairs the malloc and the free and warns.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -103,8 +121,33 @@ void BM_Deal150Tiles(benchmark::State& state) { Deal(state, 12, false); }
 // Two marks over 150 tiles: the free tiles always show too many of one mark, so all 39 attempts run.
 void BM_Deal150TilesAllAttempts(benchmark::State& state) { Deal(state, 2, true); }
 
+// Actions without arguments, scheduled and run as the mechs do; the time line takes its task
+// nodes from its pool, so the "allocations" counter must read 0.
+void BM_TimeLineScheduleWithoutArguments(benchmark::State& state) {
+    constexpr int TASK_COUNT = 64;
+    constexpr int DELAY_SPREAD = 7;
+    auto timeLine = Core::MakeShared<LevelRoundTimeLine>();
+    int runs = 0;
+    const auto action = LevelRoundTimeLine::Action::Unowned([&runs] { ++runs; });
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = allocationCount;
+        for (int i = 0; i < TASK_COUNT; ++i) timeLine->AddAction(1 + i % DELAY_SPREAD, action);
+        while (timeLine->HasTasks()) {
+            timeLine->SetPassedTime(timeLine->GetNearestTaskTimeStamp());
+            timeLine->ExecuteNearestTasks();
+        }
+        allocations += allocationCount - before;
+        timeLine->SetPassedTime(0);
+    }
+    benchmark::DoNotOptimize(runs);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_Deal150Tiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deal150TilesAllAttempts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeLineScheduleWithoutArguments);
 
 }  // namespace
 

@@ -25,14 +25,15 @@ public:
     int GetInt(int min, int max);
     bool GetBool(float trueProbability);
 
+    /// The draw happens first; an empty list then fails with std::out_of_range.
     template <class T>
     const T& ChooseFromList(const std::vector<T>& list) {
-        return list[static_cast<std::size_t>(GetInt(static_cast<int>(list.size())))];
+        return list.at(static_cast<std::size_t>(GetInt(static_cast<int>(list.size()))));
     }
-    /// One of the first rangeSize elements.
+    /// One of the first rangeSize elements; a range past the list's end fails as above.
     template <class T>
     const T& ChooseFromListRange(const std::vector<T>& list, int rangeSize) {
-        return list[static_cast<std::size_t>(GetInt(rangeSize))];
+        return list.at(static_cast<std::size_t>(GetInt(rangeSize)));
     }
     template <class T>
     T ChooseOneOf(T first, T second, float firstProbability) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -187,15 +188,17 @@ TEST_F(LevelRoundTest, AnExceptionInsideAnUpdateLeavesTheRoundClearableAndLoadab
     EXPECT_EQ(round->PassedTime(), 20);
 }
 
-TEST_F(LevelRoundTest, UpdateAndClearFromInsideAnUpdateAreRefused) {
+TEST_F(LevelRoundTest, UpdateClearAndLoadFromInsideAnUpdateAreRefused) {
     std::vector<std::string> errors;
     ASSERT_EQ(LoadWith([this, &errors](Probe& probe) {
                   if (probe.Id() != 20) return;
                   probe.onStep = [this, &errors](Probe&) {
-                      for (auto call : {+[](Round& r) { r.Update(10); }, +[](Round& r) { r.Clear(); }}) {
+                      const std::vector<std::function<void()>> calls{
+                          [this] { round->Update(10); }, [this] { round->Clear(); }, [this] { round->Load(*level); }};
+                      for (const auto& call : calls) {
                           M3Exception::ResetFirstErrorForTesting();
                           try {
-                              call(*round);
+                              call();
                           } catch (const M3Exception& error) {
                               errors.emplace_back(error.what());
                           }
@@ -203,10 +206,14 @@ TEST_F(LevelRoundTest, UpdateAndClearFromInsideAnUpdateAreRefused) {
                   };
               }),
               0);
+    const auto mechCount = round->Mechs().size();
     round->Update(10);
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_TRUE(errors[0].ends_with("can't update while update in progress!"));
     EXPECT_TRUE(errors[1].ends_with("can't clear while update in progress!"));
+    // Refused before the round's own state is looked at: the mechs are still there.
+    EXPECT_TRUE(errors[2].ends_with("can't load while update in progress!"));
+    EXPECT_EQ(round->Mechs().size(), mechCount);
 }
 
 /// A game that forgot its input mech.

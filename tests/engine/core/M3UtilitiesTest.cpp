@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,25 @@ TEST(M3RandomizerTest, IntegerDrawsStayInRangeAndEveryDrawAdvancesOnce) {
     EXPECT_EQ(a.GetInt(1), 0);
     b.GetValue();
     EXPECT_EQ(a.CurrentSeed(), b.CurrentSeed());
+}
+
+TEST(M3RandomizerTest, IntegerDrawsTruncateTheSingleProduct) {
+    // The seed steps to 1789569705, whose value 0.83333331f times 6 rounds up to 5 in single
+    // precision; the product taken in double precision would give 4.
+    constexpr std::int64_t SEED = 258591598;
+    M3Randomizer random;
+    random.SetSeed(SEED);
+    EXPECT_EQ(random.GetInt(6), 5);
+    EXPECT_EQ(random.CurrentSeed(), 1789569705);
+    random.SetSeed(SEED);
+    EXPECT_EQ(random.GetInt(10, 15), 15);
+    random.SetSeed(SEED);
+    const std::vector<int> marks{0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(random.ChooseFromList(marks), 5);
+    // An empty list is an error, never a read outside it.
+    EXPECT_THROW(random.ChooseFromList(std::vector<int>{}), std::out_of_range);
+    random.SetSeed(411174057);  // draws 0.999999f: the last of seven
+    EXPECT_THROW(random.ChooseFromListRange(marks, 7), std::out_of_range);
 }
 
 TEST(M3RandomizerTest, SeedZeroDrawsZeroAndANegativeSeedIsAnEngineError) {

@@ -51,7 +51,9 @@ void MjTile::MoveVisualTo(GridPoint destination, float speed, DoneHandler done) 
     _movingDuration = duration < 1 ? 1 : duration;
     _movingDoneHandler = std::move(done);
     if (auto* observer = listener.Get()) observer->OnTileMoved(*this);
-    _api->ScheduleAction(_movingDuration, Core::Callback<void()>(this, &MjTile::CompleteMove));
+    // Built once per tile: every flight then schedules without allocating.
+    if (!_completeMoveAction) _completeMoveAction = Core::Callback<void()>(this, &MjTile::CompleteMove);
+    _api->ScheduleAction(_movingDuration, _completeMoveAction);
 }
 
 void MjTile::CompleteMove() {

@@ -117,6 +117,7 @@ private:
     int _movingStartStamp = -1;
     int _movingDuration = 0;
     DoneHandler _movingDoneHandler;
+    Core::Callback<void()> _completeMoveAction;
     bool _isHighlightedForDebug = false;
 };
 
