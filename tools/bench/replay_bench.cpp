@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "base/Log.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/rules/M3.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/round/LevelRound.h"
 #include "level/LevelPlay.h"
 

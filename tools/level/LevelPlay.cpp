@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/M3Exception.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/core/replay/BaseReplayEncoder.h"
@@ -17,7 +18,6 @@
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/level/BarLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/level/Level.h"
 #include "engine/rules/levelfile/LevelImporterFactory.h"
 #include "engine/rules/round/LevelRound.h"

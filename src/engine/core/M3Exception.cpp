@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "engine/core/level/TypeName.h"
 #include "engine/core/mech/BaseMech.h"
 #include "engine/core/round/BaseLevelRound.h"
-#include "engine/rules/level/TypeName.h"
 
 namespace Quorlin::Engines {
 namespace {

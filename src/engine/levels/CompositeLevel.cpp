@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/levels/CompositeLevelImporter.h"
 #include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/level/Level.h"
 #include "framework/Debug.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/levels/CompositeLevel.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 
 namespace Quorlin::Engines {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/levels/CompositeLevelImporter.h"
 #include "engine/levels/LevelImporterFactory.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 
 namespace Quorlin::Engines {
 namespace {

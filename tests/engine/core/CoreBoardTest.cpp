@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/CoreTestKit.h"
-#include "engine/rules/level/BoardLevelMech.h"
+#include "engine/core/level/BoardLevelMech.h"
 
 namespace Quorlin::Engines::CoreTest {
 namespace {

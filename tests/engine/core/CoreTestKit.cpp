@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/rules/level/IBaseLevelImporter.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/rules/levelfile/LevelImporterFactory.h"
 
 namespace Quorlin::Engines::CoreTest {

@@ -15,11 +15,11 @@
 #include "engine/core/board/TileVariant.h"
 #include "engine/core/input/BaseInputMech.h"
 #include "engine/core/input/IInputActionFactory.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/core/mech/BaseMechApiT.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/core/replay/BaseReplay.h"
 #include "engine/core/round/BaseLevelRoundT.h"
-#include "engine/rules/level/BaseLevel.h"
 
 // A small engine of its own for testing the core: a registry with a board of plain cells, an
 // input mech and a probe mech whose behaviour each test sets.

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "engine/core/grid/GridDir.h"
+#include "engine/core/level/BoardLevelMech.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/level/LevelTestSupport.h"
 #include "engine/rules/level/BarLevelMech.h"
-#include "engine/rules/level/BoardLevelMech.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
 #include "engine/rules/level/ShuffleLevelMech.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"

@@ -1,11 +1,11 @@
 #include "LookupFixture.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/levels/CompositeLevel.h"
 #include "engine/levels/CompositeLevelImporter.h"
 #include "engine/levels/CompositeLevelImporterFactory.h"
 #include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/level/Level.h"
 #include "engine/rules/replay/Replay.h"
 

@@ -2,8 +2,8 @@
 
 #include "LookupFixture.h"
 #include "base/Json.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/levels/LevelsCacheInfo.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/level/Level.h"
 #include "engine/rules/round/LevelRound.h"
 

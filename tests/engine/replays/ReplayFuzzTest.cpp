@@ -2,11 +2,11 @@
 
 #include <random>
 
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/core/replay/BaseReplayEncoder.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/input/InputActions.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "level/LevelPlay.h"
 
 namespace Quorlin::Engines {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/rules/level/BaseLevel.h"
-#include "engine/rules/level/BoardLevelMech.h"
+#include "engine/core/level/BaseLevel.h"
+#include "engine/core/level/BoardLevelMech.h"
 
 namespace Quorlin::Engines {
 

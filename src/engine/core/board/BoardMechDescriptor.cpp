@@ -2,7 +2,7 @@
 
 #include "engine/core/BaseM3.h"
 #include "engine/core/board/BaseBoardMech.h"
-#include "engine/rules/level/BoardLevelMech.h"
+#include "engine/core/level/BoardLevelMech.h"
 #include "engine/rules/levelfile/BoardMechBlocks.h"
 
 namespace Quorlin::Engines {

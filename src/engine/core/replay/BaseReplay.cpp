@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/core/BaseM3.h"
-#include "engine/rules/level/BaseLevel.h"
+#include "engine/core/level/BaseLevel.h"
 
 namespace Quorlin::Engines {
 

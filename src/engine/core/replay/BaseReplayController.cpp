@@ -2,9 +2,9 @@
 
 #include "engine/core/M3Exception.h"
 #include "engine/core/input/IBaseInputMech.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/core/replay/BaseReplay.h"
 #include "engine/core/round/BaseLevelRound.h"
-#include "engine/rules/level/BaseLevel.h"
 
 namespace Quorlin::Engines {
 

@@ -11,12 +11,12 @@
 #include "engine/core/ScopedFlag.h"
 #include "engine/core/board/BaseBoardMech.h"
 #include "engine/core/input/IBaseInputMech.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/core/mech/BaseMechApi.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/core/replay/BaseReplay.h"
 #include "engine/core/replay/BaseReplayController.h"
 #include "engine/core/round/LevelRoundTimeLine.h"
-#include "engine/rules/level/BaseLevel.h"
 
 namespace Quorlin::Engines {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMechDescriptor.h"
 #include "engine/rules/board/MjBoardMechDescriptor.h"
@@ -9,7 +10,6 @@
 #include "engine/rules/finish/FinishMech.h"
 #include "engine/rules/hidden/HiddenTileMech.h"
 #include "engine/rules/level/BarLevelMech.h"
-#include "engine/rules/level/BaseLevel.h"
 
 namespace Quorlin::Engines {
 

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/M3Exception.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/core/round/BaseLevelRound.h"
 #include "engine/rules/InterfaceRef.h"
 #include "engine/rules/LevelLoadingResultCode.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/IMjBoardTileProvideMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/MjBoardLevelMech.h"
 
 namespace Quorlin::Engines {

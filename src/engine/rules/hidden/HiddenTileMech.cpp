@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
 #include "engine/rules/shells/GoldenShellMech.h"
 

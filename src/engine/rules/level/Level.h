@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/level/BaseLevel.h"
+#include "engine/core/level/BaseLevel.h"
 
 namespace Quorlin::Engines {
 

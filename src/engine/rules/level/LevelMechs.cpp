@@ -1,8 +1,8 @@
 // The records' imports: each reads its typed block importer.
 #include "engine/core/grid/GridDir.h"
-#include "engine/rules/level/BoardLevelMech.h"
+#include "engine/core/level/BoardLevelMech.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/level/MjBoardLevelMech.h"
 #include "engine/rules/level/ShuffleLevelMech.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rules/level/BaseLevelMech.h"
+#include "engine/core/level/BaseLevelMech.h"
 
 namespace Quorlin::Engines {
 

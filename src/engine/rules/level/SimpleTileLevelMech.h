@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/rules/level/BaseLevelMech.h"
+#include "engine/core/level/BaseLevelMech.h"
 
 namespace Quorlin::Engines {
 

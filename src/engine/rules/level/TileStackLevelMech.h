@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/grid/GridPoint.h"
-#include "engine/rules/level/BaseLevelMech.h"
+#include "engine/core/level/BaseLevelMech.h"
 
 namespace Quorlin::Engines {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/BaseM3.h"
 #include "engine/core/grid/GridRect.h"
+#include "engine/core/level/BoardLevelMech.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
-#include "engine/rules/level/BoardLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 #include "engine/rules/levelfile/LevelData.h"
 #include "engine/rules/levelfile/LevelFileErrors.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/Json.h"
 #include "engine/core/grid/GridRect.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 
 namespace Quorlin::Engines {
 

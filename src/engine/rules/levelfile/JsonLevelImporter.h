@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rules/level/IBaseLevelImporter.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 
 namespace Quorlin::Engines {
 

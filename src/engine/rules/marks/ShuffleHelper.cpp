@@ -4,11 +4,11 @@
 
 #include "engine/core/M3Exception.h"
 #include "engine/core/M3Randomizer.h"
+#include "engine/core/level/TypeName.h"
 #include "engine/rules/LevelLoadingResultCode.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
-#include "engine/rules/level/TypeName.h"
 #include "engine/rules/tiles/MjTile.h"
 
 namespace Quorlin::Engines {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "base/Callback.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/core/round/BaseLevelRound.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/boosts/BoostActionMech.h"
 #include "engine/rules/hidden/HiddenTileMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/ShuffleLevelMech.h"
 #include "engine/rules/marks/RandomShuffleHelper.h"
 #include "engine/rules/marks/ReverseShuffleHelper.h"

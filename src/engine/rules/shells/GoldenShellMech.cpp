@@ -4,10 +4,10 @@
 
 #include "base/InsertionMap.h"
 #include "engine/core/M3Exception.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/LevelLoadingResultCode.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
 #include "engine/rules/marks/ShuffleMech.h"
 

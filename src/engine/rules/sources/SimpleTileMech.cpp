@@ -1,7 +1,7 @@
 #include "engine/rules/sources/SimpleTileMech.h"
 
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/api/MechApi.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"
 #include "engine/rules/tiles/SimpleTile.h"
 

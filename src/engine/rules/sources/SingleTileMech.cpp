@@ -1,8 +1,8 @@
 #include "engine/rules/sources/SingleTileMech.h"
 
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
 
 namespace Quorlin::Engines {

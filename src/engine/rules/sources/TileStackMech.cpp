@@ -1,9 +1,9 @@
 #include "engine/rules/sources/TileStackMech.h"
 
 #include "engine/core/grid/GridDir.h"
+#include "engine/core/level/BaseLevel.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
-#include "engine/rules/level/BaseLevel.h"
 #include "engine/rules/level/TileStackLevelMech.h"
 
 namespace Quorlin::Engines {

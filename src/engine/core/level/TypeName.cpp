@@ -1,4 +1,4 @@
-#include "engine/rules/level/TypeName.h"
+#include "engine/core/level/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/grid/GridCell.h"
 #include "engine/core/grid/GridRect.h"
 #include "engine/core/grid/GridVector.h"
-#include "engine/rules/level/BaseLevelMech.h"
+#include "engine/core/level/BaseLevelMech.h"
 
 namespace Quorlin::Engines {
 

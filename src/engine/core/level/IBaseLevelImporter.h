@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "engine/rules/level/TypeName.h"
+#include "engine/core/level/TypeName.h"
 
 namespace Quorlin::Engines {
 

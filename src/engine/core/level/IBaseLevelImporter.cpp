@@ -1,4 +1,4 @@
-#include "engine/rules/level/IBaseLevelImporter.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 
 #include "engine/rules/levelfile/LevelFileErrors.h"
 

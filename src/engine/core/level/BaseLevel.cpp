@@ -1,12 +1,12 @@
-#include "engine/rules/level/BaseLevel.h"
+#include "engine/core/level/BaseLevel.h"
 
 #include "engine/core/BaseM3.h"
 #include "engine/core/M3Exception.h"
+#include "engine/core/level/BaseLevelMech.h"
+#include "engine/core/level/BoardLevelMech.h"
+#include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/core/replay/BaseLevelReplay.h"
-#include "engine/rules/level/BaseLevelMech.h"
-#include "engine/rules/level/BoardLevelMech.h"
-#include "engine/rules/level/IBaseLevelImporter.h"
 
 namespace Quorlin::Engines {
 
