@@ -119,8 +119,9 @@ std::string DealJson(const std::string& file, int seed) {
     auto importer = PlayedRound::ImportFile(file);
     auto round = Core::MakeShared<PlayedRound>();
     round->Start(*importer, seed, PlayedRound::OPEN_SLOTS);
+    // The deal is what the board holds: a tile the level lists but never places is no part of it.
     std::vector<Core::Shared<MjTile>> tiles;
-    for (const auto& [id, tile] : round->Round().MechApi().TilesById()) tiles.push_back(tile);
+    for (const auto& tile : round->Round().FindMech<MjBoardMech>()->Tiles()) tiles.push_back(tile);
     std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
     std::string json = "[";
     for (std::size_t i = 0; i < tiles.size(); ++i) {
