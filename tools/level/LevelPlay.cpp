@@ -81,7 +81,8 @@ bool PlayedRound::Settle() {
     // A replay being played back settles only after its last action.
     const int limit = std::max(_round->PassedTime(), _playbackEnd) + MAX_SETTLE_TIME;
     while (_round->IsReplayPlaybackMode() || !_round->AreAllMechIsStable()) {
-        if (_round->MechApi().FailProlongMech->DecisionPending()) return true;
+        // The question waits for an answer; a replay still being played back may give it later.
+        if (!_round->IsReplayPlaybackMode() && _round->MechApi().FailProlongMech->DecisionPending()) return true;
         if (_round->PassedTime() >= limit) return false;
         _round->Update(WAIT_STEP);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/replay/BaseLevelReplay.h"
@@ -7,6 +8,7 @@
 #include "engine/core/replay/BaseReplayEncoder.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/api/MechApi.h"
+#include "engine/rules/finish/FailProlongMech.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
@@ -124,6 +126,35 @@ TEST_F(ReplayPlaybackTest, TheExampleTextPlaysLikeThePicksItRecords) {
     EXPECT_EQ(Board(played->Round()), Board(live->Round()));
     EXPECT_EQ(played->Outcome(), live->Outcome());
     EXPECT_EQ(Game::PlayReplay(kLevel, text), live->Outcome());
+}
+
+// A replay that answers the offer to continue goes on past the question when played back.
+TEST_F(ReplayPlaybackTest, AnAnsweredContinueQuestionPlaysOn) {
+    auto live = Core::MakeShared<Game::PlayedRound>();
+    live->Start(*importer, 9, Game::PlayedRound::OPEN_SLOTS);
+    auto& prolong = *live->Round().MechApi().FailProlongMech;
+    // Fill the bar without ever making a triple until the round asks to continue.
+    while (!prolong.DecisionPending()) {
+        const auto tiles = live->PickableTiles();
+        const auto fresh = std::find_if(tiles.begin(), tiles.end(),
+                                        [&](const auto& tile) { return live->BarCountOfMark(tile->MarkId()) < 2; });
+        ASSERT_NE(fresh, tiles.end());
+        ASSERT_TRUE(live->Pick((*fresh)->Id()));
+        ASSERT_TRUE(live->Settle());
+    }
+    live->Round().Update(2000);  // the player thinks it over
+    ASSERT_TRUE(live->Round().TryTriggerInputAction(Core::MakeShared<AnswerProlongAction>(true)));
+    ASSERT_TRUE(live->Settle());
+    ASSERT_EQ(live->Outcome(), Game::RoundOutcome::Unfinished);
+    const std::string text = live->EncodedReplay();
+
+    auto played = Core::MakeShared<Game::PlayedRound>();
+    played->Start(*importer, 1, Game::PlayedRound::OPEN_SLOTS, Decode(text));
+    ASSERT_TRUE(played->Settle());
+    EXPECT_FALSE(played->Round().IsReplayPlaybackMode());
+    EXPECT_EQ(played->Outcome(), Game::RoundOutcome::Unfinished);
+    EXPECT_EQ(played->EncodedReplay(), text);
+    EXPECT_EQ(Game::PlayReplay(kLevel, text), Game::RoundOutcome::Unfinished);
 }
 
 TEST_F(ReplayPlaybackTest, ActionsOfOneMillisecondRunTogetherInTheirOrder) {
