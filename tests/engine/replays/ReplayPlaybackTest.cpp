@@ -97,7 +97,7 @@ std::vector<std::tuple<int, float, float, int, int>> Board(LevelRound& round) {
     return board;
 }
 
-// The documented example text (seed 12345, tile 5 at 1200 ms, tile 20 at 1500 ms) plays the
+// The worked example text (seed 12345, tile 5 at 1200 ms, tile 20 at 1500 ms) plays the
 // round a player gets by making those two picks at those times.
 TEST_F(ReplayPlaybackTest, TheExampleTextPlaysLikeThePicksItRecords) {
     const std::string text = "RLMX020003000100003039000204B015012C1Z140100070F";
