@@ -142,6 +142,7 @@ TEST_F(ReplayPlaybackTest, AnAnsweredContinueQuestionPlaysOn) {
         ASSERT_TRUE(live->Pick((*fresh)->Id()));
         ASSERT_TRUE(live->Settle());
     }
+    const std::string unanswered = live->EncodedReplay();
     live->Round().Update(2000);  // the player thinks it over
     ASSERT_TRUE(live->Round().TryTriggerInputAction(Core::MakeShared<AnswerProlongAction>(true)));
     ASSERT_TRUE(live->Settle());
@@ -155,6 +156,8 @@ TEST_F(ReplayPlaybackTest, AnAnsweredContinueQuestionPlaysOn) {
     EXPECT_EQ(played->Outcome(), Game::RoundOutcome::Unfinished);
     EXPECT_EQ(played->EncodedReplay(), text);
     EXPECT_EQ(Game::PlayReplay(kLevel, text), Game::RoundOutcome::Unfinished);
+    // Without the answer the question stands and the round counts as lost.
+    EXPECT_EQ(Game::PlayReplay(kLevel, unanswered), Game::RoundOutcome::Failed);
 }
 
 TEST_F(ReplayPlaybackTest, ActionsOfOneMillisecondRunTogetherInTheirOrder) {
