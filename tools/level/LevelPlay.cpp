@@ -81,7 +81,8 @@ bool PlayedRound::Settle() {
     // A replay being played back settles only after its last action.
     const int limit = std::max(_round->PassedTime(), _playbackEnd) + MAX_SETTLE_TIME;
     while (_round->IsReplayPlaybackMode() || !_round->AreAllMechIsStable()) {
-        if (_round->MechApi().FailProlongMech->DecisionPending()) return true;
+        // The question waits for an answer; a replay still being played back may give it later.
+        if (!_round->IsReplayPlaybackMode() && _round->MechApi().FailProlongMech->DecisionPending()) return true;
         if (_round->PassedTime() >= limit) return false;
         _round->Update(WAIT_STEP);
     }
@@ -119,8 +120,9 @@ std::string DealJson(const std::string& file, int seed) {
     auto importer = PlayedRound::ImportFile(file);
     auto round = Core::MakeShared<PlayedRound>();
     round->Start(*importer, seed, PlayedRound::OPEN_SLOTS);
+    // The deal is what the board holds: a tile the level lists but never places is no part of it.
     std::vector<Core::Shared<MjTile>> tiles;
-    for (const auto& [id, tile] : round->Round().MechApi().TilesById()) tiles.push_back(tile);
+    for (const auto& tile : round->Round().FindMech<MjBoardMech>()->Tiles()) tiles.push_back(tile);
     std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
     std::string json = "[";
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -54,9 +54,9 @@ public:
     /// round does not load.
     void Start(Engines::IBaseLevelImporter& importer, int seed, int slots,
                const Core::Shared<Engines::BaseReplay>& playback = nullptr);
-    /// Updates until the round is settled (nothing scheduled, playback over) or stuck waiting for
-    /// the answer to continue; false when it did not settle within MAX_SETTLE_TIME (after the
-    /// last action of a replay being played back).
+    /// Updates until the round is settled (nothing scheduled, playback over) or, with no replay
+    /// action left to answer it, stuck waiting for the answer to continue; false when it did not settle within
+    /// MAX_SETTLE_TIME (after the last action of a replay being played back).
     bool Settle();
     RoundOutcome Outcome() const;
     /// Board tiles that may be picked now: uncovered and at rest.

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "engine/level/LevelTestSupport.h"
 
 namespace {
 
@@ -46,6 +50,26 @@ TEST(LevelToolTest, SolvesAndReplaysWhatItSolved) {
     EXPECT_EQ(deal.code, 0);
     EXPECT_EQ(deal.out.rfind("[{\"id\":", 0), 0u) << deal.out;
     EXPECT_EQ(deal.out, Tool(std::string("deal ") + kLevel + " 31").out);
+}
+
+// The deal lists the board: a tile the simple-tile block names but nothing places is left out.
+TEST(LevelToolTest, TheDealListsOnlyPlacedTiles) {
+    using namespace Quorlin::Engines::LevelTesting;
+    const auto placed = FlatTiles(12);
+    auto file = StandardLevel(placed);
+    file.data.blocks[3].data = TileIds(FlatTiles(13));  // ids 1..13, only 1..12 placed
+    const auto path = std::filesystem::temp_directory_path() / "unplaced_tile_level.json";
+    std::ofstream(path) << file.Text();
+
+    const ToolRun deal = Tool("deal " + path.string() + " 5");
+    std::filesystem::remove(path);
+    ASSERT_EQ(deal.code, 0) << deal.out;
+    EXPECT_EQ(deal.out.find("\"id\":13,"), std::string::npos) << deal.out;
+    EXPECT_NE(deal.out.find("{\"id\":12,\"row\":"), std::string::npos) << deal.out;
+    std::size_t entries = 0;
+    for (std::size_t at = deal.out.find("\"id\""); at != std::string::npos; at = deal.out.find("\"id\"", at + 1))
+        ++entries;
+    EXPECT_EQ(entries, placed.size());
 }
 
 TEST(LevelToolTest, BadInputGetsOneLineAndCodeTwo) {

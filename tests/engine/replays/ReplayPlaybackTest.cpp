@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/core/replay/BaseReplayDecoder.h"
 #include "engine/core/replay/BaseReplayEncoder.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/api/MechApi.h"
+#include "engine/rules/finish/FailProlongMech.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
@@ -83,6 +87,77 @@ TEST_F(ReplayPlaybackTest, ACopiedReplayGivesTheSameDealMovesAndResult) {
     half->Start(*importer, 1, Game::PlayedRound::OPEN_SLOTS, cut);
     ASSERT_TRUE(half->Settle());
     EXPECT_EQ(half->Outcome(), Game::RoundOutcome::Unfinished);
+}
+
+// Where every tile is and which mark it shows, once the round has settled.
+std::vector<std::tuple<int, float, float, int, int>> Board(LevelRound& round) {
+    std::vector<std::tuple<int, float, float, int, int>> board;
+    for (const auto& [id, tile] : round.MechApi().TilesById())
+        board.emplace_back(id, tile->LogicalPos().row, tile->LogicalPos().col, tile->LayerIndex(), tile->MarkId());
+    return board;
+}
+
+// The worked example text (seed 12345, tile 5 at 1200 ms, tile 20 at 1500 ms) plays the
+// round a player gets by making those two picks at those times.
+TEST_F(ReplayPlaybackTest, TheExampleTextPlaysLikeThePicksItRecords) {
+    const std::string text = "RLMX020003000100003039000204B015012C1Z140100070F";
+    auto live = Core::MakeShared<Game::PlayedRound>();
+    live->Start(*importer, 12345, Game::PlayedRound::OPEN_SLOTS);
+    const auto deal = Deal(live->Round());
+    live->Round().Update(1200);
+    EXPECT_TRUE(live->Pick(5));
+    live->Round().Update(300);
+    const bool secondTaken = live->Pick(20);  // taken or refused, the playback must do the same
+    ASSERT_TRUE(live->Settle());
+
+    auto played = Core::MakeShared<Game::PlayedRound>();
+    played->Start(*importer, 1, Game::PlayedRound::OPEN_SLOTS, Decode(text));
+    EXPECT_EQ(Deal(played->Round()), deal);
+    ASSERT_TRUE(played->Settle());
+    const auto& log = played->Round().MechApi().InputMech->GetActionLogItems();
+    const auto& liveLog = live->Round().MechApi().InputMech->GetActionLogItems();
+    ASSERT_EQ(liveLog.size(), secondTaken ? 2u : 1u);
+    ASSERT_EQ(log.size(), liveLog.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i].time, liveLog[i].time);
+        EXPECT_EQ(log[i].action->id, InputActionId::BOARD_PICK);
+    }
+    EXPECT_EQ(log[0].time, 1200);
+    EXPECT_EQ(Board(played->Round()), Board(live->Round()));
+    EXPECT_EQ(played->Outcome(), live->Outcome());
+    EXPECT_EQ(Game::PlayReplay(kLevel, text), live->Outcome());
+}
+
+// A replay that answers the offer to continue goes on past the question when played back.
+TEST_F(ReplayPlaybackTest, AnAnsweredContinueQuestionPlaysOn) {
+    auto live = Core::MakeShared<Game::PlayedRound>();
+    live->Start(*importer, 9, Game::PlayedRound::OPEN_SLOTS);
+    auto& prolong = *live->Round().MechApi().FailProlongMech;
+    // Fill the bar without ever making a triple until the round asks to continue.
+    while (!prolong.DecisionPending()) {
+        const auto tiles = live->PickableTiles();
+        const auto fresh = std::find_if(tiles.begin(), tiles.end(),
+                                        [&](const auto& tile) { return live->BarCountOfMark(tile->MarkId()) < 2; });
+        ASSERT_NE(fresh, tiles.end());
+        ASSERT_TRUE(live->Pick((*fresh)->Id()));
+        ASSERT_TRUE(live->Settle());
+    }
+    const std::string unanswered = live->EncodedReplay();
+    live->Round().Update(2000);  // the player thinks it over
+    ASSERT_TRUE(live->Round().TryTriggerInputAction(Core::MakeShared<AnswerProlongAction>(true)));
+    ASSERT_TRUE(live->Settle());
+    ASSERT_EQ(live->Outcome(), Game::RoundOutcome::Unfinished);
+    const std::string text = live->EncodedReplay();
+
+    auto played = Core::MakeShared<Game::PlayedRound>();
+    played->Start(*importer, 1, Game::PlayedRound::OPEN_SLOTS, Decode(text));
+    ASSERT_TRUE(played->Settle());
+    EXPECT_FALSE(played->Round().IsReplayPlaybackMode());
+    EXPECT_EQ(played->Outcome(), Game::RoundOutcome::Unfinished);
+    EXPECT_EQ(played->EncodedReplay(), text);
+    EXPECT_EQ(Game::PlayReplay(kLevel, text), Game::RoundOutcome::Unfinished);
+    // Without the answer the question stands and the round counts as lost.
+    EXPECT_EQ(Game::PlayReplay(kLevel, unanswered), Game::RoundOutcome::Failed);
 }
 
 TEST_F(ReplayPlaybackTest, ActionsOfOneMillisecondRunTogetherInTheirOrder) {
