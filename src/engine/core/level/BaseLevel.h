@@ -17,12 +17,10 @@ class IBaseLevelImporter;
 
 /// One level page in memory: the seed, the replay setting, the optional mechs it uses and one
 /// record per mech with level data. Filled by Import, read by the mechs while a round loads.
-class BaseLevel {
+class BaseLevel : public Core::Object {
 public:
     BaseLevel();
-    virtual ~BaseLevel();
-    BaseLevel(const BaseLevel&) = delete;
-    BaseLevel& operator=(const BaseLevel&) = delete;
+    ~BaseLevel() override;
 
     int RandomSeed() const { return _randomSeed; }
     void SetRandomSeed(int seed) { _randomSeed = seed; }

@@ -11,7 +11,7 @@ namespace Quorlin::Engines {
 BaseReplayController::BaseReplayController(BaseLevelRound& levelRound) : _levelRound(&levelRound) {}
 
 void BaseReplayController::Load(BaseLevel& level) {
-    _loadedLevel = &level;
+    _loadedLevel = Core::Ref<BaseLevel>(&level);
     const auto& setting = level.Replay();
     _mode = setting.Mode();
     if (_mode == ReplayMode::Record) return;
@@ -69,7 +69,7 @@ void BaseReplayController::GetReplay(BaseReplay& output) const {
 
 void BaseReplayController::Clear() {
     _inputMech.Reset();
-    _loadedLevel = nullptr;
+    _loadedLevel.Reset();
     _playbackReplay.Reset();
     _playbackInputActionLogItemsCount = 0;
     _nextPlaybackActionIndex = 0;

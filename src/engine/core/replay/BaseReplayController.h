@@ -45,7 +45,7 @@ private:
 
     Core::Ref<BaseLevelRound> _levelRound;
     Core::Ref<IBaseInputMech> _inputMech;
-    BaseLevel* _loadedLevel = nullptr;  ///< from Load until Clear
+    Core::Ref<BaseLevel> _loadedLevel;  ///< from Load until Clear
     ReplayMode _mode = ReplayMode::Record;
     int _nextPlaybackActionIndex = 0;
     Core::Shared<BaseReplay> _playbackReplay;  ///< its action list is the one fed
