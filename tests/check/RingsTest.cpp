@@ -34,7 +34,7 @@ TEST(Rings, IncludesPointDown) {
         {"shell/ScreenManager.cpp", "level/LevelScreen.h", true},
         {"library/Library.cpp", "player/Player.h", false},
         {"engine/core/Round.cpp", "base/Ref.h", true},
-        {"engine/core/Round.cpp", "engine/rules/Bar.h", true},
+        {"engine/core/Round.cpp", "engine/rules/Bar.h", false},
         {"engine/rules/Bar.cpp", "engine/core/Round.h", true},
         {"engine/core/Round.cpp", "stage/scene/Node.h", false},
         {"engine/core/Round.cpp", "engine/view/BoardView.h", false},

@@ -55,6 +55,9 @@ std::optional<std::string> CheckInclude(std::string_view fromPath, std::string_v
     if (!toRing) return std::nullopt;  // not one of ours
     if (BaseOnlyFolder(fromPath) && toFolder != "base" && !BaseOnlyFolder(include))
         return std::string(*BaseOnlyFolder(fromPath)) + " may include base only";
+    // The engine's core knows no game: the rules build on it, never the other way round.
+    if (StartsWithFolder(fromPath, "engine/core") && StartsWithFolder(include, "engine/rules"))
+        return std::string("engine/core may not include engine/rules");
     if (*toRing > *fromRing)
         return std::string(fromFolder) + " may not include " + std::string(toFolder) + " (a higher ring)";
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "engine/core/grid/GridDir.h"
 #include "engine/core/level/BoardLevelMech.h"
+#include "engine/core/levelfile/BoardMechBlocks.h"
 #include "engine/core/replay/BaseLevelReplay.h"
 #include "engine/level/LevelTestSupport.h"
 #include "engine/rules/level/BarLevelMech.h"
@@ -13,7 +14,6 @@
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/level/TileStackLevelMech.h"
 #include "engine/rules/levelfile/BackupLevelImporter.h"
-#include "engine/rules/levelfile/BoardMechBlocks.h"
 #include "engine/rules/levelfile/LevelImporterFactory.h"
 #include "engine/rules/levelfile/MjBoardMechBlocks.h"
 #include "engine/rules/levelfile/TileStackMechBlocks.h"

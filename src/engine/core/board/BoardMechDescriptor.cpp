@@ -3,7 +3,7 @@
 #include "engine/core/BaseM3.h"
 #include "engine/core/board/BaseBoardMech.h"
 #include "engine/core/level/BoardLevelMech.h"
-#include "engine/rules/levelfile/BoardMechBlocks.h"
+#include "engine/core/levelfile/BoardMechBlocks.h"
 
 namespace Quorlin::Engines {
 

@@ -1,6 +1,6 @@
 #include "engine/core/level/IBaseLevelImporter.h"
 
-#include "engine/rules/levelfile/LevelFileErrors.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

@@ -1,10 +1,10 @@
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 
+#include "engine/core/levelfile/BlockImporter.h"
 #include "engine/rules/MechId.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/level/MjBoardLevelMech.h"
-#include "engine/rules/levelfile/BlockImporter.h"
 #include "engine/rules/levelfile/BlockImporters.h"
 
 namespace Quorlin::Engines {

@@ -1,10 +1,10 @@
 #include "engine/rules/hidden/HiddenTileMechDescriptor.h"
 
+#include "engine/core/levelfile/BlockImporter.h"
 #include "engine/rules/MechId.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/hidden/HiddenTileMech.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
-#include "engine/rules/levelfile/BlockImporter.h"
 #include "engine/rules/levelfile/BlockImporters.h"
 
 namespace Quorlin::Engines {

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
 #include "engine/rules/level/TileStackLevelMech.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

@@ -1,7 +1,7 @@
 #include "engine/rules/levelfile/BackupLevelImporter.h"
 
+#include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/rules/levelfile/BaseBlockImporterFactory.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

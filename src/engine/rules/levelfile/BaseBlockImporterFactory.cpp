@@ -6,9 +6,9 @@
 #include "engine/core/grid/GridRect.h"
 #include "engine/core/level/BoardLevelMech.h"
 #include "engine/core/level/IBaseLevelImporter.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/levelfile/LevelData.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/grid/GridDir.h"
-#include "engine/rules/levelfile/BoardMechBlocks.h"
+#include "engine/core/levelfile/BoardMechBlocks.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
+#include "engine/rules/levelfile/HalfStepPoint.h"
 #include "engine/rules/levelfile/HiddenTileMechBlocks.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 #include "engine/rules/levelfile/MjBoardMechBlocks.h"
 #include "engine/rules/levelfile/ShuffleMechBlocks.h"
 #include "engine/rules/levelfile/SimpleTileMechBlocks.h"
@@ -16,24 +17,6 @@ namespace Quorlin::Engines {
 
 using Core::MakeShared;
 using Core::Shared;
-
-BoardMechBlockImporterV1::BoardMechBlockImporterV1() : BlockImporter(BaseMechId::BOARD) {}
-
-GridRect BoardMechBlockImporterV1::GetBoardArea() const { return GridRect(0, 0, AREA_ROW_COUNT, AREA_COL_COUNT); }
-
-GridVector BoardMechBlockImporterV1::EditorCellDelta() const { return GridVector::ZERO; }
-
-std::vector<GridCell> BoardMechBlockImporterV1::EnumerateEnabledBoardCells() const {
-    return CellsOfArea(_boardArea, Data().cells, "BoardMechBlockImporterV1");
-}
-
-GridRect BoardAreaOfSize(int rowCount, int colCount) {
-    auto inRange = [](int count) { return count >= 0 && count <= LevelFileLimits::MAX_BOARD_SIDE; };
-    if (!inRange(rowCount) || !inRange(colCount))
-        ThrowLevelFileError("BoardMechBlockImporter",
-                            fmt::format("board size {}x{} is out of range!", rowCount, colCount));
-    return GridRect(0, 0, rowCount, colCount);
-}
 
 int CheckedVariationCount(int variationCount) {
     if (variationCount < 0 || variationCount > LevelFileLimits::MAX_VARIATION_COUNT)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/levelfile/BlockImporter.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/MechId.h"
 #include "engine/rules/level/HiddenTileLevelMech.h"
-#include "engine/rules/levelfile/BlockImporter.h"
 
 namespace Quorlin::Engines {
 

@@ -4,10 +4,10 @@
 
 #include "base/Json.h"
 #include "engine/core/BaseM3.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/levelfile/BaseBlockImporterFactory.h"
 #include "engine/rules/levelfile/LevelData.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

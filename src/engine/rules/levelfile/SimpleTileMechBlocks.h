@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/levelfile/BlockImporter.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/MechId.h"
 #include "engine/rules/level/SimpleTileLevelMech.h"
-#include "engine/rules/levelfile/BlockImporter.h"
 
 namespace Quorlin::Engines {
 

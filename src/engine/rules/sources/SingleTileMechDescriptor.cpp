@@ -1,9 +1,9 @@
 #include "engine/rules/sources/SingleTileMechDescriptor.h"
 
+#include "engine/core/levelfile/BlockImporter.h"
 #include "engine/rules/MechId.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/level/SingleTileLevelMech.h"
-#include "engine/rules/levelfile/BlockImporter.h"
 #include "engine/rules/levelfile/BlockImporters.h"
 #include "engine/rules/sources/SingleTileMech.h"
 

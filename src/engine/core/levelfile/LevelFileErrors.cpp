@@ -1,20 +1,12 @@
-#include "engine/rules/levelfile/LevelFileErrors.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/M3Exception.h"
 #include "engine/core/grid/GridCell.h"
-#include "engine/core/grid/GridPoint.h"
 #include "engine/core/grid/GridRect.h"
-#include "engine/rules/board/MjBoardMechDescriptor.h"
 
 namespace Quorlin::Engines {
-
-namespace {
-// The fine grid of tile positions has two points per cell of the mahjong board's fixed area.
-constexpr int FINE_GRID_COLUMNS = MjBoardMechDescriptor::BOARD_AREA.colCount * 2;
-constexpr float HALF_STEP = 0.5f;
-}  // namespace
 
 void ThrowLevelFileError(std::string_view sender, const std::string& message, int code) {
     throw M3Exception(std::string(sender), message, std::string(), code);
@@ -31,11 +23,6 @@ std::vector<GridCell> CellsOfArea(const GridRect& area, const std::vector<int>& 
         cells.push_back(area.GetCellByIndex(number));
     }
     return cells;
-}
-
-GridPoint HalfStepPoint(int number) {
-    return GridPoint(static_cast<float>(number / FINE_GRID_COLUMNS) * HALF_STEP,
-                     static_cast<float>(number % FINE_GRID_COLUMNS) * HALF_STEP);
 }
 
 }  // namespace Quorlin::Engines

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "engine/core/level/BoardLevelMech.h"
+#include "engine/core/levelfile/BlockImporter.h"
+#include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
-#include "engine/rules/MechId.h"
-#include "engine/rules/levelfile/BlockImporter.h"
-#include "engine/rules/levelfile/LevelFileErrors.h"
 
 namespace Quorlin::Engines {
 

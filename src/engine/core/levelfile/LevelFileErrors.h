@@ -7,7 +7,6 @@
 namespace Quorlin::Engines {
 
 struct GridCell;
-struct GridPoint;
 struct GridRect;
 
 /// Level-file error codes carried by the engine error (M3Exception::Code).
@@ -34,9 +33,5 @@ constexpr int MAX_VARIATION_COUNT = 1000;  ///< marks the generator may deal
 
 /// The cells numbered row by row over the area; a number outside it is a level-file error.
 std::vector<GridCell> CellsOfArea(const GridRect& area, const std::vector<int>& numbers, std::string_view sender);
-
-/// Positions of single tiles and stacks are numbered over a grid twice as fine as the
-/// mahjong board's fixed area: number p is the point ((p / columns) / 2, (p mod columns) / 2).
-GridPoint HalfStepPoint(int number);
 
 }  // namespace Quorlin::Engines
