@@ -39,8 +39,8 @@ private:
         std::string info;
     };
 
-    // The tween runner catches this, logs it as an exception and drops the tween.
-    // TODO(framework): the error collector turns that exception entry into an error report.
+    // The tween runner catches this, logs it as an exception and drops the tween; the error
+    // reports hear every exception entry through the log's listener, so nothing more is called here.
     [[noreturn]] void Fail() const { throw TweenTargetError(Message()); }
 
     std::shared_ptr<const Record> _record;

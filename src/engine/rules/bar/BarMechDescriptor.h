@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/rules/MechDescriptor.h"
+#include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// Describes the bar mech.
-class BarMechDescriptor : public MechDescriptor {
+class BarMechDescriptor : public MechDescriptorOf<BarMechDescriptor> {
 public:
+    static constexpr int ID = MechId::BAR;
+    static constexpr std::string_view NAME = "bar";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Optional;
+
     /// Slot places, the lockable one included.
     static constexpr int SIZE = 8;
     /// Cells between slot centres.
@@ -16,11 +22,7 @@ public:
     /// The row of the slot centres.
     static constexpr float BASE_CENTER_ROW = 12.0f;
 
-    int Id() const override;
-    std::string Name() const override;
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override;
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override;
     Core::Shared<BaseLevelMech> CreateLevelMech() const override;
 };
 

@@ -9,13 +9,7 @@
 
 namespace Quorlin::Engines {
 
-int MjBoardMechDescriptor::Id() const { return MechId::MJ_BOARD; }
-std::string MjBoardMechDescriptor::Name() const { return "mj-board"; }
 Core::Shared<BaseMech> MjBoardMechDescriptor::CreateMech() const { return Core::MakeShared<MjBoardMech>(); }
-InLevelIncludingPolicy MjBoardMechDescriptor::InLevelIncludingPolicy() const { return InLevelIncludingPolicy::Always; }
-LevelDataImportingPolicy MjBoardMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Always;
-}
 Core::Shared<BaseLevelMech> MjBoardMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<MjBoardLevelMech>();
 }

@@ -6,14 +6,6 @@
 
 namespace Quorlin::Engines {
 
-int BoostActionMechDescriptor::Id() const { return MechId::BOOST_ACTION; }
-std::string BoostActionMechDescriptor::Name() const { return "boost-action"; }
 Core::Shared<BaseMech> BoostActionMechDescriptor::CreateMech() const { return Core::MakeShared<BoostActionMech>(); }
-InLevelIncludingPolicy BoostActionMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Always;
-}
-LevelDataImportingPolicy BoostActionMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Never;
-}
 
 }  // namespace Quorlin::Engines

@@ -3,19 +3,21 @@
 #include <string>
 
 #include "engine/rules/MechDescriptor.h"
+#include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// Describes the boost-action mech.
-class BoostActionMechDescriptor : public MechDescriptor {
+class BoostActionMechDescriptor : public MechDescriptorOf<BoostActionMechDescriptor> {
 public:
+    static constexpr int ID = MechId::BOOST_ACTION;
+    static constexpr std::string_view NAME = "boost-action";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Never;
+
     static constexpr int SEND_TO_EXTRA_BOARD_TILE_COUNT = 3;
 
-    int Id() const override;
-    std::string Name() const override;
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override;
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override;
 };
 
 }  // namespace Quorlin::Engines

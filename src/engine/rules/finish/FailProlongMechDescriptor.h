@@ -3,17 +3,19 @@
 #include <string>
 
 #include "engine/rules/MechDescriptor.h"
+#include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// Describes the fail-prolong mech.
-class FailProlongMechDescriptor : public MechDescriptor {
+class FailProlongMechDescriptor : public MechDescriptorOf<FailProlongMechDescriptor> {
 public:
-    int Id() const override;
-    std::string Name() const override;
+    static constexpr int ID = MechId::FAIL_PROLONG;
+    static constexpr std::string_view NAME = "fail-prolong";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Never;
+
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override;
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override;
 };
 
 }  // namespace Quorlin::Engines

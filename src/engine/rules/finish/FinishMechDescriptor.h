@@ -3,17 +3,19 @@
 #include <string>
 
 #include "engine/rules/MechDescriptor.h"
+#include "engine/rules/MechId.h"
 
 namespace Quorlin::Engines {
 
 /// Describes the finish mech.
-class FinishMechDescriptor : public MechDescriptor {
+class FinishMechDescriptor : public MechDescriptorOf<FinishMechDescriptor> {
 public:
-    int Id() const override;
-    std::string Name() const override;
+    static constexpr int ID = MechId::FINISH;
+    static constexpr std::string_view NAME = "finish";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Never;
+
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override;
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override;
 };
 
 }  // namespace Quorlin::Engines

@@ -9,15 +9,7 @@
 
 namespace Quorlin::Engines {
 
-int HiddenTileMechDescriptor::Id() const { return MechId::HIDDEN_TILE; }
-std::string HiddenTileMechDescriptor::Name() const { return "hidden-tile"; }
 Core::Shared<BaseMech> HiddenTileMechDescriptor::CreateMech() const { return Core::MakeShared<HiddenTileMech>(); }
-InLevelIncludingPolicy HiddenTileMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Optional;
-}
-LevelDataImportingPolicy HiddenTileMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Always;
-}
 Core::Shared<BaseLevelMech> HiddenTileMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<HiddenTileLevelMech>();
 }

@@ -6,17 +6,14 @@
 namespace Quorlin::Engines {
 
 /// The input mech: in every round, with no level data.
-class InputMechDescriptor : public MechDescriptor {
+class InputMechDescriptor : public MechDescriptorOf<InputMechDescriptor> {
 public:
-    int Id() const override { return MechId::INPUT; }
-    std::string Name() const override { return "input"; }
+    static constexpr int ID = MechId::INPUT;
+    static constexpr std::string_view NAME = "input";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Never;
+
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override {
-        return Engines::InLevelIncludingPolicy::Always;
-    }
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override {
-        return Engines::LevelDataImportingPolicy::Never;
-    }
 };
 
 }  // namespace Quorlin::Engines

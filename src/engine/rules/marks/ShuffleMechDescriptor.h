@@ -6,17 +6,14 @@
 namespace Quorlin::Engines {
 
 /// The shuffle: in every round, and every level file carries its block.
-class ShuffleMechDescriptor : public MechDescriptor {
+class ShuffleMechDescriptor : public MechDescriptorOf<ShuffleMechDescriptor> {
 public:
-    int Id() const override { return MechId::SHUFFLE; }
-    std::string Name() const override { return "shuffle"; }
+    static constexpr int ID = MechId::SHUFFLE;
+    static constexpr std::string_view NAME = "shuffle";
+    static constexpr auto IN_LEVEL = Engines::InLevelIncludingPolicy::Always;
+    static constexpr auto LEVEL_DATA = Engines::LevelDataImportingPolicy::Always;
+
     Core::Shared<BaseMech> CreateMech() const override;
-    Engines::InLevelIncludingPolicy InLevelIncludingPolicy() const override {
-        return Engines::InLevelIncludingPolicy::Always;
-    }
-    Engines::LevelDataImportingPolicy LevelDataImportingPolicy() const override {
-        return Engines::LevelDataImportingPolicy::Always;
-    }
     Core::Shared<BaseLevelMech> CreateLevelMech() const override;
     Core::Shared<IBlockImporter> CreateDataBlockImporter(int blockVersion) const override;
 };

@@ -7,15 +7,7 @@
 
 namespace Quorlin::Engines {
 
-int GoldenShellMechDescriptor::Id() const { return MechId::GOLDEN_SHELL; }
-std::string GoldenShellMechDescriptor::Name() const { return "golden-shell"; }
 Core::Shared<BaseMech> GoldenShellMechDescriptor::CreateMech() const { return Core::MakeShared<GoldenShellMech>(); }
-InLevelIncludingPolicy GoldenShellMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Always;
-}
-LevelDataImportingPolicy GoldenShellMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Optional;
-}
 Core::Shared<BaseLevelMech> GoldenShellMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<GoldenShellLevelMech>();
 }

@@ -9,15 +9,7 @@
 
 namespace Quorlin::Engines {
 
-int SimpleTileMechDescriptor::Id() const { return MechId::SIMPLE_TILE; }
-std::string SimpleTileMechDescriptor::Name() const { return "simple-tile"; }
 Core::Shared<BaseMech> SimpleTileMechDescriptor::CreateMech() const { return Core::MakeShared<SimpleTileMech>(); }
-InLevelIncludingPolicy SimpleTileMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Always;
-}
-LevelDataImportingPolicy SimpleTileMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Always;
-}
 Core::Shared<BaseLevelMech> SimpleTileMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<SimpleTileLevelMech>();
 }

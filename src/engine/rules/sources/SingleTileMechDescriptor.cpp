@@ -9,15 +9,7 @@
 
 namespace Quorlin::Engines {
 
-int SingleTileMechDescriptor::Id() const { return MechId::SINGLE_TILE; }
-std::string SingleTileMechDescriptor::Name() const { return "single-tile"; }
 Core::Shared<BaseMech> SingleTileMechDescriptor::CreateMech() const { return Core::MakeShared<SingleTileMech>(); }
-InLevelIncludingPolicy SingleTileMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Always;
-}
-LevelDataImportingPolicy SingleTileMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Always;
-}
 Core::Shared<BaseLevelMech> SingleTileMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<SingleTileLevelMech>();
 }

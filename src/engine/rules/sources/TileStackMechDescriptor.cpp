@@ -9,15 +9,7 @@
 
 namespace Quorlin::Engines {
 
-int TileStackMechDescriptor::Id() const { return MechId::TILE_STACK; }
-std::string TileStackMechDescriptor::Name() const { return "tile-stack"; }
 Core::Shared<BaseMech> TileStackMechDescriptor::CreateMech() const { return Core::MakeShared<TileStackMech>(); }
-InLevelIncludingPolicy TileStackMechDescriptor::InLevelIncludingPolicy() const {
-    return InLevelIncludingPolicy::Optional;
-}
-LevelDataImportingPolicy TileStackMechDescriptor::LevelDataImportingPolicy() const {
-    return LevelDataImportingPolicy::Always;
-}
 Core::Shared<BaseLevelMech> TileStackMechDescriptor::CreateLevelMech() const {
     return Core::MakeShared<TileStackLevelMech>();
 }
