@@ -258,6 +258,28 @@ void Unmark(const MjTileList& tiles) {
     for (const auto& tile : tiles) tile->SetMarkId(0);
 }
 
+// Deals the loaded round with the generator under test and again with its plain reference from
+// the same seed: the marks and the generator's final state must agree.
+template <class Generator, class Reference>
+void ExpectSameDealAsReference(LoadedRound& loaded, int seed, float coef, const std::string& label) {
+    auto& api = loaded.Api();
+    const int variations = api.MjBoardMech->VariationCount();
+
+    api.Random().SetSeed(seed);
+    Unmark(loaded.Tiles());
+    Generator generator(coef);
+    generator.Init(api);
+    ASSERT_EQ(generator.TryPostLoad(), 0) << label;
+    const auto dealt = Marks(loaded.Tiles());
+    const auto state = api.Random().CurrentSeed();
+
+    api.Random().SetSeed(seed);
+    Unmark(loaded.Tiles());
+    Reference(api, variations, coef).Run();
+    EXPECT_EQ(Marks(loaded.Tiles()), dealt) << label;
+    EXPECT_EQ(api.Random().CurrentSeed(), state) << label;
+}
+
 class MarkGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override { EnsureRegistry(); }
@@ -269,23 +291,9 @@ TEST_F(MarkGeneratorTest, ReverseDealDrawsExactlyAsThePlainAlgorithm) {
         for (int seed : {1, 17, 40000, 999999937}) {
             LoadedRound loaded(text, seed);
             ASSERT_EQ(loaded.code, 0) << path;
-            auto& api = loaded.Api();
-            const int variations = api.MjBoardMech->VariationCount();
             const float coef = loaded.level->GetMech<ShuffleLevelMech>(false)->DifficultyCoef();
-
-            api.Random().SetSeed(seed);
-            Unmark(loaded.Tiles());
-            ReverseShuffleHelper helper(coef);
-            helper.Init(api);
-            ASSERT_EQ(helper.TryPostLoad(), 0);
-            const auto dealt = Marks(loaded.Tiles());
-            const auto state = api.Random().CurrentSeed();
-
-            api.Random().SetSeed(seed);
-            Unmark(loaded.Tiles());
-            ReferenceReverseDeal(api, variations, coef).Run();
-            EXPECT_EQ(Marks(loaded.Tiles()), dealt) << path << " seed " << seed;
-            EXPECT_EQ(api.Random().CurrentSeed(), state) << path << " seed " << seed;
+            ExpectSameDealAsReference<ReverseShuffleHelper, ReferenceReverseDeal>(
+                loaded, seed, coef, path + " seed " + std::to_string(seed));
         }
     }
 }
@@ -401,22 +409,8 @@ TEST_F(MarkGeneratorTest, SmartDealDrawsExactlyAsThePlainAlgorithm) {
             for (int seed : {3, 2024}) {
                 LoadedRound loaded(text, seed);
                 ASSERT_EQ(loaded.code, 0) << path;
-                auto& api = loaded.Api();
-                const int variations = api.MjBoardMech->VariationCount();
-
-                api.Random().SetSeed(seed);
-                Unmark(loaded.Tiles());
-                SmartShuffleHelper helper(coef);
-                helper.Init(api);
-                ASSERT_EQ(helper.TryPostLoad(), 0);
-                const auto dealt = Marks(loaded.Tiles());
-                const auto state = api.Random().CurrentSeed();
-
-                api.Random().SetSeed(seed);
-                Unmark(loaded.Tiles());
-                ReferenceSmartDeal(api, variations, coef).Run();
-                EXPECT_EQ(Marks(loaded.Tiles()), dealt) << path << " coef " << coef << " seed " << seed;
-                EXPECT_EQ(api.Random().CurrentSeed(), state) << path << " coef " << coef << " seed " << seed;
+                ExpectSameDealAsReference<SmartShuffleHelper, ReferenceSmartDeal>(
+                    loaded, seed, coef, path + " coef " + std::to_string(coef) + " seed " + std::to_string(seed));
             }
         }
     }
