@@ -27,9 +27,12 @@ TEST_F(StoryRecordsTest, LocationIsActiveForTheCurrentOrAFirstCompletedChapter) 
         std::vector<int> completed;
         bool first, second, third;
     } cases[] = {
-        {10, {}, true, false, false},  {11, {}, false, true, false},   {11, {10}, true, true, false},
-        {12, {}, true, false, false},  {0, {12}, false, false, false},  // only the first chapter set in a location
-                                                                        // counts
+        {10, {}, true, false, false},
+        {11, {}, false, true, false},
+        {11, {10}, true, true, false},
+        {12, {}, true, false, false},
+        {0, {12}, false, false, false},  // only the first chapter set in a location
+                                         // counts
         {0, {11}, false, true, false},
     };
     for (const auto& c : cases) {
