@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "library/core/LibraryFileList.h"
+#include "library/core/LibrarySource.h"
+
+namespace Quorlin::Game {
+
+class LibrariesData;
+
+/// The local store of data sets: the saved copy "Library/Library.txt" with its trusted source URL,
+/// and the shipped copies it is restored from after an install, an update or a broken save.
+class LocalLibraryProvider {
+public:
+    enum class LibraryFileType { Txt = 0, Gz = 1 };
+    enum class FileLoaderType { File = 0, EngineWebRequest = 1 };
+    using Answer = Core::Callback<void(Core::Shared<LibrariesData> data, const std::string& url, LibrarySource source)>;
+
+    static constexpr const char* LOCAL_LIBRARY_URL_KEY = "localLibraryUrl";
+    static constexpr const char* LIBRARY_FOLDER = "Library";
+    static constexpr const char* LIBRARY_FILE = "Library.txt";
+    static constexpr const char* LIBRARY_LIST_FILE = "LibraryList.txt";
+    /// The largest data set a shipped gzip file may unpack to.
+    static constexpr std::size_t MAX_LIBRARY_BYTES = 64u << 20;
+
+    LocalLibraryProvider(LibraryFileType fileType = LibraryFileType::Gz,
+                         FileLoaderType loaderType = FileLoaderType::EngineWebRequest);
+
+    /// Answers exactly once: a data set or empty, the stored URL, and Cache or Embed.
+    /// With `forceRestore` the shipped copy is restored first whatever the saved copy holds.
+    void TryGetLibrariesData(Answer answer, bool forceRestore = false);
+
+    /// Writes the saved copy atomically; the URL is stored only when the file was written.
+    static bool SaveLibrariesData(const LibrariesData& data, const std::string& sourceUrl);
+    static std::int64_t GetAppVersionCode();
+    static std::string GetPreferredLocaleCode();
+    static std::string SavedCopyPath();
+
+private:
+    struct Load;
+    void Restore(Core::Callback<void()> done);
+    void Continue(const Core::Shared<Load>& load);
+    void ReadShipped(const std::string& name, Core::Callback<void(bool ok, std::string bytes)> done) const;
+    bool CopyShippedToTarget(const std::string& bytes) const;
+
+    LibraryFileType _fileType;
+    FileLoaderType _loaderType;
+    std::optional<LibraryGetFileListResponseData> _libraryFileList;
+};
+
+}  // namespace Quorlin::Game
