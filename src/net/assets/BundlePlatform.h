@@ -58,8 +58,10 @@ public:
 
     virtual bool CacheIsReady() = 0;
     /// Serves the bundle from the cache when this version is there, else downloads, checks and
-    /// stores it; `done` runs once (at once when served from the cache) unless the request is aborted.
-    virtual Core::Shared<BundleWebRequest> StartDownload(const Download& download, Opened done) = 0;
+    /// stores it; `done` runs once (at once when served from the cache). An aborted request
+    /// answers through its own abort handler instead.
+    virtual void StartDownload(const Download& download, const Core::Shared<BundleWebRequest>& request,
+                               Opened done) = 0;
     /// Every cached version of a bundle name.
     virtual std::vector<std::uint32_t> CachedVersions(const std::string& name) = 0;
     /// Removes every cached version of a name; false when the cache refuses.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Object.h"
@@ -17,14 +18,16 @@ public:
     bool IsDone() const { return _done; }
     bool IsAborted() const { return _aborted; }
 
-    /// Stops the download; its answer then reaches nobody.
+    /// Stops the download: its answer reaches nobody, and the abort handler runs once instead.
     void Abort();
     void SetHandle(Device::HttpHandle handle) { _handle = handle; }
+    void SetAbortHandler(std::function<void()> handler) { _onAbort = std::move(handler); }
     void MarkDone() { _done = true; }
 
 private:
     std::string _url;
     Device::HttpHandle _handle;
+    std::function<void()> _onAbort;
     bool _done = false;
     bool _aborted = false;
 };
