@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Fields.h"
+#include "base/Ref.h"
 
 namespace Quorlin::Game {
 
@@ -119,8 +120,9 @@ struct TargetingData {
 };
 
 /// One entry of a targeting set as stored: {"data": {...}}. A set is a list of these, evaluated
-/// in order by the player.
-struct ResponseTargeting {
+/// in order by the player; entries are shared, so each keeps its address while it is in use.
+class ResponseTargeting {
+public:
     static constexpr int DEFAULT_MINMAX_VALUE = -1;
     static constexpr int DEFAULT_INT_VALUE = -1;
 
@@ -129,6 +131,6 @@ struct ResponseTargeting {
 };
 
 /// A targeting set: a missing or empty set passes.
-using TargetingList = std::vector<ResponseTargeting>;
+using TargetingList = std::vector<Core::Shared<ResponseTargeting>>;
 
 }  // namespace Quorlin::Game
