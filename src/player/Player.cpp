@@ -147,8 +147,9 @@ void Player::InitLocalData() {
         if (_settings->Hash().empty()) GenerateHash();
         if (IsAdmin() && PlayerPorts::Restart) PlayerPorts::Restart->ShowDeveloperOverlay();
     }
-    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(
-        this, [this]() -> std::optional<int> { return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt; });
+    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(this, [this]() -> std::optional<int> {
+        return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt;
+    });
     LibraryModeChangedEvent.Raise();
 }
 
