@@ -11,7 +11,8 @@ namespace {
 
 class Plain : public Request<Response> {
 public:
-    Plain(std::string method, std::vector<std::pair<std::string, std::string>> args) : Request<Response>(method, false) {
+    Plain(std::string method, std::vector<std::pair<std::string, std::string>> args)
+        : Request<Response>(method, false) {
         for (const auto& [key, value] : args) AddArgument(key, value);
     }
 };
@@ -45,15 +46,30 @@ TEST_F(AddressTest, AddressesAndSignaturesFollowTheProtocol) {
         const char* url;
     };
     const Case cases[] = {
-        {"game.test:443", "", "ping", {},
+        {"game.test:443",
+         "",
+         "ping",
+         {},
          R"(https://game.test:443/lumora-and/ping?format={"serialize":"json"}&origin=&authvars={"platformId":"viewer-1","locale":"en"}&sig=d871218334e4b4d3849d627502065f3e)"},
-        {"game.test:443", "7", "sync.getData", {{"sessionId", "5"}},
+        {"game.test:443",
+         "7",
+         "sync.getData",
+         {{"sessionId", "5"}},
          R"(https://game.test:443/lumora-and/7/sync.getData?format={"serialize":"json"}&sessionId=5&origin=&authvars={"platformId":"viewer-1","locale":"en"}&sig=5a0d3963f7ea25a2b41cf95d4548e48f)"},
-        {"game.test:443", "", "echo", {{"text", "x y&z/\xC3\xBC"}},
+        {"game.test:443",
+         "",
+         "echo",
+         {{"text", "x y&z/\xC3\xBC"}},
          R"(https://game.test:443/lumora-and/echo?format={"serialize":"json"}&text=x+y%26z%2F%C3%BC&origin=&authvars={"platformId":"viewer-1","locale":"en"}&sig=2578a2511292e742f88464ba35d46117)"},
-        {"game.test:443", "", "ab.startV3", {{"fitAb", "[3,7]"}, {"version", "v1"}, {"sessionId", "1"}},
+        {"game.test:443",
+         "",
+         "ab.startV3",
+         {{"fitAb", "[3,7]"}, {"version", "v1"}, {"sessionId", "1"}},
          R"(https://game.test:443/lumora-and/ab.startV3?format={"serialize":"json"}&fitAb=%5B3%2C7%5D&version=v1&sessionId=1&origin=&authvars={"platformId":"viewer-1","locale":"en"}&sig=2da42edecce69d999e9507d53c1f068d)"},
-        {"", "", "ping", {},
+        {"",
+         "",
+         "ping",
+         {},
          R"(https://lumora.default.test:443/lumora-and/ping/?format={"serialize":"json"}&origin=&authvars={"platformId":"viewer-1","locale":"en"}&sig=d871218334e4b4d3849d627502065f3e)"},
     };
     for (const auto& c : cases) {
@@ -107,7 +123,8 @@ TEST_F(AddressTest, ARequestWithAnUnsafeAddressFailsWithoutGoingOut) {
     std::optional<RequestResult<Response>> result;
     Core::MakeShared<Plain>("ping", std::vector<std::pair<std::string, std::string>>{})
         ->PerformSend({}, true, false)
-        ->Handle(Core::Callback<void(RequestResult<Response>)>::Unowned([&](RequestResult<Response> r) { result = r; }));
+        ->Handle(
+            Core::Callback<void(RequestResult<Response>)>::Unowned([&](RequestResult<Response> r) { result = r; }));
     Settle();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->error->Code, RequestErrorCode::UnsafeAddress);
