@@ -119,6 +119,7 @@ private:
     std::string _caFile;
     std::string _signingKey;
     std::string _token;
+    std::vector<std::string> _abTests;
     int _port = 0;
     int _pid = 0;
 };
