@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/ShippedContent.h"
@@ -10,6 +8,7 @@
 #include "device/JavaBridge.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
+#include "framework/config/GameConfig.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -26,26 +25,17 @@ constexpr glm::vec2 kReferenceCanvas{1080.0f, 1920.0f};  // turned for landscape
 constexpr float kMatchShortSide = 0.5f;
 constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x22 / 255.0f, 0x38 / 255.0f, 1.0f};
 
-ConfigValues& MutableConfig() {
-    static ConfigValues values;
-    return values;
-}
-
-void ReadConfig(const std::string& path) {
-    MutableConfig().clear();
-    if (path.empty()) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the config file " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!Device::KeyValueStore::Decode(text.str(), MutableConfig(), error))
-        throw std::runtime_error(path + ": " + error);
+// The shipped settings with the --config file laid over them; the extra CA (a private test
+// host) is trusted before any call goes out.
+void ReadConfig(const AppOptions& options) {
+    auto config = Core::GameConfig::Read(options.content, options.config);
+    Device::Http::SetExtraCaFile(config.CaFile());
+    Core::GameConfig::Install(std::move(config));
 }
 
 }  // namespace
 
-const ConfigValues& Config() { return MutableConfig(); }
+const ConfigValues& Config() { return Core::GameConfig::Instance().All(); }
 
 Core::Ref<Stage::Node> CreateCanvas() {
     auto cameraNode = Stage::Node::Create("UICamera");
@@ -68,7 +58,7 @@ void WireHost(Stage::Host& host) {
 
 void OpenContent(const AppOptions& options) {
     Device::DataFolder::Set(options.data);
-    ReadConfig(options.config);
+    ReadConfig(options);
     OpenShippedContent(options.content);
     Stage::BundleAssets::InstallFinders();
 }

@@ -14,7 +14,8 @@ class Node;
 
 namespace Quorlin::Game {
 
-/// The settings read from `--config FILE` at start: one flat JSON object.
+/// The start settings: the shipped config/*.json with `--config FILE` (one flat JSON object) laid
+/// over them; the same values as Core::GameConfig::Instance().
 using ConfigValues = std::map<std::string, Device::KeyValueStore::Value, std::less<>>;
 const ConfigValues& Config();
 

@@ -9,7 +9,7 @@ namespace Quorlin::Game {
 /// What the game is started with; the driver takes the same options.
 struct AppOptions {
     std::string data;     ///< data folder (settings.json, caches); empty: under XDG_DATA_HOME
-    std::string config;   ///< a settings file read at start; empty: none
+    std::string config;   ///< a settings file laid over the shipped config/*.json; empty: none
     std::string content;  ///< the shipped folder (bundles.json and bundles); empty: next to the build
     glm::ivec2 size{720, 1280};
 };

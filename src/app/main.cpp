@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     Game::AppOptions options;
     std::string size = "720x1280";
     cli.add_option("--data", options.data, "Data folder (default: under XDG_DATA_HOME)");
-    cli.add_option("--config", options.config, "Settings file read at start");
+    cli.add_option("--config", options.config,
+                   "Settings file laid over the shipped settings (host, caFile, signingKey, ...)");
     cli.add_option("--content", options.content, "Shipped content folder (default: the packed folder of the build)");
     cli.add_option("--size", size, "Window size in pixels, WxH, either orientation")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);

@@ -150,6 +150,8 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     // The sample levels ship with their index, for the level lookup to find at run time.
     EXPECT_TRUE(fs::exists(root / "content/levels/LevelsCacheInfo.txt"));
     EXPECT_TRUE(fs::exists(root / "content/levels/level_1_1.json"));
+    // The start settings ship beside them, read as the game reads them.
+    EXPECT_EQ(Read(root / "content/config/server.json"), Read("content/config/server.json"));
     const auto index = ReadIndex(root / "content/bundles.json");
     std::map<std::string, std::string> kit;
     for (const auto& bundle : index.bundles) {

@@ -49,6 +49,7 @@ constexpr const char* IconSetPackage = "@iconify-json/fluent-emoji/package.json"
 constexpr const char* SystemFontFolder = "/usr/share/fonts/";
 constexpr const char* LevelsFolder = "levels";
 constexpr const char* LevelsIndex = "LevelsCacheInfo.txt";
+constexpr const char* ConfigFolder = "config";
 
 // The shipped level index as the game reads it.
 struct ShippedLevelIndex {
@@ -187,6 +188,7 @@ private:
     void CheckTemplates();
     void CollectFonts();
     void CollectLevels();
+    void CollectConfig();
     void WriteBundles();
     void WriteFolders();
 
@@ -678,6 +680,25 @@ void Run::CollectLevels() {
     _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = indexText;
 }
 
+// The start settings (hosts, keys, passwords of the development deployment) ship as they are in
+// "config/"; the game lays its --config file over them.
+void Run::CollectConfig() {
+    const fs::path root = fs::path(_options.content) / ConfigFolder;
+    if (!fs::is_directory(root)) return;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        const std::string file = ContentFile(fs::path(ConfigFolder) / name);
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            throw ContentError(file, 0, "config holds .json settings files only");
+        std::string text = ReadFile(entry.path());
+        std::string error;
+        const auto tree = Core::Json::ParseTree(text, &error);
+        if (!tree) throw ContentError(file, 0, error);
+        if (tree->GetKind() != Core::FieldTree::Kind::Map) throw ContentError(file, 0, "a settings file is one object");
+        _levelFiles[std::string(ConfigFolder) + "/" + name] = std::move(text);
+    }
+}
+
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
@@ -744,6 +765,7 @@ PackStats Run::Go() {
     CollectTemplatesAndClips();
     CollectFonts();
     CollectLevels();
+    CollectConfig();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "library/core/BaseLibData.h"
+#include "library/core/ControlClient.h"
+
+namespace Quorlin::Game {
+
+/// The control record: the one record of the data set's field `control`.
+class ControlLibData : public BaseLibData {
+public:
+    ControlClient client;
+
+    void Bind(Core::Fields& fields) override;
+};
+
+}  // namespace Quorlin::Game

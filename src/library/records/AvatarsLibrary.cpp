@@ -1,0 +1,7 @@
+#include "library/records/AvatarsLibrary.h"
+
+namespace Quorlin::Game {
+
+AvatarsLibrary::AvatarsLibrary() : BaseItemListLibrary("avatars", false) {}
+
+}  // namespace Quorlin::Game

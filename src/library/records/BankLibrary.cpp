@@ -1,0 +1,7 @@
+#include "library/records/BankLibrary.h"
+
+namespace Quorlin::Game {
+
+BankLibrary::BankLibrary() : BaseItemListLibrary("bank", false) {}
+
+}  // namespace Quorlin::Game

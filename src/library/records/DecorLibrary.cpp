@@ -1,0 +1,7 @@
+#include "library/records/DecorLibrary.h"
+
+namespace Quorlin::Game {
+
+DecorLibrary::DecorLibrary() : BaseItemListLibrary("decor", false) {}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/DialogLibrary.h"
+
+namespace Quorlin::Game {
+
+DialogLibrary::DialogLibrary() : BaseItemListLibrary("dialog", false) {}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/FakeMailLibrary.h"
+
+namespace Quorlin::Game {
+
+FakeMailLibrary::FakeMailLibrary() : BaseItemListLibrary("fakeMail", false) {}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/LevelLibrary.h"
+
+namespace Quorlin::Game {
+
+LevelLibrary::LevelLibrary() : BaseItemListLibrary("level", false) {}
+
+}  // namespace Quorlin::Game

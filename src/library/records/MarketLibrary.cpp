@@ -1,0 +1,7 @@
+#include "library/records/MarketLibrary.h"
+
+namespace Quorlin::Game {
+
+MarketLibrary::MarketLibrary() : BaseItemListLibrary("market", true) {}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/RewardLibrary.h"
+
+namespace Quorlin::Game {
+
+RewardLibrary::RewardLibrary() : BaseItemListLibrary("reward", false) {}
+
+}  // namespace Quorlin::Game
