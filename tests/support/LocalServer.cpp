@@ -118,7 +118,7 @@ std::string LocalGameServer::StaticUrl() const { return "https://" + Host() + "/
 
 std::string LocalGameServer::ConfigJson() const {
     return "{\"host\": " + Quote(Host()) + ", \"caFile\": " + Quote(_caFile) +
-           ", \"signingKey\": " + Quote(_signingKey) + "}";
+           ", \"signingKey\": " + Quote(_signingKey) + ", \"staticHost\": " + Quote(StaticUrl()) + "}";
 }
 
 void LocalGameServer::Start() {

@@ -35,6 +35,7 @@ constexpr const char* ControlPrefix = "/control/";
 constexpr const char* TokenHeader = "X-Lumora-Control";
 constexpr const char* TokenFile = "control.token";
 constexpr const char* AccountsFile = "accounts.json";
+constexpr const char* ClientConfigFile = "client-config.json";
 constexpr const char* TlsFolder = "tls";
 constexpr const char* CredentialField = "purchaseToken";
 constexpr std::size_t TokenBytes = 16;
@@ -457,6 +458,11 @@ int GameServer::Bind() {
     if (impl.port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(impl.settings.port));
     impl.token = RandomHex(TokenBytes);
     AtomicFile::Write(impl.settings.dataFolder / TokenFile, impl.token, AtomicFile::Private);
+    json clientConfig{{"host", impl.Host()},
+                      {"caFile", std::filesystem::absolute(impl.tls.caCertificate).string()},
+                      {"staticHost", "https://" + impl.Host() + "/static"}};
+    AtomicFile::Write(impl.settings.dataFolder / ClientConfigFile, clientConfig.dump(2) + "\n");
+    // The port file comes last: whoever waits for it finds everything else in place.
     if (!impl.settings.portFile.empty()) AtomicFile::Write(impl.settings.portFile, std::to_string(impl.port));
     return impl.port;
 }
