@@ -62,6 +62,11 @@ protected:
         _items = *list;
         for (auto& item : _items) item->PostLoad();
     }
+    void PerformReloadRawData(const LibraryRawData& raw) override {
+        auto* list = raw.As<ItemList>();
+        if (!list) throw LibraryError("data is not List of LibItem!");
+        _items = *list;
+    }
     void PerformRawDataClear() override {
         _items.clear();
         _itemsById.clear();

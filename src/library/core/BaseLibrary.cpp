@@ -12,6 +12,13 @@ void BaseLibrary::Load(BaseLibrariesData& data) {
     OnLoaded();
 }
 
+void BaseLibrary::Reload(BaseLibrariesData& data) {
+    OnClear();
+    PerformRawDataClear();
+    PerformReloadRawData(GetLibraryRawData(data));
+    OnLoaded();
+}
+
 void BaseLibrary::Clear() {
     OnClear();
     PerformRawDataClear();

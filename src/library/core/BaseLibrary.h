@@ -20,6 +20,9 @@ public:
     /// Clears, then takes the value of its field in `data`.
     void Load(BaseLibrariesData& data);
     void Clear();
+    /// Takes the field's records back without running their PostLoad again: how a refused data
+    /// set gives the libraries back to the one that was current.
+    void Reload(BaseLibrariesData& data);
     /// Whether the data set's field would be accepted; true without looking when the library
     /// does not validate.
     bool TestDataValidity(BaseLibrariesData& data);
@@ -28,6 +31,8 @@ public:
 
 protected:
     virtual void PerformLoadRawData(const LibraryRawData& raw) = 0;
+    /// Takes an already loaded value back; by default the same as a first load.
+    virtual void PerformReloadRawData(const LibraryRawData& raw) { PerformLoadRawData(raw); }
     virtual void OnLoaded() {}
     virtual void OnClear() {}
     virtual void PerformRawDataClear() = 0;

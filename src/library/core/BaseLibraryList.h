@@ -29,6 +29,10 @@ public:
     void LoadData(BaseLibrariesData& data) {
         for (auto& library : _items) library->Load(data);
     }
+    /// Gives every library back the records of an already loaded data set.
+    void ReloadData(BaseLibrariesData& data) {
+        for (auto& library : _items) library->Reload(data);
+    }
     void ClearData() {
         for (auto& library : _items) library->Clear();
     }

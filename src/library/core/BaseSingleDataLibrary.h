@@ -28,6 +28,7 @@ protected:
         _data = Checked(raw);
         _data->PostLoad();
     }
+    void PerformReloadRawData(const LibraryRawData& raw) override { _data = Checked(raw); }
     void PerformRawDataClear() override { _data.Reset(); }
     bool PerformTestDataValidity(const LibraryRawData& raw) override { return TestDataIsValid(*Checked(raw)); }
 

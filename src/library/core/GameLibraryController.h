@@ -13,6 +13,7 @@
 namespace Quorlin::Game {
 
 class LibrariesData;
+class LocalLibraryProvider;
 
 /// The one holder of the current content data set. Applying a set refills every library in place;
 /// a set that fails to load is refused and the current one stays.
@@ -45,9 +46,13 @@ public:
     static std::optional<std::string> GetCurrentVersionForLog();
 
 private:
+    void LoadLocal(bool forceRestore, Core::Callback<void()> onDone);
     void ApplyLocal(const Core::Shared<LibrariesData>& data, const std::string& url, LibrarySource source,
                     bool restoredAlready, Core::Callback<void()> onDone);
+    /// Gives the libraries back the current set after a refused one.
+    void RestoreCurrent();
 
+    Core::Shared<LocalLibraryProvider> _provider;
     Core::Shared<LibrariesData> _currentData;
     std::string _currentUrl;
     LibrarySource _currentSource = LibrarySource::Undefined;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "base/Object.h"
 #include "base/Ref.h"
 #include "library/core/LibraryFileList.h"
 #include "library/core/LibrarySource.h"
@@ -15,7 +16,8 @@ class LibrariesData;
 
 /// The local store of data sets: the saved copy "Library/Library.txt" with its trusted source URL,
 /// and the shipped copies it is restored from after an install, an update or a broken save.
-class LocalLibraryProvider {
+/// Made with MakeShared and held by its caller until it has answered.
+class LocalLibraryProvider : public Core::Object {
 public:
     enum class LibraryFileType { Txt = 0, Gz = 1 };
     enum class FileLoaderType { File = 0, EngineWebRequest = 1 };
@@ -42,15 +44,20 @@ public:
     static std::string SavedCopyPath();
 
 private:
-    struct Load;
+    using Read = Core::Callback<void(bool ok, const std::string& bytes)>;
+
     void Restore(Core::Callback<void()> done);
-    void Continue(const Core::Shared<Load>& load);
-    void ReadShipped(const std::string& name, Core::Callback<void(bool ok, std::string bytes)> done) const;
+    void RestoreFromList(const std::string& listText, bool listRead, Core::Callback<void()> done);
+    void Continue();
+    void ReadShipped(const std::string& name, Read done);
     bool CopyShippedToTarget(const std::string& bytes) const;
+    const LibraryFileInfo* FindFile(const std::string& locale) const;
 
     LibraryFileType _fileType;
     FileLoaderType _loaderType;
     std::optional<LibraryGetFileListResponseData> _libraryFileList;
+    Answer _answer;
+    bool _restored = false;
 };
 
 }  // namespace Quorlin::Game

@@ -1,0 +1,44 @@
+#include "library/core/BundleLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/Debug.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+}  // namespace
+
+Core::Shared<BundleLibItem> BundleLibrary::GetBundleByName(const std::string& name, bool nullAllowed) {
+    if (name.empty()) throw LibraryError("bundleName is not defined");
+    if (!_byNameBuilt) {
+        for (const auto& item : EnumerateItems()) _bundlesByName[Lower(item->title)] = item;
+        _byNameBuilt = true;
+    }
+    if (auto found = _bundlesByName.find(Lower(name)); found != _bundlesByName.end()) return found->second;
+    if (nullAllowed) return {};
+    throw LibraryError("Bundle lib item with name '" + name + "' not found!");
+}
+
+bool BundleLibrary::TestItemIsValid(BundleLibItem& item) {
+    const auto& file = item.bundleFile();
+    if (file.binary.empty() || file.crc == BundleLibItem::UNDEFINED_CRC)
+        Core::Debug::LogErrorFormat("Бандл id: {0} - нет файла!", item.id);
+    if (file.crc.empty() || file.crc == BundleLibItem::UNDEFINED_CRC)
+        Core::Debug::LogErrorFormat("Бандл id: {0} - неверный CRC!", item.id);
+    return true;
+}
+
+void BundleLibrary::OnClear() {
+    _bundlesByName.clear();
+    _byNameBuilt = false;
+}
+
+}  // namespace Quorlin::Game

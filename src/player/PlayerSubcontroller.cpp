@@ -1,0 +1,15 @@
+#include "player/PlayerSubcontroller.h"
+
+#include "player/Player.h"
+#include "player/SettingsController.h"
+
+namespace Quorlin::Game {
+
+void PlayerSubcontroller::DispatchInternalDataChanged() {
+    OnInternalDataChanged.Raise();
+    auto player = Player::Instance();
+    if (!player) return;
+    if (auto settings = player->Settings()) settings->SetIsDirty(true);
+}
+
+}  // namespace Quorlin::Game
