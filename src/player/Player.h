@@ -52,12 +52,15 @@ class TutorialController;
 class Drops;
 class QuestLibItem;
 class BankLibItem;
-class ResponseTargeting;
+struct ResponseTargeting;
 class TargetingEvaluator;
 
 /// The one owner of the player's state for a session: the settings, the save document and the
 /// feature controllers built over it. Changes are marked and written at most every 30 frames.
-class Player : public Core::Object, public Core::ILateUpdateHandler {
+class Player : public Core::Object,
+               public Core::ILateUpdateHandler,
+               public Core::IPauseHandler,
+               public Core::IQuitHandler {
 public:
     enum class LibraryMode : std::int32_t { Undefined = 0, Main = 1, Ab = 2, Hack = 3 };
 
@@ -66,6 +69,9 @@ public:
     static constexpr std::string_view PLAYER_SETTINGS_FIELD = "PlayerSettings";
     static constexpr std::string_view HACKED_LIBVER_PLAYER_PREFS_KEY = "hackedLibver";
     static constexpr std::string_view HACKED_INITLIBVER_PLAYER_PREFS_KEY = "hackedInitLibver";
+    /// Stored while a fresh document waits for its starting rewards, so that a restart before
+    /// the finalization still grants them once.
+    static constexpr std::string_view PLAYER_DATA_NEW_FIELD = "PlayerDataNew";
 
     /// Makes the one Player (the previous one must be disposed).
     static Shared<Player> Create();
@@ -96,6 +102,8 @@ public:
     void SavePlayerDataToLocal();
     void ProcessSaveSettings();
     void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     bool NeedFlushSave() const { return _needFlushSave; }
 
     // Controllers (empty until built).
@@ -173,13 +181,21 @@ public:
     void AddShowToLevelShowRangeItem(std::int32_t bankId);
 
     /// Whether the player passes a server targeting list (an empty one passes).
+    bool CheckTargeting(const std::vector<ResponseTargeting>& targeting);
     bool CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting);
     TargetingEvaluator& Targeting();
 
     // The document.
     const Shared<Save::PlayerData>& GetData() const { return _localData; }
-    /// Replaces the document and marks it changed.
+    /// Replaces the document and marks it changed. A document taken from elsewhere is not new.
     void SetData(Shared<Save::PlayerData> data);
+    bool IsPlayerDataHasConflicts(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server) const;
+    Shared<Save::PlayerData> ResolvePlayerDataConflicts(const Shared<Save::PlayerData>& local,
+                                                        const Shared<Save::PlayerData>& server) const;
+    void UnreserveLife(bool win);
+    bool NeedPayForQuest(const Shared<QuestLibItem>& quest) const;
+    void ResumeQuest(const Shared<QuestLibItem>& quest);
+    void ResumeCurrentQuest();
     bool IsPlayerCreated() const;
     bool IsNewData() const { return _isNewData; }
     bool IsAdmin() const;
@@ -188,7 +204,7 @@ public:
     std::string AfAdset() const;
     std::string AfCampaign() const;
     std::string AfAttribution() const;
-    std::string Ref_() const;
+    std::string GetRef() const;
     bool IDFARequested() const;
 
     std::string AdvertisingId;

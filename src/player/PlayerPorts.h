@@ -87,12 +87,17 @@ public:
     virtual bool IsLevelRunning() const = 0;
 };
 
-/// Restarting the game and the developer overlay.
+/// Restarting the game.
 class IRestartPort {
 public:
     virtual ~IRestartPort() = default;
     virtual void SoftRestart(bool reloadLibrary) = 0;
-    /// Opens the developer overlay for an administrator account.
+};
+
+/// The developer overlay, opened for an administrator account.
+class IDeveloperOverlayPort {
+public:
+    virtual ~IDeveloperOverlayPort() = default;
     virtual void ShowDeveloperOverlay() = 0;
 };
 
@@ -106,6 +111,7 @@ public:
     static Shared<IScreenPort> Screens;
     static Shared<ILevelPort> Level;
     static Shared<IRestartPort> Restart;
+    static Shared<IDeveloperOverlayPort> DeveloperOverlay;
 
     /// Empties every port (tests, quit).
     static void Reset();

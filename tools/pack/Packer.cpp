@@ -189,6 +189,7 @@ private:
     void CollectFonts();
     void CollectLevels();
     void CollectConfig();
+    void CollectLibrary();
     void WriteBundles();
     void WriteFolders();
 
@@ -208,6 +209,7 @@ private:
     std::map<std::string, std::string> _bundleFiles;                     // bundle → file name
     std::map<std::string, std::string> _bundleBytes;
     std::map<std::string, std::string> _levelFiles;  // path in the shipped folder → bytes
+    std::map<std::string, std::string> _hostFiles;   // path in the static host folder → bytes
     std::atomic<int> _rendered{0}, _synthesised{0};
     PackStats _stats;
 };
@@ -699,6 +701,13 @@ void Run::CollectConfig() {
     }
 }
 
+// The content library: one data set per language, the list naming them and the build's configuration.
+void Run::CollectLibrary() {
+    auto library = PackLibrary(_options.content, _options.libraryCheck);
+    for (auto& [path, bytes] : library.shipped) _levelFiles[path] = std::move(bytes);
+    for (auto& [path, bytes] : library.host) _hostFiles[path] = std::move(bytes);
+}
+
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
@@ -751,6 +760,7 @@ void Run::WriteFolders() {
     shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";
     for (const auto& [path, bytes] : _levelFiles) shipped[path] = bytes;
     host["bundles.json"] = Core::Json::ToJson(hostIndex, true) + "\n";
+    for (const auto& [path, bytes] : _hostFiles) host[path] = bytes;
     ReplaceFolder(_options.out, shipped);
     if (!_options.hostOut.empty()) ReplaceFolder(_options.hostOut, host);
 }
@@ -766,6 +776,7 @@ PackStats Run::Go() {
     CollectFonts();
     CollectLevels();
     CollectConfig();
+    CollectLibrary();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();

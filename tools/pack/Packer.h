@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "pack/LibraryPacker.h"
+
 namespace Quorlin::Game::Pack {
 
 /// Where the packer reads and writes. Empty `hostOut` leaves host bundles checked but unwritten;
@@ -14,6 +16,7 @@ struct PackOptions {
     std::string modules;
     int jobs = 0;            // 0 = one per core
     bool checkOnly = false;  // build and check everything, write no output folder
+    LibraryCheck libraryCheck;  // the game's own judgement of each packed data set; none: unchecked
 };
 
 /// What a run did, so callers can tell a cached run from a full one.
