@@ -95,8 +95,8 @@ void DecorController::RemovePendingDecor(int id) {
     std::vector<const DecorLibItem*> seen;
     std::erase_if(pending, [&seen](const Shared<Save::PendingItem>& item) {
         auto decor = DecorOfSkin(item->id);
-        if (std::ranges::find(seen, decor.get()) != seen.end()) return true;
-        seen.push_back(decor.get());
+        if (std::ranges::find(seen, decor.Get()) != seen.end()) return true;
+        seen.push_back(decor.Get());
         return false;
     });
     DispatchInternalDataChanged();

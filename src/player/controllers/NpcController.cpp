@@ -161,7 +161,7 @@ std::vector<Shared<NpcSkinLibItem>> NpcController::GetNotDefaultSkins(int npcId,
     for (int id : GetAllSkins(*GetNpc(npcId), includePaid)) {
         auto skin = SkinRecord(id);
         if (!skin) {
-            Debug::LogErrorFormat("Npc skin id={0} not found in the library, but the user has it in the save", id);
+            Core::Debug::LogErrorFormat("Npc skin id={0} not found in the library, but the user has it in the save", id);
             continue;
         }
         if (!skin->defaultSkin) skins.push_back(skin);

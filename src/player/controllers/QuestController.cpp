@@ -153,13 +153,13 @@ bool QuestController::NeedPayForQuest(const QuestLibItem& quest) const {
 void QuestController::SetQuestState(const QuestLibItem& quest, QuestState state, std::function<void()> onDone) {
     auto pair = FindQuest(quest.id);
     if (pair.IsEmpty()) {
-        Debug::LogErrorFormat("QuestController -> SetQuestState: CurrentQuests = {0}", Data().currentQuests.size());
+        Core::Debug::LogErrorFormat("QuestController -> SetQuestState: CurrentQuests = {0}", Data().currentQuests.size());
         throw std::runtime_error(
             Core::Format("QuestController -> SetQuestState: quest id:{0} not found in current!", quest.id));
     }
     auto& item = *pair.QuestDataItem;
     if (static_cast<int>(state) < static_cast<int>(item.state))
-        Debug::LogErrorFormat(
+        Core::Debug::LogErrorFormat(
             "QuestController -> SetQuestState: can't decrease quest state! Quest id: {0} prev state: {1} new state: {2}",
             quest.id, static_cast<int>(item.state), static_cast<int>(state));
     else

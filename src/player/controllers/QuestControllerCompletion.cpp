@@ -99,7 +99,7 @@ void QuestController::AddCompletedQuest(const Shared<QuestLibItem>& quest) {
     std::optional<ChapterStep> chapterStep;
     if (active.empty()) {
         auto ranges = QuestRangeLibrary::Instance();
-        if (auto containing = ranges ? ranges->GetByQuest(quest.get()) : Shared<QuestRangeLibItem>())
+        if (auto containing = ranges ? ranges->GetByQuest(quest.Get()) : Shared<QuestRangeLibItem>())
             rangeReward = containing->GetDrops();
         // The chapter is looked up before the range completion moves the story on.
         auto chapter = Chapters()->GetByQuest(quest->id);
@@ -218,7 +218,7 @@ void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& co
         if (!self) return;
         self->OnChapterComplete.Raise(completed);
         auto screens = PlayerPorts::Screens;
-        auto shown = Core::Callback<void()>(self.get(), [self, completed, onDone] {
+        auto shown = Core::Callback<void()>(self.Get(), [self, completed, onDone] {
             self->OnChapterCompleteAfterSwithToScreen.Raise(completed);
             onDone();
         });
@@ -283,7 +283,7 @@ std::vector<Shared<QuestLibItem>> QuestController::GetNextQuests(const std::vect
     if (auto next = FindNextRangeInCurrentChapter(range->id)) return GetActiveQuestsInRange(*next, {});
     auto client = Client();
     const int lastChapter = client ? client->lastChapter : 0;
-    if (chapters->GetItemOrder(chapter.get()) + 1 < lastChapter)
+    if (chapters->GetItemOrder(chapter.Get()) + 1 < lastChapter)
         if (auto nextChapter = FindNextChapter(); nextChapter && !nextChapter->Ranges().empty())
             if (auto first = RangeRecord(nextChapter->Ranges().front())) return GetActiveQuestsInRange(*first, {});
     return {};
@@ -365,7 +365,7 @@ std::vector<int> QuestController::GetPrecedingQuestIds(int questId) const {
     auto chapters = Chapters();
     auto chapter = chapters->GetByQuest(questId);
     if (!chapter) return ids;
-    const int chapterOrder = chapters->GetItemOrder(chapter.get());
+    const int chapterOrder = chapters->GetItemOrder(chapter.Get());
     auto appendRange = [&ids](int rangeId) {
         if (auto range = RangeRecord(rangeId))
             for (const auto& entry : range->Quests()) ids.push_back(entry.questId);
@@ -389,7 +389,7 @@ void QuestController::SetQuest(int questId) {
     if (!chapter) return;
     auto& data = Data();
     _currentChapter = chapter;
-    _currentChapterOrder = chapters->GetItemOrder(chapter.get());
+    _currentChapterOrder = chapters->GetItemOrder(chapter.Get());
     data.currentChapterOrder = _currentChapterOrder;
     data.currentChapterId = chapter->id;
     data.currentQuests.clear();
@@ -428,7 +428,7 @@ void QuestController::FillCompletedQuestList(const Shared<QuestLibItem>& quest) 
     }
     if (auto chapter = chapters->GetByQuest(quest->id)) {
         data.currentChapterId = chapter->id;
-        data.currentChapterOrder = chapters->GetItemOrder(chapter.get());
+        data.currentChapterOrder = chapters->GetItemOrder(chapter.Get());
     }
     DispatchInternalDataChanged();
 }

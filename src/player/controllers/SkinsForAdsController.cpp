@@ -18,10 +18,10 @@ const SkinLibItem* SkinRecord(int skinId, Save::SkinType type, Shared<SkinLibIte
     switch (type) {
         case Save::SkinType::Npc:
             if (auto library = NpcSkinLibrary::Instance()) holder = library->GetItem(skinId);
-            return holder.get();
+            return holder.Get();
         case Save::SkinType::Decor:
             if (auto library = DecorSkinLibrary::Instance()) holder = library->GetItem(skinId);
-            return holder.get();
+            return holder.Get();
     }
     throw std::out_of_range("type");
 }
