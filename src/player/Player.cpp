@@ -78,6 +78,16 @@ void Player::HandleInitialize(Callback<void()> onInitialized) {
 
 bool Player::IsInitialized() { return Session().isInitialized; }
 
+void Player::CompleteInitialization() {
+    auto& session = Session();
+    session.isInitialized = true;
+    auto waiting = std::move(session.onInitialized);
+    session.onInitialized.clear();
+    for (auto& callback : waiting) callback();
+}
+
+void Player::ClearInitializedCallbacks() { Session().onInitialized.clear(); }
+
 Shared<Core::Process> Player::CreateInitProcess() {
     auto process = MakeShared<Core::SerialProcess>(false, "Player.CreateInitProcess");
     process
@@ -135,10 +145,11 @@ void Player::InitLocalData() {
         _isNewData = GameStorageController::Prefs().HasKey(PLAYER_DATA_NEW_FIELD);
         // Settings lost beside a kept document: the server must not take this device for any other.
         if (_settings->Hash().empty()) GenerateHash();
-        if (IsAdmin() && PlayerPorts::DeveloperOverlay) PlayerPorts::DeveloperOverlay->ShowDeveloperOverlay();
+        if (IsAdmin() && PlayerPorts::Restart) PlayerPorts::Restart->ShowDeveloperOverlay();
     }
-    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(
-        this, [this]() -> std::optional<int> { return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt; });
+    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(this, [this]() -> std::optional<int> {
+        return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt;
+    });
     LibraryModeChangedEvent.Raise();
 }
 
@@ -166,6 +177,7 @@ void Player::SetPlayerSocialUid(Callback<void()> onDone) { onDone(); }
 
 void Player::SaveData() {
     if (!_localData) return;
+    NoteChange();
     _localData->stamp = Core::Utils::TimeUtil::GetTimestampInMilliseconds();
     if (_settings) _settings->SetIsDirty(true);
     _needFlushSave = true;

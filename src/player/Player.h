@@ -17,6 +17,10 @@ namespace Quorlin::Core {
 class Process;
 }
 
+namespace Quorlin::Engines {
+class FinishMechFinishReason;
+}
+
 namespace Quorlin::Game {
 
 using Core::Callback;
@@ -105,6 +109,10 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     bool NeedFlushSave() const { return _needFlushSave; }
+    /// Grows with every change of the document (its marks and replacements), so that an upload
+    /// can tell whether the document changed after it was sent.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+    void NoteChange() { ++_changeCount; }
 
     // Controllers (empty until built).
     Ref<SettingsController> Settings() const;
@@ -209,8 +217,8 @@ public:
 
     std::string AdvertisingId;
     std::int32_t CurrentNpcId = 0;
-    /// The finish reason of the last level round, by its number; none before a round ended.
-    std::optional<std::int32_t> RoundFinishReason;
+    /// The finish reason of the last level round (one of the engine's reasons); none before a round ended.
+    const Engines::FinishMechFinishReason* RoundFinishReason = nullptr;
     bool FailedLastLevelInSession() const;
 
 private:
@@ -218,10 +226,20 @@ private:
     void InitSettings();
     void InitLocalData();
     void MakeNewData();
+    Shared<Core::Process> CreateSubcontrollersSetupProcess();
+    template <class T>
+    void SetUp(Shared<T>& controller, bool watched);
+    void RequestTrackingAuthorization(Callback<void()> done);
+    void RequestConsentInformation(Callback<void()> done);
+    void CompleteInitialization();
+    void ClearInitializedCallbacks();
+    void UnsubscribeControllers();
     void MigrateData();
     void ValidateData();
     void AttachListeners();
     void DetachListeners();
+    void DisposeControllers();
+    void GrantStartingRewards();
     void OnIdChanged(std::uint32_t id);
     void OnMobileIdChanged(const std::string& id);
     void OnLanguageChanged();
@@ -246,7 +264,11 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<TutorialController> _tutorial;
+    /// Every built controller in set-up order, and those whose changes mark the document.
+    std::vector<Shared<PlayerSubcontroller>> _controllers;
+    std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
     bool _needFlushSave = false;
+    std::uint64_t _changeCount = 0;
     int _framesSkiped = 0;
     bool _isNewData = false;
     bool _dataRemoved = false;
