@@ -78,6 +78,16 @@ void Player::HandleInitialize(Callback<void()> onInitialized) {
 
 bool Player::IsInitialized() { return Session().isInitialized; }
 
+void Player::CompleteInitialization() {
+    auto& session = Session();
+    session.isInitialized = true;
+    auto waiting = std::move(session.onInitialized);
+    session.onInitialized.clear();
+    for (auto& callback : waiting) callback();
+}
+
+void Player::ClearInitializedCallbacks() { Session().onInitialized.clear(); }
+
 Shared<Core::Process> Player::CreateInitProcess() {
     auto process = MakeShared<Core::SerialProcess>(false, "Player.CreateInitProcess");
     process
@@ -166,6 +176,7 @@ void Player::SetPlayerSocialUid(Callback<void()> onDone) { onDone(); }
 
 void Player::SaveData() {
     if (!_localData) return;
+    NoteChange();
     _localData->stamp = Core::Utils::TimeUtil::GetTimestampInMilliseconds();
     if (_settings) _settings->SetIsDirty(true);
     _needFlushSave = true;

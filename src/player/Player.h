@@ -105,6 +105,10 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     bool NeedFlushSave() const { return _needFlushSave; }
+    /// Grows with every change of the document (its marks and replacements), so that an upload
+    /// can tell whether the document changed after it was sent.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+    void NoteChange() { ++_changeCount; }
 
     // Controllers (empty until built).
     Ref<SettingsController> Settings() const;
@@ -218,10 +222,20 @@ private:
     void InitSettings();
     void InitLocalData();
     void MakeNewData();
+    Shared<Core::Process> CreateSubcontrollersSetupProcess();
+    template <class T>
+    void SetUp(Shared<T>& controller, bool watched);
+    void RequestTrackingAuthorization(Callback<void()> done);
+    void RequestConsentInformation(Callback<void()> done);
+    void CompleteInitialization();
+    void ClearInitializedCallbacks();
+    void UnsubscribeControllers();
     void MigrateData();
     void ValidateData();
     void AttachListeners();
     void DetachListeners();
+    void DisposeControllers();
+    void GrantStartingRewards();
     void OnIdChanged(std::uint32_t id);
     void OnMobileIdChanged(const std::string& id);
     void OnLanguageChanged();
@@ -246,7 +260,11 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<TutorialController> _tutorial;
+    /// Every built controller in set-up order, and those whose changes mark the document.
+    std::vector<Shared<PlayerSubcontroller>> _controllers;
+    std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
     bool _needFlushSave = false;
+    std::uint64_t _changeCount = 0;
     int _framesSkiped = 0;
     bool _isNewData = false;
     bool _dataRemoved = false;

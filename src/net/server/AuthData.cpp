@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
-#include "framework/config/GameConfig.h"
+#include "library/core/ConfigurationData.h"
 
 namespace Quorlin::Game {
 namespace {
-constexpr std::string_view kDevHostKey = "devHost";
-constexpr std::string_view kProductionHostKey = "productionHost";
+
+// The build configuration keeps hosts as addresses ("https://host:port/").
+std::string BareHost(std::string url) {
+    for (std::string_view scheme : {"https://", "http://"})
+        if (url.rfind(scheme, 0) == 0) url.erase(0, scheme.size());
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
 }  // namespace
 
 AuthData::AuthData(std::string project_, std::string serverKey_, std::string platformId_, std::string platform_,
@@ -18,6 +25,8 @@ AuthData::AuthData(std::string project_, std::string serverKey_, std::string pla
       platformId(std::move(platformId_)),
       apiUrl(std::move(apiUrl_)) {}
 
+std::string AuthData::BareHost(std::string url) { return Game::BareHost(std::move(url)); }
+
 bool AuthData::Redirect(const std::string& newProcessId, const std::string& newHost) {
     if (newProcessId == pid && newHost == apiUrl) return false;
     pid = newProcessId;
@@ -27,14 +36,12 @@ bool AuthData::Redirect(const std::string& newProcessId, const std::string& newH
 }
 
 void AuthData::SwitchToDevServer() {
-    const auto& config = Core::GameConfig::Instance();
-    apiUrl = config.GetString(kDevHostKey, config.Host());
+    apiUrl = BareHost(ConfigurationData::Instance().Server().DevHostUrl());
     OnHostChanged.Raise();
 }
 
 void AuthData::SwitchToProdServer() {
-    const auto& config = Core::GameConfig::Instance();
-    apiUrl = config.GetString(kProductionHostKey, config.Host());
+    apiUrl = BareHost(ConfigurationData::Instance().Server().ProductionHostUrl());
     OnHostChanged.Raise();
 }
 

@@ -34,6 +34,9 @@ public:
     void SwitchToDevServer();
     void SwitchToProdServer();
 
+    /// "https://host:port/" as the bare "host:port" that apiUrl keeps.
+    static std::string BareHost(std::string url);
+
     /// Whether a value may be put into an address or the authvars JSON as it is: no quote, '&',
     /// '#', space or control character. Values from the server or the device are checked with it.
     static bool IsSafeValue(std::string_view value);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace Quorlin::Game {
+
+/// The social sign-in services.
+enum class ESocialService { None = 0, Apple = 1, Facebook = 2, Google = 3 };
+
+}  // namespace Quorlin::Game
+
+ENUM_NAMES(Quorlin::Game::ESocialService, None, Apple, Facebook, Google);
