@@ -145,10 +145,11 @@ void Player::InitLocalData() {
         _isNewData = GameStorageController::Prefs().HasKey(PLAYER_DATA_NEW_FIELD);
         // Settings lost beside a kept document: the server must not take this device for any other.
         if (_settings->Hash().empty()) GenerateHash();
-        if (IsAdmin() && PlayerPorts::DeveloperOverlay) PlayerPorts::DeveloperOverlay->ShowDeveloperOverlay();
+        if (IsAdmin() && PlayerPorts::Restart) PlayerPorts::Restart->ShowDeveloperOverlay();
     }
-    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(
-        this, [this]() -> std::optional<int> { return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt; });
+    Utils::TimeUtilPorts::Current().timeHack = Callback<std::optional<int>()>(this, [this]() -> std::optional<int> {
+        return _localData ? std::optional<int>(_localData->timeHack) : std::nullopt;
+    });
     LibraryModeChangedEvent.Raise();
 }
 

@@ -17,6 +17,10 @@ namespace Quorlin::Core {
 class Process;
 }
 
+namespace Quorlin::Engines {
+class FinishMechFinishReason;
+}
+
 namespace Quorlin::Game {
 
 using Core::Callback;
@@ -213,8 +217,8 @@ public:
 
     std::string AdvertisingId;
     std::int32_t CurrentNpcId = 0;
-    /// The finish reason of the last level round, by its number; none before a round ended.
-    std::optional<std::int32_t> RoundFinishReason;
+    /// The finish reason of the last level round (one of the engine's reasons); none before a round ended.
+    const Engines::FinishMechFinishReason* RoundFinishReason = nullptr;
     bool FailedLastLevelInSession() const;
 
 private:

@@ -7,6 +7,14 @@
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
+#include "player/controllers/BackgroundController.h"
+#include "player/controllers/BoostsController.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/NeedsController.h"
+#include "player/controllers/PriceController.h"
+#include "player/controllers/TutorialController.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
@@ -20,10 +28,10 @@ Shared<Core::Process> Player::CreateFinalizationProcess() {
     process->AddSyncAction(Callback<void()>(this, &Player::MigrateData))->SetDebugTag("MigrateData");
     process
         ->AddAsyncAction(Callback<void(Callback<void()>)>(this,
-                                                           [this](Callback<void()> done) {
-                                                               ValidateData();
-                                                               done();
-                                                           }))
+                                                          [this](Callback<void()> done) {
+                                                              ValidateData();
+                                                              done();
+                                                          }))
         ->SetDebugTag("ValidateData");
     process->AddSyncAction(Callback<void()>(this, &Player::AttachListeners))->SetDebugTag("AttachListeners");
     process->AddSyncAction(Callback<void()>(this, &Player::TryAbortLastPlayingLevel))
@@ -48,15 +56,34 @@ void Player::SetUp(Shared<T>& controller, bool watched) {
 }
 
 Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
+    using Item = Ref<Core::ConditionalProcessItem>;
     auto graph = MakeShared<Core::ConditionalProcess>(false, "Player.CreateSubcontrollersSetupProcess");
+    auto step = [&](std::string tag, Callback<void()> setUp) -> Item {
+        auto item = graph->AddSyncAction(std::move(setUp));
+        item->SetDebugTag(std::move(tag));
+        return item;
+    };
+    // The fixed order of the set-up, with the steps each waits for.
+    // The quest step ("questSetupItem", after drop) comes first once its controller exists.
+    step("levelsSetupItem", Callback<void()>(this, [this] { SetUp(_levels, true); }));
+    step("needsSetupItem", Callback<void()>(this, [this] { SetUp(_needs, true); }));
+    Item money = step("moneySetupItem", Callback<void()>(this, [this] { SetUp(_money, true); }));
+    step("backgroundSetupItem", Callback<void()>(this, [this] { SetUp(_background, true); }));
+    Item lives = step("livesSetupItem", Callback<void()>(this, [this] { SetUp(_lives, true); }));
+    step("priceSetupItem", Callback<void()>(this, [this] { SetUp(_price, true); }))->AddRequirements(money, lives);
+    // Here the drop step (after money, lives, boosts, decor, npc), the daily bonus (after drop) and the
+    // decor, character and skins-for-ads steps follow once their controllers exist.
+    step("boostSetupItem", Callback<void()>(this, [this] { SetUp(_boosts, true); }));
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
     // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
-    auto tracking = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestTrackingAuthorization));
-    tracking->SetDebugTag("RequestTrackingAuthorization");
-    auto consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
-    consent->SetDebugTag("RequestConsentInformation").AddRequirements(tracking);
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
+    graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
     // TODO(monetization): "rateUsItem": set up RateUsController.
+    Item tracking =
+        graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestTrackingAuthorization));
+    Item consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
+    tracking->SetDebugTag("RequestTrackingAuthorization");
+    consent->SetDebugTag("RequestConsentInformation").AddRequirements(tracking);
     graph->AddSyncAction(Callback<void()>(this, [this] { _createSubcontrollersComplete = true; }))
         ->SetDebugTag("_createSubcontrollersComplete = true");
     return graph;
@@ -95,7 +122,8 @@ void Player::AttachListeners() {
     }
     // A finalization on a kept Player subscribes again: remove first, so each stays single.
     UnsubscribeControllers();
-    for (const auto& controller : _watchedControllers) controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
+    for (const auto& controller : _watchedControllers)
+        controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);

@@ -9,7 +9,6 @@ Shared<IHudOverlayPort> PlayerPorts::HudOverlays;
 Shared<IScreenPort> PlayerPorts::Screens;
 Shared<ILevelPort> PlayerPorts::Level;
 Shared<IRestartPort> PlayerPorts::Restart;
-Shared<IDeveloperOverlayPort> PlayerPorts::DeveloperOverlay;
 
 void PlayerPorts::Reset() {
     VersionControlWindow.Reset();
@@ -19,7 +18,6 @@ void PlayerPorts::Reset() {
     Screens.Reset();
     Level.Reset();
     Restart.Reset();
-    DeveloperOverlay.Reset();
 }
 
 }  // namespace Quorlin::Game

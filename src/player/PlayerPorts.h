@@ -87,17 +87,12 @@ public:
     virtual bool IsLevelRunning() const = 0;
 };
 
-/// Restarting the game.
+/// Restarting the game and the developer overlay.
 class IRestartPort {
 public:
     virtual ~IRestartPort() = default;
     virtual void SoftRestart(bool reloadLibrary) = 0;
-};
-
-/// The developer overlay, opened for an administrator account.
-class IDeveloperOverlayPort {
-public:
-    virtual ~IDeveloperOverlayPort() = default;
+    /// Opens the developer overlay for an administrator account.
     virtual void ShowDeveloperOverlay() = 0;
 };
 
@@ -111,7 +106,6 @@ public:
     static Shared<IScreenPort> Screens;
     static Shared<ILevelPort> Level;
     static Shared<IRestartPort> Restart;
-    static Shared<IDeveloperOverlayPort> DeveloperOverlay;
 
     /// Empties every port (tests, quit).
     static void Reset();

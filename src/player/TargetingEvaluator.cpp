@@ -19,6 +19,7 @@
 #include "library/records/QuestChapterLibrary.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/SettingsController.h"
+#include "player/save/AdsData.h"
 #include "player/save/BillingData.h"
 #include "player/save/BoostData.h"
 #include "player/save/DailyBonusData.h"
@@ -28,7 +29,6 @@
 #include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
-#include "player/save/AdsData.h"
 #include "player/save/RateUsData.h"
 
 namespace Quorlin::Game {
@@ -130,8 +130,8 @@ bool NpcSkinUnavailable(const Save::PlayerData& data, int skinId) {
 bool QuestHolds(const TargetingData::Quest& quest, const Save::PlayerData& data) {
     if (quest.startQuest == 0) return true;
     const auto& completed = data.quests->completedQuests;
-    const bool done = std::any_of(completed.begin(), completed.end(),
-                                  [&](const auto& item) { return item->id == quest.startQuest; });
+    const bool done =
+        std::any_of(completed.begin(), completed.end(), [&](const auto& item) { return item->id == quest.startQuest; });
     if (!done) return false;
     if (quest.duration == 0) return true;
     auto chapters = QuestChapterLibrary::Instance();
@@ -280,9 +280,8 @@ bool TargetingEvaluator::EntryHolds(const TargetingData& rule, const Inputs& inp
                                                  [&](const auto& entry) { return entry.locale == locale; }))
         return false;
     if (rule.lastChapter.min != 0 && chapterOrder < rule.lastChapter.min) return false;
-    if (!rule.platform.empty() && std::none_of(rule.platform.begin(), rule.platform.end(), [&](const auto& entry) {
-            return entry.platform == _device.platform;
-        }))
+    if (!rule.platform.empty() && std::none_of(rule.platform.begin(), rule.platform.end(),
+                                               [&](const auto& entry) { return entry.platform == _device.platform; }))
         return false;
     const std::string language = Lower(_device.systemLanguage);
     if (!rule.systemLanguage.empty() &&
@@ -290,9 +289,8 @@ bool TargetingEvaluator::EntryHolds(const TargetingData& rule, const Inputs& inp
                      [&](const auto& entry) { return Lower(entry.systemLanguage) == language; }))
         return false;
     const std::string country = Lower(inputs.settings ? inputs.settings->Country : std::string());
-    if (!rule.country.empty() && std::none_of(rule.country.begin(), rule.country.end(), [&](const auto& entry) {
-            return Lower(entry.country) == country;
-        }))
+    if (!rule.country.empty() && std::none_of(rule.country.begin(), rule.country.end(),
+                                              [&](const auto& entry) { return Lower(entry.country) == country; }))
         return false;
     if (rule.previousRating != ResponseTargeting::DEFAULT_INT_VALUE && rule.previousRating != data.rateUsData->rating)
         return false;
