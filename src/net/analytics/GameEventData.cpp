@@ -64,7 +64,7 @@ std::string GameEventData::WrongClass(const char* type) const {
     return {};
 }
 
-std::map<std::string, std::string> GameEventData::GetSharedData() const { return {{"library", library}}; }
+Device::AnalyticsParameters GameEventData::GetSharedData() const { return {{"library", library}}; }
 
 const std::map<std::int32_t, std::int32_t>& GameEventData::PlayerBoostCountsByBoostId() { return PlayerBoostCache(); }
 

@@ -1,51 +1,47 @@
 #include "player/controllers/DecorController.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <set>
 
 #include "base/Utf8.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
-#include "player/controllers/StoryPorts.h"
+#include "player/controllers/EconomyPorts.h"
 #include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"
 
 namespace Quorlin::Game {
 namespace {
 
-bool SamePath(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && Core::Utf8::ToLower(a) == Core::Utf8::ToLower(b);
-}
+/// The marks of a chosen variant's name.
+constexpr std::string_view VariantMark = "Var_";
+constexpr std::string_view VariantMarkLower = "var_";
 
-// The decor of a pending item's skin, or none for a skin without a record.
-Shared<DecorLibItem> DecorOfSkin(int skinId) {
-    auto library = DecorSkinLibrary::Instance();
-    if (!library) return {};
-    auto skin = library->GetItem(skinId);
-    return skin ? skin->Decor() : Shared<DecorLibItem>();
+bool SamePath(const std::string& a, const std::string& b) { return Core::Utf8::ToLower(a) == Core::Utf8::ToLower(b); }
+
+/// The decor object of a pending decor, or 0 when its skin or decor record is missing.
+std::int32_t DecorOf(const Save::PendingItem& item) {
+    auto skins = DecorSkinLibrary::Instance();
+    auto skin = skins ? skins->GetItem(item.id) : Shared<DecorSkinLibItem>();
+    auto decor = skin ? skin->Decor() : Shared<DecorLibItem>();
+    return decor ? decor->id : 0;
 }
 
 }  // namespace
 
-void DecorController::ReloadData(const Shared<Save::PlayerData>& data) {
-    if (!data->decorData) data->decorData = MakeShared<Save::DecorData>();
-    _data = data->decorData;
-}
+DecorController::DecorController() = default;
+DecorController::~DecorController() = default;
 
-void DecorController::Clear() { _data = {}; }
+void DecorController::ReloadData(const Shared<Save::PlayerData>& data) { _decorData = data->decorData; }
 
-Save::DecorData& DecorController::Data() const {
-    if (!_data) throw std::logic_error("DecorController has no data");
-    return *_data;
-}
+void DecorController::Clear() { _decorData.Reset(); }
 
 Shared<Save::DecorItem> DecorController::GetOrCreateDecorItem(const std::string& decorPath) {
-    auto& items = Data().decorItems;
-    for (const auto& item : items)
+    for (const auto& item : _decorData->decorItems)
         if (SamePath(item->decorPath, decorPath)) return item;
-    items.push_back(MakeShared<Save::DecorItem>(decorPath, std::string()));
-    return items.back();
+    _decorData->decorItems.push_back(MakeShared<Save::DecorItem>(decorPath, std::string()));
+    return _decorData->decorItems.back();
 }
 
 std::string DecorController::GetState(const std::string& decorPath) { return GetOrCreateDecorItem(decorPath)->state; }
@@ -55,77 +51,81 @@ void DecorController::SetState(const std::string& decorPath, const std::string& 
     DispatchInternalDataChanged();
 }
 
-void DecorController::AddSkin(const std::string& decorPath, const std::string& variantName) {
+void DecorController::AddSkin(const std::string& decorPath, const std::string& variant) {
     auto item = GetOrCreateDecorItem(decorPath);
-    if (std::ranges::find(item->skins, variantName) != item->skins.end()) return;
-    item->skins.push_back(variantName);
+    if (std::find(item->skins.begin(), item->skins.end(), variant) != item->skins.end()) return;
+    item->skins.push_back(variant);
     DispatchInternalDataChanged();
 }
 
-bool DecorController::HasSkin(const std::string& decorPath, const std::string& variantName) {
+bool DecorController::HasSkin(const std::string& decorPath, const std::string& variant) {
     const auto& skins = GetOrCreateDecorItem(decorPath)->skins;
-    return std::ranges::find(skins, variantName) != skins.end();
+    return std::find(skins.begin(), skins.end(), variant) != skins.end();
 }
 
-std::vector<std::string> DecorController::GetSkins(const std::string& decorPath) {
+const std::vector<std::string>& DecorController::GetSkins(const std::string& decorPath) {
     return GetOrCreateDecorItem(decorPath)->skins;
 }
 
 bool DecorController::IsLocked(const std::string& decorPath) {
     const auto state = GetState(decorPath);
-    return state.find("Var_") == std::string::npos && state.find("var_") == std::string::npos;
+    return state.find(VariantMark) == std::string::npos && state.find(VariantMarkLower) == std::string::npos;
 }
 
 std::vector<Shared<Save::DecorItem>> DecorController::GetDecorsByRoom(const std::string& roomPath) const {
     std::vector<Shared<Save::DecorItem>> found;
-    for (const auto& item : Data().decorItems)
+    for (const auto& item : _decorData->decorItems)
         if (item->decorPath.find(roomPath) != std::string::npos) found.push_back(item);
     return found;
 }
 
-const std::vector<Shared<Save::PendingItem>>& DecorController::PendingDecors() const { return Data().pendingDecors; }
+const std::vector<Shared<Save::PendingItem>>& DecorController::PendingDecors() const {
+    return _decorData->pendingDecors;
+}
 
-const std::vector<Shared<Save::AdvProgress>>& DecorController::AdsProgress() const { return Data().adsProgress; }
+const std::vector<Shared<Save::AdvProgress>>& DecorController::AdsProgress() const { return _decorData->adsProgress; }
 
-void DecorController::RemovePendingDecor(int id) {
-    auto& pending = Data().pendingDecors;
-    auto first = std::ranges::find_if(pending, [id](const auto& item) { return item->id == id; });
+void DecorController::RemovePendingDecor(std::int32_t id) {
+    auto& pending = _decorData->pendingDecors;
+    auto first = std::find_if(pending.begin(), pending.end(), [id](const auto& item) { return item->id == id; });
     if (first != pending.end()) pending.erase(first);
-    // One pending item per decor: later items of a decor already seen go.
-    std::vector<const DecorLibItem*> seen;
+    std::set<std::int32_t> seen;
     std::erase_if(pending, [&seen](const Shared<Save::PendingItem>& item) {
-        auto decor = DecorOfSkin(item->id);
-        if (std::ranges::find(seen, decor.Get()) != seen.end()) return true;
-        seen.push_back(decor.Get());
-        return false;
+        const std::int32_t decor = DecorOf(*item);
+        // An item whose decor is unknown cannot repeat another one's decor.
+        return decor != 0 && !seen.insert(decor).second;
     });
     DispatchInternalDataChanged();
 }
 
-void DecorController::SetPendingItemShowed(int index) {
-    auto& pending = Data().pendingDecors;
-    auto& item = pending.at(static_cast<std::size_t>(index));
-    item = MakeShared<Save::PendingItem>(item->id, true, false);
+void DecorController::SetPendingItemShowed(std::size_t index) {
+    auto& pending = _decorData->pendingDecors;
+    if (index >= pending.size()) return;
+    pending[index] = MakeShared<Save::PendingItem>(pending[index]->id, true, false);
     DispatchInternalDataChanged();
 }
 
 void DecorController::TrySetDecorFromDrop(const Shared<DecorSkinLibItem>& skin) {
     auto decor = skin ? skin->Decor() : Shared<DecorLibItem>();
-    auto scene = StoryPorts::SceneDecor;
-    if (!decor || !scene) return;
-    if (!scene->HasDecor(decor)) {
-        scene->AddNeedRestoreDecors(decor);
+    auto location = EconomyPorts::Location;
+    if (!decor || !location) return;
+    auto sceneDecor = location->FindDecor(decor);
+    if (!sceneDecor) {
+        location->AddNeedRestoreDecors(decor);
         return;
     }
     const std::string variant = skin->systemId;
-    scene->LoadDecorVariant(decor, variant, false, false, Core::Callback<void()>(this, [this, decor, variant, scene] {
-                                SetState(decor->scenePath, variant);
-                                scene->ChangeDecorVariant(decor, variant, true, false);
-                            }));
+    const std::string path = decor->scenePath;
+    sceneDecor->LoadDecorVariant(variant, false, false, Core::Callback<void()>(this, [this, sceneDecor, path, variant] {
+                                     // A restart may have replaced the document meanwhile.
+                                     if (!_decorData) return;
+                                     SetState(path, variant);
+                                     sceneDecor->ChangeDecorVariant(variant, true, false);
+                                 }));
 }
 
 void DecorController::RemoveSkins() {
-    Data().decorItems.clear();
+    _decorData->decorItems.clear();
     DispatchInternalDataChanged();
 }
 

@@ -1,7 +1,6 @@
 #include "player/controllers/NpcController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "framework/Debug.h"
 #include "library/records/NpcBodyPartLibItem.h"
@@ -15,78 +14,81 @@
 namespace Quorlin::Game {
 namespace {
 
-Shared<NpcSkinLibItem> SkinRecord(int skinId) {
-    auto library = NpcSkinLibrary::Instance();
-    return library ? library->GetItem(skinId) : Shared<NpcSkinLibItem>();
+Shared<NpcSkinLibItem> Skin(std::int32_t skinId) {
+    auto skins = NpcSkinLibrary::Instance();
+    return skins ? skins->GetItem(skinId) : Shared<NpcSkinLibItem>();
 }
 
-bool Contains(const std::vector<std::int32_t>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
-void AppendOnce(std::vector<std::int32_t>& ids, int id) {
-    if (!Contains(ids, id)) ids.push_back(id);
+void AddOnce(std::vector<std::int32_t>& list, std::int32_t id) {
+    if (!Contains(list, id)) list.push_back(id);
+}
+
+/// The first skin of the list that has a record and sits on the body part.
+std::vector<std::int32_t>::iterator FindOnPart(std::vector<std::int32_t>& list, std::int32_t bodyPartId) {
+    return std::find_if(list.begin(), list.end(), [bodyPartId](std::int32_t id) {
+        auto skin = Skin(id);
+        return skin && skin->npcBodyPart == bodyPartId;
+    });
 }
 
 }  // namespace
 
-void NpcController::ReloadData(const Shared<Save::PlayerData>& data) {
-    if (!data->npcData) data->npcData = MakeShared<Save::NpcData>();
-    _data = data->npcData;
-}
+NpcController::NpcController() = default;
+NpcController::~NpcController() = default;
 
-void NpcController::Clear() { _data = {}; }
+void NpcController::ReloadData(const Shared<Save::PlayerData>& data) { _npcData = data->npcData; }
 
-Save::NpcData& NpcController::Data() const {
-    if (!_data) throw std::logic_error("NpcController has no data");
-    return *_data;
-}
+void NpcController::Clear() { _npcData.Reset(); }
 
-Shared<Save::NpcStateItem> NpcController::GetNpc(int npcId) {
-    auto& npcs = Data().npcs;
-    for (const auto& state : npcs)
+Shared<Save::NpcStateItem> NpcController::GetNpc(std::int32_t npcId) {
+    for (const auto& state : _npcData->npcs)
         if (state->id == npcId) return state;
-    std::string path;
-    if (auto library = NpcLibrary::Instance())
-        if (auto record = library->GetItem(npcId)) path = record->scenePath;
-    auto state = MakeShared<Save::NpcStateItem>(npcId, path);
+    auto npcs = NpcLibrary::Instance();
+    auto record = npcs ? npcs->GetItem(npcId) : Shared<NpcLibItem>();
+    auto state = MakeShared<Save::NpcStateItem>(npcId, record ? record->scenePath : std::string());
     SelectTrashSkins(*state);
-    npcs.push_back(state);
+    _npcData->npcs.push_back(state);
     DispatchInternalDataChanged();
     return state;
 }
 
 Shared<Save::NpcStateItem> NpcController::GetNpc(const std::string& scenePath) {
-    auto library = NpcLibrary::Instance();
-    auto record = library ? library->GetItemByPath(scenePath) : Shared<NpcLibItem>();
+    auto npcs = NpcLibrary::Instance();
+    auto record = npcs ? npcs->GetItemByPath(scenePath) : Shared<NpcLibItem>();
     return record ? GetNpc(record->id) : Shared<Save::NpcStateItem>();
 }
 
-const std::vector<Shared<Save::NpcStateItem>>& NpcController::GetNpcs() const { return Data().npcs; }
+const std::vector<Shared<Save::NpcStateItem>>& NpcController::GetNpcs() const { return _npcData->npcs; }
 
 std::vector<Shared<Save::NpcStateItem>> NpcController::GetActiveNpcs() const {
     std::vector<Shared<Save::NpcStateItem>> active;
-    for (const auto& state : Data().npcs)
+    for (const auto& state : _npcData->npcs)
         if (state->enabled) active.push_back(state);
     return active;
 }
 
-void NpcController::AddSkin(int npcId, int skinId) {
-    auto skin = SkinRecord(skinId);
-    if (skin && (skin->defaultSkin || skin->trashSkin || skin->dontShow)) return;
-    AppendOnce(GetNpc(npcId)->availableSkins, skinId);
+void NpcController::AddSkin(std::int32_t npcId, std::int32_t skinId) {
+    auto skin = Skin(skinId);
+    if (!skin || skin->defaultSkin || skin->trashSkin || skin->dontShow) return;
+    AddOnce(GetNpc(npcId)->availableSkins, skinId);
     DispatchInternalDataChanged();
 }
 
-void NpcController::AddPaidSkin(int npcId, int skinId) {
-    AppendOnce(GetNpc(npcId)->paidSkins, skinId);
+void NpcController::AddPaidSkin(std::int32_t npcId, std::int32_t skinId) {
+    AddOnce(GetNpc(npcId)->paidSkins, skinId);
     DispatchInternalDataChanged();
 }
 
-void NpcController::RemoveSkin(int npcId, int skinId) {
+void NpcController::RemoveSkin(std::int32_t npcId, std::int32_t skinId) {
     std::erase(GetNpc(npcId)->availableSkins, skinId);
     DispatchInternalDataChanged();
 }
 
-void NpcController::RemoveSkins(int npcId) {
+void NpcController::RemoveSkins(std::int32_t npcId) {
     auto state = GetNpc(npcId);
     state->availableSkins.clear();
     state->selectedSkins.clear();
@@ -94,8 +96,8 @@ void NpcController::RemoveSkins(int npcId) {
     DispatchInternalDataChanged();
 }
 
-void NpcController::SetSkin(int npcId, int skinId) {
-    auto skin = SkinRecord(skinId);
+void NpcController::SetSkin(std::int32_t npcId, std::int32_t skinId) {
+    auto skin = Skin(skinId);
     if (skin && skin->defaultSkin) {
         UnselectSkinByPart(npcId, skin->npcBodyPart);
         return;
@@ -104,64 +106,72 @@ void NpcController::SetSkin(int npcId, int skinId) {
     SelectSkin(npcId, skinId);
     auto bodyPart = skin ? skin->NpcBodyPartLibItem() : Shared<NpcBodyPartLibItem>();
     if (!bodyPart) return;
-    for (int conflicting : bodyPart->conflictsWith)
-        if (int worn = GetSkinByPart(npcId, conflicting); worn > 0) UnselectSkin(npcId, worn);
+    for (int conflicting : bodyPart->conflictsWith) UnselectSkinByPart(npcId, conflicting);
 }
 
-void NpcController::SelectSkin(int npcId, int skinId) {
+void NpcController::SelectSkin(std::int32_t npcId, std::int32_t skinId) {
     auto state = GetNpc(npcId);
-    if (auto skin = SkinRecord(skinId)) {
-        auto& selected = state->selectedSkins;
-        auto same = std::ranges::find_if(selected, [&skin](int id) {
-            auto worn = SkinRecord(id);
-            return worn && worn->npcBodyPart == skin->npcBodyPart;
-        });
-        if (same != selected.end()) selected.erase(same);
+    auto& selected = state->selectedSkins;
+    if (auto skin = Skin(skinId)) {
+        auto worn = FindOnPart(selected, skin->npcBodyPart);
+        if (worn != selected.end()) selected.erase(worn);
     }
-    state->selectedSkins.push_back(skinId);
+    selected.push_back(skinId);
     DispatchInternalDataChanged();
 }
 
-void NpcController::UnselectSkin(int npcId, int skinId) {
+void NpcController::UnselectSkin(std::int32_t npcId, std::int32_t skinId) {
     std::erase(GetNpc(npcId)->selectedSkins, skinId);
     DispatchInternalDataChanged();
 }
 
-void NpcController::UnselectSkinByPart(int npcId, int bodyPartId) {
+void NpcController::UnselectSkinByPart(std::int32_t npcId, std::int32_t bodyPartId) {
     auto state = GetNpc(npcId);
-    if (int worn = WornOnPart(*state, bodyPartId); worn > 0) std::erase(state->selectedSkins, worn);
+    auto worn = FindOnPart(state->selectedSkins, bodyPartId);
+    if (worn != state->selectedSkins.end()) state->selectedSkins.erase(worn);
     DispatchInternalDataChanged();
 }
 
-int NpcController::GetSkinByPart(int npcId, int bodyPartId) { return WornOnPart(*GetNpc(npcId), bodyPartId); }
+std::int32_t NpcController::GetSkinByPart(std::int32_t npcId, std::int32_t bodyPartId) {
+    auto state = GetNpc(npcId);
+    auto worn = FindOnPart(state->selectedSkins, bodyPartId);
+    return worn == state->selectedSkins.end() ? 0 : *worn;
+}
 
-bool NpcController::SelectedSkin(int npcId, int skinId) { return Contains(GetNpc(npcId)->selectedSkins, skinId); }
+bool NpcController::SelectedSkin(std::int32_t npcId, std::int32_t skinId) {
+    return Contains(GetNpc(npcId)->selectedSkins, skinId);
+}
 
-bool NpcController::HasSkin(int npcId, int skinId, bool includePaid) {
+bool NpcController::SelectedSkinByPart(std::int32_t npcId, std::int32_t bodyPartId) {
+    return GetSkinByPart(npcId, bodyPartId) > 0;
+}
+
+bool NpcController::HasSkin(std::int32_t npcId, std::int32_t skinId, bool includePaid) {
     auto state = GetNpc(npcId);
     return Contains(state->availableSkins, skinId) || (includePaid && Contains(state->paidSkins, skinId));
 }
 
-bool NpcController::HasSkinByPart(int npcId, int bodyPartId, bool includePaid) {
-    for (int id : GetAllSkins(*GetNpc(npcId), includePaid)) {
-        auto skin = SkinRecord(id);
+bool NpcController::HasSkinByPart(std::int32_t npcId, std::int32_t bodyPartId, bool includePaid) {
+    for (std::int32_t id : GetAllSkins(*GetNpc(npcId), includePaid)) {
+        auto skin = Skin(id);
         if (id > 0 && skin && skin->npcBodyPart == bodyPartId) return true;
     }
     return false;
 }
 
-std::vector<int> NpcController::GetAllSkins(const Save::NpcStateItem& state, bool includePaid) {
-    std::vector<int> all(state.availableSkins.begin(), state.availableSkins.end());
+std::vector<std::int32_t> NpcController::GetAllSkins(const Save::NpcStateItem& state, bool includePaid) {
+    std::vector<std::int32_t> all = state.availableSkins;
     if (includePaid) all.insert(all.end(), state.paidSkins.begin(), state.paidSkins.end());
     return all;
 }
 
-std::vector<Shared<NpcSkinLibItem>> NpcController::GetNotDefaultSkins(int npcId, bool includePaid) {
+std::vector<Shared<NpcSkinLibItem>> NpcController::GetNotDefaultSkins(std::int32_t npcId, bool includePaid) {
     std::vector<Shared<NpcSkinLibItem>> skins;
-    for (int id : GetAllSkins(*GetNpc(npcId), includePaid)) {
-        auto skin = SkinRecord(id);
+    for (std::int32_t id : GetAllSkins(*GetNpc(npcId), includePaid)) {
+        auto skin = Skin(id);
         if (!skin) {
-            Core::Debug::LogErrorFormat("Npc skin id={0} not found in the library, but the user has it in the save", id);
+            Core::Debug::LogErrorFormat("Npc skin id={0} not found in the library, but the user has it in the save",
+                                        id);
             continue;
         }
         if (!skin->defaultSkin) skins.push_back(skin);
@@ -170,17 +180,9 @@ std::vector<Shared<NpcSkinLibItem>> NpcController::GetNotDefaultSkins(int npcId,
 }
 
 void NpcController::SelectTrashSkins(Save::NpcStateItem& state) {
-    auto library = NpcSkinLibrary::Instance();
-    if (!library) return;
-    for (const auto& trash : library->EnumerateTrashItemsForNpc(state.id)) AppendOnce(state.selectedSkins, trash->id);
-}
-
-int NpcController::WornOnPart(const Save::NpcStateItem& state, int bodyPartId) {
-    for (int id : state.selectedSkins) {
-        auto skin = SkinRecord(id);
-        if (skin && skin->npcBodyPart == bodyPartId) return id;
-    }
-    return 0;
+    auto skins = NpcSkinLibrary::Instance();
+    if (!skins) return;
+    for (const auto& trash : skins->EnumerateTrashItemsForNpc(state.id)) AddOnce(state.selectedSkins, trash->id);
 }
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,59 +8,58 @@
 
 namespace Quorlin::Game {
 
-class NpcSkinLibItem;
-
 namespace Save {
 class NpcData;
 class NpcStateItem;
 }  // namespace Save
+class NpcSkinLibItem;
 
-/// The skins of every story character: the ones it wears (one per body part), the ones it may
-/// dress in, and the ones paid for.
+/// Per story character: the skins worn (one per body part), the skins available to dress and
+/// the skins paid for.
 class NpcController : public PlayerSubcontroller {
 public:
+    NpcController();
+    ~NpcController() override;
+
     void ReloadData(const Shared<Save::PlayerData>& data) override;
     void Clear() override;
     void Init() override {}
     void Dispose() override { Clear(); }
 
-    /// The character's state; a new one wears its trash skins and marks a change.
-    Shared<Save::NpcStateItem> GetNpc(int npcId);
-    /// The state of the character at a scene path, or none when no character has that path.
+    /// The character's state; a character never seen gets one wearing its trash skins.
+    Shared<Save::NpcStateItem> GetNpc(std::int32_t npcId);
+    /// The state of the character at the scene path, or empty when no record matches.
     Shared<Save::NpcStateItem> GetNpc(const std::string& scenePath);
     const std::vector<Shared<Save::NpcStateItem>>& GetNpcs() const;
     std::vector<Shared<Save::NpcStateItem>> GetActiveNpcs() const;
 
-    /// Refused for default, trash and hidden skins.
-    void AddSkin(int npcId, int skinId);
-    void AddPaidSkin(int npcId, int skinId);
-    void RemoveSkin(int npcId, int skinId);
-    /// Developer tool: the character owns and wears nothing but its trash skins.
-    void RemoveSkins(int npcId);
-    /// Puts a skin on: a default skin only takes its body part's skin off; the parts that the
-    /// skin's body part conflicts with are emptied.
-    void SetSkin(int npcId, int skinId);
-    void SelectSkin(int npcId, int skinId);
-    void UnselectSkin(int npcId, int skinId);
-    void UnselectSkinByPart(int npcId, int bodyPartId);
-    /// The first worn skin of the body part, 0 when none.
-    int GetSkinByPart(int npcId, int bodyPartId);
-    bool SelectedSkin(int npcId, int skinId);
-    bool SelectedSkinByPart(int npcId, int bodyPartId) { return GetSkinByPart(npcId, bodyPartId) > 0; }
-    bool HasSkin(int npcId, int skinId, bool includePaid);
-    bool HasSkinByPart(int npcId, int bodyPartId, bool includePaid);
-    static std::vector<int> GetAllSkins(const Save::NpcStateItem& state, bool includePaid);
-    /// Owned skins with a record that are not default skins.
-    std::vector<Shared<NpcSkinLibItem>> GetNotDefaultSkins(int npcId, bool includePaid);
+    /// Default, trash and hidden skins are refused.
+    void AddSkin(std::int32_t npcId, std::int32_t skinId);
+    void AddPaidSkin(std::int32_t npcId, std::int32_t skinId);
+    void RemoveSkin(std::int32_t npcId, std::int32_t skinId);
+    /// Developer tools: back to the trash skins alone.
+    void RemoveSkins(std::int32_t npcId);
+    /// Puts the skin on: a default skin bares its body part; conflicting parts are bared.
+    void SetSkin(std::int32_t npcId, std::int32_t skinId);
+    /// Wears the skin in place of the one on its body part.
+    void SelectSkin(std::int32_t npcId, std::int32_t skinId);
+    void UnselectSkin(std::int32_t npcId, std::int32_t skinId);
+    void UnselectSkinByPart(std::int32_t npcId, std::int32_t bodyPartId);
+    /// The skin worn on the body part, 0 when none.
+    std::int32_t GetSkinByPart(std::int32_t npcId, std::int32_t bodyPartId);
+    bool SelectedSkin(std::int32_t npcId, std::int32_t skinId);
+    bool SelectedSkinByPart(std::int32_t npcId, std::int32_t bodyPartId);
+    bool HasSkin(std::int32_t npcId, std::int32_t skinId, bool includePaid);
+    bool HasSkinByPart(std::int32_t npcId, std::int32_t bodyPartId, bool includePaid);
+    static std::vector<std::int32_t> GetAllSkins(const Save::NpcStateItem& state, bool includePaid);
+    /// The owned skins with a record that are not default skins.
+    std::vector<Shared<NpcSkinLibItem>> GetNotDefaultSkins(std::int32_t npcId, bool includePaid);
     void UpdateNpcs() { DispatchInternalDataChanged(); }
 
 private:
-    Save::NpcData& Data() const;
     static void SelectTrashSkins(Save::NpcStateItem& state);
-    /// The first worn skin of the body part that has a record, or 0.
-    static int WornOnPart(const Save::NpcStateItem& state, int bodyPartId);
 
-    Shared<Save::NpcData> _data;
+    Shared<Save::NpcData> _npcData;
 };
 
 }  // namespace Quorlin::Game

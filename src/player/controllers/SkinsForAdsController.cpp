@@ -13,63 +13,62 @@
 namespace Quorlin::Game {
 namespace {
 
-// The skin record of either kind; the progress keeps only its id and kind.
-const SkinLibItem* SkinRecord(int skinId, Save::SkinType type, Shared<SkinLibItem>& holder) {
-    switch (type) {
-        case Save::SkinType::Npc:
-            if (auto library = NpcSkinLibrary::Instance()) holder = library->GetItem(skinId);
-            return holder.Get();
-        case Save::SkinType::Decor:
-            if (auto library = DecorSkinLibrary::Instance()) holder = library->GetItem(skinId);
-            return holder.Get();
+Shared<SkinLibItem> SkinRecord(std::int32_t skinId, Save::SkinType skinType) {
+    switch (skinType) {
+        case Save::SkinType::Npc: {
+            auto skins = NpcSkinLibrary::Instance();
+            return skins ? Shared<SkinLibItem>(skins->GetItem(skinId)) : Shared<SkinLibItem>();
+        }
+        case Save::SkinType::Decor: {
+            auto skins = DecorSkinLibrary::Instance();
+            return skins ? Shared<SkinLibItem>(skins->GetItem(skinId)) : Shared<SkinLibItem>();
+        }
     }
     throw std::out_of_range("type");
 }
 
 }  // namespace
 
+SkinsForAdsController::SkinsForAdsController() = default;
+SkinsForAdsController::~SkinsForAdsController() = default;
+
 void SkinsForAdsController::ReloadData(const Shared<Save::PlayerData>& data) { _data = data; }
 
-std::vector<Shared<Save::SkinAdProgress>>& SkinsForAdsController::Items() const {
-    if (!_data) throw std::logic_error("SkinsForAdsController has no data");
-    return _data->skinAdProgresses;
-}
+void SkinsForAdsController::Clear() { _data.Reset(); }
 
-Shared<Save::SkinAdProgress> SkinsForAdsController::GetOrCreateItem(int skinId, Save::SkinType type) {
-    auto& items = Items();
-    for (const auto& item : items)
-        if (item->skinId == skinId && item->skinType == type) return item;
-    auto item = MakeShared<Save::SkinAdProgress>();
-    item->skinType = type;
-    item->skinId = skinId;
-    items.push_back(item);
+Shared<Save::SkinAdProgress> SkinsForAdsController::GetOrCreateItem(std::int32_t skinId, Save::SkinType skinType) {
+    auto& progresses = _data->skinAdProgresses;
+    for (const auto& progress : progresses)
+        if (progress->skinId == skinId && progress->skinType == skinType) return progress;
+    auto progress = MakeShared<Save::SkinAdProgress>();
+    progress->skinType = skinType;
+    progress->skinId = skinId;
+    progresses.push_back(progress);
     DispatchInternalDataChanged();
-    return item;
+    return progress;
 }
 
-int SkinsForAdsController::GetRequiredAdsCount(int skinId, Save::SkinType type) {
-    Shared<SkinLibItem> holder;
-    const auto* skin = SkinRecord(skinId, type, holder);
+std::int32_t SkinsForAdsController::GetRequiredAdsCount(std::int32_t skinId, Save::SkinType skinType) {
+    auto skin = SkinRecord(skinId, skinType);
     if (!skin || !skin->paidSettings.isPaid) return 0;
     if (skin->paidSettings.PaidType() != PaidSettings::EPaidType::Ads) return 0;
     return skin->paidSettings.paidData.paidMethod.data.count;
 }
 
-void SkinsForAdsController::OnShowAds(int skinId, Save::SkinType type) {
-    auto item = GetOrCreateItem(skinId, type);
-    const int required = GetRequiredAdsCount(skinId, type);
-    item->adCounter = std::min(item->adCounter + 1, required);
-    // A skin that asks for no adverts is unlocked by the first one watched.
-    if (item->adCounter == required) item->isEnough = true;
+void SkinsForAdsController::OnShowAds(std::int32_t skinId, Save::SkinType skinType) {
+    auto progress = GetOrCreateItem(skinId, skinType);
+    const std::int32_t required = GetRequiredAdsCount(skinId, skinType);
+    progress->adCounter = std::min(progress->adCounter + 1, required);
+    if (progress->adCounter == required) progress->isEnough = true;
     DispatchInternalDataChanged();
 }
 
-int SkinsForAdsController::GetAdsCounter(int skinId, Save::SkinType type) {
-    return GetOrCreateItem(skinId, type)->adCounter;
+std::int32_t SkinsForAdsController::GetAdsCounter(std::int32_t skinId, Save::SkinType skinType) {
+    return GetOrCreateItem(skinId, skinType)->adCounter;
 }
 
-bool SkinsForAdsController::ShowedEnough(int skinId, Save::SkinType type) {
-    return GetOrCreateItem(skinId, type)->isEnough;
+bool SkinsForAdsController::ShowedEnough(std::int32_t skinId, Save::SkinType skinType) {
+    return GetOrCreateItem(skinId, skinType)->isEnough;
 }
 
 }  // namespace Quorlin::Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "player/PlayerSubcontroller.h"
 
@@ -11,26 +11,29 @@ class SkinAdProgress;
 enum class SkinType : std::int32_t;
 }  // namespace Save
 
-/// How many rewarded adverts the player has watched towards each skin unlocked by adverts.
+/// How many rewarded adverts the player has watched towards each decor or character skin that
+/// adverts unlock.
 class SkinsForAdsController : public PlayerSubcontroller {
 public:
+    SkinsForAdsController();
+    ~SkinsForAdsController() override;
+
     void ReloadData(const Shared<Save::PlayerData>& data) override;
-    void Clear() override { _data = {}; }
+    void Clear() override;
     void Init() override {}
     void Dispose() override { Clear(); }
 
-    /// The skin's progress; a missing one is added at 0 and marks a change.
-    Shared<Save::SkinAdProgress> GetOrCreateItem(int skinId, Save::SkinType type);
-    /// The adverts a skin paid with adverts asks for; 0 for any other skin.
-    static int GetRequiredAdsCount(int skinId, Save::SkinType type);
-    /// One more watched advert, never past the required count.
-    void OnShowAds(int skinId, Save::SkinType type);
-    int GetAdsCounter(int skinId, Save::SkinType type);
-    bool ShowedEnough(int skinId, Save::SkinType type);
+    /// The skin's progress; a missing one is appended at 0.
+    Shared<Save::SkinAdProgress> GetOrCreateItem(std::int32_t skinId, Save::SkinType skinType);
+    /// The adverts the skin asks for; 0 unless it is paid with adverts. Throws std::out_of_range
+    /// ("type") for a type other than Decor or Npc.
+    static std::int32_t GetRequiredAdsCount(std::int32_t skinId, Save::SkinType skinType);
+    /// One more advert watched, up to the required count.
+    void OnShowAds(std::int32_t skinId, Save::SkinType skinType);
+    std::int32_t GetAdsCounter(std::int32_t skinId, Save::SkinType skinType);
+    bool ShowedEnough(std::int32_t skinId, Save::SkinType skinType);
 
 private:
-    std::vector<Shared<Save::SkinAdProgress>>& Items() const;
-
     Shared<Save::PlayerData> _data;
 };
 
