@@ -1,0 +1,19 @@
+#include "library/records/BankLibItem.h"
+
+#include "library/core/BundleLibrary.h"
+
+namespace Quorlin::Game {
+
+void BankLibItem::PostLoad() { _bundleLink.SetId(_bundle); }
+
+Core::Shared<BundleLibItem> BankLibItem::Bundle() const { return _bundleLink.Get(); }
+
+int BankLibItem::CompareBySequence(const BankLibItem& first, const BankLibItem& second) {
+    return first.sequence - second.sequence;
+}
+
+int BankLibItem::CompareByBundleId(const BankLibItem& first, const BankLibItem& second) {
+    return first._bundle - second._bundle;
+}
+
+}  // namespace Quorlin::Game
