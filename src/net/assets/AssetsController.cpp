@@ -223,6 +223,10 @@ Core::Shared<Stage::Sprite> AssetsController::GetSpriteFromAtlasByName(const std
 }
 
 bool AssetsController::CheckBundleIsInCache(const Core::Shared<BundleLibItem>& bundleLibItem) {
+    return BundleIsCached(bundleLibItem);
+}
+
+bool AssetsController::BundleIsCached(const Core::Shared<BundleLibItem>& bundleLibItem) {
     if (!bundleLibItem) return false;
     if (FilePathOf(bundleLibItem).empty()) {
         Core::Debug::LogErrorFormat("Не задан файл в бандле id{0}", bundleLibItem->id);

@@ -69,6 +69,8 @@ public:
 
     /// Any cached version counts (versions are not compared).
     bool CheckBundleIsInCache(const Core::Shared<BundleLibItem>& bundleLibItem);
+    /// The same test, also when no controller exists yet.
+    static bool BundleIsCached(const Core::Shared<BundleLibItem>& bundleLibItem);
     void DeleteBundleFromCache(const Core::Shared<BundleLibItem>& bundleLibItem);
     void DeleteBundlesFromCache(const std::vector<Core::Shared<BundleLibItem>>& bundleLibItems);
     /// Deletes every cache folder that belongs to none of the kept records.

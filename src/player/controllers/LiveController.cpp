@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/game/TimeUtil.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/rewards/PriceItem.h"
@@ -10,6 +9,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GamePlaceTag.h"
 #include "net/analytics/records/DropChangedMetaData.h"
+#include "net/server/PingController.h"
 #include "player/save/LivesData.h"
 #include "player/save/PlayerData.h"
 
@@ -24,7 +24,7 @@ constexpr std::string_view RewardType = "reward";
 LiveController::LiveController() = default;
 LiveController::~LiveController() = default;
 
-std::int32_t LiveController::Now() { return Utils::TimeUtil::GetTimestamp(); }  // CLOCK-PENDING
+std::int32_t LiveController::Now() { return static_cast<std::int32_t>(PingController::Instance()->GetTimeStamp(true)); }
 
 void LiveController::ReloadData(const Shared<Save::PlayerData>& data) {
     _livesData = data->lives;

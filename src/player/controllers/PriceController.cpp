@@ -1,7 +1,5 @@
 #include "player/controllers/PriceController.h"
 
-#include <algorithm>
-
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
 #include "player/controllers/LiveController.h"
@@ -15,7 +13,7 @@ PriceController::~PriceController() = default;
 void PriceController::Clear() {
     _moneyController.Reset();
     _livesController.Reset();
-    _transactions.clear();
+    _transactions.Clear();
 }
 
 void PriceController::Init() {
@@ -55,16 +53,11 @@ std::int32_t PriceController::PayAnimatedPrice(const Price& price) {
 std::int32_t PriceController::GetTransactionId(const Price& price) {
     // Earlier flights land first, so their transactions are settled before a new one opens.
     if (auto flights = PlayerPorts::RewardFlights) flights->CompleteRunningFlights();
-    const std::int32_t id = ++_transactionID;
-    _transactions.push_back(MakeShared<PriceTransaction>(id, price.Clone()));
-    return id;
+    return _transactions.Open(price.Clone())->ID();
 }
 
 void PriceController::PayPricePart(const PriceItem& part, std::int32_t transactionId) {
-    auto found = std::find_if(_transactions.begin(), _transactions.end(),
-                              [transactionId](const auto& transaction) { return transaction->ID() == transactionId; });
-    // Held: closing removes it from the list while it is still in use here.
-    Shared<PriceTransaction> transaction = found == _transactions.end() ? nullptr : *found;
+    auto transaction = _transactions.Find(transactionId);
     PayPriceItem(part);
     if (!transaction) return;
     transaction->DeductPart(part);
@@ -79,8 +72,7 @@ void PriceController::PayPriceItem(const PriceItem& part) {
 }
 
 void PriceController::CloseTransaction(const Shared<PriceTransaction>& transaction) {
-    std::erase(_transactions, transaction);
-    if (!_transactions.empty()) return;
+    if (!_transactions.Close(transaction)) return;
     if (auto player = Player::Instance()) player->SyncControllersFakeDatas();
 }
 

@@ -6,6 +6,7 @@
 #include "base/Callback.h"
 #include "library/rewards/Price.h"
 #include "player/PlayerSubcontroller.h"
+#include "player/controllers/TransactionList.h"
 
 namespace Quorlin::Game {
 
@@ -60,13 +61,12 @@ public:
     /// the meta tutorial for soft. `onDone` is not called.
     void ShowCantPayPrice(const Price& price, Core::Callback<void()> onDone);
 
-    const std::vector<Shared<PriceTransaction>>& Transactions() const { return _transactions; }
+    const std::vector<Shared<PriceTransaction>>& Transactions() const { return _transactions.Items(); }
 
 private:
     Ref<MoneyController> _moneyController;
     Ref<LiveController> _livesController;
-    std::vector<Shared<PriceTransaction>> _transactions;
-    std::int32_t _transactionID = -1;
+    TransactionList<PriceTransaction> _transactions;
 };
 
 }  // namespace Quorlin::Game
