@@ -38,6 +38,7 @@ constexpr const char* AccountsFile = "accounts.json";
 constexpr const char* ClientConfigFile = "client-config.json";
 constexpr const char* TlsFolder = "tls";
 constexpr const char* CredentialField = "purchaseToken";
+constexpr const char* RedirectPid = "2";
 constexpr std::size_t TokenBytes = 16;
 constexpr std::size_t Workers = 32;
 constexpr std::size_t MaxPayload = 64u << 20;
@@ -232,13 +233,13 @@ struct GameServer::Impl {
         return true;
     }
 
-    void HandleGame(const httplib::Request& request, httplib::Response& response, std::string_view path,
-                    std::string_view query) {
-        auto started = Clock::now();
+    /// Reads the address and the form of a call; answers and gives nothing when it is unreadable.
+    std::optional<Call> ReadCall(const httplib::Request& request, httplib::Response& response, std::string_view path,
+                                 std::string_view query, Clock::time_point started) {
         auto parts = PathParts(path);
         if (parts.size() < 2 || parts.size() > 3 || parts[0].find('-') == std::string::npos) {
             response.status = HttpNotFound;
-            return;
+            return std::nullopt;
         }
         Call call;
         call.project = parts[0].substr(0, parts[0].rfind('-'));
@@ -246,47 +247,60 @@ struct GameServer::Impl {
         if (parts.size() == 3) call.pid = parts[1];
         std::string fault;
         auto parsed = RequestSigner::Parse(query, &fault);
-        if (!parsed)
-            return SendError(response, HttpBadRequest, ServerError::BadSignature, "Invalid request: " + fault, call.pid,
-                             started);
+        if (!parsed) {
+            SendError(response, HttpBadRequest, ServerError::BadSignature, "Invalid request: " + fault, call.pid,
+                      started);
+            return std::nullopt;
+        }
         call.query = std::move(*parsed);
         call.form = FormOf(request);
-        bool authvarsOk = ReadAuthvars(call);
-        bool signedOk = authvarsOk && RequestSigner::Verify(call.query, settings.signingKey);
+        return call;
+    }
+
+    void HandleGame(const httplib::Request& request, httplib::Response& response, std::string_view path,
+                    std::string_view query) {
+        auto started = Clock::now();
+        auto call = ReadCall(request, response, path, query, started);
+        if (!call) return;
+        bool authvarsOk = ReadAuthvars(*call);
+        bool signedOk = authvarsOk && RequestSigner::Verify(call->query, settings.signingKey);
 
         std::unique_lock lock(mutex);
         CheckKnobFile();
-        call.host = Host();
-        call.nowMs = Now();
-        Record(call, signedOk);
+        call->host = Host();
+        call->nowMs = Now();
+        Record(*call, signedOk);
         if (!signedOk)
             return SendError(response, HttpForbidden, ServerError::BadSignature,
                              authvarsOk ? ServerError::Message(ServerError::BadSignature) : "Invalid authvars",
-                             call.pid, started);
-        if (!Hold(lock, call.method, started)) {
+                             call->pid, started);
+        if (!Hold(lock, call->method, started)) {
             response.status = HttpUnavailable;
             return;
         }
-        call.nowMs = Now();
-        if (auto redirect = knobs.RedirectTo(); redirect && (redirect->always || call.pid != redirect->pid)) {
-            std::string pid = redirect->pid.empty() ? "2" : redirect->pid;
-            if (redirect->always && call.pid == pid) pid += "1";
-            return Send(response, 200,
-                        {{"redirect",
-                          {{"project", call.project},
-                           {"host", redirect->host.empty() ? Host() : redirect->host},
-                           {"pid", pid}}},
-                         {"system", System(call.pid, started)}});
-        }
+        call->nowMs = Now();
+        if (auto redirect = knobs.RedirectTo(); redirect && (redirect->always || call->pid != redirect->pid))
+            return SendRedirect(response, *call, *redirect, started);
         Reply reply;
-        if (int code = knobs.ErrorFor(call.method); code != 0)
+        if (int code = knobs.ErrorFor(call->method); code != 0)
             reply = Reply::Error(code, ServerError::Message(code));
         else
-            reply = methods.Answer(call);
-        answered.push_back(call.method);
+            reply = methods.Answer(*call);
+        answered.push_back(call->method);
         if (answered.size() > MaxLoggedRequests) answered.pop_front();
-        if (reply.error != 0) return SendError(response, 200, reply.error, reply.message, call.pid, started);
-        Send(response, 200, {{"response", json::parse(reply.response)}, {"system", System(call.pid, started)}});
+        if (reply.error != 0) return SendError(response, 200, reply.error, reply.message, call->pid, started);
+        Send(response, 200, {{"response", json::parse(reply.response)}, {"system", System(call->pid, started)}});
+    }
+
+    void SendRedirect(httplib::Response& response, const Call& call, const Knobs::Redirect& redirect,
+                      Clock::time_point started) {
+        std::string pid = redirect.pid.empty() ? RedirectPid : redirect.pid;
+        // "always" flips between two processes, so the caller never lands where it is sent.
+        if (redirect.always && call.pid == pid) pid += "1";
+        Send(response, 200,
+             {{"redirect",
+               {{"project", call.project}, {"host", redirect.host.empty() ? Host() : redirect.host}, {"pid", pid}}},
+              {"system", System(call.pid, started)}});
     }
 
     // Static host -----------------------------------------------------------------------------
