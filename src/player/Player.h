@@ -56,6 +56,7 @@ class TutorialController;
 class Drops;
 class QuestLibItem;
 class BankLibItem;
+struct PurchasedProductInfo;
 struct ResponseTargeting;
 class TargetingEvaluator;
 
@@ -162,7 +163,7 @@ public:
     void AddTimeHack(std::int32_t seconds);
 
     // Purchases.
-    void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const std::string& receipt);
+    void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const PurchasedProductInfo& product);
     void AddBilling(const Save::BillingItem& item);
     void SetPendingPayment(const Save::PendingPayment& payment);
     void SetPendingPaymentState(Save::EPaymentState state);

@@ -20,8 +20,10 @@
 #include "player/controllers/PriceController.h"
 #include "player/controllers/TutorialController.h"
 #include "player/save/AvatarData.h"
+#include "player/save/DecorData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/QuestData.h"
 
 namespace Quorlin::Game {
 
@@ -88,6 +90,32 @@ bool Player::FailedLastLevelInSession() const { return RoundFinishReason && !Rou
 
 void Player::SyncControllersFakeDatas() {
     if (_money) _money->SyncDatas();
+}
+
+// Quests.
+
+void Player::ExecuteLastQuestProcess() {
+    if (_lastQuestProcessRunning) {
+        Core::Debug::LogError("Recursively invoked ExecuteLastQuestProcess!");
+        return;
+    }
+    _lastQuestProcessRunning = true;
+    auto step = std::move(_lastQuestProcess);
+    _lastQuestProcess = {};
+    step();
+    _lastQuestProcessRunning = false;
+}
+
+void Player::ClearQuests() {
+    if (!_localData) return;
+    auto& quests = *_localData->quests;
+    quests.completedQuests.clear();
+    quests.completedChapters.clear();
+    quests.currentQuests.clear();
+    quests.lastCompletedQuestId = 0;
+    quests.currentChapterOrder = 0;
+    quests.currentChapterId = -1;
+    _localData->decorData->decorItems.clear();
 }
 
 // Small setters.

@@ -1,6 +1,7 @@
 #include "net/analytics/services/FacebookAnalyticsService.h"
 
 #include "device/OutsideAnalyticsSdk.h"
+#include "device/SocialSignInSdk.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/EBroadcastChannel.h"
@@ -13,7 +14,7 @@
 
 namespace Quorlin::Game {
 
-bool FacebookAnalyticsService::IsInitialized() const { return false; }
+bool FacebookAnalyticsService::IsInitialized() const { return Device::SocialSignInSdk::Current()->IsInitialized(); }
 
 std::int32_t FacebookAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Facebook); }
 
