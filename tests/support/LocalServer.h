@@ -51,7 +51,7 @@ public:
     /// {"host", "caFile", "signingKey", "staticHost"}: lay it over the game's settings.
     std::string ConfigJson() const;
 
-    /// Stops the server and starts it again on the same port and data folder.
+    /// Stops the server and starts it again on the same port and data folder, with the same knobs.
     void Restart();
     void Stop();
     bool Running() const { return _pid > 0; }
