@@ -43,8 +43,8 @@ constexpr const char* RedirectPid = "2";
 constexpr std::size_t TokenBytes = 16;
 constexpr std::size_t Workers = 32;
 constexpr std::size_t MaxPayload = 64u << 20;
-constexpr std::size_t MaxLoggedRequests = 10000;
-constexpr std::size_t MaxLoggedValue = 256u << 10;
+constexpr std::size_t MaxLoggedRequests = 2000;
+constexpr std::size_t MaxLoggedValue = 64u << 10;
 constexpr std::size_t StaticChunk = 64u << 10;
 constexpr int KeepAliveSeconds = 2;
 /// A held answer is released after this long whatever the knob says, so no worker is lost.
