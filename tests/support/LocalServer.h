@@ -102,7 +102,7 @@ public:
     // What the server saw.
     /// The methods of the signed requests it answered, in order of arrival.
     std::vector<std::string> Methods() const;
-    /// Every request as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
+    /// The last 2,000 requests as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
     /// "time": ms, "platformId", "pid"}.
     std::vector<std::string> Requests() const;
     /// One account as JSON (platformId, userId, type, save, rewards, ab, ...); "" when unknown.
