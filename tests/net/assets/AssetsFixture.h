@@ -241,6 +241,12 @@ protected:
         ControlLibrary::Instance()->Load(data);
     }
     static void Pump() { Stage::Assets::WaitIdle(); }
+    /// Whether an error line containing `part` was logged.
+    bool Logged(std::string_view part) const {
+        for (const auto& line : errors)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
 
     Core::Shared<FakeBundlePlatform> platform;
     Core::Shared<RecordingAssetsPorts> ports;
