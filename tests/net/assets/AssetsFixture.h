@@ -21,6 +21,7 @@
 #include "net/assets/BundlePlatform.h"
 #include "net/assets/BundleWebRequest.h"
 #include "net/assets/FontFallbacks.h"
+#include "net/assets/IAssetFactory.h"
 #include "net/assets/WebAssetBundleLoadingManager.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
