@@ -193,7 +193,8 @@ void QuorlinAnalyticsService::SendPreviousPendingLogs() {
         std::count_if(pieces.begin(), pieces.end(), [](const std::string& piece) { return !piece.empty(); }));
     if (kept != pieces.size()) {
         QZ_LOG_WARNING(Core::Format("SendPreviousPendingLogs separatedLogs count: {0}", kept));
-        Core::Debug::LogError(Core::Format("SendPreviousPendingLogs empty logs exist. Count: {0}", pieces.size() - kept));
+        Core::Debug::LogError(
+            Core::Format("SendPreviousPendingLogs empty logs exist. Count: {0}", pieces.size() - kept));
         std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
     }
     for (const auto& group : GetConcatenatedLogs(pieces)) TrySendLog(group, false);
