@@ -94,18 +94,6 @@ void Player::SyncControllersFakeDatas() {
 
 // Quests.
 
-void Player::ExecuteLastQuestProcess() {
-    if (_lastQuestProcessRunning) {
-        Core::Debug::LogError("Recursively invoked ExecuteLastQuestProcess!");
-        return;
-    }
-    _lastQuestProcessRunning = true;
-    auto step = std::move(_lastQuestProcess);
-    _lastQuestProcess = {};
-    step();
-    _lastQuestProcessRunning = false;
-}
-
 void Player::ClearQuests() {
     if (!_localData) return;
     auto& quests = *_localData->quests;
