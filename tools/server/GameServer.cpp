@@ -49,7 +49,7 @@ constexpr std::size_t StaticChunk = 64u << 10;
 constexpr int KeepAliveSeconds = 2;
 /// A held answer is released after this long whatever the knob says, so no worker is lost.
 constexpr auto MaxHold = std::chrono::minutes(5);
-constexpr int HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
+constexpr int HttpNoContent = 204, HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
 
 std::int64_t WallMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -422,6 +422,10 @@ struct GameServer::Impl {
         if (path.starts_with(ControlPrefix))
             return HandleControl(request, response, std::string(path.substr(std::string_view(ControlPrefix).size())));
         if (path == "/market") return response.set_content("The store page of the game.", "text/plain");
+        if (path == "/online") {
+            response.status = HttpNoContent;  // the game's online check: any answer means online
+            return;
+        }
         HandleGame(request, response, path, query);
     }
 };
