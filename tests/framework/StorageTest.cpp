@@ -131,8 +131,8 @@ TEST(AesTest, RoundTripsAndRefusesWhatItCannotDecode) {
 }
 
 TEST(CipherSettingsTest, ThePassPhraseAndSaltComeFromSettings) {
-    CipherSettings::Settings settings{{"storageCipherPassword", std::string(PassPhrase)},
-                                      {"storageCipherSalt", ToHex(Salt)}};
+    CipherSettings::Settings settings{{"savePassword", std::string(PassPhrase)},
+                                      {"saveSalt", ToHex(Salt)}};
     std::string error;
     auto config = CipherSettings::Read(settings, &error);
     ASSERT_TRUE(config) << error;
@@ -142,10 +142,10 @@ TEST(CipherSettingsTest, ThePassPhraseAndSaltComeFromSettings) {
     EXPECT_EQ(Aes(*config).Encrypt("x"), MakeAes().Encrypt("x"));
 
     const std::pair<std::string_view, Device::KeyValueStore::Value> broken[] = {
-        {"storageCipherPassword", std::string()},
-        {"storageCipherPassword", std::int64_t{5}},
-        {"storageCipherSalt", std::string("0011")},
-        {"storageCipherSalt", std::string("zz7a03c49e216bf0")},
+        {"savePassword", std::string()},
+        {"savePassword", std::int64_t{5}},
+        {"saveSalt", std::string("0011")},
+        {"saveSalt", std::string("zz7a03c49e216bf0")},
     };
     for (const auto& [key, value] : broken) {
         auto copy = settings;

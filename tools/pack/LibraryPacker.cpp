@@ -140,9 +140,7 @@ std::vector<fs::path> KindFiles(const fs::path& root) {
     return files;
 }
 
-std::string Compressed(const std::string& text) {
-    return Core::AsText(Core::Gzip::Compress(Core::AsBytes(text), 9));
-}
+std::string Compressed(const std::string& text) { return Core::AsText(Core::Gzip::Compress(Core::AsBytes(text), 9)); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "framework/config/GameConfig.h"
+
 namespace Quorlin::Core {
 namespace {
 
@@ -28,8 +30,6 @@ std::optional<Aes::AesConfig> Refuse(std::string* error, std::string reason) {
 
 }  // namespace
 
-// TODO(player): GamePrefsStorage builds its one Aes from CipherSettings::Read of the start settings.
-// TODO(app): hand Config() to it, and ship the pass phrase and salt in the start settings file.
 std::optional<Aes::AesConfig> CipherSettings::Read(const Settings& settings, std::string* error) {
     const std::string* password = Text(settings, PasswordKey);
     if (!password || password->empty())
@@ -40,6 +40,10 @@ std::optional<Aes::AesConfig> CipherSettings::Read(const Settings& settings, std
         return Refuse(error, "the setting '" + std::string(SaltKey) + "' must hold " + std::to_string(SaltSize) +
                                  " bytes in hexadecimal");
     return Aes::AesConfig{*password, std::move(*salt), Iterations};
+}
+
+std::optional<Aes::AesConfig> CipherSettings::Read(const GameConfig& config, std::string* error) {
+    return Read(config.All(), error);
 }
 
 }  // namespace Quorlin::Core

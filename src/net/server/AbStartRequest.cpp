@@ -1,0 +1,21 @@
+#include "net/server/AbStartRequest.h"
+
+#include "net/server/GameRequestController.h"
+#include "net/server/RequestArguments.h"
+
+namespace Quorlin::Game {
+
+AbStartRequest::AbStartRequest(const std::vector<int>& abIds, const std::string& mainLibver)
+    : Request<AbStartResponse>(method, true) {
+    AddArgument("fitAb", RequestArguments::IntList(abIds));
+    AddArgument("version", mainLibver);
+    AddArgument("sessionId", RequestArguments::SessionId());
+}
+
+Core::Shared<RequestSendProcess<AbStartResponse>> AbStartRequest::Send(const std::vector<int>& abIds,
+                                                                       const std::string& mainLibver) {
+    return Core::MakeShared<AbStartRequest>(abIds, mainLibver)
+        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, false);
+}
+
+}  // namespace Quorlin::Game

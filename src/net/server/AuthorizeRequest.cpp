@@ -1,0 +1,17 @@
+#include "net/server/AuthorizeRequest.h"
+
+#include "net/server/GameRequestController.h"
+#include "net/server/RequestArguments.h"
+
+namespace Quorlin::Game {
+
+AuthorizeRequest::AuthorizeRequest() : Request<AuthorizeResponse>(method, false) {
+    AddArgument("sessionId", RequestArguments::SessionId());
+}
+
+Core::Shared<RequestSendProcess<AuthorizeResponse>> AuthorizeRequest::Send() {
+    return Core::MakeShared<AuthorizeRequest>()->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
+                                                             true);
+}
+
+}  // namespace Quorlin::Game

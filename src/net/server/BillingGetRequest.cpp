@@ -1,0 +1,16 @@
+#include "net/server/BillingGetRequest.h"
+
+#include "net/server/GameRequestController.h"
+
+namespace Quorlin::Game {
+
+BillingGetRequest::BillingGetRequest(std::uint32_t timestamp) : Request<BillingGetResponse>(method, true) {
+    AddArgument("timestamp", std::to_string(timestamp));
+}
+
+Core::Shared<RequestSendProcess<BillingGetResponse>> BillingGetRequest::Send(std::uint32_t timestamp) {
+    return Core::MakeShared<BillingGetRequest>(timestamp)->PerformSend(GameRequestController::GetOnServerErrorAction(),
+                                                                       true, true);
+}
+
+}  // namespace Quorlin::Game

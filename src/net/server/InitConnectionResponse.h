@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Fields.h"
+#include "net/server/AbTestingItemData.h"
+#include "net/server/InitControlData.h"
+#include "net/server/LibraryData.h"
+
+namespace Quorlin::Game {
+
+/// The player's identity as the server hands it back in the init answer.
+struct AuthvarsData {
+    std::string platformId;
+    std::string locale;
+    bool try_ = false;  ///< "try"; not read
+    std::string ref;    ///< not read
+
+    void Bind(Core::Fields& fields) {
+        FIELDS(fields, platformId, locale);
+        Core::Field(fields, "try", try_);
+        FIELDS(fields, ref);
+    }
+};
+
+/// The session's addresses and the player's server ids.
+struct GameData {
+    std::string apiUrl;
+    std::string staticUrl;
+    std::string pid;
+    std::uint32_t userId = 0;
+    AuthvarsData authvars;
+
+    void Bind(Core::Fields& fields) { FIELDS(fields, apiUrl, staticUrl, pid, userId, authvars); }
+};
+
+/// The answer of "initV3".
+struct InitConnectionResponse {
+    GameData game;
+    std::vector<AbTestingItemData> abTesting;
+    InitControlData initControl;
+    std::vector<std::string> localeAvailable;  ///< not read
+    std::vector<Server::LibraryData> libraryList;
+
+    void Bind(Core::Fields& fields) { FIELDS(fields, game, abTesting, initControl, localeAvailable, libraryList); }
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,13 @@
+#include "net/server/PingRequest.h"
+
+#include "net/server/RequestController.h"
+
+namespace Quorlin::Game {
+
+PingRequest::PingRequest() : Request<Response>(method, false) {}
+
+Core::Shared<RequestSendProcess<Response>> PingRequest::Send(Core::Callback<void()> onServerError) {
+    return Core::MakeShared<PingRequest>()->PerformSend(std::move(onServerError), true, false);
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Fields.h"
+#include "base/Ref.h"
+
+namespace Quorlin::Game {
+
+namespace Save {
+class PlayerData;
+}
+
+/// The server's copy of the save document, with the device hash and time of its last writer.
+class ResponseGame {
+public:
+    std::string lastSyncDevice;
+    std::int64_t lastSyncStamp = 0;
+    Core::Shared<Save::PlayerData> syncData;
+    std::uint32_t _id = 0;
+
+    void Bind(Core::Fields& fields);
+};
+
+}  // namespace Quorlin::Game

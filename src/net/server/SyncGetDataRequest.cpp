@@ -1,0 +1,18 @@
+#include "net/server/SyncGetDataRequest.h"
+
+#include "net/server/GameRequestController.h"
+#include "net/server/RequestArguments.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game {
+
+SyncGetDataRequest::SyncGetDataRequest() : Request<SyncGetDataResponse>(method, false) {
+    AddArgument("sessionId", RequestArguments::SessionId());
+}
+
+Core::Shared<RequestSendProcess<SyncGetDataResponse>> SyncGetDataRequest::Send() {
+    return Core::MakeShared<SyncGetDataRequest>()->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
+                                                               true);
+}
+
+}  // namespace Quorlin::Game
