@@ -27,6 +27,20 @@ TEST_F(ShopRecordsTest, BankPacksNeedAProductAndDecorSkinPacksADecorSkin) {
     EXPECT_TRUE(log.Has(Core::LogType::Error, "Банк id: 5. Дроп не заполнен!"));
 
     auto& bank = *BankLibrary::Instance();
+    struct Sale {
+        float factor;
+        int discount;
+        bool label;
+        int percent;
+    } sales[] = {
+        {1.0f, 0, false, 0}, {1.5f, 0, true, 34}, {3.0f, 0, true, 67}, {1.0f, 20, true, 20}, {2.0f, -5, true, 50}};
+    for (const auto& sale : sales) {
+        auto pack = bank.GetItem(1);
+        pack->priceFactor = sale.factor;
+        pack->discount = sale.discount;
+        EXPECT_EQ(pack->HasSaleLabel(), sale.label) << sale.factor;
+        EXPECT_EQ(pack->SalePercent(), sale.percent) << sale.factor;
+    }
     EXPECT_EQ(bank.GetItemsByType(BankType::DecorPlusNpcSkin).size(), 3u);
     EXPECT_EQ(bank.GetItemByStoreId("pack.small")->id, 1);
     EXPECT_FALSE(bank.GetItemByStoreId("Pack.Small")) << "product ids compare exactly";
