@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "device/DataFolder.h"
 #include "device/Http.h"
+#include "device/desktop/DesktopSocialSignIn.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/LogRequest.h"
 #include "net/server/PingRequest.h"
 #include "net/server/RequestController.h"
 #include "net/server/SyncGetDataRequest.h"
+#include "net/social/SocialLoginHelper.h"
 #include "player/SettingsController.h"
+#include "player/save/PlayerData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -149,6 +153,46 @@ TEST_F(LiveServer, AWrongSignatureAndAnUntrustedCertificateAreRefused) {
         EXPECT_EQ(result->error->Code, c.code);
         Quit();
     }
+}
+
+// The stand-in signs in at once; the game restarts with a library reload and the next session
+// names the social account. The login reward is offered once.
+TEST_F(LiveServer, AStandInLoginRestartsAsTheSocialAccount) {
+    Device::DataFolder::Set(folder.Path());
+    auto sdk = MakeShared<Device::DesktopSocialSignIn>();
+    Device::SocialSignInSdk::Override use(sdk);
+    Start();
+    SocialLoginHelper::Init();
+    ASSERT_TRUE(SocialLoginHelper::FacebookOnly()) << "the sample control record offers the Facebook buttons";
+    SocialLoginHelper::InitSocialServices(Core::Callback<void()>::Unowned([] {}));
+    std::vector<bool> results;
+    SocialLoginHelper::Login(Core::Callback<void(bool)>::Unowned([&](bool ok) { results.push_back(ok); }));
+    Settle();
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(application->restarts, (std::vector<bool>{true}));
+    EXPECT_EQ(player->Settings()->SocialId(), sdk->UserId());
+
+    Quit();
+    server->ClearRequests();
+    Start();
+    EXPECT_TRUE(continued);
+    auto seen = Parse(Requests());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].method, "initV3");
+    EXPECT_EQ(seen[0].args["viewer_id"], sdk->UserId());
+    EXPECT_EQ(seen[0].args["overridePlatform"], "fb");
+
+    windows->opened.clear();
+    int answered = 0;
+    auto count = Core::Callback<void()>::Unowned([&] { ++answered; });
+    SocialLoginHelper::TryGiveLoginReward(count);
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"socialLoginReward 2 queued"}));
+    player->GetData()->fbRewardReceived = true;  // what the reward window grants
+    windows->Press();
+    SocialLoginHelper::TryGiveLoginReward(count);
+    EXPECT_EQ(windows->opened.size(), 1u);
+    EXPECT_EQ(answered, 2);
+    Device::DataFolder::Set({});
 }
 
 }  // namespace
