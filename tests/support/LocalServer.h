@@ -48,7 +48,7 @@ public:
     /// The request-signing key the server checks: the `signingKey` setting.
     const std::string& SigningKey() const { return _signingKey; }
     const std::string& DataFolder() const { return _dataFolder; }
-    /// {"host": ..., "caFile": ..., "signingKey": ...}: lay it over the game's settings.
+    /// {"host", "caFile", "signingKey", "staticHost"}: lay it over the game's settings.
     std::string ConfigJson() const;
 
     /// Stops the server and starts it again on the same port and data folder.
@@ -119,6 +119,7 @@ private:
     std::string _caFile;
     std::string _signingKey;
     std::string _token;
+    std::vector<std::string> _abTests;
     int _port = 0;
     int _pid = 0;
 };

@@ -65,7 +65,9 @@ void DesktopSocialSignIn::LogInWithReadPermissions(const std::vector<std::string
     LoginResult result;
     switch (nextLogin) {
         case Outcome::Success:
-            if (_state.userId.empty()) _state.userId = std::to_string(kUserIdDigits / 10 + Core::Random::NextU64() % (kUserIdDigits - kUserIdDigits / 10));
+            if (_state.userId.empty())
+                _state.userId =
+                    std::to_string(kUserIdDigits / 10 + Core::Random::NextU64() % (kUserIdDigits - kUserIdDigits / 10));
             _state.loggedIn = true;
             result.userId = _state.userId;
             result.rawResult = R"({"user_id":")" + _state.userId + R"("})";

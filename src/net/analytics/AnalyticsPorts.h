@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "net/analytics/ads/EAdMediator.h"
 
 namespace Quorlin::Game {
 
@@ -64,6 +65,8 @@ struct AnalyticsPorts {
     // TODO(shell): tell the loading process that install attribution has arrived
     // (LoadingProcessor.CallOnAttributionReceived).
     static inline Core::Ref<IAttributionReceiver> AttributionReceiver;
+    // TODO(monetization): keep equal to the ad policy's current mediator (GameAdsController.CurrentMediator).
+    static inline EAdMediator CurrentMediator = EAdMediator::Unknown;
 };
 
 }  // namespace Quorlin::Game

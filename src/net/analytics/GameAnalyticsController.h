@@ -18,7 +18,7 @@ struct AdRevenueData;
 struct PurchasedProductInfo;
 enum class EAdType : std::int32_t;
 enum class EAdStatus : std::int32_t;
-enum class EAdsPlace : std::int32_t;
+enum class EAdsPlace;
 
 /// The one entry of every analytics record: callers build a record and hand it to LogEvent,
 /// which gives it to the services its mask reaches. The typed operations build the records of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Fields.h"
+#include "device/AnalyticsParameter.h"
 #include "net/analytics/EventData.h"
 
 namespace Quorlin::Game {
@@ -31,8 +32,8 @@ public:
         return MakeJson();
     }
 
-    /// The map that outside services start their parameters from: "library" only.
-    std::map<std::string, std::string> GetSharedData() const;
+    /// The parameters that outside services start from: "library" only.
+    Device::AnalyticsParameters GetSharedData() const;
 
     /// Boost counts held by the player, by boost id; empty without a player or boosts.
     static const std::map<std::int32_t, std::int32_t>& PlayerBoostCountsByBoostId();

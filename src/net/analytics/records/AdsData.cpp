@@ -1,17 +1,10 @@
 #include "net/analytics/records/AdsData.h"
 
-#include "base/Utf8.h"
+#include "net/analytics/AnalyticsSupport.h"
 
 namespace Quorlin::Game {
 
-namespace {
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-}  // namespace
+using AnalyticsSupport::Lower;
 
 AdsData::AdsData(std::string_view name, EBroadcastChannel mask, std::string_view adPlace, std::string_view adType,
                  std::string_view adStatus)

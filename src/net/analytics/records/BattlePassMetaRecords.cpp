@@ -1,22 +1,12 @@
 #include "net/analytics/records/BattlePassMetaRecords.h"
 
+#include "library/records/BattlePassType.h"
+
 namespace Quorlin::Game {
 
 namespace {
-constexpr std::int32_t RegularPass = 1;
-constexpr std::int32_t ShortPass = 2;
+std::string BattlePassLogName(BattlePassType type) { return std::string(BattlePassTypeHelper::NameForLogs(type)); }
 }  // namespace
-
-std::string BattlePassLogName(BattlePassType type) {
-    switch (static_cast<std::int32_t>(type)) {
-        case RegularPass:
-            return "battlepass";
-        case ShortPass:
-            return "bpw";
-        default:
-            return "BATTLE_PASS_INVALID";
-    }
-}
 
 BattlePassGrandPrizeMetaData::BattlePassGrandPrizeMetaData(BattlePassType passType, const Drops& prize,
                                                            std::string_view prizeStatus, std::int32_t bankId,

@@ -9,10 +9,7 @@
 namespace Quorlin::Game {
 
 class Drops;
-enum class BattlePassType : std::int32_t;
-
-/// The pass's name in records: "battlepass" for the regular pass, "bpw" for the short one.
-std::string BattlePassLogName(BattlePassType type);
+enum class BattlePassType;
 
 class BattlePassGrandPrizeMetaData : public MetaData {
 public:

@@ -2,21 +2,20 @@
 
 #include <stdexcept>
 
+#include "library/records/SkinKinds.h"
+
 namespace Quorlin::Game {
 
 namespace {
-constexpr std::int32_t WardrobeDressing = 0;
-constexpr std::int32_t MakeupDressing = 1;
-
-std::int32_t CheckedDressing(DressingType dressingType) {
-    auto value = static_cast<std::int32_t>(dressingType);
-    if (value != WardrobeDressing && value != MakeupDressing) throw std::invalid_argument("dressingType");
-    return value;
+DressingType CheckedDressing(DressingType dressingType) {
+    if (dressingType != DressingType::Wardrobe && dressingType != DressingType::Makeup)
+        throw std::invalid_argument("dressingType");
+    return dressingType;
 }
 }  // namespace
 
 std::string DressingMetaData::GetPlace(DressingType dressingType) {
-    return CheckedDressing(dressingType) == WardrobeDressing ? "wardrobe" : "makeup";
+    return CheckedDressing(dressingType) == DressingType::Wardrobe ? "wardrobe" : "makeup";
 }
 
 std::string DressingMetaData::GetType(DressingType dressingType, ActionType actionType) {
@@ -42,7 +41,7 @@ DressingMetaData::DressingMetaData(DressingType dressingType, ActionType actionT
     : MetaData(name, mask) {
     place = GetPlace(dressingType);
     type = GetType(dressingType, actionType);
-    if (CheckedDressing(dressingType) == WardrobeDressing) {
+    if (CheckedDressing(dressingType) == DressingType::Wardrobe) {
         npc_wardrobe_name = bodyPartName;
         npc_wardrobe_id = bodyPartId;
     } else {

@@ -8,7 +8,7 @@
 
 namespace Quorlin::Game {
 
-enum class DressingType : std::int32_t;
+enum class DressingType;
 
 /// A skin action in the skins panel in dressing mode. An unknown dressing type or action throws
 /// std::invalid_argument naming "dressingType" or "actionType".

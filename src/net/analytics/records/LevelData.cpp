@@ -1,7 +1,15 @@
 #include "net/analytics/records/LevelData.h"
 
+#include "library/records/CurrencyLibrary.h"
+#include "library/records/MarketLibItem.h"
+#include "library/records/MarketLibrary.h"
+#include "library/rewards/Drops.h"
+#include "library/rewards/Price.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/GameEventName.h"
+#include "player/Player.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
 
 namespace Quorlin::Game {
 
@@ -11,7 +19,18 @@ const LevelTradePlace LevelTradePlace::Fail("fail_level");
 
 namespace {
 constexpr float NoRoundProgress = -1000.0f;
+/// The boost action that sends tiles to the extra board.
+constexpr std::int32_t ExtraBoardAction = 1;
+/// The market record whose price buys the extra board to continue a lost level.
+constexpr std::int32_t ContinueMarketId = 2;
+
+std::int64_t ContinuePrice() {
+    auto market = MarketLibrary::Instance();
+    if (!market) return 0;
+    auto item = market->GetItem(ContinueMarketId);
+    return item ? item->GetPrice().GetHard() : 0;
 }
+}  // namespace
 
 LevelData::LevelData(std::string_view name, EBroadcastChannel mask, std::string_view levelStatus)
     : GameEventData(name, mask), status(levelStatus) {
@@ -50,9 +69,30 @@ std::uint32_t LevelData::GetSpendInGameBoostCount() {
     return static_cast<std::uint32_t>(total);
 }
 
-std::uint32_t LevelData::GetSpendInGameBoostTotalHardPrice() { return 0; }
+std::uint32_t LevelData::GetSpendInGameBoostTotalHardPrice() {
+    const auto* screen = Match3Screen();
+    const auto* round = screen ? screen->Round() : nullptr;
+    if (!round) return 0;
+    auto counts = round->SuccessfulTriggerCountsByType();
+    // Extra-board uses bought to continue a lost level are paid at the continue price.
+    auto bought = round->CountUseExtraBoardActionForFailProlong();
+    if (bought > 0)
+        if (auto extraBoard = counts.find(ExtraBoardAction); extraBoard != counts.end()) extraBoard->second -= bought;
+    const auto& prices = GameEventData::BoostHardPricesByBoostId();
+    std::int64_t total = 0;
+    for (auto [boostId, count] : counts) {
+        auto price = prices.find(boostId);
+        if (price != prices.end()) total += static_cast<std::int64_t>(count) * price->second;
+    }
+    if (bought > 0) total += static_cast<std::int64_t>(bought) * ContinuePrice();
+    return static_cast<std::uint32_t>(total);
+}
 
-void LevelData::FillAttempt() {}
+void LevelData::FillAttempt() {
+    auto player = Player::Instance();
+    const auto* save = player ? player->GetData().Get() : nullptr;
+    if (save && save->levels) attempt = save->levels->failStreak + 1;
+}
 
 void LevelData::FillBoostSpending() {
     spend_count = GetSpendInGameBoostCount();
@@ -65,7 +105,13 @@ StartLevelData::StartLevelData(EBroadcastChannel mask) : LevelData(GameEventName
 
 CompleteLevelData::CompleteLevelData(const Drops* reward, EBroadcastChannel mask)
     : LevelData(GameEventName::CompleteLevel, mask, "complete") {
-    (void)reward;
+    if (reward)
+        for (const auto& money : reward->money) {
+            if (!money) continue;
+            // A later item of the same currency replaces the earlier one.
+            if (money->id == CurrencyLibrary::SOFT_ID) soft_gain = static_cast<std::uint32_t>(money->value);
+            if (money->id == CurrencyLibrary::HARD_ID) hard_gain = static_cast<std::uint32_t>(money->value);
+        }
     FillBoostSpending();
     FillAttempt();
 }

@@ -1,11 +1,17 @@
 #include "net/analytics/records/MetaData.h"
 
+#include "library/records/CurrencyLibrary.h"
+#include "library/rewards/Drops.h"
+#include "player/Player.h"
+
 namespace Quorlin::Game {
 
 namespace {
 constexpr std::int32_t ClearBoostId = 1;
 constexpr std::int32_t ReverseBoostId = 2;
 constexpr std::int32_t ShuffleBoostId = 3;
+/// Players past this level order count as activated.
+constexpr std::uint32_t ActivationLevelOrder = 14;
 }  // namespace
 
 MetaData::MetaData(std::string_view name, EBroadcastChannel mask) : GameEventData(name, mask) { TableName = "meta"; }
@@ -46,14 +52,57 @@ void MetaData::FillAmounts(std::int32_t soft, std::int32_t hard, const std::vect
     SetBaseFields();
 }
 
+void MetaData::AddBoost(std::int32_t boostId, std::int32_t count) {
+    switch (boostId) {
+        case ClearBoostId:
+            boost_clear_update += count;
+            break;
+        case ReverseBoostId:
+            boost_reverse_update += count;
+            break;
+        case ShuffleBoostId:
+            boost_shuffle_update += count;
+            break;
+        default:
+            break;
+    }
+}
+
 void MetaData::FillDropRecords(const std::vector<DropData>& drops, std::int32_t bankId) {
-    (void)drops;
+    for (const auto& drop : drops) {
+        const auto& data = drop.data;
+        if (data.currency)
+            for (const auto& currency : *data.currency) {
+                if (currency.currencyID == CurrencyLibrary::SOFT_ID) soft_update += currency.count;
+                if (currency.currencyID == CurrencyLibrary::HARD_ID) hard_update += currency.count;
+            }
+        if (data.boost)
+            for (const auto& boost : *data.boost) AddBoost(boost.boostID, boost.count);
+        life_update += data.lives;
+        life_time_update += data.unlLives;
+        if (data.decorSkin)
+            for (const auto& skin : *data.decorSkin) decor_skin_update.push_back(skin.decor);
+        if (data.wardrobeSkin)
+            for (const auto& skin : *data.wardrobeSkin) wardrobe_skin_update.push_back(skin.wardrobe);
+    }
     bank_id = static_cast<std::int16_t>(bankId);
     SetBaseFields();
 }
 
 void MetaData::FillDropSet(const Drops& drops, std::int32_t bankId) {
-    (void)drops;
+    for (const auto& money : drops.money) {
+        if (!money) continue;
+        if (money->id == CurrencyLibrary::SOFT_ID) soft_update += money->value;
+        if (money->id == CurrencyLibrary::HARD_ID) hard_update += money->value;
+    }
+    for (const auto& boost : drops.boosts)
+        if (boost) AddBoost(boost->id, boost->value);
+    for (const auto& skin : drops.decorSkins)
+        if (skin) decor_skin_update.push_back(skin->id);
+    for (const auto& skin : drops.wardrobeSkins)
+        if (skin) wardrobe_skin_update.push_back(skin->id);
+    life_update = drops.lives ? drops.lives->value : 0;
+    life_time_update = drops.infiniteLives ? drops.infiniteLives->value : 0;
     bank_id = static_cast<std::int16_t>(bankId);
     SetBaseFields();
 }
@@ -66,6 +115,11 @@ void MetaData::FillCharacter(std::int32_t npcId, std::int32_t npcSkinId, std::in
     SetBaseFields();
 }
 
-void MetaData::SetBaseFields() { winstreak_level = 0; }
+void MetaData::SetBaseFields() {
+    auto player = Player::Instance();
+    if (!player) return;
+    activation = level > ActivationLevelOrder ? 1 : 0;
+    winstreak_level = 0;
+}
 
 }  // namespace Quorlin::Game

@@ -9,7 +9,7 @@
 
 namespace Quorlin::Game {
 
-class DropData;
+struct DropData;
 class Drops;
 
 /// The family of meta-game records, table "meta". The fill operations are the family's ways of
@@ -68,6 +68,7 @@ protected:
     void FillCharacter(std::int32_t npcId, std::int32_t npcSkinId, std::int32_t bankId, std::int32_t hardChange);
     /// Ends every fill: `activation` from the current level order.
     void SetBaseFields();
+    void AddBoost(std::int32_t boostId, std::int32_t count);
 
     std::string type;
     std::string status;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "net/analytics/GameEventName.h"
+#include "net/social/ESocialService.h"
 
 namespace Quorlin::Game {
 
@@ -10,15 +11,11 @@ const SyncProgressChoice SyncProgressChoice::SetLocal("set_local");
 const SyncProgressChoice SyncProgressChoice::SetRemote("set_remote");
 
 namespace {
-// The social services as the sign-in layer numbers them.
-constexpr std::int32_t AppleService = 1;
-constexpr std::int32_t FacebookService = 2;
-
 std::string CheckInType(ESocialService service) {
-    switch (static_cast<std::int32_t>(service)) {
-        case AppleService:
+    switch (service) {
+        case ESocialService::Apple:
             return "apple_connection";
-        case FacebookService:
+        case ESocialService::Facebook:
             return "fb_connection";
         default:
             throw std::invalid_argument("service");

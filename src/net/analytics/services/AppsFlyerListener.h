@@ -10,6 +10,8 @@ namespace Quorlin::Game {
 
 /// Takes the attribution service's answers on the main thread, on its own scene object.
 class AppsFlyerListener : public Stage::Component, public Device::IJavaMessageReceiver {
+    STAGE_COMPONENT(AppsFlyerListener)
+
 public:
     bool OnJavaMessage(std::string_view method, const std::string& argument) override;
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "device/AnalyticsParameter.h"
 #include "net/analytics/AnalyticsService.h"
 #include "net/analytics/IServiceHandler.h"
 
 namespace Quorlin::Game {
 
 class GameEventData;
+class LevelData;
 
 /// Crash reports and their analytics: ready once the service's dependency check has succeeded.
 class FirebaseAnalyticsService : public AnalyticsService {
@@ -42,9 +44,11 @@ private:
 class FirebaseCustomHandler : public IServiceHandler {
 public:
     void Handle(const EventData& record) override;
-    /// Sends the map as text parameters under `customName` (the record's name when empty).
-    static void LogEvent(const GameEventData& record, const std::map<std::string, std::string>& map,
+    /// Sends the parameters as texts under `customName` (the record's name when empty); nothing
+    /// without parameters.
+    static void LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
                          std::string_view customName = {});
+    static Device::AnalyticsParameters LogSpendRewardItemEvent(const LevelData& record);
 };
 
 }  // namespace Quorlin::Game

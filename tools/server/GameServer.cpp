@@ -1,0 +1,495 @@
+#include "server/GameServer.h"
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "server/AccountStore.h"
+#include "server/AtomicFile.h"
+#include "server/Certificates.h"
+#include "server/GameMethods.h"
+#include "server/Knobs.h"
+#include "server/ServerSettings.h"
+#include "server/StaticPath.h"
+
+namespace Quorlin::Server {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* JsonType = "application/json; charset=utf-8";
+constexpr const char* StaticPrefix = "/static/";
+constexpr const char* ControlPrefix = "/control/";
+constexpr const char* TokenHeader = "X-Lumora-Control";
+constexpr const char* TokenFile = "control.token";
+constexpr const char* AccountsFile = "accounts.json";
+constexpr const char* ClientConfigFile = "client-config.json";
+constexpr const char* TlsFolder = "tls";
+constexpr const char* CredentialField = "purchaseToken";
+constexpr const char* RedirectPid = "2";
+constexpr std::size_t TokenBytes = 16;
+constexpr std::size_t Workers = 32;
+constexpr std::size_t MaxPayload = 64u << 20;
+constexpr std::size_t MaxLoggedRequests = 10000;
+constexpr std::size_t MaxLoggedValue = 256u << 10;
+constexpr int KeepAliveSeconds = 2;
+/// A held answer is released after this long whatever the knob says, so no worker is lost.
+constexpr auto MaxHold = std::chrono::minutes(5);
+constexpr int HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
+
+std::int64_t WallMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string RandomHex(std::size_t bytes) {
+    std::vector<unsigned char> data(bytes);
+    if (RAND_bytes(data.data(), static_cast<int>(data.size())) != 1) throw std::runtime_error("no random bytes");
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char byte : data) {
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return hex;
+}
+
+bool SameSecret(const std::string& given, const std::string& expected) {
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+std::vector<std::string> PathParts(std::string_view path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+/// The POST fields of a call: a url-encoded body or a multipart form. First value wins.
+std::map<std::string, std::string> FormOf(const httplib::Request& request) {
+    std::map<std::string, std::string> form;
+    for (const auto& [name, part] : request.files) form.emplace(name, part.content);
+    if (!request.is_multipart_form_data() && !request.body.empty()) {
+        std::string_view body = request.body;
+        std::size_t start = 0;
+        while (start <= body.size()) {
+            std::size_t end = body.find('&', start);
+            if (end == std::string_view::npos) end = body.size();
+            std::string_view pair = body.substr(start, end - start);
+            std::size_t equals = pair.find('=');
+            auto name = RequestSigner::Decode(pair.substr(0, equals), true);
+            auto value = RequestSigner::Decode(equals == std::string_view::npos ? "" : pair.substr(equals + 1), true);
+            if (name && value && !name->empty()) form.emplace(std::move(*name), std::move(*value));
+            start = end + 1;
+        }
+    }
+    return form;
+}
+
+std::string ContentType(const std::filesystem::path& file) {
+    auto extension = file.extension().string();
+    if (extension == ".json") return JsonType;
+    if (extension == ".txt") return "text/plain; charset=utf-8";
+    if (extension == ".png") return "image/png";
+    return "application/octet-stream";
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+    ServerSettings settings;
+    Certificates::Files tls;
+    std::unique_ptr<httplib::SSLServer> http;
+    std::mutex mutex;
+    std::condition_variable knobsChanged;
+    Knobs knobs;
+    AccountStore accounts;
+    GameMethods methods;
+    std::deque<std::string> requests;  ///< JSON lines
+    std::deque<std::string> answered;  ///< methods of answered signed calls
+    std::string token;
+    std::filesystem::file_time_type knobFileTime{};
+    bool knobFileSeen = false;
+    bool stopping = false;
+    int port = 0;
+
+    explicit Impl(const ServerSettings& given)
+        : settings(given),
+          tls(Certificates::Ensure(given.dataFolder / TlsFolder)),
+          accounts(given.dataFolder / AccountsFile),
+          methods(accounts, knobs, settings) {}
+
+    std::string Host() const { return std::string(Loopback) + ":" + std::to_string(port); }
+    std::int64_t Now() const { return WallMs() + knobs.ClockShiftSeconds() * 1000; }
+
+    // Knobs -----------------------------------------------------------------------------------
+    std::string PatchLocked(const std::string& patch) {
+        std::string actions, error;
+        if (!knobs.Patch(patch, &actions, &error)) return error;
+        if (!actions.empty()) error = accounts.Apply(actions, Now());
+        knobsChanged.notify_all();
+        return error;
+    }
+
+    /// Re-reads the knob file when it appeared or changed since the last look.
+    void CheckKnobFile() {
+        std::error_code error;
+        auto path = settings.KnobFile();
+        auto time = std::filesystem::last_write_time(path, error);
+        if (error || (knobFileSeen && time == knobFileTime)) return;
+        knobFileSeen = true;
+        knobFileTime = time;
+        auto text = AtomicFile::Read(path);
+        if (!text) return;
+        if (auto fault = PatchLocked(*text); !fault.empty())
+            std::cerr << "lumora-server: " << path.string() << ": " << fault << "\n";
+    }
+
+    // Envelope --------------------------------------------------------------------------------
+    json System(const std::string& pid, Clock::time_point started) const {
+        int number = std::atoi(pid.empty() ? GameMethods::DefaultPid : pid.c_str());
+        double generation = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        return {{"host", Host()}, {"pid", number}, {"time", Now()}, {"generation", generation}, {"origin", ""}};
+    }
+
+    void Send(httplib::Response& response, int status, json envelope) {
+        response.status = status;
+        response.set_content(envelope.dump(), JsonType);
+    }
+
+    void SendError(httplib::Response& response, int status, int code, const std::string& message,
+                   const std::string& pid, Clock::time_point started) {
+        Send(response, status,
+             {{"error",
+               {{"code", code}, {"type", "server"}, {"message", message}, {"meta", ""}, {"stack", json::array()}}},
+              {"system", System(pid, started)}});
+    }
+
+    // Request log -----------------------------------------------------------------------------
+    void Record(const Call& call, bool signedOk) {
+        json args = json::array();
+        for (const auto& [name, value] : call.query.args) args.push_back({name, value});
+        json form = json::object();
+        for (const auto& [name, value] : call.form)
+            form[name] = name == CredentialField         ? ""
+                         : value.size() > MaxLoggedValue ? value.substr(0, MaxLoggedValue)
+                                                         : value;
+        requests.push_back(json{
+            {"method", call.method},
+            {"args", std::move(args)},
+            {"form", std::move(form)},
+            {"signed", signedOk},
+            {"time", call.nowMs},
+            {"platformId", call.platformId},
+            {"platformName", call.platformName},
+            {"locale", call.locale},
+            {"pid", call.pid}}.dump());
+        if (requests.size() > MaxLoggedRequests) requests.pop_front();
+    }
+
+    // Game calls ------------------------------------------------------------------------------
+    /// Waits while the method's hang knob holds; false when the server is stopping.
+    bool Hold(std::unique_lock<std::mutex>& lock, const std::string& method, Clock::time_point arrived) {
+        auto limit = arrived + MaxHold;
+        while (!stopping) {
+            double seconds = knobs.HangFor(method);
+            if (seconds == 0) return true;
+            auto until = seconds < 0 ? limit
+                                     : std::min(limit, arrived + std::chrono::duration_cast<Clock::duration>(
+                                                                     std::chrono::duration<double>(seconds)));
+            if (Clock::now() >= until) return true;
+            knobsChanged.wait_until(lock, until);
+        }
+        return false;
+    }
+
+    bool ReadAuthvars(Call& call) {
+        json authvars = json::parse(call.query.authvars, nullptr, false);
+        if (!authvars.is_object()) return false;
+        for (auto [key, into] : {std::pair{"platformId", &call.platformId}, std::pair{"locale", &call.locale},
+                                 std::pair{"platformName", &call.platformName}}) {
+            auto found = authvars.find(key);
+            if (found == authvars.end()) continue;
+            if (!found->is_string()) return false;
+            *into = found->get<std::string>();
+        }
+        return true;
+    }
+
+    /// Reads the address and the form of a call; answers and gives nothing when it is unreadable.
+    std::optional<Call> ReadCall(const httplib::Request& request, httplib::Response& response, std::string_view path,
+                                 std::string_view query, Clock::time_point started) {
+        auto parts = PathParts(path);
+        if (parts.size() < 2 || parts.size() > 3 || parts[0].find('-') == std::string::npos) {
+            response.status = HttpNotFound;
+            return std::nullopt;
+        }
+        Call call;
+        call.project = parts[0].substr(0, parts[0].rfind('-'));
+        call.method = parts.back();
+        if (parts.size() == 3) call.pid = parts[1];
+        std::string fault;
+        auto parsed = RequestSigner::Parse(query, &fault);
+        if (!parsed) {
+            SendError(response, HttpBadRequest, ServerError::BadSignature, "Invalid request: " + fault, call.pid,
+                      started);
+            return std::nullopt;
+        }
+        call.query = std::move(*parsed);
+        call.form = FormOf(request);
+        return call;
+    }
+
+    void HandleGame(const httplib::Request& request, httplib::Response& response, std::string_view path,
+                    std::string_view query) {
+        auto started = Clock::now();
+        auto call = ReadCall(request, response, path, query, started);
+        if (!call) return;
+        bool authvarsOk = ReadAuthvars(*call);
+        bool signedOk = authvarsOk && RequestSigner::Verify(call->query, settings.signingKey);
+
+        std::unique_lock lock(mutex);
+        CheckKnobFile();
+        call->host = Host();
+        call->nowMs = Now();
+        Record(*call, signedOk);
+        if (!signedOk)
+            return SendError(response, HttpForbidden, ServerError::BadSignature,
+                             authvarsOk ? ServerError::Message(ServerError::BadSignature) : "Invalid authvars",
+                             call->pid, started);
+        if (!Hold(lock, call->method, started)) {
+            response.status = HttpUnavailable;
+            return;
+        }
+        call->nowMs = Now();
+        if (auto redirect = knobs.RedirectTo(); redirect && (redirect->always || call->pid != redirect->pid))
+            return SendRedirect(response, *call, *redirect, started);
+        Reply reply;
+        if (int code = knobs.ErrorFor(call->method); code != 0)
+            reply = Reply::Error(code, ServerError::Message(code));
+        else
+            reply = methods.Answer(*call);
+        answered.push_back(call->method);
+        if (answered.size() > MaxLoggedRequests) answered.pop_front();
+        if (reply.error != 0) return SendError(response, 200, reply.error, reply.message, call->pid, started);
+        Send(response, 200, {{"response", json::parse(reply.response)}, {"system", System(call->pid, started)}});
+    }
+
+    void SendRedirect(httplib::Response& response, const Call& call, const Knobs::Redirect& redirect,
+                      Clock::time_point started) {
+        std::string pid = redirect.pid.empty() ? RedirectPid : redirect.pid;
+        // "always" flips between two processes, so the caller never lands where it is sent.
+        if (redirect.always && call.pid == pid) pid += "1";
+        Send(response, 200,
+             {{"redirect",
+               {{"project", call.project}, {"host", redirect.host.empty() ? Host() : redirect.host}, {"pid", pid}}},
+              {"system", System(call.pid, started)}});
+    }
+
+    // Static host -----------------------------------------------------------------------------
+    void HandleStatic(httplib::Response& response, std::string_view path) {
+        std::vector<std::filesystem::path> folders{settings.OwnStaticFolder()};
+        folders.insert(folders.end(), settings.staticFolders.begin(), settings.staticFolders.end());
+        auto found = StaticPath::Resolve(folders, path);
+        if (found.verdict == StaticPath::Verdict::Refused) {
+            response.status = HttpForbidden;
+            response.set_content("refused: " + found.reason, "text/plain");
+            return;
+        }
+        auto contents = found.verdict == StaticPath::Verdict::Found ? AtomicFile::Read(found.file) : std::nullopt;
+        if (!contents) {
+            response.status = HttpNotFound;
+            return;
+        }
+        response.set_content(std::move(*contents), ContentType(found.file));
+    }
+
+    // Control ---------------------------------------------------------------------------------
+    void HandleControl(const httplib::Request& request, httplib::Response& response, const std::string& verb) {
+        if (verb == "health") return response.set_content("ok", "text/plain");
+        if (!SameSecret(request.get_header_value(TokenHeader), token)) {
+            response.status = HttpForbidden;
+            return;
+        }
+        std::unique_lock lock(mutex);
+        CheckKnobFile();
+        bool post = request.method == "POST";
+        if (verb == "knobs") {
+            if (post) {
+                if (auto fault = PatchLocked(request.body); !fault.empty()) return Refuse(response, fault);
+            }
+            return response.set_content(knobs.Json(), JsonType);
+        }
+        if (verb == "methods") return response.set_content(Lines(answered), "text/plain");
+        if (verb == "requests") {
+            if (request.method == "DELETE") {
+                requests.clear();
+                answered.clear();
+            }
+            return response.set_content(Lines(requests), "text/plain");
+        }
+        if (verb == "account") {
+            std::string found = accounts.Describe(request.get_param_value("account"));
+            if (found.empty()) response.status = HttpNotFound;
+            return response.set_content(found, JsonType);
+        }
+        if (verb == "static" && post) return PutStatic(response, request.get_param_value("path"), request.body);
+        if (verb == "library" && post) return ServeLibrary(response, request.body);
+        response.status = HttpNotFound;
+    }
+
+    static std::string Lines(const std::deque<std::string>& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        return text;
+    }
+
+    static void Refuse(httplib::Response& response, const std::string& why) {
+        response.status = HttpBadRequest;
+        response.set_content(why, "text/plain");
+    }
+
+    void PutStatic(httplib::Response& response, const std::string& path, const std::string& contents) {
+        auto relative = StaticPath::SafeRelative(path);
+        if (!relative) return Refuse(response, "refused path: " + path);
+        auto file = settings.OwnStaticFolder() / *relative;
+        std::filesystem::create_directories(file.parent_path());
+        AtomicFile::Write(file, contents);
+        response.set_content(relative->generic_string(), "text/plain");
+    }
+
+    /// {"text": library JSON, "version": "...", "main": true}: the file goes to the static
+    /// host under a name made from its digest and becomes the current (and main) library.
+    void ServeLibrary(httplib::Response& response, const std::string& body) {
+        json order = json::parse(body, nullptr, false);
+        if (!order.is_object() || !order.value("text", json()).is_string() ||
+            !order.value("version", json()).is_string())
+            return Refuse(response, "library: needs \"text\" and \"version\" texts");
+        response.set_content(ServeLibraryLocked(order["text"], order["version"], order.value("main", true)),
+                             "text/plain");
+    }
+
+    std::string ServeLibraryLocked(const std::string& text, const std::string& version, bool main) {
+        constexpr std::size_t DigestChars = 12;
+        std::string url = "libraries/Library_" + RequestSigner::Md5Hex(text).substr(0, DigestChars) + ".json";
+        auto file = settings.OwnStaticFolder() / url;
+        std::filesystem::create_directories(file.parent_path());
+        AtomicFile::Write(file, text);
+        json entry{{"version", version}, {"url", url}};
+        json patch{{"library", {{"current", entry}}}};
+        if (main) patch["library"]["main"] = entry;
+        PatchLocked(patch.dump());
+        return url;
+    }
+
+    // Routing ---------------------------------------------------------------------------------
+    void Dispatch(const httplib::Request& request, httplib::Response& response) {
+        std::string_view target = request.target;
+        std::size_t question = target.find('?');
+        std::string_view path = target.substr(0, question);
+        std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
+        if (path.starts_with(StaticPrefix))
+            return HandleStatic(response, path.substr(std::string_view(StaticPrefix).size()));
+        if (path.starts_with(ControlPrefix))
+            return HandleControl(request, response, std::string(path.substr(std::string_view(ControlPrefix).size())));
+        if (path == "/market") return response.set_content("The store page of the game.", "text/plain");
+        HandleGame(request, response, path, query);
+    }
+};
+
+GameServer::GameServer(const ServerSettings& settings) {
+    std::filesystem::create_directories(settings.dataFolder);
+    std::filesystem::create_directories(settings.dataFolder / "static");
+    _impl = std::make_unique<Impl>(settings);
+    std::lock_guard lock(_impl->mutex);
+    _impl->CheckKnobFile();
+}
+
+GameServer::~GameServer() = default;
+
+std::string GameServer::PatchKnobs(const std::string& patch) {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->PatchLocked(patch);
+}
+
+std::string GameServer::ServeLibrary(const std::string& text, const std::string& version, bool main) {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->ServeLibraryLocked(text, version, main);
+}
+
+int GameServer::Bind() {
+    auto& impl = *_impl;
+    impl.http = std::make_unique<httplib::SSLServer>(impl.tls.certificate.c_str(), impl.tls.key.c_str());
+    if (!impl.http->is_valid()) throw std::runtime_error("cannot load the server certificate");
+    impl.http->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+    impl.http->set_payload_max_length(MaxPayload);
+    impl.http->set_keep_alive_timeout(KeepAliveSeconds);
+    impl.http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        // Bound to loopback already; a peer from elsewhere is refused all the same.
+        if (request.remote_addr == Loopback) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = HttpForbidden;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    auto handler = [&impl](const httplib::Request& request, httplib::Response& response) {
+        impl.Dispatch(request, response);
+    };
+    impl.http->Get(".*", handler);
+    impl.http->Post(".*", handler);
+    impl.http->Delete(".*", handler);
+    impl.http->set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+            std::string text = "internal error";
+            try {
+                if (error) std::rethrow_exception(error);
+            } catch (const std::exception& exception) {
+                text = exception.what();
+            } catch (...) {
+            }
+            std::cerr << "lumora-server: " << text << "\n";
+            response.status = 500;
+            response.set_content(text, "text/plain");
+        });
+    impl.port = impl.settings.port == 0
+                    ? impl.http->bind_to_any_port(Loopback)
+                    : (impl.http->bind_to_port(Loopback, impl.settings.port) ? impl.settings.port : -1);
+    if (impl.port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(impl.settings.port));
+    impl.token = RandomHex(TokenBytes);
+    AtomicFile::Write(impl.settings.dataFolder / TokenFile, impl.token, AtomicFile::Private);
+    json clientConfig{{"host", impl.Host()},
+                      {"caFile", std::filesystem::absolute(impl.tls.caCertificate).string()},
+                      {"staticHost", "https://" + impl.Host() + "/static"}};
+    AtomicFile::Write(impl.settings.dataFolder / ClientConfigFile, clientConfig.dump(2) + "\n");
+    // The port file comes last: whoever waits for it finds everything else in place.
+    if (!impl.settings.portFile.empty()) AtomicFile::Write(impl.settings.portFile, std::to_string(impl.port));
+    return impl.port;
+}
+
+void GameServer::Run() { _impl->http->listen_after_bind(); }
+
+void GameServer::Stop() {
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->stopping = true;
+        _impl->knobsChanged.notify_all();
+    }
+    if (_impl->http) _impl->http->stop();
+}
+
+}  // namespace Quorlin::Server
