@@ -135,7 +135,7 @@ void LocalGameServer::Start() {
         auto knobs = folder / "start-knobs.json";
         std::ofstream(knobs) << _options.knobs;
         arguments.insert(arguments.end(), {"--knobs", knobs.string()});
-        _options.knobs.clear();  // a restart keeps the knobs' effects on accounts, not the patch
+        _options.knobs.clear();
     }
     arguments.insert(arguments.end(), _options.arguments.begin(), _options.arguments.end());
 
@@ -180,6 +180,8 @@ void LocalGameServer::Stop() {
 }
 
 void LocalGameServer::Restart() {
+    // The knobs live in the process; the new one starts with them (accounts are on disk).
+    if (_pid > 0) _options.knobs = Control("GET", "/control/knobs");
     Stop();
     Start();
 }

@@ -51,7 +51,7 @@ public:
     /// {"host", "caFile", "signingKey", "staticHost"}: lay it over the game's settings.
     std::string ConfigJson() const;
 
-    /// Stops the server and starts it again on the same port and data folder.
+    /// Stops the server and starts it again on the same port and data folder, with the same knobs.
     void Restart();
     void Stop();
     bool Running() const { return _pid > 0; }
@@ -102,7 +102,7 @@ public:
     // What the server saw.
     /// The methods of the signed requests it answered, in order of arrival.
     std::vector<std::string> Methods() const;
-    /// Every request as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
+    /// The last 2,000 requests as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
     /// "time": ms, "platformId", "pid"}.
     std::vector<std::string> Requests() const;
     /// One account as JSON (platformId, userId, type, save, rewards, ab, ...); "" when unknown.

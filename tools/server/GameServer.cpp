@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 
@@ -42,12 +43,13 @@ constexpr const char* RedirectPid = "2";
 constexpr std::size_t TokenBytes = 16;
 constexpr std::size_t Workers = 32;
 constexpr std::size_t MaxPayload = 64u << 20;
-constexpr std::size_t MaxLoggedRequests = 10000;
-constexpr std::size_t MaxLoggedValue = 256u << 10;
+constexpr std::size_t MaxLoggedRequests = 2000;
+constexpr std::size_t MaxLoggedValue = 64u << 10;
+constexpr std::size_t StaticChunk = 64u << 10;
 constexpr int KeepAliveSeconds = 2;
 /// A held answer is released after this long whatever the knob says, so no worker is lost.
 constexpr auto MaxHold = std::chrono::minutes(5);
-constexpr int HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
+constexpr int HttpNoContent = 204, HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
 
 std::int64_t WallMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -313,12 +315,22 @@ struct GameServer::Impl {
             response.set_content("refused: " + found.reason, "text/plain");
             return;
         }
-        auto contents = found.verdict == StaticPath::Verdict::Found ? AtomicFile::Read(found.file) : std::nullopt;
-        if (!contents) {
+        std::error_code error;
+        auto size = found.verdict == StaticPath::Verdict::Found ? std::filesystem::file_size(found.file, error) : 0;
+        auto file = std::make_shared<std::ifstream>(found.file, std::ios::binary);
+        if (found.verdict != StaticPath::Verdict::Found || error || !*file) {
             response.status = HttpNotFound;
             return;
         }
-        response.set_content(std::move(*contents), ContentType(found.file));
+        // Streamed in pieces: bundles run to megabytes, and the game fetches many at once.
+        response.set_content_provider(
+            size, ContentType(found.file), [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::array<char, StaticChunk> chunk{};
+                file->seekg(static_cast<std::streamoff>(offset));
+                file->read(chunk.data(), static_cast<std::streamsize>(std::min(length, chunk.size())));
+                auto got = file->gcount();
+                return got > 0 && sink.write(chunk.data(), static_cast<std::size_t>(got));
+            });
     }
 
     // Control ---------------------------------------------------------------------------------
@@ -410,6 +422,10 @@ struct GameServer::Impl {
         if (path.starts_with(ControlPrefix))
             return HandleControl(request, response, std::string(path.substr(std::string_view(ControlPrefix).size())));
         if (path == "/market") return response.set_content("The store page of the game.", "text/plain");
+        if (path == "/online") {
+            response.status = HttpNoContent;  // the game's online check: any answer means online
+            return;
+        }
         HandleGame(request, response, path, query);
     }
 };
