@@ -111,6 +111,27 @@ TEST_F(ServerTest, AWrongSignatureIsRefused) {
     EXPECT_FALSE(json::parse(requests[1])["signed"].get<bool>());
 }
 
+TEST_F(ServerTest, CallsWithTextsThatAreNotUtf8AreRefused) {
+    caller.Register();
+    ServerCaller badLocale = caller;
+    badLocale.locale = "\xff";
+    struct Case {
+        std::string target;
+        ServerCaller::Form form;
+    };
+    const Case cases[] = {
+        {caller.Target("ping", {{"x", "\xff"}}), {}},
+        {caller.Target("stat.send", {{"sessionId", "1"}}), {{"message", "[\"\xc3\x28\"]"}}},
+        {badLocale.Target("ping", {}), {}},
+    };
+    for (const auto& test : cases) {
+        auto answer = caller.Raw(test.target, test.form);
+        EXPECT_EQ(answer.status, 400) << test.target;
+        EXPECT_EQ(answer.body["error"]["code"], 2) << test.target;
+    }
+    EXPECT_EQ(caller.Call("sync.getData", {{"sessionId", "1"}}).status, 200);
+}
+
 TEST_F(ServerTest, AllThreeAddressFormsReachTheMethod) {
     std::string plain = caller.Target("ping", {});
     std::string query = plain.substr(plain.find('?'));
