@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "net/analytics/GamePlaceTag.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/PlayerFixture.h"
+#include "player/save/LevelData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+using PlayerEconomyTest = PlayerTest;
+
+TEST_F(PlayerEconomyTest, StartingALevelShowsFourLivesAndAWinGivesItBackAndMovesOn) {
+    StartPlayer();
+    auto lives = player->Lives();
+    auto levels = player->Levels();
+    ASSERT_EQ(lives->FakeCount(), 5);
+    ASSERT_TRUE(player->CanStartLevel());
+    EXPECT_EQ(player->Money()->GetSoftCount(), 100) << "a new player's starting rewards";
+    EXPECT_EQ(player->Money()->GetFakeSoftCount(), 100);
+
+    player->StartLevel();
+    EXPECT_EQ(lives->FakeCount(), 4);
+    EXPECT_EQ(lives->Count(), 4);
+    EXPECT_TRUE(levels->IsPlayingLevel());
+
+    // The level-win presentation gives the life back, then records the win.
+    player->UnreserveLife(true);
+    levels->FinishLevel(true, nullptr);
+    EXPECT_EQ(lives->FakeCount(), 5);
+    EXPECT_EQ(levels->CurrentLevelOrder(), 2u);
+    EXPECT_FALSE(levels->IsPlayingLevel());
+}
+
+TEST_F(PlayerEconomyTest, KillingTheGameMidLevelCountsALossAtTheNextStart) {
+    StartPlayer();
+    player->StartLevel();
+    KillGame();
+    analytics->events.clear();
+
+    StartPlayer();
+    EXPECT_FALSE(player->Levels()->IsPlayingLevel());
+    EXPECT_EQ(player->GetData()->levels->failStreak, 1u);
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 1u);
+    EXPECT_EQ(player->Lives()->Count(), 4) << "the reserved life stays spent";
+    EXPECT_EQ(analytics->AtPlace(GamePlaceTag::LivesSpent).size(), 1u);
+}
+
+TEST_F(PlayerEconomyTest, LivesCaughtUpAfterTheGameWasClosed) {
+    StartPlayer();
+    for (int i = 0; i < 3; ++i) player->Lives()->ReserveLife();  // 2 left, the period starts now
+    StopPlayer();
+
+    SetClock(4000);
+    StartPlayer();
+    EXPECT_EQ(player->Lives()->Count(), 4);
+    EXPECT_EQ(player->Lives()->FakeCount(), 4);
+    EXPECT_EQ(player->Lives()->GetTimeToAutoIncrement(), 1400);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
