@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "library/rewards/Drops.h"
 #include "net/analytics/GamePlaceTag.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/PlayerFixture.h"
+#include "player/controllers/RecordPlayerPort.h"
+#include "player/save/DecorData.h"
 #include "player/save/LevelData.h"
 
 namespace Quorlin::Game::Testing {
@@ -58,6 +61,25 @@ TEST_F(PlayerEconomyTest, LivesCaughtUpAfterTheGameWasClosed) {
     EXPECT_EQ(player->Lives()->Count(), 4);
     EXPECT_EQ(player->Lives()->FakeCount(), 4);
     EXPECT_EQ(player->Lives()->GetTimeToAutoIncrement(), 1400);
+}
+
+TEST_F(PlayerEconomyTest, LibraryRecordsSeeThePlayersSkinsAndGrantThroughIt) {
+    StartPlayer();
+    RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
+    auto* port = RecordPorts::Player();
+    EXPECT_FALSE(port->SavedDecorSkins("Garden_1/Bench"));
+    EXPECT_TRUE(player->GetData()->decorData->decorItems.empty()) << "asking adds no entry";
+
+    Drops reward = Drops::CreateMoneyDrop(5, 0);
+    reward.AddDecorSkin(52);
+    reward.AddWardrobeSkin(31);
+    reward.ApplyDrops(false);
+    EXPECT_EQ(player->Money()->GetFakeSoftCount(), 105);
+    EXPECT_EQ(port->SavedDecorSkins("GARDEN_1/bench"), (std::vector<std::string>{"Var_Bench_Blue"}));
+    EXPECT_TRUE(port->HasDecorSkin("Garden_1/Bench", "Var_Bench_Blue"));
+    EXPECT_TRUE(port->HasNpcSkin(3, 31));
+    EXPECT_EQ(port->CurrentLevelOrder(), 1);
+    RecordPorts::SetPlayer({});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "device/TempFolder.h"
 #include "framework/config/GameConfig.h"
 #include "framework/process/Process.h"
+#include "library/records/RecordPorts.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
 #include "player/controllers/EconomyFixture.h"
@@ -27,6 +28,7 @@ protected:
     void TearDown() override {
         if (player) player->Dispose();
         player.Reset();
+        RecordPorts::SetPlayer({});
         GameStorageController::Dispose();
         Core::GameConfig::Install({});
         EconomyTest::TearDown();
