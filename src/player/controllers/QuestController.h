@@ -86,8 +86,8 @@ public:
 
     // Completion: quests, ranges, chapters.
     void AddCompletedQuest(const Shared<QuestLibItem>& quest);
-    std::vector<Shared<QuestLibItem>> GetActiveQuestsInRange(const QuestRangeLibItem& range,
-                                                             const std::vector<Shared<QuestLibItem>>& extraCompleted) const;
+    std::vector<Shared<QuestLibItem>> GetActiveQuestsInRange(
+        const QuestRangeLibItem& range, const std::vector<Shared<QuestLibItem>>& extraCompleted) const;
     void AddCompletedRange(const Shared<QuestRangeLibItem>& range, Announcements* collector,
                            std::optional<ChapterStep>& chapterStep);
     Shared<QuestRangeLibItem> FindNextRangeInCurrentChapter(int rangeId) const;
