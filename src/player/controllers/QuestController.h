@@ -122,7 +122,8 @@ private:
     void ProcessCurrentChapter(bool startUp, Announcements* collector);
     void RepairNpcSkins();
     void Announce(int questId, Announcements* collector);
-    void MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, std::optional<ChapterStep>& chapterStep);
+    void MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, int npcId,
+                              std::optional<ChapterStep>& chapterStep);
     void RunRewardSequence(std::optional<Drops> rangeReward, std::optional<Drops> chapterReward,
                            std::string chapterTitle, ChapterStep chapterStep, Announcements announcements);
     void PreloadQuest(const Shared<QuestLibItem>& quest);

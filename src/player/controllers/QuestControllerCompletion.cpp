@@ -210,14 +210,15 @@ void QuestController::AddCompletedChapter(Announcements* collector, std::optiona
     auto completed = _currentChapter;
     if (completed) Data().completedChapters.push_back(completed->id);
     ProcessGetNewChapter(collector);
-    if (auto player = Player::Instance()) player->CurrentNpcId = _currentChapter ? _currentChapter->npc : 0;
-    MakeAfterChapterStep(completed, chapterStep);
+    const int npcId = _currentChapter ? _currentChapter->npc : 0;
+    if (auto player = Player::Instance()) player->CurrentNpcId = npcId;
+    MakeAfterChapterStep(completed, npcId, chapterStep);
 }
 
-void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed,
+void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, int npcId,
                                            std::optional<ChapterStep>& chapterStep) {
     Ref<QuestController> self(this);
-    chapterStep = [self, completed](std::function<void()> onDone) {
+    chapterStep = [self, completed, npcId](std::function<void()> onDone) {
         if (!self) return;
         self->OnChapterComplete.Raise(completed);
         auto screens = PlayerPorts::Screens;
@@ -230,8 +231,6 @@ void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& co
             return;
         }
         screens->SetSelectedSceneType(kLocationSceneType);
-        auto player = Player::Instance();
-        const int npcId = player ? player->CurrentNpcId : 0;
         auto client = Client();
         if (client && client->locationsEnabled)
             screens->SwitchToLocationScreen(npcId, shown);

@@ -42,8 +42,8 @@ constexpr const char* kStory = R"({
   "quest": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}, {"id": 7}],
   "questDrop": [
     {"id": 800, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 10}]}}]},
-    {"id": 900, "drop": [{"id": 2, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
-    {"id": 901, "drop": [{"id": 3, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
+    {"id": 900, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
+    {"id": 901, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
 })";
 
 /// Grants are written down instead of reaching a player.
