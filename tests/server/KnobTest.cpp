@@ -165,6 +165,13 @@ TEST_F(KnobTest, AnAbTestIsOfferedAndEntered) {
     EXPECT_EQ(Authorize()["response"]["user"]["clientAbTesting"]["abTestingId"], 3);
 }
 
+TEST_F(KnobTest, KnobsLastAcrossARestartOfTheFixture) {
+    caller.Register();
+    server.SetError("ping", 6);
+    server.Restart();
+    EXPECT_EQ(caller.Call("ping").body["error"]["code"], 6);
+}
+
 TEST_F(KnobTest, ANewLibraryIsNamedAndServed) {
     caller.Register();
     const std::string library = R"({"version": "2", "control": {}})";

@@ -170,12 +170,18 @@ std::uint32_t AccountStore::SessionId(const std::string& key) const {
 void AccountStore::Touch(const std::string& key, std::int64_t sessionId, const std::string& locale,
                          std::int64_t nowMs) {
     json& account = _data->Account(key);
-    if (sessionId > account["sessionId"].get<std::int64_t>() && sessionId <= UINT32_MAX)
+    bool changed = _data->root["last"] != key;
+    if (sessionId > account["sessionId"].get<std::int64_t>() && sessionId <= UINT32_MAX) {
         account["sessionId"] = sessionId;
-    if (!locale.empty()) account["locale"] = locale;
-    account["lastSeen"] = nowMs;
+        changed = true;
+    }
+    if (!locale.empty() && account["locale"] != locale) {
+        account["locale"] = locale;
+        changed = true;
+    }
+    account["lastSeen"] = nowMs;  // written with the next change; not worth a write of its own
     _data->root["last"] = key;
-    Save();
+    if (changed) Save();
 }
 
 std::string AccountStore::ServerCopy(const std::string& key) const {
