@@ -9,11 +9,17 @@
 #include "player/SettingsController.h"
 #include "player/controllers/BackgroundController.h"
 #include "player/controllers/BoostsController.h"
+#include "player/controllers/DailyBonusController.h"
+#include "player/controllers/DecorController.h"
+#include "player/controllers/DropController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/NeedsController.h"
+#include "player/controllers/NpcController.h"
 #include "player/controllers/PriceController.h"
+#include "player/controllers/QuestController.h"
+#include "player/controllers/SkinsForAdsController.h"
 #include "player/controllers/TutorialController.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
@@ -63,17 +69,24 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
         item->SetDebugTag(std::move(tag));
         return item;
     };
-    // The fixed order of the set-up, with the steps each waits for.
-    // The quest step ("questSetupItem", after drop) comes first once its controller exists.
+    // The fixed order of the set-up, with the steps each waits for (added once all exist).
+    Item quests = step("questSetupItem", Callback<void()>(this, [this] { SetUp(_quests, true); }));
     step("levelsSetupItem", Callback<void()>(this, [this] { SetUp(_levels, true); }));
     step("needsSetupItem", Callback<void()>(this, [this] { SetUp(_needs, true); }));
     Item money = step("moneySetupItem", Callback<void()>(this, [this] { SetUp(_money, true); }));
     step("backgroundSetupItem", Callback<void()>(this, [this] { SetUp(_background, true); }));
     Item lives = step("livesSetupItem", Callback<void()>(this, [this] { SetUp(_lives, true); }));
-    step("priceSetupItem", Callback<void()>(this, [this] { SetUp(_price, true); }))->AddRequirements(money, lives);
-    // Here the drop step (after money, lives, boosts, decor, npc), the daily bonus (after drop) and the
-    // decor, character and skins-for-ads steps follow once their controllers exist.
-    step("boostSetupItem", Callback<void()>(this, [this] { SetUp(_boosts, true); }));
+    Item price = step("priceSetupItem", Callback<void()>(this, [this] { SetUp(_price, true); }));
+    Item drop = step("dropSetupItem", Callback<void()>(this, [this] { SetUp(_drop, false); }));
+    Item daily = step("dailyBonusSetupItem", Callback<void()>(this, [this] { SetUp(_dailyBonus, true); }));
+    Item decor = step("decorSetupItem", Callback<void()>(this, [this] { SetUp(_decor, true); }));
+    Item npc = step("npcSetupItem", Callback<void()>(this, [this] { SetUp(_npc, true); }));
+    step("skinsForAdsSetupItem", Callback<void()>(this, [this] { SetUp(_skinsForAds, true); }));
+    Item boosts = step("boostSetupItem", Callback<void()>(this, [this] { SetUp(_boosts, true); }));
+    quests->AddRequirements(drop);
+    price->AddRequirements(money, lives);
+    drop->AddRequirements(money, lives, boosts, decor, npc);
+    daily->AddRequirements(drop);
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
     // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
@@ -99,11 +112,6 @@ void Player::RequestConsentInformation(Callback<void()> done) {
     // TODO(monetization): start the ad layer's main-thread executor and request the consent
     // information with ControlLibrary's consentTestDevices; set _isUserConsentObtained from the answer.
     done();
-}
-
-void Player::MigrateData() {
-    if (_isNewData || !_localData) return;
-    SaveData();
 }
 
 void Player::ValidateData() {

@@ -165,7 +165,8 @@ std::string Player::GetCurrentLibver() const {
 }
 
 std::string Player::GetInitLibver() const {
-    if (Prefs().HasKey(HACKED_INITLIBVER_PLAYER_PREFS_KEY)) return Prefs().GetString(HACKED_INITLIBVER_PLAYER_PREFS_KEY);
+    if (Prefs().HasKey(HACKED_INITLIBVER_PLAYER_PREFS_KEY))
+        return Prefs().GetString(HACKED_INITLIBVER_PLAYER_PREFS_KEY);
     return MainLibver();
 }
 

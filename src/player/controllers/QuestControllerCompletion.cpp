@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
+#include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/QuestChapterLibItem.h"

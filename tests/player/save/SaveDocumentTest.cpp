@@ -9,6 +9,7 @@
 #include "player/save/BattlePassSaveData.h"
 #include "player/save/BillingData.h"
 #include "player/save/DecorData.h"
+#include "player/save/EventItem.h"
 #include "player/save/LevelData.h"
 #include "player/save/LevelRangeShowsData.h"
 #include "player/save/LivesData.h"
@@ -16,7 +17,6 @@
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "player/save/SpecialOfferData.h"
-#include "player/save/EventItem.h"
 
 namespace Quorlin::Game::Save {
 namespace {
@@ -48,8 +48,13 @@ TEST(SaveDocumentTest, ANewDocumentWrittenAtOnceHoldsTheStartingState) {
     EXPECT_EQ(back->adTestData->libver, "null");
     EXPECT_EQ(back->quests->currentChapterOrder, 0);
     // Every key, in the document's order, every time.
-    const std::string keys[] = {"\"timeHack\"", "\"quests\"", "\"skinAdProgresses\"", "\"billing\"",
-                                "\"LevelRangeShowsData\"", "\"battlePass\"", "\"whellOfFortuneEventItem\"",
+    const std::string keys[] = {"\"timeHack\"",
+                                "\"quests\"",
+                                "\"skinAdProgresses\"",
+                                "\"billing\"",
+                                "\"LevelRangeShowsData\"",
+                                "\"battlePass\"",
+                                "\"whellOfFortuneEventItem\"",
                                 "\"lastBattlePassId\""};
     std::size_t at = 0;
     for (const auto& key : keys) {
@@ -111,8 +116,8 @@ TEST(SaveDocumentTest, ExplicitNullsNeverLeaveARecordEmpty) {
 }
 
 TEST(SaveDocumentTest, TextsThatAreNotDocumentsAreRefused) {
-    for (const char* text : {"", "[]", "{", R"({"quests": 5})", R"({"sessionId": "seven"})",
-                             R"({"levels": {"currentLevelOrder": -1}})"}) {
+    for (const char* text :
+         {"", "[]", "{", R"({"quests": 5})", R"({"sessionId": "seven"})", R"({"levels": {"currentLevelOrder": -1}})"}) {
         std::string error;
         EXPECT_FALSE(PlayerData::FromJson(text, &error)) << text;
     }
