@@ -3,9 +3,9 @@
 // shipped gzip file first.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -62,7 +62,8 @@ void LoadSavedCopy(benchmark::State& state) {
     Phone device;
     device.Load();  // restores the shipped copy once; every later start reads the saved one
     for (auto _ : state) device.Load();
-    state.counters["kb"] = static_cast<double>(std::filesystem::file_size(device.root + "/data/Library/Library.txt")) / 1024;
+    state.counters["kb"] =
+        static_cast<double>(std::filesystem::file_size(device.root + "/data/Library/Library.txt")) / 1024;
 }
 BENCHMARK(LoadSavedCopy)->Unit(benchmark::kMillisecond);
 

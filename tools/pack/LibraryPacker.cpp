@@ -140,13 +140,11 @@ std::vector<fs::path> KindFiles(const fs::path& root) {
     return files;
 }
 
-std::string Compressed(const std::string& text) {
-    return Core::AsText(Core::Gzip::Compress(Core::AsBytes(text), 9));
-}
+std::string Compressed(const std::string& text) { return Core::AsText(Core::Gzip::Compress(Core::AsBytes(text), 9)); }
 
 }  // namespace
 
-PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check) {
+PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check, const KindPatch& patch) {
     PackedLibrary packed;
     const fs::path root = fs::path(contentFolder) / LibraryFolder;
     if (!fs::is_directory(root)) return packed;
@@ -164,7 +162,10 @@ PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& 
         throw ContentError(setFile.generic_string(), 0, "localeDefault is not one of the locales");
 
     std::vector<std::pair<std::string, FieldTree>> kinds;
-    for (const auto& file : KindFiles(root)) kinds.emplace_back(file.stem().string(), Parse(file));
+    for (const auto& file : KindFiles(root)) {
+        kinds.emplace_back(file.stem().string(), Parse(file));
+        if (patch) patch(kinds.back().first, kinds.back().second);
+    }
 
     std::optional<Texts> first;
     auto list = FieldTree::MakeMap();

@@ -14,8 +14,8 @@ struct PackOptions {
     std::string hostOut;
     std::string cache;
     std::string modules;
-    int jobs = 0;            // 0 = one per core
-    bool checkOnly = false;  // build and check everything, write no output folder
+    int jobs = 0;               // 0 = one per core
+    bool checkOnly = false;     // build and check everything, write no output folder
     LibraryCheck libraryCheck;  // the game's own judgement of each packed data set; none: unchecked
 };
 

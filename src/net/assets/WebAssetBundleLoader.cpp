@@ -34,14 +34,20 @@ void WebAssetBundleLoader::ProcessRequest(bool needGetContent) {
     auto url = GetAssetBundleUrl(_bundleLibItem);
     const auto& file = _bundleLibItem->bundleFile();
     auto onStart = WebAssetBundleLoadingManager::StartRequest(this, &WebAssetBundleLoader::OnStarted);
+    // An aborted or released loader's request is dropped before it starts.
+    Core::Ref<WebAssetBundleLoader> self(this);
+    auto isWanted = [self] {
+        auto alive = self.Lock();
+        return alive && alive->_bundleLibItem;
+    };
     if (needGetContent) {
         WebAssetBundleLoadingManager::AddRequestWithContent(
             url, _bundleLibItem->id, file.version, _bundleLibItem->crc,
-            WebAssetBundleLoadingManager::LoadDone(this, &WebAssetBundleLoader::OnLoaded), onStart);
+            WebAssetBundleLoadingManager::LoadDone(this, &WebAssetBundleLoader::OnLoaded), onStart, isWanted);
     } else {
         WebAssetBundleLoadingManager::AddRequestWithoutContent(
             url, _bundleLibItem->id, file.version, _bundleLibItem->crc,
-            WebAssetBundleLoadingManager::DownloadDone(this, &WebAssetBundleLoader::OnDownloaded), onStart);
+            WebAssetBundleLoadingManager::DownloadDone(this, &WebAssetBundleLoader::OnDownloaded), onStart, isWanted);
     }
 }
 

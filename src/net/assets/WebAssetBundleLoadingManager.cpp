@@ -26,6 +26,7 @@ std::uint64_t& Generation() {
 
 // A request whose completion reaches nobody (its loader was aborted or is gone) is not started.
 bool NobodyWaits(const WebAssetBundleLoadingManager::Request& request) {
+    if (request.isWanted && !request.isWanted()) return true;
     return request.needGetContent ? !request.onDoneLoad : !request.onDoneDownload;
 }
 
@@ -33,15 +34,16 @@ bool NobodyWaits(const WebAssetBundleLoadingManager::Request& request) {
 
 void WebAssetBundleLoadingManager::AddRequestWithContent(const std::string& url, std::int32_t bundleId,
                                                          std::uint32_t version, std::uint32_t crc, LoadDone onDone,
-                                                         StartRequest onStart) {
-    Request request{url, bundleId, version, crc, true, std::move(onDone), {}, std::move(onStart)};
+                                                         StartRequest onStart, std::function<bool()> isWanted) {
+    Request request{url, bundleId, version, crc, true, std::move(onDone), {}, std::move(onStart), std::move(isWanted)};
     Enqueue(std::move(request));
 }
 
 void WebAssetBundleLoadingManager::AddRequestWithoutContent(const std::string& url, std::int32_t bundleId,
                                                             std::uint32_t version, std::uint32_t crc,
-                                                            DownloadDone onDone, StartRequest onStart) {
-    Request request{url, bundleId, version, crc, false, {}, std::move(onDone), std::move(onStart)};
+                                                            DownloadDone onDone, StartRequest onStart,
+                                                            std::function<bool()> isWanted) {
+    Request request{url, bundleId, version, crc, false, {}, std::move(onDone), std::move(onStart), std::move(isWanted)};
     Enqueue(std::move(request));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/Callback.h"
@@ -33,13 +34,17 @@ public:
         LoadDone onDoneLoad;
         DownloadDone onDoneDownload;
         StartRequest onStartRequest;
+        /// Asked before the request starts: false drops it unstarted (its loader was aborted).
+        std::function<bool()> isWanted;
     };
 
     /// The bundle cache keeps the bundle under the file name of the address without extension.
     static void AddRequestWithContent(const std::string& url, std::int32_t bundleId, std::uint32_t version,
-                                      std::uint32_t crc, LoadDone onDone, StartRequest onStart);
+                                      std::uint32_t crc, LoadDone onDone, StartRequest onStart,
+                                      std::function<bool()> isWanted = {});
     static void AddRequestWithoutContent(const std::string& url, std::int32_t bundleId, std::uint32_t version,
-                                         std::uint32_t crc, DownloadDone onDone, StartRequest onStart);
+                                         std::uint32_t crc, DownloadDone onDone, StartRequest onStart,
+                                         std::function<bool()> isWanted = {});
 
     static int MaxActiveProcessCount() { return _maxActiveProcessCount; }
     /// 0 or less stores the default.

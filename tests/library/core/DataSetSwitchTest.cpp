@@ -131,3 +131,20 @@ TEST_F(LibraryFixture, SavedCopyReadsBackIntoTheSameDataSet) {
 
 }  // namespace
 }  // namespace Quorlin::Testing
+
+namespace Quorlin::Testing {
+namespace {
+
+TEST_F(LibraryFixture, SetAppliedAgainKeepsWhatItsRecordsDerivedOnce) {
+    auto first = Game::LibrariesData::FromJson(SampleJson("en"));
+    ASSERT_TRUE(_controller->SetData(first, false, "a", Game::LibrarySource::Embed, false));
+    first->bundle.front()->crc = 7;  // stands for a value the record derived in its PostLoad
+    ASSERT_TRUE(_controller->SetData(Game::LibrariesData::FromJson(SampleJson("ru")), false, "b",
+                                     Game::LibrarySource::Server, true));
+    ASSERT_TRUE(_controller->SetData(first, false, "a", Game::LibrarySource::Embed, false));
+    EXPECT_EQ(first->bundle.front()->crc, 7u);
+    EXPECT_EQ(Game::ControlLibrary::Instance()->Data(), first->control);
+}
+
+}  // namespace
+}  // namespace Quorlin::Testing

@@ -39,7 +39,8 @@ void CheckKeys(const std::string& json, std::vector<std::string>& faults) {
     if (!tree || tree->GetKind() != Core::FieldTree::Kind::Map) return;
     const auto& names = LibrariesData::FieldNames();
     for (const auto& [key, value] : tree->Members())
-        if (std::find(names.begin(), names.end(), key) == names.end()) faults.push_back("unknown field \"" + key + "\"");
+        if (std::find(names.begin(), names.end(), key) == names.end())
+            faults.push_back("unknown field \"" + key + "\"");
     for (const auto& name : names)
         if (!tree->Find(name)) faults.push_back("missing field \"" + std::string(name) + "\"");
 }
