@@ -102,8 +102,11 @@ LocalGameServer::LocalGameServer(Options options) : _options(std::move(options))
     if (!mkdtemp(pattern.data())) throw std::runtime_error("LocalGameServer: cannot make a temporary folder");
     _dataFolder = pattern;
     _signingKey = RandomHex(KeyBytes);
-    if (_options.shippedFolder.empty() && std::filesystem::exists(LUMORA_SHIPPED_FOLDER))
-        _options.shippedFolder = LUMORA_SHIPPED_FOLDER;
+    // The build's own packed folder, else the release build's (a sanitizer build may not pack).
+    for (const char* shipped : {LUMORA_SHIPPED_FOLDER, LUMORA_RELEASE_SHIPPED_FOLDER})
+        if (_options.shippedFolder.empty() &&
+            std::filesystem::exists(std::filesystem::path(shipped) / "LibraryList.txt"))
+            _options.shippedFolder = shipped;
     Start();
 }
 

@@ -24,7 +24,7 @@ public:
         /// a folder of the server's own data folder always comes first (see ServeLibrary).
         std::vector<std::string> staticFolders;
         /// The shipped content folder; its "LibraryList.txt" gives the library addresses
-        /// "initV3" names. Empty: the build's packed folder when it exists.
+        /// "initV3" names. Empty: the build's packed folder, else the release build's, when packed.
         std::string shippedFolder;
         /// Knobs to start with: a JSON object as PatchKnobs takes it.
         std::string knobs;

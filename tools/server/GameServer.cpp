@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -105,6 +106,40 @@ std::map<std::string, std::string> FormOf(const httplib::Request& request) {
     return form;
 }
 
+/// Whether a text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        std::uint32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 0x2) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+/// Every text of a call goes into JSON (answers, the log, the account file), so all must be UTF-8.
+bool AllUtf8(const Call& call) {
+    if (!IsUtf8(call.method) || !IsUtf8(call.project) || !IsUtf8(call.pid) || !IsUtf8(call.query.authvars))
+        return false;
+    for (const auto& [name, value] : call.query.args)
+        if (!IsUtf8(name) || !IsUtf8(value)) return false;
+    for (const auto& [name, value] : call.form)
+        if (!IsUtf8(name) || !IsUtf8(value)) return false;
+    return true;
+}
+
 std::string ContentType(const std::filesystem::path& file) {
     auto extension = file.extension().string();
     if (extension == ".json") return JsonType;
@@ -142,7 +177,11 @@ struct GameServer::Impl {
     std::int64_t Now() const { return WallMs() + knobs.ClockShiftSeconds() * 1000; }
 
     // Knobs -----------------------------------------------------------------------------------
+    /// A patch is taken whole or not at all: its actions are checked before the knobs change.
     std::string PatchLocked(const std::string& patch) {
+        json parsed = json::parse(patch, nullptr, false);
+        if (parsed.is_object() && parsed.contains("actions"))
+            if (auto error = accounts.Check(parsed["actions"].dump(), Now()); !error.empty()) return error;
         std::string actions, error;
         if (!knobs.Patch(patch, &actions, &error)) return error;
         if (!actions.empty()) error = accounts.Apply(actions, Now());
@@ -166,7 +205,9 @@ struct GameServer::Impl {
 
     // Envelope --------------------------------------------------------------------------------
     json System(const std::string& pid, Clock::time_point started) const {
-        int number = std::atoi(pid.empty() ? GameMethods::DefaultPid : pid.c_str());
+        std::string_view text = pid.empty() ? std::string_view(GameMethods::DefaultPid) : std::string_view(pid);
+        int number = 0;  // a process id that is not a number reads as 0
+        std::from_chars(text.data(), text.data() + text.size(), number);
         double generation = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         return {{"host", Host()}, {"pid", number}, {"time", Now()}, {"generation", generation}, {"origin", ""}};
     }
@@ -249,14 +290,17 @@ struct GameServer::Impl {
         if (parts.size() == 3) call.pid = parts[1];
         std::string fault;
         auto parsed = RequestSigner::Parse(query, &fault);
-        if (!parsed) {
-            SendError(response, HttpBadRequest, ServerError::BadSignature, "Invalid request: " + fault, call.pid,
-                      started);
-            return std::nullopt;
+        if (parsed) {
+            call.query = std::move(*parsed);
+            call.form = FormOf(request);
+            if (AllUtf8(call)) return call;
+            fault = "a text that is not UTF-8";
+            call.pid.clear();
         }
-        call.query = std::move(*parsed);
-        call.form = FormOf(request);
-        return call;
+        std::lock_guard lock(mutex);  // the answer reads the clock knob
+        SendError(response, HttpBadRequest, ServerError::BadSignature,
+                  "Invalid request: " + (IsUtf8(fault) ? fault : "unreadable"), call.pid, started);
+        return std::nullopt;
     }
 
     void HandleGame(const httplib::Request& request, httplib::Response& response, std::string_view path,

@@ -28,6 +28,12 @@ using Core::MakeShared;
 using Core::Ref;
 using Core::Shared;
 
+/// The text member `key` of a JSON object, or empty.
+inline std::string Text(const Core::FieldTree& tree, std::string_view key) {
+    const auto* member = tree.Find(key);
+    return member && member->GetKind() == Core::FieldTree::Kind::Text ? member->Text() : std::string();
+}
+
 /// A fresh world with a started frame hub, an empty data folder, no analytics router and the
 /// log captured.
 class AnalyticsTest : public ::testing::Test {
@@ -85,10 +91,6 @@ protected:
         for (std::string line; std::getline(file, line);)
             if (auto tree = Core::Json::ParseTree(line)) lines.push_back(std::move(*tree));
         return lines;
-    }
-    static std::string Text(const Core::FieldTree& tree, std::string_view key) {
-        const auto* member = tree.Find(key);
-        return member && member->GetKind() == Core::FieldTree::Kind::Text ? member->Text() : std::string();
     }
 
     Quorlin::Testing::TempFolder data;
