@@ -17,6 +17,10 @@ namespace Quorlin::Core {
 class Process;
 }
 
+namespace Quorlin::Engines {
+class FinishMechFinishReason;
+}
+
 namespace Quorlin::Game {
 
 using Core::Callback;
@@ -52,12 +56,16 @@ class TutorialController;
 class Drops;
 class QuestLibItem;
 class BankLibItem;
-class ResponseTargeting;
+struct PurchasedProductInfo;
+struct ResponseTargeting;
 class TargetingEvaluator;
 
 /// The one owner of the player's state for a session: the settings, the save document and the
 /// feature controllers built over it. Changes are marked and written at most every 30 frames.
-class Player : public Core::Object, public Core::ILateUpdateHandler {
+class Player : public Core::Object,
+               public Core::ILateUpdateHandler,
+               public Core::IPauseHandler,
+               public Core::IQuitHandler {
 public:
     enum class LibraryMode : std::int32_t { Undefined = 0, Main = 1, Ab = 2, Hack = 3 };
 
@@ -66,6 +74,9 @@ public:
     static constexpr std::string_view PLAYER_SETTINGS_FIELD = "PlayerSettings";
     static constexpr std::string_view HACKED_LIBVER_PLAYER_PREFS_KEY = "hackedLibver";
     static constexpr std::string_view HACKED_INITLIBVER_PLAYER_PREFS_KEY = "hackedInitLibver";
+    /// Stored while a fresh document waits for its starting rewards, so that a restart before
+    /// the finalization still grants them once.
+    static constexpr std::string_view PLAYER_DATA_NEW_FIELD = "PlayerDataNew";
 
     /// Makes the one Player (the previous one must be disposed).
     static Shared<Player> Create();
@@ -96,7 +107,13 @@ public:
     void SavePlayerDataToLocal();
     void ProcessSaveSettings();
     void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     bool NeedFlushSave() const { return _needFlushSave; }
+    /// Grows with every change of the document (its marks and replacements), so that an upload
+    /// can tell whether the document changed after it was sent.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+    void NoteChange() { ++_changeCount; }
 
     // Controllers (empty until built).
     Ref<SettingsController> Settings() const;
@@ -146,7 +163,7 @@ public:
     void AddTimeHack(std::int32_t seconds);
 
     // Purchases.
-    void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const std::string& receipt);
+    void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const PurchasedProductInfo& product);
     void AddBilling(const Save::BillingItem& item);
     void SetPendingPayment(const Save::PendingPayment& payment);
     void SetPendingPaymentState(Save::EPaymentState state);
@@ -173,13 +190,21 @@ public:
     void AddShowToLevelShowRangeItem(std::int32_t bankId);
 
     /// Whether the player passes a server targeting list (an empty one passes).
+    bool CheckTargeting(const std::vector<ResponseTargeting>& targeting);
     bool CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting);
     TargetingEvaluator& Targeting();
 
     // The document.
     const Shared<Save::PlayerData>& GetData() const { return _localData; }
-    /// Replaces the document and marks it changed.
+    /// Replaces the document and marks it changed. A document taken from elsewhere is not new.
     void SetData(Shared<Save::PlayerData> data);
+    bool IsPlayerDataHasConflicts(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server) const;
+    Shared<Save::PlayerData> ResolvePlayerDataConflicts(const Shared<Save::PlayerData>& local,
+                                                        const Shared<Save::PlayerData>& server) const;
+    void UnreserveLife(bool win);
+    bool NeedPayForQuest(const Shared<QuestLibItem>& quest) const;
+    void ResumeQuest(const Shared<QuestLibItem>& quest);
+    void ResumeCurrentQuest();
     bool IsPlayerCreated() const;
     bool IsNewData() const { return _isNewData; }
     bool IsAdmin() const;
@@ -188,13 +213,13 @@ public:
     std::string AfAdset() const;
     std::string AfCampaign() const;
     std::string AfAttribution() const;
-    std::string Ref_() const;
+    std::string GetRef() const;
     bool IDFARequested() const;
 
     std::string AdvertisingId;
     std::int32_t CurrentNpcId = 0;
-    /// The finish reason of the last level round, by its number; none before a round ended.
-    std::optional<std::int32_t> RoundFinishReason;
+    /// The finish reason of the last level round (one of the engine's reasons); none before a round ended.
+    const Engines::FinishMechFinishReason* RoundFinishReason = nullptr;
     bool FailedLastLevelInSession() const;
 
 private:
@@ -202,10 +227,20 @@ private:
     void InitSettings();
     void InitLocalData();
     void MakeNewData();
+    Shared<Core::Process> CreateSubcontrollersSetupProcess();
+    template <class T>
+    void SetUp(Shared<T>& controller, bool watched);
+    void RequestTrackingAuthorization(Callback<void()> done);
+    void RequestConsentInformation(Callback<void()> done);
+    void CompleteInitialization();
+    void ClearInitializedCallbacks();
+    void UnsubscribeControllers();
     void MigrateData();
     void ValidateData();
     void AttachListeners();
     void DetachListeners();
+    void DisposeControllers();
+    void GrantStartingRewards();
     void OnIdChanged(std::uint32_t id);
     void OnMobileIdChanged(const std::string& id);
     void OnLanguageChanged();
@@ -230,7 +265,11 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<TutorialController> _tutorial;
+    /// Every built controller in set-up order, and those whose changes mark the document.
+    std::vector<Shared<PlayerSubcontroller>> _controllers;
+    std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
     bool _needFlushSave = false;
+    std::uint64_t _changeCount = 0;
     int _framesSkiped = 0;
     bool _isNewData = false;
     bool _dataRemoved = false;

@@ -9,6 +9,7 @@ void PlayerSubcontroller::DispatchInternalDataChanged() {
     OnInternalDataChanged.Raise();
     auto player = Player::Instance();
     if (!player) return;
+    player->NoteChange();
     if (auto settings = player->Settings()) settings->SetIsDirty(true);
 }
 

@@ -37,6 +37,8 @@ public:
     /// Reads the period from the control record; call after the Player exists.
     static Shared<SyncManager> Create();
     static Ref<SyncManager> Instance();
+    /// Ends the session's manager (the Player's disposal).
+    static void DestroyInstance();
 
     /// Starts periodic sync and the reconnection update.
     void Activate();
@@ -72,6 +74,22 @@ private:
     /// Replaces the Player's document by the server's, keeping the local account facts and the
     /// unsent purchase reports.
     void Adopt(const Shared<ResponseGame>& remote);
+    /// Sends "sync.getData" and hands its answer to OnGetData.
+    void SendGetData(bool force);
+    /// Sends "sync.setData" with the Player's document.
+    void SendSetData(Callback<void(bool)> onDone);
+
+    /// One answer of the conflict window: the choice, the upload it starts and the closing.
+    struct ConflictResolution {
+        Callback<void(bool)> onDone;
+        Shared<ResponseGame> server;
+        bool chosen = false;
+        bool uploadEnded = false;
+        bool windowClosed = false;
+        bool answered = false;
+    };
+    void OnConflictChoice(const Shared<ConflictResolution>& resolution, bool keepLocal);
+    void FinishConflict(const Shared<ConflictResolution>& resolution);
 
     int _autoSyncTime = DefaultAutoSyncSeconds;
     std::optional<Core::Handle<Stage::RoutineTag>> _timer;

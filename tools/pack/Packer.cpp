@@ -21,6 +21,7 @@
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
 #include "pack/IconSet.h"
+#include "pack/LibraryBundles.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
@@ -189,6 +190,7 @@ private:
     void CollectFonts();
     void CollectLevels();
     void CollectConfig();
+    void CollectLibrary();
     void WriteBundles();
     void WriteFolders();
 
@@ -208,6 +210,7 @@ private:
     std::map<std::string, std::string> _bundleFiles;                     // bundle → file name
     std::map<std::string, std::string> _bundleBytes;
     std::map<std::string, std::string> _levelFiles;  // path in the shipped folder → bytes
+    std::map<std::string, std::string> _hostFiles;   // path in the static host folder → bytes
     std::atomic<int> _rendered{0}, _synthesised{0};
     PackStats _stats;
 };
@@ -699,6 +702,21 @@ void Run::CollectConfig() {
     }
 }
 
+// The content library: one data set per language, the list naming them and the build's configuration.
+// Its bundle records get the files made for them (their path with the file's hash, checksum and
+// size), shipped ones with the index the game reads; so the library comes after the bundles.
+void Run::CollectLibrary() {
+    auto bundles = BuildLibraryBundles(_options.content, _entries, _options.cache);
+    for (auto& [path, bytes] : bundles.shipped) _levelFiles[path] = std::move(bytes);
+    for (auto& [path, bytes] : bundles.host) _hostFiles[path] = std::move(bytes);
+    auto library = PackLibrary(_options.content, _options.libraryCheck,
+                               [&bundles](const std::string& kind, Core::FieldTree& tree) {
+                                   if (kind == "bundle") PatchBundleRecords(tree, bundles);
+                               });
+    for (auto& [path, bytes] : library.shipped) _levelFiles[path] = std::move(bytes);
+    for (auto& [path, bytes] : library.host) _hostFiles[path] = std::move(bytes);
+}
+
 void Run::WriteBundles() {
     for (const auto& bundle : _bundles) {
         const auto& entries = _entries[bundle.name];
@@ -751,6 +769,7 @@ void Run::WriteFolders() {
     shipped["bundles.json"] = Core::Json::ToJson(shippedIndex, true) + "\n";
     for (const auto& [path, bytes] : _levelFiles) shipped[path] = bytes;
     host["bundles.json"] = Core::Json::ToJson(hostIndex, true) + "\n";
+    for (const auto& [path, bytes] : _hostFiles) host[path] = bytes;
     ReplaceFolder(_options.out, shipped);
     if (!_options.hostOut.empty()) ReplaceFolder(_options.hostOut, host);
 }
@@ -771,6 +790,7 @@ PackStats Run::Go() {
     BuildAtlases();
     SynthesiseSounds();
     WriteBundles();
+    CollectLibrary();
     if (!_options.checkOnly) WriteFolders();
     _cache->Prune();
     _stats.svgsRendered = _rendered;

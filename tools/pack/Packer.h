@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "pack/LibraryPacker.h"
+
 namespace Quorlin::Game::Pack {
 
 /// Where the packer reads and writes. Empty `hostOut` leaves host bundles checked but unwritten;
@@ -12,8 +14,9 @@ struct PackOptions {
     std::string hostOut;
     std::string cache;
     std::string modules;
-    int jobs = 0;            // 0 = one per core
-    bool checkOnly = false;  // build and check everything, write no output folder
+    int jobs = 0;               // 0 = one per core
+    bool checkOnly = false;     // build and check everything, write no output folder
+    LibraryCheck libraryCheck;  // the game's own judgement of each packed data set; none: unchecked
 };
 
 /// What a run did, so callers can tell a cached run from a full one.

@@ -5,11 +5,13 @@
 
 #include "pack/ContentError.h"
 #include "pack/Packer.h"
+#include "pack/game/LibraryValidation.h"
 
 int main(int argc, char** argv) {
     using namespace Quorlin::Game::Pack;
     CLI::App app{"Turns content/ into bundles: atlases, sounds, templates, clips and fonts."};
     PackOptions options;
+    options.libraryCheck = ValidateLibrary;
     app.add_option("--content", options.content, "Content folder")->capture_default_str();
     app.add_option("--out", options.out, "Shipped folder: the bundles the game opens at start")->capture_default_str();
     app.add_option("--host-out", options.hostOut, "Static host folder: the bundles a server serves");

@@ -21,6 +21,13 @@ public:
     virtual void Bind(Core::Fields& fields) { FIELDS(fields, version, checksum); }
     /// The field named `name`, or nothing when the data set has no such field.
     virtual std::optional<LibraryRawData> FindField(std::string_view name) = 0;
+
+    /// Whether libraries have taken this set's records once, so its records had their PostLoad.
+    bool WasLoaded() const { return _wasLoaded; }
+    void MarkLoaded() { _wasLoaded = true; }
+
+private:
+    bool _wasLoaded = false;
 };
 
 }  // namespace Quorlin::Game

@@ -75,12 +75,18 @@ bool GameLibraryController::SetData(Core::Shared<LibrariesData> librariesData, b
     auto& list = LibraryList::Instance();
     list.ClearData();
     try {
-        list.LoadData(*librariesData);
+        // A set applied again (the current one given back by a caller) keeps its derived values:
+        // its records get their PostLoad once.
+        if (librariesData->WasLoaded())
+            list.ReloadData(*librariesData);
+        else
+            list.LoadData(*librariesData);
     } catch (const std::exception& error) {
         Core::Debug::LogError(std::string("library data is refused: ") + error.what());
         RestoreCurrent();
         return false;
     }
+    librariesData->MarkLoaded();
     _currentData = std::move(librariesData);
     QZ_LOG_WARNING("GameLibraryController.CurrentUrl = " + dataUrl);
     _currentUrl = dataUrl;

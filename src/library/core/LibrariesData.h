@@ -114,6 +114,8 @@ public:
     void Bind(Core::Fields& fields) override;
     std::optional<LibraryRawData> FindField(std::string_view name) override;
 
+    /// The JSON keys of the data set, in declaration order.
+    static const std::vector<std::string_view>& FieldNames();
     /// The data set read from JSON text, or empty with the reason in `error`.
     static Core::Shared<LibrariesData> FromJson(std::string_view text, std::string* error = nullptr);
     /// The JSON text of every field, as the saved copy keeps it.

@@ -76,7 +76,8 @@ void LocalLibraryProvider::Continue() {
         if (!text.empty()) {
             std::string error;
             data = LibrariesData::FromJson(text, &error);
-            if (!data) Core::Debug::LogError("saved library copy is unreadable: " + error);
+            // Not an error: the shipped copy replaces it.
+            if (!data) QZ_LOG_WARNING("saved library copy is unreadable: " + error);
         }
         if (data || _restored) {
             auto answer = std::move(_answer);

@@ -1,7 +1,41 @@
 #include "library/records/DecorLibrary.h"
 
+#include <unordered_map>
+
+#include "base/Utf8.h"
+#include "framework/Debug.h"
+
 namespace Quorlin::Game {
 
 DecorLibrary::DecorLibrary() : BaseItemListLibrary("decor", false) {}
+
+Core::Shared<DecorLibItem> DecorLibrary::GetItemByScenePath(const std::string& path) {
+    if (!_scenePathIndexBuilt) {
+        // Paths that differ only in letter case collide here: the first record keeps the path.
+        for (const auto& item : EnumerateItems())
+            if (!item->scenePath.empty()) _itemsByScenePath.emplace(Core::Utf8::ToLower(item->scenePath), item);
+        _scenePathIndexBuilt = true;
+    }
+    auto found = _itemsByScenePath.find(Core::Utf8::ToLower(path));
+    return found == _itemsByScenePath.end() ? Core::Shared<DecorLibItem>() : found->second;
+}
+
+void DecorLibrary::OnClear() {
+    _itemsByScenePath.clear();
+    _scenePathIndexBuilt = false;
+}
+
+bool DecorLibrary::TestItemsAreValid(const std::vector<Core::Shared<DecorLibItem>>& items) {
+    bool valid = BaseItemListLibrary::TestItemsAreValid(items);
+    std::unordered_map<std::string, int> seen;
+    for (const auto& item : items) {
+        if (item->scenePath.empty()) continue;
+        auto [earlier, added] = seen.emplace(item->scenePath, item->id);
+        if (added) continue;
+        Core::Debug::LogErrorFormat("Дублируется scenePath в decorId={0} и decorId={1}", item->id, earlier->second);
+        valid = false;
+    }
+    return valid;
+}
 
 }  // namespace Quorlin::Game

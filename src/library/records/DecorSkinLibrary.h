@@ -29,7 +29,7 @@ public:
     static Core::Shared<BundleLibItem> FindBundleById(int decorId, const std::string& state);
     /// Whether the save lists the variant for its decor; true, after an error line, for an
     /// unknown skin id.
-    bool IsUserHasSkin(int decorSkinId) const;
+    bool IsUserHasSkin(int decorSkinId);
 
 protected:
     bool SupportsValidation() const override { return true; }

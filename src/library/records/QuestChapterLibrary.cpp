@@ -1,7 +1,46 @@
 #include "library/records/QuestChapterLibrary.h"
 
+#include <algorithm>
+
+#include "library/records/QuestLibItem.h"
+
 namespace Quorlin::Game {
 
 QuestChapterLibrary::QuestChapterLibrary() : BaseItemListLibrary("questChapter", false) {}
+
+int QuestChapterLibrary::CompareByPriority(const QuestChapterLibItem& first, const QuestChapterLibItem& second) {
+    return first.priority - second.priority;
+}
+
+void QuestChapterLibrary::OnLoaded() {
+    // A copy of the list: the data set keeps its own order, and equal priorities keep theirs.
+    _sortedItems = EnumerateItems();
+    std::stable_sort(_sortedItems.begin(), _sortedItems.end(),
+                     [](const auto& a, const auto& b) { return CompareByPriority(*a, *b) < 0; });
+}
+
+void QuestChapterLibrary::OnClear() { _sortedItems.clear(); }
+
+Core::Shared<QuestChapterLibItem> QuestChapterLibrary::GetByOrder(int order) const {
+    if (order < 0 || order >= static_cast<int>(_sortedItems.size())) return {};
+    return _sortedItems[order];
+}
+
+int QuestChapterLibrary::GetItemOrder(const QuestChapterLibItem* chapter) const {
+    if (!chapter) return -1;
+    for (int order = 0; order < static_cast<int>(_sortedItems.size()); ++order)
+        if (_sortedItems[order].Get() == chapter) return order;
+    return -1;
+}
+
+Core::Shared<QuestChapterLibItem> QuestChapterLibrary::GetByQuest(int questId) const {
+    for (const auto& chapter : _sortedItems)
+        if (chapter->GetRangeByQuestId(questId)) return chapter;
+    return {};
+}
+
+Core::Shared<QuestChapterLibItem> QuestChapterLibrary::GetByQuest(const QuestLibItem* quest) const {
+    return quest ? GetByQuest(quest->id) : Core::Shared<QuestChapterLibItem>();
+}
 
 }  // namespace Quorlin::Game

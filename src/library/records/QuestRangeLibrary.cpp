@@ -1,7 +1,16 @@
 #include "library/records/QuestRangeLibrary.h"
 
+#include "library/records/QuestLibItem.h"
+
 namespace Quorlin::Game {
 
 QuestRangeLibrary::QuestRangeLibrary() : BaseItemListLibrary("questRange", false) {}
+
+Core::Shared<QuestRangeLibItem> QuestRangeLibrary::GetByQuest(const QuestLibItem* quest) const {
+    if (!quest) return {};
+    for (const auto& range : EnumerateItems())
+        if (range->CheckContainsQuest(quest->id)) return range;
+    return {};
+}
 
 }  // namespace Quorlin::Game

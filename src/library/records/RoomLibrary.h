@@ -16,7 +16,7 @@ public:
     RoomLibrary();
 
     /// "Garden_1" is always the room of id 7; any other name the first room of that exact name.
-    Core::Shared<RoomLibItem> GetItemByName(const std::string& name) const;
+    Core::Shared<RoomLibItem> GetItemByName(const std::string& name);
 };
 
 }  // namespace Quorlin::Game

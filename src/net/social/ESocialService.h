@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Enum.h"
 
 namespace Quorlin::Game {
 
 /// The social sign-in services.
-enum class ESocialService { None = 0, Apple = 1, Facebook = 2, Google = 3 };
+enum class ESocialService : std::int32_t { None = 0, Apple = 1, Facebook = 2, Google = 3 };
 
 }  // namespace Quorlin::Game
 

@@ -1,5 +1,6 @@
 #include "player/save/SpecialOfferData.h"
 
+#include "library/records/BankType.h"
 #include "player/save/SaveFields.h"
 
 namespace Quorlin::Game::Save {

@@ -10,6 +10,10 @@ namespace Quorlin::Core {
 class Fields;
 }
 
+namespace Quorlin::Game {
+enum class BankType;
+}
+
 namespace Quorlin::Game::Save {
 
 using Core::MakeShared;
@@ -35,10 +39,9 @@ public:
     static constexpr std::string_view PrevCrystalsKey = "prev\xD0\xA1rystalsInMoneyBox";
 
     SpecialOfferItem() = default;
-    explicit SpecialOfferItem(std::int32_t type) : type(type) {}
+    explicit SpecialOfferItem(Game::BankType type) : type(type) {}
 
-    /// The offer's bank type, by its number.
-    std::int32_t type = 0;
+    Game::BankType type = static_cast<Game::BankType>(0);
     std::int32_t bankId = 0;
     std::vector<std::int32_t> bankIds;
     std::int32_t marketId = 0;

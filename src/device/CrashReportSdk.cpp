@@ -1,0 +1,34 @@
+#include "device/CrashReportSdk.h"
+
+#include "device/SdkSlot.h"
+#include "device/desktop/DesktopCrashReportSdk.h"
+
+namespace Quorlin::Device {
+
+namespace {
+SdkSlot<CrashReportSdk>& Slot() {
+    static SdkSlot<CrashReportSdk> slot;
+    return slot;
+}
+}  // namespace
+
+Core::Shared<CrashReportSdk> CrashReportSdk::Current() {
+    return Slot().Current([] { return Core::Shared<CrashReportSdk>(Core::MakeShared<DesktopCrashReportSdk>()); });
+}
+
+CrashReportSdk::Override::Override(Core::Shared<CrashReportSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+
+CrashReportSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+
+std::string DependencyStatusName(CrashReportSdk::DependencyStatus status) {
+    switch (status) {
+        case CrashReportSdk::DependencyStatus::Available: return "Available";
+        case CrashReportSdk::DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+        case CrashReportSdk::DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+        case CrashReportSdk::DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case CrashReportSdk::DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+}  // namespace Quorlin::Device

@@ -1,0 +1,25 @@
+#include "device/OutsideAnalyticsSdk.h"
+
+#include "device/SdkSlot.h"
+#include "device/desktop/DesktopOutsideAnalyticsSdk.h"
+
+namespace Quorlin::Device {
+
+namespace {
+SdkSlot<OutsideAnalyticsSdk>& Slot() {
+    static SdkSlot<OutsideAnalyticsSdk> slot;
+    return slot;
+}
+}  // namespace
+
+Core::Shared<OutsideAnalyticsSdk> OutsideAnalyticsSdk::Current() {
+    return Slot().Current(
+        [] { return Core::Shared<OutsideAnalyticsSdk>(Core::MakeShared<DesktopOutsideAnalyticsSdk>()); });
+}
+
+OutsideAnalyticsSdk::Override::Override(Core::Shared<OutsideAnalyticsSdk> sdk)
+    : _previous(Slot().Exchange(std::move(sdk))) {}
+
+OutsideAnalyticsSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+
+}  // namespace Quorlin::Device

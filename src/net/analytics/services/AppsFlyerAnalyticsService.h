@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/Juggler.h"
+#include "net/analytics/AnalyticsService.h"
+#include "net/analytics/IServiceHandler.h"
+
+namespace Quorlin::Game {
+
+/// Install attribution: starts once the player's mobile id is known.
+class AppsFlyerAnalyticsService : public AnalyticsService, public Core::IUpdateHandler {
+public:
+    static constexpr std::string_view OrganicInstall = "organic";
+    static constexpr std::string_view NonOrganicInstall = "paid";
+    static constexpr std::string_view ListenerObjectName = "AppsFlyerListener";
+
+    /// The service's developer key and the app's store id are build settings.
+    AppsFlyerAnalyticsService(std::string devKey, std::string appId);
+
+    bool IsInitialized() const override { return _initialized; }
+    std::int32_t BroadcastChannel() const override;
+    std::unique_ptr<IServiceLogger> ServiceLogger() override;
+    void Initialize() override;
+    void Update() override {}
+
+    /// The settings' mobile id changed.
+    void OnChanged_MobileId(const std::string& mobileId);
+
+private:
+    void EnsureListener();
+
+    std::string _devKey;
+    std::string _appId;
+    bool _initialized = false;
+    bool _waitingForMobileId = false;
+};
+
+class AppsFlyerCustomHandler : public IServiceHandler {
+public:
+    void Handle(const EventData& record) override;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,108 @@
+#include "net/analytics/services/FirebaseAnalyticsService.h"
+
+#include <fmt/format.h>
+
+#include "base/Callback.h"
+#include "device/CrashReportSdk.h"
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "net/analytics/AnalyticsSupport.h"
+#include "net/analytics/EBroadcastChannel.h"
+#include "net/analytics/GameEventName.h"
+#include "net/analytics/GameServiceLogger.h"
+#include "net/analytics/records/AdsData.h"
+#include "net/analytics/records/LevelData.h"
+#include "net/analytics/records/MetaData.h"
+#include "net/analytics/records/NotificationData.h"
+#include "net/analytics/services/ServiceMappings.h"
+
+namespace Quorlin::Game {
+
+namespace {
+using Status = Device::CrashReportSdk::DependencyStatus;
+/// The special-event level whose completion this back end hears under a name of its own.
+constexpr std::uint32_t SpecialEventLevelId = 6;
+}  // namespace
+
+std::int32_t FirebaseAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Firebase); }
+
+std::unique_ptr<IServiceLogger> FirebaseAnalyticsService::ServiceLogger() {
+    return GameServiceLogger::Make<IgnoringServiceHandler, FirebaseCustomHandler>(*this);
+}
+
+void FirebaseAnalyticsService::Initialize() {
+    // The check answers on another thread; its result is handled on the main thread.
+    Core::Callback<void(std::int32_t)> onMainThread(this, &FirebaseAnalyticsService::OnDependencies);
+    Device::CrashReportSdk::Current()->CheckAndFixDependenciesAsync([onMainThread](Status status) {
+        Core::Juggler::EnqueueInMainThread(Core::Callback<void()>::Unowned(
+            [onMainThread, status] { onMainThread(static_cast<std::int32_t>(status)); }));
+    });
+}
+
+void FirebaseAnalyticsService::OnDependencies(std::int32_t status) {
+    auto dependencies = static_cast<Status>(status);
+    if (dependencies != Status::Available) {
+        Core::Debug::LogError("Could not resolve all Firebase dependencies : " +
+                              Device::DependencyStatusName(dependencies));
+        return;
+    }
+    auto sdk = Device::CrashReportSdk::Current();
+    sdk->SetAnalyticsCollectionEnabled(true);
+    sdk->SetCrashCollectionEnabled(true);
+    if (Core::Debug::isDebugBuild()) sdk->SetVerboseLogging(true);
+    _initialized = true;
+    _initializedStatic = true;
+}
+
+void FirebaseAnalyticsService::SetUserMetadata(const std::string& key, const std::string& value) {
+    if (_initializedStatic) Device::CrashReportSdk::Current()->SetCustomKey(key, value);
+}
+
+void FirebaseAnalyticsService::SetMetadata_UserId(const std::string& id) {
+    if (_initializedStatic) Device::CrashReportSdk::Current()->SetUserId(id);
+}
+
+void FirebaseCustomHandler::LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+                                     std::string_view customName) {
+    if (parameters.empty()) return;
+    std::string name = customName.empty() ? record.Name() : std::string(customName);
+    Device::CrashReportSdk::Current()->LogEvent(name, AnalyticsSupport::AsTexts(parameters));
+}
+
+void FirebaseCustomHandler::Handle(const EventData& record) {
+    using namespace ServiceMappings;
+    if (!FirebaseAnalyticsService::InitializeDirtyFlagStatic()) return;
+    const auto& name = record.Name();
+    if (IsLevelEvent(name)) {
+        const auto* level = dynamic_cast<const LevelData*>(&record);
+        if (!level) return;
+        if (name != GameEventName::CompleteLevel) return LogEvent(*level, Level(*level, true));
+        if (!AnalyticsSupport::HasLevelController()) return;
+        auto customName =
+            level->level_id == SpecialEventLevelId ? fmt::format("{}_id{}", name, level->level_id) : std::string();
+        return LogEvent(*level, Level(*level, true), customName);
+    }
+    if (IsCutsceneEvent(name)) {
+        if (const auto* meta = dynamic_cast<const MetaData*>(&record)) LogEvent(*meta, Cutscene(*meta));
+        return;
+    }
+    if (IsNotificationEvent(name)) {
+        if (const auto* notification = dynamic_cast<const NotificationData*>(&record))
+            LogEvent(*notification, Notification(*notification));
+        return;
+    }
+    if (name == GameEventName::AdWatching || name == GameEventName::AdImpression) {
+        if (const auto* ads = dynamic_cast<const AdsData*>(&record)) LogEvent(*ads, AdReward(*ads));
+    }
+}
+
+/// The boost-spending map of this back end; no event name reaches it.
+Device::AnalyticsParameters FirebaseCustomHandler::LogSpendRewardItemEvent(const LevelData& record) {
+    auto parameters = record.GetSharedData();
+    AnalyticsSupport::Add(parameters, "place", record.place);
+    AnalyticsSupport::Add(parameters, "boost_id", record.boost_id);
+    AnalyticsSupport::Add(parameters, "hard_spend", record.hard_spend);
+    return parameters;
+}
+
+}  // namespace Quorlin::Game

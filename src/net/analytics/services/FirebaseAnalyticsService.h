@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "device/AnalyticsParameter.h"
+#include "net/analytics/AnalyticsService.h"
+#include "net/analytics/IServiceHandler.h"
+
+namespace Quorlin::Game {
+
+class GameEventData;
+class LevelData;
+
+/// Crash reports and their analytics: ready once the service's dependency check has succeeded.
+class FirebaseAnalyticsService : public AnalyticsService {
+public:
+    bool IsInitialized() const override { return _initialized; }
+    std::int32_t BroadcastChannel() const override;
+    std::unique_ptr<IServiceLogger> ServiceLogger() override;
+    void Initialize() override;
+
+    /// Ready in this process (set with the instance's flag).
+    static bool InitializeDirtyFlagStatic() { return _initializedStatic; }
+    /// A custom key of the crash reports; nothing until the service is ready.
+    static void SetUserMetadata(const std::string& key, const std::string& value);
+    /// The user id of the crash reports; nothing until the service is ready.
+    static void SetMetadata_UserId(const std::string& id);
+    static void InitializeFcm() {}
+    /// Forgets the process-wide flag (tests).
+    static void ResetStatic() { _initializedStatic = false; }
+
+private:
+    void OnDependencies(std::int32_t status);
+
+    bool _initialized = false;
+    static inline bool _initializedStatic = false;
+};
+
+/// Maps records to crash-report analytics events.
+class FirebaseCustomHandler : public IServiceHandler {
+public:
+    void Handle(const EventData& record) override;
+    /// Sends the parameters as texts under `customName` (the record's name when empty); nothing
+    /// without parameters.
+    static void LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+                         std::string_view customName = {});
+    static Device::AnalyticsParameters LogSpendRewardItemEvent(const LevelData& record);
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,35 @@
+#include "net/assets/AssetsPorts.h"
+
+#include "framework/Debug.h"
+
+namespace Quorlin::Game {
+namespace {
+
+// TODO(shell): the real ports: GameWindowManager.OpenAlert and the loading screen's special progress
+// tracking (StartSpecialProgressTracking, StopSpecialProgressTracking, WaitTillProgressBarAnimationComplete).
+class DefaultAssetsPorts : public IAssetsPorts {
+public:
+    void OpenAlert(Core::Callback<void()> onClosed, bool /*queued*/) override {
+        Core::Debug::LogError("cant show alert");
+        onClosed();
+    }
+    void StartSpecialProgressTracking(Core::Shared<ILoadingScreenProgressProvider> /*provider*/) override {}
+    void StopSpecialProgressTracking() override {}
+    void WaitTillProgressBarAnimationComplete(Core::Callback<void()> onDone) override { onDone(); }
+    bool IsAppClosed() const override { return false; }
+};
+
+Core::Shared<IAssetsPorts>& Slot() {
+    static Core::Shared<IAssetsPorts> ports = Core::MakeShared<DefaultAssetsPorts>();
+    return ports;
+}
+
+}  // namespace
+
+IAssetsPorts& AssetsPorts::Get() { return *Slot(); }
+
+void AssetsPorts::Set(Core::Shared<IAssetsPorts> ports) { Slot() = std::move(ports); }
+
+void AssetsPorts::Reset() { Slot() = Core::MakeShared<DefaultAssetsPorts>(); }
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+
+namespace Quorlin::Game {
+
+/// The support mail the library error window offers, opened with a text before the device lines.
+class ISupportMailPort {
+public:
+    virtual ~ISupportMailPort() = default;
+    virtual void OpenSupportMail(const std::string& bodyPrefix) = 0;
+};
+
+/// The ports of the library check; empty until the app wires them.
+class LibrarySwitchPorts {
+public:
+    // TODO(monetization): GameFeedback.Open implements ISupportMailPort; the app sets it here.
+    static Core::Shared<ISupportMailPort> SupportMail;
+    static void Reset();
+};
+
+}  // namespace Quorlin::Game

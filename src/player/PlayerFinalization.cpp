@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "framework/process/ConditionalProcess.h"
+#include "framework/process/SerialProcess.h"
+#include "player/Player.h"
+#include "player/PlayerSubcontroller.h"
+#include "player/SettingsController.h"
+#include "player/controllers/BackgroundController.h"
+#include "player/controllers/BoostsController.h"
+#include "player/controllers/DailyBonusController.h"
+#include "player/controllers/DecorController.h"
+#include "player/controllers/DropController.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/NeedsController.h"
+#include "player/controllers/NpcController.h"
+#include "player/controllers/PriceController.h"
+#include "player/controllers/QuestController.h"
+#include "player/controllers/SkinsForAdsController.h"
+#include "player/controllers/TutorialController.h"
+#include "player/save/BillingData.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game {
+
+Shared<Core::Process> Player::CreateFinalizationProcess() {
+    auto process = MakeShared<Core::SerialProcess>(false, "Player.CreateFinalizationProcess");
+    process->AddLazyItem(Callback<Shared<Core::Process>()>(this, [this] { return CreateSubcontrollersSetupProcess(); }))
+        ->SetDebugTag("CreateSubcontrollersSetupProcess");
+    process->AddSyncAction(Callback<void()>(this, &Player::MigrateData))->SetDebugTag("MigrateData");
+    process
+        ->AddAsyncAction(Callback<void(Callback<void()>)>(this,
+                                                          [this](Callback<void()> done) {
+                                                              ValidateData();
+                                                              done();
+                                                          }))
+        ->SetDebugTag("ValidateData");
+    process->AddSyncAction(Callback<void()>(this, &Player::AttachListeners))->SetDebugTag("AttachListeners");
+    process->AddSyncAction(Callback<void()>(this, &Player::TryAbortLastPlayingLevel))
+        ->SetDebugTag("TryAbortLastPlayingLevel");
+    process->AddSyncAction(Callback<void()>(this, &Player::TryMergeDeprecatedBillingData))
+        ->SetDebugTag("TryMergeDeprecatedBillingData");
+    process->AddSyncAction(Callback<void()>(this, &Player::CompleteInitialization));
+    return process;
+}
+
+template <class T>
+void Player::SetUp(Shared<T>& controller, bool watched) {
+    if (controller) {
+        controller->Clear();
+    } else {
+        controller = MakeShared<T>();
+        _controllers.push_back(controller);
+        if (watched) _watchedControllers.push_back(controller);
+    }
+    controller->ReloadData(_localData);
+    controller->Init();
+}
+
+Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
+    using Item = Ref<Core::ConditionalProcessItem>;
+    auto graph = MakeShared<Core::ConditionalProcess>(false, "Player.CreateSubcontrollersSetupProcess");
+    auto step = [&](std::string tag, Callback<void()> setUp) -> Item {
+        auto item = graph->AddSyncAction(std::move(setUp));
+        item->SetDebugTag(std::move(tag));
+        return item;
+    };
+    // The fixed order of the set-up, with the steps each waits for (added once all exist).
+    Item quests = step("questSetupItem", Callback<void()>(this, [this] { SetUp(_quests, true); }));
+    step("levelsSetupItem", Callback<void()>(this, [this] { SetUp(_levels, true); }));
+    step("needsSetupItem", Callback<void()>(this, [this] { SetUp(_needs, true); }));
+    Item money = step("moneySetupItem", Callback<void()>(this, [this] { SetUp(_money, true); }));
+    step("backgroundSetupItem", Callback<void()>(this, [this] { SetUp(_background, true); }));
+    Item lives = step("livesSetupItem", Callback<void()>(this, [this] { SetUp(_lives, true); }));
+    Item price = step("priceSetupItem", Callback<void()>(this, [this] { SetUp(_price, true); }));
+    Item drop = step("dropSetupItem", Callback<void()>(this, [this] { SetUp(_drop, false); }));
+    Item daily = step("dailyBonusSetupItem", Callback<void()>(this, [this] { SetUp(_dailyBonus, true); }));
+    Item decor = step("decorSetupItem", Callback<void()>(this, [this] { SetUp(_decor, true); }));
+    Item npc = step("npcSetupItem", Callback<void()>(this, [this] { SetUp(_npc, true); }));
+    step("skinsForAdsSetupItem", Callback<void()>(this, [this] { SetUp(_skinsForAds, true); }));
+    Item boosts = step("boostSetupItem", Callback<void()>(this, [this] { SetUp(_boosts, true); }));
+    quests->AddRequirements(drop);
+    price->AddRequirements(money, lives);
+    drop->AddRequirements(money, lives, boosts, decor, npc);
+    daily->AddRequirements(drop);
+    // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
+    // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
+    // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
+    graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
+    // TODO(monetization): "rateUsItem": set up RateUsController.
+    Item tracking =
+        graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestTrackingAuthorization));
+    Item consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
+    tracking->SetDebugTag("RequestTrackingAuthorization");
+    consent->SetDebugTag("RequestConsentInformation").AddRequirements(tracking);
+    graph->AddSyncAction(Callback<void()>(this, [this] { _createSubcontrollersComplete = true; }))
+        ->SetDebugTag("_createSubcontrollersComplete = true");
+    return graph;
+}
+
+void Player::RequestTrackingAuthorization(Callback<void()> done) {
+    // The tracking permission exists on the phone system of the other store only; this build
+    // answers at once, as the Android build does.
+    done();
+}
+
+void Player::RequestConsentInformation(Callback<void()> done) {
+    // TODO(monetization): start the ad layer's main-thread executor and request the consent
+    // information with ControlLibrary's consentTestDevices; set _isUserConsentObtained from the answer.
+    done();
+}
+
+void Player::ValidateData() {
+    if (_localData && !_isNewData) return;
+    GrantStartingRewards();
+    SaveData();
+    _isNewData = false;
+}
+
+void Player::AttachListeners() {
+    if (!_listenersAttached) {
+        Core::Juggler::AddLateUpdateHandler(Ref<Core::ILateUpdateHandler>(this));
+        Core::Juggler::AddPauseHandler(Ref<Core::IPauseHandler>(this));
+        Core::Juggler::AddQuitHandler(Ref<Core::IQuitHandler>(this));
+        _listenersAttached = true;
+    }
+    // A finalization on a kept Player subscribes again: remove first, so each stays single.
+    UnsubscribeControllers();
+    for (const auto& controller : _watchedControllers)
+        controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
+    if (_settings) {
+        _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
+        _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);
+    }
+}
+
+void Player::UnsubscribeControllers() {
+    if (!_createSubcontrollersComplete) return;
+    for (const auto& controller : _watchedControllers)
+        controller->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
+}
+
+void Player::DetachListeners() {
+    if (_listenersAttached) {
+        Core::Juggler::RemoveLateUpdateHandler(Ref<Core::ILateUpdateHandler>(this));
+        Core::Juggler::RemovePauseHandler(Ref<Core::IPauseHandler>(this));
+        Core::Juggler::RemoveQuitHandler(Ref<Core::IQuitHandler>(this));
+        _listenersAttached = false;
+    }
+    UnsubscribeControllers();
+    if (_settings) _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
+    ClearInitializedCallbacks();
+}
+
+void Player::DisposeControllers() {
+    // Every controller goes, also those that tick with the frame hub: none may run on a gone player.
+    for (const auto& controller : _controllers) controller->Dispose();
+}
+
+void Player::OnControllerChanged() { SaveData(); }
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,276 @@
+#include "player/SyncManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
+#include "net/server/ResponseGame.h"
+#include "player/Player.h"
+#include "player/PlayerPorts.h"
+#include "player/SettingsController.h"
+#include "player/save/BillingData.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game {
+namespace {
+
+Shared<SyncManager>& SyncInstance() {
+    static Shared<SyncManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+SyncManager::SyncManager() {
+    if (auto control = ControlLibrary::Instance()) {
+        if (const auto& client = control->Client(); client && client->autoSyncTime > 0)
+            _autoSyncTime = client->autoSyncTime;
+    }
+    if (auto player = Player::Instance()) _playerSettings = player->Settings();
+}
+
+Shared<SyncManager> SyncManager::Create() {
+    if (SyncInstance()) throw std::logic_error("there must be only one SyncManager!");
+    SyncInstance() = Shared<SyncManager>(std::shared_ptr<SyncManager>(new SyncManager()));
+    return SyncInstance();
+}
+
+Ref<SyncManager> SyncManager::Instance() { return SyncInstance(); }
+
+void SyncManager::DestroyInstance() {
+    if (auto& instance = SyncInstance()) {
+        instance->Dispose();
+        instance.Reset();
+    }
+}
+
+void SyncManager::Activate() {
+    if (_isActive) return;
+    if (auto monitor = Core::OnlineMonitor::Instance())
+        monitor->OnInternetStatusChanged.Add(this, &SyncManager::OnOnlineChanged);
+    _isActive = true;
+    StartTimer();
+}
+
+void SyncManager::Dispose() {
+    if (auto monitor = Core::OnlineMonitor::Instance())
+        monitor->OnInternetStatusChanged.Remove(this, &SyncManager::OnOnlineChanged);
+    StopTimer();
+    _isActive = false;
+}
+
+void SyncManager::StartTimer() {
+    // One timer, and only while periodic sync is on: an update that ends after Dispose, or a
+    // second Activate, starts none.
+    if (_timer || !_isActive) return;
+    _timer = Core::Juggler::StartCoroutine(TimerRoutine());
+}
+
+void SyncManager::StopTimer() {
+    if (!_timer) return;
+    Core::Juggler::StopCoroutine(*_timer);
+    _timer.reset();
+}
+
+Core::Routine SyncManager::TimerRoutine() {
+    co_await Core::WaitRealSeconds{static_cast<float>(_autoSyncTime)};
+    _timer.reset();
+    Update(false, Callback<void(bool)>(this, [this](bool) { StartTimer(); }));
+}
+
+void SyncManager::OnOnlineChanged(bool online) {
+    if (online) Update(false, {});
+}
+
+void SyncManager::UpdateData(Callback<void()> onDone, bool force) {
+    Update(force, Callback<void(bool)>::Unowned([onDone](bool) { onDone(); }));
+}
+
+void SyncManager::Update(bool force, Callback<void(bool)> onDone) {
+    if (_isUpdating) {
+        _syncCallbacks.push_back(std::move(onDone));
+        return;
+    }
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        onDone(false);
+        return;
+    }
+    if (!_playerSettings || !_playerSettings->IsDirty()) {
+        onDone(true);
+        return;
+    }
+    if (!_isActive && !force) {
+        onDone(false);
+        return;
+    }
+    _isUpdating = true;
+    _syncCallbacks.push_back(std::move(onDone));
+    SendGetData(force);
+}
+
+void SyncManager::OnGetData(bool force, bool success, const Shared<ResponseGame>& remote,
+                            std::int32_t serverSessionId) {
+    if (!success || !remote) {
+        EndUpdate(false);
+        return;
+    }
+    if (!_isActive && !force) {
+        EndUpdate(true);
+        return;
+    }
+    auto onEnd = Callback<void(bool)>(this, &SyncManager::EndUpdate);
+    if (remote->lastSyncStamp == 0 && remote->lastSyncDevice.empty())
+        Sync(std::move(onEnd));
+    else
+        Merge(remote, std::move(onEnd), serverSessionId, false);
+}
+
+void SyncManager::EndUpdate(bool result) {
+    _isUpdating = false;
+    auto waiting = std::move(_syncCallbacks);
+    _syncCallbacks.clear();
+    for (auto& callback : waiting) callback(result);
+}
+
+void SyncManager::Merge(const Shared<ResponseGame>& remote, Callback<void(bool)> onDone, std::int32_t, bool) {
+    auto player = Player::Instance();
+    if (!player || !_playerSettings || !remote) {
+        onDone(false);
+        return;
+    }
+    const bool sameDevice = remote->lastSyncDevice.empty() || remote->lastSyncDevice == _playerSettings->Hash();
+    if (sameDevice) {
+        MergePlayerData(remote->syncData);
+        if (_playerSettings->IsDirty())
+            Sync(std::move(onDone));
+        else
+            onDone(true);
+        return;
+    }
+    // A copy without a document cannot replace anything: the local progress stays.
+    if (!remote->syncData) {
+        onDone(false);
+        return;
+    }
+    if (_playerSettings->IsDirty()) {
+        _versionControlData = remote;
+        onDone(true);
+        return;
+    }
+    Adopt(remote);
+    Sync(std::move(onDone));
+}
+
+void SyncManager::Adopt(const Shared<ResponseGame>& remote) {
+    auto player = Player::Instance();
+    // The old document stays alive here (and with any controller that still holds a part of it).
+    const Shared<Save::PlayerData> previous = player->GetData();
+    const Shared<Save::PlayerData> adopted = remote->syncData;
+    if (previous) {
+        // Purchase reports and the payment under way belong to this device and are not yet on
+        // the server: they go on with the adopted progress.
+        adopted->billing->pendingItems = previous->billing->pendingItems;
+        adopted->billing->pendingPayment = previous->billing->pendingPayment;
+    }
+    player->SetData(adopted);
+    MergePlayerData(previous);
+}
+
+void SyncManager::Sync(Callback<void(bool)> onDone) {
+    auto player = Player::Instance();
+    if (!Core::InternetChecker::IsConnectionAvailable() || !player || !player->GetData()) {
+        onDone(false);
+        return;
+    }
+    const std::uint64_t sentChange = player->ChangeCount();
+    SendSetData(Callback<void(bool)>(this, [this, onDone, sentChange](bool success) {
+        auto current = Player::Instance();
+        if (success) {
+            // Changes made after the document went out keep it marked as unsent.
+            const bool unchanged = current && current->ChangeCount() == sentChange;
+            if (_playerSettings && !_playerSettings->MobileId().empty() && unchanged)
+                _playerSettings->SetIsDirty(false);
+        } else if (_playerSettings) {
+            _playerSettings->SetIsDirty(true);
+        }
+        onDone(success);
+    }));
+}
+
+void SyncManager::Finalize(Callback<void(bool)> onDone) {
+    auto window = PlayerPorts::VersionControlWindow;
+    auto player = Player::Instance();
+    if (!_versionControlData || !window || !player) {
+        onDone(false);
+        return;
+    }
+    auto resolution = MakeShared<ConflictResolution>();
+    resolution->onDone = std::move(onDone);
+    resolution->server = _versionControlData;
+    window->OpenVersionControlWindow(
+        player->GetData(), _versionControlData->syncData,
+        Callback<void(bool)>(this, [this, resolution](bool keepLocal) { OnConflictChoice(resolution, keepLocal); }),
+        Callback<void()>(this, [this, resolution] {
+            resolution->windowClosed = true;
+            FinishConflict(resolution);
+        }));
+}
+
+void SyncManager::OnConflictChoice(const Shared<ConflictResolution>& resolution, bool keepLocal) {
+    if (resolution->chosen) return;
+    resolution->chosen = true;
+    auto player = Player::Instance();
+    if (!player) return;
+    if (keepLocal) {
+        MergePlayerData(resolution->server->syncData);
+    } else {
+        Adopt(resolution->server);
+        if (_playerSettings) _playerSettings->SetIsDirty(false);
+    }
+    player->SaveData();
+    player->TryProcessSave();
+    _versionControlData.Reset();
+    Sync(Callback<void(bool)>(this, [this, resolution](bool) {
+        resolution->uploadEnded = true;
+        FinishConflict(resolution);
+    }));
+}
+
+void SyncManager::FinishConflict(const Shared<ConflictResolution>& resolution) {
+    if (resolution->answered || !resolution->windowClosed) return;
+    if (!resolution->chosen) {
+        // Closed without a choice: the conflict stays for the next loading run.
+        resolution->answered = true;
+        resolution->onDone(false);
+        return;
+    }
+    if (!resolution->uploadEnded) return;
+    resolution->answered = true;
+    resolution->onDone(true);
+}
+
+void SyncManager::MergePlayerData(const Shared<Save::PlayerData>& other) {
+    if (!other) return;
+    auto player = Player::Instance();
+    if (!player) {
+        Core::Debug::LogError("SyncManager. MergePlayerData. Player.Instance = null");
+        return;
+    }
+    const auto& data = player->GetData();
+    if (!data) {
+        Core::Debug::LogError("SyncManager. MergePlayerData. playerData = null");
+        return;
+    }
+    if (data == other) return;
+    data->fbRewardReceived = data->fbRewardReceived || other->fbRewardReceived;
+    for (const auto& item : other->billing->items) player->AddBilling(item);
+    data->sessionId = std::max(data->sessionId, other->sessionId);
+    data->type = other->type;
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,53 @@
+#include "player/save/EventItem.h"
+
+#include "library/rewards/DropData.h"
+#include "player/save/SaveFields.h"
+
+namespace Quorlin::Game::Save {
+
+void EventItem::Bind(Core::Fields& fields) {
+    FIELDS(fields, isActiveState, lastWindowShowTime, beginEventDate, beginEventDateLastIteration, stateEndServerTime,
+           bankId);
+}
+
+void EventItem::CopyBase(const EventItem& source) {
+    isActiveState = source.isActiveState;
+    lastWindowShowTime = source.lastWindowShowTime;
+    beginEventDate = source.beginEventDate;
+    beginEventDateLastIteration = source.beginEventDateLastIteration;
+    stateEndServerTime = source.stateEndServerTime;
+    bankId = source.bankId;
+}
+
+MysteryCaseEventItem::MysteryCaseEventItem() = default;
+MysteryCaseEventItem::MysteryCaseEventItem(const MysteryCaseEventItem&) = default;
+MysteryCaseEventItem& MysteryCaseEventItem::operator=(const MysteryCaseEventItem&) = default;
+MysteryCaseEventItem::~MysteryCaseEventItem() = default;
+
+void MysteryCaseEventItem::Bind(Core::Fields& fields) {
+    EventItem::Bind(fields);
+    FIELDS(fields, isFinished, showedBillsOnceBefore, freeAttemptIsAvailable, lastFreeAttemptTimestamp);
+    ValueList(fields, "unclaimedDrop", unclaimedDrop);
+}
+
+void MysteryCaseEventItem::CopyFrom(const MysteryCaseEventItem& source) {
+    if (&source != this) *this = source;
+}
+
+WhellOfFortuneEventItem::WhellOfFortuneEventItem() = default;
+WhellOfFortuneEventItem::WhellOfFortuneEventItem(const WhellOfFortuneEventItem&) = default;
+WhellOfFortuneEventItem& WhellOfFortuneEventItem::operator=(const WhellOfFortuneEventItem&) = default;
+WhellOfFortuneEventItem::~WhellOfFortuneEventItem() = default;
+
+void WhellOfFortuneEventItem::Bind(Core::Fields& fields) {
+    EventItem::Bind(fields);
+    FIELDS(fields, isFinished, showAdsCount, lastSpinTime);
+    ValueList(fields, "unclaimedDrop", unclaimedDrop);
+    FIELDS(fields, needToShowEventWindow);
+}
+
+void WhellOfFortuneEventItem::CopyFrom(const WhellOfFortuneEventItem& source) {
+    if (&source != this) *this = source;
+}
+
+}  // namespace Quorlin::Game::Save

@@ -1,0 +1,65 @@
+#include "pack/game/LibraryValidation.h"
+
+#include <algorithm>
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "library/core/GameLibraryController.h"
+#include "library/core/LibrariesData.h"
+#include "library/core/LibraryList.h"
+
+namespace Quorlin::Game::Pack {
+
+namespace {
+
+/// Collects the error lines the game's code logs while it judges a data set.
+class ErrorLines {
+public:
+    ErrorLines() {
+        Core::Log::SetEcho(false);
+        _previous = Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+            if (type == Core::LogType::Error) lines.emplace_back(message);
+        });
+    }
+    ~ErrorLines() {
+        Core::Log::SetListener(std::move(_previous));
+        Core::Log::SetEcho(true);
+    }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    Core::Log::Listener _previous;
+};
+
+void CheckKeys(const std::string& json, std::vector<std::string>& faults) {
+    const auto tree = Core::Json::ParseTree(json);
+    if (!tree || tree->GetKind() != Core::FieldTree::Kind::Map) return;
+    const auto& names = LibrariesData::FieldNames();
+    for (const auto& [key, value] : tree->Members())
+        if (std::find(names.begin(), names.end(), key) == names.end())
+            faults.push_back("unknown field \"" + key + "\"");
+    for (const auto& name : names)
+        if (!tree->Find(name)) faults.push_back("missing field \"" + std::string(name) + "\"");
+}
+
+}  // namespace
+
+std::vector<std::string> ValidateLibrary(const std::string& locale, const std::string& json) {
+    std::vector<std::string> faults;
+    ErrorLines errors;
+    std::string error;
+    auto data = LibrariesData::FromJson(json, &error);
+    if (!data) return {locale + ": " + error};
+    CheckKeys(json, faults);
+    // Loaded first: some records judge their links through the libraries, which must hold this set.
+    static auto controller = Core::MakeShared<GameLibraryController>();
+    if (!controller->SetData(data, false, locale, LibrarySource::Embed, false)) faults.push_back("it does not load");
+    if (!LibraryList::Instance().IsDataValid(*data)) faults.push_back("the libraries refuse it");
+    for (const auto& line : errors.lines) faults.push_back(line);
+    return faults;
+}
+
+}  // namespace Quorlin::Game::Pack
