@@ -703,7 +703,13 @@ void Run::CollectConfig() {
 
 // The content library: one data set per language, the list naming them and the build's configuration.
 void Run::CollectLibrary() {
-    auto library = PackLibrary(_options.content, _options.libraryCheck);
+    std::map<std::string, BuiltBundle> built;
+    for (const auto& bundle : _bundles) {
+        const auto& bytes = _bundleBytes[bundle.name];
+        built[bundle.name] = {_bundleFiles[bundle.name], static_cast<std::uint32_t>(bundle.version), Crc32(bytes),
+                              bytes.size(), bundle.deps};
+    }
+    auto library = PackLibrary(_options.content, _options.libraryCheck, built);
     for (auto& [path, bytes] : library.shipped) _levelFiles[path] = std::move(bytes);
     for (auto& [path, bytes] : library.host) _hostFiles[path] = std::move(bytes);
 }
@@ -776,12 +782,12 @@ PackStats Run::Go() {
     CollectFonts();
     CollectLevels();
     CollectConfig();
-    CollectLibrary();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();
     SynthesiseSounds();
     WriteBundles();
+    CollectLibrary();  // after the bundles, whose files the library's bundle records name
     if (!_options.checkOnly) WriteFolders();
     _cache->Prune();
     _stats.svgsRendered = _rendered;
