@@ -17,6 +17,7 @@
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/PlatformActionLibItem.h"
 #include "library/records/QuestChapterLibItem.h"
+#include "library/records/QuestLibItem.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/RoomLibItem.h"
 #include "library/records/TileLibItem.h"
@@ -125,6 +126,9 @@ TEST_P(SampleLibraryTest, StoryHasThreeChaptersOfEveryRangeKind) {
     }
     for (const char* type : {"decorating", "dressingUp", "makeup"}) EXPECT_TRUE(types.count(type)) << type;
     EXPECT_TRUE(branching);
+    EXPECT_TRUE(std::any_of(data->quest.begin(), data->quest.end(), [](const auto& quest) {
+        return quest->decor == 0 && quest->makeup.empty() && quest->bundle == 0;
+    })) << "an empty quest";
 }
 
 TEST_P(SampleLibraryTest, SkinsAndBodyPartsKeepTheRulesOfTheSave) {
