@@ -52,6 +52,13 @@ public:
     Core::Shared<BundleLibItem> Bundle() const;
     int BundleId() const { return _bundle; }
 
+    /// The crossed-out old price: `price` times `priceFactor`.
+    float OldPrice() const { return price * priceFactor; }
+    /// A pack dearer before (factor above 1) or with a discount shows a sale label.
+    bool HasSaleLabel() const { return priceFactor > 1 || discount > 0; }
+    /// The label's percent: `discount`, or, without one, 100 minus the whole part of 100 / `priceFactor`.
+    int SalePercent() const;
+
     static int CompareBySequence(const BankLibItem& first, const BankLibItem& second);
     static int CompareByBundleId(const BankLibItem& first, const BankLibItem& second);
 

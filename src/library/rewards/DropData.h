@@ -15,7 +15,8 @@ namespace Quorlin::Game {
 
 /// One reward record as stored in the library and in server answers. Its `id` is the drop kind
 /// (the constants of DropItem); a record uses only the list or counter of its kind.
-struct DropData {
+class DropData {
+public:
     enum class DropCategory {
         Money = 0,
         Coins = 1,
@@ -140,5 +141,7 @@ struct DropData {
 };
 
 using DropDataList = std::vector<DropData>;
+/// Reward records held shared, as the control record keeps them.
+using SharedDropDataList = std::vector<Core::Shared<DropData>>;
 
 }  // namespace Quorlin::Game

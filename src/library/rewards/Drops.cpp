@@ -59,8 +59,15 @@ Drops::Drops(const DropDataList& records) : Drops() { AddToDrops(records); }
 
 Drops::Drops(const DropItemList& items) : Drops() { AddDropItemsToDrops(items); }
 
+Drops::Drops(const SharedDropDataList& records) : Drops() { AddToDrops(records); }
+
 void Drops::AddToDrops(const DropDataList& records) {
     for (const auto& record : records) AddToDrops(record);
+}
+
+void Drops::AddToDrops(const SharedDropDataList& records) {
+    for (const auto& record : records)
+        if (record) AddToDrops(*record);
 }
 
 void Drops::AddToDrops(const DropData& record) {

@@ -26,11 +26,14 @@ public:
     Drops();
     explicit Drops(const DropDataList& records);
     explicit Drops(const DropItemList& items);
+    explicit Drops(const SharedDropDataList& records);
 
     /// Adds each record by its kind; throws "Unknown drop type! id = " for kinds 7, 22 and any
     /// kind outside 1 to 6 and 8 to 13, keeping what was added before.
     void AddToDrops(const DropDataList& records);
     void AddToDrops(const DropData& record);
+    /// Shared records, as the control record holds them; an empty entry adds nothing.
+    void AddToDrops(const SharedDropDataList& records);
     /// Makes the items part of this set (no copies, no merging); throws
     /// "Unknown drop item type! id = " for a kind outside 1 to 6.
     void AddDropItemsToDrops(const DropItemList& items);

@@ -23,12 +23,19 @@ T& Price::Own(Core::Shared<T>& item) {
 Price::Price() : lives(Core::MakeShared<LivesPriceItem>(0)) {}
 
 Price::Price(const PriceDataList& records) : Price() {
-    for (const auto& record : records) {
-        if (record.Id() == PriceItem::LIVES)
-            AddLivesPrice(record);
-        else if (record.Id() == PriceItem::CURRENCY)
-            AddMoneyPrice(record);
-    }
+    for (const auto& record : records) AddRecord(record);
+}
+
+Price::Price(const SharedPriceDataList& records) : Price() {
+    for (const auto& record : records)
+        if (record) AddRecord(*record);
+}
+
+void Price::AddRecord(const PriceData& record) {
+    if (record.Id() == PriceItem::LIVES)
+        AddLivesPrice(record);
+    else if (record.Id() == PriceItem::CURRENCY)
+        AddMoneyPrice(record);
 }
 
 void Price::AddMoneyPrice(const PriceData& record) {

@@ -16,6 +16,8 @@ public:
 
     Price();
     explicit Price(const PriceDataList& records);
+    /// Shared records, as the control record holds them; an empty entry adds nothing.
+    explicit Price(const SharedPriceDataList& records);
 
     void AddMoneyPrice(const PriceData& record);
     void AddLivesPrice(const PriceData& record);
@@ -34,6 +36,7 @@ public:
     void ConverseNpcAd();
 
 private:
+    void AddRecord(const PriceData& record);
     template <class T>
     static T& Own(Core::Shared<T>& item);
 };

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "base/Fields.h"
+#include "base/Ref.h"
 
 namespace Quorlin::Game {
 
 /// One price record as stored in quest and market records: its kind (1 money, 3 lives) under
 /// either of two keys, and the amounts.
-struct PriceData {
+class PriceData {
+public:
     struct Currency {
         int currencyID = 0;
         int count = 0;
@@ -39,5 +41,7 @@ struct PriceData {
 };
 
 using PriceDataList = std::vector<PriceData>;
+/// Price records held shared, as the control record keeps them.
+using SharedPriceDataList = std::vector<Core::Shared<PriceData>>;
 
 }  // namespace Quorlin::Game

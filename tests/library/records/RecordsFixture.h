@@ -103,11 +103,13 @@ protected:
         LibraryPorts::Reset();
     }
 
-    /// Loads a data set holding the given fields (the members of a JSON object, without braces).
+    /// Loads a data set holding the given fields (the members of a JSON object, without braces); an
+    /// empty control record unless the fields bring one.
     void Load(const std::string& fields) {
         std::string error;
-        data = LibrariesData::FromJson(R"({"control":{},"locale":{})" + (fields.empty() ? "" : "," + fields) + "}",
-                                       &error);
+        std::string members = R"("locale":{})";
+        if (fields.find(R"("control")") == std::string::npos) members += R"(,"control":{})";
+        data = LibrariesData::FromJson("{" + members + (fields.empty() ? "" : "," + fields) + "}", &error);
         ASSERT_TRUE(data) << error;
         LibraryList::Instance().LoadData(*data);
     }

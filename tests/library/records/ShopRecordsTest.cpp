@@ -6,6 +6,8 @@
 #include "library/records/MarketLibrary.h"
 #include "library/records/RecordsFixture.h"
 #include "library/records/RewardLibrary.h"
+#include "library/rewards/Price.h"
+#include "library/rewards/RewardTestData.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {
@@ -27,6 +29,20 @@ TEST_F(ShopRecordsTest, BankPacksNeedAProductAndDecorSkinPacksADecorSkin) {
     EXPECT_TRUE(log.Has(Core::LogType::Error, "Банк id: 5. Дроп не заполнен!"));
 
     auto& bank = *BankLibrary::Instance();
+    struct Sale {
+        float factor;
+        int discount;
+        bool label;
+        int percent;
+    } sales[] = {
+        {1.0f, 0, false, 0}, {1.5f, 0, true, 34}, {3.0f, 0, true, 67}, {1.0f, 20, true, 20}, {2.0f, -5, true, 50}};
+    for (const auto& sale : sales) {
+        auto pack = bank.GetItem(1);
+        pack->priceFactor = sale.factor;
+        pack->discount = sale.discount;
+        EXPECT_EQ(pack->HasSaleLabel(), sale.label) << sale.factor;
+        EXPECT_EQ(pack->SalePercent(), sale.percent) << sale.factor;
+    }
     EXPECT_EQ(bank.GetItemsByType(BankType::DecorPlusNpcSkin).size(), 3u);
     EXPECT_EQ(bank.GetItemByStoreId("pack.small")->id, 1);
     EXPECT_FALSE(bank.GetItemByStoreId("Pack.Small")) << "product ids compare exactly";
@@ -94,6 +110,30 @@ TEST_F(ShopRecordsTest, RewardsEventsAndPasses) {
 
     auto type = BankTypeLibrary::Instance()->GetItem(BankType::DecorPlusNpcSkin);
     EXPECT_EQ(type->incompatibility, (std::vector<BankType>{BankType::MoneyBox, BankType::BattlePass}));
+}
+
+TEST_F(ShopRecordsTest, AdvertConversionTurnsAPriceIntoHardCurrency) {
+    auto price = [] {
+        return Price(RewardTests::Prices(
+            R"([{"id":1,"data":{"currency":[{"currencyID":1,"count":300},{"currencyID":2,"count":1}]}},
+                                      {"id":3,"data":{"lives":1}}])"));
+    };
+    Load(R"("control":{"client":{"adConversion":{"platforms":false,"npcSkinCoef":15}}})");
+    auto unchanged = price();
+    unchanged.ConverseNpcAd();
+    EXPECT_EQ(unchanged.GetSoft(), 300);
+
+    Load(R"("control":{"client":{"adConversion":{"platforms":true,"npcSkinCoef":15}}})");
+    auto converted = price();
+    converted.ConverseNpcAd();
+    EXPECT_EQ(converted.GetSoft(), 0);
+    EXPECT_EQ(converted.moneyPriceItems.size(), 2u) << "the first item is replaced";
+    EXPECT_EQ(converted.moneyPriceItems[0]->id, 2);
+    EXPECT_EQ(converted.moneyPriceItems[0]->value, 15);
+    EXPECT_EQ(converted.lives->value, 1);
+    Price none;
+    none.ConverseNpcAd();
+    EXPECT_EQ(none.GetHard(), 15);
 }
 
 }  // namespace
