@@ -180,7 +180,7 @@ TargetingEvaluator::Device TargetingEvaluator::Device::FromPlatform() {
 
 TargetingEvaluator::TargetingEvaluator() : _device(Device::FromPlatform()) {}
 
-bool TargetingEvaluator::Check(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs) {
+bool TargetingEvaluator::Check(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs) {
     if (targeting.empty()) return true;
     // Keyed by the set's contents: an address may be reused by another set or a temporary.
     const std::string key = Core::Json::ToJson(targeting);
@@ -199,11 +199,12 @@ void TargetingEvaluator::ResetCache() {
     _canCheckTargeting = true;
 }
 
-bool TargetingEvaluator::Evaluate(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs) {
+bool TargetingEvaluator::Evaluate(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs) {
     if (!inputs.data) throw std::logic_error("targeting needs the save document");
     for (const auto& entry : targeting) {
-        if (entry.data.all) return true;
-        if (!EntryHolds(entry.data, inputs)) return false;
+        if (!entry) continue;
+        if (entry->data.all) return true;
+        if (!EntryHolds(entry->data, inputs)) return false;
     }
     return true;
 }
@@ -226,8 +227,12 @@ bool TargetingEvaluator::VersionWithin(const std::string& version, const std::st
 
 double TargetingEvaluator::LatestPaymentMilliseconds(const Save::PlayerData& data) {
     const auto& items = data.billing->items;
-    if (static_cast<std::int64_t>(items.size()) != _countOfPaymentsTargetingResult) {
+    // Recomputed when the purchases change: their number, or the newest one (another document).
+    const double newest = items.empty() ? -1 : static_cast<double>(items.back().timestamp);
+    if (static_cast<std::int64_t>(items.size()) != _countOfPaymentsTargetingResult || newest != _lastRecordedPayment) {
         _countOfPaymentsTargetingResult = static_cast<std::int64_t>(items.size());
+        _lastRecordedPayment = newest;
+        _lastTimePaymentTargetingResult = -1;
         for (const auto& item : items)
             _lastTimePaymentTargetingResult =
                 std::max(_lastTimePaymentTargetingResult, static_cast<double>(item.timestamp));

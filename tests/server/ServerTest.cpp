@@ -111,6 +111,39 @@ TEST_F(ServerTest, AWrongSignatureIsRefused) {
     EXPECT_FALSE(json::parse(requests[1])["signed"].get<bool>());
 }
 
+TEST_F(ServerTest, CallsWithTextsThatAreNotUtf8AreRefused) {
+    caller.Register();
+    ServerCaller badLocale = caller;
+    badLocale.locale = "\xff";
+    struct Case {
+        std::string target;
+        ServerCaller::Form form;
+    };
+    const Case cases[] = {
+        {caller.Target("ping", {{"x", "\xff"}}), {}},
+        {caller.Target("stat.send", {{"sessionId", "1"}}), {{"message", "[\"\xc3\x28\"]"}}},
+        {badLocale.Target("ping", {}), {}},
+    };
+    for (const auto& test : cases) {
+        auto answer = caller.Raw(test.target, test.form);
+        EXPECT_EQ(answer.status, 400) << test.target;
+        EXPECT_EQ(answer.body["error"]["code"], 2) << test.target;
+    }
+    EXPECT_EQ(caller.Call("sync.getData", {{"sessionId", "1"}}).status, 200);
+}
+
+TEST_F(ServerTest, AllThreeAddressFormsReachTheMethod) {
+    std::string plain = caller.Target("ping", {});
+    std::string query = plain.substr(plain.find('?'));
+    for (const std::string path : {"/lumora-and/ping/", "/lumora-and/ping", "/lumora-and/9/ping"}) {
+        auto answer = caller.Raw(path + query);
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_FALSE(answer.body.contains("error")) << path;
+    }
+    EXPECT_EQ(caller.Raw("/lumora-and/a/b/ping" + query).status, 404);
+    EXPECT_EQ(caller.Raw("/lumora/ping" + query).status, 404);
+}
+
 TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     caller.Register();
     json save{{"sessionId", 3}, {"levels", {{"currentLevelOrder", 7}}}, {"type", "admin"}};

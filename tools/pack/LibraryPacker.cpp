@@ -1,7 +1,6 @@
 #include "pack/LibraryPacker.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -141,36 +140,11 @@ std::vector<fs::path> KindFiles(const fs::path& root) {
     return files;
 }
 
-/// The bundle records describe the bundles as built, so their names and checksums never go stale.
-void DescribeBuiltBundles(FieldTree& records, const std::map<std::string, BuiltBundle>& built) {
-    if (records.GetKind() != FieldTree::Kind::List) return;
-    for (auto& record : records.Items()) {
-        const auto* title = record.GetKind() == FieldTree::Kind::Map ? record.Find("title") : nullptr;
-        if (!title || title->GetKind() != FieldTree::Kind::Text) continue;
-        const auto found = built.find(title->Text());
-        if (found == built.end()) continue;
-        const auto& bundle = found->second;
-        char crc[9];
-        std::snprintf(crc, sizeof crc, "%08x", bundle.crc);
-        auto file = FieldTree::MakeMap();
-        file.Members().Insert("version", FieldTree(static_cast<std::uint64_t>(bundle.version)));
-        file.Members().Insert("crc", FieldTree(std::string(crc)));
-        file.Members().Insert("binary", FieldTree(bundle.file));
-        auto dependencies = FieldTree::MakeList();
-        for (const auto& name : bundle.dependencies) dependencies.Items().push_back(FieldTree(name));
-        file.Members().Insert("dependencies", std::move(dependencies));
-        file.Members().Insert("size", FieldTree(bundle.size));
-        file.Members().Insert("type", FieldTree(std::string()));
-        record.Members().Insert("file", std::move(file));
-    }
-}
-
 std::string Compressed(const std::string& text) { return Core::AsText(Core::Gzip::Compress(Core::AsBytes(text), 9)); }
 
 }  // namespace
 
-PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check,
-                          const std::map<std::string, BuiltBundle>& built) {
+PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check, const KindPatch& patch) {
     PackedLibrary packed;
     const fs::path root = fs::path(contentFolder) / LibraryFolder;
     if (!fs::is_directory(root)) return packed;
@@ -190,7 +164,7 @@ PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& 
     std::vector<std::pair<std::string, FieldTree>> kinds;
     for (const auto& file : KindFiles(root)) {
         kinds.emplace_back(file.stem().string(), Parse(file));
-        if (kinds.back().first == "bundle") DescribeBuiltBundles(kinds.back().second, built);
+        if (patch) patch(kinds.back().first, kinds.back().second);
     }
 
     std::optional<Texts> first;

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace Quorlin::Core {
+class FieldTree;
+}
+
 namespace Quorlin::Game::Pack {
 
 /// Judges one language's data set as the game would; one line per fault, none when it is valid.
 using LibraryCheck = std::function<std::vector<std::string>(const std::string& locale, const std::string& json)>;
-
-/// A bundle the packer built; a bundle record of the library titled with its name describes it.
-struct BuiltBundle {
-    std::string file;  ///< its file name on the static host and in the shipped folder
-    std::uint32_t version = 0;
-    std::uint32_t crc = 0;
-    std::uint64_t size = 0;
-    std::vector<std::string> dependencies;
-};
 
 /// The content library as it ships and as the static host serves it.
 struct PackedLibrary {
@@ -28,11 +22,11 @@ struct PackedLibrary {
     std::map<std::string, std::string> host;
 };
 
+/// Adjusts one record kind's tree (its file's stem, "bundle") before the sets are made.
+using KindPatch = std::function<void(const std::string& kind, Core::FieldTree& tree)>;
+
 /// Builds the library from `<content>/library`: one file per record kind, the texts of each
-/// language apart. A bundle record whose title names a built bundle takes that bundle's file,
-/// version, checksum, size and dependencies. Nothing when the folder is missing. Faults throw
-/// ContentError.
-PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check,
-                          const std::map<std::string, BuiltBundle>& built = {});
+/// language apart. Nothing when the folder is missing. Faults throw ContentError.
+PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check, const KindPatch& patch = {});
 
 }  // namespace Quorlin::Game::Pack

@@ -21,6 +21,7 @@
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
 #include "pack/IconSet.h"
+#include "pack/LibraryBundles.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
@@ -702,14 +703,16 @@ void Run::CollectConfig() {
 }
 
 // The content library: one data set per language, the list naming them and the build's configuration.
+// Its bundle records get the files made for them (their path with the file's hash, checksum and
+// size), shipped ones with the index the game reads; so the library comes after the bundles.
 void Run::CollectLibrary() {
-    std::map<std::string, BuiltBundle> built;
-    for (const auto& bundle : _bundles) {
-        const auto& bytes = _bundleBytes[bundle.name];
-        built[bundle.name] = {_bundleFiles[bundle.name], static_cast<std::uint32_t>(bundle.version), Crc32(bytes),
-                              bytes.size(), bundle.deps};
-    }
-    auto library = PackLibrary(_options.content, _options.libraryCheck, built);
+    auto bundles = BuildLibraryBundles(_options.content, _entries, _options.cache);
+    for (auto& [path, bytes] : bundles.shipped) _levelFiles[path] = std::move(bytes);
+    for (auto& [path, bytes] : bundles.host) _hostFiles[path] = std::move(bytes);
+    auto library = PackLibrary(_options.content, _options.libraryCheck,
+                               [&bundles](const std::string& kind, Core::FieldTree& tree) {
+                                   if (kind == "bundle") PatchBundleRecords(tree, bundles);
+                               });
     for (auto& [path, bytes] : library.shipped) _levelFiles[path] = std::move(bytes);
     for (auto& [path, bytes] : library.host) _hostFiles[path] = std::move(bytes);
 }
@@ -787,7 +790,7 @@ PackStats Run::Go() {
     BuildAtlases();
     SynthesiseSounds();
     WriteBundles();
-    CollectLibrary();  // after the bundles, whose files the library's bundle records name
+    CollectLibrary();
     if (!_options.checkOnly) WriteFolders();
     _cache->Prune();
     _stats.svgsRendered = _rendered;

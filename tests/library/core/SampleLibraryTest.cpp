@@ -181,19 +181,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, SampleLibraryTest, ::testing::Values("en", "
 namespace Quorlin::Testing {
 namespace {
 
-TEST(LibraryPackTest, BundleRecordsDescribeTheBundlesAsBuilt) {
-    const auto packed =
-        Game::Pack::PackLibrary("content", {}, {{"main-ui", {"main-ui_0123abcd.bundle", 3, 0xbeef, 4096, {"fonts"}}}});
-    const auto data = Game::LibrariesData::FromJson(
-        Core::AsText(*Core::Gzip::Decompress(Core::AsBytes(packed.shipped.at("Library_en.bin")), 64u << 20)));
-    const auto& bundle =
-        *std::find_if(data->bundle.begin(), data->bundle.end(), [](const auto& b) { return b->id == 4; });
-    EXPECT_EQ(bundle->file.binary, "main-ui_0123abcd.bundle");
-    EXPECT_EQ(bundle->file.crc, "0000beef");
-    EXPECT_EQ(bundle->file.version, 3u);
-    EXPECT_EQ(bundle->file.size, 4096u);
-    EXPECT_EQ(bundle->file.dependencies, std::vector<std::string>{"fonts"});
-    // A new build of a bundle gives the data set a new checksum, and so a new recorded name.
+TEST(LibraryPackTest, KindPatchReachesTheSetsAndTheirRecordedNames) {
+    const auto packed = Game::Pack::PackLibrary("content", {}, [](const std::string& kind, Core::FieldTree& tree) {
+        if (kind == "control") tree.Find("client")->Members().Insert("lastLevel", Core::FieldTree(std::int64_t{5}));
+    });
+    for (const auto& locale : {"en", "ru"}) {
+        const auto data = Game::LibrariesData::FromJson(Core::AsText(*Core::Gzip::Decompress(
+            Core::AsBytes(packed.shipped.at(std::string("Library_") + locale + ".bin")), 64u << 20)));
+        EXPECT_EQ(data->control->client.lastLevel, 5) << locale;
+    }
+    // A changed set gets a new checksum, and so a new recorded name.
     EXPECT_NE(packed.shipped.at("LibraryList.txt"), SampleLibrary().shipped.at("LibraryList.txt"));
 }
 

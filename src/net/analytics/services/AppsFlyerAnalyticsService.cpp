@@ -88,7 +88,7 @@ void Send(const std::string& name, const Device::AnalyticsParameters& parameters
 std::uint32_t ActivationLevel() {
     const auto* control = AnalyticsSupport::Control();
     return control && control->afActivationLevelEvent > 0 ? static_cast<std::uint32_t>(control->afActivationLevelEvent)
-                                                           : DefaultActivationLevel;
+                                                          : DefaultActivationLevel;
 }
 
 void LogCompleteLevel(const LevelData& record) {
