@@ -258,7 +258,7 @@ TEST_F(LibrarySwitchLiveTest, ALibraryWithALevelLackingFilesIsRefusedAndPlayGoes
 TEST_F(LibrarySwitchLiveTest, ALibraryThatPassesValidationButFailsToApplyCountsAsInvalid) {
     auto data = SampleTree();
     // Bundle checksums are not validated, but reading one that is not hexadecimal fails the apply.
-    data.Members()["bundle"].Items().front().Members()["file"].Members()["crc"] = Core::FieldTree("zz");
+    data.Members()["bundle"].Items().front().Members()["file"].Members()["crc"] = Core::FieldTree(std::string("zz"));
     server->ServeLibrary(Serve(data, "2.9.0"), "2.9.0");
     Start();
     EXPECT_TRUE(Check());
