@@ -258,6 +258,24 @@ TEST_F(ServerTest, StaticHostServesItsFoldersOnly) {
     EXPECT_THROW(server.PutStaticFile("../outside", "x"), std::runtime_error);
 }
 
+TEST_F(ServerTest, TheCaLastsAndABrokenCertificateIsIssuedAgain) {
+    auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    };
+    std::string ca = read(server.CaFile());
+    std::string certificate = read(server.DataFolder() + "/tls/server.pem");
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_EQ(read(server.DataFolder() + "/tls/server.pem"), certificate);
+
+    std::ofstream(server.DataFolder() + "/tls/server.pem") << "not a certificate";
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_NE(read(server.DataFolder() + "/tls/server.pem"), certificate);
+    EXPECT_EQ(caller.Call("ping").status, 200);  // trusted through the same CA file
+}
+
 TEST_F(ServerTest, AClientWithoutTheCaRefusesTheCertificate) {
     httplib::SSLClient client("127.0.0.1", server.Port());
     client.enable_server_certificate_verification(true);
