@@ -1,13 +1,10 @@
-#include "library/core/LibraryFixture.h"
-
 #include <set>
 #include <tuple>
 
 #include "base/Random.h"
-#include "library/rewards/CategoryDrop.h"
-
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/core/LibraryFixture.h"
 #include "library/records/BankLibrary.h"
 #include "library/records/BattlePassLibrary.h"
 #include "library/records/DailyLibrary.h"
@@ -19,6 +16,7 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/rewards/CategoryDrop.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {
