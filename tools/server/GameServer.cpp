@@ -205,7 +205,7 @@ struct GameServer::Impl {
 
     // Envelope --------------------------------------------------------------------------------
     json System(const std::string& pid, Clock::time_point started) const {
-        std::string_view text = pid.empty() ? GameMethods::DefaultPid : pid;
+        std::string_view text = pid.empty() ? std::string_view(GameMethods::DefaultPid) : std::string_view(pid);
         int number = 0;  // a process id that is not a number reads as 0
         std::from_chars(text.data(), text.data() + text.size(), number);
         double generation = std::chrono::duration<double, std::milli>(Clock::now() - started).count();

@@ -4,6 +4,8 @@
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
+#include "framework/log/Syslog.h"
+#include "net/server/BillingCallbackRequest.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/LogRequest.h"
 #include "net/server/PingRequest.h"
@@ -193,6 +195,32 @@ TEST_F(LiveServer, AStandInLoginRestartsAsTheSocialAccount) {
     EXPECT_EQ(windows->opened.size(), 1u);
     EXPECT_EQ(answered, 2);
     Device::DataFolder::Set({});
+}
+
+// The purchase report: the bank record is found by its store id, a bank id of 0 sends the record's
+// own, the token stays out of the request log, and a repeated token is the server's error 104.
+TEST_F(LiveServer, PurchaseReportsNameTheirBankAndARepeatedTokenIsRefused) {
+    Start();
+    std::vector<RequestResult<BillingCallbackResponse>> results;
+    auto keep = Core::Callback<void(RequestResult<BillingCallbackResponse>)>::Unowned(
+        [&](RequestResult<BillingCallbackResponse> result) { results.push_back(result); });
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 0, false)->Handle(keep);
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 5, false)->Handle(keep);
+    Settle();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].isSuccess);
+    ASSERT_FALSE(results[1].isSuccess);
+    EXPECT_EQ(results[1].error->Code, "104");
+    auto seen = Parse(Requests());
+    std::vector<Seen> billing;
+    for (const auto& one : seen)
+        if (one.method == "billing.callback") billing.push_back(one);
+    ASSERT_EQ(billing.size(), 2u);
+    EXPECT_EQ(billing[0].args["sku"], "lumora.crystals.small");
+    EXPECT_NE(billing[0].args["bankId"], "0");
+    EXPECT_EQ(billing[1].args["bankId"], "5");
+    EXPECT_EQ(billing[0].args["platformId"], player->Settings()->MobileId());
+    EXPECT_EQ(Core::Syslog::RequestsLog().find("token-1"), std::string::npos);
 }
 
 }  // namespace
