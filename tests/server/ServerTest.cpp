@@ -174,6 +174,16 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {
+    caller.Register();
+    server.Stop();
+    const std::string file = server.DataFolder() + "/accounts.json";
+    std::ofstream(file) << "{\"accounts\": {\"cut off";
+    EXPECT_THROW(server.Restart(), std::runtime_error);
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "{\"accounts\": {\"cut off");
+}
+
 TEST_F(ServerTest, CallsOfUnknownPlayersAreRefused) {
     caller.platformId = "not-a-player";
     EXPECT_EQ(caller.Call("authorize", {{"sessionId", "1"}}).body["error"]["code"], 1);
@@ -256,6 +266,24 @@ TEST_F(ServerTest, StaticHostServesItsFoldersOnly) {
         }
     }
     EXPECT_THROW(server.PutStaticFile("../outside", "x"), std::runtime_error);
+}
+
+TEST_F(ServerTest, TheCaLastsAndABrokenCertificateIsIssuedAgain) {
+    auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    };
+    std::string ca = read(server.CaFile());
+    std::string certificate = read(server.DataFolder() + "/tls/server.pem");
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_EQ(read(server.DataFolder() + "/tls/server.pem"), certificate);
+
+    std::ofstream(server.DataFolder() + "/tls/server.pem") << "not a certificate";
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_NE(read(server.DataFolder() + "/tls/server.pem"), certificate);
+    EXPECT_EQ(caller.Call("ping").status, 200);  // trusted through the same CA file
 }
 
 TEST_F(ServerTest, AClientWithoutTheCaRefusesTheCertificate) {

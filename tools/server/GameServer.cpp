@@ -177,7 +177,11 @@ struct GameServer::Impl {
     std::int64_t Now() const { return WallMs() + knobs.ClockShiftSeconds() * 1000; }
 
     // Knobs -----------------------------------------------------------------------------------
+    /// A patch is taken whole or not at all: its actions are checked before the knobs change.
     std::string PatchLocked(const std::string& patch) {
+        json parsed = json::parse(patch, nullptr, false);
+        if (parsed.is_object() && parsed.contains("actions"))
+            if (auto error = accounts.Check(parsed["actions"].dump(), Now()); !error.empty()) return error;
         std::string actions, error;
         if (!knobs.Patch(patch, &actions, &error)) return error;
         if (!actions.empty()) error = accounts.Apply(actions, Now());
@@ -201,7 +205,7 @@ struct GameServer::Impl {
 
     // Envelope --------------------------------------------------------------------------------
     json System(const std::string& pid, Clock::time_point started) const {
-        std::string_view text = pid.empty() ? GameMethods::DefaultPid : pid;
+        std::string_view text = pid.empty() ? std::string_view(GameMethods::DefaultPid) : std::string_view(pid);
         int number = 0;  // a process id that is not a number reads as 0
         std::from_chars(text.data(), text.data() + text.size(), number);
         double generation = std::chrono::duration<double, std::milli>(Clock::now() - started).count();

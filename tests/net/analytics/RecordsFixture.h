@@ -6,6 +6,7 @@
 
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"
+#include "framework/process/Process.h"
 #include "net/analytics/AnalyticsFixture.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/AnalyticsService.h"
@@ -38,11 +39,13 @@ public:
     };
 
     bool IsInitialized() const override { return true; }
-    std::int32_t BroadcastChannel() const override { return 1; }
+    std::int32_t BroadcastChannel() const override { return channel; }
     std::unique_ptr<IServiceLogger> ServiceLogger() override;
     void Initialize() override {}
 
     std::vector<Heard> heard;
+    /// Default hears what goes to everyone; another channel hears that channel too.
+    std::int32_t channel = 1;
 };
 
 /// The record's "data" object as written in its envelope, read back as a tree.
@@ -92,6 +95,12 @@ protected:
         player = Player::Create();
         player->SetData(MakeShared<Save::PlayerData>());
         return *player->GetData();
+    }
+    /// A player as the loading makes it: settings and a new save document from an empty store.
+    Player& MakeLoadedPlayer() {
+        MakePlayer();
+        player->CreateInitProcess()->Execute();
+        return *player;
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

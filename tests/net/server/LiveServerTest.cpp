@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "device/DataFolder.h"
 #include "device/Http.h"
+#include "device/desktop/DesktopSocialSignIn.h"
+#include "framework/log/Syslog.h"
+#include "net/server/BillingCallbackRequest.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/LogRequest.h"
 #include "net/server/PingRequest.h"
 #include "net/server/RequestController.h"
 #include "net/server/SyncGetDataRequest.h"
+#include "net/social/SocialLoginHelper.h"
 #include "player/SettingsController.h"
+#include "player/save/PlayerData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -149,6 +155,72 @@ TEST_F(LiveServer, AWrongSignatureAndAnUntrustedCertificateAreRefused) {
         EXPECT_EQ(result->error->Code, c.code);
         Quit();
     }
+}
+
+// The stand-in signs in at once; the game restarts with a library reload and the next session
+// names the social account. The login reward is offered once.
+TEST_F(LiveServer, AStandInLoginRestartsAsTheSocialAccount) {
+    Device::DataFolder::Set(folder.Path());
+    auto sdk = MakeShared<Device::DesktopSocialSignIn>();
+    Device::SocialSignInSdk::Override use(sdk);
+    Start();
+    SocialLoginHelper::Init();
+    ASSERT_TRUE(SocialLoginHelper::FacebookOnly()) << "the sample control record offers the Facebook buttons";
+    SocialLoginHelper::InitSocialServices(Core::Callback<void()>::Unowned([] {}));
+    std::vector<bool> results;
+    SocialLoginHelper::Login(Core::Callback<void(bool)>::Unowned([&](bool ok) { results.push_back(ok); }));
+    Settle();
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(application->restarts, (std::vector<bool>{true}));
+    EXPECT_EQ(player->Settings()->SocialId(), sdk->UserId());
+
+    Quit();
+    server->ClearRequests();
+    Start();
+    EXPECT_TRUE(continued);
+    auto seen = Parse(Requests());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].method, "initV3");
+    EXPECT_EQ(seen[0].args["viewer_id"], sdk->UserId());
+    EXPECT_EQ(seen[0].args["overridePlatform"], "fb");
+
+    windows->opened.clear();
+    int answered = 0;
+    auto count = Core::Callback<void()>::Unowned([&] { ++answered; });
+    SocialLoginHelper::TryGiveLoginReward(count);
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"socialLoginReward 2 queued"}));
+    player->GetData()->fbRewardReceived = true;  // what the reward window grants
+    windows->Press();
+    SocialLoginHelper::TryGiveLoginReward(count);
+    EXPECT_EQ(windows->opened.size(), 1u);
+    EXPECT_EQ(answered, 2);
+    Device::DataFolder::Set({});
+}
+
+// The purchase report: the bank record is found by its store id, a bank id of 0 sends the record's
+// own, the token stays out of the request log, and a repeated token is the server's error 104.
+TEST_F(LiveServer, PurchaseReportsNameTheirBankAndARepeatedTokenIsRefused) {
+    Start();
+    std::vector<RequestResult<BillingCallbackResponse>> results;
+    auto keep = Core::Callback<void(RequestResult<BillingCallbackResponse>)>::Unowned(
+        [&](RequestResult<BillingCallbackResponse> result) { results.push_back(result); });
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 0, false)->Handle(keep);
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 5, false)->Handle(keep);
+    Settle();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].isSuccess);
+    ASSERT_FALSE(results[1].isSuccess);
+    EXPECT_EQ(results[1].error->Code, "104");
+    auto seen = Parse(Requests());
+    std::vector<Seen> billing;
+    for (const auto& one : seen)
+        if (one.method == "billing.callback") billing.push_back(one);
+    ASSERT_EQ(billing.size(), 2u);
+    EXPECT_EQ(billing[0].args["sku"], "lumora.crystals.small");
+    EXPECT_NE(billing[0].args["bankId"], "0");
+    EXPECT_EQ(billing[1].args["bankId"], "5");
+    EXPECT_EQ(billing[0].args["platformId"], player->Settings()->MobileId());
+    EXPECT_EQ(Core::Syslog::RequestsLog().find("token-1"), std::string::npos);
 }
 
 }  // namespace
