@@ -174,6 +174,16 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {
+    caller.Register();
+    server.Stop();
+    const std::string file = server.DataFolder() + "/accounts.json";
+    std::ofstream(file) << "{\"accounts\": {\"cut off";
+    EXPECT_THROW(server.Restart(), std::runtime_error);
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "{\"accounts\": {\"cut off");
+}
+
 TEST_F(ServerTest, CallsOfUnknownPlayersAreRefused) {
     caller.platformId = "not-a-player";
     EXPECT_EQ(caller.Call("authorize", {{"sessionId", "1"}}).body["error"]["code"], 1);
