@@ -4,10 +4,12 @@
 #include "base/Json.h"
 #include "framework/Juggler.h"
 #include "framework/util/TimeUtil.h"
+#include "library/records/QuestLibItem.h"
+#include "library/records/QuestLibrary.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "player/PlayerFixture.h"
+#include "player/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr std::int32_t StartingSoft = 500;  // the sample library's starting rewards
 constexpr std::int32_t StartingHard = 20;
 
-TEST_F(PlayerTest, NewGameStartsAtLevelOneWithFiveLivesAndTheStartingRewardsOnce) {
+TEST_F(SessionTest, NewGameStartsAtLevelOneWithFiveLivesAndTheStartingRewardsOnce) {
     StartAndFinalize();
     EXPECT_EQ(player->Levels()->CurrentLevelOrder(), 1u);
     EXPECT_EQ(player->Lives()->Count(), 5);
@@ -53,7 +55,7 @@ TEST_F(PlayerTest, NewGameStartsAtLevelOneWithFiveLivesAndTheStartingRewardsOnce
     EXPECT_EQ(player->Settings()->InternalId(), iid);
 }
 
-TEST_F(PlayerTest, EachStartAddsOneToTheSessionId) {
+TEST_F(SessionTest, EachStartAddsOneToTheSessionId) {
     for (int session = 1; session <= 3; ++session) {
         Start();
         EXPECT_EQ(player->GetData()->sessionId, session);
@@ -62,7 +64,7 @@ TEST_F(PlayerTest, EachStartAddsOneToTheSessionId) {
     }
 }
 
-TEST_F(PlayerTest, ChangesAreWrittenOnceEveryThirtyFrames) {
+TEST_F(SessionTest, ChangesAreWrittenOnceEveryThirtyFrames) {
     StartAndFinalize();
     Frames(Player::SAVE_SKIP_FRAMES);
     const std::string first = StoredText(Player::PLAYER_DATA_FIELD);
@@ -75,7 +77,7 @@ TEST_F(PlayerTest, ChangesAreWrittenOnceEveryThirtyFrames) {
     EXPECT_EQ(StoredData()->ref, "r9");
 }
 
-TEST_F(PlayerTest, PendingChangesReachTheStoreOnPauseQuitAndDisposal) {
+TEST_F(SessionTest, PendingChangesReachTheStoreOnPauseQuitAndDisposal) {
     const struct {
         const char* name;
         void (*end)(Player&);
@@ -94,7 +96,7 @@ TEST_F(PlayerTest, PendingChangesReachTheStoreOnPauseQuitAndDisposal) {
     }
 }
 
-TEST_F(PlayerTest, RemovedDataStaysRemovedThroughDisposal) {
+TEST_F(SessionTest, RemovedDataStaysRemovedThroughDisposal) {
     StartAndFinalize();
     player->SetRef("kept?");
     player->RemoveAllData();
@@ -105,7 +107,7 @@ TEST_F(PlayerTest, RemovedDataStaysRemovedThroughDisposal) {
     EXPECT_EQ(StoredText(Player::PLAYER_SETTINGS_FIELD), "");
 }
 
-TEST_F(PlayerTest, AnUnreadableDocumentStopsTheStartAndStaysStored) {
+TEST_F(SessionTest, AnUnreadableDocumentStopsTheStartAndStaysStored) {
     const std::string broken = "not a save document";
     store->SetString(Player::PLAYER_DATA_FIELD, "");
     {
@@ -123,14 +125,14 @@ TEST_F(PlayerTest, AnUnreadableDocumentStopsTheStartAndStaysStored) {
     EXPECT_EQ(StoredText(Player::PLAYER_DATA_FIELD), before);
 }
 
-TEST_F(PlayerTest, AnUndecipherableDocumentStartsFresh) {
+TEST_F(SessionTest, AnUndecipherableDocumentStartsFresh) {
     store->SetString(Player::PLAYER_DATA_FIELD, Core::Base64::Encode(std::string(48, 'x')));
     Start();
     EXPECT_TRUE(player->IsNewData());
     EXPECT_EQ(player->GetData()->sessionId, 1);
 }
 
-TEST_F(PlayerTest, AFreshSaveStoredBeforeTheFinalizationGetsTheStartingRewardsOnce) {
+TEST_F(SessionTest, AFreshSaveStoredBeforeTheFinalizationGetsTheStartingRewardsOnce) {
     Start();
     player->ForcedSave();
     Quit();  // the kept conflict's restart, before the controllers were built
@@ -143,7 +145,7 @@ TEST_F(PlayerTest, AFreshSaveStoredBeforeTheFinalizationGetsTheStartingRewardsOn
     EXPECT_EQ(player->Money()->GetSoftCount(), StartingSoft);
 }
 
-TEST_F(PlayerTest, SettingsLostBesideAKeptDocumentGetANewDeviceHash) {
+TEST_F(SessionTest, SettingsLostBesideAKeptDocumentGetANewDeviceHash) {
     StartAndFinalize();
     player->ForcedSave();
     Quit();
@@ -155,7 +157,7 @@ TEST_F(PlayerTest, SettingsLostBesideAKeptDocumentGetANewDeviceHash) {
     EXPECT_FALSE(player->Settings()->Hash().empty());
 }
 
-TEST_F(PlayerTest, SettingsThatDoNotParseAreReplacedByFreshOnes) {
+TEST_F(SessionTest, SettingsThatDoNotParseAreReplacedByFreshOnes) {
     store->SetString(Player::PLAYER_SETTINGS_FIELD, "{broken");
     Start();
     EXPECT_TRUE(player->Settings()->IsDirty());
@@ -163,7 +165,7 @@ TEST_F(PlayerTest, SettingsThatDoNotParseAreReplacedByFreshOnes) {
     EXPECT_EQ(errors.front().find("player settings parsing failed!") != std::string::npos, true);
 }
 
-TEST_F(PlayerTest, DisposalStopsEveryControllerThatTicks) {
+TEST_F(SessionTest, DisposalStopsEveryControllerThatTicks) {
     Save::PlayerData tired;
     tired.lives->count = 2;  // below the maximum and refilled just now, so the refill timer runs
     tired.lives->lastAutoIncrementStamp = Core::Utils::TimeUtil::GetTimestamp();
@@ -180,7 +182,7 @@ TEST_F(PlayerTest, DisposalStopsEveryControllerThatTicks) {
     Frames(3);  // nothing ticks on the gone player
 }
 
-TEST_F(PlayerTest, ALevelLeftByClosingTheGameCountsAsLost) {
+TEST_F(SessionTest, ALevelLeftByClosingTheGameCountsAsLost) {
     StartAndFinalize();
     ASSERT_TRUE(player->CanStartLevel());
     player->StartLevel();
@@ -200,7 +202,7 @@ TEST_F(PlayerTest, ALevelLeftByClosingTheGameCountsAsLost) {
     EXPECT_EQ(player->GetData()->levels->failStreak, 1u);
 }
 
-TEST_F(PlayerTest, ASecondFinalizationOnAKeptPlayerStillWritesOnceEveryThirtyFrames) {
+TEST_F(SessionTest, ASecondFinalizationOnAKeptPlayerStillWritesOnceEveryThirtyFrames) {
     StartAndFinalize();
     player->HoldTillNextFinalization();
     Finalize();
@@ -213,7 +215,7 @@ TEST_F(PlayerTest, ASecondFinalizationOnAKeptPlayerStillWritesOnceEveryThirtyFra
     EXPECT_EQ(StoredData()->ref, "once");
 }
 
-TEST_F(PlayerTest, OldSavesMoveLaterPaidSkinsOfTheFirstCharacter) {
+TEST_F(SessionTest, OldSavesMoveLaterPaidSkinsOfTheFirstCharacter) {
     Save::PlayerData old;
     auto npc = MakeShared<Save::NpcStateItem>(1, "npc_1");
     npc->availableSkins = {3, 150, 155};
@@ -226,7 +228,7 @@ TEST_F(PlayerTest, OldSavesMoveLaterPaidSkinsOfTheFirstCharacter) {
     EXPECT_EQ(migrated.paidSkins, (std::vector<std::int32_t>{155, 150}));
 }
 
-TEST_F(PlayerTest, InitializedCallbacksRunOnceAtTheEndOfTheFinalization) {
+TEST_F(SessionTest, InitializedCallbacksRunOnceAtTheEndOfTheFinalization) {
     int calls = 0;
     Player::HandleInitialize(Callback<void()>::Unowned([&] { ++calls; }));
     Start();
@@ -238,6 +240,26 @@ TEST_F(PlayerTest, InitializedCallbacksRunOnceAtTheEndOfTheFinalization) {
     player->HoldTillNextFinalization();
     Finalize();
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SessionTest, AQuestIsPaidOnScreenAtOnceAndForRealWhenItsStepRuns) {
+    StartAndFinalize();
+    auto quest = QuestLibrary::Instance()->GetItem(1);  // costs 100 soft
+    ASSERT_TRUE(quest);
+    auto money = player->Money();
+    const std::int32_t transaction = player->TryCompleteQuest(quest);
+    EXPECT_GE(transaction, 0);
+    EXPECT_EQ(money->GetFakeSoftCount(), StartingSoft - 100);
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft);
+    player->ExecuteLastQuestProcess();
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft - 100);
+    player->ExecuteLastQuestProcess();  // a pending step runs once
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft - 100);
+
+    money->ChangeMoneyDatas(1, -(money->GetSoftCount() - 50));
+    const std::int32_t shown = money->GetFakeSoftCount();
+    EXPECT_EQ(player->TryCompleteQuest(quest), -1);
+    EXPECT_EQ(money->GetFakeSoftCount(), shown);
 }
 
 }  // namespace

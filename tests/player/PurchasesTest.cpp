@@ -6,7 +6,7 @@
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "player/PlayerFixture.h"
+#include "player/SessionFixture.h"
 #include "player/save/ABTestData.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
@@ -23,10 +23,10 @@ Shared<BankLibItem> Bank(const std::string& json) {
     return bank;
 }
 
-class PurchasesTest : public PlayerTest {
+class PurchasesTest : public SessionTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
+        SessionTest::SetUp();
         StartAndFinalize();
     }
     Save::BillingData& Billing() { return *player->GetData()->billing; }

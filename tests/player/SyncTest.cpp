@@ -12,8 +12,8 @@
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
-#include "player/PlayerFixture.h"
 #include "player/PlayerPorts.h"
+#include "player/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"
@@ -46,10 +46,10 @@ public:
 };
 
 /// The player beside the real session and server link, against the local game server.
-class SyncTest : public PlayerTest {
+class SyncTest : public SessionTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
+        SessionTest::SetUp();
         Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
         config.Overlay(server.ConfigJson(), "test server");
         Core::GameConfig::Install(config);
@@ -69,7 +69,7 @@ protected:
         Device::Http::AbortAll();
         RequestController::ResetProcessState();
         if (onlineNode) onlineNode->Destroy();
-        PlayerTest::TearDown();
+        SessionTest::TearDown();
     }
 
     /// Answers and frames until nothing is in flight.

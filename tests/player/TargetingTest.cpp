@@ -6,7 +6,7 @@
 #include "base/Json.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/Player.h"
-#include "player/PlayerFixture.h"
+#include "player/SessionFixture.h"
 #include "player/TargetingEvaluator.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
@@ -150,7 +150,7 @@ TEST_F(TargetingTest, MissingRecordsOfTheLibraryStopTheEvaluation) {
 }
 
 /// Through the player, as the offer and A/B checks call it.
-TEST_F(PlayerTest, AnOfferTargetedAtLevelsFiveToTenShowsFromLevelFive) {
+TEST_F(SessionTest, AnOfferTargetedAtLevelsFiveToTenShowsFromLevelFive) {
     Start();  // the A/B check runs before the controllers exist
     const auto offer = Rules(R"([{"data":{"level":{"min":5,"max":10},"totalBoostsCount":{"min":0,"max":100}}}])");
     player->SetLevel(4);

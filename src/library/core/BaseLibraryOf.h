@@ -15,18 +15,18 @@ class BaseLibraryOf : public BaseLibrary {
 public:
     explicit BaseLibraryOf(std::string name) : BaseLibrary(std::move(name)) {
         if (_instance) throw LibraryError("already instantiated!");
-        _instance = static_cast<T*>(this);
+        _instance = this;  // kept as the base: the derived part is not made yet
     }
     ~BaseLibraryOf() override {
-        if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        if (_instance == this) _instance = nullptr;
     }
 
     /// The library, or an empty Ref before it is made.
-    static Core::Ref<T> Instance() { return _instance ? Core::Ref<T>(_instance) : Core::Ref<T>(); }
+    static Core::Ref<T> Instance() { return _instance ? Core::Ref<T>(static_cast<T*>(_instance)) : Core::Ref<T>(); }
     static void SetInstance(T* instance) { _instance = instance; }
 
 private:
-    static inline T* _instance = nullptr;
+    static inline BaseLibraryOf* _instance = nullptr;
 };
 
 }  // namespace Quorlin::Game

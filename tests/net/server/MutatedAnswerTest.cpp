@@ -19,7 +19,7 @@ namespace {
 int MutationCount() {
     const char* text = std::getenv("LUMORA_ANSWER_MUTATIONS");
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 1500;
+    return count > 0 ? count : 3000;
 }
 
 /// Breaks a JSON text in the ways a damaged or hostile answer might be: changed, dropped,

@@ -1,4 +1,4 @@
-#include "player/PlayerFixture.h"
+#include "player/SessionFixture.h"
 
 #include "base/Gzip.h"
 #include "base/Json.h"
@@ -6,6 +6,7 @@
 #include "framework/storage/Aes.h"
 #include "framework/storage/CipherSettings.h"
 #include "library/core/LibrariesData.h"
+#include "library/core/LibraryList.h"
 #include "library/core/LibrarySource.h"
 #include "pack/LibraryPacker.h"
 #include "player/GameStorage.h"
@@ -33,7 +34,7 @@ Core::Aes TestCipher() {
 
 }  // namespace
 
-void PlayerTest::SetUp() {
+void SessionTest::SetUp() {
     HubTest::SetUp();
     Core::GameConfig::Install(
         Core::GameConfig({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}}));
@@ -45,58 +46,60 @@ void PlayerTest::SetUp() {
     ASSERT_TRUE(library->SetData(data, false, "sample", LibrarySource::Embed, false));
 }
 
-void PlayerTest::TearDown() {
+void SessionTest::TearDown() {
     if (player) player->Dispose();
     player.Reset();
     SyncManager::DestroyInstance();
     GameStorageController::Dispose();
     PlayerPorts::Reset();
+    // The libraries keep the data set's lists: they let go before the set does.
+    LibraryList::Instance().ClearData();
     library.Reset();
     Core::GameConfig::Install({});
     HubTest::TearDown();
 }
 
-void PlayerTest::ReopenStore() {
+void SessionTest::ReopenStore() {
     if (store) store->Save();
     store = MakeShared<Device::KeyValueStore>(folder.File("settings.json"));
     std::string error;
     ASSERT_TRUE(GameStorageController::Initialize(&error, store)) << error;
 }
 
-void PlayerTest::Run(const Shared<Core::Process>& process) {
+void SessionTest::Run(const Shared<Core::Process>& process) {
     process->Execute();
     ASSERT_EQ(process->CurrentState(), Core::Process::State::Complete);
 }
 
-Ref<Player> PlayerTest::Start() {
+Ref<Player> SessionTest::Start() {
     player = Player::Create();
     Run(player->CreateInitProcess());
     return player;
 }
 
-void PlayerTest::Finalize() { Run(player->CreateFinalizationProcess()); }
+void SessionTest::Finalize() { Run(player->CreateFinalizationProcess()); }
 
-Ref<Player> PlayerTest::StartAndFinalize() {
+Ref<Player> SessionTest::StartAndFinalize() {
     Start();
     Finalize();
     return player;
 }
 
-void PlayerTest::Quit() {
+void SessionTest::Quit() {
     player->Dispose();
     player.Reset();
     ReopenStore();
 }
 
-Shared<Save::PlayerData> PlayerTest::StoredData() const {
+Shared<Save::PlayerData> SessionTest::StoredData() const {
     const std::string text = StoredText(Player::PLAYER_DATA_FIELD);
     if (text.empty()) return {};
     return Save::PlayerData::FromJson(TestCipher().Decrypt(text));
 }
 
-std::string PlayerTest::StoredText(std::string_view key) const { return store->GetString(key); }
+std::string SessionTest::StoredText(std::string_view key) const { return store->GetString(key); }
 
-void PlayerTest::StoreData(const Save::PlayerData& data) {
+void SessionTest::StoreData(const Save::PlayerData& data) {
     store->SetString(Player::PLAYER_DATA_FIELD, TestCipher().Encrypt(data.ToJson()));
     store->Save();
 }

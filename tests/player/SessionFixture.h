@@ -18,7 +18,7 @@ constexpr const char* kSaveSalt = "be2b74575ea2b01c";
 
 /// A device with its own settings store and the sample content library loaded; the Player is
 /// started and stopped as the shell would.
-class PlayerTest : public Core::Testing::HubTest {
+class SessionTest : public Core::Testing::HubTest {
 protected:
     void SetUp() override;
     void TearDown() override;
