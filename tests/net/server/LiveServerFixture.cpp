@@ -110,6 +110,8 @@ bool LiveServerTest::Run(const Shared<Core::Process>& process, int frames) {
         Device::Http::WaitIdle();
         Frames(1, 0.05f);
     }
+    // A start that stops at a window (a fatal error, the store) never completes: stop waiting for it.
+    if (!done) process->KillIfIncomplete();
     return done;
 }
 
