@@ -15,6 +15,7 @@
 #include "stage/host/Host.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/Time.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Game {
@@ -30,6 +31,7 @@ constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x22 / 255.0f, 0x38 / 255.0f, 1.0f}
 void ReadConfig(const AppOptions& options) {
     auto config = Core::GameConfig::Read(options.content, options.config);
     Device::Http::SetExtraCaFile(config.CaFile());
+    if (config.Has(Core::GameConfig::DevelopmentBuildKey)) Stage::Time::SetDevelopmentBuild(config.DevelopmentBuild());
     Core::GameConfig::Install(std::move(config));
 }
 

@@ -14,6 +14,7 @@
 #include "player/GameStorageController.h"
 #include "player/PlayerGameSettings.h"
 #include "player/PlayerPorts.h"
+#include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/TargetingEvaluator.h"
@@ -265,6 +266,10 @@ void Player::SetData(Shared<Save::PlayerData> data) {
     _localData = std::move(data);
     // A document from elsewhere has had its starting rewards.
     _isNewData = false;
+    // Built controllers take their parts of the new document; the old one lives on while any
+    // caller still holds it.
+    if (_createSubcontrollersComplete)
+        for (const auto& controller : _controllers) controller->ReloadData(_localData);
     SaveData();
 }
 

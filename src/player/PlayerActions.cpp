@@ -175,7 +175,7 @@ void Player::SetLevel(std::uint32_t levelOrder) {
 
 // Targeting.
 
-bool Player::CheckTargeting(const std::vector<ResponseTargeting>& targeting) {
+bool Player::CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting) {
     if (targeting.empty()) return true;
     TargetingEvaluator::Inputs inputs;
     inputs.data = _localData.Get();
@@ -185,12 +185,11 @@ bool Player::CheckTargeting(const std::vector<ResponseTargeting>& targeting) {
     return _targeting->Check(targeting, inputs);
 }
 
-bool Player::CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting) {
-    std::vector<ResponseTargeting> values;
-    values.reserve(targeting.size());
-    for (const auto& entry : targeting)
-        if (entry) values.push_back(*entry);
-    return CheckTargeting(values);
+bool Player::CheckTargeting(const std::vector<ResponseTargeting>& targeting) {
+    std::vector<Shared<ResponseTargeting>> shared;
+    shared.reserve(targeting.size());
+    for (const auto& entry : targeting) shared.push_back(MakeShared<ResponseTargeting>(entry));
+    return CheckTargeting(shared);
 }
 
 TargetingEvaluator& Player::Targeting() { return *_targeting; }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "base/Format.h"
 #include "base/Json.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
@@ -167,6 +169,14 @@ bool AttributionHolds(const TargetingData& rule, const Save::PlayerData& data) {
     return false;
 }
 
+/// The device's memory in megabytes, as the system reports it; 0 when it does not.
+std::int32_t MemoryMegabytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024));
+}
+
 }  // namespace
 
 TargetingEvaluator::Device TargetingEvaluator::Device::FromPlatform() {
@@ -175,12 +185,13 @@ TargetingEvaluator::Device TargetingEvaluator::Device::FromPlatform() {
     device.platform = Core::OperatingSystem::ExternalPlatformName();
     device.sdkVersion = Core::OperatingSystem::SdkVersion();
     device.systemLanguage = Core::OperatingSystem::SystemLanguage();
+    device.memory = MemoryMegabytes();
     return device;
 }
 
 TargetingEvaluator::TargetingEvaluator() : _device(Device::FromPlatform()) {}
 
-bool TargetingEvaluator::Check(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs) {
+bool TargetingEvaluator::Check(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs) {
     if (targeting.empty()) return true;
     // Keyed by the set's contents: an address may be reused by another set or a temporary.
     const std::string key = Core::Json::ToJson(targeting);
@@ -199,11 +210,12 @@ void TargetingEvaluator::ResetCache() {
     _canCheckTargeting = true;
 }
 
-bool TargetingEvaluator::Evaluate(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs) {
+bool TargetingEvaluator::Evaluate(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs) {
     if (!inputs.data) throw std::logic_error("targeting needs the save document");
     for (const auto& entry : targeting) {
-        if (entry.data.all) return true;
-        if (!EntryHolds(entry.data, inputs)) return false;
+        if (!entry) continue;
+        if (entry->data.all) return true;
+        if (!EntryHolds(entry->data, inputs)) return false;
     }
     return true;
 }
@@ -226,8 +238,12 @@ bool TargetingEvaluator::VersionWithin(const std::string& version, const std::st
 
 double TargetingEvaluator::LatestPaymentMilliseconds(const Save::PlayerData& data) {
     const auto& items = data.billing->items;
-    if (static_cast<std::int64_t>(items.size()) != _countOfPaymentsTargetingResult) {
+    // Recomputed when the purchases change: their number, or the newest one (another document).
+    const double newest = items.empty() ? -1 : static_cast<double>(items.back().timestamp);
+    if (static_cast<std::int64_t>(items.size()) != _countOfPaymentsTargetingResult || newest != _lastRecordedPayment) {
         _countOfPaymentsTargetingResult = static_cast<std::int64_t>(items.size());
+        _lastRecordedPayment = newest;
+        _lastTimePaymentTargetingResult = -1;
         for (const auto& item : items)
             _lastTimePaymentTargetingResult =
                 std::max(_lastTimePaymentTargetingResult, static_cast<double>(item.timestamp));

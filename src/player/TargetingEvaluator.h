@@ -49,10 +49,10 @@ public:
     TargetingEvaluator();
 
     /// The cached result for an equal set evaluated since the last flush, else a new evaluation.
-    bool Check(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs);
+    bool Check(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs);
     /// Evaluates without the cache. Throws std::runtime_error for a rule naming a record the
     /// content library does not have, or a version bound that is not a number.
-    bool Evaluate(const std::vector<ResponseTargeting>& targeting, const Inputs& inputs);
+    bool Evaluate(const std::vector<Shared<ResponseTargeting>>& targeting, const Inputs& inputs);
     /// Each flush of the save: forget the results.
     void ResetCache();
 
@@ -72,6 +72,7 @@ private:
     bool _canCheckTargeting = true;
     double _lastTimePaymentTargetingResult = -1;
     std::int64_t _countOfPaymentsTargetingResult = -1;
+    double _lastRecordedPayment = -1;
 };
 
 }  // namespace Quorlin::Game

@@ -131,8 +131,7 @@ TEST(AesTest, RoundTripsAndRefusesWhatItCannotDecode) {
 }
 
 TEST(CipherSettingsTest, ThePassPhraseAndSaltComeFromSettings) {
-    CipherSettings::Settings settings{{"savePassword", std::string(PassPhrase)},
-                                      {"saveSalt", ToHex(Salt)}};
+    CipherSettings::Settings settings{{"savePassword", std::string(PassPhrase)}, {"saveSalt", ToHex(Salt)}};
     std::string error;
     auto config = CipherSettings::Read(settings, &error);
     ASSERT_TRUE(config) << error;

@@ -165,6 +165,13 @@ TEST_F(KnobTest, AnAbTestIsOfferedAndEntered) {
     EXPECT_EQ(Authorize()["response"]["user"]["clientAbTesting"]["abTestingId"], 3);
 }
 
+TEST_F(KnobTest, KnobsLastAcrossARestartOfTheFixture) {
+    caller.Register();
+    server.SetError("ping", 6);
+    server.Restart();
+    EXPECT_EQ(caller.Call("ping").body["error"]["code"], 6);
+}
+
 TEST_F(KnobTest, ANewLibraryIsNamedAndServed) {
     caller.Register();
     const std::string library = R"({"version": "2", "control": {}})";
@@ -186,7 +193,28 @@ TEST_F(KnobTest, TheKnobFileIsReadWhenItChanges) {
     // A broken file changes nothing.
     std::ofstream(server.DataFolder() + "/knobs.json") << R"({"errors": )";
     EXPECT_EQ(caller.Call("ping").body["error"]["code"], 6);
-    EXPECT_THROW(server.PatchKnobs(R"({"errors": {"ping": "six"}})"), std::runtime_error);
+}
+
+TEST_F(KnobTest, MalformedPatchesAreRefusedWhole) {
+    caller.Register();
+    const char* refused[] = {
+        "[]",
+        R"({"errors": {"ping": "six"}, "clockShift": 60})",
+        R"({"redirect": "2"})",
+        R"({"hang": {"ping": true}})",
+        R"({"abTesting": [{"library": []}]})",
+        R"({"abTesting": [{"id": 1, "library": [{"name": 3}]}]})",
+        R"({"library": {"current": {"version": 2}}})",
+        R"({"actions": {"do": "admin"}})",
+        R"({"actions": [{"do": "crown"}]})",
+        R"({"actions": [{"do": "gift", "reward": {"title": "no id"}}]})",
+        R"({"clockShift": 60, "actions": [{"do": "admin"}, {"do": "admin", "account": "nobody"}]})",
+    };
+    for (const char* patch : refused) EXPECT_THROW(server.PatchKnobs(patch), std::runtime_error) << patch;
+    json answer = caller.Call("ping").body;
+    EXPECT_FALSE(answer.contains("error"));
+    EXPECT_NEAR(answer["system"]["time"].get<double>(), static_cast<double>(NowMs()), 30'000);  // no clock shift
+    EXPECT_EQ(json::parse(server.Account())["type"], "user");
 }
 
 TEST_F(KnobTest, KnobsFromTheCommandLine) {

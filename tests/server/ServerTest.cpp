@@ -111,6 +111,39 @@ TEST_F(ServerTest, AWrongSignatureIsRefused) {
     EXPECT_FALSE(json::parse(requests[1])["signed"].get<bool>());
 }
 
+TEST_F(ServerTest, CallsWithTextsThatAreNotUtf8AreRefused) {
+    caller.Register();
+    ServerCaller badLocale = caller;
+    badLocale.locale = "\xff";
+    struct Case {
+        std::string target;
+        ServerCaller::Form form;
+    };
+    const Case cases[] = {
+        {caller.Target("ping", {{"x", "\xff"}}), {}},
+        {caller.Target("stat.send", {{"sessionId", "1"}}), {{"message", "[\"\xc3\x28\"]"}}},
+        {badLocale.Target("ping", {}), {}},
+    };
+    for (const auto& test : cases) {
+        auto answer = caller.Raw(test.target, test.form);
+        EXPECT_EQ(answer.status, 400) << test.target;
+        EXPECT_EQ(answer.body["error"]["code"], 2) << test.target;
+    }
+    EXPECT_EQ(caller.Call("sync.getData", {{"sessionId", "1"}}).status, 200);
+}
+
+TEST_F(ServerTest, AllThreeAddressFormsReachTheMethod) {
+    std::string plain = caller.Target("ping", {});
+    std::string query = plain.substr(plain.find('?'));
+    for (const std::string path : {"/lumora-and/ping/", "/lumora-and/ping", "/lumora-and/9/ping"}) {
+        auto answer = caller.Raw(path + query);
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_FALSE(answer.body.contains("error")) << path;
+    }
+    EXPECT_EQ(caller.Raw("/lumora-and/a/b/ping" + query).status, 404);
+    EXPECT_EQ(caller.Raw("/lumora/ping" + query).status, 404);
+}
+
 TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     caller.Register();
     json save{{"sessionId", 3}, {"levels", {{"currentLevelOrder", 7}}}, {"type", "admin"}};
@@ -139,6 +172,16 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(stat((server.DataFolder() + "/tls/ca-key.pem").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {
+    caller.Register();
+    server.Stop();
+    const std::string file = server.DataFolder() + "/accounts.json";
+    std::ofstream(file) << "{\"accounts\": {\"cut off";
+    EXPECT_THROW(server.Restart(), std::runtime_error);
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "{\"accounts\": {\"cut off");
 }
 
 TEST_F(ServerTest, CallsOfUnknownPlayersAreRefused) {
@@ -223,6 +266,24 @@ TEST_F(ServerTest, StaticHostServesItsFoldersOnly) {
         }
     }
     EXPECT_THROW(server.PutStaticFile("../outside", "x"), std::runtime_error);
+}
+
+TEST_F(ServerTest, TheCaLastsAndABrokenCertificateIsIssuedAgain) {
+    auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    };
+    std::string ca = read(server.CaFile());
+    std::string certificate = read(server.DataFolder() + "/tls/server.pem");
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_EQ(read(server.DataFolder() + "/tls/server.pem"), certificate);
+
+    std::ofstream(server.DataFolder() + "/tls/server.pem") << "not a certificate";
+    server.Restart();
+    EXPECT_EQ(read(server.CaFile()), ca);
+    EXPECT_NE(read(server.DataFolder() + "/tls/server.pem"), certificate);
+    EXPECT_EQ(caller.Call("ping").status, 200);  // trusted through the same CA file
 }
 
 TEST_F(ServerTest, AClientWithoutTheCaRefusesTheCertificate) {

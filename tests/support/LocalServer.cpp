@@ -102,8 +102,11 @@ LocalGameServer::LocalGameServer(Options options) : _options(std::move(options))
     if (!mkdtemp(pattern.data())) throw std::runtime_error("LocalGameServer: cannot make a temporary folder");
     _dataFolder = pattern;
     _signingKey = RandomHex(KeyBytes);
-    if (_options.shippedFolder.empty() && std::filesystem::exists(LUMORA_SHIPPED_FOLDER))
-        _options.shippedFolder = LUMORA_SHIPPED_FOLDER;
+    // The build's own packed folder, else the release build's (a sanitizer build may not pack).
+    for (const char* shipped : {LUMORA_SHIPPED_FOLDER, LUMORA_RELEASE_SHIPPED_FOLDER})
+        if (_options.shippedFolder.empty() &&
+            std::filesystem::exists(std::filesystem::path(shipped) / "LibraryList.txt"))
+            _options.shippedFolder = shipped;
     Start();
 }
 
@@ -135,7 +138,7 @@ void LocalGameServer::Start() {
         auto knobs = folder / "start-knobs.json";
         std::ofstream(knobs) << _options.knobs;
         arguments.insert(arguments.end(), {"--knobs", knobs.string()});
-        _options.knobs.clear();  // a restart keeps the knobs' effects on accounts, not the patch
+        _options.knobs.clear();
     }
     arguments.insert(arguments.end(), _options.arguments.begin(), _options.arguments.end());
 
@@ -180,6 +183,8 @@ void LocalGameServer::Stop() {
 }
 
 void LocalGameServer::Restart() {
+    // The knobs live in the process; the new one starts with them (accounts are on disk).
+    if (_pid > 0) _options.knobs = Control("GET", "/control/knobs");
     Stop();
     Start();
 }

@@ -24,7 +24,7 @@ public:
         /// a folder of the server's own data folder always comes first (see ServeLibrary).
         std::vector<std::string> staticFolders;
         /// The shipped content folder; its "LibraryList.txt" gives the library addresses
-        /// "initV3" names. Empty: the build's packed folder when it exists.
+        /// "initV3" names. Empty: the build's packed folder, else the release build's, when packed.
         std::string shippedFolder;
         /// Knobs to start with: a JSON object as PatchKnobs takes it.
         std::string knobs;
@@ -51,7 +51,7 @@ public:
     /// {"host", "caFile", "signingKey", "staticHost"}: lay it over the game's settings.
     std::string ConfigJson() const;
 
-    /// Stops the server and starts it again on the same port and data folder.
+    /// Stops the server and starts it again on the same port and data folder, with the same knobs.
     void Restart();
     void Stop();
     bool Running() const { return _pid > 0; }
@@ -102,7 +102,7 @@ public:
     // What the server saw.
     /// The methods of the signed requests it answered, in order of arrival.
     std::vector<std::string> Methods() const;
-    /// Every request as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
+    /// The last 2,000 requests as JSON lines: {"method", "args": [[k, v]...], "form": {...}, "signed": bool,
     /// "time": ms, "platformId", "pid"}.
     std::vector<std::string> Requests() const;
     /// One account as JSON (platformId, userId, type, save, rewards, ab, ...); "" when unknown.

@@ -144,7 +144,7 @@ std::string Compressed(const std::string& text) { return Core::AsText(Core::Gzip
 
 }  // namespace
 
-PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check) {
+PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check, const KindPatch& patch) {
     PackedLibrary packed;
     const fs::path root = fs::path(contentFolder) / LibraryFolder;
     if (!fs::is_directory(root)) return packed;
@@ -162,7 +162,10 @@ PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& 
         throw ContentError(setFile.generic_string(), 0, "localeDefault is not one of the locales");
 
     std::vector<std::pair<std::string, FieldTree>> kinds;
-    for (const auto& file : KindFiles(root)) kinds.emplace_back(file.stem().string(), Parse(file));
+    for (const auto& file : KindFiles(root)) {
+        kinds.emplace_back(file.stem().string(), Parse(file));
+        if (patch) patch(kinds.back().first, kinds.back().second);
+    }
 
     std::optional<Texts> first;
     auto list = FieldTree::MakeMap();

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Quorlin::Core {
+class FieldTree;
+}
+
 namespace Quorlin::Game::Pack {
 
 /// Judges one language's data set as the game would; one line per fault, none when it is valid.
@@ -18,8 +22,11 @@ struct PackedLibrary {
     std::map<std::string, std::string> host;
 };
 
+/// Adjusts one record kind's tree (its file's stem, "bundle") before the sets are made.
+using KindPatch = std::function<void(const std::string& kind, Core::FieldTree& tree)>;
+
 /// Builds the library from `<content>/library`: one file per record kind, the texts of each
 /// language apart. Nothing when the folder is missing. Faults throw ContentError.
-PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check);
+PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& check, const KindPatch& patch = {});
 
 }  // namespace Quorlin::Game::Pack

@@ -21,6 +21,7 @@
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
 #include "pack/IconSet.h"
+#include "pack/LibraryBundles.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
@@ -702,8 +703,16 @@ void Run::CollectConfig() {
 }
 
 // The content library: one data set per language, the list naming them and the build's configuration.
+// Its bundle records get the files made for them (their path with the file's hash, checksum and
+// size), shipped ones with the index the game reads; so the library comes after the bundles.
 void Run::CollectLibrary() {
-    auto library = PackLibrary(_options.content, _options.libraryCheck);
+    auto bundles = BuildLibraryBundles(_options.content, _entries, _options.cache);
+    for (auto& [path, bytes] : bundles.shipped) _levelFiles[path] = std::move(bytes);
+    for (auto& [path, bytes] : bundles.host) _hostFiles[path] = std::move(bytes);
+    auto library = PackLibrary(_options.content, _options.libraryCheck,
+                               [&bundles](const std::string& kind, Core::FieldTree& tree) {
+                                   if (kind == "bundle") PatchBundleRecords(tree, bundles);
+                               });
     for (auto& [path, bytes] : library.shipped) _levelFiles[path] = std::move(bytes);
     for (auto& [path, bytes] : library.host) _hostFiles[path] = std::move(bytes);
 }
@@ -776,12 +785,12 @@ PackStats Run::Go() {
     CollectFonts();
     CollectLevels();
     CollectConfig();
-    CollectLibrary();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();
     SynthesiseSounds();
     WriteBundles();
+    CollectLibrary();
     if (!_options.checkOnly) WriteFolders();
     _cache->Prune();
     _stats.svgsRendered = _rendered;

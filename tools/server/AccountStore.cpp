@@ -170,12 +170,18 @@ std::uint32_t AccountStore::SessionId(const std::string& key) const {
 void AccountStore::Touch(const std::string& key, std::int64_t sessionId, const std::string& locale,
                          std::int64_t nowMs) {
     json& account = _data->Account(key);
-    if (sessionId > account["sessionId"].get<std::int64_t>() && sessionId <= UINT32_MAX)
+    bool changed = _data->root["last"] != key;
+    if (sessionId > account["sessionId"].get<std::int64_t>() && sessionId <= UINT32_MAX) {
         account["sessionId"] = sessionId;
-    if (!locale.empty()) account["locale"] = locale;
-    account["lastSeen"] = nowMs;
+        changed = true;
+    }
+    if (!locale.empty() && account["locale"] != locale) {
+        account["locale"] = locale;
+        changed = true;
+    }
+    account["lastSeen"] = nowMs;  // written with the next change; not worth a write of its own
     _data->root["last"] = key;
-    Save();
+    if (changed) Save();
 }
 
 std::string AccountStore::ServerCopy(const std::string& key) const {
@@ -262,30 +268,40 @@ std::string AccountStore::Transactions(const std::string& key, std::uint32_t sin
     return found.dump();
 }
 
-std::string AccountStore::Apply(const std::string& actions, std::int64_t nowMs) {
+std::string AccountStore::Resolve(const std::string& account, std::string& key) const {
+    if (account.empty()) {
+        key = _data->root["last"].get<std::string>();
+        return {};
+    }
+    key.clear();
+    for (const auto& [candidate, value] : _data->Accounts().items())
+        if (candidate == account || value["platformId"] == account) key = candidate;
+    return key.empty() ? "no account \"" + account + "\"" : "";
+}
+
+std::string AccountStore::Check(const std::string& actions, std::int64_t nowMs) const {
     json list = json::parse(actions, nullptr, false);
     if (!list.is_array()) return "actions must be a JSON array";
     for (const auto& action : list) {
         if (!action.is_object()) return "an action must be an object";
-        std::string account = action.value("account", "");
+        if (action.contains("account") && !action["account"].is_string()) return "an action's account must be a text";
         std::string key;
-        if (!account.empty()) {
-            for (const auto& [candidate, value] : _data->Accounts().items())
-                if (candidate == account || value["platformId"] == account) key = candidate;
-            if (key.empty()) return "no account \"" + account + "\"";
-        } else {
-            key = _data->root["last"].get<std::string>();
-        }
-        if (!Has(key)) {
-            json probe = NewAccount(0, "", "", nowMs, "");
-            if (auto error = RunAction(probe, action, nowMs); !error.empty()) return error;
+        if (auto error = Resolve(action.value("account", ""), key); !error.empty()) return error;
+        json probe = Has(key) ? _data->Account(key) : NewAccount(0, "", "", nowMs, "");
+        if (auto error = RunAction(probe, action, nowMs); !error.empty()) return error;
+    }
+    return {};
+}
+
+std::string AccountStore::Apply(const std::string& actions, std::int64_t nowMs) {
+    if (auto error = Check(actions, nowMs); !error.empty()) return error;
+    for (const auto& action : json::parse(actions)) {
+        std::string key;
+        Resolve(action.value("account", ""), key);
+        if (Has(key))
+            RunAction(_data->Account(key), action, nowMs);
+        else
             _data->root["pending"].push_back(action);
-            continue;
-        }
-        if (auto error = RunAction(_data->Account(key), action, nowMs); !error.empty()) {
-            Save();  // the actions before it stand
-            return error;
-        }
     }
     Save();
     return {};

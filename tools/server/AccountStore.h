@@ -59,7 +59,10 @@ public:
     /// Runs actions (a JSON array of {"do": "admin" | "type" | "gift" | "plantSave", ...}); an
     /// action whose "account" is empty goes to the account seen last, or waits for the next
     /// new account when there is none. Gives an error text, empty on success.
+    /// Nothing changes when any action is refused.
     std::string Apply(const std::string& actions, std::int64_t nowMs);
+    /// The error Apply would give, without running anything.
+    std::string Check(const std::string& actions, std::int64_t nowMs) const;
     /// The account as JSON, "" when unknown; `account` may be a key, a platform id or empty
     /// (the account seen last).
     std::string Describe(const std::string& account) const;
@@ -70,6 +73,9 @@ private:
     void Add(const std::string& platformName, const std::string& platformId, std::int64_t nowMs,
              const std::string& country);
     void Save() const;
+    /// The key of an account named by key or platform id (empty: the one seen last); an error
+    /// text when a named account does not exist.
+    std::string Resolve(const std::string& account, std::string& key) const;
 
     std::filesystem::path _file;
     std::unique_ptr<Data> _data;

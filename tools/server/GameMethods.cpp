@@ -80,8 +80,9 @@ std::optional<std::vector<int>> IntegerList(const std::string* text) {
 }
 
 /// The shipped library's address for a locale, from the shipped "LibraryList.txt": the
-/// locale's entry, else that of `localeDefault`, else the first one.
-std::string ShippedLibraryUrl(const std::filesystem::path& shipped, const std::string& locale) {
+/// locale's entry, else that of `localeDefault`, else the first one. A list that cannot be read
+/// names none.
+std::string ShippedLibraryUrl(const std::filesystem::path& shipped, const std::string& locale) try {
     auto text = AtomicFile::Read(shipped / LibraryListFile);
     if (!text) return {};
     json list = json::parse(*text, nullptr, false);
@@ -98,10 +99,12 @@ std::string ShippedLibraryUrl(const std::filesystem::path& shipped, const std::s
     if (url.empty() && response.is_object()) url = urlOf(Lower(response.value("localeDefault", "")));
     if (url.empty() && !files.empty() && files[0].is_object()) url = files[0].value("fileName", "");
     return url;
+} catch (const json::exception&) {
+    return {};
 }
 
 /// The shipped locales, for "localeAvailable".
-json ShippedLocales(const std::filesystem::path& shipped) {
+json ShippedLocales(const std::filesystem::path& shipped) try {
     json locales = json::array();
     auto text = AtomicFile::Read(shipped / LibraryListFile);
     json list = text ? json::parse(*text, nullptr, false) : json();
@@ -109,6 +112,8 @@ json ShippedLocales(const std::filesystem::path& shipped) {
     for (const auto& entry : list["response"].value("files", json::array()))
         if (entry.is_object()) locales.push_back(entry.value("locale", ""));
     return locales;
+} catch (const json::exception&) {
+    return json::array();
 }
 
 json LibraryEntries(const Call& call, const Knobs& knobs, const ServerSettings& settings) {

@@ -4,9 +4,11 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 
@@ -42,12 +44,13 @@ constexpr const char* RedirectPid = "2";
 constexpr std::size_t TokenBytes = 16;
 constexpr std::size_t Workers = 32;
 constexpr std::size_t MaxPayload = 64u << 20;
-constexpr std::size_t MaxLoggedRequests = 10000;
-constexpr std::size_t MaxLoggedValue = 256u << 10;
+constexpr std::size_t MaxLoggedRequests = 2000;
+constexpr std::size_t MaxLoggedValue = 64u << 10;
+constexpr std::size_t StaticChunk = 64u << 10;
 constexpr int KeepAliveSeconds = 2;
 /// A held answer is released after this long whatever the knob says, so no worker is lost.
 constexpr auto MaxHold = std::chrono::minutes(5);
-constexpr int HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
+constexpr int HttpNoContent = 204, HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
 
 std::int64_t WallMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -103,6 +106,40 @@ std::map<std::string, std::string> FormOf(const httplib::Request& request) {
     return form;
 }
 
+/// Whether a text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        std::uint32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 0x2) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+/// Every text of a call goes into JSON (answers, the log, the account file), so all must be UTF-8.
+bool AllUtf8(const Call& call) {
+    if (!IsUtf8(call.method) || !IsUtf8(call.project) || !IsUtf8(call.pid) || !IsUtf8(call.query.authvars))
+        return false;
+    for (const auto& [name, value] : call.query.args)
+        if (!IsUtf8(name) || !IsUtf8(value)) return false;
+    for (const auto& [name, value] : call.form)
+        if (!IsUtf8(name) || !IsUtf8(value)) return false;
+    return true;
+}
+
 std::string ContentType(const std::filesystem::path& file) {
     auto extension = file.extension().string();
     if (extension == ".json") return JsonType;
@@ -140,7 +177,11 @@ struct GameServer::Impl {
     std::int64_t Now() const { return WallMs() + knobs.ClockShiftSeconds() * 1000; }
 
     // Knobs -----------------------------------------------------------------------------------
+    /// A patch is taken whole or not at all: its actions are checked before the knobs change.
     std::string PatchLocked(const std::string& patch) {
+        json parsed = json::parse(patch, nullptr, false);
+        if (parsed.is_object() && parsed.contains("actions"))
+            if (auto error = accounts.Check(parsed["actions"].dump(), Now()); !error.empty()) return error;
         std::string actions, error;
         if (!knobs.Patch(patch, &actions, &error)) return error;
         if (!actions.empty()) error = accounts.Apply(actions, Now());
@@ -164,7 +205,9 @@ struct GameServer::Impl {
 
     // Envelope --------------------------------------------------------------------------------
     json System(const std::string& pid, Clock::time_point started) const {
-        int number = std::atoi(pid.empty() ? GameMethods::DefaultPid : pid.c_str());
+        std::string_view text = pid.empty() ? std::string_view(GameMethods::DefaultPid) : std::string_view(pid);
+        int number = 0;  // a process id that is not a number reads as 0
+        std::from_chars(text.data(), text.data() + text.size(), number);
         double generation = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         return {{"host", Host()}, {"pid", number}, {"time", Now()}, {"generation", generation}, {"origin", ""}};
     }
@@ -247,14 +290,17 @@ struct GameServer::Impl {
         if (parts.size() == 3) call.pid = parts[1];
         std::string fault;
         auto parsed = RequestSigner::Parse(query, &fault);
-        if (!parsed) {
-            SendError(response, HttpBadRequest, ServerError::BadSignature, "Invalid request: " + fault, call.pid,
-                      started);
-            return std::nullopt;
+        if (parsed) {
+            call.query = std::move(*parsed);
+            call.form = FormOf(request);
+            if (AllUtf8(call)) return call;
+            fault = "a text that is not UTF-8";
+            call.pid.clear();
         }
-        call.query = std::move(*parsed);
-        call.form = FormOf(request);
-        return call;
+        std::lock_guard lock(mutex);  // the answer reads the clock knob
+        SendError(response, HttpBadRequest, ServerError::BadSignature,
+                  "Invalid request: " + (IsUtf8(fault) ? fault : "unreadable"), call.pid, started);
+        return std::nullopt;
     }
 
     void HandleGame(const httplib::Request& request, httplib::Response& response, std::string_view path,
@@ -313,12 +359,22 @@ struct GameServer::Impl {
             response.set_content("refused: " + found.reason, "text/plain");
             return;
         }
-        auto contents = found.verdict == StaticPath::Verdict::Found ? AtomicFile::Read(found.file) : std::nullopt;
-        if (!contents) {
+        std::error_code error;
+        auto size = found.verdict == StaticPath::Verdict::Found ? std::filesystem::file_size(found.file, error) : 0;
+        auto file = std::make_shared<std::ifstream>(found.file, std::ios::binary);
+        if (found.verdict != StaticPath::Verdict::Found || error || !*file) {
             response.status = HttpNotFound;
             return;
         }
-        response.set_content(std::move(*contents), ContentType(found.file));
+        // Streamed in pieces: bundles run to megabytes, and the game fetches many at once.
+        response.set_content_provider(
+            size, ContentType(found.file), [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::array<char, StaticChunk> chunk{};
+                file->seekg(static_cast<std::streamoff>(offset));
+                file->read(chunk.data(), static_cast<std::streamsize>(std::min(length, chunk.size())));
+                auto got = file->gcount();
+                return got > 0 && sink.write(chunk.data(), static_cast<std::size_t>(got));
+            });
     }
 
     // Control ---------------------------------------------------------------------------------
@@ -410,6 +466,10 @@ struct GameServer::Impl {
         if (path.starts_with(ControlPrefix))
             return HandleControl(request, response, std::string(path.substr(std::string_view(ControlPrefix).size())));
         if (path == "/market") return response.set_content("The store page of the game.", "text/plain");
+        if (path == "/online") {
+            response.status = HttpNoContent;  // the game's online check: any answer means online
+            return;
+        }
         HandleGame(request, response, path, query);
     }
 };

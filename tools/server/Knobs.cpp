@@ -40,6 +40,23 @@ bool ObjectOfNumbers(const json& knobs, const char* key, bool integers, std::str
     return true;
 }
 
+bool ValidAbItem(const json& item, std::string* error) {
+    if (!item.is_object() || !item.value("id", json()).is_number_integer())
+        return Fault(error, "every A/B item needs an integer \"id\"");
+    if (item.contains("track") && !item["track"].is_string()) return Fault(error, "an A/B \"track\" must be a text");
+    if (item.contains("available") && !item["available"].is_boolean())
+        return Fault(error, "an A/B \"available\" must be true or false");
+    for (const char* list : {"library", "targeting", "exitTargeting"})
+        if (item.contains(list) && !item[list].is_array())
+            return Fault(error, std::string("an A/B \"") + list + "\" must be an array");
+    for (const auto& variant : item.value("library", json::array())) {
+        if (!variant.is_object()) return Fault(error, "an A/B library variant must be an object");
+        for (const auto& [field, value] : variant.items())
+            if (!value.is_string()) return Fault(error, "an A/B library variant's \"" + field + "\" must be a text");
+    }
+    return true;
+}
+
 /// Checks the types of the knobs the server reads, so that no answer can trip over them.
 bool Valid(const json& knobs, std::string* error) {
     if (!ObjectOfNumbers(knobs, "errors", true, error) || !ObjectOfNumbers(knobs, "hang", false, error)) return false;
@@ -61,8 +78,7 @@ bool Valid(const json& knobs, std::string* error) {
     if (auto tests = knobs.find("abTesting"); tests != knobs.end()) {
         if (!tests->is_array()) return Fault(error, "\"abTesting\" must be an array");
         for (const auto& item : *tests)
-            if (!item.is_object() || !item.value("id", json()).is_number_integer())
-                return Fault(error, "every A/B item needs an integer \"id\"");
+            if (!ValidAbItem(item, error)) return false;
     }
     if (auto library = knobs.find("library"); library != knobs.end()) {
         if (!library->is_object()) return Fault(error, "\"library\" must be an object");

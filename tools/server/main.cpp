@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -92,6 +93,17 @@ void ReadGameConfig(const std::string& path, ServerSettings& settings, bool port
     if (!portGiven && host.rfind(':') != std::string::npos) settings.port = std::stoi(host.substr(host.rfind(':') + 1));
 }
 
+/// Sends this process SIGTERM once its parent is gone (it is then adopted by another), so a
+/// test that crashes leaves no server behind.
+void WatchParent() {
+    constexpr auto Poll = std::chrono::milliseconds(200);
+    pid_t parent = getppid();
+    std::thread([parent, Poll] {
+        while (getppid() == parent) std::this_thread::sleep_for(Poll);
+        kill(getpid(), SIGTERM);
+    }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +135,8 @@ int main(int argc, char** argv) {
     cli.add_option("--ab-test", knobs.abTest, "An A/B test item (JSON file) offered in the init answer");
     cli.add_option("--library", knobs.library, "A library file to serve as the current and main library");
     cli.add_option("--library-version", knobs.libraryVersion, "The version of --library")->capture_default_str();
+    bool exitWithParent = false;
+    cli.add_flag("--exit-with-parent", exitWithParent, "Stop when the program that started the server ends");
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -160,6 +174,7 @@ int main(int argc, char** argv) {
             sigwait(&signals, &signal);
             server.Stop();
         });
+        if (exitWithParent) WatchParent();
         server.Run();
         kill(getpid(), SIGTERM);  // wakes the stopper when the listener ended on its own
         stopper.join();

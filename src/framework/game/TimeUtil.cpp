@@ -20,9 +20,8 @@ std::optional<Core::Utils::TimeUtil::Time> LoadedSuffixes() {
 
 }  // namespace
 
-// TODO(player): set timeHack to PlayerData.timeHack of the loaded save document (none without a player).
 // TODO(library): set timeSuffixes to LocaleLibrary's Locale.shared.time (none before the texts load).
-// TODO(net): set sendPing to PingRequest.Send, answering isSuccess and system.time.
+// sendPing is set by the game's request controller when it starts (it sends "ping").
 // TODO(app): set isConnectionAvailable to InternetChecker::IsConnectionAvailable once it exists.
 TimeUtilPorts& TimeUtilPorts::Current() {
     static TimeUtilPorts ports;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
     template <class T>
     std::string GetJson() const {
         if (!_jsonData.empty()) return _jsonData;
-        if (!dynamic_cast<const T*>(this)) return WrongClass(typeid(T).name());
+        if constexpr (!std::is_base_of_v<T, GameEventData>)
+            if (!dynamic_cast<const T*>(static_cast<const EventData*>(this))) return WrongClass(typeid(T).name());
         return MakeJson();
     }
 

@@ -278,6 +278,8 @@ Core::Shared<Core::Object> AssetFactory::LoadNamed(AssetKind kind, const std::st
     }
     const char* folder = DataFolderOf(kind);
     auto path = _bundle->Resolve(name, folder ? folder : "");
+    // A name given with folders or an extension of the original art still finds its entry.
+    if (!path && objectName != name) path = _bundle->Resolve(objectName, folder ? folder : "");
     if (!path) return {};
     auto bytes = _bundle->ReadBytes(*path, error);
     if (!bytes) {

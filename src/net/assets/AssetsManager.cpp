@@ -8,7 +8,6 @@
 #include "framework/Juggler.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
-#include "library/LibraryPorts.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
 #include "library/core/ControlClient.h"
@@ -24,6 +23,7 @@
 #include "net/assets/BundleWebRequest.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/PlayerChapterSource.h"
 #include "net/assets/WebAssetBundleLoader.h"
 
 namespace Quorlin::Game {
@@ -38,7 +38,7 @@ Core::Ref<AssetsManager>& InstanceSlot() {
 }
 
 Core::Shared<IAssetsChapterSource>& SourceSlot() {
-    static Core::Shared<IAssetsChapterSource> source;
+    static Core::Shared<IAssetsChapterSource> source = Core::MakeShared<PlayerChapterSource>();
     return source;
 }
 
@@ -68,7 +68,9 @@ Core::Shared<AssetsManager> AssetsManager::Create() {
 
 Core::Ref<AssetsManager> AssetsManager::Instance() { return InstanceSlot(); }
 
-void AssetsManager::SetChapterSource(Core::Shared<IAssetsChapterSource> source) { SourceSlot() = std::move(source); }
+void AssetsManager::SetChapterSource(Core::Shared<IAssetsChapterSource> source) {
+    SourceSlot() = source ? std::move(source) : Core::MakeShared<PlayerChapterSource>();
+}
 
 void AssetsManager::Init() {
     DownloadIsPaused = true;
@@ -92,11 +94,7 @@ void AssetsManager::Clear() {
     DownloadIsPaused = true;
 }
 
-int AssetsManager::CurrentChapterOrder() const {
-    if (_chapterSource) return _chapterSource->CurrentChapterOrder();
-    auto progress = LibraryPorts::Get().PlayerProgress();
-    return progress ? progress->currentChapterOrder : -1;
-}
+int AssetsManager::CurrentChapterOrder() const { return _chapterSource ? _chapterSource->CurrentChapterOrder() : -1; }
 
 void AssetsManager::CheckAssetsForUpdate() {
     auto control = Control();

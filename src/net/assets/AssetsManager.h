@@ -33,7 +33,7 @@ public:
     /// Makes the manager (paused), sets the cache expiry and subscribes; it becomes the Instance.
     static Core::Shared<AssetsManager> Create();
     static Core::Ref<AssetsManager> Instance();
-    /// The story source the next Create subscribes to (the player's quest controller).
+    /// The story source the next Create subscribes to; none puts the player's quest controller back.
     static void SetChapterSource(Core::Shared<IAssetsChapterSource> source);
 
     /// A download starts (record and request both empty for a level file).

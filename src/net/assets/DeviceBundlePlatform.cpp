@@ -22,6 +22,8 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
+Stage::BundleCache& DeviceBundlePlatform::Cache() { return _cache ? *_cache : Device::BundleDownload::Cache(); }
+
 void DeviceBundlePlatform::SetShippedFolder(std::string folder) { ShippedFolderSlot() = std::move(folder); }
 
 std::string DeviceBundlePlatform::ShippedFolder() { return ShippedFolderSlot(); }
@@ -49,37 +51,38 @@ void DeviceBundlePlatform::StartDownload(const Download& download, const Core::S
     Device::BundleDownload::Request call{download.url, download.name, download.version, download.crc, download.open};
     Core::Ref<BundleWebRequest> watched(request);
     auto handle = Device::BundleDownload::Start(
-        std::move(call), Device::BundleDownload::Done::Unowned(
-                             [watched, done](Core::Shared<Stage::Bundle> bundle, const std::string& error) {
-                                 auto alive = watched.Lock();
-                                 if (alive) {
-                                     if (alive->IsAborted()) return;
-                                     alive->MarkDone();
-                                 }
-                                 done(std::move(bundle), error);
-                             }));
+        Cache(), std::move(call),
+        Device::BundleDownload::Done::Unowned(
+            [watched, done](Core::Shared<Stage::Bundle> bundle, const std::string& error) {
+                auto alive = watched.Lock();
+                if (alive) {
+                    if (alive->IsAborted()) return;
+                    alive->MarkDone();
+                }
+                done(std::move(bundle), error);
+            }));
     request->SetHandle(handle);
 }
 
 std::vector<std::uint32_t> DeviceBundlePlatform::CachedVersions(const std::string& name) {
     std::vector<std::uint32_t> versions;
     if (!Stage::BundleCache::IsValidName(name)) return versions;
-    for (const auto& entry : Device::BundleDownload::Cache().Versions(name)) versions.push_back(entry.version);
+    for (const auto& entry : Cache().Versions(name)) versions.push_back(entry.version);
     return versions;
 }
 
 bool DeviceBundlePlatform::ClearCachedVersions(const std::string& name) {
     if (!Stage::BundleCache::IsValidName(name)) return false;
-    Device::BundleDownload::Cache().ClearAll(name);
+    Cache().ClearAll(name);
     return true;
 }
 
-std::string DeviceBundlePlatform::CacheFolder() { return Device::BundleDownload::Cache().Root(); }
+std::string DeviceBundlePlatform::CacheFolder() { return Cache().Root(); }
 
 void DeviceBundlePlatform::SetCacheExpiry(std::int64_t seconds) {
     _expirySeconds = seconds;
     if (seconds <= 0) return;
-    Device::BundleDownload::Cache().RemoveExpired(Stage::Time::UtcMilliseconds(), seconds * kMillisecondsPerSecond);
+    Cache().RemoveExpired(Stage::Time::UtcMilliseconds(), seconds * kMillisecondsPerSecond);
 }
 
 }  // namespace Quorlin::Game

@@ -4,12 +4,18 @@
 
 #include "net/assets/BundlePlatform.h"
 
+namespace Quorlin::Stage {
+class BundleCache;
+}
+
 namespace Quorlin::Game {
 
 /// The machine's own bundle platform: shipped files from a folder on disk, and the bundle cache
 /// of the data folder with its downloads (device/BundleDownload.h).
 class DeviceBundlePlatform : public BundlePlatform {
 public:
+    /// Over the cache of the data folder, or over `cache` (which must outlive the platform).
+    explicit DeviceBundlePlatform(Stage::BundleCache* cache = nullptr) : _cache(cache) {}
     /// The folder of shipped files (the app's content folder).
     static void SetShippedFolder(std::string folder);
 
@@ -25,6 +31,9 @@ public:
     std::int64_t CacheExpiry() override { return _expirySeconds; }
 
 private:
+    Stage::BundleCache& Cache();
+
+    Stage::BundleCache* _cache;
     std::int64_t _expirySeconds = 0;
 };
 

@@ -1,44 +1,13 @@
 #include "net/assets/LocalAssetBundleLoader.h"
 
-#include <vector>
-
 #include "framework/Debug.h"
+#include "net/assets/BundleNames.h"
 #include "net/assets/BundlePlatform.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {
-namespace {
-
-constexpr const char* kShippedPrefix = "bundles_";
-
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        if (at == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-}  // namespace
-
 std::string LocalAssetBundleLoader::GetLocalName(const std::string& bundleFilePath) {
-    std::string flat = bundleFilePath;
-    for (auto& c : flat)
-        if (c == '/') c = '_';
-    auto parts = SplitKeepingEmpty(flat, '-');
-    if (parts.size() >= 2) parts.pop_back();
-    std::string joined;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) joined += '-';
-        joined += parts[i];
-    }
-    return kShippedPrefix + joined;
+    return BundleNames::ShippedName(bundleFilePath);
 }
 
 Core::Shared<LocalAssetBundleLoader> LocalAssetBundleLoader::Create(const std::string& bundleFilePath) {

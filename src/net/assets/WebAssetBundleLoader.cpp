@@ -10,6 +10,24 @@
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {
+namespace {
+
+/// The file's CRC-32: the record's, or read from the file's text when the record was never
+/// loaded into a library (a downloaded data set checks its bundles before it is applied).
+std::uint32_t ChecksumOf(BundleLibItem& item) {
+    if (item.crc != 0) return item.crc;
+    const auto& text = item.bundleFile().crc;
+    if (text.empty() || text == BundleLibItem::UNDEFINED_CRC) return 0;
+    try {
+        std::size_t used = 0;
+        auto value = std::stoul(text, &used, 16);
+        return used == text.size() ? static_cast<std::uint32_t>(value) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
 
 WebAssetBundleLoader::WebAssetBundleLoader(Core::Shared<BundleLibItem> bundleLibItem)
     : _bundleLibItem(std::move(bundleLibItem)) {
@@ -42,11 +60,11 @@ void WebAssetBundleLoader::ProcessRequest(bool needGetContent) {
     };
     if (needGetContent) {
         WebAssetBundleLoadingManager::AddRequestWithContent(
-            url, _bundleLibItem->id, file.version, _bundleLibItem->crc,
+            url, _bundleLibItem->id, file.version, ChecksumOf(*_bundleLibItem),
             WebAssetBundleLoadingManager::LoadDone(this, &WebAssetBundleLoader::OnLoaded), onStart, isWanted);
     } else {
         WebAssetBundleLoadingManager::AddRequestWithoutContent(
-            url, _bundleLibItem->id, file.version, _bundleLibItem->crc,
+            url, _bundleLibItem->id, file.version, ChecksumOf(*_bundleLibItem),
             WebAssetBundleLoadingManager::DownloadDone(this, &WebAssetBundleLoader::OnDownloaded), onStart, isWanted);
     }
 }

@@ -36,6 +36,19 @@ struct GameData {
     void Bind(Core::Fields& fields) { FIELDS(fields, apiUrl, staticUrl, pid, userId, authvars); }
 };
 
+/// The hosting page of a web build; nothing on this platform fills or reads it.
+struct CanvasWindowData {
+    struct CanvasSize {
+        int width = 0;
+        int height = 0;
+        void Bind(Core::Fields& fields) { FIELDS(fields, width, height); }
+    };
+    CanvasSize canvasSize;
+    GameData game;
+
+    void Bind(Core::Fields& fields) { FIELDS(fields, canvasSize, game); }
+};
+
 /// The answer of "initV3".
 struct InitConnectionResponse {
     GameData game;

@@ -54,9 +54,9 @@ ESocialService SocialLoginHelper::LoggedService() {
     return ESocialService::None;
 }
 
-void SocialLoginHelper::Init() {
+void SocialLoginHelper::Init(bool facebookEnabled) {
     _availablePlatforms.clear();
-    if (Facebook()) _availablePlatforms.push_back(ESocialService::Facebook);
+    if (facebookEnabled) _availablePlatforms.push_back(ESocialService::Facebook);
 }
 
 void SocialLoginHelper::InitSocialServices(Core::Callback<void()> onDone) {

@@ -27,7 +27,8 @@ public:
     static bool IsLoggedIn() { return LoggedService() != ESocialService::None; }
 
     /// A new list: Facebook when its buttons are enabled.
-    static void Init();
+    static void Init() { Init(Facebook()); }
+    static void Init(bool facebookEnabled);
     /// Initialises every listed service side by side; `onDone` when all have reported.
     static void InitSocialServices(Core::Callback<void()> onDone);
     static void Login(Core::Callback<void(bool)> onDone);

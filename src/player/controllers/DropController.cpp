@@ -106,7 +106,7 @@ std::int32_t DropController::ApplyAnimatedDrop(const Drops& drops) {
     // Earlier flights land first, so their parts are applied before this grant.
     if (auto flights = PlayerPorts::RewardFlights) flights->CompleteRunningFlights();
     ApplyRealDrops(drops, true, true);
-    return _transactions.Open(drops.Clone())->ID();
+    return _transactions.Open(drops.Clone())->Id();
 }
 
 void DropController::ApplyDropPart(const DropItem& part, std::int32_t transactionId) {

@@ -20,7 +20,7 @@ class DropTransaction : public Core::Object {
 public:
     DropTransaction(std::int32_t id, Drops drops) : _id(id), _drops(std::move(drops)) {}
 
-    std::int32_t ID() const { return _id; }
+    std::int32_t Id() const { return _id; }
     const Drops& GetDrops() const { return _drops; }
     void DeductPart(const DropItem& part) { _drops.SubstractDropPart(part); }
     /// Every counted part has landed: money, boosts and lives are down to 0. Skins and infinite
@@ -71,7 +71,7 @@ private:
     Ref<DecorController> _decorController;
     Ref<BoostsController> _boostsController;
     Ref<NpcController> _npcController;
-    TransactionList<DropTransaction> _transactions;
+    TransactionList<DropTransaction, &DropTransaction::Id> _transactions;
 };
 
 }  // namespace Quorlin::Game

@@ -199,10 +199,14 @@ void LiveController::CatchUp(CatchUpKind kind) {
             case CatchUpKind::Resume:
                 ChangeLiveDatas(added, false);
                 break;
-            case CatchUpKind::Timer:
+            case CatchUpKind::Timer: {
+                // Only what was really given is reported: nothing is added while lives are infinite.
+                const std::int32_t before = lives.count;
                 ChangeLiveDatas(added, false);
-                if (added > 0) LogLivesChange(GamePlaceTag::LivesRestoreOnline, RewardType, added);
+                if (lives.count > before)
+                    LogLivesChange(GamePlaceTag::LivesRestoreOnline, RewardType, lives.count - before);
                 break;
+            }
         }
     }
     if (kind != CatchUpKind::Timer && (IsInfinite() || lives.count < lives.maxCount) && !_isTimerActive)

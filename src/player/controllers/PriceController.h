@@ -66,7 +66,7 @@ public:
 private:
     Ref<MoneyController> _moneyController;
     Ref<LiveController> _livesController;
-    TransactionList<PriceTransaction> _transactions;
+    TransactionList<PriceTransaction, &PriceTransaction::ID> _transactions;
 };
 
 }  // namespace Quorlin::Game

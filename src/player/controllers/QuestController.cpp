@@ -135,7 +135,9 @@ QuestController::QuestItemPair QuestController::FindQuest(int questId) const {
     return {};
 }
 
-QuestController::QuestItemPair QuestController::FindQuest(const QuestLibItem& quest) const { return FindQuest(quest.id); }
+QuestController::QuestItemPair QuestController::FindQuest(const QuestLibItem& quest) const {
+    return FindQuest(quest.id);
+}
 
 QuestController::QuestItemPair QuestController::RequireCurrent(int questId, const char* message) const {
     auto pair = FindQuest(questId);
@@ -153,14 +155,16 @@ bool QuestController::NeedPayForQuest(const QuestLibItem& quest) const {
 void QuestController::SetQuestState(const QuestLibItem& quest, QuestState state, std::function<void()> onDone) {
     auto pair = FindQuest(quest.id);
     if (pair.IsEmpty()) {
-        Core::Debug::LogErrorFormat("QuestController -> SetQuestState: CurrentQuests = {0}", Data().currentQuests.size());
+        Core::Debug::LogErrorFormat("QuestController -> SetQuestState: CurrentQuests = {0}",
+                                    Data().currentQuests.size());
         throw std::runtime_error(
             Core::Format("QuestController -> SetQuestState: quest id:{0} not found in current!", quest.id));
     }
     auto& item = *pair.QuestDataItem;
     if (static_cast<int>(state) < static_cast<int>(item.state))
         Core::Debug::LogErrorFormat(
-            "QuestController -> SetQuestState: can't decrease quest state! Quest id: {0} prev state: {1} new state: {2}",
+            "QuestController -> SetQuestState: can't decrease quest state! Quest id: {0} prev state: {1} new state: "
+            "{2}",
             quest.id, static_cast<int>(item.state), static_cast<int>(state));
     else
         item.state = state;
@@ -217,8 +221,8 @@ void QuestController::Init() {
     std::vector<Core::PriorityOrderingAlgorithm::Item> pairs;
     for (const auto& chapter : chapters->EnumerateItems()) pairs.emplace_back(chapter->id, chapter->priority);
     auto questData = _questData;
-    _priorityOrderingAlgorithm = std::make_unique<Core::PriorityOrderingAlgorithm>(
-        std::move(pairs), [questData](int id) {
+    _priorityOrderingAlgorithm =
+        std::make_unique<Core::PriorityOrderingAlgorithm>(std::move(pairs), [questData](int id) {
             const auto& completed = questData->completedChapters;
             return std::ranges::find(completed, id) != completed.end();
         });
@@ -239,8 +243,8 @@ void QuestController::FindCurrentChapter() {
     }
     _currentChapterOrder = data.currentChapterOrder;
     auto chapters = Chapters();
-    _currentChapter =
-        data.currentChapterId > 0 ? chapters->GetItem(data.currentChapterId) : chapters->GetByOrder(data.currentChapterOrder);
+    _currentChapter = data.currentChapterId > 0 ? chapters->GetItem(data.currentChapterId)
+                                                : chapters->GetByOrder(data.currentChapterOrder);
     if (!_currentChapter)
         throw std::runtime_error(
             Core::Format("QuestController -> Chapter not found by order:{0}", data.currentChapterOrder));
@@ -266,9 +270,11 @@ void QuestController::ProcessCurrentChapter(bool startUp, Announcements* collect
         auto range = RangeRecord(rangeId);
         if (!range) continue;
         const int count = static_cast<int>(range->Quests().size());
-        const bool open = std::ranges::any_of(range->Quests(), [&](const auto& entry) { return !isCompleted(entry.questId); });
+        const bool open =
+            std::ranges::any_of(range->Quests(), [&](const auto& entry) { return !isCompleted(entry.questId); });
         if (open) {
-            if (!_currentRange && (data.currentQuests.empty() || range->CheckContainsQuest(data.currentQuests.front()->id)))
+            if (!_currentRange &&
+                (data.currentQuests.empty() || range->CheckContainsQuest(data.currentQuests.front()->id)))
                 _currentRange = range;
         } else {
             _currentChapterCompletedQuestCount += count;

@@ -86,8 +86,8 @@ public:
 
     // Completion: quests, ranges, chapters.
     void AddCompletedQuest(const Shared<QuestLibItem>& quest);
-    std::vector<Shared<QuestLibItem>> GetActiveQuestsInRange(const QuestRangeLibItem& range,
-                                                             const std::vector<Shared<QuestLibItem>>& extraCompleted) const;
+    std::vector<Shared<QuestLibItem>> GetActiveQuestsInRange(
+        const QuestRangeLibItem& range, const std::vector<Shared<QuestLibItem>>& extraCompleted) const;
     void AddCompletedRange(const Shared<QuestRangeLibItem>& range, Announcements* collector,
                            std::optional<ChapterStep>& chapterStep);
     Shared<QuestRangeLibItem> FindNextRangeInCurrentChapter(int rangeId) const;
@@ -122,7 +122,8 @@ private:
     void ProcessCurrentChapter(bool startUp, Announcements* collector);
     void RepairNpcSkins();
     void Announce(int questId, Announcements* collector);
-    void MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, std::optional<ChapterStep>& chapterStep);
+    void MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, int npcId,
+                              std::optional<ChapterStep>& chapterStep);
     void RunRewardSequence(std::optional<Drops> rangeReward, std::optional<Drops> chapterReward,
                            std::string chapterTitle, ChapterStep chapterStep, Announcements announcements);
     void PreloadQuest(const Shared<QuestLibItem>& quest);

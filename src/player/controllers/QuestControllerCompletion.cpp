@@ -82,7 +82,8 @@ bool LastQuestCompleted(const QuestRangeLibItem& range, const std::vector<int>& 
 
 void QuestController::AddCompletedQuest(const Shared<QuestLibItem>& quest) {
     auto processedRange = _currentRange;
-    auto pair = RequireCurrent(quest->id, "QuestController -> AddCompletedQuest:  quest id:{0} not found in current quests!");
+    auto pair =
+        RequireCurrent(quest->id, "QuestController -> AddCompletedQuest:  quest id:{0} not found in current quests!");
     auto& data = Data();
     std::erase(data.currentQuests, pair.QuestDataItem);
     data.completedQuests.push_back(pair.QuestDataItem);
@@ -127,8 +128,8 @@ void QuestController::AddCompletedQuest(const Shared<QuestLibItem>& quest) {
 
     if (rangeReward) rangeReward->ApplyRealDrops(true, true);
     if (chapterReward) chapterReward->ApplyRealDrops(true, true);
-    RunRewardSequence(std::move(rangeReward), std::move(chapterReward), std::move(chapterTitle), std::move(*chapterStep),
-                      std::move(announcements));
+    RunRewardSequence(std::move(rangeReward), std::move(chapterReward), std::move(chapterTitle),
+                      std::move(*chapterStep), std::move(announcements));
 }
 
 void QuestController::RunRewardSequence(std::optional<Drops> rangeReward, std::optional<Drops> chapterReward,
@@ -136,11 +137,11 @@ void QuestController::RunRewardSequence(std::optional<Drops> rangeReward, std::o
                                         Announcements announcements) {
     // Nobody holds the process: it owns itself while it runs, and this controller owns its steps.
     auto sequence = MakeShared<Core::SerialProcess>(false, "QuestRewards");
-    sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, rangeReward](Core::ProcessDone done) {
-        TryShowReward(rangeReward, {}, [done] { done(); });
-    }));
+    sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+        this, [this, rangeReward](Core::ProcessDone done) { TryShowReward(rangeReward, {}, [done] { done(); }); }));
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
-        Stage::Tween::DelayedCall(this, kBetweenRewardsSeconds, [done] { done(); }, true);
+        Stage::Tween::DelayedCall(
+            this, kBetweenRewardsSeconds, [done] { done(); }, true);
     }));
     sequence->AddAsyncAction(
         Core::Callback<void(Core::ProcessDone)>(this, [this, chapterReward, chapterTitle](Core::ProcessDone done) {
@@ -187,7 +188,8 @@ Shared<QuestRangeLibItem> QuestController::FindNextRangeInCurrentChapter(int ran
     }();
     // An earlier range left unfinished comes first.
     for (int i = 0; i < position; ++i)
-        if (auto range = RangeRecord(ranges[static_cast<std::size_t>(i)]); range && !LastQuestCompleted(*range, completed))
+        if (auto range = RangeRecord(ranges[static_cast<std::size_t>(i)]);
+            range && !LastQuestCompleted(*range, completed))
             return range;
     for (int i = position + 1; i < static_cast<int>(ranges.size()); ++i) {
         auto range = RangeRecord(ranges[static_cast<std::size_t>(i)]);
@@ -208,14 +210,15 @@ void QuestController::AddCompletedChapter(Announcements* collector, std::optiona
     auto completed = _currentChapter;
     if (completed) Data().completedChapters.push_back(completed->id);
     ProcessGetNewChapter(collector);
-    if (auto player = Player::Instance()) player->CurrentNpcId = _currentChapter ? _currentChapter->npc : 0;
-    MakeAfterChapterStep(completed, chapterStep);
+    const int npcId = _currentChapter ? _currentChapter->npc : 0;
+    if (auto player = Player::Instance()) player->CurrentNpcId = npcId;
+    MakeAfterChapterStep(completed, npcId, chapterStep);
 }
 
-void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed,
+void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, int npcId,
                                            std::optional<ChapterStep>& chapterStep) {
     Ref<QuestController> self(this);
-    chapterStep = [self, completed](std::function<void()> onDone) {
+    chapterStep = [self, completed, npcId](std::function<void()> onDone) {
         if (!self) return;
         self->OnChapterComplete.Raise(completed);
         auto screens = PlayerPorts::Screens;
@@ -228,8 +231,6 @@ void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& co
             return;
         }
         screens->SetSelectedSceneType(kLocationSceneType);
-        auto player = Player::Instance();
-        const int npcId = player ? player->CurrentNpcId : 0;
         auto client = Client();
         if (client && client->locationsEnabled)
             screens->SwitchToLocationScreen(npcId, shown);
@@ -247,8 +248,8 @@ void QuestController::ProcessGetNewChapter(Announcements* collector) {
 void QuestController::GetNextChapter() {
     if (!HasActiveQuestChapter()) return;
     ++_currentChapterOrder;
-    auto id = _priorityOrderingAlgorithm->GetByOrder(_currentChapterOrder,
-                                                     _currentChapter ? std::optional<int>(_currentChapter->id) : std::nullopt);
+    auto id = _priorityOrderingAlgorithm->GetByOrder(
+        _currentChapterOrder, _currentChapter ? std::optional<int>(_currentChapter->id) : std::nullopt);
     // No chapter at that position: the current chapter stays, rather than one looked up by a
     // position taken for an id.
     if (!id) return;
@@ -263,8 +264,8 @@ void QuestController::GetNextChapter() {
 
 Shared<QuestChapterLibItem> QuestController::FindNextChapter() const {
     if (!_priorityOrderingAlgorithm) return {};
-    auto id = _priorityOrderingAlgorithm->GetByOrder(_currentChapterOrder + 1,
-                                                     _currentChapter ? std::optional<int>(_currentChapter->id) : std::nullopt);
+    auto id = _priorityOrderingAlgorithm->GetByOrder(
+        _currentChapterOrder + 1, _currentChapter ? std::optional<int>(_currentChapter->id) : std::nullopt);
     return id ? Chapters()->GetItem(*id) : Shared<QuestChapterLibItem>();
 }
 
@@ -315,9 +316,11 @@ void QuestController::TryShowReward(const std::optional<Drops>& reward, const st
         if (onDone) onDone();
         return;
     }
-    overlays->ShowQuestRewardOverlay(*reward, Core::Callback<void()>(this, [onDone] {
-                                         if (onDone) onDone();
-                                     }),
+    overlays->ShowQuestRewardOverlay(*reward,
+                                     Core::Callback<void()>(this,
+                                                            [onDone] {
+                                                                if (onDone) onDone();
+                                                            }),
                                      kDropManagementFake, title);
 }
 
@@ -406,8 +409,8 @@ void QuestController::SetQuest(int questId) {
     for (const auto& quest : chapter->GetQuests()) total += quest ? 1 : 0;
     _currentChapterTotalQuestCount = total;
     const auto preceding = GetPrecedingQuestIds(questId);
-    _currentChapterCompletedQuestCount = static_cast<int>(std::ranges::count_if(
-        preceding, [&chapter](int id) { return chapter->GetQuestOrderById(id) != -1; }));
+    _currentChapterCompletedQuestCount = static_cast<int>(
+        std::ranges::count_if(preceding, [&chapter](int id) { return chapter->GetQuestOrderById(id) != -1; }));
     if (auto downloads = AssetsManager::Instance()) downloads->CheckAssetsForUpdate();
 }
 
@@ -422,9 +425,8 @@ void QuestController::FillCompletedQuestList(const Shared<QuestLibItem>& quest) 
         if (!chapter || std::ranges::find(data.completedChapters, chapter->id) != data.completedChapters.end())
             continue;
         auto quests = chapter->GetQuests();
-        const bool done = std::ranges::all_of(quests, [this](const Shared<QuestLibItem>& q) {
-            return q && IsQuestComplete(q->id);
-        });
+        const bool done =
+            std::ranges::all_of(quests, [this](const Shared<QuestLibItem>& q) { return q && IsQuestComplete(q->id); });
         if (done) data.completedChapters.push_back(chapter->id);
     }
     if (auto chapter = chapters->GetByQuest(quest->id)) {

@@ -9,8 +9,9 @@
 namespace Quorlin::Game {
 
 /// The open animated transactions of one kind (payments or grants), in opening order, with the
-/// ids handed to the HUD. Ids only grow during a session; clearing keeps the counter.
-template <class T>
+/// ids handed to the HUD (read through `IdOf`). Ids only grow during a session; clearing keeps
+/// the counter.
+template <class T, std::int32_t (T::*IdOf)() const>
 class TransactionList {
 public:
     /// Appends a transaction of the next id (the first is 0) made from the arguments.
@@ -23,7 +24,7 @@ public:
     /// The first open transaction with the id, or empty. The caller holds it: closing removes it
     /// from the list while it may still be in use.
     Core::Shared<T> Find(std::int32_t id) const {
-        auto found = std::find_if(_open.begin(), _open.end(), [id](const auto& t) { return t->ID() == id; });
+        auto found = std::find_if(_open.begin(), _open.end(), [id](const auto& t) { return ((*t).*IdOf)() == id; });
         return found == _open.end() ? Core::Shared<T>() : *found;
     }
     /// Removes it; true when none is left open.

@@ -21,6 +21,7 @@
 #include "net/assets/BundlePlatform.h"
 #include "net/assets/BundleWebRequest.h"
 #include "net/assets/FontFallbacks.h"
+#include "net/assets/IAssetFactory.h"
 #include "net/assets/WebAssetBundleLoadingManager.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
@@ -241,6 +242,12 @@ protected:
         ControlLibrary::Instance()->Load(data);
     }
     static void Pump() { Stage::Assets::WaitIdle(); }
+    /// Whether an error line containing `part` was logged.
+    bool Logged(std::string_view part) const {
+        for (const auto& line : errors)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
 
     Core::Shared<FakeBundlePlatform> platform;
     Core::Shared<RecordingAssetsPorts> ports;

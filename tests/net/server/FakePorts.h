@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Object.h"
 #include "net/NetPorts.h"
 #include "net/social/ESocialService.h"
 #include "player/PlayerPorts.h"
@@ -10,7 +11,7 @@
 namespace Quorlin::Game::Testing {
 
 /// Records every window the server layer opens; buttons are pressed by the test.
-class FakeServerWindows : public IServerWindowPort, public ISocialWindowPort {
+class FakeServerWindows : public Core::Object, public IServerWindowPort, public ISocialWindowPort {
 public:
     void OpenAppVersionErrorWindow(const std::string& title, const std::string& description,
                                    const std::string& buttonText, Core::Callback<void()> onButton,
@@ -59,7 +60,7 @@ public:
     Core::Callback<void(ESocialService)> choose;
 };
 
-class FakeApplication : public IApplicationPort, public IRestartPort {
+class FakeApplication : public Core::Object, public IApplicationPort, public IRestartPort {
 public:
     void Quit() override { ++quits; }
     void ShowDevServerMark() override { ++marks; }

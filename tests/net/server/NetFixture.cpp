@@ -1,5 +1,8 @@
 #include "net/server/NetFixture.h"
 
+#include "base/Files.h"
+#include "library/core/ConfigurationData.h"
+#include "library/core/DefaultLibraryPorts.h"
 #include "net/server/PingController.h"
 
 namespace Quorlin::Game::Testing {
@@ -87,6 +90,12 @@ void NetTest::SetUp() {
                                                 {"staticHost", std::string("https://static.test")}}));
     RequestController::ResetProcessState();
     RequestLogger::ResetCounter();
+    auto ports = Core::MakeShared<DefaultLibraryPorts>();
+    ports->SetShippedFolder(shipped.Path());
+    Core::Files::Write(shipped.File(ConfigurationData::RESOURCE_NAME),
+                       Core::Files::ReadText("content/library/GameConfiguration.json"));
+    LibraryPorts::Set(ports);
+    ConfigurationData::Reset();
     Online(true);
 }
 
@@ -102,6 +111,8 @@ void NetTest::TearDown() {
     RequestController::ResetProcessState();
     Core::InternetChecker::DebugInternetIsOn = true;
     Core::GameConfig::Install({});
+    ConfigurationData::Reset();
+    LibraryPorts::Reset();
     HubTest::TearDown();
 }
 

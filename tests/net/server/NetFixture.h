@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/Http.h"
+#include "device/TempFolder.h"
 #include "framework/HubFixture.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
@@ -86,6 +87,7 @@ protected:
     /// Makes and initialises the game's controller for a player id ("" = a new player).
     Core::Shared<GameRequestController> MakeController(const std::string& playerId = "viewer-1");
 
+    Quorlin::Testing::TempFolder shipped;  ///< holds the build configuration
     FakeServer server;
     Core::Shared<GameRequestController> controller;
     Core::Ref<Stage::Node> onlineNode;

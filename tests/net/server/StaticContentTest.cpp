@@ -2,6 +2,7 @@
 
 #include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
+#include "net/server/NetLevelLookupPorts.h"
 #include "net/server/StaticContentUtil.h"
 
 namespace Quorlin::Game::Testing {
@@ -102,6 +103,16 @@ TEST_F(StaticContentTest, ABatchEndsOnceAtTheFirstFailureAndAtCancellation) {
     EXPECT_EQ(done, (std::vector<bool>{false}));
     EXPECT_FALSE(StaticContentUtil::DownloadFiles("https://s.test", {{"f3", ""}}));
     EXPECT_TRUE(StaticContentUtil::DownloadFiles("https://s.test", {{"f1", ""}, {"f2", ""}}));
+}
+
+TEST_F(StaticContentTest, TheLevelLookupAsksTheServerLinkForLevelFiles) {
+    NetLevelLookupPorts ports("shipped/levels");
+    EXPECT_EQ(ports.GetFullStaticUrl("levels/l1.json"), "levels/l1.json") << "no request controller yet";
+    MakeController("viewer-1");
+    EXPECT_EQ(ports.GetFullStaticUrl("levels/l1.json"), "https://static.test/lumora/levels/l1.json");
+    EXPECT_TRUE(ports.IsConnectionAvailable());
+    Online(false);
+    EXPECT_FALSE(ports.IsConnectionAvailable());
 }
 
 }  // namespace

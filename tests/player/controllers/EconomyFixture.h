@@ -13,6 +13,7 @@
 #include "framework/TestClock.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
+#include "library/records/DecorLibItem.h"
 #include "net/analytics/AnalyticsService.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventData.h"
@@ -84,12 +85,47 @@ private:
     };
 };
 
-/// The content library the controller tests share: lives of 5 restored every 1800 s, ten
-/// ordered levels, a bench with three variants, a character with body parts and skins.
+/// A loaded location that shows which decors it has and what happens to them.
+class FakeLocation : public ILocationPort {
+public:
+    class Decor : public ISceneDecor {
+    public:
+        void LoadDecorVariant(const std::string& variant, bool, bool, Core::Callback<void()> onLoaded) override {
+            loaded.push_back(variant);
+            onLoaded();
+        }
+        void ChangeDecorVariant(const std::string& variant, bool, bool animated) override {
+            shown = variant;
+            showAnimated = animated;
+        }
+        std::vector<std::string> loaded;
+        std::string shown;
+        bool showAnimated = true;
+    };
+
+    Shared<ISceneDecor> FindDecor(const Shared<DecorLibItem>& decor) override {
+        return decor->scenePath == loadedPath ? Shared<ISceneDecor>(sceneDecor) : Shared<ISceneDecor>();
+    }
+    void AddNeedRestoreDecors(const Shared<DecorLibItem>& decor) override { restore.push_back(decor->id); }
+    void UpdateSkins(int npcId) override { updated.push_back(npcId); }
+
+    std::string loadedPath;
+    Shared<Decor> sceneDecor = MakeShared<Decor>();
+    std::vector<int> restore;
+    std::vector<int> updated;
+};
+
+/// The content library the controller tests share: lives of 5 restored every 1800 s, 100 soft
+/// coins for a new player, one chapter of one quest, three ordered levels, a bench with three variants, a character
+/// with body parts and skins.
 inline const char* EconomyLibraryJson() {
     return R"({
-  "control": {"client": {"lives": {"max": 5, "autoIncrementTime": 1800}}},
+  "control": {"client": {"lives": {"max": 5, "autoIncrementTime": 1800}, "lastChapter": 1,
+                         "initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100}]}}]}},
   "locale": {},
+  "questChapter": [{"id": 10, "title": "chapter_a", "quest": [100], "priority": 1, "npc": 3}],
+  "questRange": [{"id": 100, "type": "decorating", "quests": [{"questId": 1}]}],
+  "quest": [{"id": 1}],
   "level": [{"id": 101, "order": 1}, {"id": 102, "order": 2}, {"id": 103, "order": 3}],
   "background": [{"id": 1}, {"id": 2}],
   "decor": [{"id": 5, "scenePath": "Garden_1/Bench"}, {"id": 6, "scenePath": "Garden_1/Lamp"}],

@@ -42,8 +42,8 @@ constexpr const char* kStory = R"({
   "quest": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}, {"id": 7}],
   "questDrop": [
     {"id": 800, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 10}]}}]},
-    {"id": 900, "drop": [{"id": 2, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
-    {"id": 901, "drop": [{"id": 3, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
+    {"id": 900, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
+    {"id": 901, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
 })";
 
 /// Grants are written down instead of reaching a player.
@@ -126,11 +126,11 @@ protected:
             _log.push_back("complete " + std::to_string(quest->id));
         });
         _quests->OnRangeComplete.Add(_quests.Get(), [this](const auto& range, const auto& next) {
-            _log.push_back("range " + std::to_string(range->id) + " next " + (next ? std::to_string(next->id) : "none"));
+            _log.push_back("range " + std::to_string(range->id) + " next " +
+                           (next ? std::to_string(next->id) : "none"));
         });
-        _quests->OnChapterComplete.Add(_quests.Get(), [this](const auto& chapter) {
-            _log.push_back("chapter " + std::to_string(chapter->id));
-        });
+        _quests->OnChapterComplete.Add(
+            _quests.Get(), [this](const auto& chapter) { _log.push_back("chapter " + std::to_string(chapter->id)); });
         _quests->OnChapterCompleteAfterSwithToScreen.Add(_quests.Get(), [this](const auto& chapter) {
             _log.push_back("after screen " + std::to_string(chapter->id));
         });
@@ -241,7 +241,8 @@ TEST_F(QuestControllerTest, TheLastQuestOfAChapterMovesOnInTheFixedOrder) {
 
 TEST_F(QuestControllerTest, AStartAfterADoneChapterMovesToTheNextChapter) {
     auto& quests = *_document->quests;
-    for (int id : {1, 2, 3, 4}) quests.completedQuests.push_back(Core::MakeShared<Save::QuestItem>(id, QuestState::After));
+    for (int id : {1, 2, 3, 4})
+        quests.completedQuests.push_back(Core::MakeShared<Save::QuestItem>(id, QuestState::After));
     quests.completedChapters = {};
     quests.currentChapterId = 10;
     Start();
@@ -252,7 +253,8 @@ TEST_F(QuestControllerTest, AStartAfterADoneChapterMovesToTheNextChapter) {
 TEST_F(QuestControllerTest, AnOldDocumentRecordsOnlyChaptersWhoseQuestsAreDone) {
     auto& quests = *_document->quests;
     quests.currentChapterOrder = 1;  // chapter 11 by priority, its quests not done
-    for (int id : {1, 2, 3, 4}) quests.completedQuests.push_back(Core::MakeShared<Save::QuestItem>(id, QuestState::After));
+    for (int id : {1, 2, 3, 4})
+        quests.completedQuests.push_back(Core::MakeShared<Save::QuestItem>(id, QuestState::After));
     Start();
     EXPECT_EQ(quests.completedChapters, std::vector<std::int32_t>{10});
     EXPECT_EQ(quests.currentChapterId, 11);

@@ -20,36 +20,6 @@ using SkinControllersTest = EconomyTest;
 constexpr int Anna = 3;
 constexpr int Tshort = 31, Dress = 32, BareTop = 33, OldTrousers = 34;
 
-/// A loaded location that shows which decors it has and what happens to them.
-class FakeLocation : public ILocationPort {
-public:
-    class Decor : public ISceneDecor {
-    public:
-        void LoadDecorVariant(const std::string& variant, bool, bool, Core::Callback<void()> onLoaded) override {
-            loaded.push_back(variant);
-            onLoaded();
-        }
-        void ChangeDecorVariant(const std::string& variant, bool, bool animated) override {
-            shown = variant;
-            showAnimated = animated;
-        }
-        std::vector<std::string> loaded;
-        std::string shown;
-        bool showAnimated = true;
-    };
-
-    Shared<ISceneDecor> FindDecor(const Shared<DecorLibItem>& decor) override {
-        return decor->scenePath == loadedPath ? Shared<ISceneDecor>(sceneDecor) : Shared<ISceneDecor>();
-    }
-    void AddNeedRestoreDecors(const Shared<DecorLibItem>& decor) override { restore.push_back(decor->id); }
-    void UpdateSkins(int npcId) override { updated.push_back(npcId); }
-
-    std::string loadedPath;
-    Shared<Decor> sceneDecor = MakeShared<Decor>();
-    std::vector<int> restore;
-    std::vector<int> updated;
-};
-
 TEST_F(SkinControllersTest, DecorPathsIgnoreLetterCaseAndSkinsAreOwnedOnce) {
     auto decor = Make<DecorController>();
     decor->SetState("Garden_1/Bench", "Var_Bench_Red");

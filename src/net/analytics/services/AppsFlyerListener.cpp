@@ -39,8 +39,8 @@ void AppsFlyerListener::onConversionDataSuccess(const std::string& conversionDat
     auto adset = Field(fields, "adset");
     auto campaign = Field(fields, "campaign");
     if (auto player = Player::Instance()) {
-        auto install = campaign.empty() ? AppsFlyerAnalyticsService::OrganicInstall
-                                        : AppsFlyerAnalyticsService::NonOrganicInstall;
+        auto install =
+            campaign.empty() ? AppsFlyerAnalyticsService::OrganicInstall : AppsFlyerAnalyticsService::NonOrganicInstall;
         player->SetAfConversionData(adset, campaign, std::string(install));
     }
     TellAttributionReceived();

@@ -78,8 +78,8 @@ void FirebaseCustomHandler::Handle(const EventData& record) {
         if (!level) return;
         if (name != GameEventName::CompleteLevel) return LogEvent(*level, Level(*level, true));
         if (!AnalyticsSupport::HasLevelController()) return;
-        auto customName = level->level_id == SpecialEventLevelId ? fmt::format("{}_id{}", name, level->level_id)
-                                                                 : std::string();
+        auto customName =
+            level->level_id == SpecialEventLevelId ? fmt::format("{}_id{}", name, level->level_id) : std::string();
         return LogEvent(*level, Level(*level, true), customName);
     }
     if (IsCutsceneEvent(name)) {

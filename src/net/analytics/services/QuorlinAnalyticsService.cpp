@@ -57,15 +57,6 @@ std::string Join(const std::vector<std::string>& records, std::string_view separ
     return joined;
 }
 
-/// A record's separator inside a text would split it on the way: its brace is written as the
-/// JSON escape, which reads back as the same text.
-std::string ProtectSeparator(std::string record) {
-    const auto separator = QuorlinAnalyticsService::SEPARATOR;
-    for (auto at = record.find(separator); at != std::string::npos; at = record.find(separator, at))
-        record.replace(at, 1, "\\u007b");
-    return record;
-}
-
 void RemoveAnswered(const std::vector<std::string>& records) {
     std::set<std::string> answered(records.begin(), records.end());
     std::erase_if(State().inProcessLogs, [&answered](const std::string& record) { return answered.contains(record); });
@@ -128,6 +119,12 @@ void QuorlinAnalyticsService::OnApplicationQuit() {
     UnsubscribeOnline();
 }
 
+std::string QuorlinAnalyticsService::EscapeSeparator(std::string record) {
+    for (auto at = record.find(SEPARATOR); at != std::string::npos; at = record.find(SEPARATOR, at))
+        record.replace(at, 1, "\\u007b");
+    return record;
+}
+
 std::int32_t QuorlinAnalyticsService::MaxLogSize() {
     const auto* control = AnalyticsSupport::Control();
     return control && control->maxJsonItemCountForSend > 0 ? control->maxJsonItemCountForSend : DefaultMaxLogSize;
@@ -135,11 +132,10 @@ std::int32_t QuorlinAnalyticsService::MaxLogSize() {
 
 void QuorlinAnalyticsService::TrySendLog(const std::string& record, bool pack) {
     if (record.empty()) return;
-    auto safe = ProtectSeparator(record);
     if (pack)
-        SendLogAfterDelay(safe);
+        SendLogAfterDelay(record);
     else
-        SendLog(safe, true);
+        SendLog(record, true);
 }
 
 void QuorlinAnalyticsService::SendLogAfterDelay(const std::string& record) {
@@ -193,7 +189,8 @@ void QuorlinAnalyticsService::SendPreviousPendingLogs() {
         std::count_if(pieces.begin(), pieces.end(), [](const std::string& piece) { return !piece.empty(); }));
     if (kept != pieces.size()) {
         QZ_LOG_WARNING(Core::Format("SendPreviousPendingLogs separatedLogs count: {0}", kept));
-        Core::Debug::LogError(Core::Format("SendPreviousPendingLogs empty logs exist. Count: {0}", pieces.size() - kept));
+        Core::Debug::LogError(
+            Core::Format("SendPreviousPendingLogs empty logs exist. Count: {0}", pieces.size() - kept));
         std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
     }
     for (const auto& group : GetConcatenatedLogs(pieces)) TrySendLog(group, false);

@@ -36,6 +36,9 @@ public:
     void OnApplicationQuit() override;
 
     static std::int32_t MaxLogSize();
+    /// A record whose text holds the separator would be split on the way: that brace is written
+    /// as its JSON escape, which reads back as the same text.
+    static std::string EscapeSeparator(std::string record);
     static void TrySendLog(const std::string& record, bool pack);
     static void SendLogAfterDelay(const std::string& record);
     static void SendLog(const std::string& batch, bool addToInProcess);

@@ -95,7 +95,7 @@ std::string QuorlinCustomHandler::EnvelopeOf(const EventData& record) {
 }
 
 void QuorlinCustomHandler::Handle(const EventData& record) {
-    auto envelope = EnvelopeOf(record);
+    auto envelope = QuorlinAnalyticsService::EscapeSeparator(EnvelopeOf(record));
     if (envelope.empty()) return;
     // Sessions and purchases go out at once; everything else waits for the next batch.
     bool pack = record.Name() != GameEventName::Sessions && !dynamic_cast<const PaymentsData*>(&record);

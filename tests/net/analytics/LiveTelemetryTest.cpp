@@ -1,0 +1,175 @@
+#include "base/Files.h"
+#include "base/Json.h"
+#include "framework/online/InternetChecker.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/GameEventName.h"
+#include "net/analytics/records/LevelData.h"
+#include "net/analytics/records/MetaRecords.h"
+#include "net/analytics/records/PaymentsData.h"
+#include "net/analytics/services/QuorlinAnalyticsService.h"
+#include "net/server/LiveServerFixture.h"
+#include "player/controllers/LevelController.h"
+#include "player/save/ABTestData.h"
+#include "player/save/PlayerData.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+constexpr auto Default = EBroadcastChannel::Default;
+constexpr float Frame = 0.05f;  // the fixture's frame
+
+/// One "stat.send" the server received: its records as (table, status, ab_id) and when it came,
+/// counted in frames of the test.
+struct Batch {
+    std::vector<Core::FieldTree> records;
+    int frame = 0;
+};
+
+/// The real telemetry against lumora-server.
+class LiveTelemetry : public LiveServerTest {
+protected:
+    void SetUp() override {
+        LiveServerTest::SetUp();
+        QuorlinAnalyticsService::ResetState();
+        GameAnalyticsController::Reset();
+    }
+    void TearDown() override {
+        Core::InternetChecker::DebugInternetIsOn = true;
+        GameAnalyticsController::Reset();
+        QuorlinAnalyticsService::ResetState();
+        LiveServerTest::TearDown();
+    }
+    /// The game's later loading step: the own telemetry joins the analytics.
+    void AddTelemetry() {
+        GameAnalyticsController::InitializeServices({});
+        GameAnalyticsController::AddService(MakeShared<QuorlinAnalyticsService>(folder.File("_AnalyticsQx.data")));
+    }
+    /// Frames of game time, noting the frame at which each new "stat.send" reached the server.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Device::Http::WaitIdle();
+            Frames(1, Frame);
+            ++frame;
+            for (auto seen = StatSends().size(); arrivals.size() < seen;) arrivals.push_back(frame);
+        }
+    }
+    std::vector<std::string> StatSends() const {
+        std::vector<std::string> messages;
+        for (const auto& line : Requests()) {
+            auto tree = Core::Json::ParseTree(line);
+            if (!tree || Text(*tree, "method") != "stat.send") continue;
+            const auto* form = tree->Find("form");
+            if (form) messages.push_back(Text(*form, "message"));
+        }
+        return messages;
+    }
+    std::vector<Batch> Batches() const {
+        std::vector<Batch> batches;
+        auto messages = StatSends();
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            Batch batch;
+            batch.frame = i < arrivals.size() ? arrivals[i] : frame;
+            if (auto array = Core::Json::ParseTree(messages[i]))
+                for (const auto& envelope : array->Items()) batch.records.push_back(envelope);
+            batches.push_back(std::move(batch));
+        }
+        return batches;
+    }
+    static std::string Text(const Core::FieldTree& tree, std::string_view key) {
+        const auto* member = tree.Find(key);
+        return member && member->GetKind() == Core::FieldTree::Kind::Text ? member->Text() : std::string();
+    }
+    static std::string Row(const Core::FieldTree& envelope) {
+        return Text(envelope, "table") + "/" + Text(*envelope.Find("data"), "status");
+    }
+    static void LogSteps(int count) {
+        for (int i = 0; i < count; ++i)
+            GameAnalyticsController::LogEvent(
+                StartStepMetaData("dialog", "step" + std::to_string(i), GameEventName::StartStep, Default));
+    }
+
+    /// Why a batch was refused, when the transport logged it.
+    std::string Refusal() const {
+        for (const auto& line : errors)
+            if (line.find("stat.send") != std::string::npos && line.find("received error") != std::string::npos)
+                return line;
+        return {};
+    }
+
+    int frame = 0;
+    std::vector<int> arrivals;
+};
+
+TEST_F(LiveTelemetry, AWonLevelSendsItsStartAndCompleteRowsAtMostFiveEveryThreeSeconds) {
+    Start();
+    ASSERT_TRUE(continued);
+    ASSERT_TRUE(Run(player->CreateFinalizationProcess()));
+    ASSERT_TRUE(player->Levels());
+    AddTelemetry();
+    // The level screen logs the start; winning logs the completion through the level progress.
+    GameAnalyticsController::LogEvent(StartLevelData(Default));
+    player->StartLevel();
+    player->Levels()->FinishLevel(true, nullptr);
+    LogSteps(5);
+    Play(59);  // 2.95 s
+    EXPECT_TRUE(StatSends().empty());
+    Play(200);
+    auto batches = Batches();
+    ASSERT_EQ(batches.size(), 2u) << Refusal();
+    ASSERT_EQ(batches[0].records.size(), 5u);
+    EXPECT_EQ(Row(batches[0].records[0]), "levels/start");
+    EXPECT_EQ(Row(batches[0].records[1]), "levels/complete");
+    EXPECT_EQ(batches[1].records.size(), 2u);
+    EXPECT_GE((batches[1].frame - batches[0].frame) * Frame, 3.0f - 1e-3f);
+    for (const auto& line : Requests())
+        if (line.find("\"stat.send\"") != std::string::npos) {
+            EXPECT_NE(line.find("\"signed\":true"), std::string::npos);
+        }
+}
+
+TEST_F(LiveTelemetry, EventsMadeOfflineArriveAfterARestart) {
+    Start();
+    ASSERT_TRUE(continued);
+    AddTelemetry();
+    Core::InternetChecker::DebugInternetIsOn = false;
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    LogSteps(2);
+    Play(70);
+    EXPECT_TRUE(StatSends().empty());
+    Stage::World::Instance().Quit();  // the quit handler keeps what is waiting in the file
+    EXPECT_FALSE(Core::Files::ReadText(folder.File("_AnalyticsQx.data")).empty());
+    Quit();
+
+    // The next run of the game, online again.
+    GameAnalyticsController::Reset();
+    QuorlinAnalyticsService::ResetState();
+    Core::InternetChecker::DebugInternetIsOn = true;
+    server->ClearRequests();
+    Start();
+    AddTelemetry();
+    Settle();
+    auto batches = Batches();
+    ASSERT_EQ(batches.size(), 1u) << Refusal();
+    std::vector<std::string> rows;
+    for (const auto& record : batches[0].records) rows.push_back(Row(record));
+    EXPECT_EQ(rows, (std::vector<std::string>{"payments/", "meta/step0", "meta/step1"}));
+}
+
+TEST_F(LiveTelemetry, TelemetryAfterEnteringAnAbTestCarriesItsId) {
+    Start();
+    ASSERT_TRUE(continued);
+    player->SetAbLibraryMode(17, "libver-b", "track-b", "b");
+    AddTelemetry();
+    LogSteps(1);
+    Play(70);
+    auto batches = Batches();
+    ASSERT_EQ(batches.size(), 1u);
+    const auto& data = *batches[0].records.at(0).Find("data");
+    EXPECT_EQ(data.Find("ab_id")->UInt(), 17u);
+    EXPECT_EQ(Text(data, "track_id"), "track-b");
+    EXPECT_EQ(Text(data, "ab_name"), "b");
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <filesystem>
+
+#include <fstream>
+
+#include "base/Crypto.h"
+#include "base/FieldTree.h"
+#include "base/Json.h"
+#include "framework/data/BundlesCacheInfo.h"
+#include "pack/BundleWriter.h"
+#include "pack/ContentError.h"
+#include "pack/LibraryBundles.h"
+
+namespace Quorlin::Game::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryBundlesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("lumora-library-bundles-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "content" / "library");
+        Write("library/bundle.json", R"([
+            {"id": 4, "title": "main-ui", "file": {"version": 1, "crc": "00", "binary": "android/main-ui-ab12"},
+             "inBuild": true},
+            {"id": 42, "title": "chapter-3", "file": {"version": 1, "crc": "00", "binary": "android/chapter-3-c6e9"},
+             "inBuild": false}])");
+        Write("library-bundles.txt", "# record bundle\n4 kit\n");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / "content" / path) << text; }
+    LibraryBundleFiles Build() {
+        return BuildLibraryBundles((root / "content").string(), {{"kit", {{"templates/kit/Window.xml", "<Node/>"}}}},
+                                   (root / "scratch").string());
+    }
+
+    fs::path root;
+};
+
+TEST_F(LibraryBundlesTest, EveryRecordGetsAHashedFileAndShippedOnesAreIndexed) {
+    auto files = Build();
+    const auto& ui = files.records.at(4);
+    EXPECT_TRUE(ui.binary.starts_with("android/main-ui-"));
+    EXPECT_EQ(ui.binary.size(), std::string("android/main-ui-").size() + 4);
+    const auto& bytes = files.host.at(ui.binary);
+    EXPECT_EQ(ui.size, bytes.size());
+    EXPECT_EQ(ui.crc, fmt::format("{:08x}", Core::Crypto::Crc32(bytes)));
+    EXPECT_EQ(files.shipped.at("bundles_android_main-ui"), bytes);
+    EXPECT_FALSE(files.shipped.count("bundles_android_chapter-3"));  // left to the web
+    EXPECT_TRUE(files.host.count(files.records.at(42).binary));
+
+    std::ofstream(root / "ui.zip", std::ios::binary) << bytes;
+    auto entries = ReadBundle((root / "ui.zip").string());
+    EXPECT_TRUE(entries.count("templates/kit/Window.xml"));
+    EXPECT_EQ(entries.at("data/main-ui.json"), R"(["templates/kit/Window.xml"])");
+
+    auto index = Core::Json::FromJson<Core::BundlesCacheInfo>(files.shipped.at("BundlesCacheInfo.txt"));
+    ASSERT_EQ(index.bundles.size(), 1u);
+    EXPECT_EQ(index.bundles[0].id, 4);
+    EXPECT_EQ(index.bundles[0].fileName, ui.binary);
+    EXPECT_EQ(files.shipped.at("ClipsCacheInfo.txt"), "{\n  \"Clips\": []\n}\n");
+
+    std::string error;
+    auto records = Core::Json::ParseTree(R"([{"id": 4, "file": {"binary": "old", "crc": "00", "size": 1}}])", &error);
+    PatchBundleRecords(*records, files);
+    const auto& patched = *records->Items()[0].Find("file");
+    EXPECT_EQ(patched.Find("binary")->Text(), ui.binary);
+    EXPECT_EQ(patched.Find("crc")->Text(), ui.crc);
+}
+
+TEST_F(LibraryBundlesTest, FaultsNameTheirFile) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fault;
+    };
+    for (auto [file, text, fault] :
+         {Case{"library-bundles.txt", "4 nowhere\n", "no content bundle \"nowhere\""},
+          Case{"library-bundles.txt", "4\n", "expected: RECORD_ID CONTENT_BUNDLE"},
+          Case{"library/bundle.json", R"([{"id": 1, "title": "x", "file": {"binary": "../up-1"}}])",
+               "is not a plain relative path"}}) {
+        SetUp();
+        Write(file, text);
+        try {
+            Build();
+            ADD_FAILURE() << fault;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Pack

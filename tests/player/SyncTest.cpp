@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "base/Json.h"
+#include "device/Http.h"
+#include "framework/config/GameConfig.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
+#include "framework/process/SerialProcess.h"
+#include "net/server/GameRequestController.h"
+#include "net/server/PingController.h"
+#include "net/server/RequestController.h"
+#include "player/PlayerPorts.h"
+#include "player/SessionFixture.h"
+#include "player/SettingsController.h"
+#include "player/SyncManager.h"
+#include "player/controllers/LevelController.h"
+#include "player/save/BillingData.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
+#include "stage/scene/Node.h"
+#include "support/LocalServer.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+constexpr float Frame = 1.0f / 60;
+constexpr int SecondsToFrames = 60;
+
+/// The save-conflict window, answering with a set choice.
+class ConflictWindow : public IVersionControlWindowPort {
+public:
+    void OpenVersionControlWindow(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server,
+                                  Callback<void(bool)> onChoice, Callback<void()> onClosed) override {
+        ++opened;
+        shownLocal = local;
+        shownServer = server;
+        onChoice(keepLocal);
+        onClosed();
+    }
+    bool keepLocal = true;
+    int opened = 0;
+    Shared<Save::PlayerData> shownLocal, shownServer;
+};
+
+/// The player beside the real session and server link, against the local game server.
+class SyncTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
+        config.Overlay(server.ConfigJson(), "test server");
+        Core::GameConfig::Install(config);
+        Device::Http::SetExtraCaFile(server.CaFile());
+        RequestController::ResetProcessState();
+        onlineNode = Stage::Node::Create("OnlineMonitor");
+        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
+        monitor->checkUrl = "https://" + server.Host() + "/";
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+        window = MakeShared<ConflictWindow>();
+        PlayerPorts::VersionControlWindow = window;
+    }
+    void TearDown() override {
+        EndSession();
+        Device::Http::AbortAll();
+        RequestController::ResetProcessState();
+        if (onlineNode) onlineNode->Destroy();
+        SessionTest::TearDown();
+    }
+
+    /// Answers and frames until nothing is in flight.
+    void Settle() {
+        for (int i = 0; i < 200; ++i) {
+            Device::Http::WaitIdle();
+            Frames(1, Frame);
+            if (Device::Http::Pending() == 0 && Device::Http::Ready() == 0) return;
+        }
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * SecondsToFrames); ++i) {
+            Frames(1, Frame);
+            if (Device::Http::Pending() > 0) Settle();
+        }
+    }
+    void RunOnline(const Shared<Core::Process>& process) {
+        process->Execute();
+        for (int i = 0; i < 50 && process->CurrentState() != Core::Process::State::Complete; ++i) Settle();
+        ASSERT_EQ(process->CurrentState(), Core::Process::State::Complete);
+    }
+
+    /// One start of the game as the loading screen runs it; whether the sync manager asked for a
+    /// restart (then the game started again).
+    bool Launch() {
+        Start();
+        session = MakeShared<GameRequestController>("lumora", player->PlayerId(), player->Settings()->Locale(),
+                                                    server.Host());
+        session->Init();
+        sync = SyncManager::Create();
+        RunOnline(session->InitProcess());
+        player->SetServerLocale();
+        RunOnline(session->InitContinueProcess());
+        std::optional<bool> restart;
+        sync->Finalize(Callback<void(bool)>::Unowned([&](bool again) { restart = again; }));
+        Settle();
+        EXPECT_TRUE(restart.has_value());
+        if (restart.value_or(false)) {
+            Quit();
+            Launch();
+            return true;
+        }
+        Finalize();
+        sync->Activate();
+        return false;
+    }
+    void EndSession() {
+        if (player) player->Dispose();  // disposes the sync manager too
+        player.Reset();
+        sync.Reset();
+        if (session) session->Dispose();
+        session.Reset();
+        if (auto clock = PingController::Instance()) clock->Dispose();
+    }
+    void Quit() {
+        EndSession();
+        ReopenStore();
+        RequestController::ResetProcessState();
+    }
+    bool Sent(const std::string& method) const {
+        const auto methods = server.Methods();
+        return std::find(methods.begin(), methods.end(), method) != methods.end();
+    }
+    /// The document the server keeps for the account.
+    Shared<Save::PlayerData> ServerSave() const {
+        struct Copy {
+            Shared<Save::PlayerData> syncData;
+            void Bind(Core::Fields& fields) { FIELDS(fields, syncData); }
+        };
+        struct Account {
+            Copy save;
+            void Bind(Core::Fields& fields) { FIELDS(fields, save); }
+        } account;
+        Core::Json::FromJson(server.Account(), account);
+        return account.save.syncData;
+    }
+    std::string PlantedSave(std::uint32_t level) const {
+        Save::PlayerData planted;
+        planted.LoadInitialState(5);
+        planted.levels->currentLevelOrder = level;
+        planted.billing->items.push_back(Save::BillingItem{1000, "and", 7, 0.99, 0.99, ""});
+        return planted.ToJson();
+    }
+
+    Quorlin::Testing::LocalGameServer server;
+    Ref<Stage::Node> onlineNode;
+    Shared<ConflictWindow> window;
+    Shared<GameRequestController> session;
+    Ref<SyncManager> sync;
+};
+
+TEST_F(SyncTest, AFirstStartUploadsTheNewSaveAndAnIdleGameSendsNoSync) {
+    Launch();
+    EXPECT_TRUE(Sent("initV3"));
+    EXPECT_TRUE(Sent("sync.setData"));
+    ASSERT_TRUE(ServerSave());
+    EXPECT_EQ(ServerSave()->sessionId, 1);
+    Seconds(31);  // the starting rewards, granted after the first upload, go up with the timer
+    EXPECT_FALSE(player->Settings()->IsDirty());
+    server.ClearRequests();
+    Seconds(65);
+    EXPECT_FALSE(Sent("sync.getData"));
+    EXPECT_FALSE(Sent("sync.setData"));
+}
+
+TEST_F(SyncTest, ChangesUploadWithinThirtySecondsAndAtLevelEnd) {
+    Launch();
+    Seconds(31);
+    player->SetRef("timer");
+    server.ClearRequests();
+    Seconds(30.5f);
+    EXPECT_EQ(server.Methods(), (std::vector<std::string>{"sync.getData", "sync.setData"}));
+    EXPECT_EQ(ServerSave()->ref, "timer");
+    EXPECT_FALSE(player->Settings()->IsDirty());
+
+    sync->Dispose();  // the level screen pauses periodic sync
+    server.ClearRequests();
+    player->StartLevel();
+    Settle();
+    player->Levels()->FinishLevel(true, nullptr);
+    Settle();
+    EXPECT_TRUE(Sent("sync.setData"));
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 2u);
+}
+
+TEST_F(SyncTest, AnotherDevicesSaveIsAdoptedWhenNothingIsUnsent) {
+    Launch();
+    Seconds(31);
+    Quit();
+    Launch();  // a known player: the session authorises
+    Save::BillingCallbackData report;
+    report.purchaseToken = "unsent";
+    player->AddBillingCallbackData(report);
+    Seconds(31);
+    ASSERT_FALSE(player->Settings()->IsDirty());
+
+    // The authorisation answer brings another device's copy while this one has nothing unsent.
+    server.PlantSave(PlantedSave(40));
+    bool authorised = false;
+    session->TrySendAuthorizeRequest(Callback<void()>::Unowned([&] { authorised = true; }));
+    Settle();
+    ASSERT_TRUE(authorised);
+    EXPECT_EQ(window->opened, 0);
+    const auto& data = *player->GetData();
+    EXPECT_EQ(data.levels->currentLevelOrder, 40u);
+    EXPECT_EQ(data.sessionId, 5);                      // the larger of the two
+    ASSERT_EQ(data.billing->pendingItems.size(), 1u);  // this device's unsent report goes on
+    EXPECT_EQ(data.billing->pendingItems[0].purchaseToken, "unsent");
+    EXPECT_EQ(data.billing->items.size(), 1u);
+    // The adopted progress is this device's now, and stays after a restart.
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 40u);
+    Quit();
+    Launch();
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 40u);
+}
+
+TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgress) {
+    for (const bool keepLocal : {true, false}) {
+        Launch();
+        Seconds(31);
+        Quit();
+        server.PlantSave(PlantedSave(40));
+        StartAndFinalize();  // offline play: a change the server has not seen
+        player->SetRef("offline");
+        Quit();
+
+        window->keepLocal = keepLocal;
+        window->opened = 0;
+        EXPECT_TRUE(Launch());
+        EXPECT_EQ(window->opened, 1);
+        ASSERT_TRUE(window->shownServer);
+        EXPECT_EQ(window->shownServer->levels->currentLevelOrder, 40u);
+        const auto& data = *player->GetData();
+        EXPECT_EQ(data.levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+        EXPECT_EQ(data.ref, keepLocal ? "offline" : "") << keepLocal;
+        EXPECT_EQ(ServerSave()->levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+        EXPECT_EQ(window->opened, 1);  // the restart asks no more
+        Quit();
+        store->DeleteAll();
+        ReopenStore();
+    }
+}
+
+TEST_F(SyncTest, ARefusedAnswerLeavesTheStoredProgressAsItWas) {
+    Launch();
+    Seconds(31);
+    player->SetLevel(9);
+    player->ForcedSave();
+    const std::string stored = StoredText(Player::PLAYER_DATA_FIELD);
+    server.SetError("sync.getData", 104);
+    Seconds(31);
+    EXPECT_TRUE(Sent("sync.getData"));
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 9u);
+    player->TryProcessSave();
+    EXPECT_EQ(StoredText(Player::PLAYER_DATA_FIELD), stored);
+}
+
+TEST_F(SyncTest, AChangeMadeWhileTheUploadIsOnItsWayStaysUnsent) {
+    Launch();
+    Seconds(31);
+    player->SetRef("sent");
+    Device::Http::SetHoldAnswers(true);
+    bool done = false;
+    sync->Sync(Callback<void(bool)>::Unowned([&](bool) { done = true; }));
+    player->SetRef("later");
+    Device::Http::SetHoldAnswers(false);
+    Settle();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(ServerSave()->ref, "sent");
+    EXPECT_TRUE(player->Settings()->IsDirty());
+}
+
+TEST_F(SyncTest, AnUpdateEndingAfterDisposalStartsNoTimer) {
+    Launch();
+    Seconds(31);
+    player->SetRef("a");
+    Device::Http::SetHoldAnswers(true);
+    for (int i = 0; i < 31 * SecondsToFrames; ++i) Frames(1, Frame);  // the timer's read goes out
+    ASSERT_TRUE(sync->IsUpdating());
+    sync->Dispose();
+    Device::Http::SetHoldAnswers(false);
+    Settle();
+    player->SetRef("b");
+    server.ClearRequests();
+    Seconds(65);
+    EXPECT_FALSE(Sent("sync.getData"));
+    sync->Activate();
+    sync->Activate();
+    Seconds(31);
+    EXPECT_EQ(server.Methods(), (std::vector<std::string>{"sync.getData", "sync.setData"}));
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
