@@ -272,24 +272,21 @@ void Drops::AddLootboxUnlimitedBoost(const DropData& record) {
             Core::MakeShared<LootboxCategoryUnlimitedBoostDropItem>(entry.weight, entry.boostID, entry.count));
 }
 
-void Drops::ChangeMoneyItem(int currencyId, int delta) {
-    for (auto& item : money) {
-        if (item->id != currencyId) continue;
+template <class T>
+void Drops::ChangeItems(std::vector<Core::Shared<T>>& items, int id, int delta, const char* negativeMessage) {
+    for (auto& item : items) {
+        if (item->id != id) continue;
         int value = Own(item).value += delta;
-        if (value < 0)
-            Core::Debug::LogError("Drops : ChangeMoneyItem -> CurrencyID : " + std::to_string(currencyId) + ", " +
-                                  std::to_string(value));
+        if (value < 0) Core::Debug::LogError(negativeMessage + std::to_string(id) + ", " + std::to_string(value));
     }
 }
 
+void Drops::ChangeMoneyItem(int currencyId, int delta) {
+    ChangeItems(money, currencyId, delta, "Drops : ChangeMoneyItem -> CurrencyID : ");
+}
+
 void Drops::ChangeBoostsItem(int boostId, int delta) {
-    for (auto& item : boosts) {
-        if (item->id != boostId) continue;
-        int value = Own(item).value += delta;
-        if (value < 0)
-            Core::Debug::LogError("Drops : ChangeBoostItem -> BoostID : " + std::to_string(boostId) + ", " +
-                                  std::to_string(value));
-    }
+    ChangeItems(boosts, boostId, delta, "Drops : ChangeBoostItem -> BoostID : ");
 }
 
 void Drops::ChangeLivesItem(int delta) {
