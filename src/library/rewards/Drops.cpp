@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Random.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/LocaleLibrary.h"
@@ -405,16 +404,17 @@ void Drops::ToUIDrops(Core::Callback<void(std::vector<UIDropData>)> onRows) cons
     process->Execute(Core::Callback<void()>::Unowned([rows, onRows] { onRows(*rows); }));
 }
 
-int Drops::GetLootboxRewardsWeight() const {
-    int weight = 0;
+std::int64_t Drops::TotalLootboxWeight() const {
+    std::int64_t weight = 0;
     for (const auto& entry : lootboxDrop) weight += entry->weight;
     return weight;
 }
 
+int Drops::GetLootboxRewardsWeight() const { return LootboxDropItem::ClampWeight(TotalLootboxWeight()); }
+
 Drops& Drops::GetLootboxReward() {
-    int total = GetLootboxRewardsWeight();
-    int drawn = Core::Random::Range(1, total + 1);
-    int sum = 0;
+    std::int64_t drawn = LootboxDropItem::DrawPoint(TotalLootboxWeight());
+    std::int64_t sum = 0;
     // The list is walked on a copy of its handles: a reward may not change it, but the entry stays alive.
     auto entries = lootboxDrop;
     for (const auto& entry : entries) {
