@@ -1,9 +1,7 @@
 #include "library/records/DecorLibrary.h"
 
-#include <unordered_map>
-
 #include "base/Utf8.h"
-#include "framework/Debug.h"
+#include "library/records/UniqueScenePaths.h"
 
 namespace Quorlin::Game {
 
@@ -27,14 +25,8 @@ void DecorLibrary::OnClear() {
 
 bool DecorLibrary::TestItemsAreValid(const std::vector<Core::Shared<DecorLibItem>>& items) {
     bool valid = BaseItemListLibrary::TestItemsAreValid(items);
-    std::unordered_map<std::string, int> seen;
-    for (const auto& item : items) {
-        if (item->scenePath.empty()) continue;
-        auto [earlier, added] = seen.emplace(item->scenePath, item->id);
-        if (added) continue;
-        Core::Debug::LogErrorFormat("Дублируется scenePath в decorId={0} и decorId={1}", item->id, earlier->second);
-        valid = false;
-    }
+    UniqueScenePaths paths("Дублируется scenePath в decorId={0} и decorId={1}");
+    for (const auto& item : items) valid = paths.Add(item->scenePath, item->id) && valid;
     return valid;
 }
 

@@ -1,27 +1,10 @@
 #pragma once
 
-#include <optional>
-
-#include "library/core/BaseLibItem.h"
-#include "library/rewards/Drops.h"
+#include "library/records/DropsLibItem.h"
 
 namespace Quorlin::Game {
 
 /// A reward for a level's hardness; loaded with every data set, read by nothing yet.
-class LevelHardnessLibItem : public BaseLibItem {
-public:
-    DropDataList drop;
-
-    /// The reward set of `drop`, built on first use and kept.
-    const Game::Drops& GetDrops() const;
-
-    void Bind(Core::Fields& fields) override {
-        BaseLibItem::Bind(fields);
-        FIELDS(fields, drop);
-    }
-
-private:
-    mutable std::optional<Game::Drops> _drops;
-};
+class LevelHardnessLibItem : public DropsLibItem {};
 
 }  // namespace Quorlin::Game

@@ -1,9 +1,7 @@
 #include "library/records/NpcLibrary.h"
 
-#include <unordered_map>
-
 #include "base/Utf8.h"
-#include "framework/Debug.h"
+#include "library/records/UniqueScenePaths.h"
 
 namespace Quorlin::Game {
 
@@ -18,14 +16,8 @@ Core::Shared<NpcLibItem> NpcLibrary::GetItemByPath(const std::string& path) cons
 
 bool NpcLibrary::TestItemsAreValid(const std::vector<Core::Shared<NpcLibItem>>& items) {
     bool valid = true;
-    std::unordered_map<std::string, int> seen;
-    for (const auto& item : items) {
-        if (item->scenePath.empty()) continue;
-        auto [earlier, added] = seen.emplace(item->scenePath, item->id);
-        if (added) continue;
-        Core::Debug::LogErrorFormat("Дублируется scenePath в npcId={0} и npcId={1}", item->id, earlier->second);
-        valid = false;
-    }
+    UniqueScenePaths paths("Дублируется scenePath в npcId={0} и npcId={1}");
+    for (const auto& item : items) valid = paths.Add(item->scenePath, item->id) && valid;
     return valid;
 }
 

@@ -17,12 +17,7 @@ Core::Shared<BundleLibItem> QuestChapterLibItem::AssetBundle() const { return _a
 
 Core::Shared<NpcLibItem> QuestChapterLibItem::Npc() const { return _npc.Get(); }
 
-std::optional<Game::Drops> QuestChapterLibItem::GetDrops() const {
-    auto library = QuestDropLibrary::Instance();
-    auto record = library ? library->GetItem(drop) : Core::Shared<QuestDropLibItem>();
-    if (!record) return std::nullopt;
-    return record->GetDrops();
-}
+std::optional<Game::Drops> QuestChapterLibItem::GetDrops() const { return QuestDropLibrary::FindDrops(drop); }
 
 template <class F>
 void QuestChapterLibItem::ForEachRange(F&& visit) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "library/core/BaseItemListLibrary.h"
 #include "library/records/QuestDropLibItem.h"
 
@@ -9,6 +11,9 @@ namespace Quorlin::Game {
 class QuestDropLibrary : public BaseItemListLibrary<QuestDropLibrary, QuestDropLibItem> {
 public:
     QuestDropLibrary();
+
+    /// The reward set of the record `dropId`, absent without one: how chapters and ranges read theirs.
+    static std::optional<Game::Drops> FindDrops(int dropId);
 };
 
 }  // namespace Quorlin::Game

@@ -14,12 +14,7 @@ QuestRangeLibItem::EQuestType QuestRangeLibItem::Type() const {
     return EQuestType::Unknown;
 }
 
-std::optional<Game::Drops> QuestRangeLibItem::GetDrops() const {
-    auto library = QuestDropLibrary::Instance();
-    auto record = library ? library->GetItem(drop) : Core::Shared<QuestDropLibItem>();
-    if (!record) return std::nullopt;
-    return record->GetDrops();
-}
+std::optional<Game::Drops> QuestRangeLibItem::GetDrops() const { return QuestDropLibrary::FindDrops(drop); }
 
 int QuestRangeLibItem::GetQuestOrderById(int questId) const {
     for (int index = 0; index < static_cast<int>(quests.size()); ++index)

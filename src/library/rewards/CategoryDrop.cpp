@@ -53,22 +53,28 @@ Drops PrizeOf(const DropData& record) {
 
 DropDataList* CategoryDrop::_drop = nullptr;
 
-int CategoryDrop::GetCategoryWeight(const DropData& record) {
-    int sum = 0;
+std::int64_t CategoryDrop::TotalWeight(const DropData& record) {
+    std::int64_t sum = 0;
     ForEachWeight(record, [&](int weight) { sum += weight; });
     return sum;
 }
 
-int CategoryDrop::GetSumOfDropWeights() {
-    int sum = 0;
+std::int64_t CategoryDrop::TotalWeightOfDrop() {
+    std::int64_t sum = 0;
     if (_drop)
-        for (const auto& record : *_drop) sum += GetCategoryWeight(record);
+        for (const auto& record : *_drop) sum += TotalWeight(record);
     return sum;
 }
 
+int CategoryDrop::GetCategoryWeight(const DropData& record) {
+    return LootboxDropItem::ClampWeight(TotalWeight(record));
+}
+
+int CategoryDrop::GetSumOfDropWeights() { return LootboxDropItem::ClampWeight(TotalWeightOfDrop()); }
+
 const DropData& CategoryDrop::NextRewardCategory() {
-    int drawn = Core::Random::Range(1, GetSumOfDropWeights() + 1);
-    int sum = 0;
+    std::int64_t drawn = LootboxDropItem::DrawPoint(TotalWeightOfDrop());
+    std::int64_t sum = 0;
     if (_drop)
         for (const auto& record : *_drop) {
             bool reached = false;

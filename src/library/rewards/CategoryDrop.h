@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "library/rewards/DropData.h"
@@ -28,6 +29,11 @@ public:
     static int GetCategoryWeight(const DropData& record);
 
 private:
+    static std::int64_t TotalWeight(const DropData& record);
+    static std::int64_t TotalWeightOfDrop();
+
+    /// The caller's list for the draw under way (not a copy: a sequence removes its drawn records
+    /// from it). It is read only inside the draws, and keeps pointing at the caller's last list.
     static DropDataList* _drop;
 };
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Random.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/LocaleLibrary.h"
@@ -272,24 +271,21 @@ void Drops::AddLootboxUnlimitedBoost(const DropData& record) {
             Core::MakeShared<LootboxCategoryUnlimitedBoostDropItem>(entry.weight, entry.boostID, entry.count));
 }
 
-void Drops::ChangeMoneyItem(int currencyId, int delta) {
-    for (auto& item : money) {
-        if (item->id != currencyId) continue;
+template <class T>
+void Drops::ChangeItems(std::vector<Core::Shared<T>>& items, int id, int delta, const char* negativeMessage) {
+    for (auto& item : items) {
+        if (item->id != id) continue;
         int value = Own(item).value += delta;
-        if (value < 0)
-            Core::Debug::LogError("Drops : ChangeMoneyItem -> CurrencyID : " + std::to_string(currencyId) + ", " +
-                                  std::to_string(value));
+        if (value < 0) Core::Debug::LogError(negativeMessage + std::to_string(id) + ", " + std::to_string(value));
     }
 }
 
+void Drops::ChangeMoneyItem(int currencyId, int delta) {
+    ChangeItems(money, currencyId, delta, "Drops : ChangeMoneyItem -> CurrencyID : ");
+}
+
 void Drops::ChangeBoostsItem(int boostId, int delta) {
-    for (auto& item : boosts) {
-        if (item->id != boostId) continue;
-        int value = Own(item).value += delta;
-        if (value < 0)
-            Core::Debug::LogError("Drops : ChangeBoostItem -> BoostID : " + std::to_string(boostId) + ", " +
-                                  std::to_string(value));
-    }
+    ChangeItems(boosts, boostId, delta, "Drops : ChangeBoostItem -> BoostID : ");
 }
 
 void Drops::ChangeLivesItem(int delta) {
@@ -408,16 +404,17 @@ void Drops::ToUIDrops(Core::Callback<void(std::vector<UIDropData>)> onRows) cons
     process->Execute(Core::Callback<void()>::Unowned([rows, onRows] { onRows(*rows); }));
 }
 
-int Drops::GetLootboxRewardsWeight() const {
-    int weight = 0;
+std::int64_t Drops::TotalLootboxWeight() const {
+    std::int64_t weight = 0;
     for (const auto& entry : lootboxDrop) weight += entry->weight;
     return weight;
 }
 
+int Drops::GetLootboxRewardsWeight() const { return LootboxDropItem::ClampWeight(TotalLootboxWeight()); }
+
 Drops& Drops::GetLootboxReward() {
-    int total = GetLootboxRewardsWeight();
-    int drawn = Core::Random::Range(1, total + 1);
-    int sum = 0;
+    std::int64_t drawn = LootboxDropItem::DrawPoint(TotalLootboxWeight());
+    std::int64_t sum = 0;
     // The list is walked on a copy of its handles: a reward may not change it, but the entry stays alive.
     auto entries = lootboxDrop;
     for (const auto& entry : entries) {

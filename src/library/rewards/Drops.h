@@ -98,8 +98,12 @@ public:
     void ApplyDrops(bool equipSkins) const;
 
 private:
+    std::int64_t TotalLootboxWeight() const;
     template <class T>
     static T& Own(Core::Shared<T>& item);
+    /// Adds `delta` to every item of that id; a result below 0 stays and is logged after `negativeMessage`.
+    template <class T>
+    static void ChangeItems(std::vector<Core::Shared<T>>& items, int id, int delta, const char* negativeMessage);
 };
 
 }  // namespace Quorlin::Game

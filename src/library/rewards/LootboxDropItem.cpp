@@ -1,8 +1,22 @@
 #include "library/rewards/LootboxDropItem.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "base/Random.h"
 #include "library/rewards/Drops.h"
 
 namespace Quorlin::Game {
+
+std::int64_t LootboxDropItem::DrawPoint(std::int64_t totalWeight) {
+    if (totalWeight < std::numeric_limits<int>::max()) return Core::Random::Range(1, ClampWeight(totalWeight) + 1);
+    return 1 + static_cast<std::int64_t>(Core::Random::NextU64() % static_cast<std::uint64_t>(totalWeight));
+}
+
+int LootboxDropItem::ClampWeight(std::int64_t totalWeight) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(totalWeight, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 LootboxCategoryCurrencyDropItem::LootboxCategoryCurrencyDropItem(int weight, int currencyId, int count)
     : LootboxDropItem(weight), money(Core::MakeShared<MoneyDropItem>(currencyId, count)) {}

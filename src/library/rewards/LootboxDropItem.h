@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "library/rewards/DropItem.h"
 
 namespace Quorlin::Game {
@@ -13,6 +15,13 @@ public:
 
     /// Adds the entry's reward to `drops` and returns that same set.
     virtual Drops& ConvertToApplyingDrops(Drops& drops) const = 0;
+
+    /// Where a weighted draw lands: a whole number from 1 to `totalWeight` from the process's random
+    /// source, 1 when the total is below 1. Totals are summed in 64 bits, so weights that a served
+    /// library sets too high never overflow.
+    static std::int64_t DrawPoint(std::int64_t totalWeight);
+    /// A 64-bit total as the int the weight sums report, held at the int range.
+    static int ClampWeight(std::int64_t totalWeight);
 
 protected:
     explicit LootboxDropItem(int weight) : weight(weight) {}

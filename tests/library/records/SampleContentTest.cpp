@@ -5,17 +5,28 @@
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibraryFixture.h"
+#include "library/records/AdvTargetingLibrary.h"
 #include "library/records/BankLibrary.h"
 #include "library/records/BattlePassLibrary.h"
 #include "library/records/DailyLibrary.h"
+#include "library/records/DecorLibrary.h"
+#include "library/records/DecorSkinLibrary.h"
 #include "library/records/EventLibrary.h"
+#include "library/records/FakeMailLibrary.h"
+#include "library/records/LevelHardnessLibrary.h"
+#include "library/records/LocationLibrary.h"
 #include "library/records/MarketLibrary.h"
+#include "library/records/NotificationLibrary.h"
+#include "library/records/NpcLibrary.h"
 #include "library/records/NpcSkinLibrary.h"
 #include "library/records/PlatformActionLibrary.h"
 #include "library/records/QuestChapterLibrary.h"
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibrary.h"
+#include "library/records/RateUsWindowLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/records/RewardLibrary.h"
+#include "library/records/RoomLibrary.h"
 #include "library/rewards/CategoryDrop.h"
 
 namespace Quorlin::Game::RecordTests {
@@ -59,6 +70,14 @@ protected:
         for (const auto& action : PlatformActionLibrary::Instance()->EnumerateItems())
             for (const auto& param : action->action.param)
                 for (const auto& list : param.dropList) sets.emplace_back(list.drop);
+        for (const auto& letter : RewardLibrary::Instance()->EnumerateItems()) sets.push_back(letter->Drop());
+        for (const auto& window : RateUsWindowLibrary::Instance()->EnumerateItems()) sets.push_back(window->Drop());
+        for (const auto& place : AdvTargetingLibrary::Instance()->EnumerateItems()) sets.emplace_back(place->drop);
+        for (const auto& hardness : LevelHardnessLibrary::Instance()->EnumerateItems())
+            sets.push_back(hardness->GetDrops());
+        const auto& control = *ControlLibrary::Instance()->Client();
+        for (const auto* list : {&control.initialDrops, &control.levelDrop, &control.fbReward})
+            sets.emplace_back(*list);
         return sets;
     }
 };
@@ -99,6 +118,56 @@ TEST_F(SampleContentTest, RewardsAreOnesASetAccepts) {
     ASSERT_TRUE(control);
     Drops initial(control->initialDrops);
     EXPECT_TRUE(initial.decorSkins.empty() && initial.wardrobeSkins.empty()) << "a new save gets no skins";
+}
+
+TEST_F(SampleContentTest, EveryLinkOfARecordResolves) {
+    auto expect = [](bool resolves, const std::string& link) { EXPECT_TRUE(resolves) << link; };
+    for (const auto& quest : QuestLibrary::Instance()->EnumerateItems()) {
+        const auto name = "quest " + std::to_string(quest->id);
+        if (quest->decor) expect(bool(quest->DecorItem()), name + " decor");
+        if (quest->bundle) expect(bool(quest->GetBundleLibItem()), name + " bundle");
+        for (int skin : quest->DressingNpcSkinIds()) expect(bool(NpcSkinLibrary::Instance()->GetItem(skin)), name);
+        for (const auto* steps : {&quest->before, &quest->after})
+            for (const auto& step : *steps)
+                if (step.StepType() == QuestStep::QuestStepType::dialog)
+                    expect(bool(step.DialogueInfo().dialogue), name + " dialogue");
+    }
+    for (const auto& chapter : QuestChapterLibrary::Instance()->EnumerateItems()) {
+        const auto name = "chapter " + std::to_string(chapter->id);
+        expect(chapter->AssetBundle() && chapter->Npc() && chapter->GetDrops(), name);
+    }
+    for (const auto& range : QuestRangeLibrary::Instance()->EnumerateItems())
+        if (range->drop) expect(range->GetDrops().has_value(), "range " + std::to_string(range->id));
+    for (const auto& decor : DecorLibrary::Instance()->EnumerateItems())
+        expect(bool(decor->Location()), "decor " + std::to_string(decor->id));
+    for (const auto& skin : DecorSkinLibrary::Instance()->EnumerateItems())
+        expect(skin->Decor() && DecorSkinLibrary::FindBundleById(skin->decorId, skin->systemId),
+               "decor skin " + std::to_string(skin->id));
+    for (const auto& npc : NpcLibrary::Instance()->EnumerateItems())
+        expect(npc->BaseAssetBundle() && npc->Location(), "character " + std::to_string(npc->id));
+    for (const auto& skin : NpcSkinLibrary::Instance()->EnumerateItems())
+        expect(skin->NpcBodyPartLibItem() && skin->AssetBundle() && (skin->npc == 0 || skin->NpcLibItem()),
+               "character skin " + std::to_string(skin->id));
+    for (const auto& room : RoomLibrary::Instance()->EnumerateItems()) {
+        const auto name = "room " + std::to_string(room->id);
+        expect(bool(LocationLibrary::Instance()->GetItem(room->location)), name);
+        if (room->initialStateBundleId) expect(bool(room->GetInitialBundle()), name + " bundle");
+    }
+    for (const auto& location : LocationLibrary::Instance()->EnumerateItems())
+        expect(bool(location->AssetBundle()), "location " + std::to_string(location->id));
+    for (const auto& mail : FakeMailLibrary::Instance()->EnumerateItems())
+        expect(bool(PlatformActionLibrary::Instance()->GetItem(mail->platformAction)), "letter " + mail->textBody);
+    for (const auto& drops : GrantedSets())
+        for (const auto& skin : drops.decorSkins)
+            expect(bool(DecorSkinLibrary::Instance()->GetItem(skin->id)), "won decor skin " + std::to_string(skin->id));
+}
+
+TEST_F(SampleContentTest, NotificationsTheGamePlansAreFoundByTheirIdentifiers) {
+    for (const char* identifier : {"lives.respawn", "offline.2d"}) {
+        auto notification = NotificationLibrary::Instance()->GetItemByIdentifier(identifier);
+        ASSERT_TRUE(notification) << identifier;
+        EXPECT_FALSE(notification->text.empty()) << identifier;
+    }
 }
 
 /// What a category record can give, as (kind, id, amount) of its entries of weight above 0.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -116,6 +117,21 @@ TEST_F(CategoryDropTest, SequencesUseEachRecordOnce) {
     auto few = make();
     EXPECT_TRUE(CategoryDrop::GetSequenceOfRewards(few, 0).empty());
     EXPECT_THROW(CategoryDrop::GetSequenceOfRewards(few, 5), std::runtime_error);
+}
+
+// A served library may carry weights whose sum leaves the int range; the draws still reach every entry.
+TEST_F(CategoryDropTest, WeightsBeyondTheIntRangeStillDrawEveryEntry) {
+    auto heavy = Records(R"([
+        {"id":8,"data":{"currencyCategory":[{"weight":2147483647,"currencyID":1,"count":1}]}},
+        {"id":8,"data":{"currencyCategory":[{"weight":2147483647,"currencyID":1,"count":2},
+                                            {"weight":2147483647,"currencyID":1,"count":3}]}}
+    ])");
+    std::set<int> won;
+    for (int i = 0; i < 200; ++i) won.insert(CategoryDrop::GetReward(heavy).money.at(0)->value);
+    EXPECT_EQ(won, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(CategoryDrop::GetSumOfDropWeights(), std::numeric_limits<int>::max()) << "the sum is held, not wrapped";
+    Drops set(heavy);
+    EXPECT_EQ(set.GetLootboxRewardsWeight(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CategoryDropTest, NothingToDrawFails) {
