@@ -290,6 +290,24 @@ TEST_F(LibrarySwitchLiveTest, AFittingAbTestIsEnteredWithAbStart) {
     EXPECT_EQ(library->CurrentData()->version, "3.0.0-b");
 }
 
+TEST_F(LibrarySwitchLiveTest, EveryFittingTestGoesOutInOneAbStartAndAnAnswerWithoutATestAddsNothing) {
+    auto data = SampleTree();
+    auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
+    // Neither test has a variant, so the server enters neither and answers abId 0.
+    server->PatchKnobs(R"({"abTesting": [{"id": 8, "library": []}, {"id": 9, "library": []}]})");
+    Start();
+    ASSERT_TRUE(Check());
+    const auto requests = server->Requests();
+    auto abStart = std::find_if(requests.begin(), requests.end(), [](const std::string& line) {
+        return line.find("\"ab.startV3\"") != std::string::npos;
+    });
+    ASSERT_NE(abStart, requests.end());
+    EXPECT_NE(abStart->find("[8,9]"), std::string::npos) << *abStart;
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Main);
+    EXPECT_EQ(player->GetData()->adTestData->id, 0);
+    EXPECT_EQ(library->CurrentUrl(), mainUrl);
+}
+
 TEST_F(LibrarySwitchLiveTest, AnAbTestWithoutExitTargetingCannotBeKept) {
     auto data = SampleTree();
     auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
