@@ -29,6 +29,10 @@ struct WheelOfFortuneRangeRewards {
     void Bind(Core::Fields& fields) { FIELDS(fields, weight, drop); }
 };
 
+// The analytics event record is also named EventData (net/analytics): this one lives in its own
+// namespace, so that the two types never share a name in one program.
+namespace Records {
+
 /// The timing and prizes of a timed event (mystery case, wheel of fortune). Times are epoch
 /// milliseconds.
 struct EventData {
@@ -63,5 +67,7 @@ struct EventData {
 private:
     int _iteration = NOT_GIVEN;
 };
+
+}  // namespace Records
 
 }  // namespace Quorlin::Game
