@@ -14,6 +14,7 @@
 #include "pack/Image.h"
 #include "pack/Packer.h"
 #include "stage/assets/Bundle.h"
+#include "stage/assets/BundleAssets.h"
 #include "stage/assets/BundleIndex.h"
 #include "stage/audio/AudioClip.h"
 
@@ -173,6 +174,9 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
         if (record.name == "kit") {
             for (const char* name : {"Window", "kit/WindowShow", "click", "Nunito-Black", "kit.atlas.json"})
                 EXPECT_TRUE(bundle->Resolve(name, {}, &error)) << name << ": " << error;
+            // The game's two main text fonts open under the names it asks for, one of them with a blank.
+            for (const char* name : {"MyriadPro-Regular SDF", "Poetsen_One"})
+                EXPECT_TRUE(Stage::BundleAssets::LoadFont(*bundle, name, error)) << name << ": " << error;
             const auto wav = bundle->ReadBytes("sounds/kit/click.wav", error);
             ASSERT_TRUE(wav) << error;
             const auto clip = Stage::AudioClip::Decode(*wav, "click", error);
@@ -269,6 +273,8 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"unlisted bundle folder", "art/nobody/x.svg", "<svg/>", "art/nobody", 0, "bundles.txt"},
         {"font outside the packages", "fonts/ui/fonts.txt", "Test.ttf npm ../secret.ttf\n", "fonts/ui/fonts.txt", 1,
          ".."},
+        {"font name with an unclosed quote", "fonts/ui/fonts.txt", "\"Test.ttf npm fake-font/Test.ttf\n",
+         "fonts/ui/fonts.txt", 1, "plain file names"},
     };
     PackContent(Options());
     const auto good = Tree(Options().out), goodHost = Tree(Options().hostOut);

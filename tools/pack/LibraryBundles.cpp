@@ -68,12 +68,12 @@ const FieldTree& Member(const FieldTree& record, const char* key, const std::str
     return *value;
 }
 
-/// "android/main-ui-ab12" without its last "-" part: "android/main-ui".
 /// A whole number of the JSON, whichever kind the reader gave it.
 std::int64_t NumberOf(const FieldTree& value) {
     return value.GetKind() == FieldTree::Kind::UInt ? static_cast<std::int64_t>(value.UInt()) : value.Int();
 }
 
+/// "android/main-ui-ab12" without its last "-" part: "android/main-ui".
 std::string Stem(const std::string& binary) {
     auto slash = binary.find_last_of('/');
     auto dash = binary.find_last_of('-');

@@ -83,10 +83,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Words split at blanks; a word in double quotes may hold blanks ("Font Name.ttf"). An unclosed
+// quote stays part of its word, so that the name checks refuse it.
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line.substr(0, line.find('#')));
+    const std::string text = line.substr(0, line.find('#'));
     std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t\r", at);
+        if (at == std::string::npos) break;
+        if (text[at] == '"') {
+            const auto close = text.find('"', at + 1);
+            if (close != std::string::npos) {
+                words.push_back(text.substr(at + 1, close - at - 1));
+                at = close + 1;
+                continue;
+            }
+        }
+        const auto end = text.find_first_of(" \t\r", at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end;
+    }
     return words;
 }
 
@@ -103,10 +121,11 @@ std::vector<std::pair<int, std::vector<std::string>>> Lines(const std::string& t
     return lines;
 }
 
-bool PlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+bool PlainName(const std::string& name, bool blanksInside = false) {
+    if (name.empty() || name == "." || name == ".." || name.front() == ' ' || name.back() == ' ') return false;
+    return std::all_of(name.begin(), name.end(), [blanksInside](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || (blanksInside && c == ' ');
+    });
 }
 
 double Number(const std::string& text, const std::string& file, int line) {
@@ -618,7 +637,9 @@ void Run::CollectFonts() {
             for (const auto& [line, words] : Lines(ReadFile(file))) {
                 if (words.size() != 3 || (words[1] != "npm" && words[1] != "system"))
                     throw ContentError(file, line, "expected: ASSET npm|system PATH");
-                if (!PlainName(words[0])) throw ContentError(file, line, "asset names are plain file names");
+                // Font assets are asked for by their display names, some of which hold a blank.
+                if (!PlainName(words[0], true))
+                    throw ContentError(file, line, "asset names are plain file names (quoted when they hold a blank)");
                 const fs::path source(words[2]);
                 if (std::any_of(source.begin(), source.end(), [](const fs::path& part) { return part == ".."; }))
                     throw ContentError(file, line, "font paths may not contain ..");

@@ -7,9 +7,7 @@
 #include "base/Fields.h"
 #include "library/rewards/DropData.h"
 
-namespace Quorlin::Game::Library {
-
-// The library's own records of a timed event; the analytics keep an EventData of their own.
+namespace Quorlin::Game {
 
 /// The prizes of the mystery case for a range of levels.
 struct MysteryCaseRangeRewards {
@@ -30,6 +28,10 @@ struct WheelOfFortuneRangeRewards {
     DropDataList drop;
     void Bind(Core::Fields& fields) { FIELDS(fields, weight, drop); }
 };
+
+// The analytics event record is also named EventData (net/analytics): this one lives in its own
+// namespace, so that the two types never share a name in one program.
+namespace Records {
 
 /// The timing and prizes of a timed event (mystery case, wheel of fortune). Times are epoch
 /// milliseconds.
@@ -66,4 +68,6 @@ private:
     int _iteration = NOT_GIVEN;
 };
 
-}  // namespace Quorlin::Game::Library
+}  // namespace Records
+
+}  // namespace Quorlin::Game

@@ -188,31 +188,26 @@ void AssetFactory::HandleOnStartDownloading(StartHandler callback) {
 void AssetFactory::PreloadAllAssets(Handler onDone) {
     ThrowIfDisposed();
     if (_asyncInstantiationUsed) Fail("preloading is not allowed after instantiations of assets");
-    if (_allAssetsPreloaded) {
-        onDone();
-        return;
-    }
-    _allAssetsPreloadedHandlers.push_back(std::move(onDone));
-    if (_allAssetsPreloadingScheduled || _loadAllAssetsRequest) return;
-    _allAssetsPreloadingScheduled = true;
-    HandleOnBundleReady(Handler(this, [this] {
-        _allAssetsPreloadingScheduled = false;
-        StartWholeLoad(false);
-    }));
+    PreloadWhole(false, std::move(onDone));
 }
 
 void AssetFactory::PreloadAllAtlases(Handler onDone) {
     ThrowIfDisposed();
-    if (_allAtlasesPreloaded) {
+    PreloadWhole(true, std::move(onDone));
+}
+
+void AssetFactory::PreloadWhole(bool atlasesOnly, Handler onDone) {
+    if (atlasesOnly ? _allAtlasesPreloaded : _allAssetsPreloaded) {
         onDone();
         return;
     }
-    _allAtlasesPreloadedHandlers.push_back(std::move(onDone));
-    if (_allAtlasesPreloadingScheduled || _loadAllAtlasesRequest) return;
-    _allAtlasesPreloadingScheduled = true;
-    HandleOnBundleReady(Handler(this, [this] {
-        _allAtlasesPreloadingScheduled = false;
-        StartWholeLoad(true);
+    (atlasesOnly ? _allAtlasesPreloadedHandlers : _allAssetsPreloadedHandlers).push_back(std::move(onDone));
+    auto& scheduled = atlasesOnly ? _allAtlasesPreloadingScheduled : _allAssetsPreloadingScheduled;
+    if (scheduled || (atlasesOnly ? _loadAllAtlasesRequest : _loadAllAssetsRequest)) return;
+    scheduled = true;
+    HandleOnBundleReady(Handler(this, [this, atlasesOnly] {
+        (atlasesOnly ? _allAtlasesPreloadingScheduled : _allAssetsPreloadingScheduled) = false;
+        StartWholeLoad(atlasesOnly);
     }));
 }
 

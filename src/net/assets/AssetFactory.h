@@ -60,6 +60,8 @@ private:
     void OnLoaderStart(Core::Shared<BundleWebRequest> request);
     void OnLoaderComplete(Core::Shared<Stage::Bundle> bundle);
     void OnLoaderError(const std::string& error);
+    /// The whole-bundle preload behind PreloadAllAssets and PreloadAllAtlases.
+    void PreloadWhole(bool atlasesOnly, Handler onDone);
     void StartWholeLoad(bool atlasesOnly);
     void OnWholeLoadDone(bool atlasesOnly, std::uint64_t requestId);
     void ThrowIfDisposed() const;

@@ -1,9 +1,14 @@
 #include "net/assets/AssetsController.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "base/Format.h"
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/SerialProcess.h"
@@ -26,8 +31,17 @@ constexpr int kWebAttempts = 2;
 
 const std::string& FilePathOf(const Core::Shared<BundleLibItem>& item) { return item->bundleFile().binary; }
 
-void LogBlack(bool logs, const std::string& text) {
-    if (logs) QZ_LOG("<color=black>" + text + "</color>");
+// The controller's trace lines, written only when the caller asks for logs.
+void LogBlack(bool logs, const std::string& line) {
+    if (logs) QZ_LOG(line);
+}
+
+// The exception's full type name as written in the source ("std::filesystem::filesystem_error").
+std::string TypeNameOf(const std::exception& failure) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(typeid(failure).name());
 }
 
 }  // namespace
@@ -60,15 +74,16 @@ Core::Shared<IAssetFactory> AssetsController::GetAssetFactory(const Core::Shared
     if (!bundleLibItem) throw std::invalid_argument("bundleLibItem is null");
     auto id = std::to_string(bundleLibItem->id);
     if (auto existing = TryGetFactoryInCache(bundleLibItem)) {
-        LogBlack(logs, "AssetsController.GetAssetFactory: " + id + " in cache");
+        LogBlack(logs, Core::Format("<color=black>AssetsController.GetAssetFactory: {0} in cache</color>", id));
         return existing;
     }
     const auto& path = FilePathOf(bundleLibItem);
     if (AssetsHelper::CheckUrlInStreamingAssets(path)) {
-        LogBlack(logs, "AssetsController.GetAssetFactory: " + id + " in StreamingAssets");
+        LogBlack(logs,
+                 Core::Format("<color=black>AssetsController.GetAssetFactory: {0} in StreamingAssets</color>", id));
         return GetLocalAssetFactory(path, logs);
     }
-    LogBlack(logs, "AssetsController.GetAssetFactory: " + id + " no local");
+    LogBlack(logs, Core::Format("<color=black>AssetsController.GetAssetFactory: {0} no local</color>", id));
     return GetWebAssetFactory(bundleLibItem, logs);
 }
 
@@ -84,13 +99,14 @@ Core::Shared<IAssetFactory> AssetsController::TryGetFactoryInCache(const Core::S
 
 Core::Shared<IAssetFactory> AssetsController::GetLocalAssetFactory(const std::string& bundleFilePath, bool logs) {
     if (auto found = _localFactoriesByBundleName.find(bundleFilePath); found != _localFactoriesByBundleName.end()) {
-        LogBlack(logs, "AssetsController.GetLocalAssetFactory: " + bundleFilePath + " in dictionary");
+        LogBlack(logs,
+                 "<color=black>AssetsController.GetLocalAssetFactory: " + bundleFilePath + " in dictionary</color>");
         return found->second;
     }
     auto factory = AssetFactory::Create(LocalAssetBundleLoader::Create(bundleFilePath));
     _localFactoriesByBundleName[bundleFilePath] = factory;
     _localBundleNamesByFactory[factory.Get()] = bundleFilePath;
-    LogBlack(logs, "AssetsController.GetLocalAssetFactory: " + bundleFilePath + " loaded");
+    LogBlack(logs, "<color=black>AssetsController.GetLocalAssetFactory: " + bundleFilePath + " loaded</color>");
     return factory;
 }
 
@@ -99,7 +115,7 @@ Core::Shared<IAssetFactory> AssetsController::GetWebAssetFactory(const Core::Sha
     if (!bundleLibItem) throw std::invalid_argument("bundleLibItem is null");
     auto id = bundleLibItem->id;
     if (auto found = _webFactoriesByBundleLibItem.find(id); found != _webFactoriesByBundleLibItem.end()) {
-        LogBlack(logs, "AssetsController.GetWebAssetFactory: " + std::to_string(id) + " in dictionary");
+        LogBlack(logs, Core::Format("<color=black>AssetsController.GetWebAssetFactory: {0} in dictionary</color>", id));
         return found->second.factory;
     }
     auto loader = Core::MakeShared<WebAssetBundleLoader>(bundleLibItem);
@@ -108,7 +124,7 @@ Core::Shared<IAssetFactory> AssetsController::GetWebAssetFactory(const Core::Sha
     _webFactoriesByBundleLibItem[id] = WebEntry{factory, bundleLibItem, loader, 0};
     _bundleLibItemsByFactory[factory.Get()] = id;
     factory->HandleOnBundleError(IAssetFactory::Handler(this, [this, id] { OnWebFactoryFailed(id); }));
-    LogBlack(logs, "AssetsController.GetWebAssetFactory: " + std::to_string(id) + " loaded");
+    LogBlack(logs, Core::Format("<color=black>AssetsController.GetWebAssetFactory: {0} loaded</color>", id));
     loader->ProcessRequest(true);
     return factory;
 }
@@ -270,8 +286,7 @@ void AssetsController::DeleteBundlesFromCacheManuallyWithExceptions(
         try {
             fs::remove_all(path);
         } catch (const std::exception& failure) {
-            QZ_LOG_WARNING(std::string("ManualDeleteFromCache error. ") + typeid(failure).name() + ": " +
-                           failure.what());
+            QZ_LOG_WARNING("ManualDeleteFromCache error. " + TypeNameOf(failure) + ": " + failure.what());
         }
     }
 }

@@ -25,7 +25,7 @@ std::shared_ptr<T> Parse(const std::optional<std::string>& text) {
     return parsed;
 }
 
-std::string ShippedPath(const char* fileName) { return BundlePlatform::Current().ShippedFolder() + "/" + fileName; }
+std::string ShippedPath(const char* slashFileName) { return BundlePlatform::Current().ShippedFolder() + slashFileName; }
 
 }  // namespace
 
@@ -35,17 +35,17 @@ std::shared_ptr<Core::ClipsCacheInfo> AssetsHelper::_clipsCacheInfo;
 void AssetsHelper::Init(InitDone onDone) {
     if (_initCalled) throw std::logic_error("AssetsHelper already initialized!");
     _initCalled = true;
-    LoadTextFile(
-        ShippedPath(Core::BundlesCacheInfo::FileName),
-        TextDone::Unowned([onDone](std::optional<std::string> text) { OnBundlesIndex(std::move(text), onDone); }));
+    LoadTextFile(ShippedPath("/BundlesCacheInfo.txt"), TextDone::Unowned([onDone](std::optional<std::string> text) {
+                     OnBundlesIndex(std::move(text), onDone);
+                 }));
 }
 
 void AssetsHelper::OnBundlesIndex(std::optional<std::string> text, InitDone onDone) {
     _cacheInfo = Parse<Core::BundlesCacheInfo>(text);
     if (!_cacheInfo) return Fail(kBundlesMissing, onDone);
-    LoadTextFile(
-        ShippedPath(Core::ClipsCacheInfo::FileName),
-        TextDone::Unowned([onDone](std::optional<std::string> text) { OnClipsIndex(std::move(text), onDone); }));
+    LoadTextFile(ShippedPath("/ClipsCacheInfo.txt"), TextDone::Unowned([onDone](std::optional<std::string> text) {
+                     OnClipsIndex(std::move(text), onDone);
+                 }));
 }
 
 void AssetsHelper::OnClipsIndex(std::optional<std::string> text, InitDone onDone) {

@@ -288,21 +288,16 @@ int AssetsManager::UpdatedCount() const {
     return count;
 }
 
-std::uint64_t AssetsManager::TotalBytes() const {
-    std::uint64_t total = 0;
-    auto library = BundleLibrary::Instance();
-    if (auto* map = BundleMap(); map && library)
-        for (const auto& [id, state] : *map)
-            if (auto record = library->GetItem(id)) total += record->bundleFile().size;
-    return total;
-}
+std::uint64_t AssetsManager::TotalBytes() const { return BytesOf(false); }
 
-std::uint64_t AssetsManager::DownloadedBytes() const {
+std::uint64_t AssetsManager::DownloadedBytes() const { return BytesOf(true); }
+
+std::uint64_t AssetsManager::BytesOf(bool downloadedOnly) const {
     std::uint64_t total = 0;
     auto library = BundleLibrary::Instance();
     if (auto* map = BundleMap(); map && library)
         for (const auto& [id, state] : *map)
-            if (state == GameAssetsController::STATE_DOWNLOADED)
+            if (!downloadedOnly || state == GameAssetsController::STATE_DOWNLOADED)
                 if (auto record = library->GetItem(id)) total += record->bundleFile().size;
     return total;
 }

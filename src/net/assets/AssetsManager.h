@@ -78,6 +78,8 @@ private:
     void OnBundleDone(std::int32_t bundleId, bool success);
     void OnLevelDone(std::int32_t levelId, bool success);
     int CurrentChapterOrder() const;
+    /// File sizes of the marked bundles, or of those downloaded.
+    std::uint64_t BytesOf(bool downloadedOnly) const;
 
     int _lastLoadedChapter = 0;
     bool _skipFailed = false;

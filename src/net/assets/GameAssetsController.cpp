@@ -366,28 +366,25 @@ void GameAssetsController::InitAsianFontBundle(const std::string& locale, Factor
 }
 
 void GameAssetsController::InitArtdesSharedFactory(Done onDone) {
-    auto record = ARTDES_SHARED_BUNDLE();
-    if (!record) {
-        Core::Debug::LogError("bundleLibItem is null");
-        _artdesShared.Reset();
-        onDone();
-        return;
-    }
-    _artdesShared = GetAssetFactory(record, true);
-    WaitReadyOrAlert(_artdesShared, onDone, Done(this, [this, onDone] { InitArtdesSharedFactory(onDone); }));
+    OpenIntoProperty(ARTDES_SHARED_BUNDLE(), _artdesShared, onDone,
+                     Done(this, [this, onDone] { InitArtdesSharedFactory(onDone); }));
 }
 
 void GameAssetsController::InitHideableBoxesConfigBundle(Done onDone) {
-    auto record = HIDEABLE_BOXES_CONFIG_BUNDLE();
+    OpenIntoProperty(HIDEABLE_BOXES_CONFIG_BUNDLE(), _hideableBoxesQuestsConfig, onDone,
+                     Done(this, [this, onDone] { InitHideableBoxesConfigBundle(onDone); }));
+}
+
+void GameAssetsController::OpenIntoProperty(const Core::Shared<BundleLibItem>& record,
+                                            Core::Shared<IAssetFactory>& property, Done onDone, Done retry) {
     if (!record) {
         Core::Debug::LogError("bundleLibItem is null");
-        _hideableBoxesQuestsConfig.Reset();
+        property.Reset();
         onDone();
         return;
     }
-    _hideableBoxesQuestsConfig = GetAssetFactory(record, true);
-    WaitReadyOrAlert(_hideableBoxesQuestsConfig, onDone,
-                     Done(this, [this, onDone] { InitHideableBoxesConfigBundle(onDone); }));
+    property = GetAssetFactory(record, true);
+    WaitReadyOrAlert(property, onDone, retry);
 }
 
 void GameAssetsController::GetShaderAsync(const std::string& shaderName, ShaderDone callback) {

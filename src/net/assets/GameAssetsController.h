@@ -126,6 +126,10 @@ private:
     void PreloadFixed(FixedKind kind, Done onDone);
     void FollowUp(FixedKind kind, Core::Shared<IAssetFactory> factory, Done onDone);
     void WaitReadyOrAlert(const Core::Shared<IAssetFactory>& factory, Done onReady, Done retry);
+    /// Opens a record's bundle into one factory property; a failure opens the alert, whose
+    /// closing runs `retry`.
+    void OpenIntoProperty(const Core::Shared<BundleLibItem>& record, Core::Shared<IAssetFactory>& property, Done onDone,
+                          Done retry);
     void OpenAlertThen(Done retry);
     void FallBackToShipped(std::int32_t bundleId, FixedKind kind, Done onDone);
     void LoadLocaleFont(const std::string& locale, Done onDone);

@@ -14,6 +14,7 @@
 #include "net/server/AuthData.h"
 #include "net/server/AuthorizeRequest.h"
 #include "net/server/InitConnectionRequest.h"
+#include "net/server/LibrarySwitchController.h"
 #include "net/server/PingRequest.h"
 #include "net/server/game/RequestUrlBuilder.h"
 #include "player/Player.h"
@@ -207,6 +208,7 @@ void GameRequestController::ApplyInitAnswer(const RequestResult<InitConnectionRe
     }
     if (player && data) player->SaveData();
     _initResponseAb = answer.abTesting;
+    _hasInitAb = answer.hasAbTesting;
     _initResponseControl = answer.initControl;
     _hasInitControl = true;
     // Read by position; a shorter list leaves the missing entries empty.
@@ -220,6 +222,10 @@ void GameRequestController::ApplyInitAnswer(const RequestResult<InitConnectionRe
 void GameRequestController::FinishInit(bool success) {
     _initInFlight = false;
     CallAll(_initWaiters, success);
+}
+
+void GameRequestController::TryCheckAbTest(Core::Callback<void()> onDone) {
+    LibrarySwitchController::TryCheckAbTest(std::move(onDone));
 }
 
 void GameRequestController::TryCheckAppVersion(Core::Callback<void()> onDone) {

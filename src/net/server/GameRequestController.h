@@ -57,6 +57,9 @@ public:
     /// button quits.
     static Core::Callback<void()> GetOnServerErrorAction();
     void RedirectToMarketAndQuitApplication();
+    /// The A/B and content-library check of a start (LibrarySwitchController); `onDone` when the
+    /// start may go on.
+    void TryCheckAbTest(Core::Callback<void()> onDone);
     /// A trace hook for the session's progress lines; it writes nothing.
     static void LogBlack(const std::string& message);
 
@@ -64,6 +67,8 @@ public:
 
     const InitControlData* InitResponseControl() const { return _hasInitControl ? &_initResponseControl : nullptr; }
     const std::vector<AbTestingItemData>& InitResponseAb() const { return _initResponseAb; }
+    /// Whether the init answer carried an A/B list (an empty one counts).
+    bool InitResponseHasAb() const { return _hasInitAb; }
     const Server::LibraryData& InitResponseMainLibrary() const { return _initResponseMainLibrary; }
     const Server::LibraryData& InitResponseCurrentLibrary() const { return _initResponseCurrentLibrary; }
     const Server::LibraryData& InitResponseNextLibrary() const { return _initResponseNextLibrary; }
@@ -104,6 +109,7 @@ private:
     bool _hasInitControl = false;
     InitControlData _initResponseControl;
     std::vector<AbTestingItemData> _initResponseAb;
+    bool _hasInitAb = false;
     Server::LibraryData _initResponseMainLibrary;
     Server::LibraryData _initResponseCurrentLibrary;
     Server::LibraryData _initResponseNextLibrary;

@@ -56,8 +56,13 @@ struct InitConnectionResponse {
     InitControlData initControl;
     std::vector<std::string> localeAvailable;  ///< not read
     std::vector<Server::LibraryData> libraryList;
+    /// Whether the answer carried an A/B list at all (an empty one counts); not a key of its own.
+    bool hasAbTesting = false;
 
-    void Bind(Core::Fields& fields) { FIELDS(fields, game, abTesting, initControl, localeAvailable, libraryList); }
+    void Bind(Core::Fields& fields) {
+        if (fields.Reading()) hasAbTesting = fields.Has("abTesting") && !fields.IsNull("abTesting");
+        FIELDS(fields, game, abTesting, initControl, localeAvailable, libraryList);
+    }
 };
 
 }  // namespace Quorlin::Game

@@ -80,8 +80,7 @@ void LibrarySwitchController::Begin(Done onDone) {
         ShowLibraryNeedUpdateConfirmWindow(Done(this, &LibrarySwitchController::Finish));
         return;
     }
-    // Every successful init answer carries its A/B list (empty or not).
-    if (!CheckClientNeedUpdateForAb(control.softLibraryUpdateVersionV2)) {
+    if (!CheckClientNeedUpdateForAb(control.softLibraryUpdateVersionV2) && session->InitResponseHasAb()) {
         TryUpdateGameLibrary(UpdateDone(this, [this](bool success, bool currentLibraryUsed) {
             if (!success || currentLibraryUsed)
                 CheckCurrentGameLibrary(Done(this, &LibrarySwitchController::Finish));

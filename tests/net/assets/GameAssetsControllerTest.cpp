@@ -85,7 +85,7 @@ TEST_F(GameAssetsTest, TheInitialisationOpensFontsUiAndAudioThenTheUiAtlases) {
     Pump();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(controller->FontEu() && controller->MainUi() && controller->AudioShared());
-    // The shipped fonts hold no "MyriadPro-Regular SDF": logged, and the start goes on without it.
+    // This small font bundle holds no "MyriadPro-Regular SDF": logged, and the start goes on without it.
     EXPECT_TRUE(Logged("asset 'MyriadPro-Regular SDF' not found"));
 
     controller->PreloadMainM3(Done::Unowned([&] { ++done; }));

@@ -19,6 +19,7 @@
 #include "net/assets/AssetsManager.h"
 #include "net/assets/DeviceBundlePlatform.h"
 #include "net/assets/GameAssetsController.h"
+#include "net/server/GameRequestController.h"
 #include "net/server/LibrarySwitchController.h"
 #include "net/server/LiveServerFixture.h"
 #include "pack/LibraryPacker.h"
@@ -99,6 +100,10 @@ protected:
         assets = GameAssetsController::Create();
     }
     void TearDown() override {
+        GameRequestController::enableLibraryHackModeOnUpdate = false;
+        GameRequestController::disableLibraryHackModeOnUpdate = false;
+        GameRequestController::targetLibraryHackLibver.clear();
+        GameRequestController::initLibverHackLibrary.clear();
         Core::InternetChecker::DebugInternetIsOn = true;
         Device::Http::SetLineCut(false);
         assets.Reset();
@@ -161,7 +166,7 @@ protected:
     bool Check() {
         checked = false;
         auto windowsBefore = switchWindows->opened.size();
-        LibrarySwitchController::TryCheckAbTest(LibrarySwitchController::Done::Unowned([this] { checked = true; }));
+        controller->TryCheckAbTest(Core::Callback<void()>::Unowned([this] { checked = true; }));
         return Pump(windowsBefore);
     }
     bool Pump(std::size_t windowsBefore) {
@@ -285,6 +290,24 @@ TEST_F(LibrarySwitchLiveTest, AFittingAbTestIsEnteredWithAbStart) {
     EXPECT_EQ(library->CurrentData()->version, "3.0.0-b");
 }
 
+TEST_F(LibrarySwitchLiveTest, EveryFittingTestGoesOutInOneAbStartAndAnAnswerWithoutATestAddsNothing) {
+    auto data = SampleTree();
+    auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
+    // Neither test has a variant, so the server enters neither and answers abId 0.
+    server->PatchKnobs(R"({"abTesting": [{"id": 8, "library": []}, {"id": 9, "library": []}]})");
+    Start();
+    ASSERT_TRUE(Check());
+    const auto requests = server->Requests();
+    auto abStart = std::find_if(requests.begin(), requests.end(), [](const std::string& line) {
+        return line.find("\"ab.startV3\"") != std::string::npos;
+    });
+    ASSERT_NE(abStart, requests.end());
+    EXPECT_NE(abStart->find("[8,9]"), std::string::npos) << *abStart;
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Main);
+    EXPECT_EQ(player->GetData()->adTestData->id, 0);
+    EXPECT_EQ(library->CurrentUrl(), mainUrl);
+}
+
 TEST_F(LibrarySwitchLiveTest, AnAbTestWithoutExitTargetingCannotBeKept) {
     auto data = SampleTree();
     auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
@@ -297,6 +320,72 @@ TEST_F(LibrarySwitchLiveTest, AnAbTestWithoutExitTargetingCannotBeKept) {
     EXPECT_EQ(player->GetData()->adTestData->id, 0);
     EXPECT_EQ(library->CurrentUrl(), mainUrl);
     EXPECT_FALSE(Sent("ab.startV3"));  // nor is it entered again: its empty exit targeting passes
+}
+
+TEST_F(LibrarySwitchLiveTest, AnAbVariantWithANewVersionIsFetchedAndRecordedWithMainAsItsFallback) {
+    auto data = SampleTree();
+    auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
+    // The item's exit targeting is one that fails, so the player stays in the test.
+    server->StartAbTest(7, "3.1.0-b", "library/ab-7-new.txt", "b");
+    Start();
+    player->SetAbLibraryMode(7, "3.0.0-b", "track", "b");
+
+    // The new variant is not on the host yet: the retry-or-ignore window, and "try later" takes Main.
+    EXPECT_FALSE(Check());
+    switchWindows->confirm();
+    EXPECT_TRUE(Pump(switchWindows->opened.size()));
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Main);
+    EXPECT_EQ(library->CurrentUrl(), mainUrl);
+
+    server->PutStaticFile("library/ab-7-new.txt", Serve(data, "3.1.0-b"));
+    player->SetAbLibraryMode(7, "3.0.0-b", "track", "b");
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(library->CurrentData()->version, "3.1.0-b");
+    EXPECT_EQ(library->CurrentUrl(), "library/ab-7-new.txt");
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Ab);
+    EXPECT_EQ(player->GetData()->adTestData->id, 7);
+    EXPECT_EQ(player->GetData()->adTestData->libver, "3.1.0-b");
+    EXPECT_EQ(player->GetData()->adTestData->track, "track");
+    EXPECT_FALSE(Sent("ab.startV3"));  // already in the test: nothing to enter
+}
+
+TEST_F(LibrarySwitchLiveTest, TheDeveloperOverrideTakesTheNextLibraryAndKeepsHackModeUntilDisabled) {
+    auto data = SampleTree();
+    auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
+    server->PutStaticFile("library/dev.txt", Serve(data, "9.9.0-dev"));
+    server->PatchKnobs(R"({"library": {"next": {"url": "library/dev.txt"}}})");
+    GameRequestController::enableLibraryHackModeOnUpdate = true;
+    GameRequestController::targetLibraryHackLibver = "9.9.0-dev";
+    GameRequestController::initLibverHackLibrary = "2.4.0";
+    Start();
+    const auto requests = server->Requests();
+    auto init = std::find_if(requests.begin(), requests.end(),
+                             [](const std::string& line) { return line.find("\"initV3\"") != std::string::npos; });
+    ASSERT_NE(init, requests.end());
+    EXPECT_NE(init->find("9.9.0-dev"), std::string::npos) << "the target version is asked for as the next library";
+
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(library->CurrentData()->version, "9.9.0-dev");
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Hack);
+    EXPECT_EQ(player->GetCurrentLibver(), "9.9.0-dev");
+    // The overrides act once.
+    EXPECT_FALSE(GameRequestController::enableLibraryHackModeOnUpdate);
+    EXPECT_EQ(GameRequestController::targetLibraryHackLibver, "");
+    EXPECT_EQ(GameRequestController::initLibverHackLibrary, "");
+
+    // A later check keeps Hack mode on the library it runs...
+    server->PatchKnobs(R"({"library": {"current": {"url": "library/dev.txt"}}})");
+    Quit();
+    Start();
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Hack);
+    EXPECT_EQ(library->CurrentUrl(), "library/dev.txt");
+    // ...until the developer turns it off: back to the main library.
+    GameRequestController::disableLibraryHackModeOnUpdate = true;
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Main);
+    EXPECT_EQ(library->CurrentUrl(), mainUrl);
+    EXPECT_FALSE(GameRequestController::disableLibraryHackModeOnUpdate);
 }
 
 TEST_F(LibrarySwitchLiveTest, AnAppOlderThanTheLibraryGateGetsADeclinableWindow) {
