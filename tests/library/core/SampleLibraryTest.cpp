@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SampleLibraryTest, ::testing::Values("en", "
 namespace Quorlin::Testing {
 namespace {
 
-TEST(LibraryPackTest, KindPatchReachesTheSetsAndTheirRecordedNames) {
+TEST(SampleLibraryPackTest, KindPatchReachesTheSetsAndTheirRecordedNames) {
     const auto packed = Game::Pack::PackLibrary("content", {}, [](const std::string& kind, Core::FieldTree& tree) {
         if (kind == "control") tree.Find("client")->Members().Insert("lastLevel", Core::FieldTree(std::int64_t{5}));
     });
