@@ -226,6 +226,18 @@ TEST_F(SyncTest, AnotherDevicesSaveIsAdoptedWhenNothingIsUnsent) {
     EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 40u);
 }
 
+TEST_F(SyncTest, AtTheNextStartACleanDeviceTakesAnotherDevicesSaveWithoutAsking) {
+    Launch();
+    Seconds(31);
+    ASSERT_FALSE(player->Settings()->IsDirty());
+    Quit();
+    server.PlantSave(PlantedSave(40));
+    EXPECT_FALSE(Launch());  // no restart: nothing was unsent, so there is nothing to choose
+    EXPECT_EQ(window->opened, 0);
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 40u);
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 40u);
+}
+
 TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgress) {
     for (const bool keepLocal : {true, false}) {
         Launch();
