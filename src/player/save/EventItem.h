@@ -31,9 +31,8 @@ public:
     std::int32_t bankId = 0;
 
     virtual void Bind(Core::Fields& fields);
-
-protected:
-    void CopyBase(const EventItem& source);
+    /// Copies the six fields above.
+    void CopyFrom(const EventItem& source);
 };
 
 /// The mystery-case event.
@@ -51,6 +50,8 @@ public:
     std::vector<DropData> unclaimedDrop;
 
     void Bind(Core::Fields& fields) override;
+    using EventItem::CopyFrom;
+    /// Copies this event's own five fields; the common ones stay as they are.
     void CopyFrom(const MysteryCaseEventItem& source);
 };
 
@@ -69,6 +70,8 @@ public:
     bool needToShowEventWindow = false;
 
     void Bind(Core::Fields& fields) override;
+    using EventItem::CopyFrom;
+    /// Copies this event's own five fields; the common ones stay as they are.
     void CopyFrom(const WhellOfFortuneEventItem& source);
 };
 
