@@ -241,8 +241,8 @@ private:
     void DetachListeners();
     void DisposeControllers();
     void GrantStartingRewards();
-    void OnIdChanged(std::uint32_t id);
-    void OnMobileIdChanged(const std::string& id);
+    void OnChanged_Id(std::uint32_t id);
+    void OnChanged_MobileId(const std::string& id);
     void OnLanguageChanged();
     void OnControllerChanged();
     void GenerateHash();

@@ -9,6 +9,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "net/server/GameRequestController.h"
 #include "net/server/ResponseGame.h"
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
@@ -267,8 +268,14 @@ void SyncManager::MergePlayerData(const Shared<Save::PlayerData>& other) {
         return;
     }
     if (data == other) return;
+    if (!GameRequestController::Instance())
+        Core::Debug::LogError("SyncManager. MergePlayerData. GameRequestController.Instance = null");
     data->fbRewardReceived = data->fbRewardReceived || other->fbRewardReceived;
-    for (const auto& item : other->billing->items) player->AddBilling(item);
+    // The purchase list itself is never missing: a document always holds one, empty or not.
+    if (other->billing)
+        for (const auto& item : other->billing->items) player->AddBilling(item);
+    else
+        Core::Debug::LogError("SyncManager. MergePlayerData. remoteData.billing = null");
     data->sessionId = std::max(data->sessionId, other->sessionId);
     data->type = other->type;
 }
