@@ -213,8 +213,9 @@ void SyncManager::Finalize(Callback<void(bool)> onDone) {
     auto resolution = MakeShared<ConflictResolution>();
     resolution->onDone = std::move(onDone);
     resolution->server = _versionControlData;
+    auto session = GameRequestController::Instance();
     window->OpenVersionControlWindow(
-        player->GetData(), _versionControlData->syncData,
+        session ? session->InitResponseControl() : nullptr, player->GetData(), _versionControlData->syncData,
         Callback<void(bool)>(this, [this, resolution](bool keepLocal) { OnConflictChoice(resolution, keepLocal); }),
         Callback<void()>(this, [this, resolution] {
             resolution->windowClosed = true;

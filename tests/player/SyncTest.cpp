@@ -34,9 +34,11 @@ constexpr int SecondsToFrames = 60;
 /// The save-conflict window, answering with a set choice.
 class ConflictWindow : public IVersionControlWindowPort {
 public:
-    void OpenVersionControlWindow(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server,
-                                  Callback<void(bool)> onChoice, Callback<void()> onClosed) override {
+    void OpenVersionControlWindow(const InitControlData* initControl, const Shared<Save::PlayerData>& local,
+                                  const Shared<Save::PlayerData>& server, Callback<void(bool)> onChoice,
+                                  Callback<void()> onClosed) override {
         ++opened;
+        hadInitControl = initControl != nullptr;
         shownLocal = local;
         shownServer = server;
         onChoice(keepLocal);
@@ -44,6 +46,7 @@ public:
     }
     bool keepLocal = true;
     int opened = 0;
+    bool hadInitControl = false;
     Shared<Save::PlayerData> shownLocal, shownServer;
 };
 
@@ -260,6 +263,7 @@ TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgre
         window->opened = 0;
         EXPECT_TRUE(Launch());
         EXPECT_EQ(window->opened, 1);
+        EXPECT_TRUE(window->hadInitControl);
         ASSERT_TRUE(window->shownServer);
         EXPECT_EQ(window->shownServer->levels->currentLevelOrder, 40u);
         const auto& data = *player->GetData();
