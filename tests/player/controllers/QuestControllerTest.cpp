@@ -39,12 +39,13 @@ constexpr const char* kStory = R"({
   "questRange": [
     {"id": 100, "type": "decorating", "drop": 800,
      "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}, {"questId": 3, "requirements": [1]}]},
-    {"id": 101, "type": "decorating", "quests": [{"questId": 4}]},
+    {"id": 101, "type": "decorating", "drop": 801, "quests": [{"questId": 4}]},
     {"id": 102, "type": "decorating", "quests": [{"questId": 5}, {"questId": 6, "requirements": [5]}]},
     {"id": 103, "type": "decorating", "quests": [{"questId": 7}]}],
   "quest": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}, {"id": 7}],
   "questDrop": [
     {"id": 800, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 10}]}}]},
+    {"id": 801, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 20}]}}]},
     {"id": 900, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
     {"id": 901, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
 })";
@@ -226,17 +227,20 @@ TEST_F(QuestControllerTest, TheLastQuestOfAChapterMovesOnInTheFixedOrder) {
         Wait();
     }
     Finish(4);
-    // The range reward record lists the quest's range only: range 101 has none; the chapter has 900.
-    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1"}));
+    // Both rewards are granted at once; the range's overlay shows first.
+    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "grant 1", "overlay 1 '' 1"}));
     EXPECT_EQ(_document->quests->completedChapters, std::vector<std::int32_t>{10});
     EXPECT_EQ(_document->quests->currentChapterId, 11);  // by priority, not by list position
     EXPECT_EQ(_document->quests->currentChapterOrder, 1);
     EXPECT_EQ(Current(), std::vector<int>{5});
-    Wait();
+    _views->Answer();
+    Stage::Tweens::Update(0.05f, 0.05f);
+    EXPECT_EQ(_log.size(), 5u) << "the chapter's overlay waits 0.1 s after the range's";
+    Stage::Tweens::Update(0.06f, 0.06f);
     EXPECT_EQ(_log.back(), "overlay 1 'chapter_a' 1");
     _views->Answer();
-    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "overlay 1 'chapter_a' 1", "chapter 10",
-                         "menu 0", "location 2"}));
+    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "grant 1", "overlay 1 '' 1",
+                         "overlay 1 'chapter_a' 1", "chapter 10", "menu 0", "location 2"}));
     _views->Answer();
     EXPECT_EQ(_log.back(), "state 5 0");
     EXPECT_EQ(_log[_log.size() - 2], "after screen 10");
