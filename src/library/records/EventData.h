@@ -7,7 +7,9 @@
 #include "base/Fields.h"
 #include "library/rewards/DropData.h"
 
-namespace Quorlin::Game {
+namespace Quorlin::Game::Library {
+
+// The library's own records of a timed event; the analytics keep an EventData of their own.
 
 /// The prizes of the mystery case for a range of levels.
 struct MysteryCaseRangeRewards {
@@ -64,4 +66,4 @@ private:
     int _iteration = NOT_GIVEN;
 };
 
-}  // namespace Quorlin::Game
+}  // namespace Quorlin::Game::Library
