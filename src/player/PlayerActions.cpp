@@ -42,7 +42,7 @@ Ref<DecorController> Player::Decor() const { return _decor; }
 Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
-Ref<TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
 
 // The server session and the reporters.
 
