@@ -206,7 +206,8 @@ void GameRequestController::ApplyInitAnswer(const RequestResult<InitConnectionRe
         settings->SetMobileId(answer.game.authvars.platformId);
         if (data) data->registerStamp = Stage::Time::UtcMilliseconds();
     }
-    if (player && data) player->SaveData();
+    // These are facts of the session, not progress: marking the save unsent here would make every
+    // start keep another device's copy as a conflict. They are written with the next save.
     _initResponseAb = answer.abTesting;
     _hasInitAb = answer.hasAbTesting;
     _initResponseControl = answer.initControl;
