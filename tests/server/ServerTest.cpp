@@ -174,6 +174,28 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(ServerTest, FormsFarLargerThanEightKilobytesAreRead) {
+    // A late-game save or a telemetry batch: the form is read whole, not refused as too large.
+    caller.Register();
+    json save{{"sessionId", 3}, {"padding", std::string(200000, 'x')}};
+    EXPECT_FALSE(SyncSet(save).contains("error"));
+    json user = caller.Call("authorize", {{"sessionId", "4"}}).body["response"]["user"];
+    EXPECT_EQ(user["game"]["syncData"]["padding"].get<std::string>().size(), 200000u);
+}
+
+TEST_F(ServerTest, MultipartFormsAreReadPartByPart) {
+    caller.Register();
+    json save{{"sessionId", 3}, {"levels", {{"currentLevelOrder", 9}}}};
+    httplib::MultipartFormDataItems parts{{"shot", std::string(50000, '\x01'), "shot.png", "image/png"},
+                                          {"game", json{{"syncData", save}}.dump(), "", ""}};
+    auto target = caller.Target("sync.setData", {{"deviceHash", "d"}, {"sessionId", "1"}, {"version", "1"}});
+    auto result = caller.Client()->Post(target.c_str(), parts);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    json user = caller.Call("authorize", {{"sessionId", "4"}}).body["response"]["user"];
+    EXPECT_EQ(user["game"]["syncData"]["levels"]["currentLevelOrder"], 9);
+}
+
 TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {
     caller.Register();
     server.Stop();

@@ -511,7 +511,31 @@ int GameServer::Bind() {
         impl.Dispatch(request, response);
     };
     impl.http->Get(".*", handler);
-    impl.http->Post(".*", handler);
+    // The body is read here rather than by the HTTP library, which refuses url-encoded forms above
+    // 8 KB: a telemetry batch or a late-game save is larger than that.
+    impl.http->Post(".*", [&impl](const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& reader) {
+        httplib::Request whole = request;
+        if (request.is_multipart_form_data()) {
+            auto part = whole.files.end();  // the part whose content arrives now
+            reader(
+                [&whole, &part](const httplib::MultipartFormData& header) {
+                    part = whole.files.emplace(header.name, header);
+                    return true;
+                },
+                [&whole, &part](const char* data, std::size_t length) {
+                    if (part == whole.files.end()) return false;
+                    part->second.content.append(data, length);
+                    return true;
+                });
+        } else {
+            reader([&whole](const char* data, std::size_t length) {
+                whole.body.append(data, length);
+                return true;
+            });
+        }
+        impl.Dispatch(whole, response);
+    });
     impl.http->Delete(".*", handler);
     impl.http->set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {

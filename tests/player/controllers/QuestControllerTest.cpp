@@ -116,12 +116,7 @@ protected:
         _document->quests->currentChapterOrder = 0;  // as a new document starts
     }
     void TearDown() override {
-        // A reward sequence still waiting for an overlay or the pause owns itself: let it end.
-        Wait();
-        while (_views->Waiting()) {
-            _views->Answer();
-            Wait();
-        }
+        if (_quests) _quests->Dispose();
         PlayerPorts::Reset();
         RecordPorts::SetPlayer({});
     }
