@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "device/CrashReportSdk.h"
+#include "device/DataFolder.h"
+#include "device/TempFolder.h"
+#include "device/desktop/DesktopCrashReportSdk.h"
 #include "net/analytics/GameEventName.h"
+#include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/LevelData.h"
@@ -33,6 +38,28 @@ TEST_F(LevelControllerTest, LossesGrowTheStreakAndAWinMovesOn) {
     auto completed = analytics->Named(GameEventName::CompleteLevel);
     ASSERT_EQ(failed.size(), 3u);
     ASSERT_EQ(completed.size(), 1u);
+}
+
+TEST_F(LevelControllerTest, AWinReportsTheNewOrderToTheCrashReports) {
+    Quorlin::Testing::TempFolder folder;
+    const std::string dataFolder = Device::DataFolder::Path();
+    Device::DataFolder::Set(folder.Path());
+    auto crashReports = MakeShared<Device::DesktopCrashReportSdk>();
+    {
+        Device::CrashReportSdk::Override useCrashReports{crashReports};
+        GameAnalyticsController::Reset();
+        GameAnalyticsController::InitializeServices({analytics, MakeShared<FirebaseAnalyticsService>()});
+        crashReports->WaitForAnswers();
+        Frames(1);
+        auto levels = Make<LevelController>();
+        levels->FinishLevel(false, nullptr);
+        EXPECT_FALSE(crashReports->CustomKeys().contains("currentLevelOrder")) << "a loss moves no level";
+        levels->FinishLevel(true, nullptr);
+        EXPECT_EQ(crashReports->CustomKeys()["currentLevelOrder"], "2");
+        GameAnalyticsController::Reset();
+        FirebaseAnalyticsService::ResetStatic();
+    }
+    Device::DataFolder::Set(dataFolder);
 }
 
 TEST_F(LevelControllerTest, CurrentLevelIdRepeatsTheLastLevelPastTheEnd) {
