@@ -7,6 +7,7 @@
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibrariesDataUtil.h"
+#include "library/core/LibraryList.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/LocationLibItem.h"
@@ -240,7 +241,8 @@ struct BundleData : BaseLibrariesData {
 };
 
 TEST(BundleLibraryTest, NamesIgnoreCaseAndFileFaultsOnlyLog) {
-    auto library = MakeShared<BundleLibrary>();
+    LibraryList::Instance();  // the one bundle library of the process
+    auto library = BundleLibrary::Instance();
     BundleData data;
     for (auto [id, title, crc, binary] : {std::tuple{1, "main", "a1", "main"}, std::tuple{2, "Sound", "undefined", ""},
                                           std::tuple{3, "art", "", "art"}}) {
@@ -262,6 +264,7 @@ TEST(BundleLibraryTest, NamesIgnoreCaseAndFileFaultsOnlyLog) {
     EXPECT_FALSE(library->GetBundleByName("none", true));
     EXPECT_THROW(library->GetBundleByName("none", false), LibraryError);
     EXPECT_THROW(library->GetBundleByName("", true), LibraryError);
+    library->Clear();
 }
 
 }  // namespace
