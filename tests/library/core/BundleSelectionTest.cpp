@@ -151,6 +151,18 @@ TEST_F(BundleSelectionTest, NextChaptersBringTheirStoryAndStopAtTheLastChapter) 
               (std::vector<int>{1, 2, 103, 203, 303, 403, 503, 603, 703, 803}));
 }
 
+TEST_F(BundleSelectionTest, OrdersOutsideTheStoryMarkNothing) {
+    Util::ClearBundleMarks(*_story.data);
+    Util::MarkChapterBundles(*_story.data, -1);
+    Util::MarkChapterBundles(*_story.data, 3);
+    for (const auto& bundle : _story.data->bundle) EXPECT_FALSE(bundle->isMarked) << bundle->id;
+
+    // A downloaded set's lowest `lastChapter` offers no chapter at all.
+    _story.data->control->client.lastChapter = INT32_MIN;
+    Progress(0, 1);
+    EXPECT_EQ(Ids(Util::GetBundlesForStartPlusNextChapters(*_story.data, 2)), (std::vector<int>{1, 2, 101}));
+}
+
 TEST_F(BundleSelectionTest, ChapterWhoseNpcIsMissingStillMarksItsOwnAndItsQuestsBundles) {
     _story.data->questChapter[0]->npc = 99;
     EXPECT_EQ(Ids(Util::GetBundlesForEmbedding(*_story.data, 1)), (std::vector<int>{1, 2, 101, 301, 401, 501}));
