@@ -3,12 +3,15 @@
 
 #include <iostream>
 
+#include "library/core/ConfigurationData.h"
 #include "pack/ContentError.h"
 #include "pack/Packer.h"
 #include "pack/game/LibraryValidation.h"
 
 int main(int argc, char** argv) {
     using namespace Quorlin::Game::Pack;
+    // The packer runs the game's library code, but ships the build's configuration, never reads it.
+    Quorlin::Game::ConfigurationData::SetOutsidePlayMode(true);
     CLI::App app{"Turns content/ into bundles: atlases, sounds, templates, clips and fonts."};
     PackOptions options;
     options.libraryCheck = ValidateLibrary;

@@ -55,10 +55,11 @@ protected:
         // A null entry (JSON null in the list) would be dereferenced by every reader.
         for (const auto& item : *list)
             if (!item) throw LibraryError("null record in library '" + this->Name() + "'");
+        // Plain id order: the wrapping CompareById is no strict order for ids more than 2^31
+        // apart, and a sort given such a comparator may run past the list.
         if (_sortedById)
-            std::sort(list->begin(), list->end(), [](const Core::Shared<TItem>& a, const Core::Shared<TItem>& b) {
-                return BaseLibItem::CompareById(*a, *b) < 0;
-            });
+            std::sort(list->begin(), list->end(),
+                      [](const Core::Shared<TItem>& a, const Core::Shared<TItem>& b) { return a->id < b->id; });
         _items = *list;
         for (auto& item : _items) item->PostLoad();
     }

@@ -1,28 +1,18 @@
 #include "library/core/BundleLibrary.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "base/Utf8.h"
 #include "framework/Debug.h"
 
 namespace Quorlin::Game {
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-}  // namespace
-
 Core::Shared<BundleLibItem> BundleLibrary::GetBundleByName(const std::string& name, bool nullAllowed) {
     if (name.empty()) throw LibraryError("bundleName is not defined");
     if (!_byNameBuilt) {
-        for (const auto& item : EnumerateItems()) _bundlesByName[Lower(item->title)] = item;
+        for (const auto& item : EnumerateItems()) _bundlesByName[Core::Utf8::ToLower(item->title)] = item;
         _byNameBuilt = true;
     }
-    if (auto found = _bundlesByName.find(Lower(name)); found != _bundlesByName.end()) return found->second;
+    if (auto found = _bundlesByName.find(Core::Utf8::ToLower(name)); found != _bundlesByName.end())
+        return found->second;
     if (nullAllowed) return {};
     throw LibraryError("Bundle lib item with name '" + name + "' not found!");
 }

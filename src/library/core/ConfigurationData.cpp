@@ -86,6 +86,9 @@ Core::Shared<ConfigurationData> ConfigurationData::FromJson(const std::string& t
 }
 
 ConfigurationData& ConfigurationData::Instance() {
+    if (_outsidePlayMode)
+        throw LibraryError(
+            "Don't use ConfigurationData singleton in editor scripts! Use GameConfigurationUtil instead.");
     auto& configuration = Loaded();
     if (!configuration) {
         const auto text = Core::Files::ReadText(LibraryPorts::Get().ShippedFolder() + "/" + RESOURCE_NAME);

@@ -101,8 +101,11 @@ public:
     };
 
     /// Loads the shipped file on first use; throws "Can't load game configuration asset" when it
-    /// is missing or unreadable.
+    /// is missing or unreadable, and refuses to serve a tool that runs outside the game.
     static ConfigurationData& Instance();
+    /// Set by tools that run the game's code outside the game (the packer): they read a
+    /// configuration of their own with FromJson, never the one the game ships with.
+    static void SetOutsidePlayMode(bool outside) { _outsidePlayMode = outside; }
     /// Forgets the loaded configuration (tests, another shipped folder).
     static void Reset();
     /// Reads a configuration from JSON text; the hosts are taken from the settings.
@@ -116,6 +119,8 @@ public:
     void Bind(Core::Fields& fields) { FIELDS(fields, _projectName, _library, _ads); }
 
 private:
+    static inline bool _outsidePlayMode = false;
+
     std::string _projectName;
     ServerData _server;
     LibraryData _library;

@@ -1,5 +1,7 @@
 #include "library/core/ControlClient.h"
 
+#include "framework/Debug.h"
+
 #include "library/records/ResponseTargeting.h"
 #include "library/rewards/DropData.h"
 #include "library/rewards/PriceData.h"
@@ -75,6 +77,13 @@ void ControlClient::Bind(Core::Fields& fields) {
            battlePassPurchasedLifesCount, battlePassOutOfTurnsTurnsAdd, locationsEnabled, showMapQuestId,
            levelWinAdvReward, syslog, autoPlayOnComplete, showVirality, antiAliasing, privacyButtonEnabled,
            skipBoostsForHard, barExtraSlotFeatureEnabled, consentTestDevices);
+}
+
+std::string ControlClient::GetLanguageName(const std::string& code) const {
+    for (const auto& language : languages)
+        if (language.key == code) return language.value;
+    QZ_LOG("Settings 'client.language' with key '" + code + "' not find.");
+    return code;
 }
 
 }  // namespace Quorlin::Game

@@ -347,6 +347,10 @@ public:
     std::vector<std::string> consentTestDevices;  ///< device ids treated as test devices by the consent form
 
     void Bind(Core::Fields& fields);
+
+    /// The name `languages` shows for a language code; a code without an entry is logged and
+    /// shown as it is.
+    std::string GetLanguageName(const std::string& code) const;
 };
 
 }  // namespace Quorlin::Game

@@ -52,13 +52,15 @@ void GameLibraryController::LoadLocal(bool forceRestore, Core::Callback<void()> 
 void GameLibraryController::ApplyLocal(const Core::Shared<LibrariesData>& data, const std::string& url,
                                        LibrarySource source, bool restoredAlready, Core::Callback<void()> onDone) {
     if (data && !url.empty()) {
-        if (SetData(data, false, url, source, false)) {
+        // A saved copy that does not load is replaced without a fuss; the shipped one must load.
+        const bool recoverable = source == LibrarySource::Cache && !restoredAlready;
+        if (Apply(data, false, url, source, false, recoverable)) {
             onDone();
             return;
         }
         // A saved copy that reads but does not load is as broken as one that does not read: the
         // shipped copy replaces it, once.
-        if (source == LibrarySource::Cache && !restoredAlready) {
+        if (recoverable) {
             LoadLocal(true, std::move(onDone));
             return;
         }
@@ -68,6 +70,12 @@ void GameLibraryController::ApplyLocal(const Core::Shared<LibrariesData>& data, 
 
 bool GameLibraryController::SetData(Core::Shared<LibrariesData> librariesData, bool withLocalBackup,
                                     const std::string& dataUrl, LibrarySource source, bool isActual) {
+    return Apply(std::move(librariesData), withLocalBackup, dataUrl, source, isActual, false);
+}
+
+bool GameLibraryController::Apply(Core::Shared<LibrariesData> librariesData, bool withLocalBackup,
+                                  const std::string& dataUrl, LibrarySource source, bool isActual,
+                                  bool refusalIsRecovery) {
     if (!librariesData) {
         Core::Debug::LogError("library data is refused: no data");
         return false;
@@ -82,7 +90,11 @@ bool GameLibraryController::SetData(Core::Shared<LibrariesData> librariesData, b
         else
             list.LoadData(*librariesData);
     } catch (const std::exception& error) {
-        Core::Debug::LogError(std::string("library data is refused: ") + error.what());
+        const auto line = std::string("library data is refused: ") + error.what();
+        if (refusalIsRecovery)
+            QZ_LOG_WARNING(line);
+        else
+            Core::Debug::LogError(line);
         RestoreCurrent();
         return false;
     }

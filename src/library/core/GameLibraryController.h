@@ -49,6 +49,9 @@ private:
     void LoadLocal(bool forceRestore, Core::Callback<void()> onDone);
     void ApplyLocal(const Core::Shared<LibrariesData>& data, const std::string& url, LibrarySource source,
                     bool restoredAlready, Core::Callback<void()> onDone);
+    /// SetData; a refusal is logged as an error, or as a warning where it is a recovery.
+    bool Apply(Core::Shared<LibrariesData> librariesData, bool withLocalBackup, const std::string& dataUrl,
+               LibrarySource source, bool isActual, bool refusalIsRecovery);
     /// Gives the libraries back the current set after a refused one.
     void RestoreCurrent();
 

@@ -1,9 +1,9 @@
 #include "library/core/LibrariesDataUtil.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "base/Utf8.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/LibraryPorts.h"
 #include "library/core/BundleLibItem.h"
@@ -22,11 +22,6 @@
 namespace Quorlin::Game {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 /// The first record of a list with the id, or null: the selection walks the data set's own lists.
 template <class T>
@@ -145,7 +140,8 @@ void LibrariesDataUtil::MarkChaptersBundles(LibrariesData& data, std::int32_t fi
                                             bool embedding) {
     const auto progress = embedding ? std::nullopt : Progress();
     SortQuestChaptersByPriority(data, progress ? &*progress : nullptr);
-    const std::int32_t lastChapter = data.control ? data.control->client.lastChapter : 0;
+    // Wide, so that a downloaded set's extreme `lastChapter` cannot overflow the bound.
+    const std::int64_t lastChapter = data.control ? data.control->client.lastChapter : 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int64_t order = static_cast<std::int64_t>(firstOrder) + i;
         if (order > lastChapter - 1 || order >= static_cast<std::int64_t>(data.questChapter.size())) break;
@@ -166,7 +162,9 @@ void LibrariesDataUtil::MarkChaptersBundles(LibrariesData& data, std::int32_t fi
 }
 
 void LibrariesDataUtil::MarkChapterBundles(LibrariesData& data, std::int32_t chapterIndex) {
+    if (chapterIndex < 0 || static_cast<std::size_t>(chapterIndex) >= data.questChapter.size()) return;
     const auto& chapter = data.questChapter[static_cast<std::size_t>(chapterIndex)];
+    if (!chapter) return;
     TryMarkBundle(data, chapter->bundle);
     for (const auto rangeId : chapter->quest) {
         const auto* range = FirstWithId(data.questRange, rangeId);
@@ -187,41 +185,55 @@ void LibrariesDataUtil::MarkChapterBundles(LibrariesData& data, std::int32_t cha
 void LibrariesDataUtil::MarkBundlesForPlayerCurrentProgress(LibrariesData& data) {
     const auto progress = Progress();
     if (!progress) return;
-    // The chapter at the current order, with its character and location past the first chapter.
-    if (progress->hasQuestData && progress->currentChapterOrder != -1) {
-        SortQuestChaptersByPriority(data, &*progress);
-        const auto order = progress->currentChapterOrder;
-        if (order >= 0 && static_cast<std::size_t>(order) < data.questChapter.size() && data.questChapter[order]) {
-            const auto& chapter = data.questChapter[static_cast<std::size_t>(order)];
-            TryMarkBundle(data, chapter->bundle);
-            if (order > 0)
-                if (const auto* npc = FirstWithId(data.npc, chapter->npc)) {
-                    TryMarkBundle(data, npc->bundle);
-                    if (const auto* location = FirstWithId(data.location, npc->location))
-                        TryMarkBundle(data, location->bundle);
-                }
-        }
-    }
-    for (const auto questId : progress->currentQuests)
+    MarkChapterBundlesForPlayerCurrentProgress(data, *progress);
+    MarkQuestBundlesForPlayerCurrentProgress(data, *progress);
+    MarkDecorsVarBundlesForPlayerCurrentProgress(data, *progress);
+    MarkNpcSkinsBundlesForPlayerCurrentProgress(data, *progress);
+}
+
+void LibrariesDataUtil::MarkChapterBundlesForPlayerCurrentProgress(LibrariesData& data,
+                                                                   const LibraryPlayerProgress& progress) {
+    if (!progress.hasQuestData || progress.currentChapterOrder == -1) return;
+    SortQuestChaptersByPriority(data, &progress);
+    const auto order = progress.currentChapterOrder;
+    if (order < 0 || static_cast<std::size_t>(order) >= data.questChapter.size()) return;
+    const auto& chapter = data.questChapter[static_cast<std::size_t>(order)];
+    if (!chapter) return;
+    TryMarkBundle(data, chapter->bundle);
+    // Past the first chapter its character and location come too.
+    if (order == 0) return;
+    const auto* npc = FirstWithId(data.npc, chapter->npc);
+    if (!npc) return;
+    TryMarkBundle(data, npc->bundle);
+    if (const auto* location = FirstWithId(data.location, npc->location)) TryMarkBundle(data, location->bundle);
+}
+
+void LibrariesDataUtil::MarkQuestBundlesForPlayerCurrentProgress(LibrariesData& data,
+                                                                 const LibraryPlayerProgress& progress) {
+    for (const auto questId : progress.currentQuests)
         if (const auto* quest = FirstWithId(data.quest, questId)) TryMarkBundle(data, quest->bundle);
-    for (const auto& item : progress->decorItems) {
-        const auto state = Lower(item.state);
+}
+
+void LibrariesDataUtil::MarkDecorsVarBundlesForPlayerCurrentProgress(LibrariesData& data,
+                                                                     const LibraryPlayerProgress& progress) {
+    for (const auto& item : progress.decorItems) {
+        const auto state = Core::Utf8::ToLower(item.state);
         if (state.empty() || state.find("state") != std::string::npos) continue;
-        const auto path = Lower(item.decorPath);
-        const DecorLibItem* decor = nullptr;
-        for (const auto& candidate : data.decor)
-            if (candidate && Lower(candidate->scenePath) == path) {
-                decor = candidate.Get();
-                break;
-            }
-        if (!decor) continue;
-        for (const auto& skin : data.decorSkins)
-            if (skin && skin->decorId == decor->id && Lower(skin->systemId) == state) {
-                if (skin->defaultDecor) TryMarkBundle(data, skin->bundleId);
-                break;
-            }
+        const auto path = Core::Utf8::ToLower(item.decorPath);
+        const auto decor = std::find_if(data.decor.begin(), data.decor.end(), [&](const auto& candidate) {
+            return candidate && Core::Utf8::ToLower(candidate->scenePath) == path;
+        });
+        if (decor == data.decor.end()) continue;
+        const auto skin = std::find_if(data.decorSkins.begin(), data.decorSkins.end(), [&](const auto& candidate) {
+            return candidate && candidate->decorId == (*decor)->id && Core::Utf8::ToLower(candidate->systemId) == state;
+        });
+        if (skin != data.decorSkins.end() && (*skin)->defaultDecor) TryMarkBundle(data, (*skin)->bundleId);
     }
-    for (const auto& npcState : progress->npcStates)
+}
+
+void LibrariesDataUtil::MarkNpcSkinsBundlesForPlayerCurrentProgress(LibrariesData& data,
+                                                                    const LibraryPlayerProgress& progress) {
+    for (const auto& npcState : progress.npcStates)
         for (const auto* skins : {&npcState.selectedSkins, &npcState.availableSkins, &npcState.paidSkins})
             for (const auto skinId : *skins)
                 if (const auto* skin = FirstWithId(data.npcSkins, skinId)) TryMarkBundle(data, skin->bundle);

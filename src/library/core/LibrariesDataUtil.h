@@ -35,8 +35,18 @@ public:
     /// Puts the data set's chapter list into the player's order, once per data set.
     static void SortQuestChaptersByPriority(LibrariesData& data, const LibraryPlayerProgress* progress);
     static void MarkChaptersBundles(LibrariesData& data, std::int32_t firstOrder, std::int32_t count, bool embedding);
+    /// One chapter of the sorted list, its quests, their default decor variants and make-up skins;
+    /// nothing for an order outside the list.
     static void MarkChapterBundles(LibrariesData& data, std::int32_t chapterIndex);
+    /// The bundles of the player's progress as saved now, in four steps: the current chapter (with
+    /// its character and location past the first one), the current quests, the chosen decor
+    /// variants and the character skins.
     static void MarkBundlesForPlayerCurrentProgress(LibrariesData& data);
+    static void MarkChapterBundlesForPlayerCurrentProgress(LibrariesData& data, const LibraryPlayerProgress& progress);
+    static void MarkQuestBundlesForPlayerCurrentProgress(LibrariesData& data, const LibraryPlayerProgress& progress);
+    static void MarkDecorsVarBundlesForPlayerCurrentProgress(LibrariesData& data,
+                                                             const LibraryPlayerProgress& progress);
+    static void MarkNpcSkinsBundlesForPlayerCurrentProgress(LibrariesData& data, const LibraryPlayerProgress& progress);
 
 private:
     static BundleList MarkedBundles(const LibrariesData& data);

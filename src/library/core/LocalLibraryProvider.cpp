@@ -1,12 +1,11 @@
 #include "library/core/LocalLibraryProvider.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "base/Files.h"
 #include "base/Gzip.h"
 #include "base/Json.h"
+#include "base/Utf8.h"
 #include "device/Http.h"
 #include "device/KeyValueStore.h"
 #include "framework/Debug.h"
@@ -21,11 +20,6 @@ namespace {
 
 bool HasWebScheme(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 void StoreUrl(const std::string& url) {
@@ -55,7 +49,7 @@ std::int64_t LocalLibraryProvider::GetAppVersionCode() {
     return error == std::errc() && end == text.data() + text.size() ? code : 0;
 }
 
-std::string LocalLibraryProvider::GetPreferredLocaleCode() { return Lower(LibraryPorts::Get().Locale()); }
+std::string LocalLibraryProvider::GetPreferredLocaleCode() { return Core::Utf8::ToLower(LibraryPorts::Get().Locale()); }
 
 void LocalLibraryProvider::TryGetLibrariesData(Answer answer, bool forceRestore) {
     _answer = std::move(answer);

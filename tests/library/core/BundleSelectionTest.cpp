@@ -7,6 +7,7 @@
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibrariesDataUtil.h"
+#include "library/core/LibraryList.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/LocationLibItem.h"
@@ -150,6 +151,18 @@ TEST_F(BundleSelectionTest, NextChaptersBringTheirStoryAndStopAtTheLastChapter) 
               (std::vector<int>{1, 2, 103, 203, 303, 403, 503, 603, 703, 803}));
 }
 
+TEST_F(BundleSelectionTest, OrdersOutsideTheStoryMarkNothing) {
+    Util::ClearBundleMarks(*_story.data);
+    Util::MarkChapterBundles(*_story.data, -1);
+    Util::MarkChapterBundles(*_story.data, 3);
+    for (const auto& bundle : _story.data->bundle) EXPECT_FALSE(bundle->isMarked) << bundle->id;
+
+    // A downloaded set's lowest `lastChapter` offers no chapter at all.
+    _story.data->control->client.lastChapter = INT32_MIN;
+    Progress(0, 1);
+    EXPECT_EQ(Ids(Util::GetBundlesForStartPlusNextChapters(*_story.data, 2)), (std::vector<int>{1, 2, 101}));
+}
+
 TEST_F(BundleSelectionTest, ChapterWhoseNpcIsMissingStillMarksItsOwnAndItsQuestsBundles) {
     _story.data->questChapter[0]->npc = 99;
     EXPECT_EQ(Ids(Util::GetBundlesForEmbedding(*_story.data, 1)), (std::vector<int>{1, 2, 101, 301, 401, 501}));
@@ -240,7 +253,8 @@ struct BundleData : BaseLibrariesData {
 };
 
 TEST(BundleLibraryTest, NamesIgnoreCaseAndFileFaultsOnlyLog) {
-    auto library = MakeShared<BundleLibrary>();
+    LibraryList::Instance();  // the one bundle library of the process
+    auto library = BundleLibrary::Instance();
     BundleData data;
     for (auto [id, title, crc, binary] : {std::tuple{1, "main", "a1", "main"}, std::tuple{2, "Sound", "undefined", ""},
                                           std::tuple{3, "art", "", "art"}}) {
@@ -262,6 +276,7 @@ TEST(BundleLibraryTest, NamesIgnoreCaseAndFileFaultsOnlyLog) {
     EXPECT_FALSE(library->GetBundleByName("none", true));
     EXPECT_THROW(library->GetBundleByName("none", false), LibraryError);
     EXPECT_THROW(library->GetBundleByName("", true), LibraryError);
+    library->Clear();
 }
 
 }  // namespace

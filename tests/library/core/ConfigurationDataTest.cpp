@@ -65,6 +65,20 @@ TEST_F(ConfigurationDataTest, MissingFileFails) {
     }
 }
 
+TEST_F(ConfigurationDataTest, ToolsOutsideTheGameAreRefusedTheShippedConfiguration) {
+    ConfigurationData::SetOutsidePlayMode(true);
+    try {
+        ConfigurationData::Instance();
+        ADD_FAILURE() << "no failure";
+    } catch (const Game::LibraryError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Don't use ConfigurationData singleton in editor scripts! Use GameConfigurationUtil instead.");
+    }
+    ConfigurationData::SetOutsidePlayMode(false);
+    EXPECT_EQ(ConfigurationData::Instance().ProjectName(), "lumora");
+    EXPECT_EQ(ConfigurationData::FromJson(R"({"projectName":"tool"})")->ProjectName(), "tool");
+}
+
 TEST(LibverTest, TagsCompareWithProductionAsTheEmptyTag) {
     const std::string production = "production", empty, tryTag = "try", other = "Try";
     EXPECT_TRUE(Libver::AreLibversEqual(production, empty));

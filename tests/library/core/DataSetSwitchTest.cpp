@@ -2,6 +2,7 @@
 
 #include <errno.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/FieldTree.h"
@@ -12,8 +13,12 @@
 #include "library/core/LibraryFixture.h"
 #include "library/core/LibraryList.h"
 #include "library/core/LocaleLibrary.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/DecorSkinLibItem.h"
+#include "library/records/DecorSkinLibrary.h"
 #include "library/records/TileLibItem.h"
 #include "library/records/TileLibrary.h"
+#include "library/rewards/Drops.h"
 
 namespace Quorlin::Testing {
 namespace {
@@ -87,6 +92,51 @@ TEST_F(LibraryFixture, DataSetThatFailsToLoadIsRefusedAndTheCurrentOneStaysEvery
     }
     EXPECT_EQ(statusChanges, 0);
     Game::GameLibraryController::StatusChangedEvent.RemoveAll(_controller.Get());
+}
+
+TEST_F(LibraryFixture, DownloadedSetIsJudgedOnItsOwnRecordsBeforeItIsLoaded) {
+    // The set in use lacks the decor skin that the candidate's decor-plus-skin offer grants.
+    auto candidate = Sample("ru");
+    const auto offer = std::find_if(candidate->bank.begin(), candidate->bank.end(),
+                                    [](const auto& bank) { return bank->type == Game::BankType::DecorPlusNpcSkin; });
+    ASSERT_NE(offer, candidate->bank.end());
+    const auto skins = Game::Drops((*offer)->drop).decorSkins;
+    ASSERT_FALSE(skins.empty());
+    const int skinId = skins.front()->id;
+    auto current = Sample("en");
+    std::erase_if(current->decorSkins, [&](const auto& skin) { return skin->id == skinId; });
+    ASSERT_TRUE(_controller->SetData(current, false, "current", LibrarySource::Cache, false));
+    ASSERT_FALSE(Game::DecorSkinLibrary::Instance()->GetItem(skinId));
+
+    LogCapture log;
+    EXPECT_TRUE(Game::LibraryList::Instance().IsDataValid(*candidate));
+    EXPECT_TRUE(log.Of(Core::LogType::Error).empty());
+    EXPECT_EQ(ControlLibrary::Instance()->Data(), current->control);  // judging loads nothing
+    EXPECT_TRUE(_controller->SetData(candidate, true, "candidate", LibrarySource::Server, true));
+    EXPECT_TRUE(Game::DecorSkinLibrary::Instance()->GetItem(skinId));
+}
+
+TEST_F(LibraryFixture, PackerJudgesInTheGamesOrderNamesTheCauseAndKeepsTheSetInUse) {
+    ASSERT_EQ(Start(), "");
+    const auto current = _controller->CurrentData();
+    auto tree = *Core::Json::ParseTree(SampleJson("ru"));
+    auto& tiles = tree.Find("tile")->Items();
+    tiles.push_back(tiles.front());
+    auto& bank = tree.Find("bank")->Items().front();
+    bank.Members()["identificator"] = Core::FieldTree(std::string());
+    const auto bankId = Sample("ru")->bank.front()->id;
+
+    const auto faults = Game::Pack::ValidateLibrary("ru", Core::Json::WriteTree(tree));
+    const auto has = [&](const std::string& text) {
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const auto& f) { return f.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("the libraries refuse it")) << faults.size();
+    EXPECT_TRUE(has("Банк id: " + std::to_string(bankId) + ". Идентификатор не заполнен!"));
+    EXPECT_TRUE(has("it does not load: Duplicate item id detected in library 'tile'"));
+    EXPECT_EQ(ControlLibrary::Instance()->Data(), current->control);
+    EXPECT_EQ(Game::TileLibrary::Instance()->ItemCount(), current->tile.size());
+    EXPECT_EQ(Restart(), "");  // the judge leaves no controller of its own behind
 }
 
 TEST_F(LibraryFixture, RecordsHeldAcrossASwitchStayAlive) {

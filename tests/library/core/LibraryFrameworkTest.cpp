@@ -121,6 +121,14 @@ TEST(LibraryFrameworkTest, ListLibraryKeepsOrderOrSortsTheDataSetsOwnList) {
     EXPECT_EQ(Ids(plain->EnumerateItems()), (std::vector<int>{5, 1, 3}));
 }
 
+TEST(LibraryFrameworkTest, SortedListKeepsAscendingOrderForIdsFarApart) {
+    auto sorted = MakeShared<SortedThingLibrary>();
+    TestData data;
+    data.sortedThings = Things({INT32_MAX, -1, 7, INT32_MIN, 0, INT32_MAX - 1, -2, 1});
+    sorted->Load(data);
+    EXPECT_EQ(Ids(sorted->EnumerateItems()), (std::vector<int>{INT32_MIN, -2, -1, 0, 1, 7, INT32_MAX - 1, INT32_MAX}));
+}
+
 TEST(LibraryFrameworkTest, EmptyListHasNoRecordsAndLooksUpNothing) {
     auto library = MakeShared<ThingLibrary>();
     TestData data;

@@ -69,6 +69,7 @@ TEST_F(LibraryFixture, SavedCopyThatReadsButDoesNotLoadIsReplacedByTheShippedOne
     EXPECT_EQ(Restart(), "");
     EXPECT_EQ(_controller->CurrentSource(), LibrarySource::Embed);
     EXPECT_TRUE(ControlLibrary::Instance()->Client());
+    EXPECT_EQ(log.Of(Core::LogType::Error), std::vector<std::string>{});  // silently
 }
 
 TEST_F(LibraryFixture, LanguageWithoutAShippedLibraryStartsInTheDefaultOne) {

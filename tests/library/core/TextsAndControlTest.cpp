@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "framework/LogCapture.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocalizationLibrary.h"
@@ -44,6 +45,16 @@ TEST(ControlRecordTest, NestedRecordsReadAsDefaultsAndTheReminderTellsItsTransit
     // Written back whole, the record reads into the same values.
     auto again = Core::Json::FromJson<ControlLibData>(Core::Json::ToJson(record));
     EXPECT_EQ(Core::Json::ToJson(again), Core::Json::ToJson(record));
+}
+
+TEST(ControlRecordTest, LanguageNamesComeFromTheListAndAnUnknownCodeShowsItself) {
+    auto record = Core::Json::FromJson<ControlLibData>(
+        R"({"client":{"languages":[{"key":"en","value":"English"},{"key":"ru","value":"Русский"}]}})");
+    Testing::LogCapture log;
+    EXPECT_EQ(record.client.GetLanguageName("ru"), "Русский");
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(record.client.GetLanguageName("de"), "de");
+    EXPECT_TRUE(log.Has(Core::LogType::Log, "Settings 'client.language' with key 'de' not find."));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pack/game/LibraryValidation.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -54,10 +55,23 @@ std::vector<std::string> ValidateLibrary(const std::string& locale, const std::s
     auto data = LibrariesData::FromJson(json, &error);
     if (!data) return {locale + ": " + error};
     CheckKeys(json, faults);
-    // Loaded first: some records judge their links through the libraries, which must hold this set.
-    static auto controller = Core::MakeShared<GameLibraryController>();
-    if (!controller->SetData(data, false, locale, LibrarySource::Embed, false)) faults.push_back("it does not load");
-    if (!LibraryList::Instance().IsDataValid(*data)) faults.push_back("the libraries refuse it");
+    // In the game's order for a downloaded set: judged first, then loaded into every library.
+    auto& list = LibraryList::Instance();
+    try {
+        if (!list.IsDataValid(*data)) faults.push_back("the libraries refuse it");
+    } catch (const std::exception& failure) {
+        faults.push_back(std::string("the libraries refuse it: ") + failure.what());
+    }
+    try {
+        list.ClearData();
+        list.LoadData(*data);
+    } catch (const std::exception& failure) {
+        faults.push_back(std::string("it does not load: ") + failure.what());
+    }
+    // The libraries go back to the set in use, when this program has one.
+    list.ClearData();
+    if (auto controller = GameLibraryController::Instance(); controller && controller->CurrentData())
+        list.ReloadData(*controller->CurrentData());
     for (const auto& line : errors.lines) faults.push_back(line);
     return faults;
 }
