@@ -29,6 +29,10 @@ struct WheelOfFortuneRangeRewards {
     void Bind(Core::Fields& fields) { FIELDS(fields, weight, drop); }
 };
 
+// Apart from the analytics record of the same name: two types of one name in one namespace
+// would share their inline members across the program.
+namespace Library {
+
 /// The timing and prizes of a timed event (mystery case, wheel of fortune). Times are epoch
 /// milliseconds.
 struct EventData {
@@ -64,4 +68,5 @@ private:
     int _iteration = NOT_GIVEN;
 };
 
+}  // namespace Library
 }  // namespace Quorlin::Game

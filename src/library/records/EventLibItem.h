@@ -15,7 +15,7 @@ public:
     static constexpr const char* WHEEL_OF_FORTUNE_TYPE = "wheelOfFortune";
 
     TargetingList targeting;
-    EventData event;
+    Library::EventData event;
     std::vector<int> incompatibility;
     int uiBundle = 0;
     int artBundle = 0;
