@@ -69,7 +69,7 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
         item->SetDebugTag(std::move(tag));
         return item;
     };
-    // The fixed order of the set-up, with the steps each waits for (added once all exist).
+    // The fixed order of the set-up; what each step waits for is added once every step exists.
     Item quests = step("questSetupItem", Callback<void()>(this, [this] { SetUp(_quests, true); }));
     step("levelsSetupItem", Callback<void()>(this, [this] { SetUp(_levels, true); }));
     step("needsSetupItem", Callback<void()>(this, [this] { SetUp(_needs, true); }));
@@ -103,8 +103,8 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
 }
 
 void Player::RequestTrackingAuthorization(Callback<void()> done) {
-    // The tracking permission exists on the phone system of the other store only; this build
-    // answers at once, as the Android build does.
+    // Only an iPhone from system 14.5 on asks for tracking permission; on Android the step ends
+    // at once.
     done();
 }
 
@@ -132,6 +132,8 @@ void Player::AttachListeners() {
     UnsubscribeControllers();
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
+    // TODO(events): SaveData also on OnInternalDataChanged of both battle passes, of BattlePassController
+    // and of EventsController.
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "base/Format.h"
 #include "base/Json.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
@@ -167,6 +169,14 @@ bool AttributionHolds(const TargetingData& rule, const Save::PlayerData& data) {
     return false;
 }
 
+/// The device's memory in megabytes, as the system reports it; 0 when it does not.
+std::int32_t MemoryMegabytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024));
+}
+
 }  // namespace
 
 TargetingEvaluator::Device TargetingEvaluator::Device::FromPlatform() {
@@ -175,6 +185,7 @@ TargetingEvaluator::Device TargetingEvaluator::Device::FromPlatform() {
     device.platform = Core::OperatingSystem::ExternalPlatformName();
     device.sdkVersion = Core::OperatingSystem::SdkVersion();
     device.systemLanguage = Core::OperatingSystem::SystemLanguage();
+    device.memory = MemoryMegabytes();
     return device;
 }
 

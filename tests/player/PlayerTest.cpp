@@ -4,6 +4,8 @@
 #include "base/Json.h"
 #include "framework/Juggler.h"
 #include "framework/util/TimeUtil.h"
+#include "library/records/QuestLibItem.h"
+#include "library/records/QuestLibrary.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
@@ -238,6 +240,26 @@ TEST_F(SessionTest, InitializedCallbacksRunOnceAtTheEndOfTheFinalization) {
     player->HoldTillNextFinalization();
     Finalize();
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SessionTest, AQuestIsPaidOnScreenAtOnceAndForRealWhenItsStepRuns) {
+    StartAndFinalize();
+    auto quest = QuestLibrary::Instance()->GetItem(1);  // costs 100 soft
+    ASSERT_TRUE(quest);
+    auto money = player->Money();
+    const std::int32_t transaction = player->TryCompleteQuest(quest);
+    EXPECT_GE(transaction, 0);
+    EXPECT_EQ(money->GetFakeSoftCount(), StartingSoft - 100);
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft);
+    player->ExecuteLastQuestProcess();
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft - 100);
+    player->ExecuteLastQuestProcess();  // a pending step runs once
+    EXPECT_EQ(money->GetSoftCount(), StartingSoft - 100);
+
+    money->ChangeMoneyDatas(1, -(money->GetSoftCount() - 50));
+    const std::int32_t shown = money->GetFakeSoftCount();
+    EXPECT_EQ(player->TryCompleteQuest(quest), -1);
+    EXPECT_EQ(money->GetFakeSoftCount(), shown);
 }
 
 }  // namespace

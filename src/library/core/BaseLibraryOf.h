@@ -22,9 +22,7 @@ public:
     }
 
     /// The library, or an empty Ref before it is made.
-    static Core::Ref<T> Instance() {
-        return _instance ? Core::Ref<T>(static_cast<T*>(_instance)) : Core::Ref<T>();
-    }
+    static Core::Ref<T> Instance() { return _instance ? Core::Ref<T>(static_cast<T*>(_instance)) : Core::Ref<T>(); }
     static void SetInstance(T* instance) { _instance = instance; }
 
 private:

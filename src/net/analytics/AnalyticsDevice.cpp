@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "stage/render/Display.h"
 
@@ -20,6 +21,21 @@ std::string DeviceName() {
     char name[HostNameLength] = {};
     if (gethostname(name, sizeof(name) - 1) != 0) return {};
     return name;
+}
+
+std::string LanguageName(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> Names[] = {
+        {"ar", "Arabic"},    {"be", "Belarusian"}, {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},
+        {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},
+        {"he", "Hebrew"},    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"},    {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"},
+        {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},
+        {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    };
+    auto language = code.substr(0, code.find_first_of("_-."));
+    for (const auto& [known, name] : Names)
+        if (language == known) return std::string(name);
+    return "Unknown";
 }
 
 std::string DeviceType() { return "Desktop"; }

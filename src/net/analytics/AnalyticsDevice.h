@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Quorlin::Game {
 
@@ -10,6 +11,8 @@ namespace Quorlin::Game {
 namespace AnalyticsDevice {
 
 std::string DeviceName();
+/// The engine's name of a language ("English" for "en" or "en_US"), "Unknown" for others.
+std::string LanguageName(std::string_view code);
 /// "Handheld", "Console" or "Desktop".
 std::string DeviceType();
 /// "Android", "IOS", "Windows", "Linux", "MacOSX" or "Other".

@@ -247,7 +247,7 @@ void GameEventData::FillDevice() {
     date = Core::Utils::TimeUtil::GetTimestampInMilliseconds();
     stamp = Core::Utils::TimeUtil::GetTimestampInMilliseconds();
     platform = Core::OperatingSystem::ExternalPlatformName();
-    lang = Core::OperatingSystem::SystemLanguage();
+    lang = AnalyticsDevice::LanguageName(Core::OperatingSystem::SystemLanguage());
     device_name = AnalyticsDevice::DeviceName();
     device_type = AnalyticsDevice::DeviceType();
     device_model = Core::OperatingSystem::DeviceModel();

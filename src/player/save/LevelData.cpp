@@ -1,5 +1,6 @@
 #include "player/save/LevelData.h"
 
+#include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/save/SaveFields.h"
 
 namespace Quorlin::Game::Save {
@@ -30,6 +31,7 @@ void LevelData::CopyFrom(const LevelData& source) {
     *this = source;
     levelType = keptType;
     lastUsualEaseName = keptEase;
+    FirebaseAnalyticsService::SetUserMetadata("currentLevelOrder", std::to_string(currentLevelOrder));
 }
 
 }  // namespace Quorlin::Game::Save

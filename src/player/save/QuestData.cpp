@@ -1,5 +1,6 @@
 #include "player/save/QuestData.h"
 
+#include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/save/SaveFields.h"
 
 namespace Quorlin::Game::Save {
@@ -30,6 +31,7 @@ void QuestData::CopyFrom(const QuestData& source) {
     completedQuests = CloneList(source.completedQuests);
     completedChapters = source.completedChapters;
     hasQuestsToRemind = source.hasQuestsToRemind;
+    FirebaseAnalyticsService::SetUserMetadata("lastCompletedQuestId", std::to_string(lastCompletedQuestId));
 }
 
 }  // namespace Quorlin::Game::Save

@@ -10,6 +10,7 @@
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibraryFixture.h"
+#include "library/core/LibraryList.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/TileLibItem.h"
 #include "library/records/TileLibrary.h"
@@ -148,3 +149,27 @@ TEST_F(LibraryFixture, SetAppliedAgainKeepsWhatItsRecordsDerivedOnce) {
 
 }  // namespace
 }  // namespace Quorlin::Testing
+
+namespace Quorlin::Game {
+namespace {
+
+TEST(LibraryListTest, ThirtyNineLibrariesInLoadOrderEachBoundToAFieldOfTheDataSet) {
+    const std::vector<std::string> expected = {
+        "advTargeting", "background",         "bank",          "bankType",   "battlepass", "boost",          "bundle",
+        "control",      "currency",           "daily",         "decor",      "decorSkins", "decorType",      "dialog",
+        "fakeMail",     "hideBoxPath",        "levelHardness", "level",      "locale",     "location",       "market",
+        "tile",         "notificationMobile", "npcBodyPart",   "npc",        "npcSkins",   "platformAction", "quest",
+        "questChapter", "questDrop",          "questRange",    "rateWindow", "reward",     "room",           "bots",
+        "avatars",      "botNames",           "tutorialStep",  "event"};
+    std::vector<std::string> names;
+    LibrariesData data;
+    for (const auto& library : LibraryList::Instance().Items()) {
+        names.push_back(library->Name());
+        EXPECT_TRUE(data.FindField(library->Name())) << library->Name();
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(LibraryList::Instance().GetFilter().substr(0, 34), R"({"advTargeting":{},"background":{})");
+}
+
+}  // namespace
+}  // namespace Quorlin::Game

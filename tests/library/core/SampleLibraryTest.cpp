@@ -17,6 +17,7 @@
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/PlatformActionLibItem.h"
 #include "library/records/QuestChapterLibItem.h"
+#include "library/records/QuestLibItem.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/RoomLibItem.h"
 #include "library/records/TileLibItem.h"
@@ -125,6 +126,9 @@ TEST_P(SampleLibraryTest, StoryHasThreeChaptersOfEveryRangeKind) {
     }
     for (const char* type : {"decorating", "dressingUp", "makeup"}) EXPECT_TRUE(types.count(type)) << type;
     EXPECT_TRUE(branching);
+    EXPECT_TRUE(std::any_of(data->quest.begin(), data->quest.end(), [](const auto& quest) {
+        return quest->decor == 0 && quest->makeup.empty() && quest->bundle == 0;
+    })) << "an empty quest";
 }
 
 TEST_P(SampleLibraryTest, SkinsAndBodyPartsKeepTheRulesOfTheSave) {
@@ -170,6 +174,25 @@ TEST_P(SampleLibraryTest, DialogueLinesAreNeverEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleLibraryTest, ::testing::Values("en", "ru"));
+
+}  // namespace
+}  // namespace Quorlin::Testing
+
+namespace Quorlin::Testing {
+namespace {
+
+TEST(SampleLibraryPackTest, KindPatchReachesTheSetsAndTheirRecordedNames) {
+    const auto packed = Game::Pack::PackLibrary("content", {}, [](const std::string& kind, Core::FieldTree& tree) {
+        if (kind == "control") tree.Find("client")->Members().Insert("lastLevel", Core::FieldTree(std::int64_t{5}));
+    });
+    for (const auto& locale : {"en", "ru"}) {
+        const auto data = Game::LibrariesData::FromJson(Core::AsText(*Core::Gzip::Decompress(
+            Core::AsBytes(packed.shipped.at(std::string("Library_") + locale + ".bin")), 64u << 20)));
+        EXPECT_EQ(data->control->client.lastLevel, 5) << locale;
+    }
+    // A changed set gets a new checksum, and so a new recorded name.
+    EXPECT_NE(packed.shipped.at("LibraryList.txt"), SampleLibrary().shipped.at("LibraryList.txt"));
+}
 
 }  // namespace
 }  // namespace Quorlin::Testing

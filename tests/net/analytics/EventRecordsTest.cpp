@@ -223,6 +223,8 @@ TEST_F(RecordsTest, RecordsWithAPlaceOfTheirOwnAreReadWithThatPlace) {
     for (const auto& c : {Case{close, "after_level"}, Case{mystery, "bank_ads"}, Case{offer, "main_location"}}) {
         auto data = DataOf(c.record);
         EXPECT_EQ(Text(data, "place"), c.place) << c.record.Name();
+        auto json = c.record.GetJson<GameEventData>();
+        EXPECT_EQ(json.find("\"place\""), json.rfind("\"place\"")) << "one place key in " << c.record.Name();
     }
     EXPECT_EQ(mystery.hard_update, -30);
     EXPECT_EQ(mystery.BroadcastChannel(), 1);

@@ -6,6 +6,9 @@
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/records/DecorLibrary.h"
 #include "library/records/DecorSkinLibrary.h"
+#include "library/records/QuestChapterLibrary.h"
+#include "library/records/QuestLibrary.h"
+#include "library/records/QuestRangeLibrary.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
@@ -32,9 +35,13 @@ protected:
     /// The fixed bundles of a library whose main UI is shipped under an older file name.
     void LoadFixedBundles(const std::string& mainUiPath) {
         LoadBundles({MakeBundle(1, "android/shared-audio-3f2a"), MakeBundle(2, "android/fonts-81c0"),
-                     MakeBundle(4, mainUiPath)});
-        Ship({{1, "android/shared-audio-3f2a"}, {2, "android/fonts-81c0"}, {4, "android/main-ui-ab12"}});
-        for (auto name : {"bundles_android_shared-audio", "bundles_android_fonts", "bundles_android_main-ui"})
+                     MakeBundle(3, "android/level-art-4d17"), MakeBundle(4, mainUiPath)});
+        Ship({{1, "android/shared-audio-3f2a"},
+              {2, "android/fonts-81c0"},
+              {3, "android/level-art-4d17"},
+              {4, "android/main-ui-ab12"}});
+        for (auto name : {"bundles_android_shared-audio", "bundles_android_fonts", "bundles_android_level-art",
+                          "bundles_android_main-ui"})
             ShipFile(name);
     }
 
@@ -81,12 +88,66 @@ TEST_F(GameAssetsTest, TheInitialisationOpensFontsUiAndAudioThenTheUiAtlases) {
     // The shipped fonts hold no "MyriadPro-Regular SDF": logged, and the start goes on without it.
     EXPECT_TRUE(Logged("asset 'MyriadPro-Regular SDF' not found"));
 
+    controller->PreloadMainM3(Done::Unowned([&] { ++done; }));
+    Pump();
+    EXPECT_EQ(done, 2);
+    ASSERT_TRUE(controller->MainM3());
     bool reloaded = false;
     controller->CreateReloadProcess()->Execute(Core::Callback<void()>::Unowned([&] { reloaded = true; }));
     EXPECT_FALSE(controller->MainM3());  // no disposed factory is left behind in any property
     Pump();
     EXPECT_TRUE(reloaded);
     EXPECT_TRUE(controller->MainUi()->BundleIsReady());
+    controller->PreloadMainM3(Done::Unowned([&] { ++done; }));
+    Pump();
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(controller->MainM3()->BundleIsReady());
+}
+
+TEST_F(GameAssetsTest, AQuestNeedsItsChaptersItsOwnAndItsDecorsDefaultBundles) {
+    auto data = LibrariesData::FromJson(R"({
+        "bundle": [{"id": 40, "file": {"binary": "android/chapter-1-c0c0", "crc": "01"}},
+                   {"id": 50, "file": {"binary": "android/quest-1-q1q1", "crc": "02"}},
+                   {"id": 60, "file": {"binary": "android/sofa-var1-s1s1", "crc": "03"}},
+                   {"id": 61, "file": {"binary": "android/sofa-var2-s2s2", "crc": "04"}}],
+        "questChapter": [{"id": 1, "quest": [1], "bundle": 40}],
+        "questRange": [{"id": 1, "type": "decorating", "quests": [{"questId": 1}]}],
+        "quest": [{"id": 1, "bundle": 50, "decor": 3}, {"id": 2}],
+        "decor": [{"id": 3, "scenePath": "Room/Sofa"}],
+        "decorSkins": [{"id": 30, "decorId": 3, "systemId": "Var_1", "bundleId": 60, "defaultDecor": true},
+                       {"id": 31, "decorId": 3, "systemId": "Var_2", "bundleId": 61},
+                       {"id": 32, "decorId": 3, "systemId": "Var_3", "bundleId": 99, "defaultDecor": true}]
+    })");
+    ASSERT_TRUE(data);
+    LibraryList::Instance();
+    BundleLibrary::Instance()->Load(*data);
+    QuestChapterLibrary::Instance()->Load(*data);
+    QuestRangeLibrary::Instance()->Load(*data);
+    QuestLibrary::Instance()->Load(*data);
+    DecorLibrary::Instance()->Load(*data);
+    DecorSkinLibrary::Instance()->Load(*data);
+    Ship({});
+    std::vector<int> failed;
+    auto process = controller->PreloadAssetsForQuest(
+        QuestLibrary::Instance()->GetItem(1),
+        GameAssetsController::BundleFailed::Unowned([&](auto bundle) { failed.push_back(bundle->id); }));
+    bool done = false;
+    process->Execute(Core::Callback<void()>::Unowned([&] { done = true; }));
+    ASSERT_EQ(platform->pending.size(), 1u);  // one after another
+    EXPECT_EQ(platform->pending[0].download.name, "chapter-1-c0c0");
+    platform->Succeed();
+    platform->Fail();
+    platform->Fail();  // the controller's retry of the quest's bundle fails too
+    EXPECT_EQ(failed, (std::vector<int>{50}));
+    EXPECT_FALSE(done);  // stays incomplete without the quest's bundle
+
+    auto empty = controller->PreloadAssetsForQuest(QuestLibrary::Instance()->GetItem(2), nullptr);
+    bool emptyDone = false;
+    empty->Execute(Core::Callback<void()>::Unowned([&] { emptyDone = true; }));
+    EXPECT_TRUE(emptyDone);
+    QuestChapterLibrary::Instance()->Clear();
+    QuestRangeLibrary::Instance()->Clear();
+    QuestLibrary::Instance()->Clear();
 }
 
 TEST_F(GameAssetsTest, AFixedBundleThatCanBeFoundNowhereWaitsBehindTheAlert) {

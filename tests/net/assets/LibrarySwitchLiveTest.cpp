@@ -255,6 +255,24 @@ TEST_F(LibrarySwitchLiveTest, ALibraryWithALevelLackingFilesIsRefusedAndPlayGoes
                 switchWindows->opened.back().find("libraryUpdate") == std::string::npos);
 }
 
+TEST_F(LibrarySwitchLiveTest, ALibraryThatPassesValidationButFailsToApplyCountsAsInvalid) {
+    auto data = SampleTree();
+    // Bundle checksums are not validated, but reading one that is not hexadecimal fails the apply.
+    data.Members()["bundle"].Items().front().Members()["file"].Members()["crc"] = Core::FieldTree(std::string("zz"));
+    server->ServeLibrary(Serve(data, "2.9.0"), "2.9.0");
+    Start();
+    EXPECT_TRUE(Check());
+    auto logged = [this](const char* part) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("library data is refused: "));  // it passed validation and failed to apply
+    EXPECT_TRUE(logged("downloaded lib data is not valid! version: 2.9.0"));
+    EXPECT_EQ(library->CurrentUrl(), "sample");
+    EXPECT_NE(library->CurrentData()->version, "2.9.0");
+    EXPECT_TRUE(switchWindows->opened.empty());  // no retry is offered for it
+}
+
 TEST_F(LibrarySwitchLiveTest, AFittingAbTestIsEnteredWithAbStart) {
     auto data = SampleTree();
     server->PutStaticFile("library/ab-7.txt", Serve(data, "3.0.0-b"));

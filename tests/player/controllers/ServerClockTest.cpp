@@ -95,6 +95,28 @@ TEST_F(ServerClockTest, DailyBonusIsDueOnTheServersDayFromItsPing) {
     EXPECT_TRUE(Available(*bonus));
 }
 
+TEST_F(ServerClockTest, ReconnectingAsksTheServerTimeAgain) {
+    LoadLibrary(R"({"control": {"client": {"dailyBonusWindowBundle": 7}}, "locale": {}, "bundle": [{"id": 7}]})");
+    auto bonus = Make<DailyBonusController>();
+    Settle();
+    const auto first = bonus->ServerTime();
+    ASSERT_GT(first, 0u);
+    server.ShiftClock(86400);
+    auto monitor = onlineNode->GetComponent<Core::OnlineMonitor>();
+    monitor->OnInternetStatusChanged.Raise(false);
+    Settle();
+    EXPECT_EQ(bonus->ServerTime(), first) << "going offline asks nothing";
+    monitor->OnInternetStatusChanged.Raise(true);
+    Settle();
+    const auto second = bonus->ServerTime();
+    EXPECT_GE(second, first + 86'400'000u);
+    bonus->Dispose();
+    server.ShiftClock(86400);
+    monitor->OnInternetStatusChanged.Raise(true);
+    Settle();
+    EXPECT_EQ(bonus->ServerTime(), second) << "a disposed controller no longer listens";
+}
+
 TEST_F(ServerClockTest, MovingTheDeviceClockWhileOnlineRestoresNoLife) {
     const auto now = static_cast<std::int32_t>(PingController::Instance()->GetTimeStamp(true));
     ASSERT_NE(now, static_cast<std::int32_t>(StartSeconds)) << "the clock follows the server's answers";

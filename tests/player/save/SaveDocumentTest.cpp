@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "base/Json.h"
@@ -246,6 +248,57 @@ TEST(SaveDocumentTest, AbTestModeReportsChanges) {
     EXPECT_TRUE(ab.SetMainMode());
     EXPECT_EQ(ab.id, 0);
     EXPECT_EQ(ab.libver, "null");
+}
+
+/// Saves from storage or from the server may be damaged: each is read whole or refused, and a
+/// document that was read writes and reads again. LUMORA_SAVE_MUTATIONS sets the count.
+TEST(SaveDocumentTest, DamagedTextsAreReadWholeOrRefused) {
+    PlayerData rich;
+    rich.LoadInitialState(1);
+    rich.quests->completedQuests.push_back(MakeShared<QuestItem>(3, QuestState::After));
+    rich.decorData->decorItems.push_back(MakeShared<DecorItem>("Room/Bench", "Var_1"));
+    rich.decorData->decorItems.back()->skins = {"Var_1", "Var_2"};
+    rich.billing->AddItem(BillingItem{1000, "and", 31, 0.99, 1.5, "A"});
+    PendingPayment payment;
+    payment.bankId = 4;
+    rich.billing->SetPendingPayment(payment);
+    rich.LevelRangeShowsData->AddNewLevelRangeShowItem(8, 1, 10, 2);
+    rich.specialOfferData->offers.push_back(MakeShared<SpecialOfferItem>());
+    rich.battlePass->regularBattlePass = MakeShared<BattlePassData>();
+    const std::string original = rich.ToJson();
+
+    const char* values[] = {"null", "\"x\"", "[]", "{}", "-1", "1e300", "true", "[null]", "{\"a\":null}"};
+    const int count = std::getenv("LUMORA_SAVE_MUTATIONS") ? std::atoi(std::getenv("LUMORA_SAVE_MUTATIONS")) : 3000;
+    std::mt19937 random(20261228);
+    int read = 0;
+    for (int i = 0; i < count; ++i) {
+        std::string text = original;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0:
+                    text[at] = static_cast<char>(random() % 128);
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 12);
+                    break;
+                default: {
+                    // A value swapped for one of another type.
+                    const auto colon = text.find(':', at);
+                    if (colon == std::string::npos) break;
+                    const auto end = text.find_first_of(",}]", colon + 1);
+                    text.replace(colon + 1, end == std::string::npos ? 0 : end - colon - 1, values[random() % 9]);
+                }
+            }
+        }
+        auto data = PlayerData::FromJson(text);
+        if (!data) continue;
+        ++read;
+        const std::string again = data->ToJson();
+        ASSERT_TRUE(PlayerData::FromJson(again)) << text;
+    }
+    EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ MetaData::MetaData(std::string_view name, EBroadcastChannel mask) : GameEventDat
 void MetaData::Bind(Core::Fields& fields) {
     GameEventData::Bind(fields);
     FIELDS(fields, type, status, step, scene_id, timeline_name, scene_duration, scene_first_tap, tap_count,
-           progress_local, progress_remote, place, soft_update, hard_update, boost_shuffle_update, boost_reverse_update,
-           boost_clear_update, decor_skin_update, wardrobe_skin_update, life_update, life_time_update, activation,
-           counter, bank_id, bank_id_type, building_name, decor_id, decor_name, decor_skin_id, decor_skin_type,
-           decor_skin_name, npc_id, npc_name, npc_wardrobe_name, npc_wardrobe_id, npc_makeup_name, npc_makeup_id,
-           npc_skin_id, npc_skin_type, npc_skin_name);
+           progress_local, progress_remote);
+    Core::Field(fields, "place", SerializedPlace());
+    FIELDS(fields, soft_update, hard_update, boost_shuffle_update, boost_reverse_update, boost_clear_update,
+           decor_skin_update, wardrobe_skin_update, life_update, life_time_update, activation, counter, bank_id,
+           bank_id_type, building_name, decor_id, decor_name, decor_skin_id, decor_skin_type, decor_skin_name, npc_id,
+           npc_name, npc_wardrobe_name, npc_wardrobe_id, npc_makeup_name, npc_makeup_id, npc_skin_id, npc_skin_type,
+           npc_skin_name);
 }
 
 void MetaData::FillAmounts(std::int32_t soft, std::int32_t hard, const std::vector<std::int32_t>& boostIds,

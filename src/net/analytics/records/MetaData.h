@@ -70,6 +70,10 @@ protected:
     void SetBaseFields();
     void AddBoost(std::int32_t boostId, std::int32_t count);
 
+    /// The text written under "place": the inherited field, or the own place of the records
+    /// that declare one (written once, with the own value).
+    virtual std::string& SerializedPlace() { return place; }
+
     std::string type;
     std::string status;
 };

@@ -44,11 +44,6 @@ CloseWindowMetaData::CloseWindowMetaData(std::string_view windowType, std::strin
     status = "close";
 }
 
-void CloseWindowMetaData::Bind(Core::Fields& fields) {
-    MetaData::Bind(fields);
-    Core::Field(fields, "place", ownPlace);
-}
-
 RateAppWindowMetaData::RateAppWindowMetaData(std::uint32_t targetStep, std::string_view name,
                                              std::int32_t windowCounter, EBroadcastChannel mask)
     : MetaData(name, mask) {
@@ -135,11 +130,6 @@ MysteryCaseMetaData::MysteryCaseMetaData(std::string_view attemptStatus, std::in
     hard_update = -hardSpent;
 }
 
-void MysteryCaseMetaData::Bind(Core::Fields& fields) {
-    MetaData::Bind(fields);
-    Core::Field(fields, "place", ownPlace);
-}
-
 DecorPanelMeta::DecorPanelMeta(std::string_view actionType, std::string_view buildingName, std::int16_t decorId,
                                std::string_view decorName, std::int16_t decorSkinId, std::string_view decorSkinType,
                                std::string_view decorSkinName, std::string_view name, EBroadcastChannel mask)
@@ -187,11 +177,6 @@ OfferActivityMeta::OfferActivityMeta(std::string_view offerStatus, std::string_v
                                      EBroadcastChannel mask)
     : OfferActivityMeta(placeTag, bankIdType, offerType, bankId, name, mask) {
     status = offerStatus;
-}
-
-void OfferActivityMeta::Bind(Core::Fields& fields) {
-    MetaData::Bind(fields);
-    Core::Field(fields, "place", ownPlace);
 }
 
 }  // namespace Quorlin::Game

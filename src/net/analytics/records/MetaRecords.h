@@ -36,14 +36,15 @@ public:
                        EBroadcastChannel mask);
 };
 
-/// Writes a place of its own after the inherited fields; only that one is filled.
+/// Has a place of its own, the one written under "place" (once, where the inherited one would be).
 class CloseWindowMetaData : public MetaData {
 public:
     CloseWindowMetaData(std::string_view type, std::string_view place, std::int32_t counter, std::string_view name,
                         EBroadcastChannel mask);
-    void Bind(Core::Fields& fields) override;
-
     std::string ownPlace;
+
+protected:
+    std::string& SerializedPlace() override { return ownPlace; }
 };
 
 class RateAppWindowMetaData : public MetaData {
@@ -96,14 +97,15 @@ public:
                           EBroadcastChannel mask);
 };
 
-/// A mystery-case attempt; always mask Default. Writes a place of its own (see CloseWindowMetaData).
+/// A mystery-case attempt; always mask Default. Has a place of its own (see CloseWindowMetaData).
 class MysteryCaseMetaData : public MetaData {
 public:
     MysteryCaseMetaData(std::string_view status, std::int32_t hardSpent, std::uint32_t step, std::string_view name,
                         std::string_view type, std::string_view placeTag);
-    void Bind(Core::Fields& fields) override;
-
     std::string ownPlace;
+
+protected:
+    std::string& SerializedPlace() override { return ownPlace; }
 };
 
 class DecorPanelMeta : public MetaData {
@@ -132,16 +134,17 @@ public:
                 std::string_view name, EBroadcastChannel mask);
 };
 
-/// A special-offer or battle-pass window event. Writes a place of its own (see CloseWindowMetaData).
+/// A special-offer or battle-pass window event. Has a place of its own (see CloseWindowMetaData).
 class OfferActivityMeta : public MetaData {
 public:
     OfferActivityMeta(std::string_view placeTag, std::int16_t bankIdType, std::string_view type, std::int16_t bankId,
                       std::string_view name, EBroadcastChannel mask);
     OfferActivityMeta(std::string_view status, std::string_view placeTag, std::int16_t bankIdType,
                       std::string_view type, std::int16_t bankId, std::string_view name, EBroadcastChannel mask);
-    void Bind(Core::Fields& fields) override;
-
     std::string ownPlace;
+
+protected:
+    std::string& SerializedPlace() override { return ownPlace; }
 };
 
 }  // namespace Quorlin::Game

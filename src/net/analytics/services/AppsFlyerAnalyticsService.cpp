@@ -4,6 +4,7 @@
 
 #include "device/AttributionSdk.h"
 #include "framework/Debug.h"
+#include "framework/config/GameConfig.h"
 #include "library/core/ControlClient.h"
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/EBroadcastChannel.h"
@@ -31,6 +32,12 @@ Ref<SettingsController> PlayerSettings() {
 
 AppsFlyerAnalyticsService::AppsFlyerAnalyticsService(std::string devKey, std::string appId)
     : _devKey(std::move(devKey)), _appId(std::move(appId)) {}
+
+Core::Shared<AppsFlyerAnalyticsService> AppsFlyerAnalyticsService::FromSettings() {
+    const auto& settings = Core::GameConfig::Instance();
+    return Core::MakeShared<AppsFlyerAnalyticsService>(settings.GetString(DevKeySetting),
+                                                       settings.GetString(AppIdSetting));
+}
 
 std::int32_t AppsFlyerAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::AppsFlyer); }
 

@@ -18,8 +18,13 @@ public:
     static constexpr std::string_view NonOrganicInstall = "paid";
     static constexpr std::string_view ListenerObjectName = "AppsFlyerListener";
 
-    /// The service's developer key and the app's store id are build settings.
+    /// The settings that hold the service's developer key and the app's store id.
+    static constexpr std::string_view DevKeySetting = "attributionDevKey";
+    static constexpr std::string_view AppIdSetting = "attributionAppId";
+
     AppsFlyerAnalyticsService(std::string devKey, std::string appId);
+    /// The service with the key and id of the game's settings.
+    static Core::Shared<AppsFlyerAnalyticsService> FromSettings();
 
     bool IsInitialized() const override { return _initialized; }
     std::int32_t BroadcastChannel() const override;
