@@ -1,7 +1,10 @@
-#include "library/core/LibraryFixture.h"
+#include <set>
+#include <tuple>
 
+#include "base/Random.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/core/LibraryFixture.h"
 #include "library/records/BankLibrary.h"
 #include "library/records/BattlePassLibrary.h"
 #include "library/records/DailyLibrary.h"
@@ -13,6 +16,7 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/rewards/CategoryDrop.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {
@@ -95,6 +99,51 @@ TEST_F(SampleContentTest, RewardsAreOnesASetAccepts) {
     ASSERT_TRUE(control);
     Drops initial(control->initialDrops);
     EXPECT_TRUE(initial.decorSkins.empty() && initial.wardrobeSkins.empty()) << "a new save gets no skins";
+}
+
+/// What a category record can give, as (kind, id, amount) of its entries of weight above 0.
+std::set<std::tuple<int, int, int>> Winnable(const DropDataList& categories) {
+    std::set<std::tuple<int, int, int>> prizes;
+    for (const auto& record : categories) {
+        const auto& data = record.data;
+        if (data.currencyCategory)
+            for (const auto& entry : *data.currencyCategory)
+                if (entry.weight > 0) prizes.insert({DropItem::CURRENCY_DROP, entry.currencyID, entry.count});
+        if (data.boostsCategory)
+            for (const auto& entry : *data.boostsCategory)
+                if (entry.weight > 0) prizes.insert({DropItem::BOOST_DROP, entry.boostID, entry.count});
+        if (data.infLivesCategory)
+            for (const auto& entry : *data.infLivesCategory)
+                if (entry.weight > 0) prizes.insert({DropItem::INFINITE_LIVES_DROP, 4, entry.duration});
+        if (data.wardrobeSkinsCategory)
+            for (const auto& entry : *data.wardrobeSkinsCategory)
+                if (entry.weight > 0) prizes.insert({DropItem::WARDROBE_SKIN, entry.wardrobeID, entry.wardrobeID});
+        if (data.decorCategory)
+            for (const auto& entry : *data.decorCategory)
+                if (entry.weight > 0) prizes.insert({DropItem::DECOR_SKIN, entry.decorID, entry.decorID});
+    }
+    return prizes;
+}
+
+TEST_F(SampleContentTest, MysteryCasePrizesComeFromTheirLevelRangesCategories) {
+    Core::Random::Seed(7);
+    auto event = EventLibrary::Instance()->GetItemByType(EventLibItem::MYSTERY_CASE_TYPE);
+    ASSERT_TRUE(event);
+    ASSERT_FALSE(event->event.levelRewards.empty());
+    constexpr int DRAWS = 2000;
+    for (const auto& range : event->event.levelRewards) {
+        auto categories = range.reward;
+        const auto winnable = Winnable(categories);
+        std::set<std::tuple<int, int, int>> won;
+        for (int i = 0; i < DRAWS; ++i) {
+            auto items = CategoryDrop::GetReward(categories).GetAllDropItems();
+            ASSERT_EQ(items.size(), 1u);
+            won.insert({items[0]->type, items[0]->id, items[0]->value});
+        }
+        for (const auto& prize : won) EXPECT_TRUE(winnable.count(prize)) << range.firstLevel;
+        EXPECT_EQ(won, winnable) << "every entry of weight above 0 comes up over " << DRAWS << " draws";
+    }
+    Core::Random::Reset();
 }
 
 }  // namespace
