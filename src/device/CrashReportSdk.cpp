@@ -22,11 +22,16 @@ CrashReportSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
 
 std::string DependencyStatusName(CrashReportSdk::DependencyStatus status) {
     switch (status) {
-        case CrashReportSdk::DependencyStatus::Available: return "Available";
-        case CrashReportSdk::DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case CrashReportSdk::DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case CrashReportSdk::DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case CrashReportSdk::DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case CrashReportSdk::DependencyStatus::Available:
+            return "Available";
+        case CrashReportSdk::DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case CrashReportSdk::DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case CrashReportSdk::DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case CrashReportSdk::DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }

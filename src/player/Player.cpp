@@ -265,6 +265,7 @@ void Player::RemoveAllData() {
 // The document.
 
 void Player::SetData(Shared<Save::PlayerData> data) {
+    if (!data) return;
     _localData = std::move(data);
     // A document from elsewhere has had its starting rewards.
     _isNewData = false;

@@ -6,6 +6,7 @@
 #include "framework/storage/Aes.h"
 #include "framework/storage/CipherSettings.h"
 #include "library/core/LibrariesData.h"
+#include "library/core/LibraryList.h"
 #include "library/core/LibrarySource.h"
 #include "pack/LibraryPacker.h"
 #include "player/GameStorage.h"
@@ -51,6 +52,8 @@ void SessionTest::TearDown() {
     SyncManager::DestroyInstance();
     GameStorageController::Dispose();
     PlayerPorts::Reset();
+    // The libraries keep the data set's lists: they let go before the set does.
+    LibraryList::Instance().ClearData();
     library.Reset();
     Core::GameConfig::Install({});
     HubTest::TearDown();

@@ -15,9 +15,12 @@ Core::FieldTree Values(std::initializer_list<std::pair<const char*, Core::FieldT
 
 std::string TextOf(const Core::FieldTree& value) {
     switch (value.GetKind()) {
-        case Core::FieldTree::Kind::Text: return value.Text();
-        case Core::FieldTree::Kind::Null: return {};
-        default: return Core::Json::WriteTree(value);
+        case Core::FieldTree::Kind::Text:
+            return value.Text();
+        case Core::FieldTree::Kind::Null:
+            return {};
+        default:
+            return Core::Json::WriteTree(value);
     }
 }
 }  // namespace

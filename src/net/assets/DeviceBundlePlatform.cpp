@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "device/BundleDownload.h"
+#include "library/LibraryPorts.h"
 #include "net/assets/BundleWebRequest.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
@@ -26,7 +27,10 @@ Stage::BundleCache& DeviceBundlePlatform::Cache() { return _cache ? *_cache : De
 
 void DeviceBundlePlatform::SetShippedFolder(std::string folder) { ShippedFolderSlot() = std::move(folder); }
 
-std::string DeviceBundlePlatform::ShippedFolder() { return ShippedFolderSlot(); }
+std::string DeviceBundlePlatform::ShippedFolder() {
+    // The content library's shipped files and the bundles lie in the same read-only folder.
+    return ShippedFolderSlot().empty() ? LibraryPorts::Get().ShippedFolder() : ShippedFolderSlot();
+}
 
 void DeviceBundlePlatform::OpenShippedBundle(const std::string& path, const std::string& name, Opened done) {
     Stage::Assets::RunInBackground([path, name, done]() -> std::function<void()> {

@@ -16,7 +16,7 @@ class DeviceBundlePlatform : public BundlePlatform {
 public:
     /// Over the cache of the data folder, or over `cache` (which must outlive the platform).
     explicit DeviceBundlePlatform(Stage::BundleCache* cache = nullptr) : _cache(cache) {}
-    /// The folder of shipped files (the app's content folder).
+    /// The folder of shipped files; unset, the content library's shipped folder.
     static void SetShippedFolder(std::string folder);
 
     std::string ShippedFolder() override;

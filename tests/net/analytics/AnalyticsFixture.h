@@ -15,6 +15,8 @@
 #include "device/TempFolder.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
+#include "library/core/ControlLibrary.h"
+#include "library/core/LibrariesData.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
@@ -47,12 +49,18 @@ protected:
         Device::DataFolder::Set(data.Path());
         Device::JavaBridge::Clear();
         ResetAnalytics();
+        // Tests before this one may have left a loaded library behind: start without control values.
+        _previousControl = ControlLibrary::Instance().Get();
+        ControlLibrary::SetInstance(nullptr);
         Core::Log::SetEcho(false);
         Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
             if (type != Core::LogType::Log) logged.emplace_back(message);
         });
     }
     void TearDown() override {
+        if (_control) _control->Clear();
+        _control.Reset();
+        ControlLibrary::SetInstance(_previousControl);
         Device::Http::SetResponder({});
         Device::Http::SetLineCut(false);
         ResetAnalytics();
@@ -70,6 +78,14 @@ protected:
         AnalyticsPorts::LevelScreen.Reset();
         AnalyticsPorts::BattlePasses.Reset();
         AnalyticsPorts::AttributionReceiver.Reset();
+    }
+    /// A control record for this test, with every value at its default until the test sets it.
+    ControlClient& UseControl() {
+        LibrariesData set;
+        set.control = MakeShared<ControlLibData>();
+        _control = MakeShared<ControlLibrary>();
+        _control->Load(set);
+        return *_control->Client();
     }
     /// Frames of `delta` seconds, with the bridge and HTTP answers delivered in each.
     static void Frames(int count, float delta = 0.1f) {
@@ -96,6 +112,10 @@ protected:
     Quorlin::Testing::TempFolder data;
     Ref<Stage::Node> hub;
     std::vector<std::string> logged;
+
+private:
+    Shared<ControlLibrary> _control;
+    ControlLibrary* _previousControl = nullptr;
 };
 
 }  // namespace Quorlin::Game::Testing

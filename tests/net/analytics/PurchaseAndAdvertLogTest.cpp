@@ -100,6 +100,13 @@ TEST_F(PurchaseLogTest, GrossIsTheDollarPriceOrTheOwnPriceRoundedHalfToEven) {
     EXPECT_EQ(Number(data, "bank_id_type"), 4);
     EXPECT_NEAR(Number(data, "local_gross_value"), 1.79, 1e-6);
     EXPECT_EQ(Number(data, "net"), 0);  // no control record: no revenue share
+
+    UseControl().netMarketRevenue = 0.75f;
+    capture->heard.clear();
+    auto bank = Bank(0, 2.0f);
+    GameAnalyticsController::LogBankEvent("start_level", product, &bank, "");
+    ASSERT_EQ(capture->heard.size(), 1u);
+    EXPECT_NEAR(Number(capture->heard[0].data, "net"), 1.5, 1e-6);
 }
 
 TEST_F(PurchaseLogTest, AStoreReceiptGivesTheOrderIdAsTransaction) {

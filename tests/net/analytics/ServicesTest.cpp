@@ -63,7 +63,6 @@ protected:
     void TearDown() override {
         attribution->WaitForAnswers();
         crashReports->WaitForAnswers();
-        if (control) control->Clear();
         RecordsTest::TearDown();
     }
     /// The crash-report service, ready once its check has answered on the main thread.
@@ -75,12 +74,9 @@ protected:
         return service;
     }
     void LoadControl(const std::string& adUnit, int activationLevel) {
-        LibrariesData set;
-        set.control = MakeShared<ControlLibData>();
-        set.control->client.admob.adUnitIdRewarded = adUnit;
-        set.control->client.afActivationLevelEvent = activationLevel;
-        control = MakeShared<ControlLibrary>();
-        control->Load(set);
+        auto& control = UseControl();
+        control.admob.adUnitIdRewarded = adUnit;
+        control.afActivationLevelEvent = activationLevel;
     }
     /// The calls of one stand-in file, each as "call name".
     std::vector<std::string> Calls(const std::string& file, const std::string& call) const {
@@ -104,7 +100,6 @@ protected:
     Device::AttributionSdk::Override useAttribution{attribution};
     Device::CrashReportSdk::Override useCrashReports{crashReports};
     Device::OutsideAnalyticsSdk::Override useOutside{outside};
-    Shared<ControlLibrary> control;
 };
 
 const std::string CrashFile = Device::DesktopCrashReportSdk::FileName;

@@ -285,6 +285,20 @@ TEST_F(LibrarySwitchLiveTest, AFittingAbTestIsEnteredWithAbStart) {
     EXPECT_EQ(library->CurrentData()->version, "3.0.0-b");
 }
 
+TEST_F(LibrarySwitchLiveTest, AnAbTestWithoutExitTargetingCannotBeKept) {
+    auto data = SampleTree();
+    auto mainUrl = server->ServeLibrary(Serve(data, "2.4.0"), "2.4.0", true);
+    server->PatchKnobs(R"({"abTesting": [{"id": 7, "available": true, "targeting": [], "exitTargeting": [],
+        "library": [{"version": "3.0.0-b", "overrideVersion": "", "url": "library/ab-7.txt", "name": "b"}]}]})");
+    Start();
+    player->SetAbLibraryMode(7, "3.0.0-b", "track", "b");
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Player::LibraryMode::Main);
+    EXPECT_EQ(player->GetData()->adTestData->id, 0);
+    EXPECT_EQ(library->CurrentUrl(), mainUrl);
+    EXPECT_FALSE(Sent("ab.startV3"));  // nor is it entered again: its empty exit targeting passes
+}
+
 TEST_F(LibrarySwitchLiveTest, AnAppOlderThanTheLibraryGateGetsADeclinableWindow) {
     server->GateVersions("", "999.0.0.0");  // the game is "1.0.0.1"
     Start();
