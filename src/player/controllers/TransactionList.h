@@ -34,7 +34,6 @@ public:
     }
     void Clear() { _open.clear(); }
     const std::vector<Core::Shared<T>>& Items() const { return _open; }
-    std::int32_t LastId() const { return _lastId; }
 
 private:
     std::vector<Core::Shared<T>> _open;

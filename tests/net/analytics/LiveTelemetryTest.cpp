@@ -156,10 +156,11 @@ TEST_F(LiveTelemetry, EventsMadeOfflineArriveAfterARestart) {
     EXPECT_EQ(rows, (std::vector<std::string>{"payments/", "meta/step0", "meta/step1"}));
 }
 
+// The A/B check enters a fitting test through the player's library mode (after "ab.startV3").
 TEST_F(LiveTelemetry, TelemetryAfterEnteringAnAbTestCarriesItsId) {
     Start();
     ASSERT_TRUE(continued);
-    player->SetAbLibraryMode(17, "libver-b", "track-b", "b");
+    player->SetAbLibraryMode(17, "ab-17", "track-b", "b");
     AddTelemetry();
     LogSteps(1);
     Play(70);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/rewards/Drops.h"
+#include "net/analytics/GameEventName.h"
 #include "net/analytics/GamePlaceTag.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
@@ -35,6 +36,10 @@ TEST_F(PlayerEconomyTest, StartingALevelShowsFourLivesAndAWinGivesItBackAndMoves
     EXPECT_EQ(lives->FakeCount(), 5);
     EXPECT_EQ(levels->CurrentLevelOrder(), 2u);
     EXPECT_FALSE(levels->IsPlayingLevel());
+    auto completed = analytics->Named(GameEventName::CompleteLevel);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Int("level"), 1) << "the record tells of the level won, not the next one";
+    EXPECT_EQ(completed[0].Int("soft_gain"), 0) << "the win is recorded without its reward";
 }
 
 TEST_F(PlayerEconomyTest, KillingTheGameMidLevelCountsALossAtTheNextStart) {
@@ -49,6 +54,9 @@ TEST_F(PlayerEconomyTest, KillingTheGameMidLevelCountsALossAtTheNextStart) {
     EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 1u);
     EXPECT_EQ(player->Lives()->Count(), 4) << "the reserved life stays spent";
     EXPECT_EQ(analytics->AtPlace(GamePlaceTag::LivesSpent).size(), 1u);
+    auto failed = analytics->Named(GameEventName::FailedLevel);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].Int("attempt"), 1) << "the record is made before the streak grows";
 }
 
 TEST_F(PlayerEconomyTest, LivesCaughtUpAfterTheGameWasClosed) {
