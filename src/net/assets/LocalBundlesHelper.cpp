@@ -44,14 +44,16 @@ void LocalBundlesHelper::LocalBundleUpdatingProcess::PerformExecute() {
 }
 
 void LocalBundlesHelper::LocalBundleUpdatingProcess::OnComplete() {
-    if (AssetsPorts::Get().IsAppClosed() || CurrentState() != State::InProgress) return;
+    if (CurrentState() != State::InProgress) return;
+    if (IgnoreWhileClosing()) return;
     QZ_LOG_FORMAT("Download complete: uri={0}, bundle id={1}", _bundle->bundleFile().binary, _bundle->id);
     LogDownloadEvent(kStartType, *_bundle, true, _loader ? _loader->LoadingStartTimestamp() : 0);
     SetComplete();
 }
 
 void LocalBundlesHelper::LocalBundleUpdatingProcess::OnError(const std::string& error) {
-    if (AssetsPorts::Get().IsAppClosed() || CurrentState() != State::InProgress) return;
+    if (CurrentState() != State::InProgress) return;
+    if (IgnoreWhileClosing()) return;
     // The failure handler kills the whole update, this process with it: stay alive to the end.
     Core::Ref<LocalBundleUpdatingProcess> self(this);
     auto alive = self.Lock();
@@ -62,6 +64,13 @@ void LocalBundlesHelper::LocalBundleUpdatingProcess::OnError(const std::string& 
     auto handler = _onFailHandler;
     handler();
     if (CurrentState() == State::InProgress) SetComplete();
+}
+
+bool LocalBundlesHelper::LocalBundleUpdatingProcess::IgnoreWhileClosing() {
+    if (!AssetsPorts::Get().IsAppClosed()) return false;
+    // The result is ignored, but the step ends, so that nothing stays held until the process goes.
+    SetComplete();
+    return true;
 }
 
 void LocalBundlesHelper::LocalBundleUpdatingProcess::PerformProgressionAbort() {
@@ -130,7 +139,7 @@ void LocalBundlesHelper::CheckAndUpdateLocalBundles(const BundleList& bundles, F
     AssetsPorts::Get().StartSpecialProgressTracking(
         Core::MakeShared<SpecialProgressProvider>(update, total, SizeUnitText()));
     update->Execute(Core::Callback<void()>::Unowned([answered, onDone] {
-        if (*answered) return;
+        if (*answered || AssetsPorts::Get().IsAppClosed()) return;
         AssetsPorts::Get().WaitTillProgressBarAnimationComplete(Core::Callback<void()>::Unowned([answered, onDone] {
             if (*answered) return;
             *answered = true;

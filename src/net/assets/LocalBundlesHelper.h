@@ -37,6 +37,7 @@ public:
     private:
         void OnComplete();
         void OnError(const std::string& error);
+        bool IgnoreWhileClosing();
 
         Core::Shared<BundleLibItem> _bundle;
         Core::Shared<WebAssetBundleLoader> _loader;

@@ -140,6 +140,7 @@ TEST_F(GameAssetsTest, AQuestNeedsItsChaptersItsOwnAndItsDecorsDefaultBundles) {
     platform->Fail();  // the controller's retry of the quest's bundle fails too
     EXPECT_EQ(failed, (std::vector<int>{50}));
     EXPECT_FALSE(done);  // stays incomplete without the quest's bundle
+    process->KillIfIncomplete();
 
     auto empty = controller->PreloadAssetsForQuest(QuestLibrary::Instance()->GetItem(2), nullptr);
     bool emptyDone = false;

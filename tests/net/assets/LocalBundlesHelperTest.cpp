@@ -71,10 +71,12 @@ TEST_F(LocalBundlesTest, TheFirstFailureAbortsTheRestAndAnswersFalseOnce) {
 }
 
 TEST_F(LocalBundlesTest, WhileTheAppClosesResultsAreIgnored) {
-    Update({MakeBundle(3, "android/a-1")});
+    Update({MakeBundle(3, "android/a-1"), MakeBundle(4, "android/b-2")});
     ports->closed = true;
     platform->Succeed();
+    platform->Fail();
     EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(Logged("Download error="));
 }
 
 TEST_F(LocalBundlesTest, AnAcceptedSwitchDropsTheReplacedSetsChangedBundles) {
