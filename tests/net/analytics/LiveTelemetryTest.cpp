@@ -1,15 +1,31 @@
+#include <sstream>
+
 #include "base/Files.h"
 #include "base/Json.h"
+#include "device/AttributionSdk.h"
+#include "device/CrashReportSdk.h"
+#include "device/DataFolder.h"
+#include "device/OutsideAnalyticsSdk.h"
+#include "device/SocialSignInSdk.h"
+#include "device/desktop/DesktopAttributionSdk.h"
+#include "device/desktop/DesktopCrashReportSdk.h"
+#include "device/desktop/DesktopOutsideAnalyticsSdk.h"
 #include "framework/online/InternetChecker.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
+#include "net/analytics/StartedSignIn.h"
 #include "net/analytics/records/LevelData.h"
 #include "net/analytics/records/MetaRecords.h"
 #include "net/analytics/records/PaymentsData.h"
+#include "net/analytics/services/AppsFlyerAnalyticsService.h"
+#include "net/analytics/services/EngineAnalyticsService.h"
+#include "net/analytics/services/FacebookAnalyticsService.h"
+#include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/analytics/services/QuorlinAnalyticsService.h"
 #include "net/server/LiveServerFixture.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/ABTestData.h"
+#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
 #include "stage/scene/World.h"
 
@@ -170,6 +186,48 @@ TEST_F(LiveTelemetry, TelemetryAfterEnteringAnAbTestCarriesItsId) {
     EXPECT_EQ(data.Find("ab_id")->UInt(), 17u);
     EXPECT_EQ(Text(data, "track_id"), "track-b");
     EXPECT_EQ(Text(data, "ab_name"), "b");
+}
+
+/// The names of the events one stand-in file recorded under `call`.
+std::vector<std::string> Recorded(const std::string& path, const std::string& call) {
+    std::vector<std::string> names;
+    std::istringstream lines(Core::Files::ReadText(path));
+    for (std::string line; std::getline(lines, line);) {
+        auto tree = Core::Json::ParseTree(line);
+        if (!tree) continue;
+        const auto* kind = tree->Find("call");
+        const auto* name = tree->Find("name");
+        if (kind && name && kind->Text() == call) names.push_back(name->Text());
+    }
+    return names;
+}
+
+TEST_F(LiveTelemetry, TheSpecialEventLevelIsCompletedUnderItsOwnNameForCrashReportsOnly) {
+    Device::DataFolder::Set(folder.Path());
+    auto crashReports = MakeShared<Device::DesktopCrashReportSdk>();
+    Device::CrashReportSdk::Override useCrashReports(crashReports);
+    Device::OutsideAnalyticsSdk::Override useOutside(MakeShared<Device::DesktopOutsideAnalyticsSdk>());
+    Device::AttributionSdk::Override useAttribution(MakeShared<Device::DesktopAttributionSdk>());
+    Device::SocialSignInSdk::Override started(MakeShared<StartedSignIn>());
+    Start();
+    ASSERT_TRUE(continued);
+    ASSERT_TRUE(Run(player->CreateFinalizationProcess()));
+    GameAnalyticsController::InitializeServices(
+        {MakeShared<FacebookAnalyticsService>(), MakeShared<EngineAnalyticsService>()});
+    GameAnalyticsController::AddService(MakeShared<AppsFlyerAnalyticsService>("key", "1234567890"));
+    GameAnalyticsController::AddService(MakeShared<FirebaseAnalyticsService>());
+    crashReports->WaitForAnswers();
+    Play(1);
+    player->GetData()->levels->currentLevelOrder = 6;  // the level with id 6
+    player->Levels()->FinishLevel(true, nullptr);
+    const std::string crash = folder.File(Device::DesktopCrashReportSdk::FileName);
+    const std::string outside = folder.File(Device::DesktopOutsideAnalyticsSdk::FileName);
+    const std::string attribution = folder.File(Device::DesktopAttributionSdk::FileName);
+    EXPECT_EQ(Recorded(crash, "logEvent"), (std::vector<std::string>{"COMPLETE_LEVEL_id6"}));
+    EXPECT_EQ(Recorded(outside, "engineCustomEvent"), (std::vector<std::string>{"COMPLETE_LEVEL"}));
+    EXPECT_EQ(Recorded(outside, "logAppEvent"), (std::vector<std::string>{"COMPLETE_LEVEL"}));
+    EXPECT_EQ(Recorded(attribution, "sendEvent"), (std::vector<std::string>{"COMPLETE_LEVEL"}));
+    Device::DataFolder::Set({});
 }
 
 }  // namespace

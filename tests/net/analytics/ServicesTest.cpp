@@ -14,6 +14,7 @@
 #include "library/rewards/Drops.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/RecordsFixture.h"
+#include "net/analytics/StartedSignIn.h"
 #include "net/analytics/ads/AdRevenueData.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/ads/EAdType.h"
@@ -33,18 +34,6 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 constexpr auto Default = EBroadcastChannel::Default;
-
-/// A sign-in service that reports itself started.
-class StartedSignIn : public Device::SocialSignInSdk {
-public:
-    bool IsInitialized() const override { return true; }
-    void Init(InitDone onDone) override { onDone(); }
-    void LogInWithReadPermissions(const std::vector<std::string>&, LoginDone) override {}
-    void LogOut() override {}
-    bool IsLoggedIn() const override { return false; }
-    std::string UserId() const override { return {}; }
-    void SetAutoLogAppEventsEnabled(bool) override {}
-};
 
 /// Counts the attribution answers the loading waits for.
 class AttributionWait : public Core::Object, public IAttributionReceiver {
