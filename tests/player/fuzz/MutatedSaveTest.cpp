@@ -15,6 +15,7 @@
 #include "player/save/BoostData.h"
 #include "player/save/DecorData.h"
 #include "player/save/LevelData.h"
+#include "player/save/LivesData.h"
 #include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
@@ -162,14 +163,22 @@ protected:
     std::string good;
 };
 
-// Found by the mutations: the start added one to a session count stored at the maximum.
-TEST_F(MutatedSaves, ASessionCountAtTheMaximumWrapsInsteadOfOverflowing) {
-    for (const std::int32_t stored : {2147483647, -1, 0}) {
+// Numbers the mutations found overflowing: the start added one to a session count at the
+// maximum, and the lives timer summed a count or maximum stored far out of range.
+TEST_F(MutatedSaves, NumbersStoredFarOutOfRangeLoadAndFinalizeWithoutOverflow) {
+    constexpr std::int32_t low = -2147483647 - 1, high = 2147483647;
+    const struct {
+        std::int32_t sessionId, count, maxCount;
+    } cases[] = {{high, 5, 5}, {-1, 5, 5}, {7, 5, low}, {7, low, 5}, {7, high, 5}, {7, high, high}};
+    for (const auto& item : cases) {
         auto data = PlayedSave();
-        data.sessionId = stored;
+        data.sessionId = item.sessionId;
+        data.lives->count = item.count;
+        data.lives->maxCount = item.maxCount;
         const auto text = data.ToJson();
-        EXPECT_EQ(StartOver(cipher->Encrypt(text), text, true), Outcome::Loaded) << stored;
+        EXPECT_EQ(StartOver(cipher->Encrypt(text), text, true), Outcome::Loaded) << text;
     }
+    EXPECT_EQ(stopped, 0);
 }
 
 TEST_F(MutatedSaves, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
