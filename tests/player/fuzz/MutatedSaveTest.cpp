@@ -144,7 +144,7 @@ protected:
     }
 
     /// The finalization over a loaded document. A document that names a chapter the library
-    /// lacks stops it with the quest controller's error, as the rules say; nothing else may.
+    /// lacks stops it with the quest controller's error, by design; nothing else may.
     void FinalizeLoaded() {
         try {
             player->CreateFinalizationProcess()->Execute();
