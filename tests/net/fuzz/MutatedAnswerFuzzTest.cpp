@@ -199,7 +199,8 @@ protected:
     /// leave the progress as it was.
     template <class T>
     int Feed(const std::string& method, const std::string& answer, int count, std::uint64_t seed,
-             const std::function<std::optional<bool>()>& send, const std::function<void()>& prepare = {}) {
+             const std::function<std::optional<bool>()>& send, const std::function<void()>& prepare = {},
+             bool direct = false) {
         Mutator mutate(seed);
         const auto tree = *Core::Json::ParseTree(answer);
         int refused = 0;
@@ -218,6 +219,9 @@ protected:
             if (refuse) {
                 EXPECT_NE(success, std::optional<bool>(true)) << method << " case " << i << ": " << text;
                 EXPECT_EQ(Progress(), before) << method << " case " << i << ": " << text;
+            } else if (direct) {
+                // A request read by its caller alone: an answer that reads is a success.
+                EXPECT_EQ(success, std::optional<bool>(true)) << method << " case " << i << ": " << text;
             }
             EXPECT_EQ(exceptions, 0) << method << " case " << i << ": " << text;
             if (HasFailure()) break;
@@ -227,6 +231,13 @@ protected:
         EXPECT_GT(refused, 0) << method;
         EXPECT_LT(refused, count) << method << ": some mutations still read as answers";
         return refused;
+    }
+
+    /// Feed over a request that only its caller reads.
+    template <class T>
+    int FeedCall(const std::string& method, const std::string& answer, int count, std::uint64_t seed,
+                 const std::function<std::optional<bool>()>& send) {
+        return Feed<T>(method, answer, count, seed, send, {}, true);
     }
 
     /// Sends a request and keeps the success flag of its result once it arrives.
@@ -340,28 +351,29 @@ TEST_F(AnswerMutations, SyncAnswersNeverCrashAndARefusedOneChangesNothing) {
 TEST_F(AnswerMutations, OtherAnswersNeverCrashAndARefusedOneChangesNothing) {
     OpenSession();
     PingController::Instance()->Initialize();
-    Feed<Response>("ping", Envelope<Response>("{}"), kCallMutations, 4104,
-                   Direct<Response>(
-                       [] { return PingRequest::Send({}); },
-                       [](const RequestResult<Response>&) { PingController::Instance()->ApproximateServerTimeSec(); }));
-    Feed<AbStartResponse>(
+    FeedCall<Response>("ping", Envelope<Response>("{}"), kCallMutations, 4104,
+                       Direct<Response>([] { return PingRequest::Send({}); },
+                                        [](const RequestResult<Response>&) {
+                                            PingController::Instance()->ApproximateServerTimeSec();
+                                        }));
+    FeedCall<AbStartResponse>(
         "ab.startV3",
         Envelope<AbStartResponse>(
             R"({"abId":3,"abTrack":"b","library":{"version":"b","overrideVersion":"","url":"ab.txt","name":"b"}})"),
         kCallMutations, 4112, Direct<AbStartResponse>([] { return AbStartRequest::Send({3}, "1"); }));
-    Feed<Response>("takeRewards", Envelope<Response>("{}"), kCallMutations, 4110, Direct<Response>([] {
-                       return TakeRewardsRequest::Send({1, 2});
-                   }));
-    Feed<BillingGetResponse>("billing.get",
-                             Envelope<BillingGetResponse>(
-                                 R"({"transactions":[{"transaction_id":"GPA.1","currency":1,"amount":100,"bank_id":30},
+    FeedCall<Response>("takeRewards", Envelope<Response>("{}"), kCallMutations, 4110, Direct<Response>([] {
+                           return TakeRewardsRequest::Send({1, 2});
+                       }));
+    FeedCall<BillingGetResponse>(
+        "billing.get",
+        Envelope<BillingGetResponse>(
+            R"({"transactions":[{"transaction_id":"GPA.1","currency":1,"amount":100,"bank_id":30},
                                 {"transaction_id":"GPA.2","currency":2,"amount":5,"bank_id":31}]})"),
-                             kCallMutations, 4109,
-                             Direct<BillingGetResponse>([] { return BillingGetRequest::Send(1'700'000'000); }));
-    Feed<StatResponse>("stat.send", Envelope<StatResponse>("{}"), kCallMutations, 4120,
-                       Direct<StatResponse>([] { return StatRequest::Send(R"([{"event":"levels"}])", false); }));
-    Feed<StatResponse>("log", Envelope<StatResponse>("{}"), kCallMutations, 4105,
-                       Direct<StatResponse>([] { return LogRequest::Send("errors", "client", "{}", {}); }));
+        kCallMutations, 4109, Direct<BillingGetResponse>([] { return BillingGetRequest::Send(1'700'000'000); }));
+    FeedCall<StatResponse>("stat.send", Envelope<StatResponse>("{}"), kCallMutations, 4120,
+                           Direct<StatResponse>([] { return StatRequest::Send(R"([{"event":"levels"}])", false); }));
+    FeedCall<StatResponse>("log", Envelope<StatResponse>("{}"), kCallMutations, 4105,
+                           Direct<StatResponse>([] { return LogRequest::Send("errors", "client", "{}", {}); }));
     PingController::Instance()->Dispose();
 }
 
