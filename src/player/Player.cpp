@@ -141,7 +141,9 @@ void Player::InitLocalData() {
         if (!data) throw std::runtime_error("player data parsing failed!");
         _localData = data;
         _localData->billing->RoundItems();
-        _localData->sessionId += 1;
+        // Wraps in 32 bits: a count stored at the maximum (a damaged or edited save) must not
+        // overflow.
+        _localData->sessionId = static_cast<std::int32_t>(static_cast<std::uint32_t>(_localData->sessionId) + 1u);
         // A fresh document stored before its starting rewards were granted is still new.
         _isNewData = GameStorageController::Prefs().HasKey(PLAYER_DATA_NEW_FIELD);
         // Settings lost beside a kept document: the server must not take this device for any other.

@@ -1,6 +1,7 @@
 #include "library/records/QuestChapterLibrary.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "library/records/QuestLibItem.h"
 
@@ -9,7 +10,10 @@ namespace Quorlin::Game {
 QuestChapterLibrary::QuestChapterLibrary() : BaseItemListLibrary("questChapter", false) {}
 
 int QuestChapterLibrary::CompareByPriority(const QuestChapterLibItem& first, const QuestChapterLibItem& second) {
-    return first.priority - second.priority;
+    // The sign of the difference, taken wide: priorities far apart (a negative one against a
+    // large one) would overflow and sort the chapters out of order.
+    const auto difference = static_cast<std::int64_t>(first.priority) - second.priority;
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }
 
 void QuestChapterLibrary::OnLoaded() {

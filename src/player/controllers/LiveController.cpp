@@ -30,7 +30,10 @@ void LiveController::ReloadData(const Shared<Save::PlayerData>& data) {
     _livesData = data->lives;
     _lastInfiniteLives = IsInfinite();
     _fakeLivesData = MakeShared<Save::LivesData>(*_livesData);
-    if (_livesData->maxCount == 0) SetDefaultMaxLivesCount();
+    // A stored maximum below one and a count outside [0, maximum] come only from a damaged save;
+    // left as they are, every later sum of lives overflows.
+    if (_livesData->maxCount <= 0) SetDefaultMaxLivesCount();
+    _livesData->count = std::clamp(_livesData->count, 0, std::max(0, _livesData->maxCount));
     _fakeLivesData->count = _livesData->count;
 }
 
