@@ -174,6 +174,25 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// The game sends its form url-encoded; a late-game save and a full telemetry batch are far
+// larger than what HTTP libraries take by default.
+TEST_F(ServerTest, LargeUrlEncodedFormsArriveWhole) {
+    caller.Register();
+    const std::string big(200'000, 'q');
+    json save{{"sessionId", 3}, {"padding", big}};
+    EXPECT_FALSE(SyncSet(save).contains("error"));
+    json user = caller.Call("authorize", {{"sessionId", "3"}}).body["response"]["user"];
+    EXPECT_TRUE(user["game"]["syncData"]["padding"] == big) << "the save arrived cut";
+
+    const auto stat = caller.Call("stat.send", {{"sessionId", "3"}, {"safe", "false"}, {"test", "false"}},
+                                  {{"message", "[" + json(big).dump() + "]"}});
+    EXPECT_EQ(stat.status, 200);
+    EXPECT_FALSE(stat.body.contains("error")) << stat.body;
+    std::ifstream stats(server.DataFolder() + "/stats.jsonl");
+    const std::string kept((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find(big), std::string::npos);
+}
+
 TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {
     caller.Register();
     server.Stop();
