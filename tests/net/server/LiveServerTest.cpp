@@ -5,6 +5,8 @@
 #include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
 #include "framework/log/Syslog.h"
+#include "framework/process/SerialProcess.h"
+#include "library/core/ConfigurationData.h"
 #include "net/server/BillingCallbackRequest.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/LogRequest.h"
@@ -69,6 +71,28 @@ TEST_F(LiveServer, FirstAndSecondStart) {
     EXPECT_FALSE(second[0].args.count("register"));
     for (const auto& one : second) EXPECT_TRUE(one.signedOk) << one.method;
     EXPECT_EQ(player->Settings()->MobileId(), mobileId) << "one account for good";
+}
+
+// An init answer that changes nothing in the save leaves it sent; only a real change (the days
+// since the last visit) marks it for upload.
+TEST_F(LiveServer, TheInitAnswerMarksTheSaveUnsentOnlyWhenItChangedIt) {
+    Start();
+    ASSERT_TRUE(continued);
+    Quit();
+    for (const std::int64_t lastTimeSeen : {0LL, 1'000'000'000'000LL}) {
+        player = Player::Create();
+        ASSERT_TRUE(Run(player->CreateInitProcess()));
+        player->GetData()->lastTimeSeen = lastTimeSeen;
+        player->Settings()->SetIsDirty(false);
+        controller = MakeShared<GameRequestController>(ConfigurationData::Instance().ProjectName(), player->PlayerId(),
+                                                       player->Settings()->Locale(),
+                                                       ConfigurationData::Instance().Server().GetHostUrl());
+        controller->Init();
+        ASSERT_TRUE(Run(controller->InitProcess()));
+        ASSERT_TRUE(controller->IsInitRequestDone());
+        EXPECT_EQ(player->Settings()->IsDirty(), lastTimeSeen > 0) << lastTimeSeen;
+        Quit();
+    }
 }
 
 TEST_F(LiveServer, ErrorFourIsFatalAndOnlyLogGoesOn) {
