@@ -249,7 +249,8 @@ TEST_F(ServerTest, APurchaseTokenIsReportedOnce) {
                             {"bankId", "5"},   {"subscription", "false"}, {"platformId", caller.platformId}};
     EXPECT_FALSE(caller.Call("billing.callback", args, {{"purchaseToken", "tok-1"}}).body.contains("error"));
     EXPECT_EQ(caller.Call("billing.callback", args, {{"purchaseToken", "tok-1"}}).body["error"]["code"], 104);
-    EXPECT_EQ(caller.Call("billing.callback").body["error"]["code"], 4);  // an unknown product goes out bare
+    // An unknown product goes out bare; the answer must not be the error that is fatal to the game.
+    EXPECT_EQ(caller.Call("billing.callback").body["error"]["code"], 2);
     json transactions = caller.Call("billing.get", {{"timestamp", "0"}}).body["response"]["transactions"];
     ASSERT_EQ(transactions.size(), 1u);
     EXPECT_EQ(transactions[0]["bank_id"], 5);
