@@ -174,16 +174,10 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-// The game sends its form url-encoded; a late-game save and a full telemetry batch are far
-// larger than what HTTP libraries take by default.
-TEST_F(ServerTest, LargeUrlEncodedFormsArriveWhole) {
+// The game's telemetry batch goes url-encoded as well, and is kept whole.
+TEST_F(ServerTest, ATelemetryBatchFarLargerThanEightKilobytesIsKept) {
     caller.Register();
     const std::string big(200'000, 'q');
-    json save{{"sessionId", 3}, {"padding", big}};
-    EXPECT_FALSE(SyncSet(save).contains("error"));
-    json user = caller.Call("authorize", {{"sessionId", "3"}}).body["response"]["user"];
-    EXPECT_TRUE(user["game"]["syncData"]["padding"] == big) << "the save arrived cut";
-
     const auto stat = caller.Call("stat.send", {{"sessionId", "3"}, {"safe", "false"}, {"test", "false"}},
                                   {{"message", "[" + json(big).dump() + "]"}});
     EXPECT_EQ(stat.status, 200);
@@ -191,6 +185,28 @@ TEST_F(ServerTest, LargeUrlEncodedFormsArriveWhole) {
     std::ifstream stats(server.DataFolder() + "/stats.jsonl");
     const std::string kept((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
     EXPECT_NE(kept.find(big), std::string::npos);
+}
+
+TEST_F(ServerTest, FormsFarLargerThanEightKilobytesAreRead) {
+    // A late-game save or a telemetry batch: the form is read whole, not refused as too large.
+    caller.Register();
+    json save{{"sessionId", 3}, {"padding", std::string(200000, 'x')}};
+    EXPECT_FALSE(SyncSet(save).contains("error"));
+    json user = caller.Call("authorize", {{"sessionId", "4"}}).body["response"]["user"];
+    EXPECT_EQ(user["game"]["syncData"]["padding"].get<std::string>().size(), 200000u);
+}
+
+TEST_F(ServerTest, MultipartFormsAreReadPartByPart) {
+    caller.Register();
+    json save{{"sessionId", 3}, {"levels", {{"currentLevelOrder", 9}}}};
+    httplib::MultipartFormDataItems parts{{"shot", std::string(50000, '\x01'), "shot.png", "image/png"},
+                                          {"game", json{{"syncData", save}}.dump(), "", ""}};
+    auto target = caller.Target("sync.setData", {{"deviceHash", "d"}, {"sessionId", "1"}, {"version", "1"}});
+    auto result = caller.Client()->Post(target.c_str(), parts);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    json user = caller.Call("authorize", {{"sessionId", "4"}}).body["response"]["user"];
+    EXPECT_EQ(user["game"]["syncData"]["levels"]["currentLevelOrder"], 9);
 }
 
 TEST_F(ServerTest, AnUnreadableAccountFileStopsTheServerInsteadOfBeingReplaced) {

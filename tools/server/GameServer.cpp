@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <optional>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -105,33 +104,6 @@ std::map<std::string, std::string> FormOf(const httplib::Request& request) {
         }
     }
     return form;
-}
-
-/// The request with its body read whole, url-encoded or multipart, up to the payload limit. The
-/// HTTP library would refuse a url-encoded body past 8 KB on its own, and a late save or a
-/// telemetry batch is larger. Nothing when the body cannot be read (the status then says why).
-std::optional<httplib::Request> WithBody(const httplib::Request& request, const httplib::ContentReader& reader) {
-    httplib::Request whole = request;
-    bool read = false;
-    if (request.is_multipart_form_data()) {
-        auto part = whole.files.end();
-        read = reader(
-            [&](const httplib::MultipartFormData& header) {
-                part = whole.files.emplace(header.name, header);
-                return true;
-            },
-            [&](const char* data, std::size_t length) {
-                if (part != whole.files.end()) part->second.content.append(data, length);
-                return true;
-            });
-    } else {
-        read = reader([&](const char* data, std::size_t length) {
-            whole.body.append(data, length);
-            return true;
-        });
-    }
-    if (!read) return std::nullopt;
-    return whole;
 }
 
 /// Whether a text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
@@ -539,9 +511,30 @@ int GameServer::Bind() {
         impl.Dispatch(request, response);
     };
     impl.http->Get(".*", handler);
+    // The body is read here rather than by the HTTP library, which refuses url-encoded forms above
+    // 8 KB: a telemetry batch or a late-game save is larger than that.
     impl.http->Post(".*", [&impl](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& reader) {
-        if (auto whole = WithBody(request, reader)) impl.Dispatch(*whole, response);
+        httplib::Request whole = request;
+        if (request.is_multipart_form_data()) {
+            auto part = whole.files.end();  // the part whose content arrives now
+            reader(
+                [&whole, &part](const httplib::MultipartFormData& header) {
+                    part = whole.files.emplace(header.name, header);
+                    return true;
+                },
+                [&whole, &part](const char* data, std::size_t length) {
+                    if (part == whole.files.end()) return false;
+                    part->second.content.append(data, length);
+                    return true;
+                });
+        } else {
+            reader([&whole](const char* data, std::size_t length) {
+                whole.body.append(data, length);
+                return true;
+            });
+        }
+        impl.Dispatch(whole, response);
     });
     impl.http->Delete(".*", handler);
     impl.http->set_exception_handler(

@@ -12,7 +12,8 @@
 
 namespace Quorlin::Core {
 class PriorityOrderingAlgorithm;
-}
+class Process;
+}  // namespace Quorlin::Core
 
 namespace Quorlin::Game {
 
@@ -51,7 +52,8 @@ public:
     void ReloadData(const Shared<Save::PlayerData>& data) override;
     void Clear() override;
     void Init() override;
-    void Dispose() override { Clear(); }
+    /// Also stops a reward sequence still waiting for its overlays.
+    void Dispose() override;
 
     // Queries.
     std::vector<QuestItemPair> CurrentQuests() const;
@@ -138,6 +140,7 @@ private:
     std::vector<int> _newQuestsForReminder;
     Shared<QuestLibItem> _questToRemind;
     std::unique_ptr<Core::PriorityOrderingAlgorithm> _priorityOrderingAlgorithm;
+    Shared<Core::Process> _rewardSequence;  ///< the rewards and announcements of the last completion
 };
 
 }  // namespace Quorlin::Game

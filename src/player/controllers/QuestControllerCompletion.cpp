@@ -27,6 +27,7 @@
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "stage/tween/Tween.h"
+#include "stage/tween/Tweens.h"
 
 namespace Quorlin::Game {
 
@@ -135,8 +136,9 @@ void QuestController::AddCompletedQuest(const Shared<QuestLibItem>& quest) {
 void QuestController::RunRewardSequence(std::optional<Drops> rangeReward, std::optional<Drops> chapterReward,
                                         std::string chapterTitle, ChapterStep chapterStep,
                                         Announcements announcements) {
-    // Nobody holds the process: it owns itself while it runs, and this controller owns its steps.
+    // A running process owns itself; the controller keeps it only to stop it when disposed.
     auto sequence = MakeShared<Core::SerialProcess>(false, "QuestRewards");
+    _rewardSequence = sequence;
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
         this, [this, rangeReward](Core::ProcessDone done) { TryShowReward(rangeReward, {}, [done] { done(); }); }));
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
@@ -153,6 +155,12 @@ void QuestController::RunRewardSequence(std::optional<Drops> rangeReward, std::o
         for (const auto& announce : announcements) announce();
     }));
     sequence->Execute();
+}
+
+void QuestController::Dispose() {
+    Clear();
+    if (auto sequence = std::exchange(_rewardSequence, {})) sequence->KillIfIncomplete();
+    Stage::Tweens::KillTarget(*this);
 }
 
 std::vector<Shared<QuestLibItem>> QuestController::GetActiveQuestsInRange(

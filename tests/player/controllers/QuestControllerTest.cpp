@@ -112,6 +112,7 @@ protected:
         _document->quests->currentChapterOrder = 0;  // as a new document starts
     }
     void TearDown() override {
+        if (_quests) _quests->Dispose();
         PlayerPorts::Reset();
         RecordPorts::SetPlayer({});
     }
