@@ -126,8 +126,8 @@ void Player::InitSettings() {
     _gameSettings = settings ? settings : MakeShared<PlayerGameSettings>();
     _settings = MakeShared<SettingsController>(_gameSettings);
     _settings->OnChanged.Add(this, &Player::ProcessSaveSettings);
-    _settings->OnIdChanged.Add(this, &Player::OnIdChanged);
-    _settings->OnMobileIdChanged.Add(this, &Player::OnMobileIdChanged);
+    _settings->OnIdChanged.Add(this, &Player::OnChanged_Id);
+    _settings->OnMobileIdChanged.Add(this, &Player::OnChanged_MobileId);
 }
 
 void Player::InitLocalData() {

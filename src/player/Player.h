@@ -52,7 +52,9 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+namespace PlayerController::Controllers {
 class TutorialController;
+}
 class Drops;
 class QuestLibItem;
 class BankLibItem;
@@ -130,7 +132,7 @@ public:
     Ref<NpcController> Npc() const;
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
-    Ref<TutorialController> Tutorial() const;
+    Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -241,8 +243,8 @@ private:
     void DetachListeners();
     void DisposeControllers();
     void GrantStartingRewards();
-    void OnIdChanged(std::uint32_t id);
-    void OnMobileIdChanged(const std::string& id);
+    void OnChanged_Id(std::uint32_t id);
+    void OnChanged_MobileId(const std::string& id);
     void OnLanguageChanged();
     void OnControllerChanged();
     void GenerateHash();
@@ -264,7 +266,7 @@ private:
     Shared<NpcController> _npc;
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
-    Shared<TutorialController> _tutorial;
+    Shared<PlayerController::Controllers::TutorialController> _tutorial;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

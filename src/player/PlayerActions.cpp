@@ -42,7 +42,7 @@ Ref<DecorController> Player::Decor() const { return _decor; }
 Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
-Ref<TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
 
 // The server session and the reporters.
 
@@ -56,12 +56,12 @@ void Player::OnLanguageChanged() {
     if (session && _settings) session->GetAuthData().locale = _settings->Locale();
 }
 
-void Player::OnIdChanged(std::uint32_t id) {
+void Player::OnChanged_Id(std::uint32_t id) {
     FirebaseAnalyticsService::SetUserMetadata("data.id", std::to_string(id));
     FirebaseAnalyticsService::SetMetadata_UserId(std::to_string(id));
 }
 
-void Player::OnMobileIdChanged(const std::string& id) { FirebaseAnalyticsService::SetUserMetadata("data.pid", id); }
+void Player::OnChanged_MobileId(const std::string& id) { FirebaseAnalyticsService::SetUserMetadata("data.pid", id); }
 
 // Levels.
 

@@ -15,6 +15,7 @@ using Core::Ref;
 using Core::Shared;
 
 class Drops;
+struct InitControlData;
 class QuestLibItem;
 class ChapterLibItem;
 
@@ -30,10 +31,12 @@ class PlayerData;
 class IVersionControlWindowPort {
 public:
     virtual ~IVersionControlWindowPort() = default;
+    /// `initControl` is the session's init answer (its window texts), none without one.
     /// `onChoice(true)` keeps the local progress, `onChoice(false)` takes the server's; the
     /// window's closing is reported apart through `onClosed`.
-    virtual void OpenVersionControlWindow(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server,
-                                          Callback<void(bool)> onChoice, Callback<void()> onClosed) = 0;
+    virtual void OpenVersionControlWindow(const InitControlData* initControl, const Shared<Save::PlayerData>& local,
+                                          const Shared<Save::PlayerData>& server, Callback<void(bool)> onChoice,
+                                          Callback<void()> onClosed) = 0;
 };
 
 /// The bank window.

@@ -46,8 +46,13 @@ std::optional<StorePurchase> ReadStorePurchase(const std::string& receipt) {
     Receipt outer;
     Payload payload;
     StorePurchase purchase;
-    if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, payload) ||
-        payload.json.empty() || !Core::Json::FromJson(payload.json, purchase)) {
+    if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, payload)) {
+        Core::Debug::LogError("Could not parse receipt: " + receipt);
+        return std::nullopt;
+    }
+    // A receipt without the store's purchase data keeps the time of the notice.
+    if (payload.json.empty()) return std::nullopt;
+    if (!Core::Json::FromJson(payload.json, purchase)) {
         Core::Debug::LogError("Could not parse receipt: " + receipt);
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "net/server/GameRequestController.h"
 #include "net/server/ResponseGame.h"
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
@@ -212,8 +213,9 @@ void SyncManager::Finalize(Callback<void(bool)> onDone) {
     auto resolution = MakeShared<ConflictResolution>();
     resolution->onDone = std::move(onDone);
     resolution->server = _versionControlData;
+    auto session = GameRequestController::Instance();
     window->OpenVersionControlWindow(
-        player->GetData(), _versionControlData->syncData,
+        session ? session->InitResponseControl() : nullptr, player->GetData(), _versionControlData->syncData,
         Callback<void(bool)>(this, [this, resolution](bool keepLocal) { OnConflictChoice(resolution, keepLocal); }),
         Callback<void()>(this, [this, resolution] {
             resolution->windowClosed = true;
@@ -267,8 +269,14 @@ void SyncManager::MergePlayerData(const Shared<Save::PlayerData>& other) {
         return;
     }
     if (data == other) return;
+    if (!GameRequestController::Instance())
+        Core::Debug::LogError("SyncManager. MergePlayerData. GameRequestController.Instance = null");
     data->fbRewardReceived = data->fbRewardReceived || other->fbRewardReceived;
-    for (const auto& item : other->billing->items) player->AddBilling(item);
+    // The purchase list itself is never missing: a document always holds one, empty or not.
+    if (other->billing)
+        for (const auto& item : other->billing->items) player->AddBilling(item);
+    else
+        Core::Debug::LogError("SyncManager. MergePlayerData. remoteData.billing = null");
     data->sessionId = std::max(data->sessionId, other->sessionId);
     data->type = other->type;
 }

@@ -9,6 +9,8 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "framework/process/SerialProcess.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
@@ -32,9 +34,11 @@ constexpr int SecondsToFrames = 60;
 /// The save-conflict window, answering with a set choice.
 class ConflictWindow : public IVersionControlWindowPort {
 public:
-    void OpenVersionControlWindow(const Shared<Save::PlayerData>& local, const Shared<Save::PlayerData>& server,
-                                  Callback<void(bool)> onChoice, Callback<void()> onClosed) override {
+    void OpenVersionControlWindow(const InitControlData* initControl, const Shared<Save::PlayerData>& local,
+                                  const Shared<Save::PlayerData>& server, Callback<void(bool)> onChoice,
+                                  Callback<void()> onClosed) override {
         ++opened;
+        hadInitControl = initControl != nullptr;
         shownLocal = local;
         shownServer = server;
         onChoice(keepLocal);
@@ -42,6 +46,7 @@ public:
     }
     bool keepLocal = true;
     int opened = 0;
+    bool hadInitControl = false;
     Shared<Save::PlayerData> shownLocal, shownServer;
 };
 
@@ -203,6 +208,10 @@ TEST_F(SyncTest, AnotherDevicesSaveIsAdoptedWhenNothingIsUnsent) {
     Save::BillingCallbackData report;
     report.purchaseToken = "unsent";
     player->AddBillingCallbackData(report);
+    Save::PendingPayment payment;
+    payment.bankId = 21;
+    payment.storeId = "pack_small";
+    player->SetPendingPayment(payment);
     Seconds(31);
     ASSERT_FALSE(player->Settings()->IsDirty());
 
@@ -218,12 +227,26 @@ TEST_F(SyncTest, AnotherDevicesSaveIsAdoptedWhenNothingIsUnsent) {
     EXPECT_EQ(data.sessionId, 5);                      // the larger of the two
     ASSERT_EQ(data.billing->pendingItems.size(), 1u);  // this device's unsent report goes on
     EXPECT_EQ(data.billing->pendingItems[0].purchaseToken, "unsent");
+    ASSERT_TRUE(data.billing->pendingPayment);  // and so does the payment under way
+    EXPECT_EQ(data.billing->pendingPayment->storeId, "pack_small");
     EXPECT_EQ(data.billing->items.size(), 1u);
     // The adopted progress is this device's now, and stays after a restart.
     EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 40u);
     Quit();
     Launch();
     EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 40u);
+}
+
+TEST_F(SyncTest, AtTheNextStartACleanDeviceTakesAnotherDevicesSaveWithoutAsking) {
+    Launch();
+    Seconds(31);
+    ASSERT_FALSE(player->Settings()->IsDirty());
+    Quit();
+    server.PlantSave(PlantedSave(40));
+    EXPECT_FALSE(Launch());  // no restart: nothing was unsent, so there is nothing to choose
+    EXPECT_EQ(window->opened, 0);
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 40u);
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 40u);
 }
 
 TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgress) {
@@ -240,6 +263,7 @@ TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgre
         window->opened = 0;
         EXPECT_TRUE(Launch());
         EXPECT_EQ(window->opened, 1);
+        EXPECT_TRUE(window->hadInitControl);
         ASSERT_TRUE(window->shownServer);
         EXPECT_EQ(window->shownServer->levels->currentLevelOrder, 40u);
         const auto& data = *player->GetData();
@@ -281,6 +305,36 @@ TEST_F(SyncTest, AChangeMadeWhileTheUploadIsOnItsWayStaysUnsent) {
     ASSERT_TRUE(done);
     EXPECT_EQ(ServerSave()->ref, "sent");
     EXPECT_TRUE(player->Settings()->IsDirty());
+}
+
+TEST_F(SyncTest, UpdatesAskedForWhileOneIsUnderWayShareItsAnswerOnceEachInOrder) {
+    Launch();
+    Seconds(31);
+    player->SetRef("changed");
+    server.ClearRequests();
+    Device::Http::SetHoldAnswers(true);
+    std::vector<int> answered;
+    for (int caller = 1; caller <= 4; ++caller)
+        sync->UpdateData(Callback<void()>::Unowned([&answered, caller] { answered.push_back(caller); }), true);
+    EXPECT_TRUE(answered.empty());
+    Device::Http::SetHoldAnswers(false);
+    Settle();
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(server.Methods(), (std::vector<std::string>{"sync.getData", "sync.setData"}));
+    EXPECT_FALSE(player->Settings()->IsDirty());
+}
+
+TEST_F(SyncTest, ThePeriodComesFromTheControlRecordWhenItIsAboveZero) {
+    Start();
+    const auto& client = ControlLibrary::Instance()->Client();
+    const int kept = client->autoSyncTime;
+    for (const auto& [configured, period] : std::vector<std::pair<int, int>>{{0, 30}, {-5, 30}, {45, 45}}) {
+        client->autoSyncTime = configured;
+        auto manager = SyncManager::Create();
+        EXPECT_EQ(manager->AutoSyncTime(), period) << configured;
+        SyncManager::DestroyInstance();
+    }
+    client->autoSyncTime = kept;
 }
 
 TEST_F(SyncTest, AnUpdateEndingAfterDisposalStartsNoTimer) {

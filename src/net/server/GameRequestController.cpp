@@ -199,21 +199,16 @@ void GameRequestController::ApplyInitAnswer(const RequestResult<InitConnectionRe
     auto player = Player::Instance();
     auto data = player ? player->GetData() : Core::Shared<Save::PlayerData>();
     const auto serverTime = static_cast<std::int64_t>(result.system.time);
-    bool documentChanged = false;
     if (data && data->lastTimeSeen > 0 && serverTime > 0) {
         data->daysGone = static_cast<std::int32_t>((serverTime - data->lastTimeSeen) / kMillisecondsPerDay);
         data->lastTimeSeen = serverTime;
-        documentChanged = true;
     }
     if (settings && settings->MobileId().empty()) {
         settings->SetMobileId(answer.game.authvars.platformId);
-        if (data) {
-            data->registerStamp = Stage::Time::UtcMilliseconds();
-            documentChanged = true;
-        }
+        if (data) data->registerStamp = Stage::Time::UtcMilliseconds();
     }
-    // Only a real change marks the save unsent: an unchanged one must not upload at every start.
-    if (player && documentChanged) player->SaveData();
+    // These are facts of the session, not progress: marking the save unsent here would make every
+    // start keep another device's copy as a conflict. They are written with the next save.
     _initResponseAb = answer.abTesting;
     _initResponseControl = answer.initControl;
     _hasInitControl = true;

@@ -74,8 +74,9 @@ bool DecorController::IsLocked(const std::string& decorPath) {
 
 std::vector<Shared<Save::DecorItem>> DecorController::GetDecorsByRoom(const std::string& roomPath) const {
     std::vector<Shared<Save::DecorItem>> found;
+    const auto room = Core::Utf8::ToLower(roomPath);
     for (const auto& item : _decorData->decorItems)
-        if (item->decorPath.find(roomPath) != std::string::npos) found.push_back(item);
+        if (Core::Utf8::ToLower(item->decorPath).find(room) != std::string::npos) found.push_back(item);
     return found;
 }
 

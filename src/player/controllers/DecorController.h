@@ -38,7 +38,7 @@ public:
     const std::vector<std::string>& GetSkins(const std::string& decorPath);
     /// No variant has been chosen yet.
     bool IsLocked(const std::string& decorPath);
-    /// The items whose path lies in the room's path.
+    /// The items whose path holds the room's path, letter case ignored.
     std::vector<Shared<Save::DecorItem>> GetDecorsByRoom(const std::string& roomPath) const;
     const std::vector<Shared<Save::PendingItem>>& PendingDecors() const;
     const std::vector<Shared<Save::AdvProgress>>& AdsProgress() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Format.h"
 #include "library/records/DecorLibItem.h"
@@ -22,6 +23,16 @@ namespace Quorlin::Game {
 namespace {
 
 constexpr std::int32_t SecondsPerMinute = 60;
+
+/// The decor skin record of a reward and its decor; both empty when either is missing from the
+/// library, which is a fault of the reward's data: there is nothing to grant.
+std::pair<Shared<DecorSkinLibItem>, Shared<DecorLibItem>> DecorSkin(std::int32_t skinId) {
+    auto library = DecorSkinLibrary::Instance();
+    auto skin = library ? library->GetItem(skinId) : Shared<DecorSkinLibItem>();
+    auto decor = skin ? skin->Decor() : Shared<DecorLibItem>();
+    if (!decor) return {};
+    return {skin, decor};
+}
 
 }  // namespace
 
@@ -68,11 +79,8 @@ void DropController::ApplyRealDrops(const Drops& drops, bool putOnDecorSkins, bo
 }
 
 void DropController::GrantDecorSkins(const Drops& drops, bool putOn) {
-    auto library = DecorSkinLibrary::Instance();
     for (const auto& item : drops.decorSkins) {
-        auto skin = library ? library->GetItem(item->id) : Shared<DecorSkinLibItem>();
-        auto decor = skin ? skin->Decor() : Shared<DecorLibItem>();
-        // A skin or decor missing from the library is a fault of the reward's data: nothing to grant.
+        auto [skin, decor] = DecorSkin(item->id);
         if (!decor) continue;
         _decorController->AddSkin(decor->scenePath, skin->systemId);
         if (!putOn) continue;
@@ -129,9 +137,7 @@ void DropController::ApplyDropItem(const DropItem& part) {
             _livesController->OnFakeChanged.Raise();
             break;
         case DropItem::DECOR_SKIN: {
-            auto library = DecorSkinLibrary::Instance();
-            auto skin = library ? library->GetItem(part.id) : Shared<DecorSkinLibItem>();
-            auto decor = skin ? skin->Decor() : Shared<DecorLibItem>();
+            auto [skin, decor] = DecorSkin(part.id);
             if (decor) _decorController->AddSkin(decor->scenePath, skin->systemId);
             break;
         }

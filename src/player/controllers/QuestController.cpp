@@ -7,18 +7,15 @@
 #include "base/Format.h"
 #include "framework/Debug.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
-#include "library/core/ControlClient.h"
-#include "library/core/ControlLibrary.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/NpcSkinLibrary.h"
 #include "library/records/QuestChapterLibItem.h"
 #include "library/records/QuestChapterLibrary.h"
 #include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
-#include "library/records/QuestRangeLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
+#include "player/controllers/QuestLookups.h"
 #include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
@@ -28,30 +25,8 @@ namespace Quorlin::Game {
 using Save::QuestItem;
 using Save::QuestState;
 
-namespace {
-
-Shared<QuestLibItem> QuestRecord(int id) {
-    auto library = QuestLibrary::Instance();
-    return library ? library->GetItem(id) : Shared<QuestLibItem>();
-}
-
-Shared<QuestRangeLibItem> RangeRecord(int id) {
-    auto library = QuestRangeLibrary::Instance();
-    return library ? library->GetItem(id) : Shared<QuestRangeLibItem>();
-}
-
-Ref<QuestChapterLibrary> Chapters() {
-    auto library = QuestChapterLibrary::Instance();
-    if (!library) throw std::logic_error("QuestController: the chapter library is not loaded");
-    return library;
-}
-
-int LastChapter() {
-    auto control = ControlLibrary::Instance();
-    return control && control->Client() ? control->Client()->lastChapter : 0;
-}
-
-}  // namespace
+using QuestLookups::Chapters;
+using QuestLookups::LastChapter;
 
 QuestController::QuestItemPair::QuestItemPair(int questId, Shared<QuestItem> item)
     : QuestId(questId), QuestDataItem(item ? std::move(item) : MakeShared<QuestItem>(questId, QuestState::Before)) {}
@@ -267,7 +242,7 @@ void QuestController::ProcessCurrentChapter(bool startUp, Announcements* collect
     _currentChapterCompletedQuestCount = 0;
     _currentChapterTotalQuestCount = 0;
     for (int rangeId : _currentChapter->Ranges()) {
-        auto range = RangeRecord(rangeId);
+        auto range = QuestLookups::Range(rangeId);
         if (!range) continue;
         const int count = static_cast<int>(range->Quests().size());
         const bool open =
@@ -309,7 +284,7 @@ void QuestController::RepairNpcSkins() {
     // The skins that completed quests give, per character, each once; default and trash skins aside.
     std::map<int, std::vector<int>> offered;
     for (const auto& item : Data().completedQuests) {
-        auto quest = QuestRecord(item->id);
+        auto quest = QuestLookups::Quest(item->id);
         if (!quest) continue;
         for (int skinId : quest->DressingNpcSkinIds()) {
             auto skin = skins->GetItem(skinId);

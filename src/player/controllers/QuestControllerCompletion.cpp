@@ -10,11 +10,9 @@
 #include "framework/process/SerialProcess.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/core/ControlClient.h"
-#include "library/core/ControlLibrary.h"
 #include "library/records/QuestChapterLibItem.h"
 #include "library/records/QuestChapterLibrary.h"
 #include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/QuestRangeLibrary.h"
 #include "library/rewards/Drops.h"
@@ -24,6 +22,7 @@
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
 #include "player/controllers/QuestController.h"
+#include "player/controllers/QuestLookups.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "stage/tween/Tween.h"
@@ -33,6 +32,9 @@ namespace Quorlin::Game {
 
 using Save::QuestItem;
 using Save::QuestState;
+
+using QuestLookups::Chapters;
+using QuestLookups::Client;
 
 namespace {
 
@@ -45,32 +47,11 @@ constexpr std::int32_t kLocationSceneType = 0;
 /// `DressingType.Wardrobe`.
 constexpr std::int32_t kWardrobe = 0;
 
-Shared<QuestLibItem> QuestRecord(int id) {
-    auto library = QuestLibrary::Instance();
-    return library ? library->GetItem(id) : Shared<QuestLibItem>();
-}
-
-Shared<QuestRangeLibItem> RangeRecord(int id) {
-    auto library = QuestRangeLibrary::Instance();
-    return library ? library->GetItem(id) : Shared<QuestRangeLibItem>();
-}
-
-Ref<QuestChapterLibrary> Chapters() {
-    auto library = QuestChapterLibrary::Instance();
-    if (!library) throw std::logic_error("QuestController: the chapter library is not loaded");
-    return library;
-}
-
-Shared<ControlClient> Client() {
-    auto control = ControlLibrary::Instance();
-    return control ? control->Client() : Shared<ControlClient>();
-}
-
 /// The range's quests whose requirements are all in the set, not in it themselves.
 std::vector<Shared<QuestLibItem>> ActiveQuests(const QuestRangeLibItem& range, const std::vector<int>& completed) {
     std::vector<Shared<QuestLibItem>> quests;
     for (int id : range.GetActiveQuests(completed))
-        if (auto quest = QuestRecord(id)) quests.push_back(quest);
+        if (auto quest = QuestLookups::Quest(id)) quests.push_back(quest);
     return quests;
 }
 
@@ -196,11 +177,11 @@ Shared<QuestRangeLibItem> QuestController::FindNextRangeInCurrentChapter(int ran
     }();
     // An earlier range left unfinished comes first.
     for (int i = 0; i < position; ++i)
-        if (auto range = RangeRecord(ranges[static_cast<std::size_t>(i)]);
+        if (auto range = QuestLookups::Range(ranges[static_cast<std::size_t>(i)]);
             range && !LastQuestCompleted(*range, completed))
             return range;
     for (int i = position + 1; i < static_cast<int>(ranges.size()); ++i) {
-        auto range = RangeRecord(ranges[static_cast<std::size_t>(i)]);
+        auto range = QuestLookups::Range(ranges[static_cast<std::size_t>(i)]);
         if (!range) {
             if (i == position + 1) return {};
             continue;
@@ -291,11 +272,10 @@ std::vector<Shared<QuestLibItem>> QuestController::GetNextQuests(const std::vect
     completed.insert(completed.end(), ids.begin(), ids.end());
     if (auto active = ActiveQuests(*range, completed); !active.empty()) return active;
     if (auto next = FindNextRangeInCurrentChapter(range->id)) return GetActiveQuestsInRange(*next, {});
-    auto client = Client();
-    const int lastChapter = client ? client->lastChapter : 0;
-    if (chapters->GetItemOrder(chapter.Get()) + 1 < lastChapter)
+    if (chapters->GetItemOrder(chapter.Get()) + 1 < QuestLookups::LastChapter())
         if (auto nextChapter = FindNextChapter(); nextChapter && !nextChapter->Ranges().empty())
-            if (auto first = RangeRecord(nextChapter->Ranges().front())) return GetActiveQuestsInRange(*first, {});
+            if (auto first = QuestLookups::Range(nextChapter->Ranges().front()))
+                return GetActiveQuestsInRange(*first, {});
     return {};
 }
 
@@ -312,7 +292,7 @@ void QuestController::AddCurrentQuest(const Shared<QuestItem>& item, bool during
     Data().currentQuests.push_back(item);
     if (!duringPlay) return;
     Data().hasQuestsToRemind = true;
-    if (!_questToRemind) _questToRemind = QuestRecord(item->id);
+    if (!_questToRemind) _questToRemind = QuestLookups::Quest(item->id);
 }
 
 Shared<QuestLibItem> QuestController::TryGetQuestToRemind() { return std::exchange(_questToRemind, {}); }
@@ -379,7 +359,7 @@ std::vector<int> QuestController::GetPrecedingQuestIds(int questId) const {
     if (!chapter) return ids;
     const int chapterOrder = chapters->GetItemOrder(chapter.Get());
     auto appendRange = [&ids](int rangeId) {
-        if (auto range = RangeRecord(rangeId))
+        if (auto range = QuestLookups::Range(rangeId))
             for (const auto& entry : range->Quests()) ids.push_back(entry.questId);
     };
     for (int position = 0; position < chapterOrder; ++position)

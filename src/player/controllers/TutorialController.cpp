@@ -5,7 +5,7 @@
 #include "player/save/PlayerData.h"
 #include "player/save/TutorialData.h"
 
-namespace Quorlin::Game {
+namespace Quorlin::Game::PlayerController::Controllers {
 
 TutorialController::TutorialController() = default;
 TutorialController::~TutorialController() = default;
@@ -39,4 +39,4 @@ void TutorialController::OpenStepForDebug(std::int32_t stepId) {
     if (std::erase(_tutorialData->closedStepIds, stepId) > 0) DispatchInternalDataChanged();
 }
 
-}  // namespace Quorlin::Game
+}  // namespace Quorlin::Game::PlayerController::Controllers

@@ -10,7 +10,10 @@ namespace Save {
 class TutorialData;
 }
 
-/// The tutorial steps the player has closed, so that the tutorial does not play them again.
+namespace PlayerController::Controllers {
+
+/// The tutorial steps the player has closed, so that the tutorial does not play them again. The
+/// tutorial runner is a class of the same short name; this one is the player's.
 class TutorialController : public PlayerSubcontroller {
 public:
     TutorialController();
@@ -33,4 +36,5 @@ private:
     Shared<Save::TutorialData> _tutorialData;
 };
 
+}  // namespace PlayerController::Controllers
 }  // namespace Quorlin::Game

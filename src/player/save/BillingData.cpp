@@ -19,7 +19,8 @@ void BillingItem::Bind(Core::Fields& fields) {
 }
 
 void BillingCallbackData::Bind(Core::Fields& fields) {
-    FIELDS(fields, productStoreSpecificId, packageName, purchaseToken, subscription, amzId, hwAccountFlag, bankId);
+    FIELDS(fields, productStoreSpecificId, packageName, purchaseToken, signature, subscription, amzId, hwAccountFlag,
+           bankId);
 }
 
 void PendingPayment::Bind(Core::Fields& fields) {

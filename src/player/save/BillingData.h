@@ -33,6 +33,8 @@ public:
     std::string productStoreSpecificId;
     std::string packageName;
     std::string purchaseToken;
+    /// Sent empty.
+    std::string signature;
     bool subscription = false;
     std::string amzId;
     std::int32_t hwAccountFlag = 0;

@@ -10,7 +10,8 @@ void EventItem::Bind(Core::Fields& fields) {
            bankId);
 }
 
-void EventItem::CopyBase(const EventItem& source) {
+void EventItem::CopyFrom(const EventItem& source) {
+    if (&source == this) return;
     isActiveState = source.isActiveState;
     lastWindowShowTime = source.lastWindowShowTime;
     beginEventDate = source.beginEventDate;
@@ -31,7 +32,12 @@ void MysteryCaseEventItem::Bind(Core::Fields& fields) {
 }
 
 void MysteryCaseEventItem::CopyFrom(const MysteryCaseEventItem& source) {
-    if (&source != this) *this = source;
+    if (&source == this) return;
+    isFinished = source.isFinished;
+    showedBillsOnceBefore = source.showedBillsOnceBefore;
+    freeAttemptIsAvailable = source.freeAttemptIsAvailable;
+    lastFreeAttemptTimestamp = source.lastFreeAttemptTimestamp;
+    unclaimedDrop = source.unclaimedDrop;
 }
 
 WhellOfFortuneEventItem::WhellOfFortuneEventItem() = default;
@@ -47,7 +53,12 @@ void WhellOfFortuneEventItem::Bind(Core::Fields& fields) {
 }
 
 void WhellOfFortuneEventItem::CopyFrom(const WhellOfFortuneEventItem& source) {
-    if (&source != this) *this = source;
+    if (&source == this) return;
+    isFinished = source.isFinished;
+    showAdsCount = source.showAdsCount;
+    lastSpinTime = source.lastSpinTime;
+    unclaimedDrop = source.unclaimedDrop;
+    needToShowEventWindow = source.needToShowEventWindow;
 }
 
 }  // namespace Quorlin::Game::Save

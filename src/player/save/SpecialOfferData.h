@@ -38,6 +38,9 @@ public:
     /// capital Es (U+0421), as every stored document has it.
     static constexpr std::string_view PrevCrystalsKey = "prev\xD0\xA1rystalsInMoneyBox";
 
+    /// Which counter of an item state an operation works on.
+    enum class CounterType : std::int32_t { Buy = 0, Show = 1 };
+
     SpecialOfferItem() = default;
     explicit SpecialOfferItem(Game::BankType type) : type(type) {}
 

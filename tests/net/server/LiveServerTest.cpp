@@ -16,6 +16,7 @@
 #include "net/social/SocialLoginHelper.h"
 #include "player/SettingsController.h"
 #include "player/save/PlayerData.h"
+#include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -73,15 +74,18 @@ TEST_F(LiveServer, FirstAndSecondStart) {
     EXPECT_EQ(player->Settings()->MobileId(), mobileId) << "one account for good";
 }
 
-// An init answer that changes nothing in the save leaves it sent; only a real change (the days
-// since the last visit) marks it for upload.
-TEST_F(LiveServer, TheInitAnswerMarksTheSaveUnsentOnlyWhenItChangedIt) {
+// The init answer's facts of the session (the days since the last visit) go into the document but
+// never mark it unsent: that would make every start upload, and keep another device's copy as a
+// conflict.
+TEST_F(LiveServer, TheInitAnswerNeverMarksTheSaveUnsent) {
     Start();
     ASSERT_TRUE(continued);
     Quit();
-    for (const std::int64_t lastTimeSeen : {0LL, 1'000'000'000'000LL}) {
+    constexpr std::int64_t kTwoDaysBefore = 2 * 86'400'000LL;
+    for (const bool seenBefore : {false, true}) {
         player = Player::Create();
         ASSERT_TRUE(Run(player->CreateInitProcess()));
+        const std::int64_t lastTimeSeen = seenBefore ? Stage::Time::UtcMilliseconds() - kTwoDaysBefore : 0;
         player->GetData()->lastTimeSeen = lastTimeSeen;
         player->Settings()->SetIsDirty(false);
         controller = MakeShared<GameRequestController>(ConfigurationData::Instance().ProjectName(), player->PlayerId(),
@@ -90,7 +94,11 @@ TEST_F(LiveServer, TheInitAnswerMarksTheSaveUnsentOnlyWhenItChangedIt) {
         controller->Init();
         ASSERT_TRUE(Run(controller->InitProcess()));
         ASSERT_TRUE(controller->IsInitRequestDone());
-        EXPECT_EQ(player->Settings()->IsDirty(), lastTimeSeen > 0) << lastTimeSeen;
+        EXPECT_FALSE(player->Settings()->IsDirty()) << seenBefore;
+        if (seenBefore) {
+            EXPECT_EQ(player->GetData()->daysGone, 2);
+            EXPECT_GT(player->GetData()->lastTimeSeen, lastTimeSeen);
+        }
         Quit();
     }
 }

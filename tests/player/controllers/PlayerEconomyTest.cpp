@@ -87,6 +87,11 @@ TEST_F(PlayerEconomyTest, LibraryRecordsSeeThePlayersSkinsAndGrantThroughIt) {
     EXPECT_TRUE(port->HasDecorSkin("Garden_1/Bench", "Var_Bench_Blue"));
     EXPECT_TRUE(port->HasNpcSkin(3, 31));
     EXPECT_EQ(port->CurrentLevelOrder(), 1);
+
+    KillGame();
+    StartPlayer();
+    EXPECT_TRUE(port->HasDecorSkin("Garden_1/Bench", "Var_Bench_Blue")) << "won decor survives a restart";
+    EXPECT_TRUE(port->HasNpcSkin(3, 31)) << "won skins survive a restart";
     RecordPorts::SetPlayer({});
 }
 

@@ -42,7 +42,7 @@ TEST_F(ProgressControllersTest, BackgroundOneIsChosenWhenNoneWas) {
 }
 
 TEST_F(ProgressControllersTest, ClosedTutorialStepsStaySortedAndSingle) {
-    auto tutorial = Make<TutorialController>();
+    auto tutorial = Make<PlayerController::Controllers::TutorialController>();
     int changes = 0;
     CountChanges(tutorial, changes);
     tutorial->CloseStep(12);

@@ -12,7 +12,10 @@
 #include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
 #include "player/PlayerPorts.h"
+#include "player/controllers/NpcController.h"
+#include "player/controllers/PlayerFixture.h"
 #include "player/controllers/QuestController.h"
+#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "stage/tween/Tweens.h"
@@ -36,12 +39,13 @@ constexpr const char* kStory = R"({
   "questRange": [
     {"id": 100, "type": "decorating", "drop": 800,
      "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}, {"questId": 3, "requirements": [1]}]},
-    {"id": 101, "type": "decorating", "quests": [{"questId": 4}]},
+    {"id": 101, "type": "decorating", "drop": 801, "quests": [{"questId": 4}]},
     {"id": 102, "type": "decorating", "quests": [{"questId": 5}, {"questId": 6, "requirements": [5]}]},
     {"id": 103, "type": "decorating", "quests": [{"questId": 7}]}],
   "quest": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}, {"id": 7}],
   "questDrop": [
     {"id": 800, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 10}]}}]},
+    {"id": 801, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 20}]}}]},
     {"id": 900, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 50}]}}]},
     {"id": 901, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 70}]}}]}]
 })";
@@ -224,17 +228,20 @@ TEST_F(QuestControllerTest, TheLastQuestOfAChapterMovesOnInTheFixedOrder) {
         Wait();
     }
     Finish(4);
-    // The range reward record lists the quest's range only: range 101 has none; the chapter has 900.
-    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1"}));
+    // Both rewards are granted at once; the range's overlay shows first.
+    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "grant 1", "overlay 1 '' 1"}));
     EXPECT_EQ(_document->quests->completedChapters, std::vector<std::int32_t>{10});
     EXPECT_EQ(_document->quests->currentChapterId, 11);  // by priority, not by list position
     EXPECT_EQ(_document->quests->currentChapterOrder, 1);
     EXPECT_EQ(Current(), std::vector<int>{5});
-    Wait();
+    _views->Answer();
+    Stage::Tweens::Update(0.05f, 0.05f);
+    EXPECT_EQ(_log.size(), 5u) << "the chapter's overlay waits 0.1 s after the range's";
+    Stage::Tweens::Update(0.06f, 0.06f);
     EXPECT_EQ(_log.back(), "overlay 1 'chapter_a' 1");
     _views->Answer();
-    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "overlay 1 'chapter_a' 1", "chapter 10",
-                         "menu 0", "location 2"}));
+    EXPECT_EQ(_log, (Log{"range 101 next none", "complete 4", "grant 1", "grant 1", "overlay 1 '' 1",
+                         "overlay 1 'chapter_a' 1", "chapter 10", "menu 0", "location 2"}));
     _views->Answer();
     EXPECT_EQ(_log.back(), "state 5 0");
     EXPECT_EQ(_log[_log.size() - 2], "after screen 10");
@@ -262,6 +269,41 @@ TEST_F(QuestControllerTest, AnOldDocumentRecordsOnlyChaptersWhoseQuestsAreDone) 
     EXPECT_EQ(Current(), std::vector<int>{5});
 }
 
+TEST_F(QuestControllerTest, AnEarlierUnfinishedRangeComesNext) {
+    auto& quests = *_document->quests;
+    quests.currentChapterId = 10;
+    quests.currentQuests.push_back(Core::MakeShared<Save::QuestItem>(4, QuestState::Before));
+    Start();
+    ASSERT_EQ(_quests->CurrentRange()->id, 101);
+    Finish(4);
+    EXPECT_EQ(_log.front(), "range 101 next 100");
+    EXPECT_EQ(_quests->CurrentRange()->id, 100);
+    EXPECT_EQ(Current(), std::vector<int>{1});
+    EXPECT_TRUE(quests.completedChapters.empty()) << "three quests of the chapter are still open";
+}
+
+TEST_F(QuestControllerTest, ALastChapterWithEarlierOnesOpenKeepsTheCurrentAndStillSwitches) {
+    // Chapter 12 is last by priority; finishing it leaves no chapter at the next position,
+    // though chapter 10 is still open.
+    auto& quests = *_document->quests;
+    quests.completedChapters = {11};
+    quests.currentChapterOrder = 2;
+    quests.currentChapterId = 12;
+    Start();
+    ASSERT_EQ(Current(), std::vector<int>{7});
+    Finish(7);
+    ASSERT_TRUE(_quests->CurrentChapter());
+    EXPECT_EQ(_quests->CurrentChapter()->id, 12);
+    EXPECT_EQ(quests.currentChapterId, 12);
+    EXPECT_EQ(quests.currentChapterOrder, 2);
+    EXPECT_EQ(quests.completedChapters, (std::vector<std::int32_t>{11, 12}));
+    EXPECT_TRUE(Current().empty());
+    Wait();
+    _views->Answer();
+    EXPECT_EQ(_log,
+              (Log{"range 103 next none", "complete 7", "chapter 12", "menu 0", "location 3", "after screen 12"}));
+}
+
 TEST_F(QuestControllerTest, ARestartForgetsTheRangeOfTheReplacedSet) {
     Start();
     Finish(1);
@@ -283,3 +325,55 @@ TEST_F(QuestControllerTest, NextQuestsAndTheJumpToAQuest) {
 
 }  // namespace
 }  // namespace Quorlin::Game
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+// Quest 1 dresses Anna (3) in 31 and offers her paid 35, a default skin aside, and offers Ben (4)
+// only his paid 45.
+constexpr const char* kDressingStory = R"({
+  "control": {"client": {"lives": {"max": 5, "autoIncrementTime": 1800}, "lastChapter": 1}},
+  "locale": {},
+  "questChapter": [{"id": 10, "title": "chapter_a", "quest": [100], "priority": 1, "npc": 3}],
+  "questRange": [{"id": 100, "type": "dressingUp", "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}]}],
+  "quest": [{"id": 1, "makeup": [31, 33, 35, 45]}, {"id": 2}],
+  "npc": [{"id": 3, "scenePath": "Npc/Anna"}, {"id": 4, "scenePath": "Npc/Ben"}],
+  "npcBodyPart": [{"id": 1, "name": "tshort"}],
+  "npcSkins": [
+    {"id": 31, "npc": 3, "npcBodyPart": 1},
+    {"id": 33, "npc": 3, "npcBodyPart": 1, "defaultSkin": true},
+    {"id": 35, "npc": 3, "npcBodyPart": 1, "paidSettings": {"isPaid": true}},
+    {"id": 36, "npc": 3, "npcBodyPart": 1},
+    {"id": 45, "npc": 4, "npcBodyPart": 1, "paidSettings": {"isPaid": true}},
+    {"id": 46, "npc": 4, "npcBodyPart": 1}
+  ]
+})";
+
+using QuestSkinRepairTest = PlayerTest;
+
+TEST_F(QuestSkinRepairTest, ProcessingRemovesSkinsNoCompletedQuestOffers) {
+    LoadLibrary(kDressingStory);
+    StartPlayer();
+    auto& data = *player->GetData();
+    data.quests->completedQuests = {MakeShared<Save::QuestItem>(1, Save::QuestState::After)};
+    data.quests->currentQuests = {MakeShared<Save::QuestItem>(2, Save::QuestState::Before)};
+    auto anna = MakeShared<Save::NpcStateItem>(3, "Npc/Anna");
+    anna->availableSkins = {36};
+    anna->selectedSkins = {36};
+    anna->paidSkins = {35};
+    auto ben = MakeShared<Save::NpcStateItem>(4, "Npc/Ben");
+    ben->availableSkins = {46};
+    ben->selectedSkins = {46};
+    data.npcData->npcs = {anna, ben};
+
+    // A restart that keeps the player sets the controllers up again over the same document.
+    Run(player->CreateFinalizationProcess());
+    EXPECT_EQ(anna->availableSkins, std::vector<std::int32_t>{31}) << "36 is offered by no completed quest";
+    EXPECT_EQ(anna->selectedSkins, std::vector<std::int32_t>{31}) << "she wears the first skin left";
+    EXPECT_EQ(anna->paidSkins, std::vector<std::int32_t>{35}) << "paid skins are neither added nor removed";
+    EXPECT_TRUE(ben->availableSkins.empty());
+    EXPECT_TRUE(ben->selectedSkins.empty()) << "with nothing left to wear the removed skin comes off";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

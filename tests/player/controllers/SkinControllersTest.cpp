@@ -31,6 +31,8 @@ TEST_F(SkinControllersTest, DecorPathsIgnoreLetterCaseAndSkinsAreOwnedOnce) {
     EXPECT_EQ(decor->GetSkins("Garden_1/Bench"), (std::vector<std::string>{"Var_Bench_Red"}));
     EXPECT_TRUE(decor->HasSkin("Garden_1/Bench", "Var_Bench_Red"));
     EXPECT_EQ(decor->GetDecorsByRoom("Garden_1").size(), 1u);
+    EXPECT_EQ(decor->GetDecorsByRoom("garden_1").size(), 1u);
+    EXPECT_TRUE(decor->GetDecorsByRoom("Garden_2").empty());
 }
 
 TEST_F(SkinControllersTest, DecorIsLockedUntilAVariantIsChosen) {

@@ -190,6 +190,49 @@ TEST(SaveDocumentTest, CopyKeepsTheTargetsOwnFactsAndReportQueue) {
     EXPECT_EQ(target.timeHack, 600);
 }
 
+TEST(SaveDocumentTest, EventCopiesTakeTheEventsOwnFieldsAndKeepTheCommonOnes) {
+    PlayerData source, target;
+    source.mysteryCaseEventItem->bankId = 41;
+    source.mysteryCaseEventItem->stateEndServerTime = 900;
+    source.mysteryCaseEventItem->freeAttemptIsAvailable = true;
+    source.mysteryCaseEventItem->lastFreeAttemptTimestamp = 77;
+    source.whellOfFortuneEventItem->isActiveState = true;
+    source.whellOfFortuneEventItem->showAdsCount = 3;
+    source.whellOfFortuneEventItem->needToShowEventWindow = true;
+    target.mysteryCaseEventItem->bankId = 12;
+    target.whellOfFortuneEventItem->beginEventDate = 500;
+
+    target.CopyFrom(source);
+    const auto& mystery = *target.mysteryCaseEventItem;
+    EXPECT_EQ(mystery.bankId, 12);
+    EXPECT_EQ(mystery.stateEndServerTime, 0);
+    EXPECT_TRUE(mystery.freeAttemptIsAvailable);
+    EXPECT_EQ(mystery.lastFreeAttemptTimestamp, 77);
+    const auto& wheel = *target.whellOfFortuneEventItem;
+    EXPECT_FALSE(wheel.isActiveState);
+    EXPECT_EQ(wheel.beginEventDate, 500);
+    EXPECT_EQ(wheel.showAdsCount, 3);
+    EXPECT_TRUE(wheel.needToShowEventWindow);
+
+    // The common fields have a copy of their own.
+    static_cast<EventItem&>(*target.mysteryCaseEventItem).CopyFrom(*source.mysteryCaseEventItem);
+    EXPECT_EQ(mystery.bankId, 41);
+    EXPECT_EQ(mystery.stateEndServerTime, 900);
+}
+
+TEST(SaveDocumentTest, APurchaseReportIsWrittenWithItsEmptySignatureInPlace) {
+    BillingCallbackData report;
+    report.purchaseToken = "t";
+    report.bankId = 3;
+    const std::string text = Core::Json::ToJson(report);
+    const auto token = text.find("\"purchaseToken\"");
+    const auto signature = text.find("\"signature\":\"\"");
+    const auto subscription = text.find("\"subscription\"");
+    ASSERT_NE(signature, std::string::npos) << text;
+    EXPECT_LT(token, signature);
+    EXPECT_LT(signature, subscription);
+}
+
 TEST(SaveDocumentTest, PurchaseTotalsAndReports) {
     BillingData billing;
     BillingItem first{1000, "and", 31, 0.99, 1.5, "A"};
