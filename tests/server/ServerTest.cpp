@@ -174,6 +174,19 @@ TEST_F(ServerTest, AccountsAndSavesLastAcrossARestart) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// The game's telemetry batch goes url-encoded as well, and is kept whole.
+TEST_F(ServerTest, ATelemetryBatchFarLargerThanEightKilobytesIsKept) {
+    caller.Register();
+    const std::string big(200'000, 'q');
+    const auto stat = caller.Call("stat.send", {{"sessionId", "3"}, {"safe", "false"}, {"test", "false"}},
+                                  {{"message", "[" + json(big).dump() + "]"}});
+    EXPECT_EQ(stat.status, 200);
+    EXPECT_FALSE(stat.body.contains("error")) << stat.body;
+    std::ifstream stats(server.DataFolder() + "/stats.jsonl");
+    const std::string kept((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find(big), std::string::npos);
+}
+
 TEST_F(ServerTest, FormsFarLargerThanEightKilobytesAreRead) {
     // A late-game save or a telemetry batch: the form is read whole, not refused as too large.
     caller.Register();
@@ -252,7 +265,8 @@ TEST_F(ServerTest, APurchaseTokenIsReportedOnce) {
                             {"bankId", "5"},   {"subscription", "false"}, {"platformId", caller.platformId}};
     EXPECT_FALSE(caller.Call("billing.callback", args, {{"purchaseToken", "tok-1"}}).body.contains("error"));
     EXPECT_EQ(caller.Call("billing.callback", args, {{"purchaseToken", "tok-1"}}).body["error"]["code"], 104);
-    EXPECT_EQ(caller.Call("billing.callback").body["error"]["code"], 4);  // an unknown product goes out bare
+    // An unknown product goes out bare; the answer must not be the error that is fatal to the game.
+    EXPECT_EQ(caller.Call("billing.callback").body["error"]["code"], 2);
     json transactions = caller.Call("billing.get", {{"timestamp", "0"}}).body["response"]["transactions"];
     ASSERT_EQ(transactions.size(), 1u);
     EXPECT_EQ(transactions[0]["bank_id"], 5);

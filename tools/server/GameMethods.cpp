@@ -291,8 +291,10 @@ Reply GameMethods::SyncSet(const Call& call, const std::string& key) {
 }
 
 Reply GameMethods::BillingCallback(const Call& call, const std::string& key) {
+    // The game reports a product it has no bank record for with no arguments at all. It is refused
+    // as a bad request, not as a missing parameter: that one is fatal to the game's whole session.
     const std::string* sku = call.query.Arg("sku");
-    if (!sku) return Missing("sku");
+    if (!sku) return Reply::Error(ServerError::BadSignature, "Unknown product");
     const std::string* token = call.Form("purchaseToken");
     if (!token || token->empty()) return Missing("purchaseToken");
     auto bankId = Integer(call.query.Arg("bankId"));

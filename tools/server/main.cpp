@@ -125,7 +125,9 @@ int main(int argc, char** argv) {
     cli.add_option("--hang", knobs.hangs, "METHOD=SECONDS: hold the method's answers (negative: until changed)");
     cli.add_option("--redirect", knobs.redirect, "Redirect every call to this process id");
     cli.add_option("--clock-shift", knobs.clockShift, "Move the server clock by this many seconds");
-    cli.add_option("--app-version", knobs.appVersion, "appVersionV2: the lowest game version allowed");
+    cli.add_option(
+        "--app-version", knobs.appVersion,
+        "appVersionV2: the lowest game version allowed (as many parts as the game's: 1.0.0.2 on the desktop)");
     cli.add_option("--library-update-version", knobs.libraryUpdateVersion, "libraryUpdateVersionV2");
     cli.add_option("--soft-library-update-version", knobs.softLibraryUpdateVersion, "softLibraryUpdateVersionV2");
     cli.add_flag("--admin", knobs.admin, "Mark the last seen account (or the next new one) an administrator");

@@ -1,6 +1,8 @@
 #include "net/server/GameRequestController.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "device/UrlOpener.h"
 #include "framework/Debug.h"
@@ -264,8 +266,11 @@ int GameRequestController::CompareAppVersions(const std::string& a, const std::s
     std::vector<std::int32_t> first, second;
     errorOccured = !split(a, first) || !split(b, second) || first.size() != second.size();
     if (errorOccured) return 0;
+    // The difference of two 32-bit parts may not fit: it is taken wide and held to the int range.
     for (std::size_t i = 0; i < first.size(); ++i)
-        if (first[i] != second[i]) return first[i] - second[i];
+        if (first[i] != second[i])
+            return static_cast<int>(std::clamp<std::int64_t>(
+                std::int64_t{first[i]} - second[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return 0;
 }
 

@@ -109,8 +109,7 @@ std::string RequestUrlBuilder::GetAuthvars() const { return MakeAuthvars({}); }
 // The values go in as they are (the server reads them so); BuildURL has refused any that could
 // close the quotes or end the argument.
 std::string RequestUrlBuilder::MakeAuthvars(const std::string& extraMembers) const {
-    std::string text = "authvars={\"platformId\":\"" + _authData->platformId + "\",\"locale\":\"" + _authData->locale +
-                       "\"" + extraMembers + "}";
+    std::string text = Core::Format(AUTHVARS_PART, _authData->platformId, _authData->locale) + extraMembers + "}";
     return ReplaceAll(text, "%22", "\"");
 }
 

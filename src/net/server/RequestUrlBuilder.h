@@ -21,6 +21,9 @@ public:
     static constexpr const char* REDIRECTED_API_URL_PART = "{0}/{1}-{2}/{3}/{4}?";
     static constexpr const char* INITIAL_API_URL_PART = "{0}/{1}-{2}/{3}/?";
     static constexpr const char* REQUEST_FORMAT = R"(format={"serialize":"json"})";
+    /// The two fixed authvars members (platform id, locale); the members a subclass adds and the
+    /// closing brace follow.
+    static constexpr const char* AUTHVARS_PART = R"(authvars={{"platformId":"{0}","locale":"{1}")";
     /// The setting that holds the project's default game-server host (used while apiUrl is empty).
     static constexpr const char* DefaultHostKey = "defaultHost";
 

@@ -92,23 +92,28 @@ TEST_F(ClockTest, PingsAtOnceThenOnlyWhenNoAnswerBroughtTheTime) {
 }
 
 // A restart with a library reload disposes the clock; the next loading makes a fresh one that
-// follows the new request controller.
+// follows the new request controller, and only its routine pings: the old one ended with it.
 TEST_F(ClockTest, DisposeEndsTheClockAndTheNextOneStartsAfresh) {
     clock->Initialize();
     Settle();
-    auto old = clock;
     clock->Dispose();
     EXPECT_FALSE(PingController::IsInitialized());
-    EXPECT_FALSE(old) << "nothing keeps a disposed clock alive";
-    Pass(1);
+    EXPECT_FALSE(clock) << "nothing keeps a disposed clock alive";
     controller->Dispose();
     MakeController("viewer-1");
     server.time = kServerTime;
     auto fresh = PingController::Instance();
-    EXPECT_EQ(fresh->ApproximateServerTimeMs(), 0u);
     fresh->Initialize();
     Settle();
     EXPECT_EQ(fresh->ApproximateServerTimeMs(), kServerTime);
+    const auto pings = server.Methods().size();
+    for (int s = 0; s < PingController::DefaultSyncTime + 1; ++s) {
+        wallMs += 1000;
+        Frames(1, 1.0f);
+    }
+    Settle();
+    EXPECT_EQ(server.Methods().size(), pings + 1) << "one ping a period, from the fresh clock alone";
+    EXPECT_EQ(fresh->ApproximateServerTimeMs(), kServerTime) << "the answer of its ping";
 }
 
 }  // namespace

@@ -133,11 +133,16 @@ void LiveServerTest::Start() {
     SyncManager::Create();
     initDone = Run(controller->InitProcess());
     PingController::Instance()->Initialize();
-    continued = Run(controller->InitContinueProcess(), 400);
+    continuation = controller->InitContinueProcess();
+    continued = Run(continuation, 400);
     Settle();
 }
 
 void LiveServerTest::Quit() {
+    // A continuation stopped at a window (the store window, a fatal error) runs, and so owns
+    // itself, until it is ended.
+    if (continuation) continuation->KillIfIncomplete();
+    continuation.Reset();
     controller->Dispose();
     controller.Reset();
     PingController::Instance()->Dispose();

@@ -10,6 +10,7 @@
 #include "device/TempFolder.h"
 #include "framework/HubFixture.h"
 #include "framework/config/GameConfig.h"
+#include "framework/process/Process.h"
 #include "library/core/GameLibraryController.h"
 #include "net/server/FakePorts.h"
 #include "net/server/GameRequestController.h"
@@ -44,6 +45,7 @@ protected:
     Shared<GameLibraryController> library;
     Shared<Player> player;
     Shared<GameRequestController> controller;
+    Shared<Core::Process> continuation;
     Shared<FakeServerWindows> windows;
     Shared<FakeApplication> application;
     Ref<Stage::Node> onlineNode;

@@ -5,6 +5,8 @@
 #include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
 #include "framework/log/Syslog.h"
+#include "framework/process/SerialProcess.h"
+#include "library/core/ConfigurationData.h"
 #include "net/server/BillingCallbackRequest.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/LogRequest.h"
@@ -14,6 +16,7 @@
 #include "net/social/SocialLoginHelper.h"
 #include "player/SettingsController.h"
 #include "player/save/PlayerData.h"
+#include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -69,6 +72,35 @@ TEST_F(LiveServer, FirstAndSecondStart) {
     EXPECT_FALSE(second[0].args.count("register"));
     for (const auto& one : second) EXPECT_TRUE(one.signedOk) << one.method;
     EXPECT_EQ(player->Settings()->MobileId(), mobileId) << "one account for good";
+}
+
+// The init answer's facts of the session (the days since the last visit) go into the document but
+// never mark it unsent: that would make every start upload, and keep another device's copy as a
+// conflict.
+TEST_F(LiveServer, TheInitAnswerNeverMarksTheSaveUnsent) {
+    Start();
+    ASSERT_TRUE(continued);
+    Quit();
+    constexpr std::int64_t kTwoDaysBefore = 2 * 86'400'000LL;
+    for (const bool seenBefore : {false, true}) {
+        player = Player::Create();
+        ASSERT_TRUE(Run(player->CreateInitProcess()));
+        const std::int64_t lastTimeSeen = seenBefore ? Stage::Time::UtcMilliseconds() - kTwoDaysBefore : 0;
+        player->GetData()->lastTimeSeen = lastTimeSeen;
+        player->Settings()->SetIsDirty(false);
+        controller = MakeShared<GameRequestController>(ConfigurationData::Instance().ProjectName(), player->PlayerId(),
+                                                       player->Settings()->Locale(),
+                                                       ConfigurationData::Instance().Server().GetHostUrl());
+        controller->Init();
+        ASSERT_TRUE(Run(controller->InitProcess()));
+        ASSERT_TRUE(controller->IsInitRequestDone());
+        EXPECT_FALSE(player->Settings()->IsDirty()) << seenBefore;
+        if (seenBefore) {
+            EXPECT_EQ(player->GetData()->daysGone, 2);
+            EXPECT_GT(player->GetData()->lastTimeSeen, lastTimeSeen);
+        }
+        Quit();
+    }
 }
 
 TEST_F(LiveServer, ErrorFourIsFatalAndOnlyLogGoesOn) {

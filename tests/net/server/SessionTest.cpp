@@ -158,9 +158,11 @@ TEST_F(SessionTest, VersionsCompareByNumericParts) {
         bool error;
     };
     const Case cases[] = {
-        {"1.10.5", "1.9.7", 1, false}, {"1.9.7", "1.10.5", -1, false}, {"2.0", "2.0", 0, false},
-        {"1.2", "1.2.0", 0, true},     {"1.x", "1.2", 0, true},        {"", "1", 0, true},
-        {"1..2", "1.0.2", 0, true},
+        {"1.10.5", "1.9.7", 1, false},  {"1.9.7", "1.10.5", -1, false},
+        {"2.0", "2.0", 0, false},       {"1.2", "1.2.0", 0, true},
+        {"1.x", "1.2", 0, true},        {"", "1", 0, true},
+        {"1..2", "1.0.2", 0, true},     {"1.-2147483648", "1.1", -1, false},
+        {"2147483647", "-1", 1, false},
     };
     for (const auto& c : cases) {
         bool error = false;
