@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "library/core/ConfigurationData.h"
 #include "library/core/DefaultLibraryPorts.h"
+#include "library/core/LibraryList.h"
 #include "net/server/PingController.h"
 
 namespace Quorlin::Game::Testing {
@@ -112,6 +113,8 @@ void NetTest::TearDown() {
     Core::InternetChecker::DebugInternetIsOn = true;
     Core::GameConfig::Install({});
     ConfigurationData::Reset();
+    // The libraries are process-wide: a data set a test applied must not tune the next test's rules.
+    LibraryList::Instance().ClearData();
     LibraryPorts::Reset();
     HubTest::TearDown();
 }
