@@ -30,8 +30,8 @@ public:
     static constexpr const char* LEVELS_FOLDER = "Levels";
     static constexpr const char* CACHE_INFO_FILE = "LevelsCacheInfo.txt";
 
-    /// Download state per level record id for the background downloader: 1 downloaded, -1 failed.
-    // TODO(library): key by the LevelLibItem record once the content library exists.
+    /// Download state per level record, by the record's id (the engine sits below the content
+    /// library and cannot name its records): 0 waiting, 1 downloaded, -1 failed.
     static std::map<int, int> LevelsForDownload;
 
     static void SetPorts(Core::Shared<ILevelLookupPorts> ports);

@@ -20,7 +20,7 @@ std::optional<Core::Utils::TimeUtil::Time> LoadedSuffixes() {
 
 }  // namespace
 
-// TODO(library): set timeSuffixes to LocaleLibrary's Locale.shared.time (none before the texts load).
+// timeSuffixes is set by the UI texts' library whenever texts load (LocaleLibrary).
 // sendPing is set by the game's request controller when it starts (it sends "ping").
 // TODO(app): set isConnectionAvailable to InternetChecker::IsConnectionAvailable once it exists.
 TimeUtilPorts& TimeUtilPorts::Current() {

@@ -15,8 +15,9 @@ public:
     const Core::Shared<LocaleLibData>& Locale() const { return _locale; }
 
 protected:
-    void OnLoaded() override { _locale = Data(); }
-    void OnClear() override { _locale.Reset(); }
+    /// Also hands the game clock the shared time suffixes of these texts.
+    void OnLoaded() override;
+    void OnClear() override;
 
 private:
     Core::Shared<LocaleLibData> _locale;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/LogCapture.h"
+#include "framework/game/TimeUtil.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibraryFixture.h"
 #include "library/core/LibraryList.h"
@@ -36,6 +37,10 @@ TEST_F(LibraryFixture, FirstStartRestoresTheShippedCopyForThePlayersLanguage) {
     EXPECT_EQ(_ports->LibVersionCode(), 1);
     EXPECT_EQ(QuitTitle(), "Выйти из игры?");
     EXPECT_TRUE(Core::Files::Exists(SavedCopy()));
+    // Durations are written with the loaded language's units, and with none once the texts go.
+    EXPECT_EQ(Game::Utils::TimeUtil::GetShortTimeInHoursAndMin(3723, false, 2), "1ч2м");
+    Game::LibraryList::Instance().ClearData();
+    EXPECT_EQ(Game::Utils::TimeUtil::GetShortTimeInHoursAndMin(3723, false, 2), "");
 }
 
 TEST_F(LibraryFixture, LaterStartTakesTheSavedCopyWithoutTheShippedFiles) {
