@@ -9,6 +9,7 @@
 #include "device/desktop/DesktopAttributionSdk.h"
 #include "device/desktop/DesktopCrashReportSdk.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
+#include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibrariesData.h"
 #include "library/rewards/Drops.h"
@@ -106,17 +107,32 @@ TEST_F(ServicesTest, CrashReportKeysWaitUntilTheServiceIsReady) {
     FirebaseAnalyticsService::SetUserMetadata("data.pid", "m-77");
     FirebaseAnalyticsService::SetUserMetadata("currentLevelOrder", "12");
     FirebaseAnalyticsService::SetUserMetadata("lastCompletedQuestId", "31");
-    FirebaseAnalyticsService::SetUserMetadata("isInternetAvailable", "True");
     FirebaseAnalyticsService::SetMetadata_UserId("5001");
-    EXPECT_EQ(crashReports->CustomKeys(), (std::map<std::string, std::string>{{"data.pid", "m-77"},
+    // Without an online check the device counts as offline, and the service says so once ready.
+    EXPECT_EQ(crashReports->CustomKeys(), (std::map<std::string, std::string>{{"isInternetAvailable", "false"},
+                                                                              {"data.pid", "m-77"},
                                                                               {"currentLevelOrder", "12"},
-                                                                              {"lastCompletedQuestId", "31"},
-                                                                              {"isInternetAvailable", "True"}}));
+                                                                              {"lastCompletedQuestId", "31"}}));
     std::vector<std::string> calls;
     for (const auto& line : Lines(CrashFile)) calls.push_back(Text(line, "call"));
     EXPECT_EQ(calls, (std::vector<std::string>{"checkDependencies", "setAnalyticsCollectionEnabled",
                                                "setCrashCollectionEnabled", "setCustomKey", "setCustomKey",
                                                "setCustomKey", "setCustomKey", "setUserId"}));
+}
+
+TEST_F(ServicesTest, TheCrashReportsOnlineKeyFollowsTheOnlineCheck) {
+    auto node = Stage::Node::Create("OnlineMonitor");
+    auto monitor = node->AddComponent<Core::OnlineMonitor>();
+    monitor->OnInternetStatusChanged.Raise(true);  // before the service is ready: not recorded
+    EXPECT_TRUE(crashReports->CustomKeys().empty());
+    StartCrashReports();
+    const std::string key(FirebaseAnalyticsService::InternetAvailableKey);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "false");
+    monitor->OnInternetStatusChanged.Raise(true);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "true");
+    monitor->OnInternetStatusChanged.Raise(false);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "false");
+    node->Destroy();
 }
 
 TEST_F(ServicesTest, MissingCrashReportDependenciesKeepTheServiceOffForTheProcess) {

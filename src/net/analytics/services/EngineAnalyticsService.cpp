@@ -20,7 +20,7 @@ bool EngineAnalyticsService::IsInitialized() const {
 std::int32_t EngineAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Engine); }
 
 std::unique_ptr<IServiceLogger> EngineAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, EngineCustomHandler>(*this);
+    return GameServiceLogger::Make<EngineDefaultHandler, EngineCustomHandler>(*this);
 }
 
 namespace {

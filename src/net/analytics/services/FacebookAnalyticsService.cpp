@@ -19,7 +19,7 @@ bool FacebookAnalyticsService::IsInitialized() const { return Device::SocialSign
 std::int32_t FacebookAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Facebook); }
 
 std::unique_ptr<IServiceLogger> FacebookAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, FacebookCustomHandler>(*this);
+    return GameServiceLogger::Make<FacebookDefaultHandler, FacebookCustomHandler>(*this);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "device/CrashReportSdk.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameEventName.h"
@@ -27,7 +29,7 @@ constexpr std::uint32_t SpecialEventLevelId = 6;
 std::int32_t FirebaseAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Firebase); }
 
 std::unique_ptr<IServiceLogger> FirebaseAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, FirebaseCustomHandler>(*this);
+    return GameServiceLogger::Make<FirebaseDefaultHandler, FirebaseCustomHandler>(*this);
 }
 
 void FirebaseAnalyticsService::Initialize() {
@@ -52,6 +54,14 @@ void FirebaseAnalyticsService::OnDependencies(std::int32_t status) {
     if (Core::Debug::isDebugBuild()) sdk->SetVerboseLogging(true);
     _initialized = true;
     _initializedStatic = true;
+    // A crash report tells whether the device was online; the key follows the online check.
+    OnInternetStatusChanged(Core::InternetChecker::IsConnectionAvailable());
+    if (auto monitor = Core::OnlineMonitor::Instance())
+        monitor->OnInternetStatusChanged.Add(this, &FirebaseAnalyticsService::OnInternetStatusChanged);
+}
+
+void FirebaseAnalyticsService::OnInternetStatusChanged(bool online) {
+    SetUserMetadata(std::string(InternetAvailableKey), online ? "true" : "false");
 }
 
 void FirebaseAnalyticsService::SetUserMetadata(const std::string& key, const std::string& value) {
@@ -91,9 +101,18 @@ void FirebaseCustomHandler::Handle(const EventData& record) {
             LogEvent(*notification, Notification(*notification));
         return;
     }
-    if (name == GameEventName::AdWatching || name == GameEventName::AdImpression) {
-        if (const auto* ads = dynamic_cast<const AdsData*>(&record)) LogEvent(*ads, AdReward(*ads));
-    }
+    const auto* ads = dynamic_cast<const AdsData*>(&record);
+    if (!ads) return;
+    if (name == GameEventName::AdWatching) LogAdWatchingEvent(*ads);
+    if (name == GameEventName::AdImpression) LogAdImpressionEvent(*ads);
+}
+
+void FirebaseCustomHandler::LogAdWatchingEvent(const AdsData& record) {
+    LogEvent(record, ServiceMappings::AdReward(record));
+}
+
+void FirebaseCustomHandler::LogAdImpressionEvent(const AdsData& record) {
+    LogEvent(record, ServiceMappings::AdReward(record));
 }
 
 /// The boost-spending map of this back end; no event name reaches it.
