@@ -24,6 +24,7 @@
 #include "net/analytics/records/MetaRecords.h"
 #include "net/analytics/records/NotificationData.h"
 #include "net/analytics/records/PaymentsData.h"
+#include "net/analytics/records/TutorialData.h"
 #include "net/analytics/services/AppsFlyerAnalyticsService.h"
 #include "net/analytics/services/AppsFlyerListener.h"
 #include "net/analytics/services/EngineAnalyticsService.h"
@@ -157,6 +158,7 @@ TEST_F(ServicesTest, CrashReportAnalyticsMapsLevelsAndRewardedAdverts) {
     Drops reward;
     reward.money = {MakeShared<MoneyDropItem>(2, 15)};
     reward.lives = MakeShared<LivesDropItem>(1);
+    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));  // not taken here
     GameAnalyticsController::LogAdsEvent(&reward, "lives", EAdType::Rewarded, EAdStatus::Started);
     EXPECT_EQ(Calls(CrashFile, "logEvent"), (std::vector<std::string>{"START_LEVEL", "AD_PROMPT"}));
     EXPECT_EQ(LastParameters(CrashFile, "logEvent", "parameters"),
@@ -184,8 +186,10 @@ TEST_F(ServicesTest, AppEventsNeedTheStartedSignInAndSkipPayments) {
     Device::SocialSignInSdk::Override started(MakeShared<StartedSignIn>());
     GameAnalyticsController::LogEvent(StartLevelData(Default));
     GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));
     GameAnalyticsController::LogEvent(StartCutsceneMetaData(4, "intro_cut", GameEventName::StartCutsceneMeta, Default));
-    EXPECT_EQ(Calls(AnalyticsFile, "logAppEvent"), (std::vector<std::string>{"START_LEVEL", "START_CUTSCENE_META"}));
+    EXPECT_EQ(Calls(AnalyticsFile, "logAppEvent"),
+              (std::vector<std::string>{"START_LEVEL", "START_TUTORIAL", "START_CUTSCENE_META"}));
     EXPECT_EQ(LastParameters(AnalyticsFile, "logAppEvent", "parameters"),
               R"({"library":"","scene_id":4,"timeline_name":"intro_cut","scene_duration":0,"scene_first_tap":0,)"
               R"("tap_count":0})");

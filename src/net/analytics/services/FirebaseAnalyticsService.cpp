@@ -14,8 +14,6 @@
 #include "net/analytics/GameServiceLogger.h"
 #include "net/analytics/records/AdsData.h"
 #include "net/analytics/records/LevelData.h"
-#include "net/analytics/records/MetaData.h"
-#include "net/analytics/records/NotificationData.h"
 #include "net/analytics/services/ServiceMappings.h"
 
 namespace Quorlin::Game {
@@ -24,6 +22,13 @@ namespace {
 using Status = Device::CrashReportSdk::DependencyStatus;
 /// The special-event level whose completion this back end hears under a name of its own.
 constexpr std::uint32_t SpecialEventLevelId = 6;
+
+/// This back end hears the completion of the special-event level under a name of its own.
+std::string CustomName(const EventData& record) {
+    const auto* level = dynamic_cast<const LevelData*>(&record);
+    if (!level || record.Name() != GameEventName::CompleteLevel || level->level_id != SpecialEventLevelId) return {};
+    return fmt::format("{}_id{}", record.Name(), level->level_id);
+}
 }  // namespace
 
 std::int32_t FirebaseAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Firebase); }
@@ -72,7 +77,7 @@ void FirebaseAnalyticsService::SetMetadata_UserId(const std::string& id) {
     if (_initializedStatic) Device::CrashReportSdk::Current()->SetUserId(id);
 }
 
-void FirebaseCustomHandler::LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+void FirebaseCustomHandler::LogEvent(const EventData& record, const Device::AnalyticsParameters& parameters,
                                      std::string_view customName) {
     if (parameters.empty()) return;
     std::string name = customName.empty() ? record.Name() : std::string(customName);
@@ -80,27 +85,10 @@ void FirebaseCustomHandler::LogEvent(const GameEventData& record, const Device::
 }
 
 void FirebaseCustomHandler::Handle(const EventData& record) {
-    using namespace ServiceMappings;
     if (!FirebaseAnalyticsService::InitializeDirtyFlagStatic()) return;
+    if (auto parameters = ServiceMappings::Common(record, {.levelName = true}))
+        return LogEvent(record, *parameters, CustomName(record));
     const auto& name = record.Name();
-    if (IsLevelEvent(name)) {
-        const auto* level = dynamic_cast<const LevelData*>(&record);
-        if (!level) return;
-        if (name != GameEventName::CompleteLevel) return LogEvent(*level, Level(*level, true));
-        if (!AnalyticsSupport::HasLevelController()) return;
-        auto customName =
-            level->level_id == SpecialEventLevelId ? fmt::format("{}_id{}", name, level->level_id) : std::string();
-        return LogEvent(*level, Level(*level, true), customName);
-    }
-    if (IsCutsceneEvent(name)) {
-        if (const auto* meta = dynamic_cast<const MetaData*>(&record)) LogEvent(*meta, Cutscene(*meta));
-        return;
-    }
-    if (IsNotificationEvent(name)) {
-        if (const auto* notification = dynamic_cast<const NotificationData*>(&record))
-            LogEvent(*notification, Notification(*notification));
-        return;
-    }
     const auto* ads = dynamic_cast<const AdsData*>(&record);
     if (!ads) return;
     if (name == GameEventName::AdWatching) LogAdWatchingEvent(*ads);

@@ -55,7 +55,7 @@ public:
     void Handle(const EventData& record) override;
     /// Sends the parameters as texts under `customName` (the record's name when empty); nothing
     /// without parameters.
-    static void LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+    static void LogEvent(const EventData& record, const Device::AnalyticsParameters& parameters,
                          std::string_view customName = {});
     /// "AD_PROMPT": a rewarded advert was offered.
     static void LogAdWatchingEvent(const AdsData& record);
