@@ -9,6 +9,7 @@
 #include "device/desktop/DesktopAttributionSdk.h"
 #include "device/desktop/DesktopCrashReportSdk.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
+#include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibrariesData.h"
 #include "library/rewards/Drops.h"
@@ -23,6 +24,7 @@
 #include "net/analytics/records/MetaRecords.h"
 #include "net/analytics/records/NotificationData.h"
 #include "net/analytics/records/PaymentsData.h"
+#include "net/analytics/records/TutorialData.h"
 #include "net/analytics/services/AppsFlyerAnalyticsService.h"
 #include "net/analytics/services/AppsFlyerListener.h"
 #include "net/analytics/services/EngineAnalyticsService.h"
@@ -106,17 +108,32 @@ TEST_F(ServicesTest, CrashReportKeysWaitUntilTheServiceIsReady) {
     FirebaseAnalyticsService::SetUserMetadata("data.pid", "m-77");
     FirebaseAnalyticsService::SetUserMetadata("currentLevelOrder", "12");
     FirebaseAnalyticsService::SetUserMetadata("lastCompletedQuestId", "31");
-    FirebaseAnalyticsService::SetUserMetadata("isInternetAvailable", "True");
     FirebaseAnalyticsService::SetMetadata_UserId("5001");
-    EXPECT_EQ(crashReports->CustomKeys(), (std::map<std::string, std::string>{{"data.pid", "m-77"},
+    // Without an online check the device counts as offline, and the service says so once ready.
+    EXPECT_EQ(crashReports->CustomKeys(), (std::map<std::string, std::string>{{"isInternetAvailable", "false"},
+                                                                              {"data.pid", "m-77"},
                                                                               {"currentLevelOrder", "12"},
-                                                                              {"lastCompletedQuestId", "31"},
-                                                                              {"isInternetAvailable", "True"}}));
+                                                                              {"lastCompletedQuestId", "31"}}));
     std::vector<std::string> calls;
     for (const auto& line : Lines(CrashFile)) calls.push_back(Text(line, "call"));
     EXPECT_EQ(calls, (std::vector<std::string>{"checkDependencies", "setAnalyticsCollectionEnabled",
                                                "setCrashCollectionEnabled", "setCustomKey", "setCustomKey",
                                                "setCustomKey", "setCustomKey", "setUserId"}));
+}
+
+TEST_F(ServicesTest, TheCrashReportsOnlineKeyFollowsTheOnlineCheck) {
+    auto node = Stage::Node::Create("OnlineMonitor");
+    auto monitor = node->AddComponent<Core::OnlineMonitor>();
+    monitor->OnInternetStatusChanged.Raise(true);  // before the service is ready: not recorded
+    EXPECT_TRUE(crashReports->CustomKeys().empty());
+    StartCrashReports();
+    const std::string key(FirebaseAnalyticsService::InternetAvailableKey);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "false");
+    monitor->OnInternetStatusChanged.Raise(true);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "true");
+    monitor->OnInternetStatusChanged.Raise(false);
+    EXPECT_EQ(crashReports->CustomKeys()[key], "false");
+    node->Destroy();
 }
 
 TEST_F(ServicesTest, MissingCrashReportDependenciesKeepTheServiceOffForTheProcess) {
@@ -141,6 +158,7 @@ TEST_F(ServicesTest, CrashReportAnalyticsMapsLevelsAndRewardedAdverts) {
     Drops reward;
     reward.money = {MakeShared<MoneyDropItem>(2, 15)};
     reward.lives = MakeShared<LivesDropItem>(1);
+    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));  // not taken here
     GameAnalyticsController::LogAdsEvent(&reward, "lives", EAdType::Rewarded, EAdStatus::Started);
     EXPECT_EQ(Calls(CrashFile, "logEvent"), (std::vector<std::string>{"START_LEVEL", "AD_PROMPT"}));
     EXPECT_EQ(LastParameters(CrashFile, "logEvent", "parameters"),
@@ -168,8 +186,10 @@ TEST_F(ServicesTest, AppEventsNeedTheStartedSignInAndSkipPayments) {
     Device::SocialSignInSdk::Override started(MakeShared<StartedSignIn>());
     GameAnalyticsController::LogEvent(StartLevelData(Default));
     GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));
     GameAnalyticsController::LogEvent(StartCutsceneMetaData(4, "intro_cut", GameEventName::StartCutsceneMeta, Default));
-    EXPECT_EQ(Calls(AnalyticsFile, "logAppEvent"), (std::vector<std::string>{"START_LEVEL", "START_CUTSCENE_META"}));
+    EXPECT_EQ(Calls(AnalyticsFile, "logAppEvent"),
+              (std::vector<std::string>{"START_LEVEL", "START_TUTORIAL", "START_CUTSCENE_META"}));
     EXPECT_EQ(LastParameters(AnalyticsFile, "logAppEvent", "parameters"),
               R"({"library":"","scene_id":4,"timeline_name":"intro_cut","scene_duration":0,"scene_first_tap":0,)"
               R"("tap_count":0})");

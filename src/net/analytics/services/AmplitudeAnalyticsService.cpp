@@ -18,7 +18,7 @@ constexpr std::uint32_t LevelReportStep = 10;
 std::int32_t AmplitudeAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Amplitude); }
 
 std::unique_ptr<IServiceLogger> AmplitudeAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, AmplitudeCustomHandler>(*this);
+    return GameServiceLogger::Make<AmplitudeDefaultHandler, AmplitudeCustomHandler>(*this);
 }
 
 // The back end has no sender in this game: the maps are built and dropped.

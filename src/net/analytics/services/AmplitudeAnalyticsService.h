@@ -21,6 +21,9 @@ private:
     bool _initialized = false;
 };
 
+/// The default events of this back end: it has none, so every record is ignored.
+class AmplitudeDefaultHandler final : public IgnoringServiceHandler {};
+
 class AmplitudeCustomHandler : public IServiceHandler {
 public:
     void Handle(const EventData& record) override;

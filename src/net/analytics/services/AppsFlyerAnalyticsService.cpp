@@ -14,6 +14,7 @@
 #include "net/analytics/records/LevelData.h"
 #include "net/analytics/records/NotificationData.h"
 #include "net/analytics/services/AppsFlyerListener.h"
+#include "net/analytics/services/ServiceMappings.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "stage/scene/World.h"
@@ -42,7 +43,7 @@ Core::Shared<AppsFlyerAnalyticsService> AppsFlyerAnalyticsService::FromSettings(
 std::int32_t AppsFlyerAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::AppsFlyer); }
 
 std::unique_ptr<IServiceLogger> AppsFlyerAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, AppsFlyerCustomHandler>(*this);
+    return GameServiceLogger::Make<AppsFlyerDefaultHandler, AppsFlyerCustomHandler>(*this);
 }
 
 void AppsFlyerAnalyticsService::Initialize() {
@@ -98,12 +99,6 @@ std::uint32_t ActivationLevel() {
                                                           : DefaultActivationLevel;
 }
 
-void LogCompleteLevel(const LevelData& record) {
-    Send(record.Name(), record.GetSharedData());
-    if (record.level_id == ActivationLevel())
-        Send(fmt::format("ACTIVATION_LEVEL_id{}", record.level_id), record.GetSharedData());
-}
-
 void LogBoost(const LevelData& record, bool withCount, bool withHard) {
     auto parameters = record.GetSharedData();
     AnalyticsSupport::Add(parameters, "boost_id", record.boost_id);
@@ -112,9 +107,34 @@ void LogBoost(const LevelData& record, bool withCount, bool withHard) {
     AnalyticsSupport::Add(parameters, "place", record.place);
     Send(record.Name(), parameters);
 }
+}  // namespace
 
-void LogAds(const AdsData& record) {
+void AppsFlyerCustomHandler::LogCompleteLevel(const LevelData& record) {
+    Send(record.Name(), record.GetSharedData());
+    LogActivationLevel(record);
+}
+
+void AppsFlyerCustomHandler::LogActivationLevel(const LevelData& record) {
+    if (record.level_id == ActivationLevel())
+        Send(fmt::format("ACTIVATION_LEVEL_id{}", record.level_id), record.GetSharedData());
+}
+
+void AppsFlyerCustomHandler::LogFailedLevel(const LevelData& record) { Send(record.Name(), record.GetSharedData()); }
+void AppsFlyerCustomHandler::LogBoostBuy(const LevelData& record) { LogBoost(record, true, true); }
+void AppsFlyerCustomHandler::LogBoostSpend(const LevelData& record) { LogBoost(record, false, true); }
+void AppsFlyerCustomHandler::LogBoostForAdvSpend(const LevelData& record) { LogBoost(record, false, false); }
+
+void AppsFlyerCustomHandler::LogNotification(const NotificationData& record) {
+    auto parameters = record.GetSharedData();
+    AnalyticsSupport::Add(parameters, "id", record.id);
+    Send(record.Name(), parameters);
+}
+
+void AppsFlyerCustomHandler::LogAdWatched(const AdsData& record) {
     if (record.status == "watched") Send(std::string(GameEventName::MonetizationReward), {{"value", std::string("1")}});
+}
+
+void AppsFlyerCustomHandler::LogPaidEvent(const AdsData& record) {
     const auto* control = AnalyticsSupport::Control();
     std::string adUnit = control ? control->admob.adUnitIdRewarded : std::string();
     if (record.ad_currency.empty() || record.ad_precision.empty() || adUnit.empty()) return;
@@ -127,29 +147,27 @@ void LogAds(const AdsData& record) {
     AnalyticsSupport::Add(revenue, "network", record.ad_network);
     Send(std::string(GameEventName::PaidEventRevenue), revenue);
 }
-}  // namespace
 
 void AppsFlyerCustomHandler::Handle(const EventData& record) {
     namespace Name = GameEventName;
     const auto& name = record.Name();
     if (const auto* level = dynamic_cast<const LevelData*>(&record)) {
         if (name == Name::CompleteLevel) return LogCompleteLevel(*level);
-        if (name == Name::FailedLevel) return Send(name, level->GetSharedData());
-        if (name == Name::BoostBuyLevel) return LogBoost(*level, true, true);
-        if (name == Name::BoostSpendLevel) return LogBoost(*level, false, true);
-        if (name == Name::BoostForAdvSpendLevel) return LogBoost(*level, false, false);
+        if (name == Name::FailedLevel) return LogFailedLevel(*level);
+        if (name == Name::BoostBuyLevel) return LogBoostBuy(*level);
+        if (name == Name::BoostSpendLevel) return LogBoostSpend(*level);
+        if (name == Name::BoostForAdvSpendLevel) return LogBoostForAdvSpend(*level);
         return;
     }
-    if (name == Name::SendNotification || name == Name::ClickNotification) {
-        if (const auto* notification = dynamic_cast<const NotificationData*>(&record)) {
-            auto parameters = notification->GetSharedData();
-            AnalyticsSupport::Add(parameters, "id", notification->id);
-            Send(name, parameters);
-        }
+    if (ServiceMappings::IsNotificationEvent(name)) {
+        if (const auto* notification = dynamic_cast<const NotificationData*>(&record)) LogNotification(*notification);
         return;
     }
     if (name == Name::Ads)
-        if (const auto* ads = dynamic_cast<const AdsData*>(&record)) LogAds(*ads);
+        if (const auto* ads = dynamic_cast<const AdsData*>(&record)) {
+            LogAdWatched(*ads);
+            LogPaidEvent(*ads);
+        }
 }
 
 }  // namespace Quorlin::Game

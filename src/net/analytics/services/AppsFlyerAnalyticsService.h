@@ -11,6 +11,10 @@
 
 namespace Quorlin::Game {
 
+class AdsData;
+class LevelData;
+class NotificationData;
+
 /// Install attribution: starts once the player's mobile id is known.
 class AppsFlyerAnalyticsService : public AnalyticsService, public Core::IUpdateHandler {
 public:
@@ -44,9 +48,27 @@ private:
     bool _waitingForMobileId = false;
 };
 
+/// The default events of this back end: it has none, so every record is ignored.
+class AppsFlyerDefaultHandler final : public IgnoringServiceHandler {};
+
+/// Maps records to attribution events; numbers go out as decimal texts.
 class AppsFlyerCustomHandler : public IServiceHandler {
 public:
     void Handle(const EventData& record) override;
+
+    /// The record's name, then the activation event when the level is the activation level.
+    static void LogCompleteLevel(const LevelData& record);
+    /// "ACTIVATION_LEVEL_id<level>" when `level_id` is the control record's activation level.
+    static void LogActivationLevel(const LevelData& record);
+    static void LogFailedLevel(const LevelData& record);
+    static void LogBoostBuy(const LevelData& record);
+    static void LogBoostSpend(const LevelData& record);
+    static void LogBoostForAdvSpend(const LevelData& record);
+    static void LogNotification(const NotificationData& record);
+    /// One rewarded impression for a watched advert.
+    static void LogAdWatched(const AdsData& record);
+    /// The advert's revenue; skipped without currency, precision or the rewarded ad unit.
+    static void LogPaidEvent(const AdsData& record);
 };
 
 }  // namespace Quorlin::Game

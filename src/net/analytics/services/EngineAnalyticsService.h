@@ -17,6 +17,9 @@ public:
     void Initialize() override {}
 };
 
+/// The default events of this back end: it has none, so every record is ignored.
+class EngineDefaultHandler final : public IgnoringServiceHandler {};
+
 class EngineCustomHandler : public IServiceHandler {
 public:
     void Handle(const EventData& record) override;

@@ -6,14 +6,14 @@
 #include "device/CrashReportSdk.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/GameServiceLogger.h"
 #include "net/analytics/records/AdsData.h"
 #include "net/analytics/records/LevelData.h"
-#include "net/analytics/records/MetaData.h"
-#include "net/analytics/records/NotificationData.h"
 #include "net/analytics/services/ServiceMappings.h"
 
 namespace Quorlin::Game {
@@ -22,12 +22,19 @@ namespace {
 using Status = Device::CrashReportSdk::DependencyStatus;
 /// The special-event level whose completion this back end hears under a name of its own.
 constexpr std::uint32_t SpecialEventLevelId = 6;
+
+/// This back end hears the completion of the special-event level under a name of its own.
+std::string CustomName(const EventData& record) {
+    const auto* level = dynamic_cast<const LevelData*>(&record);
+    if (!level || record.Name() != GameEventName::CompleteLevel || level->level_id != SpecialEventLevelId) return {};
+    return fmt::format("{}_id{}", record.Name(), level->level_id);
+}
 }  // namespace
 
 std::int32_t FirebaseAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Firebase); }
 
 std::unique_ptr<IServiceLogger> FirebaseAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, FirebaseCustomHandler>(*this);
+    return GameServiceLogger::Make<FirebaseDefaultHandler, FirebaseCustomHandler>(*this);
 }
 
 void FirebaseAnalyticsService::Initialize() {
@@ -52,6 +59,14 @@ void FirebaseAnalyticsService::OnDependencies(std::int32_t status) {
     if (Core::Debug::isDebugBuild()) sdk->SetVerboseLogging(true);
     _initialized = true;
     _initializedStatic = true;
+    // A crash report tells whether the device was online; the key follows the online check.
+    OnInternetStatusChanged(Core::InternetChecker::IsConnectionAvailable());
+    if (auto monitor = Core::OnlineMonitor::Instance())
+        monitor->OnInternetStatusChanged.Add(this, &FirebaseAnalyticsService::OnInternetStatusChanged);
+}
+
+void FirebaseAnalyticsService::OnInternetStatusChanged(bool online) {
+    SetUserMetadata(std::string(InternetAvailableKey), online ? "true" : "false");
 }
 
 void FirebaseAnalyticsService::SetUserMetadata(const std::string& key, const std::string& value) {
@@ -62,7 +77,7 @@ void FirebaseAnalyticsService::SetMetadata_UserId(const std::string& id) {
     if (_initializedStatic) Device::CrashReportSdk::Current()->SetUserId(id);
 }
 
-void FirebaseCustomHandler::LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+void FirebaseCustomHandler::LogEvent(const EventData& record, const Device::AnalyticsParameters& parameters,
                                      std::string_view customName) {
     if (parameters.empty()) return;
     std::string name = customName.empty() ? record.Name() : std::string(customName);
@@ -70,30 +85,22 @@ void FirebaseCustomHandler::LogEvent(const GameEventData& record, const Device::
 }
 
 void FirebaseCustomHandler::Handle(const EventData& record) {
-    using namespace ServiceMappings;
     if (!FirebaseAnalyticsService::InitializeDirtyFlagStatic()) return;
+    if (auto parameters = ServiceMappings::Common(record, {.levelName = true}))
+        return LogEvent(record, *parameters, CustomName(record));
     const auto& name = record.Name();
-    if (IsLevelEvent(name)) {
-        const auto* level = dynamic_cast<const LevelData*>(&record);
-        if (!level) return;
-        if (name != GameEventName::CompleteLevel) return LogEvent(*level, Level(*level, true));
-        if (!AnalyticsSupport::HasLevelController()) return;
-        auto customName =
-            level->level_id == SpecialEventLevelId ? fmt::format("{}_id{}", name, level->level_id) : std::string();
-        return LogEvent(*level, Level(*level, true), customName);
-    }
-    if (IsCutsceneEvent(name)) {
-        if (const auto* meta = dynamic_cast<const MetaData*>(&record)) LogEvent(*meta, Cutscene(*meta));
-        return;
-    }
-    if (IsNotificationEvent(name)) {
-        if (const auto* notification = dynamic_cast<const NotificationData*>(&record))
-            LogEvent(*notification, Notification(*notification));
-        return;
-    }
-    if (name == GameEventName::AdWatching || name == GameEventName::AdImpression) {
-        if (const auto* ads = dynamic_cast<const AdsData*>(&record)) LogEvent(*ads, AdReward(*ads));
-    }
+    const auto* ads = dynamic_cast<const AdsData*>(&record);
+    if (!ads) return;
+    if (name == GameEventName::AdWatching) LogAdWatchingEvent(*ads);
+    if (name == GameEventName::AdImpression) LogAdImpressionEvent(*ads);
+}
+
+void FirebaseCustomHandler::LogAdWatchingEvent(const AdsData& record) {
+    LogEvent(record, ServiceMappings::AdReward(record));
+}
+
+void FirebaseCustomHandler::LogAdImpressionEvent(const AdsData& record) {
+    LogEvent(record, ServiceMappings::AdReward(record));
 }
 
 /// The boost-spending map of this back end; no event name reaches it.

@@ -12,6 +12,7 @@
 
 namespace Quorlin::Game {
 
+class AdsData;
 class GameEventData;
 class LevelData;
 
@@ -33,12 +34,20 @@ public:
     /// Forgets the process-wide flag (tests).
     static void ResetStatic() { _initializedStatic = false; }
 
+    /// The crash-report key that tells whether the device was online.
+    static constexpr std::string_view InternetAvailableKey = "isInternetAvailable";
+
 private:
     void OnDependencies(std::int32_t status);
+    /// Keeps the crash reports' online key in step with the online check.
+    void OnInternetStatusChanged(bool online);
 
     bool _initialized = false;
     static inline bool _initializedStatic = false;
 };
+
+/// The default events of this back end: it has none, so every record is ignored.
+class FirebaseDefaultHandler final : public IgnoringServiceHandler {};
 
 /// Maps records to crash-report analytics events.
 class FirebaseCustomHandler : public IServiceHandler {
@@ -46,8 +55,12 @@ public:
     void Handle(const EventData& record) override;
     /// Sends the parameters as texts under `customName` (the record's name when empty); nothing
     /// without parameters.
-    static void LogEvent(const GameEventData& record, const Device::AnalyticsParameters& parameters,
+    static void LogEvent(const EventData& record, const Device::AnalyticsParameters& parameters,
                          std::string_view customName = {});
+    /// "AD_PROMPT": a rewarded advert was offered.
+    static void LogAdWatchingEvent(const AdsData& record);
+    /// "AD_REWARD_IMPRESSION": a rewarded advert was shown.
+    static void LogAdImpressionEvent(const AdsData& record);
     static Device::AnalyticsParameters LogSpendRewardItemEvent(const LevelData& record);
 };
 

@@ -88,7 +88,7 @@ QuorlinAnalyticsService::QuorlinAnalyticsService(std::string filePath)
 std::int32_t QuorlinAnalyticsService::BroadcastChannel() const { return ToMask(EBroadcastChannel::Quorlin); }
 
 std::unique_ptr<IServiceLogger> QuorlinAnalyticsService::ServiceLogger() {
-    return GameServiceLogger::Make<IgnoringServiceHandler, QuorlinCustomHandler>(*this);
+    return GameServiceLogger::Make<QuorlinDefaultHandler, QuorlinCustomHandler>(*this);
 }
 
 void QuorlinAnalyticsService::Initialize() {

@@ -65,6 +65,9 @@ private:
     std::string _filePath;
 };
 
+/// The default events of this back end: it has none, so every record is ignored.
+class QuorlinDefaultHandler final : public IgnoringServiceHandler {};
+
 /// Turns each record it knows into its envelope and hands it to the telemetry.
 class QuorlinCustomHandler : public IServiceHandler {
 public:

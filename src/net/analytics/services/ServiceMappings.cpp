@@ -37,9 +37,8 @@ Device::AnalyticsParameters Cutscene(const MetaData& record) {
     return parameters;
 }
 
-Device::AnalyticsParameters TutorialStep(const EventData& record) {
-    const auto& game = static_cast<const GameEventData&>(record);
-    auto parameters = game.GetSharedData();
+Device::AnalyticsParameters TutorialStep(const GameEventData& record) {
+    auto parameters = record.GetSharedData();
     const auto* tutorial = dynamic_cast<const TutorialData*>(&record);
     Add(parameters, "step", tutorial ? tutorial->step : 0u);
     return parameters;
@@ -67,6 +66,30 @@ Device::AnalyticsParameters AdReward(const AdsData& record) {
     Add(parameters, "hard_by_ads", record.hard_by_ads);
     Add(parameters, "life_by_ads", record.life_by_ads);
     return parameters;
+}
+
+namespace {
+template <class Record>
+std::optional<Device::AnalyticsParameters> As(const EventData& record,
+                                              Device::AnalyticsParameters (*map)(const Record&)) {
+    const auto* typed = dynamic_cast<const Record*>(&record);
+    return typed ? std::optional(map(*typed)) : std::nullopt;
+}
+}  // namespace
+
+std::optional<Device::AnalyticsParameters> Common(const EventData& record, Taken taken) {
+    const auto& name = record.Name();
+    if (IsLevelEvent(name)) {
+        const auto* level = dynamic_cast<const LevelData*>(&record);
+        if (!level) return std::nullopt;
+        if (name == Name::CompleteLevel && !AnalyticsSupport::HasLevelController()) return std::nullopt;
+        return Level(*level, taken.levelName);
+    }
+    if (IsCutsceneEvent(name)) return As<MetaData>(record, &Cutscene);
+    if (IsNotificationEvent(name)) return As<NotificationData>(record, &Notification);
+    if (taken.tutorials && IsTutorialEvent(name)) return As<GameEventData>(record, &TutorialStep);
+    if (taken.payments && IsMappedPaymentEvent(name)) return As<PaymentsData>(record, &Payment);
+    return std::nullopt;
 }
 
 bool IsLevelEvent(std::string_view name) {

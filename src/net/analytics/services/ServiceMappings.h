@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "device/AnalyticsParameter.h"
@@ -7,6 +8,7 @@
 namespace Quorlin::Game {
 
 class EventData;
+class GameEventData;
 class LevelData;
 class MetaData;
 class NotificationData;
@@ -22,13 +24,25 @@ Device::AnalyticsParameters Level(const LevelData& record, bool withLevelName);
 /// "scene_id", "timeline_name", "scene_duration", "scene_first_tap", "tap_count".
 Device::AnalyticsParameters Cutscene(const MetaData& record);
 /// "step".
-Device::AnalyticsParameters TutorialStep(const EventData& record);
+Device::AnalyticsParameters TutorialStep(const GameEventData& record);
 /// "id".
 Device::AnalyticsParameters Notification(const NotificationData& record);
 /// "type", "transaction_id", "bank_id", "net", "gross".
 Device::AnalyticsParameters Payment(const PaymentsData& record);
 /// "place", "hard_by_ads", "life_by_ads".
 Device::AnalyticsParameters AdReward(const AdsData& record);
+
+/// Which of the common events a back end takes, and how it maps them.
+struct Taken {
+    bool levelName = false;  ///< levels carry "level_name"
+    bool tutorials = false;  ///< "START_TUTORIAL", "COMPLETE_TUTORIAL", "FAIL_TUTORIAL"
+    bool payments = false;   ///< the main payment places and the quest window
+};
+
+/// The parameters of a common event (levels, cutscenes, notifications, and what `taken` adds),
+/// or nothing when the back end does not take it. "COMPLETE_LEVEL" is taken only while a player
+/// with a level controller exists.
+std::optional<Device::AnalyticsParameters> Common(const EventData& record, Taken taken);
 
 bool IsLevelEvent(std::string_view name);
 bool IsCutsceneEvent(std::string_view name);
