@@ -10,6 +10,7 @@
 #include "framework/util/TimeUtil.h"
 #include "library/core/ConfigurationData.h"
 #include "library/records/BankLibItem.h"
+#include "net/StoreReceipt.h"
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
@@ -35,24 +36,11 @@ struct StorePurchase {
 };
 
 std::optional<StorePurchase> ReadStorePurchase(const std::string& receipt) {
-    struct Receipt {
-        std::string Payload;
-        void Bind(Core::Fields& fields) { FIELDS(fields, Payload); }
-    };
-    struct Payload {
-        std::string json;
-        void Bind(Core::Fields& fields) { FIELDS(fields, json); }
-    };
-    Receipt outer;
-    Payload payload;
-    StorePurchase purchase;
-    if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, payload)) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
-        return std::nullopt;
-    }
+    auto data = StoreReceipt::PurchaseData(receipt);
     // A receipt without the store's purchase data keeps the time of the notice.
-    if (payload.json.empty()) return std::nullopt;
-    if (!Core::Json::FromJson(payload.json, purchase)) {
+    if (!data || data->empty()) return std::nullopt;
+    StorePurchase purchase;
+    if (!Core::Json::FromJson(*data, purchase)) {
         Core::Debug::LogError("Could not parse receipt: " + receipt);
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "library/records/CurrencyLibrary.h"
 #include "library/records/EAdsPlace.h"
 #include "library/rewards/Drops.h"
+#include "net/StoreReceipt.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -67,30 +68,10 @@ std::unique_ptr<PaymentsData> PaymentRecordFor(std::string_view place, std::stri
     return nullptr;
 }
 
-/// The store's inner purchase data of a receipt: receipt -> "Payload" -> "json"; empty (and
-/// logged) when the receipt cannot be read.
-std::string InAppPurchaseData(const std::string& receipt) {
-    struct Receipt {
-        std::string Payload;
-        void Bind(Core::Fields& fields) { FIELDS(fields, Payload); }
-    };
-    struct Payload {
-        std::string json;
-        void Bind(Core::Fields& fields) { FIELDS(fields, json); }
-    };
-    Receipt outer;
-    Payload inner;
-    if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, inner)) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
-        return {};
-    }
-    return inner.json;
-}
-
 std::string TransactionId(const PurchasedProductInfo& product) {
     if (Core::OperatingSystem::ExternalPlatformName() != AndroidPlatform || product.Receipt.empty())
         return product.TransactionId;
-    auto purchaseData = InAppPurchaseData(product.Receipt);
+    auto purchaseData = StoreReceipt::PurchaseData(product.Receipt).value_or(std::string());
     if (purchaseData.empty()) return product.TransactionId;
     struct GoogleInAppPurchase {
         std::string orderId;
