@@ -6,6 +6,7 @@
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/JavaBridge.h"
+#include "device/desktop/StandInDialogs.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
 #include "framework/config/GameConfig.h"
@@ -56,6 +57,7 @@ void WireHost(Stage::Host& host) {
     host.AddPump([] { Device::Http::Pump(); });
     // Plug-in answers (popup clicks, review results) reach their listener objects here.
     host.AddPump([] { Device::JavaBridge::Pump(); });
+    host.AddPump([] { Device::StandInDialogs::Pump(); });
 }
 
 void OpenContent(const AppOptions& options) {

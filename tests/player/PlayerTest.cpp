@@ -9,7 +9,7 @@
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"

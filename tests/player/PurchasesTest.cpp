@@ -6,7 +6,7 @@
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "player/save/ABTestData.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"

@@ -15,7 +15,7 @@
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
 #include "player/PlayerPorts.h"
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"

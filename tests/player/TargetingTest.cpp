@@ -6,7 +6,7 @@
 #include "base/Json.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/Player.h"
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "player/TargetingEvaluator.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"

@@ -57,16 +57,32 @@ struct Texts {
     std::set<std::string> used;
 };
 
+void ReadRecordTexts(const FieldTree& tree, const fs::path& file, Texts& texts) {
+    for (const auto& [key, value] : Member(tree, "records", FieldTree::Kind::Map, file).Members()) {
+        if (value.GetKind() != FieldTree::Kind::Text)
+            throw ContentError(file.generic_string(), 0, "record text \"" + key + "\" is not a text");
+        if (!texts.records.emplace(key, value.Text()).second)
+            throw ContentError(file.generic_string(), 0, "record text \"" + key + "\" is given twice");
+    }
+}
+
+/// A language's texts: "<locale>.json" with the UI tree and record texts, and any "<locale>.<part>.json"
+/// beside it with more record texts.
 Texts ReadTexts(const fs::path& file) {
     Texts texts;
     texts.file = file;
     const auto tree = Parse(file);
     texts.locale = Member(tree, "locale", FieldTree::Kind::Map, file);
-    for (const auto& [key, value] : Member(tree, "records", FieldTree::Kind::Map, file).Members()) {
-        if (value.GetKind() != FieldTree::Kind::Text)
-            throw ContentError(file.generic_string(), 0, "record text \"" + key + "\" is not a text");
-        texts.records[key] = value.Text();
+    ReadRecordTexts(tree, file, texts);
+    std::vector<fs::path> parts;
+    const auto prefix = file.stem().string() + ".";
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && entry.path() != file && entry.path().extension() == ".json")
+            parts.push_back(entry.path());
     }
+    std::sort(parts.begin(), parts.end());
+    for (const auto& part : parts) ReadRecordTexts(Parse(part), part, texts);
     return texts;
 }
 
@@ -121,6 +137,31 @@ void ResolveTexts(FieldTree& tree, Texts& texts, const fs::path& recordFile) {
     }
 }
 
+/// One file of a record kind: "bank.json" or a part of it such as "bank.offers.json".
+struct KindPart {
+    std::string kind;
+    FieldTree tree;
+    fs::path file;
+};
+
+/// The kind a file holds: its name up to the first dot.
+std::string KindOf(const fs::path& file) {
+    const auto name = file.filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+/// Adds a file's records to the data set; the parts of one kind must be lists, and join in file order.
+void Merge(FieldTree& data, const KindPart& part, FieldTree resolved) {
+    auto* existing = data.Find(part.kind);
+    if (!existing) {
+        data.Members().Insert(part.kind, std::move(resolved));
+        return;
+    }
+    if (existing->GetKind() != FieldTree::Kind::List || resolved.GetKind() != FieldTree::Kind::List)
+        throw ContentError(part.file.generic_string(), 0, "only a list of records can be split over files");
+    for (auto& item : resolved.Items()) existing->Items().push_back(std::move(item));
+}
+
 /// The record kinds: every .json file of the folder but the set's own file and the configuration.
 std::vector<fs::path> KindFiles(const fs::path& root) {
     std::vector<fs::path> files;
@@ -161,10 +202,10 @@ PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& 
     if (std::find(locales.begin(), locales.end(), localeDefault) == locales.end())
         throw ContentError(setFile.generic_string(), 0, "localeDefault is not one of the locales");
 
-    std::vector<std::pair<std::string, FieldTree>> kinds;
+    std::vector<KindPart> kinds;
     for (const auto& file : KindFiles(root)) {
-        kinds.emplace_back(file.stem().string(), Parse(file));
-        if (patch) patch(kinds.back().first, kinds.back().second);
+        kinds.push_back({KindOf(file), Parse(file), file});
+        if (patch) patch(kinds.back().kind, kinds.back().tree);
     }
 
     std::optional<Texts> first;
@@ -181,10 +222,10 @@ PackedLibrary PackLibrary(const std::string& contentFolder, const LibraryCheck& 
         auto data = FieldTree::MakeMap();
         for (const auto& key : {"version", "abId", "overrideLibrary", "abTrack"})
             if (const auto* value = set.Find(key)) data.Members().Insert(key, *value);
-        for (const auto& [kind, tree] : kinds) {
-            auto resolved = tree;
-            ResolveTexts(resolved, texts, root / (kind + ".json"));
-            data.Members().Insert(kind, std::move(resolved));
+        for (const auto& part : kinds) {
+            auto resolved = part.tree;
+            ResolveTexts(resolved, texts, part.file);
+            Merge(data, part, std::move(resolved));
         }
         data.Members().Insert("locale", texts.locale);
         for (const auto& [key, text] : texts.records)

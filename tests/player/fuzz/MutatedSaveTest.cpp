@@ -10,7 +10,7 @@
 #include "framework/process/Process.h"
 #include "framework/storage/Aes.h"
 #include "framework/storage/CipherSettings.h"
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "player/save/BillingData.h"
 #include "player/save/BoostData.h"
 #include "player/save/DecorData.h"

@@ -1,4 +1,4 @@
-#include "player/SessionFixture.h"
+#include "support/SessionFixture.h"
 
 #include "base/Gzip.h"
 #include "base/Json.h"
