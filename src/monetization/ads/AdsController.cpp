@@ -42,6 +42,8 @@ void AdsController::ResetProcessState() {
 
 void AdsController::InitAdsApi(const Core::Shared<AdService>& adService, const std::string& sdkKey,
                                const std::string& userId) {
+    // The networks' answers reach the game only through the executor.
+    AdsEventExecutor::Initialize();
     auto& state = State();
     if (state.isInitialized) {
         ReloadAdsApi(adService);
