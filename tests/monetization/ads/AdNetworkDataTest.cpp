@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "monetization/ads/AdsFixture.h"
@@ -10,7 +13,9 @@
 #include "monetization/ads/networks/GameAdDataFactory.h"
 #include "monetization/ads/networks/GameAdFactory.h"
 #include "monetization/ads/networks/GameAdMediatorFactory.h"
+#include "monetization/ads/networks/GameAdNetworkChecker.h"
 #include "monetization/ads/networks/YandexMobileILRDData.h"
+#include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {
@@ -180,6 +185,36 @@ TEST_F(AdNetworkDataTest, StartingTwiceReloadsAndDisposeKeepsTheMainNetworkStart
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], ::testing::EndsWith("AdsController: ReloadAdsApi: currentAd is null"));
     errors.clear();
+}
+
+TEST_F(AdNetworkDataTest, NetworkCheckerFollowsTheOnlineMonitor) {
+    Device::Http::SetResponder([](const Device::HttpRequest&) {
+        Device::HttpResponse answer;
+        answer.status = 200;
+        return std::optional<Device::HttpResponse>(answer);
+    });
+    auto checker = MakeShared<GameAdNetworkChecker>();
+    std::vector<bool> heard;
+    auto listener = MakeShared<ShowRecord>();
+    checker->OnOnlineStatusChange().Add(listener.Get(), [&](bool online) { heard.push_back(online); });
+    EXPECT_FALSE(checker->IsConnectionAvailable()) << "no monitor yet";
+
+    auto node = Stage::Node::Create("OnlineMonitor");
+    auto monitor = node->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://online.test/check";
+    EXPECT_FALSE(checker->IsConnectionAvailable());  // starts following the monitor that came up
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    EXPECT_TRUE(checker->IsConnectionAvailable());
+
+    Device::Http::SetResponder({});
+    Device::Http::SetLineCut(true);
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    EXPECT_FALSE(checker->IsConnectionAvailable());
+    checker->Dispose();
+    Device::Http::SetLineCut(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
