@@ -28,6 +28,7 @@ void AdsTest::SetUp() {
 }
 
 void AdsTest::TearDown() {
+    EXPECT_TRUE(errors.empty()) << errors.front();
     controller->Dispose();
     AdsController::ResetProcessState();
     main->Network().WaitIdle();
