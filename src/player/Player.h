@@ -52,6 +52,7 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class RateUsController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +134,7 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    Ref<RateUsController> RateUs() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -267,6 +269,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<RateUsController> _rateUs;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
