@@ -4,6 +4,7 @@
 #include "framework/Juggler.h"
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "monetization/rateus/RateUsController.h"
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
@@ -91,7 +92,7 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
-    // TODO(monetization): "rateUsItem": set up RateUsController.
+    step("rateUsItem", Callback<void()>(this, [this] { SetUp(_rateUs, true); }));
     Item tracking =
         graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestTrackingAuthorization));
     Item consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
