@@ -52,6 +52,8 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class BattlePassController;
+class BattlePass;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +135,10 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    Ref<Game::BattlePassController> BattlePassController() const;
+    /// The current passes of the battle-pass controller, or none.
+    Ref<BattlePass> RegularBattlePass() const;
+    Ref<BattlePass> ShortBattlePass() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -267,6 +273,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<Game::BattlePassController> _battlePassController;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
