@@ -78,7 +78,7 @@ std::string ShowTime(std::int32_t timeToWait) {
     using Core::Utils::TimeUtil;
     const std::int64_t utc = std::int64_t{TimeUtil::GetTimestamp()} + timeToWait;
     return TimeUtil::GetDateTimeFormat(utc + TimeUtil::UtcOffsetSeconds(utc), false, ShowTimeFormat,
-                                       Core::DateTimeKind::Utc);
+                                       Core::Utils::DateTimeKind::Utc);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void NotificationService::Plan(const std::string& identifier, std::int64_t timeT
     auto library = NotificationLibrary::Instance();
     auto record = library ? library->GetItemByIdentifier(identifier) : Shared<NotificationLibItem>();
     if (!record || record->text.empty()) return;
-    const auto text = Core::QZExtension::GetRandomElement(record->text);
+    const auto text = Core::QZExtensions::QZExtension::GetRandomElement(record->text);
     // The platform counts the wait in 32 bits; a wait beyond that cannot be scheduled.
     if (timeToWait < 0 || timeToWait > std::numeric_limits<std::int32_t>::max()) return;
     GameNotification notification;
