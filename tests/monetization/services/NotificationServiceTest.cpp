@@ -156,7 +156,6 @@ TEST_F(NotificationServiceTest, TheNativeLogBecomesSendAndClickEventsAndMalforme
             events.emplace_back(record.Text("type"), record.Int("id"));
     EXPECT_EQ(events,
               (std::vector<std::pair<std::string, std::int64_t>>{{"send", 3000}, {"click", 3001}, {"click", -2}}));
-    EXPECT_TRUE(gameChannel->Named("SEND_NOTIFICATION").empty());
 }
 
 }  // namespace

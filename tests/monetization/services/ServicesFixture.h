@@ -9,8 +9,13 @@
 
 #include "base/FieldTree.h"
 #include "base/Json.h"
+#include "device/Http.h"
+#include "device/HttpResponse.h"
 #include "device/desktop/DesktopNotificationCenter.h"
 #include "framework/TestClock.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
+#include "net/analytics/AnalyticsController.h"
 #include "net/analytics/AnalyticsService.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventData.h"
@@ -73,6 +78,12 @@ private:
     std::int32_t _channel;
 };
 
+/// The same on the game's own channel (the controller keeps one service of each kind).
+class GameChannelAnalytics : public RecordingAnalytics {
+public:
+    GameChannelAnalytics() : RecordingAnalytics(22) {}
+};
+
 /// The real player over the sample library, on a wall clock the test moves, with the desktop
 /// notification centre in memory and analytics recorded on the default and the game's channel.
 class ServicesTest : public SessionTest {
@@ -84,9 +95,13 @@ protected:
         SessionTest::SetUp();
         Device::DesktopNotificationCenter::Reset();
         GameAnalyticsController::InitializeServices({defaultChannel, gameChannel});
+        ASSERT_TRUE(GameAnalyticsController::Controller()->ContainsService(*gameChannel));
     }
     void TearDown() override {
         TearDownServices();
+        Device::Http::SetResponder({});
+        Core::InternetChecker::DebugInternetIsOn = true;
+        if (onlineNode) onlineNode->Destroy();
         PingController::Instance()->Dispose();
         GameAnalyticsController::Reset();
         Device::DesktopNotificationCenter::Reset();
@@ -96,12 +111,30 @@ protected:
     /// Each test program's own services go before the player does.
     virtual void TearDownServices() {}
 
+    /// The online check answers, or is cut; the game reads it through InternetChecker.
+    void Online(bool online) {
+        Core::InternetChecker::DebugInternetIsOn = online;
+        if (!online || onlineNode) return;
+        Device::Http::SetResponder([](const Device::HttpRequest&) {
+            Device::HttpResponse answer;
+            answer.status = 200;
+            return std::optional<Device::HttpResponse>(answer);
+        });
+        onlineNode = Stage::Node::Create("OnlineMonitor");
+        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
+        monitor->checkUrl = "https://online.test/check";
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+    }
+
     /// Moves the wall clock to that many seconds after the start.
     void SetClock(std::int64_t secondsAfterStart) { clock->Set((StartSeconds + secondsAfterStart) * 1000); }
 
     std::unique_ptr<Quorlin::Testing::TestClock> clock;
+    Ref<Stage::Node> onlineNode;
     Shared<RecordingAnalytics> defaultChannel = MakeShared<RecordingAnalytics>(1);
-    Shared<RecordingAnalytics> gameChannel = MakeShared<RecordingAnalytics>(22);
+    Shared<GameChannelAnalytics> gameChannel = MakeShared<GameChannelAnalytics>();
 };
 
 }  // namespace Quorlin::Game::Testing
