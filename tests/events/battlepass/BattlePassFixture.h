@@ -13,6 +13,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
+#include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
 #include "net/assets/AssetsController.h"
 #include "net/assets/AssetsFixture.h"
@@ -20,6 +21,7 @@
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
 #include "player/controllers/MoneyController.h"
+#include "player/controllers/RecordPlayerPort.h"
 #include "player/save/BattlePassSaveData.h"
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
@@ -100,6 +102,8 @@ protected:
         Stage::Assets::WaitIdle();
         assets = AssetsController::Create();
 
+        // Reward sets reach the player as the app wires them.
+        RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
         windows = MakeShared<RecordingBattlePassWindows>();
         BattlePassPorts::Windows = windows;
     }
@@ -108,6 +112,7 @@ protected:
         if (player) player->Dispose();
         player.Reset();
         BattlePassPorts::Reset();
+        RecordPorts::SetPlayer({});
         if (assets) assets->CleanUp();
         assets.Reset();
         Stage::Assets::WaitIdle();
