@@ -26,6 +26,7 @@ void BattlePass::Init(DataGetter getter, DataSetter setter) {
             saved = GetSaveData();
         }
     }
+    _boundRecord = saved ? Core::Ref<Save::BattlePassData>(saved) : Core::Ref<Save::BattlePassData>();
     if (saved && saved->id != 0 && saved->id == ID())
         LoadFromSave(*saved);
     else
@@ -48,6 +49,12 @@ Core::Shared<Save::BattlePassData> BattlePass::GetSaveData() const {
     return _getter(*document->battlePass);
 }
 
+Core::Shared<Save::BattlePassData> BattlePass::BoundSaveData() const {
+    auto saved = GetSaveData();
+    if (!saved || saved.Get() != _boundRecord.Get()) return {};
+    return saved;
+}
+
 void BattlePass::LoadFromSave(const Save::BattlePassData& saved) {
     _data = MakeShared<BattlePassLocalPlayerData>();
     _data->LoadFrom(saved);
@@ -61,7 +68,7 @@ void BattlePass::CreateDefaultData() {
 
 void BattlePass::WriteToSave() {
     if (!IsValid()) return;
-    auto saved = GetSaveData();
+    auto saved = BoundSaveData();
     if (!saved) return;
     // The slot is shared by every pass of the kind: a pass whose season is no longer the saved
     // one must not overwrite the current pass's record.
@@ -72,7 +79,7 @@ void BattlePass::WriteToSave() {
 
 void BattlePass::WriteTakenListsToSave() {
     if (!IsValid()) return;
-    auto saved = GetSaveData();
+    auto saved = BoundSaveData();
     if (!saved || saved->id != _data->Id) return;
     saved->collectedFreeEventItemNumbers = _data->CollectedFreeEventItemNumbers;
     saved->collectedPaidEventItemNumbers = _data->CollectedPaidEventItemNumbers;
@@ -107,7 +114,7 @@ bool BattlePass::TryActivate(std::int32_t now) {
         Core::Debug::LogError("BattlePass::TryActivate: data is not valid after PostLoad");
         return false;
     }
-    auto saved = GetSaveData();
+    auto saved = BoundSaveData();
     if (saved) {
         // The new season replaces the previous record of the kind, whichever pass wrote it.
         _data->WriteTo(*saved);

@@ -226,6 +226,8 @@ protected:
 
 private:
     Core::Shared<Save::BattlePassData> GetSaveData() const;
+    /// The save record when it is still the one this pass is bound to.
+    Core::Shared<Save::BattlePassData> BoundSaveData() const;
     void LoadFromSave(const Save::BattlePassData& saved);
     void CreateDefaultData();
     void WriteToSave();
@@ -243,6 +245,9 @@ private:
     Core::Shared<BattlePassLocalPlayerData> _data;
     DataGetter _getter = nullptr;
     DataSetter _setter = nullptr;
+    /// The save record this pass was loaded over: after the document is replaced, a pass that
+    /// was not loaded again writes nothing.
+    Core::Ref<Save::BattlePassData> _boundRecord;
     Core::Shared<AssetsLoadingHelper> _bundleLoader;
     /// The bundle records the loader was built from: a library reload makes new ones.
     Core::Shared<BundleLibItem> _uiBundle;
