@@ -4,7 +4,10 @@
 #include "ServicesFixture.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/BattlePassLocalPlayerData.h"
 #include "monetization/notifications/NotificationService.h"
+#include "net/server/PingController.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/controllers/LiveController.h"
@@ -156,6 +159,48 @@ TEST_F(NotificationServiceTest, TheNativeLogBecomesSendAndClickEventsAndMalforme
             events.emplace_back(record.Text("type"), record.Int("id"));
     EXPECT_EQ(events,
               (std::vector<std::pair<std::string, std::int64_t>>{{"send", 3000}, {"click", 3001}, {"click", -2}}));
+}
+
+TEST_F(NotificationServiceTest, TheRegularPassGetsItsStartEndAndTicketRemindersOnTheServerClock) {
+    const auto serverSays = [](std::int64_t secondsAfterStart) {
+        SystemData system;
+        system.time = static_cast<std::uint64_t>((StartSeconds + secondsAfterStart) * 1000);
+        PingController::Instance()->OnSystemGet(system);
+    };
+    serverSays(0);
+    Frames(61, 0.016f);  // the passes' controller acts and starts the sample's fourteen-day season
+    auto pass = player->RegularBattlePass();
+    ASSERT_TRUE(pass);
+    ASSERT_EQ(pass->StartStamp(), StartSeconds);
+    ASSERT_EQ(pass->EndStamp(), StartSeconds + 14 * Day);
+    pass->Data()->LastTicketTime = static_cast<std::int32_t>(StartSeconds + Day);
+
+    struct Case {
+        const char* name;
+        std::int64_t serverAt;
+        bool hasTickets;
+        std::map<int, std::int64_t> waits;  // by record id of the reminder's text
+    };
+    const Case cases[] = {
+        {"at the start", 0, true, {{3006, Day}, {3007, 13 * Day}, {3008, 5 * Day}, {3009, 9 * Day}, {3010, 16 * Day}}},
+        {"two days in: no start reminder",
+         2 * Day,
+         true,
+         {{3007, 11 * Day}, {3008, 3 * Day}, {3009, 7 * Day}, {3010, 14 * Day}}},
+        {"less than a day left: no end reminder", 13 * Day + 1, true, {{3010, 3 * Day - 1}}},
+        {"no ticket yet", 2 * Day, false, {{3007, 11 * Day}}},
+    };
+    for (const auto& c : cases) {
+        serverSays(c.serverAt);
+        pass->Data()->LastTicketTime = c.hasTickets ? static_cast<std::int32_t>(StartSeconds + Day) : 0;
+        service->RunNotificationsLines();
+        std::map<int, std::int64_t> waits;
+        for (const auto& notification : DesktopNotificationCenter::Scheduled())
+            if (notification.id >= 3006 && notification.id <= 3010 && notification.smallIcon == "coin_w")
+                waits[notification.id] = notification.dueUtcMilliseconds / 1000 - Stage::Time::UtcMilliseconds() / 1000;
+        EXPECT_EQ(waits, c.waits) << c.name;
+        service->CancelNotificationsLines();
+    }
 }
 
 }  // namespace
