@@ -23,6 +23,11 @@ using Core::Shared;
 /// and battle-pass reminders from the content library's texts and schedules them on the
 /// platform's notification centre; when the app starts or returns it cancels them again. It also
 /// reports the notifications the device delivered or the player tapped. Lives for the process.
+// TODO(shell): LoadingProcessor.InitNotificationService makes it when there is no instance, calls
+// Initialize, then CancelNotificationsLines; AppPauseHelper.OnAppPause calls RunNotificationsLines on
+// pause and CancelNotificationsLines on resume.
+// TODO(meta): AdvancedSettingsWindow calls CancelNotificationsLines when the player switches
+// notifications off.
 class NotificationService : public Core::Object {
 public:
     static constexpr std::string_view ChannelId = "CommonGameChannel";
