@@ -122,10 +122,10 @@ void RateUsController::OnCancelClick() {
 
 void RateUsController::LogEvent(std::string_view action, std::int32_t rating, std::string_view review) {
     const auto& context = _logEventData;
-    GameAnalyticsController::LogEvent(RateUsWindowData(
-        action, static_cast<std::uint16_t>(context.WindowId), context.WindowToOpen,
-        static_cast<std::uint16_t>(context.SkinId), context.TriggerType, context.TriggerValue,
-        static_cast<std::uint8_t>(rating), review, EBroadcastChannel::Quorlin));
+    GameAnalyticsController::LogEvent(
+        RateUsWindowData(action, static_cast<std::uint16_t>(context.WindowId), context.WindowToOpen,
+                         static_cast<std::uint16_t>(context.SkinId), context.TriggerType, context.TriggerValue,
+                         static_cast<std::uint8_t>(rating), review, EBroadcastChannel::Quorlin));
 }
 
 bool RateUsController::NeedShowReward() const { return _data && _data->rewardToAddId > 0; }
