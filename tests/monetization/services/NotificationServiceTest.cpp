@@ -78,6 +78,11 @@ TEST_F(NotificationServiceTest, PauseSchedulesTheLivesAndAbsenceRemindersAndResu
     EXPECT_TRUE(lives->noClearFlag);
     EXPECT_TRUE(lives->enableLog);
     EXPECT_EQ(lives->color, 0x013AA9C3);  // alpha 1 of 255
+    auto absence = std::find_if(scheduled.begin(), scheduled.end(), [](const auto& n) { return n.id == 3000; });
+    ASSERT_NE(absence, scheduled.end());
+    EXPECT_EQ(absence->title, "The house misses you");
+    EXPECT_EQ(absence->smallIcon, "meta_w");
+    EXPECT_FALSE(absence->noClearFlag);
     // The ids are stored in plan order: lives first, then the absences by days.
     const auto stored = StoredText(NotificationService::_saveKey);
     EXPECT_EQ(stored.substr(0, 4), "1,2,");
