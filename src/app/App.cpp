@@ -11,6 +11,8 @@
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
 #include "framework/config/GameConfig.h"
+#include "monetization/mail/GameFeedback.h"
+#include "net/server/LibrarySwitchPorts.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -36,6 +38,9 @@ void ReadConfig(const AppOptions& options) {
     if (config.Has(Core::GameConfig::DevelopmentBuildKey)) Stage::Time::SetDevelopmentBuild(config.DevelopmentBuild());
     Core::GameConfig::Install(std::move(config));
 }
+
+// The model's calls into the phone's services that the game itself provides.
+void WireModelPorts() { LibrarySwitchPorts::SupportMail = Core::MakeShared<GameFeedbackSupportMail>(); }
 
 }  // namespace
 
@@ -79,6 +84,7 @@ void CreateFrameHub() {
 void StartGame(const AppOptions& options) {
     CreateFrameHub();
     OpenContent(options);
+    WireModelPorts();
     auto canvas = CreateCanvas();
     if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))
         throw std::runtime_error("the title screen template " + std::string(kTitleTemplate) + " did not load");

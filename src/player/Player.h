@@ -52,6 +52,9 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class BattlePassController;
+class BattlePass;
+class RateUsController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +136,11 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    Ref<Game::BattlePassController> BattlePassController() const;
+    /// The current passes of the battle-pass controller, or none.
+    Ref<BattlePass> RegularBattlePass() const;
+    Ref<BattlePass> ShortBattlePass() const;
+    Ref<RateUsController> RateUs() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -267,6 +275,8 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<Game::BattlePassController> _battlePassController;
+    Shared<RateUsController> _rateUs;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

@@ -1,10 +1,13 @@
 #include <string>
 
 #include "engine/rules/finish/FinishMechFinishReason.h"
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/BattlePassController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/util/TimeUtil.h"
 #include "library/records/ResponseTargeting.h"
+#include "monetization/rateus/RateUsController.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
@@ -43,6 +46,14 @@ Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
 Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<Game::BattlePassController> Player::BattlePassController() const { return _battlePassController; }
+Ref<BattlePass> Player::RegularBattlePass() const {
+    return _battlePassController ? Ref<BattlePass>(_battlePassController->Regular()) : Ref<BattlePass>();
+}
+Ref<BattlePass> Player::ShortBattlePass() const {
+    return _battlePassController ? Ref<BattlePass>(_battlePassController->Short()) : Ref<BattlePass>();
+}
+Ref<RateUsController> Player::RateUs() const { return _rateUs; }
 
 // The server session and the reporters.
 
@@ -70,7 +81,8 @@ bool Player::CanStartLevel() const { return _lives && (_lives->IsInfinite() || _
 void Player::StartLevel() {
     if (_levels) _levels->SetPlayingLevel();
     if (_lives) _lives->ReserveLife();
-    // TODO(events): IncreaseTriesNumber on the regular, then the short battle pass, each when Active.
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()})
+        if (pass && pass->IsActive()) pass->IncreaseTriesNumber();
 }
 
 void Player::AbortLevel() {

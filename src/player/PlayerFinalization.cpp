@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/BattlePassController.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "monetization/rateus/RateUsController.h"
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
@@ -88,10 +91,11 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     drop->AddRequirements(money, lives, boosts, decor, npc);
     daily->AddRequirements(drop);
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
-    // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
+    step("battlepassItem", Callback<void()>(this, [this] { SetUp(_battlePassController, true); }));
+    // TODO(events): "eventsItem", after lives: EventsController.
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
-    // TODO(monetization): "rateUsItem": set up RateUsController.
+    step("rateUsItem", Callback<void()>(this, [this] { SetUp(_rateUs, true); }));
     Item tracking =
         graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestTrackingAuthorization));
     Item consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
@@ -132,8 +136,13 @@ void Player::AttachListeners() {
     UnsubscribeControllers();
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
-    // TODO(events): SaveData also on OnInternalDataChanged of both battle passes, of BattlePassController
-    // and of EventsController.
+    // The battle-pass controller is among the watched ones; the passes' own event is heard too.
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()}) {
+        if (!pass) continue;
+        pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
+        pass->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
+    }
+    // TODO(events): SaveData also on OnInternalDataChanged of EventsController.
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);
@@ -144,6 +153,8 @@ void Player::UnsubscribeControllers() {
     if (!_createSubcontrollersComplete) return;
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()})
+        if (pass) pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
 }
 
 void Player::DetachListeners() {

@@ -36,8 +36,13 @@ public:
         int showInterval = 0;
         bool enableLog = false;
         int color = 0;
+        std::string smallIcon;
+        std::string largeIcon;
+        /// Shown notifications of this kind stay when the player clears the list.
+        bool noClearFlag = false;
         void Bind(Core::Fields& fields) {
-            FIELDS(fields, id, channelId, title, textContent, dueUtcMilliseconds, showInterval, enableLog, color);
+            FIELDS(fields, id, channelId, title, textContent, dueUtcMilliseconds, showInterval, enableLog, color,
+                   smallIcon, largeIcon, noClearFlag);
         }
     };
 

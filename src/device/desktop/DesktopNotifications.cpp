@@ -63,6 +63,9 @@ DesktopNotificationCenter::Notification FromIntent(const DesktopIntent& intent) 
     notification.showInterval = intent.Int("showInterval");
     notification.enableLog = intent.Bool("enableLog");
     notification.color = intent.Int("color");
+    notification.smallIcon = intent.Text("smallIcon");
+    notification.largeIcon = intent.Text("largeIcon");
+    notification.noClearFlag = intent.Bool("noClearFlag");
     return notification;
 }
 

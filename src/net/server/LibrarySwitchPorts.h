@@ -16,7 +16,7 @@ public:
 /// The ports of the library check; empty until the app wires them.
 class LibrarySwitchPorts {
 public:
-    // TODO(monetization): GameFeedback.Open implements ISupportMailPort; the app sets it here.
+    /// The support mail (GameFeedbackSupportMail, set by the app).
     static Core::Shared<ISupportMailPort> SupportMail;
     static void Reset();
 };

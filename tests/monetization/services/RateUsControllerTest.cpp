@@ -1,0 +1,218 @@
+#include "ServicesFixture.h"
+#include "device/desktop/DesktopDevice.h"
+#include "library/core/ControlLibrary.h"
+#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/RecordPorts.h"
+#include "library/rewards/Drops.h"
+#include "monetization/rateus/RateUsController.h"
+#include "monetization/rateus/RateUsPorts.h"
+#include "player/Player.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/RecordPlayerPort.h"
+#include "player/save/PlayerData.h"
+#include "player/save/RateUsData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+constexpr std::int32_t Day = 86400;
+
+/// The sample's rules: no revote, a day between prompts, three sessions, two native reviews.
+class RateUsControllerTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
+        Online(true);
+        StartAndFinalize();
+        rateUs = player->RateUs();
+        ASSERT_TRUE(rateUs);
+    }
+    void TearDownServices() override {
+        RateUsPorts::Reset();
+        RecordPorts::SetPlayer({});
+        Device::DesktopDevice::Get().versionName = "1.0.0";
+    }
+
+    /// The level before `order` is won, as the level-win overlay records it before asking.
+    void WinLevelBefore(std::uint32_t order) {
+        player->SetLevel(order - 1);
+        player->Levels()->FinishLevel(true, nullptr);
+        ASSERT_EQ(player->Levels()->CurrentLevelOrder(), order);
+    }
+    Save::RateUsData& Data() { return *player->GetData()->rateUsData; }
+    ControlClient::RateUsControls& Rules() { return ControlLibrary::Instance()->Client()->rateUs; }
+    std::int32_t Now() const { return static_cast<std::int32_t>(Stage::Time::UtcMilliseconds() / 1000); }
+
+    Ref<RateUsController> rateUs;
+};
+
+TEST_F(RateUsControllerTest, AWonLevelPreparesTheLowestOrderWindowOfItsLevelOnlyWhenTheRulesAllow) {
+    WinLevelBefore(6);  // no record asks for level 6
+    rateUs->OpenRateUsWindow("winLevel");
+    EXPECT_TRUE(rateUs->WindowToOpen().empty());
+
+    Online(false);
+    WinLevelBefore(5);
+    rateUs->OpenRateUsWindow("winLevel");
+    EXPECT_TRUE(rateUs->WindowToOpen().empty());
+
+    Online(true);
+    rateUs->OpenRateUsWindow("completeQuest");  // only level wins prepare a window
+    EXPECT_TRUE(rateUs->WindowToOpen().empty());
+    rateUs->OpenRateUsWindow("winLevel");
+    // Two records ask for level 5; the one of order 1 wins over the one of order 2.
+    EXPECT_EQ(rateUs->WindowToOpen(), "thumbsUp");
+    ASSERT_TRUE(rateUs->SuitableItem());
+    EXPECT_EQ(rateUs->SuitableItem()->id, 3000);
+    EXPECT_EQ(rateUs->GetLogEventData().TriggerType, "winLevel");
+    EXPECT_EQ(rateUs->GetLogEventData().TriggerValue, "5");
+    EXPECT_EQ(rateUs->GetLogEventData().SkinId, 0);
+
+    // The opener takes it: idle again, the record stays known to a window that loads late.
+    rateUs->OnRateUsWindowOpened();
+    EXPECT_TRUE(rateUs->WindowToOpen().empty());
+    EXPECT_FALSE(rateUs->SuitableItem());
+    ASSERT_TRUE(rateUs->LastSuitableItem());
+    EXPECT_EQ(rateUs->LastSuitableItem()->id, 3000);
+
+    // Closing the window logs it and starts the interval: the next win prepares nothing.
+    rateUs->OnCancelClick();
+    auto closes = gameChannel->Named("RATE_US_WINDOW_META");
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0].Text("action"), "close");
+    EXPECT_EQ(closes[0].Int("window_id"), 3000);
+    EXPECT_EQ(closes[0].Text("window_type"), "thumbsUp");
+    EXPECT_EQ(closes[0].Text("trigger_value"), "5");
+    EXPECT_EQ(Data().lastShowStamp, Now());
+    WinLevelBefore(15);
+    rateUs->OpenRateUsWindow("winLevel");
+    EXPECT_TRUE(rateUs->WindowToOpen().empty());
+
+    // A day and a second later, and four sessions on, the reward window of level 15 comes.
+    SetClock(Day + 1);
+    player->GetData()->sessionId += 4;
+    rateUs->OpenRateUsWindow("winLevel");
+    EXPECT_EQ(rateUs->WindowToOpen(), "starsAndDrops");
+    EXPECT_EQ(rateUs->GetLogEventData().SkinId, 1003);
+}
+
+TEST_F(RateUsControllerTest, TheIntervalSessionAndVersionRules) {
+    struct Case {
+        const char* name;
+        std::int32_t lastShowAgo;  // seconds; -1: never shown
+        std::int32_t rating;
+        std::int32_t sessionsSince;
+        bool revote;
+        bool ratedThisVersion;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"never shown passes even after a 5", -1, 5, 0, false, false, true},
+        {"a day exactly is not enough", Day, 3, 4, false, false, false},
+        {"a day and a second with four sessions", Day + 1, 3, 4, false, false, true},
+        {"three sessions are not more than three", Day + 1, 3, 3, false, false, false},
+        {"a 5 given earlier blocks for good", 100 * Day, 5, 100, false, false, false},
+        {"revote on: a rated version blocks", Day + 1, 3, 4, true, true, false},
+        {"revote on: another version's rating does not", Day + 1, 3, 4, true, false, true},
+        {"revote off: the version does not count", Day + 1, 3, 4, false, true, true},
+    };
+    SetClock(1000 * Day);
+    const auto sessionId = player->GetData()->sessionId;
+    for (const auto& c : cases) {
+        Rules().revoteSupported = c.revote;
+        Data().lastShowStamp = c.lastShowAgo < 0 ? 0 : Now() - c.lastShowAgo;
+        Data().rating = c.rating;
+        Data().lastShowSessionId = sessionId - c.sessionsSince;
+        Data().completedBuildVersion = c.ratedThisVersion ? "1.0.0.1" : "0.9.0.1";
+        EXPECT_EQ(rateUs->CanShowRateWindow(), c.expected) << c.name;
+    }
+    Online(false);
+    Data().lastShowStamp = 0;
+    EXPECT_FALSE(rateUs->CanShowRateWindow()) << "offline";
+}
+
+TEST_F(RateUsControllerTest, NativeReviewsAreCountedUpToTheLimitAndTheRatingIsKeptAcrossARestart) {
+    EXPECT_FALSE(rateUs->IsNativeShowsLimitReached());
+    rateUs->OnRateClick(0, true);
+    EXPECT_FALSE(rateUs->IsNativeShowsLimitReached());
+    rateUs->OnRateClick(4, false);  // a window's rating is no native review
+    EXPECT_FALSE(rateUs->IsNativeShowsLimitReached());
+    SetClock(50);
+    rateUs->OnRateClick(0, true);
+    EXPECT_TRUE(rateUs->IsNativeShowsLimitReached());
+    EXPECT_EQ(Data().nativeShows, (std::vector<std::int32_t>{Now() - 50, Now()}));
+    EXPECT_EQ(Data().rating, 0);
+    EXPECT_EQ(Data().completeStamp, Now());
+    EXPECT_EQ(Data().completedBuildVersion, "1.0.0.1");
+    EXPECT_EQ(Data().lastShowSessionId, player->GetData()->sessionId);
+
+    Quit();
+    Device::DesktopDevice::Get().versionName = "1.1.0";
+    StartAndFinalize();
+    rateUs = player->RateUs();
+    EXPECT_TRUE(rateUs->IsNativeShowsLimitReached());
+    EXPECT_FALSE(rateUs->IsCurrentVersionRated());
+    Rules().showsLimit = 0;
+    Data().nativeShows.clear();
+    EXPECT_TRUE(rateUs->IsNativeShowsLimitReached()) << "a limit of 0 is reached from the start";
+}
+
+/// The HUD's side of the reward: a window chain whose step shows the overlay.
+class FakeRewardPort : public IRateUsRewardPort {
+public:
+    bool HasWindowsChain() override { return chainRunning; }
+    void ShowRestorePurchaseOverlay(const Drops& reward, const std::string& placeTag,
+                                    Core::Callback<void()> onDone) override {
+        shown.push_back({reward.money.size(), placeTag});
+        overlayDone = std::move(onDone);
+    }
+    void BeginWindowChain(Core::Callback<void(Core::Callback<void()>)> step, Core::Callback<void()> onEnd) override {
+        ++chainsStarted;
+        step(Core::Callback<void()>::Unowned([onEnd] { onEnd(); }));
+    }
+
+    bool chainRunning = false;
+    int chainsStarted = 0;
+    std::vector<std::pair<std::size_t, std::string>> shown;
+    Core::Callback<void()> overlayDone;
+};
+
+TEST_F(RateUsControllerTest, AnOwedRewardIsSavedAtOnceAndClearedWhenItsOverlayIsDone) {
+    rateUs->ApplyReward(3004);
+    EXPECT_TRUE(rateUs->NeedShowReward());
+    ASSERT_TRUE(StoredData());
+    EXPECT_EQ(StoredData()->rateUsData->rewardToAddId, 3004);
+
+    int done = 0;
+    auto onDone = Core::Callback<void()>::Unowned([&done] { ++done; });
+    rateUs->GiveReward(onDone);  // nothing shows it yet: it stays owed
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(rateUs->NeedShowReward());
+
+    auto port = MakeShared<FakeRewardPort>();
+    RateUsPorts::Reward = port;
+    rateUs->GiveReward(onDone);
+    EXPECT_EQ(port->chainsStarted, 1);
+    ASSERT_EQ(port->shown.size(), 1u);
+    EXPECT_EQ(port->shown[0], (std::pair<std::size_t, std::string>{1, "rate_us"}));
+    EXPECT_TRUE(rateUs->NeedShowReward()) << "owed until the overlay is done";
+    port->overlayDone();
+    EXPECT_FALSE(rateUs->NeedShowReward());
+    EXPECT_EQ(done, 2);
+
+    // Inside a running chain the overlay shows at once; a record without reward ends at once.
+    port->chainRunning = true;
+    rateUs->ApplyReward(3004);
+    rateUs->GiveReward(onDone);
+    EXPECT_EQ(port->chainsStarted, 1);
+    port->overlayDone();
+    rateUs->ApplyReward(3000);
+    rateUs->GiveReward(onDone);
+    EXPECT_EQ(port->shown.size(), 2u);
+    EXPECT_FALSE(rateUs->NeedShowReward());
+    EXPECT_EQ(done, 4);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
