@@ -52,6 +52,7 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class GameAdsController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +134,8 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    /// The advertising policy; empty until the set-up built it.
+    Ref<GameAdsController> Ads() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -234,6 +237,7 @@ private:
     void SetUp(Shared<T>& controller, bool watched);
     void RequestTrackingAuthorization(Callback<void()> done);
     void RequestConsentInformation(Callback<void()> done);
+    void SetupAdsController();
     void CompleteInitialization();
     void ClearInitializedCallbacks();
     void UnsubscribeControllers();
@@ -267,6 +271,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<GameAdsController> _ads;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
