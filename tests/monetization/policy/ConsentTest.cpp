@@ -1,9 +1,12 @@
 #include "device/desktop/DesktopTrackingAuthorization.h"
 #include "device/desktop/StandInDialogs.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
 #include "monetization/ads/consent/ATTracking.h"
 #include "monetization/ads/consent/ConsentInformation.h"
 #include "monetization/policy/PolicyFixture.h"
 #include "stage/StageFixture.h"
+#include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -51,6 +54,22 @@ TEST_F(PolicyTest, FirstStartWithConsentRequiredShowsTheFormAndTheNetworksHearOn
     Restart();
     EXPECT_EQ(OpenDialogs(DesktopConsentSdk::DialogSdk), 0);
     EXPECT_EQ(MediatedConsent(*main), "1");
+}
+
+TEST_F(PolicyTest, OnlyADevelopmentBuildSendsTheTestDevicesWhichThenCountAsInsideTheRegion) {
+    auto control = ControlLibrary::Instance()->Client();
+    control->consentTestDevices = {DesktopConsentSdk::DeviceId};
+    StartAt(3);
+    EXPECT_FALSE(consent->LastParameters().debugSettings) << "a release build sends no debug settings";
+    EXPECT_TRUE(consent->LastParameters().testDeviceIds.empty());
+    EXPECT_EQ(OpenDialogs(DesktopConsentSdk::DialogSdk), 0);
+
+    Stage::Time::SetDevelopmentBuild(true);
+    Restart();
+    Stage::Time::SetDevelopmentBuild(false);
+    EXPECT_TRUE(consent->LastParameters().debugSettings);
+    EXPECT_EQ(consent->LastParameters().testDeviceIds, control->consentTestDevices);
+    EXPECT_EQ(OpenDialogs(DesktopConsentSdk::DialogSdk), 1);
 }
 
 struct StartCase {
