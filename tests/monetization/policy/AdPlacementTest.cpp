@@ -89,20 +89,28 @@ struct EndCase {
     const char* choice;
     std::vector<S> statuses;
     std::int32_t count;
+    std::int32_t livesGained;
     bool noAdsWindow;
 };
 
 class AdvertEndTest : public PolicyTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(AdvertEndTest, OnlyAWatchedAdvertIsCountedAndOnlyAFailedOneOpensTheNoAdsWindow) {
+TEST_P(AdvertEndTest, OnlyAWatchedAdvertPaysAndIsCountedAndOnlyAFailedOneOpensTheNoAdsWindow) {
     const auto& c = GetParam();
     StartAt(3);
     ASSERT_TRUE(WaitUntilShowable(P::Lives));
     int closedAlerts = 0;
     GameAdsController::OnClosedAlertWindow.Add(player.Get(), [&] { ++closedAlerts; });
 
-    auto log = Show(P::Lives, c.choice);
-    EXPECT_EQ(log->statuses, c.statuses);
+    player->StartLevel();
+    player->AbortLevel();
+    const auto lives = player->Lives()->Count();
+    auto button = MakeShared<RewardedButton>(player);
+    Device::StandInDialogs::Script(DialogSdk(), c.choice);
+    Ads()->ShowAd(P::Lives, nullptr, button->Callback(P::Lives));
+    Step(1);
+    EXPECT_EQ(button->statuses, c.statuses);
+    EXPECT_EQ(player->Lives()->Count() - lives, c.livesGained);
     EXPECT_EQ(Ads()->GetShowsCount(P::Lives), c.count);
     EXPECT_FALSE(Ads()->IsCooldownPassed(P::Lives)) << "the stamp stays, whatever the end";
     ASSERT_EQ(noAdsWindow->opened.size(), c.noAdsWindow ? 1u : 0u);
@@ -116,9 +124,9 @@ TEST_P(AdvertEndTest, OnlyAWatchedAdvertIsCountedAndOnlyAFailedOneOpensTheNoAdsW
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, AdvertEndTest,
-                         ::testing::Values(EndCase{"watch", {S::Started, S::Watched}, 1, false},
-                                           EndCase{"skip", {S::Started, S::Skipped}, 0, false},
-                                           EndCase{"fail", {S::Failed}, 0, true}));
+                         ::testing::Values(EndCase{"watch", {S::Started, S::Watched}, 1, 1, false},
+                                           EndCase{"skip", {S::Started, S::Skipped}, 0, 0, false},
+                                           EndCase{"fail", {S::Failed}, 0, 0, true}));
 
 struct AnswerCase {
     const char* name;

@@ -142,12 +142,4 @@ const char* PolicyTest::DialogSdk() const {
                : Device::DesktopAdNetworkMainSdk::DialogSdk;
 }
 
-Shared<ShowLog> PolicyTest::Show(EAdsPlace place, const char* choice) {
-    auto log = MakeShared<ShowLog>();
-    if (choice) Device::StandInDialogs::Script(DialogSdk(), choice);
-    Ads()->ShowAd(place, nullptr, log->Callback());
-    Step(1);
-    return log;
-}
-
 }  // namespace Quorlin::Game::Testing

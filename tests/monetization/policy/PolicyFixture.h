@@ -77,8 +77,6 @@ protected:
     bool WaitUntilShowable(EAdsPlace place, float seconds = 10);
     /// Steps until the place's advert is loaded; false after `seconds`.
     bool WaitUntilLoaded(EAdsPlace place, float seconds = 10);
-    /// Shows the place's advert with the network's dialog answered by `choice`.
-    Shared<ShowLog> Show(EAdsPlace place, const char* choice);
     const char* DialogSdk() const;
 
     std::unique_ptr<Quorlin::Testing::LocalGameServer> server;
