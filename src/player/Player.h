@@ -55,6 +55,7 @@ class BoostsController;
 class BattlePassController;
 class BattlePass;
 class RateUsController;
+class GameAdsController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -141,6 +142,8 @@ public:
     Ref<BattlePass> RegularBattlePass() const;
     Ref<BattlePass> ShortBattlePass() const;
     Ref<RateUsController> RateUs() const;
+    /// The advertising policy; empty until the set-up built it.
+    Ref<GameAdsController> Ads() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -242,6 +245,7 @@ private:
     void SetUp(Shared<T>& controller, bool watched);
     void RequestTrackingAuthorization(Callback<void()> done);
     void RequestConsentInformation(Callback<void()> done);
+    void SetupAdsController();
     void CompleteInitialization();
     void ClearInitializedCallbacks();
     void UnsubscribeControllers();
@@ -277,6 +281,7 @@ private:
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
     Shared<Game::BattlePassController> _battlePassController;
     Shared<RateUsController> _rateUs;
+    Shared<GameAdsController> _ads;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

@@ -8,6 +8,7 @@
 #include "framework/util/TimeUtil.h"
 #include "library/records/ResponseTargeting.h"
 #include "monetization/rateus/RateUsController.h"
+#include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
@@ -54,6 +55,7 @@ Ref<BattlePass> Player::ShortBattlePass() const {
     return _battlePassController ? Ref<BattlePass>(_battlePassController->Short()) : Ref<BattlePass>();
 }
 Ref<RateUsController> Player::RateUs() const { return _rateUs; }
+Ref<GameAdsController> Player::Ads() const { return _ads; }
 
 // The server session and the reporters.
 
