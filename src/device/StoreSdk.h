@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/Enum.h"
 #include "base/Ref.h"
 
 namespace Quorlin::Device {
@@ -94,3 +95,8 @@ public:
 };
 
 }  // namespace Quorlin::Device
+
+ENUM_NAMES(Quorlin::Device::StoreSdk::InitFailure, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
+ENUM_NAMES(Quorlin::Device::StoreSdk::PurchaseFailure, PurchasingUnavailable, ExistingPurchasePending,
+           ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown,
+           PaymentDeferred);

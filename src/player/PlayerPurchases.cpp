@@ -81,6 +81,9 @@ void Player::NotifyCompleteBilling(const Shared<BankLibItem>& bank, const Purcha
     item.priceTargeting = Core::RoundHalfEven(static_cast<double>(bank->priceTargeting), PriceDecimals);
     AddBilling(item);
     ClearPendingPayment(bank->id);
+    // The grant is on disk before the store forgets the transaction, so a stop in between
+    // neither loses the purchase nor grants it twice.
+    TryProcessSave();
     if (auto service = PurchasingService::Instance()) service->FinishPendingPurchase(bank->StoreIdentifier());
 }
 

@@ -34,7 +34,7 @@ void BillingData::Bind(Core::Fields& fields) {
     if (fields.Reading()) {
         if (!fields.Has("pendingPayment")) return;
         if (fields.IsNull("pendingPayment")) {
-            pendingPayment.reset();
+            pendingPayment.Reset();
             return;
         }
         PendingPayment read = pendingPayment ? *pendingPayment : PendingPayment{};
@@ -106,6 +106,10 @@ bool BillingData::SetPendingPaymentState(EPaymentState state) {
     if (!pendingPayment) return false;
     pendingPayment->state = state;
     return true;
+}
+
+void BillingData::SetPendingPayment(const PendingPayment& payment) {
+    pendingPayment = Core::MakeShared<PendingPayment>(payment);
 }
 
 void BillingData::ClearPendingPayment() { pendingPayment.Reset(); }

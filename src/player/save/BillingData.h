@@ -94,6 +94,8 @@ public:
     /// Rounds `max`, `maxV2` and each item's `price` to cents, ties to even.
     void RoundItems();
     void SetPendingPayment(Core::Shared<PendingPayment> payment);
+    /// A new shared payment with these fields.
+    void SetPendingPayment(const PendingPayment& payment);
     /// Whether there was a pending payment to change.
     bool SetPendingPaymentState(EPaymentState state);
     void ClearPendingPayment();
