@@ -20,7 +20,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr const char* SmallStoreId = "lumora.store.crystals.1";  // bank 2000
+constexpr const char* SmallStoreId = "lumora.store.crystals.1";   // bank 2000
 constexpr const char* MediumStoreId = "lumora.store.crystals.2";  // bank 2001
 
 /// The desktop store, counting its starts.
@@ -75,7 +75,8 @@ protected:
     }
     Ref<GamePurchasingService> Service() {
         auto service = GamePurchasingService::InitPurchasingService();
-        service->OnCompleted_PurchaseProcess.Add(&*service, [this](const PurchasingResult& r) { results.push_back(r); });
+        service->OnCompleted_PurchaseProcess.Add(&*service,
+                                                 [this](const PurchasingResult& r) { results.push_back(r); });
         return service;
     }
     Save::PendingPayment Pending(std::int32_t bankId, const std::string& storeId, const std::string& token = "") {
@@ -107,8 +108,8 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
     const Case cases[] = {
         {"none pending: rebuilt from the bank record", std::nullopt, false, MediumStoreId, EDeliveryRoad::Keep, 2001},
         {"its own payment", Pending(2001, MediumStoreId), false, MediumStoreId, EDeliveryRoad::Keep, 2001},
-        {"an unpaid payment of another product", Pending(2000, SmallStoreId), false, MediumStoreId,
-         EDeliveryRoad::Keep, 2001},
+        {"an unpaid payment of another product", Pending(2000, SmallStoreId), false, MediumStoreId, EDeliveryRoad::Keep,
+         2001},
         {"a paid payment of another product waits", Pending(2000, SmallStoreId, "t0"), false, MediumStoreId,
          EDeliveryRoad::KeepUnclaimed, 2000},
         {"granted before, the confirmation lost", std::nullopt, true, MediumStoreId, EDeliveryRoad::AlreadyGranted, 0},
@@ -151,8 +152,8 @@ TEST_F(PurchasingServiceTest, StoreFailuresReachTheShopsAsErrorOrCanceled) {
     Service();
     using F = Device::StoreSdk::PurchaseFailure;
     const std::pair<F, EFailureReason> cases[] = {
-        {F::UserCancelled, EFailureReason::Canceled},     {F::PaymentDeclined, EFailureReason::Error},
-        {F::ProductUnavailable, EFailureReason::Error},   {F::DuplicateTransaction, EFailureReason::Error},
+        {F::UserCancelled, EFailureReason::Canceled},        {F::PaymentDeclined, EFailureReason::Error},
+        {F::ProductUnavailable, EFailureReason::Error},      {F::DuplicateTransaction, EFailureReason::Error},
         {F::ExistingPurchasePending, EFailureReason::Error}, {F::Unknown, EFailureReason::Error}};
     for (const auto& [store, game] : cases) {
         results.clear();
@@ -204,10 +205,12 @@ TEST_F(PurchasingServiceTest, WithoutAStoreNothingIsBoughtAndNothingAnswers) {
 }
 
 TEST(PurchaseReportTest, AnAnswerSettlesAReportByTheDigitsOfItsCode) {
-    const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, true},     {"104", true},          {"1", true},        {"16", true},
-        {"3", true},              {"6", false},           {"", false},        {"NetworkError", false},
-        {"HttpError", false},     {"RequestTimeout", false}, {"ParseError", false}, {"66", false}};
+    const std::pair<std::optional<std::string>, bool> cases[] = {{std::nullopt, true},  {"104", true},
+                                                                 {"1", true},           {"16", true},
+                                                                 {"3", true},           {"6", false},
+                                                                 {"", false},           {"NetworkError", false},
+                                                                 {"HttpError", false},  {"RequestTimeout", false},
+                                                                 {"ParseError", false}, {"66", false}};
     for (const auto& [code, settled] : cases)
         EXPECT_EQ(GamePurchasingService::IsReportSettled(!code, code.value_or("")), settled) << code.value_or("ok");
 }
