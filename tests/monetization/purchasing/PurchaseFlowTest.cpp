@@ -139,6 +139,9 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
     shop.Reset();  // the window is gone when the store answers
     Device::StandInDialogs::Choose("store", "pay");
+    Device::StandInDialogs::Pump();
+    ASSERT_TRUE(StoredData()->billing->pendingPayment);  // the token is on disk at once, before any frame
+    EXPECT_FALSE(StoredData()->billing->pendingPayment->productInfo.PurchaseToken.empty());
     Settle();
     ASSERT_TRUE(Billing().pendingPayment && Billing().pendingPayment->IsPaid());
     EXPECT_EQ(Billing().pendingPayment->state, Save::EPaymentState::Pending);  // paid, and still 1

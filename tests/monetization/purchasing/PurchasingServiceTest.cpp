@@ -134,6 +134,22 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
     }
 }
 
+TEST_F(PurchasingServiceTest, ADeliveryOfAnotherProductLeavesThePaidPaymentAsItIs) {
+    StartAndFinalize();
+    Service();
+    player->SetPendingPayment(Pending(2000, SmallStoreId, "t0"));
+    EngineSuccessPurchase args;
+    args.PurchaseInfo.product.definition.id = args.PurchaseInfo.product.storeSpecificId = MediumStoreId;
+    args.PurchaseInfo.transaction.receipt = Receipt(MediumStoreId, "GPA.8", "t1");
+    Events::Instance().CallOnPendingPurchase(args);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].ProductInfo.StoreId, MediumStoreId);
+    EXPECT_EQ(results[0].ProductInfo.PurchaseToken, "t1");
+    EXPECT_EQ(player->GetData()->billing->pendingPayment->productInfo.PurchaseToken, "t0");
+    ASSERT_EQ(player->GetData()->billing->pendingItems.size(), 1u);  // still reported, for its own bank record
+    EXPECT_EQ(player->GetData()->billing->pendingItems[0].bankId, 2001);
+}
+
 TEST_F(PurchasingServiceTest, ThePendingPaymentIsTheCurrentDocumentsAcrossSessions) {
     StartAndFinalize();
     auto service = Service();
