@@ -121,9 +121,9 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
         billing.ClearPendingPayment();
         billing.items.clear();
         if (c.pending) player->SetPendingPayment(*c.pending);
-        if (c.granted) billing.items.push_back(Save::BillingItem{1, "and", 2001, 1.99, 1.99, "GPA.7"});
+        if (c.granted) billing.items.push_back(Save::BillingItem{1, "and", 2001, 1.99, 1.99, "DSK.7"});
         const auto before = billing.pendingPayment;
-        EXPECT_EQ(service->ClaimDelivery(c.delivered, Delivered(c.delivered, "GPA.7", "t1")), c.road);
+        EXPECT_EQ(service->ClaimDelivery(c.delivered, Delivered(c.delivered, "DSK.7", "t1")), c.road);
         EXPECT_EQ(billing.pendingPayment ? billing.pendingPayment->bankId : 0, c.pendingBankAfter);
         if (c.pending && c.pending->storeId == c.delivered) {
             EXPECT_EQ(billing.pendingPayment, before);  // the same object
@@ -140,7 +140,7 @@ TEST_F(PurchasingServiceTest, ADeliveryOfAnotherProductLeavesThePaidPaymentAsItI
     player->SetPendingPayment(Pending(2000, SmallStoreId, "t0"));
     EngineSuccessPurchase args;
     args.PurchaseInfo.product.definition.id = args.PurchaseInfo.product.storeSpecificId = MediumStoreId;
-    args.PurchaseInfo.transaction.receipt = Receipt(MediumStoreId, "GPA.8", "t1");
+    args.PurchaseInfo.transaction.receipt = Receipt(MediumStoreId, "DSK.8", "t1");
     Events::Instance().CallOnPendingPurchase(args);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].ProductInfo.StoreId, MediumStoreId);
