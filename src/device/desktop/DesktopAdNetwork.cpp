@@ -288,12 +288,29 @@ void DesktopNetworkBanner::Load() {
 
 void DesktopNetworkBanner::Show() {
     _visible = true;
-    if (auto network = _network.lock()) network->Record("showBanner", "banner", _unitId);
+    auto network = _network.lock();
+    if (!network) return;
+    network->Record("showBanner", "banner", _unitId);
+    // Being on screen earns, as an impression does.
+    network->Post([self = shared_from_this(), value = network->revenue] {
+        Listener listener;
+        {
+            std::lock_guard hold(self->_lock);
+            if (self->_destroyed) return;
+            listener = self->_listener;
+        }
+        if (listener.onPaid) listener.onPaid(value);
+    });
 }
 
 void DesktopNetworkBanner::Hide() {
     _visible = false;
     if (auto network = _network.lock()) network->Record("hideBanner", "banner", _unitId);
+}
+
+std::string DesktopNetworkBanner::MediationAdapterClassName() const {
+    auto network = _network.lock();
+    return network ? network->AdapterName() : std::string();
 }
 
 void DesktopNetworkBanner::Destroy() {

@@ -130,6 +130,7 @@ public:
     void Hide() override;
     int HeightPixels() const override { return kHeightPixels; }
     int WidthPixels() const override { return kWidthPixels; }
+    std::string MediationAdapterClassName() const override;
     void Destroy() override;
     bool IsVisible() const { return _visible; }
 

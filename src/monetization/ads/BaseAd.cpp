@@ -84,6 +84,12 @@ void BaseAd::NotifyCompleteAdLoading(bool isAdReady) {
     done(isAdReady);
 }
 
+void BaseAd::AbandonLoad() {
+    if (!_isLoading) return;
+    ShowAdResult.Status = EAdStatus::NotAvailable;
+    NotifyCompleteAdLoading(false);
+}
+
 void BaseAd::PerformOnAdLoaded() { RaiseAll(_onAdLoaded, AdType); }
 
 void BaseAd::PerformOnAdFailedToLoad() { RaiseAll(_onAdFailedToLoad, AdType); }

@@ -68,11 +68,18 @@ TEST_F(AdNetworkDataTest, FactoriesPickTheAdapterAndTheAdsOfTheServicesNetwork) 
 TEST_F(AdNetworkDataTest, ConsentIsForwardedToTheChosenNetwork) {
     for (bool consent : {true, false}) {
         GameAdDataFactory::GetPrivacyOptions(EAdMediator::AdMob)->SetUserConsent(consent);
-        EXPECT_EQ(main->mediatedConsent["AdColony.gdprConsentString"], consent ? "1" : "0");
-        EXPECT_EQ(main->mediatedConsent["Tapjoy.userConsent"], consent ? "1" : "0");
-        EXPECT_EQ(main->mediatedConsent["AppLovin.userConsent"], consent ? "true" : "false");
-        EXPECT_EQ(main->mediatedConsent["Vungle.consentStatus"], consent ? "opted_in" : "opted_out");
-        EXPECT_EQ(main->mediatedConsent["Vungle.consentMessageVersion"], "1.0.0");
+        std::string flag = consent ? "1" : "0";
+        std::string text = consent ? "true" : "false";
+        EXPECT_EQ(main->mediatedConsent, (std::map<std::string, std::string>{
+                                             {"AdColony.gdprRequired", "true"},
+                                             {"AdColony.gdprConsentString", flag},
+                                             {"AppLovin.userConsent", text},
+                                             {"ironSource.consent", text},
+                                             {"Tapjoy.userConsent", flag},
+                                             {"metaData.gdpr.consent", text},
+                                             {"Vungle.consentStatus", consent ? "opted_in" : "opted_out"},
+                                             {"Vungle.consentMessageVersion", "1.0.0"},
+                                         }));
         GameAdDataFactory::GetPrivacyOptions(EAdMediator::YandexMobile)->SetUserConsent(consent);
         EXPECT_EQ(secondary->userConsent, consent);
     }
