@@ -224,10 +224,14 @@ void DesktopNetworkAd::Answer(const std::string& choice) {
     }
     auto value = network->revenue;
     auto impression = network->ImpressionText();
-    Emit([value, impression](const Listener& l) {
-        if (l.onOpened) l.onOpened();
+    auto reportRevenue = [value, impression](const Listener& l) {
         if (l.onImpression) l.onImpression(impression);
         if (l.onPaid) l.onPaid(value);
+    };
+    bool paidLate = network->paidAfterClose;
+    Emit([reportRevenue, paidLate](const Listener& l) {
+        if (l.onOpened) l.onOpened();
+        if (!paidLate) reportRevenue(l);
     });
     bool rewarded = _format == AdFormat::Rewarded;
     if (rewarded && choice == "watch")
@@ -241,6 +245,7 @@ void DesktopNetworkAd::Answer(const std::string& choice) {
         Emit([](const Listener& l) {
             if (l.onRewarded) l.onRewarded();
         });
+    if (paidLate) Emit(reportRevenue);
 }
 
 std::string DesktopNetworkAd::MediationAdapterClassName() const {

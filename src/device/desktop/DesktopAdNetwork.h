@@ -60,6 +60,8 @@ public:
     AdValue revenue{1230, "Estimated", "USD"};
     /// The impression report of each show; made from `revenue` while empty.
     std::string impressionJson;
+    /// Report the revenue after the close rather than when the advert opens, as networks may.
+    bool paidAfterClose = false;
 
     /// Blocks until every answer on its way has been given (tests).
     void WaitIdle() { _worker.WaitIdle(); }

@@ -103,7 +103,8 @@ public:
     const std::string& CallbackId() const { return _callbackId; }
 
     /// Drops every handler and the SDK's ad. An ad whose show is still open keeps itself, its
-    /// handlers and its SDK ad until that show ends, so its result still arrives.
+    /// handlers and its SDK ad until that show ends (and its revenue report, when that comes
+    /// after the close), so its results still arrive.
     void Clear();
 
 protected:
@@ -121,7 +122,9 @@ private:
         std::erase_if(list, [owner](const auto& callback) { return callback.IsOwnedBy(owner); });
     }
     void ClearNow();
-    void EndShow();
+    void EndShow(bool revenueMayFollow);
+    /// Clears an ad whose set was rebuilt during its show and lets it go.
+    void Retire();
     float LoadFailedDelay() const;
 
     std::string _callbackId;
@@ -137,6 +140,8 @@ private:
     float _failedLoadDelay = 0;
     bool _isShowing = false;
     bool _clearWhenShowEnds = false;
+    bool _paidSinceShow = false;
+    bool _clearWhenPaid = false;
 };
 
 }  // namespace Quorlin::Game

@@ -169,6 +169,28 @@ TEST_F(AdNetworkDataTest, AppOpenAdIsUsableForFourHoursAfterItsLoad) {
     Stage::Time::SetWallClock({});
 }
 
+TEST_F(AdNetworkDataTest, AppOpenShowIsHandledOnTheMainThreadAndDropsItsAdvert) {
+    service = MakeService(EAdMediator::AdMob);
+    auto data = MakeShared<AdGameData>();
+    data->AdUnitIdData = MakeShared<WithAppOpenUnit>();
+    AdsController::SetGameData(data);
+    controller->InitAdsApi(service, "", "");
+    Step(4);
+    ASSERT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
+
+    auto record = MakeShared<ShowRecord>();
+    Device::StandInDialogs::Script(DialogSdk(EAdMediator::AdMob), "close");
+    controller->ShowAd("Start", EAdType::AppOpen, record->OnShow(), record->OnPaid());
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::AppOpen)) << "nothing changes before the network answers";
+    Step(0.5f);
+    EXPECT_EQ(record->statuses, (std::vector<EAdStatus>{EAdStatus::Started, EAdStatus::Watched}));
+    EXPECT_TRUE(record->onMainThread);
+    EXPECT_FALSE(controller->IsAdLoaded(EAdType::AppOpen)) << "a closed app-open advert is dropped";
+    Step(2);
+    EXPECT_EQ(main->Network().LoadCount(AdFormat::AppOpen), 2);
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
+}
+
 TEST_F(AdNetworkDataTest, StartingTwiceReloadsAndDisposeKeepsTheMainNetworkStarted) {
     Start(EAdMediator::AdMob);
     Step(4);

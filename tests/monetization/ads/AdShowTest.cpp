@@ -123,6 +123,20 @@ TEST_F(AdShowFlowTest, AdSetRebuiltDuringAShowStillDeliversItsResult) {
     EXPECT_EQ(next->statuses, (std::vector<S>{S::Started, S::Watched}));
 }
 
+TEST_F(AdShowFlowTest, RevenueAfterTheCloseOfARebuiltSetStillArrives) {
+    main->Network().paidAfterClose = true;
+    Start(EAdMediator::AdMob);
+    Step(4);
+    auto record = Show("Quest_window", EAdType::Rewarded, nullptr, EAdMediator::AdMob);
+    Step(kFrame);
+    controller->InitAdsApi(MakeService(EAdMediator::AdMob), "sdk-key", "user-1");
+    ASSERT_TRUE(Device::StandInDialogs::Choose(DialogSdk(EAdMediator::AdMob), "watch"));
+    Step(1);
+    EXPECT_EQ(record->statuses, (std::vector<S>{S::Started, S::Watched}));
+    ASSERT_EQ(record->paid.size(), 1u) << "reported after the show ended";
+    EXPECT_EQ(record->paid[0].Status, S::Watched);
+}
+
 TEST_F(AdShowFlowTest, AClosedShowHearsNoLaterCloseButStillItsRevenueOnce) {
     Start(EAdMediator::AdMob);
     Step(4);
