@@ -18,9 +18,10 @@ struct Queue {
     std::atomic<bool> _adEventsQueueEmpty{true};
 };
 
+// Never destroyed: a network's thread may still hand over an answer while the process exits.
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static auto* queue = new Queue();
+    return *queue;
 }
 
 Core::Ref<AdsEventExecutor>& TheInstance() {
