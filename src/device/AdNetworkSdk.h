@@ -68,6 +68,8 @@ public:
     virtual void Hide() = 0;
     virtual int HeightPixels() const = 0;
     virtual int WidthPixels() const = 0;
+    /// The class name of the mediated network that served it; empty when the network has none.
+    virtual std::string MediationAdapterClassName() const { return {}; }
     virtual void Destroy() = 0;
 };
 

@@ -224,10 +224,14 @@ void DesktopNetworkAd::Answer(const std::string& choice) {
     }
     auto value = network->revenue;
     auto impression = network->ImpressionText();
-    Emit([value, impression](const Listener& l) {
-        if (l.onOpened) l.onOpened();
+    auto reportRevenue = [value, impression](const Listener& l) {
         if (l.onImpression) l.onImpression(impression);
         if (l.onPaid) l.onPaid(value);
+    };
+    bool paidLate = network->paidAfterClose;
+    Emit([reportRevenue, paidLate](const Listener& l) {
+        if (l.onOpened) l.onOpened();
+        if (!paidLate) reportRevenue(l);
     });
     bool rewarded = _format == AdFormat::Rewarded;
     if (rewarded && choice == "watch")
@@ -241,6 +245,7 @@ void DesktopNetworkAd::Answer(const std::string& choice) {
         Emit([](const Listener& l) {
             if (l.onRewarded) l.onRewarded();
         });
+    if (paidLate) Emit(reportRevenue);
 }
 
 std::string DesktopNetworkAd::MediationAdapterClassName() const {
@@ -288,12 +293,29 @@ void DesktopNetworkBanner::Load() {
 
 void DesktopNetworkBanner::Show() {
     _visible = true;
-    if (auto network = _network.lock()) network->Record("showBanner", "banner", _unitId);
+    auto network = _network.lock();
+    if (!network) return;
+    network->Record("showBanner", "banner", _unitId);
+    // Being on screen earns, as an impression does.
+    network->Post([self = shared_from_this(), value = network->revenue] {
+        Listener listener;
+        {
+            std::lock_guard hold(self->_lock);
+            if (self->_destroyed) return;
+            listener = self->_listener;
+        }
+        if (listener.onPaid) listener.onPaid(value);
+    });
 }
 
 void DesktopNetworkBanner::Hide() {
     _visible = false;
     if (auto network = _network.lock()) network->Record("hideBanner", "banner", _unitId);
+}
+
+std::string DesktopNetworkBanner::MediationAdapterClassName() const {
+    auto network = _network.lock();
+    return network ? network->AdapterName() : std::string();
 }
 
 void DesktopNetworkBanner::Destroy() {

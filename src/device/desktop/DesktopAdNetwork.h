@@ -60,6 +60,8 @@ public:
     AdValue revenue{1230, "Estimated", "USD"};
     /// The impression report of each show; made from `revenue` while empty.
     std::string impressionJson;
+    /// Report the revenue after the close rather than when the advert opens, as networks may.
+    bool paidAfterClose = false;
 
     /// Blocks until every answer on its way has been given (tests).
     void WaitIdle() { _worker.WaitIdle(); }
@@ -130,6 +132,7 @@ public:
     void Hide() override;
     int HeightPixels() const override { return kHeightPixels; }
     int WidthPixels() const override { return kWidthPixels; }
+    std::string MediationAdapterClassName() const override;
     void Destroy() override;
     bool IsVisible() const { return _visible; }
 

@@ -68,6 +68,8 @@ Core::Routine Ads::LoadRoutine(Core::Ref<Ads> self, std::uint64_t generation) {
         co_await Core::WaitSeconds{kStalledLoadSeconds};
         if (!current()) co_return;
         self->LogWarning("LoadAds: a load gives no answer, going on with the others)");
+        // As a failed load: the ad comes back after its delay and the queue restarts.
+        if (auto stalled = weakAd.Lock()) stalled->AbandonLoad();
     }
 }
 

@@ -21,6 +21,16 @@ ProcessState& State() {
     return *state;
 }
 
+// The show's end: its callback is called once and forgotten.
+void EndShow(std::map<std::string, AdsController::ShowAdCallback>& delegates, const std::string& callbackId,
+             const ShowAdResult& result) {
+    auto found = delegates.find(callbackId);
+    if (found == delegates.end()) return;
+    auto callback = std::move(found->second);
+    delegates.erase(found);
+    callback(result);
+}
+
 std::string Name(EAdType type) { return std::string(Core::EnumName(type)); }
 std::string Name(EAdStatus status) { return std::string(Core::EnumName(status)); }
 
@@ -195,21 +205,13 @@ void AdsController::HandleAdOpening(const std::string& callbackId, const ShowAdR
 void AdsController::HandleAdFailedToShow(const std::string& callbackId, const ShowAdResult& result) {
     Core::Debug::LogFormat(" AdsController HandleAdFailedToShow cId={0} adType={1} status={2}", callbackId,
                            Name(result.AdType), Name(result.Status));
-    auto found = _showAdDelegates.find(callbackId);
-    if (found == _showAdDelegates.end()) return;
-    auto callback = std::move(found->second);
-    _showAdDelegates.erase(found);
-    callback(result);
+    EndShow(_showAdDelegates, callbackId, result);
 }
 
 void AdsController::HandleAdClosed(const std::string& callbackId, const ShowAdResult& result) {
     Core::Debug::LogFormat(" AdsController HandleAdClosed cId={0} adType={1} status={2}", callbackId,
                            Name(result.AdType), Name(result.Status));
-    auto found = _showAdDelegates.find(callbackId);
-    if (found == _showAdDelegates.end()) return;
-    auto callback = std::move(found->second);
-    _showAdDelegates.erase(found);
-    callback(result);
+    EndShow(_showAdDelegates, callbackId, result);
 }
 
 void AdsController::HandlePaidEvent(const std::string& callbackId, const PaidAdResult& paid) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Debug.h"
+#include "framework/settings/ComponentUtility.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
@@ -12,13 +13,15 @@ namespace {
 
 struct Queue {
     std::mutex lock;
-    std::vector<AdsEventExecutor::Action> actions;
-    std::atomic<bool> empty{true};
+    std::vector<AdsEventExecutor::Action> _adEventsQueue;
+    /// Read each frame without the lock, written under it.
+    std::atomic<bool> _adEventsQueueEmpty{true};
 };
 
+// Never destroyed: a network's thread may still hand over an answer while the process exits.
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static auto* queue = new Queue();
+    return *queue;
 }
 
 Core::Ref<AdsEventExecutor>& TheInstance() {
@@ -30,7 +33,8 @@ Core::Ref<AdsEventExecutor>& TheInstance() {
 
 void AdsEventExecutor::Initialize() {
     if (IsActive()) return;
-    auto node = Stage::Node::Create("AdsEventExecutor");
+    // Kept across scene loads: answers may come at any time for the rest of the process.
+    auto node = Core::ComponentUtility::CreateDontDestroyable("AdsEventExecutor");
     TheInstance() = node->AddComponent<AdsEventExecutor>();
 }
 
@@ -43,18 +47,18 @@ void AdsEventExecutor::ExecuteInUpdate(Action action) {
     if (!action) return;
     auto& queue = TheQueue();
     std::lock_guard hold(queue.lock);
-    queue.actions.push_back(std::move(action));
-    queue.empty.store(false, std::memory_order_release);
+    queue._adEventsQueue.push_back(std::move(action));
+    queue._adEventsQueueEmpty.store(false, std::memory_order_release);
 }
 
 void AdsEventExecutor::RunQueued() {
     auto& queue = TheQueue();
-    if (queue.empty.load(std::memory_order_acquire)) return;
+    if (queue._adEventsQueueEmpty.load(std::memory_order_acquire)) return;
     std::vector<Action> due;
     {
         std::lock_guard hold(queue.lock);
-        due.swap(queue.actions);
-        queue.empty.store(true, std::memory_order_release);
+        due.swap(queue._adEventsQueue);
+        queue._adEventsQueueEmpty.store(true, std::memory_order_release);
     }
     // Outside the lock: an action may queue the next one.
     for (auto& action : due) {

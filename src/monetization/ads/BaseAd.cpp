@@ -61,6 +61,7 @@ bool BaseAd::LoadAd(Core::Callback<void(bool)> onDone) {
 void BaseAd::ShowAd(const std::string& source) {
     CreateCallbackId(source);
     _isShowing = true;
+    _paidSinceShow = false;
 }
 
 float BaseAd::LoadFailedDelay() const {
@@ -84,6 +85,12 @@ void BaseAd::NotifyCompleteAdLoading(bool isAdReady) {
     done(isAdReady);
 }
 
+void BaseAd::AbandonLoad() {
+    if (!_isLoading) return;
+    ShowAdResult.Status = EAdStatus::NotAvailable;
+    NotifyCompleteAdLoading(false);
+}
+
 void BaseAd::PerformOnAdLoaded() { RaiseAll(_onAdLoaded, AdType); }
 
 void BaseAd::PerformOnAdFailedToLoad() { RaiseAll(_onAdFailedToLoad, AdType); }
@@ -96,7 +103,7 @@ void BaseAd::PerformOnAdFailedToShow() {
     _failedLoadDelay = LoadFailedDelay();
     RaiseAll(_onAdFailedToShow, _callbackId, ShowAdResult);
     if (AdApi) AdApi->AddToLoad(AdType);
-    EndShow();
+    EndShow(false);
 }
 
 void BaseAd::PerformOnAdClosed() {
@@ -104,10 +111,14 @@ void BaseAd::PerformOnAdClosed() {
     SetIsLoaded(false);
     if (AdApi) AdApi->AddToLoad(AdType);
     RaiseAll(_onAdClosed, _callbackId, ShowAdResult);
-    EndShow();
+    EndShow(!_paidSinceShow);
 }
 
-void BaseAd::PerformOnAdPaidEvent() { RaiseAll(_onPaidEvent, _callbackId, PaidAdResult); }
+void BaseAd::PerformOnAdPaidEvent() {
+    _paidSinceShow = true;
+    RaiseAll(_onPaidEvent, _callbackId, PaidAdResult);
+    if (std::exchange(_clearWhenPaid, false)) Retire();
+}
 
 void BaseAd::CreateCallbackId(const std::string& source) { _callbackId = MakeAdCallbackId(source, AdType); }
 
@@ -132,10 +143,25 @@ void BaseAd::ClearNow() {
     PerformClear();
 }
 
-void BaseAd::EndShow() {
+void BaseAd::EndShow(bool revenueMayFollow) {
     _isShowing = false;
     if (!std::exchange(_clearWhenShowEnds, false)) return;
+    if (!revenueMayFollow) {
+        Retire();
+        return;
+    }
+    // A network may report the revenue after the close: only that handler and the SDK ad stay.
+    _onAdLoaded.clear();
+    _onAdFailedToLoad.clear();
+    _onAdOpening.clear();
+    _onAdFailedToShow.clear();
+    _onAdClosed.clear();
+    _clearWhenPaid = true;
+}
+
+void BaseAd::Retire() {
     ClearNow();
+    // The caller of a network's notification holds the ad while it runs.
     std::erase_if(Retiring(), [this](const Core::Shared<BaseAd>& ad) { return ad.Get() == this; });
 }
 

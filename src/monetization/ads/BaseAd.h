@@ -25,9 +25,27 @@ public:
     virtual bool LoadAd(Core::Callback<void(bool)> onDone) = 0;
 };
 
+/// The six notifications of an ad. A handler is removed by the owner it names.
+class IAd {
+public:
+    virtual ~IAd() = default;
+    virtual void AddOnAdLoaded(AdTypeCallback callback) = 0;
+    virtual void AddOnAdFailedToLoad(AdTypeCallback callback) = 0;
+    virtual void AddOnAdOpening(AdResultCallback callback) = 0;
+    virtual void AddOnAdFailedToShow(AdResultCallback callback) = 0;
+    virtual void AddOnAdClosed(AdResultCallback callback) = 0;
+    virtual void AddOnPaidEvent(AdPaidCallback callback) = 0;
+    virtual void RemoveOnAdLoaded(const Core::Object* owner) = 0;
+    virtual void RemoveOnAdFailedToLoad(const Core::Object* owner) = 0;
+    virtual void RemoveOnAdOpening(const Core::Object* owner) = 0;
+    virtual void RemoveOnAdFailedToShow(const Core::Object* owner) = 0;
+    virtual void RemoveOnAdClosed(const Core::Object* owner) = 0;
+    virtual void RemoveOnPaidEvent(const Core::Object* owner) = 0;
+};
+
 /// One advert of one format of one network: loads it, shows it and turns the SDK's events into
 /// the layer's notifications. Adapters derive from it. Main thread only.
-class BaseAd : public Core::Object, public IAdLoader {
+class BaseAd : public Core::Object, public IAdLoader, public IAd {
 public:
     static constexpr float LOAD_AD_FAILED_COOLDOWN = 60;
 
@@ -41,13 +59,19 @@ public:
     EAdType AdType = EAdType::None;
 
     // Subscriptions; Clear drops them all.
-    void AddOnAdLoaded(AdTypeCallback callback) { _onAdLoaded.push_back(std::move(callback)); }
-    void AddOnAdFailedToLoad(AdTypeCallback callback) { _onAdFailedToLoad.push_back(std::move(callback)); }
-    void AddOnAdOpening(AdResultCallback callback) { _onAdOpening.push_back(std::move(callback)); }
-    /// One handler at most: a second one is refused with an error in the log.
-    void AddOnAdFailedToShow(AdResultCallback callback);
-    void AddOnAdClosed(AdResultCallback callback) { _onAdClosed.push_back(std::move(callback)); }
-    void AddOnPaidEvent(AdPaidCallback callback) { _onPaidEvent.push_back(std::move(callback)); }
+    void AddOnAdLoaded(AdTypeCallback callback) override { _onAdLoaded.push_back(std::move(callback)); }
+    void AddOnAdFailedToLoad(AdTypeCallback callback) override { _onAdFailedToLoad.push_back(std::move(callback)); }
+    void AddOnAdOpening(AdResultCallback callback) override { _onAdOpening.push_back(std::move(callback)); }
+    /// One handler at most: one already there is dropped with an error in the log.
+    void AddOnAdFailedToShow(AdResultCallback callback) override;
+    void AddOnAdClosed(AdResultCallback callback) override { _onAdClosed.push_back(std::move(callback)); }
+    void AddOnPaidEvent(AdPaidCallback callback) override { _onPaidEvent.push_back(std::move(callback)); }
+    void RemoveOnAdLoaded(const Core::Object* owner) override { RemoveOwned(_onAdLoaded, owner); }
+    void RemoveOnAdFailedToLoad(const Core::Object* owner) override { RemoveOwned(_onAdFailedToLoad, owner); }
+    void RemoveOnAdOpening(const Core::Object* owner) override { RemoveOwned(_onAdOpening, owner); }
+    void RemoveOnAdFailedToShow(const Core::Object* owner) override { RemoveOwned(_onAdFailedToShow, owner); }
+    void RemoveOnAdClosed(const Core::Object* owner) override { RemoveOwned(_onAdClosed, owner); }
+    void RemoveOnPaidEvent(const Core::Object* owner) override { RemoveOwned(_onPaidEvent, owner); }
     /// Drops the failed-to-show handler when one is there already, with the error line.
     void CheckOnAdFailedToShowExist();
 
@@ -67,6 +91,8 @@ public:
 
     /// The adapter reports the end of a load.
     void NotifyCompleteAdLoading(bool isAdReady);
+    /// Ends a load that never answered as failed, so it is tried again after its delay.
+    virtual void AbandonLoad();
     void PerformOnAdLoaded();
     void PerformOnAdFailedToLoad();
     void PerformOnAdOpening();
@@ -77,7 +103,8 @@ public:
     const std::string& CallbackId() const { return _callbackId; }
 
     /// Drops every handler and the SDK's ad. An ad whose show is still open keeps itself, its
-    /// handlers and its SDK ad until that show ends, so its result still arrives.
+    /// handlers and its SDK ad until that show ends (and its revenue report, when that comes
+    /// after the close), so its results still arrive.
     void Clear();
 
 protected:
@@ -90,8 +117,14 @@ protected:
     std::string Line(const std::string& what) const;
 
 private:
+    template <class List>
+    static void RemoveOwned(List& list, const Core::Object* owner) {
+        std::erase_if(list, [owner](const auto& callback) { return callback.IsOwnedBy(owner); });
+    }
     void ClearNow();
-    void EndShow();
+    void EndShow(bool revenueMayFollow);
+    /// Clears an ad whose set was rebuilt during its show and lets it go.
+    void Retire();
     float LoadFailedDelay() const;
 
     std::string _callbackId;
@@ -107,6 +140,8 @@ private:
     float _failedLoadDelay = 0;
     bool _isShowing = false;
     bool _clearWhenShowEnds = false;
+    bool _paidSinceShow = false;
+    bool _clearWhenPaid = false;
 };
 
 }  // namespace Quorlin::Game

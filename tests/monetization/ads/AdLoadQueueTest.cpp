@@ -1,11 +1,15 @@
 #include <atomic>
 #include <thread>
 
+#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "framework/online/OnlineMonitor.h"
 #include "monetization/ads/Ads.h"
 #include "monetization/ads/AdsFixture.h"
 #include "monetization/ads/IAdApi.h"
+#include "monetization/ads/networks/GameAdNetworkChecker.h"
 #include "monetization/ads/networks/NetworkAdApi.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -67,6 +71,39 @@ TEST_F(AdLoadQueueTest, OfflineNothingLoadsAndReconnectingResumesByItself) {
     EXPECT_TRUE(controller->IsAdLoaded(EAdType::Interstitial));
 }
 
+TEST_F(AdLoadQueueTest, TheGamesOnlineCheckParksAndResumesTheLayer) {
+    Device::Http::SetResponder([](const Device::HttpRequest&) {
+        Device::HttpResponse answer;
+        answer.status = 200;
+        return std::optional<Device::HttpResponse>(answer);
+    });
+    Device::Http::SetLineCut(true);
+    auto monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://online.test/check";
+    auto check = [&] {
+        Device::Http::WaitIdle();  // the monitor's own check may be on its way
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+    };
+    check();
+    service = MakeService(EAdMediator::AdMob);
+    auto checker = MakeShared<GameAdNetworkChecker>();
+    service->NetworkChecker = checker;
+    controller->InitAdsApi(service, "", "");
+    Step(10);
+    EXPECT_EQ(main->InitializeCount(), 0);
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 0);
+
+    Device::Http::SetLineCut(false);
+    check();
+    Step(5);
+    EXPECT_EQ(main->InitializeCount(), 1);
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::Rewarded));
+    controller->Dispose();
+    checker->Dispose();
+    Device::Http::SetResponder({});
+}
+
 TEST_F(AdLoadQueueTest, SecondaryNetworkOfflineParksTheQueueUntilOnline) {
     network->online = false;
     Start(EAdMediator::YandexMobile);
@@ -86,6 +123,12 @@ TEST_F(AdLoadQueueTest, ALoadThatNeverAnswersDoesNotHoldUpTheOthers) {
     Step(Ads::kStalledLoadSeconds);
     EXPECT_TRUE(controller->IsAdLoaded(EAdType::Interstitial));
     EXPECT_TRUE(controller->IsAdLoaded(EAdType::Banner));
+    EXPECT_FALSE(controller->IsAdLoaded(EAdType::Rewarded));
+
+    // The silent load ended as failed: the format comes back after its cooldown (30 s + 1 s).
+    Step(32);
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 2);
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::Rewarded));
 }
 
 TEST_F(AdLoadQueueTest, ARestartWhileAnAdWaitsKeepsItAndNeverQueuesItTwice) {

@@ -68,11 +68,18 @@ TEST_F(AdNetworkDataTest, FactoriesPickTheAdapterAndTheAdsOfTheServicesNetwork) 
 TEST_F(AdNetworkDataTest, ConsentIsForwardedToTheChosenNetwork) {
     for (bool consent : {true, false}) {
         GameAdDataFactory::GetPrivacyOptions(EAdMediator::AdMob)->SetUserConsent(consent);
-        EXPECT_EQ(main->mediatedConsent["AdColony.gdprConsentString"], consent ? "1" : "0");
-        EXPECT_EQ(main->mediatedConsent["Tapjoy.userConsent"], consent ? "1" : "0");
-        EXPECT_EQ(main->mediatedConsent["AppLovin.userConsent"], consent ? "true" : "false");
-        EXPECT_EQ(main->mediatedConsent["Vungle.consentStatus"], consent ? "opted_in" : "opted_out");
-        EXPECT_EQ(main->mediatedConsent["Vungle.consentMessageVersion"], "1.0.0");
+        std::string flag = consent ? "1" : "0";
+        std::string text = consent ? "true" : "false";
+        EXPECT_EQ(main->mediatedConsent, (std::map<std::string, std::string>{
+                                             {"AdColony.gdprRequired", "true"},
+                                             {"AdColony.gdprConsentString", flag},
+                                             {"AppLovin.userConsent", text},
+                                             {"ironSource.consent", text},
+                                             {"Tapjoy.userConsent", flag},
+                                             {"metaData.gdpr.consent", text},
+                                             {"Vungle.consentStatus", consent ? "opted_in" : "opted_out"},
+                                             {"Vungle.consentMessageVersion", "1.0.0"},
+                                         }));
         GameAdDataFactory::GetPrivacyOptions(EAdMediator::YandexMobile)->SetUserConsent(consent);
         EXPECT_EQ(secondary->userConsent, consent);
     }
@@ -160,6 +167,28 @@ TEST_F(AdNetworkDataTest, AppOpenAdIsUsableForFourHoursAfterItsLoad) {
     EXPECT_EQ(main->Network().LoadCount(AdFormat::AppOpen), 2) << "a new load is allowed";
     EXPECT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
     Stage::Time::SetWallClock({});
+}
+
+TEST_F(AdNetworkDataTest, AppOpenShowIsHandledOnTheMainThreadAndDropsItsAdvert) {
+    service = MakeService(EAdMediator::AdMob);
+    auto data = MakeShared<AdGameData>();
+    data->AdUnitIdData = MakeShared<WithAppOpenUnit>();
+    AdsController::SetGameData(data);
+    controller->InitAdsApi(service, "", "");
+    Step(4);
+    ASSERT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
+
+    auto record = MakeShared<ShowRecord>();
+    Device::StandInDialogs::Script(DialogSdk(EAdMediator::AdMob), "close");
+    controller->ShowAd("Start", EAdType::AppOpen, record->OnShow(), record->OnPaid());
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::AppOpen)) << "nothing changes before the network answers";
+    Step(0.5f);
+    EXPECT_EQ(record->statuses, (std::vector<EAdStatus>{EAdStatus::Started, EAdStatus::Watched}));
+    EXPECT_TRUE(record->onMainThread);
+    EXPECT_FALSE(controller->IsAdLoaded(EAdType::AppOpen)) << "a closed app-open advert is dropped";
+    Step(2);
+    EXPECT_EQ(main->Network().LoadCount(AdFormat::AppOpen), 2);
+    EXPECT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
 }
 
 TEST_F(AdNetworkDataTest, StartingTwiceReloadsAndDisposeKeepsTheMainNetworkStarted) {

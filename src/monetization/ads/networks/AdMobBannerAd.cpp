@@ -106,7 +106,8 @@ void AdMobBannerAd::OnClosed() {
 
 void AdMobBannerAd::OnPaid(Device::AdValue value) {
     PaidAdResult.Status = ShowAdResult.Status;
-    PaidAdResult.AdRevenue = AdRevenueData{value.valueMicros, 0, value.precision, value.currencyCode, {}};
+    PaidAdResult.AdRevenue = AdRevenueData{value.valueMicros, 0, value.precision, value.currencyCode,
+                                           _bannerView ? _bannerView->MediationAdapterClassName() : std::string()};
     PerformOnAdPaidEvent();
 }
 

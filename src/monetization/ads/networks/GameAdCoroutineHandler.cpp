@@ -4,13 +4,13 @@
 
 namespace Quorlin::Game {
 
+// Before the frame hub has started this throws: the ads layer must not start that early.
 std::optional<AdRoutineHandle> GameAdCoroutineHandler::StartCoroutine(Core::Routine routine) {
-    if (!Core::Juggler::IsStarted() || Core::Juggler::IsDestroyed()) return std::nullopt;
     return Core::Juggler::StartCoroutine(std::move(routine));
 }
 
 void GameAdCoroutineHandler::StopCoroutine(AdRoutineHandle handle) {
-    if (Core::Juggler::IsStarted() && !Core::Juggler::IsDestroyed()) Core::Juggler::StopCoroutine(handle);
+    if (Core::Juggler::IsStarted()) Core::Juggler::StopCoroutine(handle);
 }
 
 }  // namespace Quorlin::Game

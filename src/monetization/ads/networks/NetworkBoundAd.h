@@ -17,6 +17,13 @@ class NetworkBoundAd : public BaseAd {
 public:
     using BaseAd::BaseAd;
 
+    /// The abandoned request's answer, should it still come, no longer counts.
+    void AbandonLoad() override {
+        if (!IsLoading()) return;
+        NewBinding();
+        BaseAd::AbandonLoad();
+    }
+
 protected:
     /// Forgets the calls of the SDK advert bound until now.
     void NewBinding() { ++_binding; }

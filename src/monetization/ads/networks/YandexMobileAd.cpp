@@ -79,7 +79,7 @@ void YandexMobileAd::OnShown() {
 void YandexMobileAd::OnFailedToShow(std::string message, int /*code*/) {
     ShowAdResult.Status = EAdStatus::Failed;
     PerformOnAdFailedToShow();
-    LogInfo(Line("OnAdFailedToShow message: " + message));
+    LogWarning(Line("OnAdFailedToShow message: " + message));
 }
 
 void YandexMobileAd::OnImpression(std::string impressionJson) {
