@@ -52,6 +52,7 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class SpecialOffersController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +134,7 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    Ref<SpecialOffersController> SpecialOffers() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -267,6 +269,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<SpecialOffersController> _specialOffers;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

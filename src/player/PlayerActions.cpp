@@ -8,6 +8,7 @@
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/TargetingEvaluator.h"
@@ -43,6 +44,7 @@ Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
 Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<SpecialOffersController> Player::SpecialOffers() const { return _specialOffers; }
 
 // The server session and the reporters.
 

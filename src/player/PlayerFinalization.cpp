@@ -4,6 +4,7 @@
 #include "framework/Juggler.h"
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
@@ -87,7 +88,7 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     price->AddRequirements(money, lives);
     drop->AddRequirements(money, lives, boosts, decor, npc);
     daily->AddRequirements(drop);
-    // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
+    step("specialOfferItem", Callback<void()>(this, [this] { SetUp(_specialOffers, true); }))->AddRequirements(drop);
     // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
