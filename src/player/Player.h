@@ -52,6 +52,7 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class GameAdsController;
 class SpecialOffersController;
 namespace PlayerController::Controllers {
 class TutorialController;
@@ -134,6 +135,8 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    /// The advertising policy; empty until the set-up built it.
+    Ref<GameAdsController> Ads() const;
     Ref<SpecialOffersController> SpecialOffers() const;
 
     // Levels.
@@ -236,6 +239,7 @@ private:
     void SetUp(Shared<T>& controller, bool watched);
     void RequestTrackingAuthorization(Callback<void()> done);
     void RequestConsentInformation(Callback<void()> done);
+    void SetupAdsController();
     void CompleteInitialization();
     void ClearInitializedCallbacks();
     void UnsubscribeControllers();
@@ -269,6 +273,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<GameAdsController> _ads;
     Shared<SpecialOffersController> _specialOffers;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;

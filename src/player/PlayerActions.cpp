@@ -5,6 +5,7 @@
 #include "framework/game/TimeUtil.h"
 #include "framework/util/TimeUtil.h"
 #include "library/records/ResponseTargeting.h"
+#include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
@@ -44,6 +45,7 @@ Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
 Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<GameAdsController> Player::Ads() const { return _ads; }
 Ref<SpecialOffersController> Player::SpecialOffers() const { return _specialOffers; }
 
 // The server session and the reporters.

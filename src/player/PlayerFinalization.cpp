@@ -1,9 +1,21 @@
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
+#include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
+#include "monetization/ads/AdsEventExecutor.h"
+#include "monetization/ads/consent/ATTracking.h"
+#include "monetization/ads/consent/ConsentInformation.h"
+#include "monetization/ads/policy/GameAdsController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
@@ -27,6 +39,43 @@
 #include "player/save/PlayerData.h"
 
 namespace Quorlin::Game {
+
+namespace {
+
+/// The platform name of the phones that ask for tracking permission.
+constexpr const char* kIPhonePlatformName = "ios";
+
+Shared<ControlClient> ControlClientOrNone() {
+    auto library = ControlLibrary::Instance();
+    return library ? library->Client() : Shared<ControlClient>();
+}
+
+bool RunsOnIPhone() { return Core::OperatingSystem::ExternalPlatformName() == kIPhonePlatformName; }
+
+/// The system version's major and minor parts as one number ("14.5.1" gives 14.5); 0 when none.
+float SystemVersionNumber() {
+    const std::string version = Core::OperatingSystem::SystemVersion();
+    const auto begin = version.find_first_of("0123456789");
+    if (begin == std::string::npos) return 0;
+    const auto major = version.find('.', begin);
+    const auto end = major == std::string::npos ? version.size() : version.find('.', major + 1);
+    float number = 0;
+    const char* first = version.data() + begin;
+    std::from_chars(first, version.data() + std::min(end, version.size()), number);
+    return number;
+}
+
+/// The privacy services may answer on their own thread: the answer is handed to the main thread,
+/// unless it came on the thread that asked (the main thread) already.
+void OnAskingThread(std::thread::id asking, std::function<void()> action) {
+    if (std::this_thread::get_id() == asking) {
+        action();
+        return;
+    }
+    AdsEventExecutor::ExecuteInUpdate(std::move(action));
+}
+
+}  // namespace
 
 Shared<Core::Process> Player::CreateFinalizationProcess() {
     auto process = MakeShared<Core::SerialProcess>(false, "Player.CreateFinalizationProcess");
@@ -90,7 +139,6 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     daily->AddRequirements(drop);
     step("specialOfferItem", Callback<void()>(this, [this] { SetUp(_specialOffers, true); }))->AddRequirements(drop);
     // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
-    // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
     // TODO(monetization): "rateUsItem": set up RateUsController.
     Item tracking =
@@ -98,21 +146,64 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     Item consent = graph->AddAsyncAction(Callback<void(Callback<void()>)>(this, &Player::RequestConsentInformation));
     tracking->SetDebugTag("RequestTrackingAuthorization");
     consent->SetDebugTag("RequestConsentInformation").AddRequirements(tracking);
+    step("adsController", Callback<void()>(this, &Player::SetupAdsController))->AddRequirements(consent);
     graph->AddSyncAction(Callback<void()>(this, [this] { _createSubcontrollersComplete = true; }))
         ->SetDebugTag("_createSubcontrollersComplete = true");
     return graph;
 }
 
 void Player::RequestTrackingAuthorization(Callback<void()> done) {
-    // Only an iPhone from system 14.5 on asks for tracking permission; on Android the step ends
-    // at once.
-    done();
+    const auto control = ControlClientOrNone();
+    const bool rewardEnabled = control && control->idfa.rewardEnabled;
+    const bool noRewardWindowEnabled = control && control->idfa.noRewardWindowEnabled;
+    if (!ATTracking::NeedsRequestAtStart(RunsOnIPhone(), SystemVersionNumber(), IDFARequested(), rewardEnabled,
+                                         noRewardWindowEnabled)) {
+        done();
+        return;
+    }
+    AdsEventExecutor::Initialize();
+    Callback<void()> answered(this, [this, done] {
+        SetIDFARequested();
+        done();
+    });
+    ATTracking::RequestTrackingAuthorization([asking = std::this_thread::get_id(), answered](EAuthorizationStatus) {
+        OnAskingThread(asking, [answered] { answered(); });
+    });
 }
 
 void Player::RequestConsentInformation(Callback<void()> done) {
-    // TODO(monetization): start the ad layer's main-thread executor and request the consent
-    // information with ControlLibrary's consentTestDevices; set _isUserConsentObtained from the answer.
-    done();
+    if (RunsOnIPhone() && ATTracking::Status() != EAuthorizationStatus::Authorized) {
+        _isUserConsentObtained = false;
+        done();
+        return;
+    }
+    AdsEventExecutor::Initialize();
+    const auto control = ControlClientOrNone();
+    const auto testDevices = control ? control->consentTestDevices : std::vector<std::string>();
+    Callback<void(bool)> answered(this, [this, done](bool given) {
+        _isUserConsentObtained = given;
+        done();
+    });
+    const auto asking = std::this_thread::get_id();
+    ConsentInformation::RequestConsent(IConsentInformation::Success::Unowned([asking, answered](bool given) {
+                                           OnAskingThread(asking, [answered, given] { answered(given); });
+                                       }),
+                                       IConsentInformation::Failure::Unowned([asking, answered] {
+                                           OnAskingThread(asking, [answered] { answered(false); });
+                                       }),
+                                       testDevices);
+}
+
+void Player::SetupAdsController() {
+    if (_ads) {
+        _ads->Clear();
+    } else {
+        _ads = MakeShared<GameAdsController>(_isUserConsentObtained);
+        _controllers.push_back(_ads);
+        _watchedControllers.push_back(_ads);
+    }
+    _ads->ReloadData(_localData);
+    _ads->Init();
 }
 
 void Player::ValidateData() {

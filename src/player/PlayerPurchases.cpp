@@ -10,6 +10,7 @@
 #include "framework/util/TimeUtil.h"
 #include "library/core/ConfigurationData.h"
 #include "library/records/BankLibItem.h"
+#include "monetization/ads/policy/GameAdsController.h"
 #include "net/StoreReceipt.h"
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
@@ -254,7 +255,7 @@ void Player::AddTimeHack(std::int32_t seconds) {
     if (!_localData) return;
     _localData->timeHack += seconds;
     SaveData();
-    // TODO(monetization): GameAdsController.TimeHackDelayedResetShowCounts after the time change.
+    if (_ads) _ads->TimeHackDelayedResetShowCounts();
 }
 
 }  // namespace Quorlin::Game

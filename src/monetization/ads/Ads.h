@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -44,14 +45,16 @@ public:
     std::vector<EAdType> QueuedTypes() const;
 
 private:
-    static Core::Routine LoadRoutine(Core::Ref<Ads> self);
+    static Core::Routine LoadRoutine(Core::Ref<Ads> self, std::uint64_t generation);
     void OnInitialized();
     void OnOnlineStatusChange(bool online);
     void Unsubscribe();
     bool IsQueued(const Core::Shared<BaseAd>& ad) const;
     void Enqueue(const Core::Shared<BaseAd>& ad);
     void PutBackTaken();
-    void OnLoadDone(bool loaded);
+    void OnLoadDone(const Core::Shared<BaseAd>& ad, bool loaded);
+    template <class F>
+    void ForEach(F&& function);
     void StopRoutine();
     void LogWarning(const std::string& text) const;
 
@@ -64,6 +67,8 @@ private:
     /// The ad the routine has taken off the queue and waits to load; put back when the routine
     /// restarts before its load starts.
     Core::Shared<BaseAd> _taken;
+    /// Counts routine starts, so a routine that was replaced stops at its next step.
+    std::uint64_t _generation = 0;
     bool _subscribedInitialized = false;
     bool _subscribedOnline = false;
 };

@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "monetization/ads/AdHandlers.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/IAdApi.h"
 

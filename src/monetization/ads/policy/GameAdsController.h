@@ -9,6 +9,7 @@
 #include "base/Enum.h"
 #include "base/Event.h"
 #include "net/analytics/ads/EAdMediator.h"
+#include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/ads/EAdType.h"
 #include "player/PlayerSubcontroller.h"
 #include "stage/tween/Tween.h"
@@ -42,10 +43,12 @@ enum class AdsSwitcherStateType : std::int32_t { None = 0, SkipAds = 1, AlwaysSu
 /// layer and starts the chosen network at Init. Main thread only.
 class GameAdsController : public PlayerSubcontroller {
 public:
-    using ShowAdCallback = Callback<void(ShowAdResult)>;
+    using ShowAdCallback = Core::Callback<void(ShowAdResult)>;
 
-    /// Text of 86 letters and digits handed to the network adapter at start.
-    static const char* const AppLovinSdkKey;
+    /// The setting that holds the mediation platform's SDK key (86 letters and digits), handed to
+    /// the network adapter at start.
+    static constexpr const char* AppLovinSdkKeySetting = "adMediationSdkKey";
+    static std::string AppLovinSdkKey();
     /// The tag of the midnight reset's delayed call.
     static constexpr const char* DelayedResetTag = "AdsController::DelayedResetShowCountCall";
     static constexpr std::int32_t SecondsPerDay = 86400;
@@ -127,17 +130,18 @@ public:
     static inline Core::Event<> OnShowCountsReset;
 
 private:
+    /// One requested show and what its results need.
+    struct Show;
+
     Shared<Save::AdsInfo> FindInfo(EAdsPlace place) const;
     void CreatePlaceEntries();
     void CheckDay();
     EAdMediator ChooseMediator() const;
     void StartNetwork(EAdMediator mediator);
-    void FinishDeveloperShow(EAdsPlace place, EAdType adType, ShowAdCallback onCompletedShowAd);
-    void OnShowResult(EAdsPlace place, EAdType adType, const std::optional<Drops>& adDrops,
-                      const std::optional<std::string>& logPlaceOverride, const ShowAdCallback& onCompletedShowAd,
-                      ShowAdResult result);
-    void OnPaidResult(EAdsPlace place, const std::optional<Drops>& adDrops,
-                      const std::optional<std::string>& logPlaceOverride, const PaidAdResult& paid);
+    /// Hands `result` to the show's results in the next frame, as the network would.
+    void DeliverLater(const Shared<Show>& show, EAdStatus status);
+    void OnShowResult(const Shared<Show>& show, ShowAdResult result);
+    void OnPaidResult(const Shared<Show>& show, const PaidAdResult& paid);
     void OpenNoAdsWindow(EAdsPlace place, const std::optional<std::string>& logPlaceOverride);
     void CancelMidnightReset();
 
@@ -148,6 +152,8 @@ private:
     Shared<GameAdNetworkChecker> _adNetworkChecker;
     Shared<GameAdLogHandler> _adLogHandler;
     bool _isUserConsentObtained = false;
+    /// The network was started by an Init (adverts are enabled for the player).
+    bool _networkStarted = false;
     Shared<Save::AdsData> _adsSaveData;
     /// The one pending midnight reset; replaced, never added to.
     Stage::Tween _midnightReset;

@@ -1,0 +1,23 @@
+#include "device/ConsentSdk.h"
+
+#include "device/SdkSlot.h"
+#include "device/desktop/DesktopConsentSdk.h"
+
+namespace Quorlin::Device {
+
+namespace {
+SdkSlot<ConsentSdk>& Slot() {
+    static SdkSlot<ConsentSdk> slot;
+    return slot;
+}
+}  // namespace
+
+Core::Shared<ConsentSdk> ConsentSdk::Current() {
+    return Slot().Current([] { return Core::Shared<ConsentSdk>(Core::MakeShared<DesktopConsentSdk>()); });
+}
+
+ConsentSdk::Override::Override(Core::Shared<ConsentSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+
+ConsentSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+
+}  // namespace Quorlin::Device

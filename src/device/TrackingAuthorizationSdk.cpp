@@ -1,0 +1,25 @@
+#include "device/TrackingAuthorizationSdk.h"
+
+#include "device/SdkSlot.h"
+#include "device/desktop/DesktopTrackingAuthorization.h"
+
+namespace Quorlin::Device {
+
+namespace {
+SdkSlot<TrackingAuthorizationSdk>& Slot() {
+    static SdkSlot<TrackingAuthorizationSdk> slot;
+    return slot;
+}
+}  // namespace
+
+Core::Shared<TrackingAuthorizationSdk> TrackingAuthorizationSdk::Current() {
+    return Slot().Current(
+        [] { return Core::Shared<TrackingAuthorizationSdk>(Core::MakeShared<DesktopTrackingAuthorization>()); });
+}
+
+TrackingAuthorizationSdk::Override::Override(Core::Shared<TrackingAuthorizationSdk> sdk)
+    : _previous(Slot().Exchange(std::move(sdk))) {}
+
+TrackingAuthorizationSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+
+}  // namespace Quorlin::Device

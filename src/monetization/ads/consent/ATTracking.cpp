@@ -1,0 +1,71 @@
+#include "monetization/ads/consent/ATTracking.h"
+
+#include "device/TrackingAuthorizationSdk.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+/// The first system version that asks apps to request tracking permission.
+constexpr float kTrackingPromptVersion = 14.5f;
+
+struct Slot {
+    Core::Shared<ITrackingAuthorization> implementation;
+    bool made = false;
+};
+Slot& TheSlot() {
+    static Slot slot;
+    return slot;
+}
+
+}  // namespace
+
+Core::Shared<ITrackingAuthorization> ATTrackingFactory::Create() {
+    if (!Device::TrackingAuthorizationSdk::Current()) return {};
+    return Core::MakeShared<DeviceATTracking>();
+}
+
+const Core::Shared<ITrackingAuthorization>& ATTracking::Implementation() {
+    auto& slot = TheSlot();
+    if (!slot.made) {
+        slot.implementation = ATTrackingFactory::Create();
+        slot.made = true;
+    }
+    return slot.implementation;
+}
+
+void ATTracking::SetImplementation(Core::Shared<ITrackingAuthorization> implementation) {
+    auto& slot = TheSlot();
+    slot.made = static_cast<bool>(implementation);
+    slot.implementation = std::move(implementation);
+}
+
+EAuthorizationStatus ATTracking::Status() {
+    const auto& implementation = Implementation();
+    return implementation ? static_cast<EAuthorizationStatus>(implementation->AuthorizationStatus())
+                          : EAuthorizationStatus::NotDetermined;
+}
+
+void ATTracking::RequestTrackingAuthorization(std::function<void(EAuthorizationStatus status)> callback) {
+    const auto& implementation = Implementation();
+    if (!implementation) return;
+    implementation->RequestTrackingAuthorization([callback = std::move(callback)](std::uint32_t status) {
+        if (callback) callback(static_cast<EAuthorizationStatus>(status));
+    });
+}
+
+bool ATTracking::NeedsRequestAtStart(bool isIPhone, float systemVersion, bool requestedBefore, bool rewardEnabled,
+                                     bool noRewardWindowEnabled) {
+    return isIPhone && systemVersion >= kTrackingPromptVersion && !requestedBefore && !rewardEnabled &&
+           !noRewardWindowEnabled;
+}
+
+std::uint32_t DeviceATTracking::AuthorizationStatus() const {
+    return Device::TrackingAuthorizationSdk::Current()->AuthorizationStatus();
+}
+
+void DeviceATTracking::RequestTrackingAuthorization(std::function<void(std::uint32_t status)> callback) {
+    Device::TrackingAuthorizationSdk::Current()->RequestTrackingAuthorization(std::move(callback));
+}
+
+}  // namespace Quorlin::Game

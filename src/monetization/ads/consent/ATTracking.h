@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Ref.h"
+#include "monetization/ads/consent/ITrackingAuthorization.h"
+
+namespace Quorlin::Game {
+
+/// Makes the tracking permission's implementation: the device's service when it has one.
+class ATTrackingFactory {
+public:
+    static Core::Shared<ITrackingAuthorization> Create();
+};
+
+/// The game's entry to the system's permission to track the user across apps. The
+/// implementation is made on first use and kept for the process.
+class ATTracking {
+public:
+    /// NotDetermined without an implementation.
+    static EAuthorizationStatus Status();
+    /// Without an implementation nothing happens and nothing calls back.
+    static void RequestTrackingAuthorization(std::function<void(EAuthorizationStatus status)> callback);
+
+    /// Whether the player's start asks for the permission: only on an iPhone from system 14.5
+    /// on, once, and only when neither rewarded nor windowed requests are configured.
+    static bool NeedsRequestAtStart(bool isIPhone, float systemVersion, bool requestedBefore, bool rewardEnabled,
+                                    bool noRewardWindowEnabled);
+
+    /// Puts an implementation in place, or none (tests); empty makes a new one at the next use.
+    static void SetImplementation(Core::Shared<ITrackingAuthorization> implementation);
+
+private:
+    static const Core::Shared<ITrackingAuthorization>& Implementation();
+};
+
+/// The tracking permission of the device's own service (Device::TrackingAuthorizationSdk).
+class DeviceATTracking : public ITrackingAuthorization {
+public:
+    std::uint32_t AuthorizationStatus() const override;
+    void RequestTrackingAuthorization(std::function<void(std::uint32_t status)> callback) override;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "device/AdNetworkSdk.h"
+#include "monetization/ads/networks/NetworkBoundAd.h"
+
+namespace Quorlin::Game {
+
+/// The secondary network's banner. Its adapter serves no banner format, so nothing makes one in
+/// play; the factory still knows it.
+class YandexMobileBannerAd : public NetworkBoundAd {
+public:
+    YandexMobileBannerAd(Core::Ref<IAdApi> adApi, Core::Shared<Game::AdService> adService);
+    ~YandexMobileBannerAd() override;
+
+    void ShowAd(const std::string& source) override;
+    void HideAd() override;
+
+protected:
+    bool PerformLoadAd() override;
+    void PerformClear() override;
+
+private:
+    void OnLoaded();
+    void OnFailedToLoad(std::string message, int code);
+    void OnPaid(Device::AdValue value);
+    void FailOffline();
+    void DestroyBanner();
+
+    Core::Shared<Device::NetworkBanner> _bannerView;
+};
+
+}  // namespace Quorlin::Game
