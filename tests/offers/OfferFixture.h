@@ -46,13 +46,17 @@ class OfferTest : public SessionTest {
 protected:
     static constexpr std::int64_t StartSeconds = 1'800'000'000;
 
+    /// One local server for the suite: it only answers the online check.
+    static void SetUpTestSuite() { server = std::make_unique<Quorlin::Testing::LocalGameServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
     void SetUp() override {
         SessionTest::SetUp();
         clock = std::make_unique<Quorlin::Testing::TestClock>(StartSeconds * 1000);
-        Device::Http::SetExtraCaFile(server.CaFile());
+        Device::Http::SetExtraCaFile(server->CaFile());
         onlineNode = Stage::Node::Create("OnlineMonitor");
         auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = server.StaticUrl();
+        monitor->checkUrl = server->StaticUrl();
         monitor->CheckNow();
         for (int i = 0; i < 200 && !Core::InternetChecker::IsConnectionAvailable(); ++i) {
             Device::Http::WaitIdle();
@@ -63,6 +67,7 @@ protected:
         GameAnalyticsController::InitializeServices({analytics});
     }
     void TearDown() override {
+        for (const auto& error : errors) ADD_FAILURE() << "error line: " << error;
         Core::InternetChecker::DebugInternetIsOn = true;
         PingController::Instance()->Dispose();
         GameAnalyticsController::Reset();
@@ -118,7 +123,7 @@ protected:
         return count;
     }
 
-    Quorlin::Testing::LocalGameServer server;
+    static inline std::unique_ptr<Quorlin::Testing::LocalGameServer> server;
     std::unique_ptr<Quorlin::Testing::TestClock> clock;
     Ref<Stage::Node> onlineNode;
     Shared<RecordingService> analytics;

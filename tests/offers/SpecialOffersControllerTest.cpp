@@ -49,7 +49,6 @@ TEST_F(SpecialOffersControllerTest, TheComebackOfferLeavesAt600AndReturnsAt900Ac
     ASSERT_TRUE(IsRunning(BankType::AFK));
     EXPECT_EQ(Entry(BankType::AFK)->beginShowTime, Server(900));
     EXPECT_EQ(Comeback()->GetLeftTime(), 600);
-    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(SpecialOffersControllerTest, NeverMoreOffersThanSlotsAndTheLowerOrderStays) {
