@@ -25,6 +25,7 @@ bool WithAdditionalFactoriesSpecialOfferController::IsAdditionalAssetFactoriesRe
 
 void WithAdditionalFactoriesSpecialOfferController::ActivatePrepared(std::int32_t timeStamp) {
     _additionalFactories.clear();
+    ++_additionalGeneration;
     BaseSpecialOfferController::ActivatePrepared(timeStamp);
 }
 
@@ -81,13 +82,11 @@ void WithAdditionalFactoriesSpecialOfferController::GetAdditionalAssetFactories(
             params.factoryGetInProcess = false;
             return;
         }
-        // The list may be emptied by an activation before a handler runs: the entry is found
-        // again by its bundle.
-        const auto bundle = params.bundle.Get();
-        const auto entry = [this, bundle]() -> AdditionalFactoryParams* {
-            for (auto& p : _additionalFactories)
-                if (p.bundle.Get() == bundle) return &p;
-            return nullptr;
+        // An activation may empty the list before a handler runs: a handler of an older list
+        // does nothing.
+        const auto entry = [this, i, generation = _additionalGeneration]() -> AdditionalFactoryParams* {
+            if (generation != _additionalGeneration || i >= _additionalFactories.size()) return nullptr;
+            return &_additionalFactories[i];
         };
         params.factory->HandleOnBundleReady(IAssetFactory::Handler(this, [this, entry, onDone] {
             auto* p = entry();

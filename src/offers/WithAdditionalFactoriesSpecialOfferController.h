@@ -47,6 +47,8 @@ private:
     std::vector<AdditionalFactoryParams> _additionalFactories;
     bool _additionalFactoriesHasErrors = false;
     std::size_t _additionalSuccessCount = 0;
+    /// Grows whenever the list is emptied, so that late handlers of an old list are ignored.
+    std::uint32_t _additionalGeneration = 0;
 };
 
 }  // namespace Quorlin::Game
