@@ -51,8 +51,11 @@ Core::Routine Ads::LoadRoutine(Core::Ref<Ads> self, std::uint64_t generation) {
         }
         std::stable_sort(ads._loadQueue.begin(), ads._loadQueue.end(),
                          [](const auto& a, const auto& b) { return a->FailedLoadDelay() < b->FailedLoadDelay(); });
-        ads._taken = ads._loadQueue.front();
+        auto head = ads._loadQueue.front();
         ads._loadQueue.pop_front();
+        // Nothing to ask for (no unit id, already loading or loaded): go on at once.
+        if (head->IsLoading() || head->IsLoaded() || !head->CanRequestLoad()) continue;
+        ads._taken = head;
         co_await Core::WaitSeconds{ads._taken->FailedLoadDelay() + kLoadWaitSeconds};
         if (!current()) co_return;
         auto ad = std::exchange(self->_taken, {});

@@ -23,7 +23,7 @@ public:
     /// Seconds every load waits on top of the ad's failure delay.
     static constexpr float kLoadWaitSeconds = 1;
     /// A load that has not answered after this long no longer holds up the others.
-    static constexpr float kStalledLoadSeconds = 60;
+    static constexpr float kStalledLoadSeconds = 30;
 
     Ads(Core::Ref<IAdApi> adApi, Core::Shared<AdService> adService, const std::vector<EAdType>& adTypes);
     ~Ads() override;

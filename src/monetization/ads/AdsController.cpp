@@ -15,9 +15,10 @@ struct ProcessState {
     Core::Shared<AdGameData> gameData = Core::MakeShared<AdGameData>();
 };
 
+// Never destroyed: the adapter must not be torn down after the frame hub it runs on is gone.
 ProcessState& State() {
-    static ProcessState state;
-    return state;
+    static auto* state = new ProcessState();
+    return *state;
 }
 
 std::string Name(EAdType type) { return std::string(Core::EnumName(type)); }
@@ -42,6 +43,8 @@ void AdsController::ResetProcessState() {
 
 void AdsController::InitAdsApi(const Core::Shared<AdService>& adService, const std::string& sdkKey,
                                const std::string& userId) {
+    // The networks' answers reach the game only through the executor.
+    AdsEventExecutor::Initialize();
     auto& state = State();
     if (state.isInitialized) {
         ReloadAdsApi(adService);

@@ -11,10 +11,11 @@
 namespace Quorlin::Game {
 namespace {
 
-// Ads whose set was rebuilt while their show was open: kept until that show ends.
+// Ads whose set was rebuilt while their show was open: kept until that show ends. Never destroyed,
+// so an adapter going at exit finds it still there.
 std::vector<Core::Shared<BaseAd>>& Retiring() {
-    static std::vector<Core::Shared<BaseAd>> ads;
-    return ads;
+    static auto* ads = new std::vector<Core::Shared<BaseAd>>();
+    return *ads;
 }
 
 template <class List, class... A>

@@ -60,6 +60,8 @@ public:
     /// end the show with Failed, so a show always ends.
     virtual void ShowAd(const std::string& source);
     virtual void HideAd() {}
+    /// A load could be asked for now (a unit id is configured ...); the queue drops the others.
+    virtual bool CanRequestLoad() const { return true; }
     /// A show was started and has not ended yet.
     bool IsShowing() const { return _isShowing; }
 

@@ -65,7 +65,7 @@ struct AnalyticsPorts {
     // TODO(shell): tell the loading process that install attribution has arrived
     // (LoadingProcessor.CallOnAttributionReceived).
     static inline Core::Ref<IAttributionReceiver> AttributionReceiver;
-    // TODO(monetization): keep equal to the ad policy's current mediator (GameAdsController.CurrentMediator).
+    /// The advert network in use; the ad policy sets it when it starts the network.
     static inline EAdMediator CurrentMediator = EAdMediator::Unknown;
 };
 

@@ -9,15 +9,6 @@ namespace {
 /// The first system version that asks apps to request tracking permission.
 constexpr float kTrackingPromptVersion = 14.5f;
 
-struct Slot {
-    Core::Shared<ITrackingAuthorization> implementation;
-    bool made = false;
-};
-Slot& TheSlot() {
-    static Slot slot;
-    return slot;
-}
-
 }  // namespace
 
 Core::Shared<ITrackingAuthorization> ATTrackingFactory::Create() {
@@ -26,18 +17,8 @@ Core::Shared<ITrackingAuthorization> ATTrackingFactory::Create() {
 }
 
 const Core::Shared<ITrackingAuthorization>& ATTracking::Implementation() {
-    auto& slot = TheSlot();
-    if (!slot.made) {
-        slot.implementation = ATTrackingFactory::Create();
-        slot.made = true;
-    }
-    return slot.implementation;
-}
-
-void ATTracking::SetImplementation(Core::Shared<ITrackingAuthorization> implementation) {
-    auto& slot = TheSlot();
-    slot.made = static_cast<bool>(implementation);
-    slot.implementation = std::move(implementation);
+    static const Core::Shared<ITrackingAuthorization> implementation = ATTrackingFactory::Create();
+    return implementation;
 }
 
 EAuthorizationStatus ATTracking::Status() {

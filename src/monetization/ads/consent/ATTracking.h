@@ -27,9 +27,6 @@ public:
     static bool NeedsRequestAtStart(bool isIPhone, float systemVersion, bool requestedBefore, bool rewardEnabled,
                                     bool noRewardWindowEnabled);
 
-    /// Puts an implementation in place, or none (tests); empty makes a new one at the next use.
-    static void SetImplementation(Core::Shared<ITrackingAuthorization> implementation);
-
 private:
     static const Core::Shared<ITrackingAuthorization>& Implementation();
 };

@@ -4,34 +4,13 @@
 
 namespace Quorlin::Game {
 
-namespace {
-struct Slot {
-    Core::Shared<IConsentInformation> implementation;
-    bool made = false;
-};
-Slot& TheSlot() {
-    static Slot slot;
-    return slot;
-}
-}  // namespace
-
 Core::Shared<IConsentInformation> ConsentInformationFactory::Create() {
     return Core::MakeShared<GoogleConsentInformation>();
 }
 
 const Core::Shared<IConsentInformation>& ConsentInformation::Implementation() {
-    auto& slot = TheSlot();
-    if (!slot.made) {
-        slot.implementation = ConsentInformationFactory::Create();
-        slot.made = true;
-    }
-    return slot.implementation;
-}
-
-void ConsentInformation::SetImplementation(Core::Shared<IConsentInformation> implementation) {
-    auto& slot = TheSlot();
-    slot.made = static_cast<bool>(implementation);
-    slot.implementation = std::move(implementation);
+    static const Core::Shared<IConsentInformation> implementation = ConsentInformationFactory::Create();
+    return implementation;
 }
 
 bool ConsentInformation::IsConsentFormAvailable() {

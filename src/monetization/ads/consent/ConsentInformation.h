@@ -31,9 +31,6 @@ public:
     /// the main thread.
     static inline Core::Event<bool> OnConsentChanged;
 
-    /// Puts an implementation in place, or none (tests); empty makes a new one at the next use.
-    static void SetImplementation(Core::Shared<IConsentInformation> implementation);
-
 private:
     static const Core::Shared<IConsentInformation>& Implementation();
 };

@@ -15,6 +15,7 @@ public:
     AdMobAppOpenAd(Core::Ref<IAdApi> adApi, Core::Shared<Game::AdService> adService);
 
     bool IsLoaded() const override;
+    bool CanRequestLoad() const override { return !IsUsable() && AdMobFullScreenAd::CanRequestLoad(); }
 
 protected:
     bool IsUsable() const override;

@@ -110,4 +110,8 @@ void AdMobBannerAd::OnPaid(Device::AdValue value) {
     PerformOnAdPaidEvent();
 }
 
+bool AdMobBannerAd::CanRequestLoad() const {
+    return !AdsController::GameData()->AdUnitIdData->GetUnitId(AdType).empty();
+}
+
 }  // namespace Quorlin::Game

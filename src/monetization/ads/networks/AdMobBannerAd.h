@@ -13,6 +13,7 @@ public:
     ~AdMobBannerAd() override;
 
     void ShowAd(const std::string& source) override;
+    bool CanRequestLoad() const override;
     void HideAd() override;
     /// Destroys the SDK banner.
     void ClearBanner();

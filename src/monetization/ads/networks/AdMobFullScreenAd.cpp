@@ -119,4 +119,8 @@ std::string AdMobFullScreenAd::FailureLine(const std::string& what, const std::s
     return line;
 }
 
+bool AdMobFullScreenAd::CanRequestLoad() const {
+    return !AdsController::GameData()->AdUnitIdData->GetUnitId(AdType).empty();
+}
+
 }  // namespace Quorlin::Game

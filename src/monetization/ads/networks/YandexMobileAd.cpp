@@ -89,4 +89,8 @@ void YandexMobileAd::OnImpression(std::string impressionJson) {
     LogInfo(Line("OnPaidEvent"));
 }
 
+bool YandexMobileAd::CanRequestLoad() const {
+    return !AdsController::GameData()->AdUnitIdData->GetUnitId(AdType).empty();
+}
+
 }  // namespace Quorlin::Game

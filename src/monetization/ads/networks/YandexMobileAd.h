@@ -16,6 +16,7 @@ public:
     ~YandexMobileAd() override;
 
     void ShowAd(const std::string& source) override;
+    bool CanRequestLoad() const override;
 
 protected:
     bool PerformLoadAd() override;

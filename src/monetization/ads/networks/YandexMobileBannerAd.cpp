@@ -84,4 +84,8 @@ void YandexMobileBannerAd::OnPaid(Device::AdValue value) {
     PerformOnAdPaidEvent();
 }
 
+bool YandexMobileBannerAd::CanRequestLoad() const {
+    return !AdsController::GameData()->AdUnitIdData->GetUnitId(AdType).empty();
+}
+
 }  // namespace Quorlin::Game

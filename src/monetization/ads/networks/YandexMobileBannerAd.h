@@ -13,6 +13,7 @@ public:
     ~YandexMobileBannerAd() override;
 
     void ShowAd(const std::string& source) override;
+    bool CanRequestLoad() const override;
     void HideAd() override;
 
 protected:
