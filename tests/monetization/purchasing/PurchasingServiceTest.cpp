@@ -20,7 +20,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr const char* SmallStoreId = "lumora.store.crystals.1";  // bank 2000
+constexpr const char* SmallStoreId = "lumora.store.crystals.1";   // bank 2000
 constexpr const char* MediumStoreId = "lumora.store.crystals.2";  // bank 2001
 
 /// The desktop store, counting its starts.
@@ -75,7 +75,8 @@ protected:
     }
     Ref<GamePurchasingService> Service() {
         auto service = GamePurchasingService::InitPurchasingService();
-        service->OnCompleted_PurchaseProcess.Add(&*service, [this](const PurchasingResult& r) { results.push_back(r); });
+        service->OnCompleted_PurchaseProcess.Add(&*service,
+                                                 [this](const PurchasingResult& r) { results.push_back(r); });
         return service;
     }
     Save::PendingPayment Pending(std::int32_t bankId, const std::string& storeId, const std::string& token = "") {
@@ -107,8 +108,8 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
     const Case cases[] = {
         {"none pending: rebuilt from the bank record", std::nullopt, false, MediumStoreId, EDeliveryRoad::Keep, 2001},
         {"its own payment", Pending(2001, MediumStoreId), false, MediumStoreId, EDeliveryRoad::Keep, 2001},
-        {"an unpaid payment of another product", Pending(2000, SmallStoreId), false, MediumStoreId,
-         EDeliveryRoad::Keep, 2001},
+        {"an unpaid payment of another product", Pending(2000, SmallStoreId), false, MediumStoreId, EDeliveryRoad::Keep,
+         2001},
         {"a paid payment of another product waits", Pending(2000, SmallStoreId, "t0"), false, MediumStoreId,
          EDeliveryRoad::KeepUnclaimed, 2000},
         {"granted before, the confirmation lost", std::nullopt, true, MediumStoreId, EDeliveryRoad::AlreadyGranted, 0},
@@ -120,9 +121,9 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
         billing.ClearPendingPayment();
         billing.items.clear();
         if (c.pending) player->SetPendingPayment(*c.pending);
-        if (c.granted) billing.items.push_back(Save::BillingItem{1, "and", 2001, 1.99, 1.99, "GPA.7"});
+        if (c.granted) billing.items.push_back(Save::BillingItem{1, "and", 2001, 1.99, 1.99, "DSK.7"});
         const auto before = billing.pendingPayment;
-        EXPECT_EQ(service->ClaimDelivery(c.delivered, Delivered(c.delivered, "GPA.7", "t1")), c.road);
+        EXPECT_EQ(service->ClaimDelivery(c.delivered, Delivered(c.delivered, "DSK.7", "t1")), c.road);
         EXPECT_EQ(billing.pendingPayment ? billing.pendingPayment->bankId : 0, c.pendingBankAfter);
         if (c.pending && c.pending->storeId == c.delivered) {
             EXPECT_EQ(billing.pendingPayment, before);  // the same object
@@ -131,6 +132,22 @@ TEST_F(PurchasingServiceTest, ADeliveryIsMatchedToThePendingPaymentByStoreId) {
             EXPECT_EQ(StoredData()->billing->pendingPayment->bankId, c.pendingBankAfter);  // written at once
         }
     }
+}
+
+TEST_F(PurchasingServiceTest, ADeliveryOfAnotherProductLeavesThePaidPaymentAsItIs) {
+    StartAndFinalize();
+    Service();
+    player->SetPendingPayment(Pending(2000, SmallStoreId, "t0"));
+    EngineSuccessPurchase args;
+    args.PurchaseInfo.product.definition.id = args.PurchaseInfo.product.storeSpecificId = MediumStoreId;
+    args.PurchaseInfo.transaction.receipt = Receipt(MediumStoreId, "DSK.8", "t1");
+    Events::Instance().CallOnPendingPurchase(args);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].ProductInfo.StoreId, MediumStoreId);
+    EXPECT_EQ(results[0].ProductInfo.PurchaseToken, "t1");
+    EXPECT_EQ(player->GetData()->billing->pendingPayment->productInfo.PurchaseToken, "t0");
+    ASSERT_EQ(player->GetData()->billing->pendingItems.size(), 1u);  // still reported, for its own bank record
+    EXPECT_EQ(player->GetData()->billing->pendingItems[0].bankId, 2001);
 }
 
 TEST_F(PurchasingServiceTest, ThePendingPaymentIsTheCurrentDocumentsAcrossSessions) {
@@ -151,8 +168,8 @@ TEST_F(PurchasingServiceTest, StoreFailuresReachTheShopsAsErrorOrCanceled) {
     Service();
     using F = Device::StoreSdk::PurchaseFailure;
     const std::pair<F, EFailureReason> cases[] = {
-        {F::UserCancelled, EFailureReason::Canceled},     {F::PaymentDeclined, EFailureReason::Error},
-        {F::ProductUnavailable, EFailureReason::Error},   {F::DuplicateTransaction, EFailureReason::Error},
+        {F::UserCancelled, EFailureReason::Canceled},        {F::PaymentDeclined, EFailureReason::Error},
+        {F::ProductUnavailable, EFailureReason::Error},      {F::DuplicateTransaction, EFailureReason::Error},
         {F::ExistingPurchasePending, EFailureReason::Error}, {F::Unknown, EFailureReason::Error}};
     for (const auto& [store, game] : cases) {
         results.clear();
@@ -204,10 +221,12 @@ TEST_F(PurchasingServiceTest, WithoutAStoreNothingIsBoughtAndNothingAnswers) {
 }
 
 TEST(PurchaseReportTest, AnAnswerSettlesAReportByTheDigitsOfItsCode) {
-    const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, true},     {"104", true},          {"1", true},        {"16", true},
-        {"3", true},              {"6", false},           {"", false},        {"NetworkError", false},
-        {"HttpError", false},     {"RequestTimeout", false}, {"ParseError", false}, {"66", false}};
+    const std::pair<std::optional<std::string>, bool> cases[] = {{std::nullopt, true},  {"104", true},
+                                                                 {"1", true},           {"16", true},
+                                                                 {"3", true},           {"6", false},
+                                                                 {"", false},           {"NetworkError", false},
+                                                                 {"HttpError", false},  {"RequestTimeout", false},
+                                                                 {"ParseError", false}, {"66", false}};
     for (const auto& [code, settled] : cases)
         EXPECT_EQ(GamePurchasingService::IsReportSettled(!code, code.value_or("")), settled) << code.value_or("ok");
 }
