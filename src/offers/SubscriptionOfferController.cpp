@@ -91,7 +91,7 @@ void SubscriptionOfferController::TryGetDailyReward() {
     auto& data = *Data();
     const std::int64_t now = TimeUtil::GetTimestamp();
     // Every day paid counts, but never past the subscription's length.
-    data.dailyRewardCounter = std::min(CountDays(), data.dailyRewardCounter + std::max(1, GetDaysDifference(now)));
+    data.dailyRewardCounter = std::min(CountDays(), data.dailyRewardCounter + GetDaysDifference(now));
     data.lastDailyRewardTimestamp = now;
     if (data.dailyRewardCounter >= CountDays()) {
         DiscountStarted.Raise();
