@@ -10,6 +10,7 @@
 #include "framework/process/SerialProcess.h"
 #include "framework/storage/ReadResult.h"
 #include "framework/util/TimeUtil.h"
+#include "offers/SpecialOffersController.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/PlayerGameSettings.h"
@@ -236,7 +237,7 @@ void Player::OnApplicationQuit() { FlushPendingSave(); }
 // The end of the session.
 
 void Player::HoldTillNextFinalization() {
-    // TODO(offers): SpecialOffersController.Clear, once the special offers exist.
+    if (_specialOffers) _specialOffers->Clear();
     // TODO(events): EventsController.Clear, once the timed events exist.
 }
 

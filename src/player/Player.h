@@ -56,6 +56,7 @@ class BattlePassController;
 class BattlePass;
 class RateUsController;
 class GameAdsController;
+class SpecialOffersController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -144,6 +145,7 @@ public:
     Ref<RateUsController> RateUs() const;
     /// The advertising policy; empty until the set-up built it.
     Ref<GameAdsController> Ads() const;
+    Ref<SpecialOffersController> SpecialOffers() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -285,6 +287,7 @@ private:
     Shared<Game::BattlePassController> _battlePassController;
     Shared<RateUsController> _rateUs;
     Shared<GameAdsController> _ads;
+    Shared<SpecialOffersController> _specialOffers;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

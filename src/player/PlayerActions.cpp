@@ -12,6 +12,7 @@
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/TargetingEvaluator.h"
@@ -56,6 +57,7 @@ Ref<BattlePass> Player::ShortBattlePass() const {
 }
 Ref<RateUsController> Player::RateUs() const { return _rateUs; }
 Ref<GameAdsController> Player::Ads() const { return _ads; }
+Ref<SpecialOffersController> Player::SpecialOffers() const { return _specialOffers; }
 
 // The server session and the reporters.
 

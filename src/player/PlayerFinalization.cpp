@@ -19,6 +19,7 @@
 #include "monetization/ads/consent/ATTracking.h"
 #include "monetization/ads/consent/ConsentInformation.h"
 #include "monetization/ads/policy/GameAdsController.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/PlayerSubcontroller.h"
 #include "player/SettingsController.h"
@@ -139,7 +140,7 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     price->AddRequirements(money, lives);
     drop->AddRequirements(money, lives, boosts, decor, npc);
     daily->AddRequirements(drop);
-    // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
+    step("specialOfferItem", Callback<void()>(this, [this] { SetUp(_specialOffers, true); }))->AddRequirements(drop);
     step("battlepassItem", Callback<void()>(this, [this] { SetUp(_battlePassController, true); }));
     // TODO(events): "eventsItem", after lives: EventsController.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));

@@ -86,9 +86,11 @@ TEST_P(SampleLibraryTest, HoldsTheIdsOtherPartsOfTheGameNameDirectly) {
         {"background", IdsOf(data->background), {1}},
     };
     for (const auto& [kind, ids, expected] : kinds) EXPECT_EQ(ids, expected) << kind;
+    // The game names these market items; offers add items of their own.
     auto market = Range(1, 5);
     market.merge(Range(11, 17));
-    EXPECT_EQ(IdsOf(data->market), market);
+    const auto marketIds = IdsOf(data->market);
+    EXPECT_TRUE(std::includes(marketIds.begin(), marketIds.end(), market.begin(), market.end()));
     EXPECT_TRUE(IdsOf(data->platformAction).count(2));
     EXPECT_TRUE(IdsOf(data->dialog).count(12));
     auto garden = std::find_if(data->room.begin(), data->room.end(), [](const auto& r) { return r->id == 7; });

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Callback.h"
+
+namespace Quorlin::Game {
+
+/// What the offers need of the views; the app wires them. An empty port answers no.
+class OfferPorts {
+public:
+    // TODO(location): the location screen answers whether its SceneDecorController exists now.
+    /// Whether the shown location's scene decors are loaded.
+    static inline Core::Callback<bool()> SceneDecorControllerExists;
+
+    static bool HasSceneDecorController() { return SceneDecorControllerExists && SceneDecorControllerExists(); }
+    static void Reset() { SceneDecorControllerExists.Reset(); }
+};
+
+}  // namespace Quorlin::Game

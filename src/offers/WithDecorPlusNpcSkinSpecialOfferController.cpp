@@ -1,0 +1,16 @@
+#include "offers/WithDecorPlusNpcSkinSpecialOfferController.h"
+
+#include "library/records/NpcLibItem.h"
+#include "library/records/NpcSkinLibItem.h"
+#include "offers/OfferPorts.h"
+#include "offers/WithSceneDecorSpecialOfferController.h"
+
+namespace Quorlin::Game {
+
+bool WithDecorPlusNpcSkinSpecialOfferController::AdditionallyCheck() { return OfferPorts::HasSceneDecorController(); }
+
+bool WithDecorPlusNpcSkinSpecialOfferController::TryAddAdditionalFactories() {
+    return WithSceneDecorSpecialOfferController::TryAddSceneDecorFactory(*this, _dropData, MainBankId());
+}
+
+}  // namespace Quorlin::Game
