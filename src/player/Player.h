@@ -52,6 +52,9 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class EventsController;
+class MysteryCaseEventController;
+class WheelOfFortuneEventController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -133,6 +136,10 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
+    Ref<EventsController> Events() const;
+    /// The timed events, none before the events controller exists.
+    Ref<MysteryCaseEventController> MysteryCaseEvent() const;
+    Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -267,6 +274,7 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
+    Shared<EventsController> _events;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

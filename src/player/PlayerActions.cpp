@@ -1,6 +1,9 @@
 #include <string>
 
 #include "engine/rules/finish/FinishMechFinishReason.h"
+#include "events/timed/EventsController.h"
+#include "events/timed/MysteryCaseEventController.h"
+#include "events/timed/WheelOfFortuneEventController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/util/TimeUtil.h"
@@ -43,6 +46,13 @@ Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
 Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
+Ref<EventsController> Player::Events() const { return _events; }
+Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
+    return _events ? _events->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+}
+Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
+    return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
+}
 
 // The server session and the reporters.
 

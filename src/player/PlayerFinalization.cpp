@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ConditionalProcess.h"
@@ -88,7 +89,9 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     drop->AddRequirements(money, lives, boosts, decor, npc);
     daily->AddRequirements(drop);
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
-    // TODO(events): "battlepassItem": set up BattlePassController; "eventsItem", after lives: EventsController.
+    // TODO(events): "battlepassItem": set up BattlePassController.
+    Item events = step("eventsItem", Callback<void()>(this, [this] { SetUp(_events, true); }));
+    events->AddRequirements(lives);
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
     // TODO(monetization): "rateUsItem": set up RateUsController.
@@ -132,8 +135,7 @@ void Player::AttachListeners() {
     UnsubscribeControllers();
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
-    // TODO(events): SaveData also on OnInternalDataChanged of both battle passes, of BattlePassController
-    // and of EventsController.
+    // TODO(events): SaveData also on OnInternalDataChanged of both battle passes and of BattlePassController.
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "player/PlayerSubcontroller.h"
 
 namespace Quorlin::Game {
+
+using Core::Callback;
 
 class EventLibItem;
 class EventsController;
