@@ -132,3 +132,34 @@ TEST_F(BattlePassTest, BigPrizesComeAtSixteenThirtySixAndFortySixTicketsAndAreCr
 
 }  // namespace
 }  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// Counts the countdown it hears.
+class Countdown : public Core::Object {
+public:
+    void OnUpdate(std::int32_t seconds) { heard.push_back(seconds); }
+    std::vector<std::int32_t> heard;
+};
+
+TEST_F(BattlePassTest, TheCountdownReachesZeroAtTheEndSecondAndEndsThePassAfterIt) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    auto countdown = MakeShared<Countdown>();
+    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
+    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
+    const std::int32_t end = weekend->EndStamp();
+    weekend->Update(0);
+    weekend->Update(end - 5);
+    weekend->Update(end);
+    EXPECT_TRUE(weekend->IsActive()) << "the end second itself is still in the season";
+    weekend->Update(end + 1);
+    EXPECT_EQ(weekend->Data()->State, Save::BattlePassState::Complete);
+    weekend->Update(end + 2);
+    EXPECT_EQ(countdown->heard, (std::vector<std::int32_t>{5, 0, 0})) << "once per update, none without time";
+    EXPECT_EQ(weekend->TimeLeft(), 0);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
