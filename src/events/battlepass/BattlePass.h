@@ -178,7 +178,9 @@ public:
     void BuyBattlePass(std::string_view openedFrom, PurchaseCallback callback);
     void OnCompleted_PurchaseProcess(const PurchasingResult& result);
     void OnBought();
-    void OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback, std::string_view openedFrom);
+    /// The purchase window, or an empty Ref when none opened.
+    Core::Ref<Core::Object> OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback,
+                                                    std::string_view openedFrom);
     bool IsPurchasedEffectsEnabled() const;
     bool IsPurchasedEffectsActive() const;
     void EnablePurchasedEffects();
