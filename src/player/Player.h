@@ -55,6 +55,8 @@ class BoostsController;
 class EventsController;
 class MysteryCaseEventController;
 class WheelOfFortuneEventController;
+class BattlePassController;
+class BattlePass;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -140,6 +142,10 @@ public:
     /// The timed events, none before the events controller exists.
     Ref<MysteryCaseEventController> MysteryCaseEvent() const;
     Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
+    Ref<Game::BattlePassController> BattlePassController() const;
+    /// The current passes of the battle-pass controller, or none.
+    Ref<BattlePass> RegularBattlePass() const;
+    Ref<BattlePass> ShortBattlePass() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -275,6 +281,7 @@ private:
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
     Shared<EventsController> _events;
+    Shared<Game::BattlePassController> _battlePassController;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

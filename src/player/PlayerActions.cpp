@@ -1,6 +1,8 @@
 #include <string>
 
 #include "engine/rules/finish/FinishMechFinishReason.h"
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/BattlePassController.h"
 #include "events/timed/EventsController.h"
 #include "events/timed/MysteryCaseEventController.h"
 #include "events/timed/WheelOfFortuneEventController.h"
@@ -53,6 +55,13 @@ Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
 Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
     return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
 }
+Ref<Game::BattlePassController> Player::BattlePassController() const { return _battlePassController; }
+Ref<BattlePass> Player::RegularBattlePass() const {
+    return _battlePassController ? Ref<BattlePass>(_battlePassController->Regular()) : Ref<BattlePass>();
+}
+Ref<BattlePass> Player::ShortBattlePass() const {
+    return _battlePassController ? Ref<BattlePass>(_battlePassController->Short()) : Ref<BattlePass>();
+}
 
 // The server session and the reporters.
 
@@ -80,7 +89,8 @@ bool Player::CanStartLevel() const { return _lives && (_lives->IsInfinite() || _
 void Player::StartLevel() {
     if (_levels) _levels->SetPlayingLevel();
     if (_lives) _lives->ReserveLife();
-    // TODO(events): IncreaseTriesNumber on the regular, then the short battle pass, each when Active.
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()})
+        if (pass && pass->IsActive()) pass->IncreaseTriesNumber();
 }
 
 void Player::AbortLevel() {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/BattlePassController.h"
 #include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
@@ -89,7 +91,7 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     drop->AddRequirements(money, lives, boosts, decor, npc);
     daily->AddRequirements(drop);
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
-    // TODO(events): "battlepassItem": set up BattlePassController.
+    step("battlepassItem", Callback<void()>(this, [this] { SetUp(_battlePassController, true); }));
     Item events = step("eventsItem", Callback<void()>(this, [this] { SetUp(_events, true); }));
     events->AddRequirements(lives);
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
@@ -135,7 +137,12 @@ void Player::AttachListeners() {
     UnsubscribeControllers();
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
-    // TODO(events): SaveData also on OnInternalDataChanged of both battle passes and of BattlePassController.
+    // The battle-pass controller is among the watched ones; the passes' own event is heard too.
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()}) {
+        if (!pass) continue;
+        pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
+        pass->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
+    }
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);
@@ -146,6 +153,8 @@ void Player::UnsubscribeControllers() {
     if (!_createSubcontrollersComplete) return;
     for (const auto& controller : _watchedControllers)
         controller->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()})
+        if (pass) pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
 }
 
 void Player::DetachListeners() {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "framework/Debug.h"
-#include "net/assets/GameAssetsController.h"
+#include "net/assets/AssetsController.h"
 #include "net/assets/IAssetFactory.h"
 
 namespace Quorlin::Game {
@@ -55,7 +55,7 @@ void AssetsLoadingHelper::LoadAssets(Core::Callback<void(bool)> onComplete) {
 
 void AssetsLoadingHelper::LoadBundle(const Core::Shared<AssetLoadingData>& bundle) {
     bundle->SetLoading();
-    auto assets = GameAssetsController::Instance();
+    auto assets = AssetsController::Instance();
     auto factory = assets ? assets->GetAssetFactory(bundle->BundleLibItem(), false) : Core::Shared<IAssetFactory>();
     if (!factory) {
         OnBundleError(bundle);
@@ -112,7 +112,7 @@ void AssetsLoadingHelper::Dispose() {
     }
     _state = AssetManagerState::Disposed;
     _pending.clear();
-    auto assets = GameAssetsController::Instance();
+    auto assets = AssetsController::Instance();
     for (const auto& bundle : _bundles) {
         if (bundle->AssetFactory() && assets) assets->DestroyAssetFactory(bundle->AssetFactory(), true);
         bundle->Dispose();

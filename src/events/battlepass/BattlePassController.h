@@ -18,6 +18,7 @@ enum class BattlePassState : std::int32_t;
 }  // namespace Save
 
 class BattlePass;
+class BattlePassAnalytics;
 
 /// The player's controller of battle passes: one pass per content record, the current regular and
 /// short ones, seasons started and counted down on server time, and the rewards left untaken when
@@ -83,7 +84,7 @@ private:
     /// Loads every pass from the document and restores the current ones.
     void LoadPasses();
     void Act();
-    void UpdateKind(bool shortKind);
+    void UpdateKind(bool shortKind, std::int32_t now);
     void OnBundlesLoaded(const Shared<BattlePass>& pass, bool success);
     void ReportDataChange() { DispatchInternalDataChanged(); }
 
@@ -92,6 +93,7 @@ private:
     std::vector<Shared<BattlePass>> _passes;
     Shared<Save::PlayerData> _data;
     Shared<Save::BattlePassSaveData> _battlePassData;
+    Shared<BattlePassAnalytics> _analytics;
     int _frameCounter = 0;
     bool _timerActive = false;
     bool _initialized = false;

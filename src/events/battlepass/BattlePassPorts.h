@@ -37,8 +37,10 @@ public:
 
 class BattlePassPorts {
 public:
-    // TODO(shell): GameWindowManager (TryDisposeWindowAsset, OpenInternetAlertWindow,
-    // OpenIAPAlertWindow, OpenBattlePassBuyWindow) and GameUIController.ShowRewardOverlay (meta's overlay).
+    // TODO(shell): GameWindowManager's TryDisposeWindowAsset, OpenInternetAlertWindow, OpenIAPAlertWindow
+    // and OpenBattlePassBuyWindow.
+    // TODO(meta): the reward overlay (GameUIController.ShowRewardOverlay: no callback, empty title, the
+    // skin and present flags true).
     static inline Core::Shared<IBattlePassWindowsPort> Windows;
 
     static void Reset() { Windows.Reset(); }

@@ -27,9 +27,9 @@ public:
     int Order() const;
 
     /// Builds the process-wide season order from the regular passes of the list; the finished ids
-    /// are read live from the list given, which must outlive the order.
+    /// are read live from the save part's `finishedRegularBattlePasses`.
     static void InitializeOrdering(const std::vector<Core::Shared<BattlePass>>& passes,
-                                   const std::vector<std::int32_t>& finishedIds);
+                                   const Core::Shared<Save::BattlePassSaveData>& save);
     /// The pass the season order names at a position; none past its end or before it is built.
     static std::optional<int> PassAtOrder(int position);
     /// Forgets the season order.

@@ -60,7 +60,7 @@ public:
 struct AnalyticsPorts {
     // TODO(level): set to the level screen while it is open (Match3Screen and its round).
     static inline Core::Ref<IAnalyticsLevelScreen> LevelScreen;
-    // TODO(events): set to the battle-pass controller of the player.
+    /// The battle-pass controller's view of its passes, set while the controller runs.
     static inline Core::Ref<IAnalyticsBattlePasses> BattlePasses;
     // TODO(shell): tell the loading process that install attribution has arrived
     // (LoadingProcessor.CallOnAttributionReceived).

@@ -1,0 +1,151 @@
+#include "events/battlepass/BattlePassFixture.h"
+#include "library/records/BattlePassLibrary.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+using Save::BattlePassState;
+
+TEST_F(BattlePassTest, AStageRewardIsTakenOnceAndItsTakingIsSavedAtOnce) {
+    StartWithPasses();
+    auto spring = player->RegularBattlePass();
+    const std::int32_t soft = Money(1);
+    spring->AddCollectedItem(0, true, false);
+    spring->AddCollectedItem(0, true, false);
+    EXPECT_EQ(Money(1), soft + 50) << "a taken reward stays taken";
+    EXPECT_EQ(spring->CollectedFreeEventItemNumbers(), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(Saved().regularBattlePass->collectedFreeEventItemNumbers, (std::vector<std::int32_t>{0}));
+    spring->AddCollectedItem(9, true, false);
+    EXPECT_EQ(spring->CollectedFreeEventItemNumbers(), (std::vector<std::int32_t>{0})) << "no such stage";
+
+    Quit();
+    StartWithPasses();
+    EXPECT_TRUE(player->RegularBattlePass()->CheckItemIsTaken(0, true));
+    EXPECT_FALSE(player->RegularBattlePass()->CheckItemIsTaken(0, false));
+}
+
+TEST_F(BattlePassTest, AnEndedPassGivesNothingAndANewSeasonTakesAgain) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    weekend->IncreaseTicketCount(3);
+    weekend->DebugReset();
+    EXPECT_EQ(weekend->Data()->State, BattlePassState::Complete);
+    EXPECT_TRUE(weekend->NeedsToDisposeWindow()) << "no window was kept";
+    const auto pending = Saved().pendingBattlePassDrops;
+    const std::int32_t soft = Money(1);
+    weekend->AddCollectedItem(1, true, false);
+    weekend->GiveBigPrize();
+    EXPECT_EQ(Money(1), soft);
+    EXPECT_FALSE(weekend->CheckItemIsTaken(1, true));
+    EXPECT_EQ(Saved().pendingBattlePassDrops.size(), pending.size()) << "the ended season's rewards wait there";
+
+    // The developer reset allows the short pass again: the same pass starts a new season.
+    Ticks();
+    ASSERT_EQ(player->ShortBattlePass(), Ref<BattlePass>(weekend));
+    EXPECT_TRUE(weekend->IsActive());
+    EXPECT_FALSE(weekend->NeedsToDisposeWindow());
+    EXPECT_EQ(weekend->TicketsCount(), 0);
+    weekend->AddCollectedItem(0, true, false);
+    EXPECT_EQ(Money(1), soft + 30);
+}
+
+TEST_F(BattlePassTest, AnEndedSeasonKeepsTheRewardsOfTheStagesReached) {
+    struct Case {
+        const char* name;
+        bool bought;
+        std::int32_t tickets;
+        std::vector<std::int32_t> takenFree;
+        std::int32_t soft, hard, prizes;
+    };
+    // Summer: stage rewards 50 soft | 5 hard, boost | boosts, 100 soft | 30 min, 2 lives | 15 hard;
+    // prizes 300 soft (from 16 tickets), then 20 hard (from 36).
+    const std::vector<Case> cases = {
+        {"not bought, at stage 2, stage 1 taken", false, 9, {1}, 150, 0, 0},
+        {"bought, surplus for two prizes", true, 36, {0, 1, 2, 3}, 300, 5 + 15 + 20, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithPasses();
+        AdvanceServerTime(14 * Day + 1);
+        Ticks(2);
+        auto summer = player->RegularBattlePass();
+        ASSERT_TRUE(summer && summer->ID() == SummerPass);
+        Controller()->ClearPendingBattlePassDrops();
+        if (c.bought) summer->OnBought();
+        summer->IncreaseTicketCount(c.tickets);
+        for (auto stage : c.takenFree) summer->AddCollectedItem(stage, true, false);
+        summer->DebugReset();
+        const Drops pending(Saved().pendingBattlePassDrops);
+        EXPECT_EQ(pending.GetMoneyDropByCurrencyId(1)->value, c.soft);
+        EXPECT_EQ(pending.GetMoneyDropByCurrencyId(2)->value, c.hard);
+        EXPECT_EQ(summer->TakenBigPrizes(), c.prizes);
+        EXPECT_EQ(Saved().regularBattlePass->takenBigPrizes, c.prizes);
+        EXPECT_EQ(pending.boosts.empty(), !c.bought);
+        player->RemoveAllData();
+        Quit();
+    }
+}
+
+TEST_F(BattlePassTest, ASeasonThatEndsWhileItsBundlesOpenLeavesTheSlotToTheNextPass) {
+    StartWithPasses();
+    Quit();
+    // The stored season is long over; the bundles of the process are open, so they answer at once.
+    auto stored = StoredData();
+    stored->battlePass->regularBattlePass->endStamp = ServerNow() - 10;
+    StoreData(*stored);
+    StartAndFinalize();
+    EXPECT_FALSE(player->RegularBattlePass());
+    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SpringPass}));
+    Ticks();
+    ASSERT_TRUE(player->RegularBattlePass());
+    EXPECT_EQ(player->RegularBattlePass()->ID(), SummerPass);
+    EXPECT_TRUE(player->RegularBattlePass()->IsActive());
+}
+
+TEST_F(BattlePassTest, APassReadsTheDocumentASyncPutInPlace) {
+    StartWithPasses();
+    Shared<BattlePass> spring = Controller()->Regular();
+    spring->IncreaseTicketCount(2);
+    auto old = player->GetData();
+    auto server = Save::PlayerData::FromJson(old->ToJson());
+    server->battlePass->regularBattlePass->ticketsCount = 7;
+    player->SetData(server);
+
+    auto current = player->RegularBattlePass();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->TicketsCount(), 7);
+    EXPECT_TRUE(current->IsActive());
+    current->IncreaseTicketCount(1);
+    EXPECT_EQ(server->battlePass->regularBattlePass->ticketsCount, 8);
+    EXPECT_EQ(old->battlePass->regularBattlePass->ticketsCount, 2) << "the replaced document is left alone";
+    spring->IncreaseTicketCount(5);
+    EXPECT_EQ(server->battlePass->regularBattlePass->ticketsCount, 8) << "a dropped pass writes nothing";
+}
+
+TEST_F(BattlePassTest, FreePricesAndMissingPrizesNeitherDivideByZeroNorLoop) {
+    // The weekend record with every price 0 and its prize taken away, then a free prize.
+    auto record = BattlePassLibrary::Instance()->GetItem(WeekendPass);
+    for (auto& stage : record->rewardsByStep) stage.price = 0;
+    const auto prizes = record->mainPrize;
+    record->mainPrize.clear();
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    EXPECT_EQ(weekend->GetProgress(0, true), 1.0f);
+    EXPECT_EQ(weekend->GetProgress(0, false), 1.0f);
+    EXPECT_TRUE(weekend->HasCollectAllTickets());
+    EXPECT_FALSE(weekend->CanTakeBigPrize());
+    EXPECT_EQ(weekend->BigPrizeTicketsCount(), 0);
+    EXPECT_TRUE(weekend->GiveBigPrizeDropDataOnly().empty());
+
+    record->mainPrize = prizes;
+    record->mainPrize[0].ticketPrices = 0;
+    weekend->OnBought();
+    weekend->DebugReset();
+    EXPECT_EQ(weekend->TakenBigPrizes(), 1) << "only the first prize comes free";
+    // No ticket was won: stage 0 alone is reached, whatever the prices.
+    EXPECT_EQ(Drops(Saved().pendingBattlePassDrops).GetMoneyDropByCurrencyId(1)->value, 30 + 150);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
