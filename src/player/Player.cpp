@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "device/KeyValueStore.h"
+#include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
@@ -237,7 +238,7 @@ void Player::OnApplicationQuit() { FlushPendingSave(); }
 
 void Player::HoldTillNextFinalization() {
     // TODO(offers): SpecialOffersController.Clear, once the special offers exist.
-    // TODO(events): EventsController.Clear, once the timed events exist.
+    if (_events) _events->Clear();
 }
 
 void Player::Dispose() {

@@ -54,6 +54,9 @@ class SkinsForAdsController;
 class BoostsController;
 class BattlePassController;
 class BattlePass;
+class EventsController;
+class MysteryCaseEventController;
+class WheelOfFortuneEventController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -139,6 +142,10 @@ public:
     /// The current passes of the battle-pass controller, or none.
     Ref<BattlePass> RegularBattlePass() const;
     Ref<BattlePass> ShortBattlePass() const;
+    Ref<EventsController> Events() const;
+    /// The timed events, none before the events controller exists.
+    Ref<MysteryCaseEventController> MysteryCaseEvent() const;
+    Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -274,6 +281,7 @@ private:
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
     Shared<Game::BattlePassController> _battlePassController;
+    Shared<EventsController> _events;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

@@ -3,6 +3,9 @@
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
+#include "events/timed/EventsController.h"
+#include "events/timed/MysteryCaseEventController.h"
+#include "events/timed/WheelOfFortuneEventController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/util/TimeUtil.h"
@@ -51,6 +54,13 @@ Ref<BattlePass> Player::RegularBattlePass() const {
 }
 Ref<BattlePass> Player::ShortBattlePass() const {
     return _battlePassController ? Ref<BattlePass>(_battlePassController->Short()) : Ref<BattlePass>();
+}
+Ref<EventsController> Player::Events() const { return _events; }
+Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
+    return _events ? _events->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+}
+Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
+    return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
 }
 
 // The server session and the reporters.

@@ -2,6 +2,7 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
+#include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ConditionalProcess.h"
@@ -91,7 +92,8 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     daily->AddRequirements(drop);
     // TODO(offers): "specialOfferItem", after drop: set up SpecialOffersController.
     step("battlepassItem", Callback<void()>(this, [this] { SetUp(_battlePassController, true); }));
-    // TODO(events): "eventsItem", after lives: EventsController.
+    Item events = step("eventsItem", Callback<void()>(this, [this] { SetUp(_events, true); }));
+    events->AddRequirements(lives);
     // TODO(monetization): "adsController", after consent: set up GameAdsController with the consent answer.
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
     // TODO(monetization): "rateUsItem": set up RateUsController.
@@ -141,7 +143,6 @@ void Player::AttachListeners() {
         pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
         pass->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
     }
-    // TODO(events): SaveData also on OnInternalDataChanged of EventsController.
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);
