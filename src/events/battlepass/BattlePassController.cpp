@@ -241,8 +241,18 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass) {
         auto prize = pass.GiveBigPrizeDropDataOnly();
         records.insert(records.end(), prize.begin(), prize.end());
     }
-    Drops pending(_battlePassData->pendingBattlePassDrops);
-    pending.AddToDrops(records);
+    // A record that no reward set takes is logged and left out: the pass must still let its slot go.
+    Drops pending;
+    for (const auto* list : {&_battlePassData->pendingBattlePassDrops, &records}) {
+        for (const auto& record : *list) {
+            try {
+                pending.AddToDrops(record);
+            } catch (const std::exception& error) {
+                Core::Debug::LogErrorFormat("BattlePassController: a reward of pass {0} is not kept: {1}", pass.ID(),
+                                            error.what());
+            }
+        }
+    }
     _battlePassData->pendingBattlePassDrops = pending.GetAllDropDatas();
     ReportDataChange();
 }

@@ -149,3 +149,24 @@ TEST_F(BattlePassTest, FreePricesAndMissingPrizesNeitherDivideByZeroNorLoop) {
 
 }  // namespace
 }  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST_F(BattlePassTest, ARewardNoSetTakesIsLoggedAndTheEndedPassStillLetsItsSlotGo) {
+    DropData tickets;
+    tickets.id = 22;
+    BattlePassLibrary::Instance()->GetItem(SpringPass)->rewardsByStep[0].free = {tickets};
+    StartWithPasses();
+    AdvanceServerTime(14 * Day + 1);
+    Ticks();
+    EXPECT_FALSE(player->RegularBattlePass());
+    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SpringPass}));
+    EXPECT_EQ(Drops(Saved().pendingBattlePassDrops).GetMoneyDropByCurrencyId(1)->value, 30) << "the weekend's";
+    EXPECT_TRUE(Logged("a reward of pass 1 is not kept"));
+    Ticks();
+    EXPECT_EQ(player->RegularBattlePass()->ID(), SummerPass);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
