@@ -180,6 +180,9 @@ public:
     // Purchases.
     void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const PurchasedProductInfo& product);
     void AddBilling(const Save::BillingItem& item);
+    /// Stores the payment in the document and in the purchasing service (one shared object) and
+    /// writes the save at once.
+    void SetPendingPayment(const Shared<Save::PendingPayment>& payment);
     void SetPendingPayment(const Save::PendingPayment& payment);
     void SetPendingPaymentState(Save::EPaymentState state);
     void ClearPendingPayment(std::int32_t bankId);
