@@ -56,12 +56,14 @@ void BattlePassController::ReloadData(const Shared<Save::PlayerData>& data) {
 
 void BattlePassController::Clear() {
     DeactivateTimer();
+    DetachPurchasing();
     _initialized = false;
 }
 
 void BattlePassController::Init() {
     LoadPasses();
     ActivateTimer();
+    AttachPurchasing();
     _analytics = MakeShared<BattlePassAnalytics>(Ref<BattlePassController>(this));
     AnalyticsPorts::BattlePasses = _analytics;
     _initialized = true;
@@ -69,6 +71,7 @@ void BattlePassController::Init() {
 
 void BattlePassController::Dispose() {
     DeactivateTimer();
+    DetachPurchasing();
     _initialized = false;
     if (AnalyticsPorts::BattlePasses.Get() == _analytics.Get()) AnalyticsPorts::BattlePasses.Reset();
     _analytics.Reset();
@@ -116,6 +119,9 @@ void BattlePassController::Update() {
 }
 
 void BattlePassController::Act() {
+    // The purchasing service is made by the loading before the player, yet a player set up
+    // without one hears of it as soon as it exists.
+    if (!_purchasing) AttachPurchasing();
     const std::int32_t now = CurrentServerTime();
     UpdateKind(false, now);
     UpdateKind(true, now);
