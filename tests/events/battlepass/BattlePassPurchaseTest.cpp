@@ -8,6 +8,7 @@
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingEvents.h"
 #include "monetization/purchasing/PurchasingPorts.h"
+#include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"
 #include "player/save/BillingData.h"
 
@@ -23,6 +24,8 @@ protected:
         BattlePassTest::SetUp();
         Device::DataFolder::Set(dataFolder.Path());
         storeOverride = std::make_unique<Device::StoreSdk::Override>(MakeShared<Device::DesktopStore>());
+        analytics = MakeShared<RecordingService>();
+        GameAnalyticsController::InitializeServices({analytics});
     }
     void TearDown() override {
         if (player) player->Dispose();
@@ -34,6 +37,7 @@ protected:
         storeOverride.reset();
         PurchasingPorts::Reset();
         Device::DataFolder::Set({});
+        GameAnalyticsController::Reset();
         BattlePassTest::TearDown();
     }
     /// A start of the game with its purchasing service.
@@ -64,6 +68,7 @@ protected:
     Quorlin::Testing::TempFolder dataFolder;
     std::unique_ptr<Device::StoreSdk::Override> storeOverride;
     std::vector<int> answers;
+    Shared<RecordingService> analytics;
 };
 
 TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillUp) {
@@ -71,7 +76,8 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     auto spring = player->RegularBattlePass();
     ASSERT_TRUE(spring && PurchasingService::Instance()->IsInitialized());
     ASSERT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
-    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    // Bought from the session's start before the window was ever shown.
+    spring->BuyBattlePass(spring->SessionStartTag(), Record());
 
     // Another shop's purchase ends first.
     PurchasingResult other;
@@ -90,6 +96,12 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     EXPECT_TRUE(
         std::any_of(billing.begin(), billing.end(), [](const auto& item) { return item.bankId == SpringGold; }));
     EXPECT_TRUE(StoredData()->battlePass->regularBattlePass->isPurchased) << "written with the billing record";
+    EXPECT_EQ(analytics->Named("BATTLE_PASS_IN_APP").size(), 1u);
+    EXPECT_EQ(analytics->AtPlace("event_start").size(), 1u) << "the payment, under the event's start";
+    std::vector<std::string> bankBuys;
+    for (const auto& event : analytics->Named("DROP_CHANGED_META"))
+        if (event.Text("type") == "bank_buy") bankBuys.push_back(event.Text("place"));
+    EXPECT_EQ(bankBuys, (std::vector<std::string>{"session_start"})) << "the tag as given";
 
     // The season ends: the maximum goes back.
     AdvanceServerTime(14 * Day + 1);
