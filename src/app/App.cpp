@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/ShippedContent.h"
+#include "app/StandInDialogWindow.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/JavaBridge.h"
@@ -81,6 +82,7 @@ void StartGame(const AppOptions& options) {
     auto canvas = CreateCanvas();
     if (!Stage::Templates::Instantiate(kTitleTemplate, canvas))
         throw std::runtime_error("the title screen template " + std::string(kTitleTemplate) + " did not load");
+    Device::StandInDialogs::SetPresenter(StandInDialogWindow::PresenterOn(canvas));
 }
 
 }  // namespace Quorlin::Game

@@ -9,7 +9,6 @@
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "support/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"
@@ -20,6 +19,7 @@
 #include "player/save/MoneyData.h"
 #include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

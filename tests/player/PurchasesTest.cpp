@@ -6,12 +6,12 @@
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "support/SessionFixture.h"
 #include "player/save/ABTestData.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
 #include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

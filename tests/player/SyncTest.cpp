@@ -15,7 +15,6 @@
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
 #include "player/PlayerPorts.h"
-#include "support/SessionFixture.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"
@@ -24,6 +23,7 @@
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

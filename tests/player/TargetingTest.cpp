@@ -6,13 +6,13 @@
 #include "base/Json.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/Player.h"
-#include "support/SessionFixture.h"
 #include "player/TargetingEvaluator.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

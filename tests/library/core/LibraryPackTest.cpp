@@ -104,5 +104,29 @@ TEST_F(LibraryPackTest, TheGamesJudgementStopsThePack) {
     EXPECT_NE(fault.find("ru:0: no tiles"), std::string::npos);
 }
 
+TEST_F(LibraryPackTest, AKindSplitOverFilesJoinsInNameOrderWithItsOwnTexts) {
+    Write("dialog.shop.json", R"([{"id":40,"phrases":[{"text":["@shop"]}]}])");
+    Write("texts/en.shop.json", R"({"records":{"shop":"Buy"}})");
+    Write("texts/ru.shop.json", R"({"records":{"shop":"Купить"}})");
+    const auto set = Set(Pack(), "ru");
+    const auto& dialogs = set.Find("dialog")->Items();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].Find("phrases")->Items()[0].Find("text")->Items()[0].Text(), "Привет");
+    EXPECT_EQ(dialogs[1].Find("phrases")->Items()[0].Find("text")->Items()[0].Text(), "Купить");
+
+    const std::vector<std::tuple<const char*, std::string, std::string, std::string>> cases = {
+        {"a part of a kind that is one record", "control.json", R"({"a":1})", ""},
+        {"the second part of that kind", "control.more.json", R"({"b":1})", "control.more.json:0: only a list"},
+        {"a record text given in two files", "texts/ru.shop.json", R"({"records":{"shop":"Купить","hello":"x"}})",
+         "record text \"hello\" is given twice"},
+    };
+    for (const auto& [what, file, text, message] : cases) {
+        Write(file, text);
+        if (message.empty()) continue;
+        EXPECT_NE(Fault().find(message), std::string::npos) << what << ": " << Fault();
+        std::filesystem::remove(_folder.File("library/" + file));
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin::Testing

@@ -10,7 +10,6 @@
 #include "framework/process/Process.h"
 #include "framework/storage/Aes.h"
 #include "framework/storage/CipherSettings.h"
-#include "support/SessionFixture.h"
 #include "player/save/BillingData.h"
 #include "player/save/BoostData.h"
 #include "player/save/DecorData.h"
@@ -22,6 +21,7 @@
 #include "player/save/SpecialOfferData.h"
 #include "player/save/TutorialData.h"
 #include "support/Mutator.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "device/desktop/StandInDialogs.h"
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Stage {
+class Button;
+class Node;
+class Text;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+/// Draws a desktop stand-in's dialog with the kit: its text and one button per answer. Closing
+/// the window answers with the last choice (the "cancel" of a payment sheet, the "close" of an
+/// advert); the window destroys itself once hidden.
+class StandInDialogWindow : public Stage::Component {
+    STAGE_COMPONENT(StandInDialogWindow)
+
+public:
+    static constexpr const char* TEMPLATE = "standin/StandInDialog";
+    static constexpr std::size_t MAX_CHOICES = 4;
+
+    /// The presenter the app hands to Device::StandInDialogs: each dialog opens on `parent`.
+    static Device::StandInDialogs::Presenter PresenterOn(Core::Ref<Stage::Node> parent);
+
+    void Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose);
+
+    void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
+    void OnDestroy() override;
+
+private:
+    void Choose(std::size_t index);
+    void OnChoice0() { Choose(0); }
+    void OnChoice1() { Choose(1); }
+    void OnChoice2() { Choose(2); }
+    void OnChoice3() { Choose(3); }
+    void OnHidden();
+
+    Core::Ref<Stage::Text> _body;
+    Core::Ref<Stage::Button> _first;
+    Core::Ref<Stage::Button> _second;
+    Core::Ref<Stage::Button> _third;
+    Core::Ref<Stage::Button> _fourth;
+    std::vector<std::string> _choices;
+    Device::StandInDialogs::Answer _choose;
+    bool _answered = false;
+};
+
+}  // namespace Quorlin::Game
