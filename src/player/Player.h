@@ -52,11 +52,11 @@ class DecorController;
 class NpcController;
 class SkinsForAdsController;
 class BoostsController;
+class BattlePassController;
+class BattlePass;
 class EventsController;
 class MysteryCaseEventController;
 class WheelOfFortuneEventController;
-class BattlePassController;
-class BattlePass;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -138,14 +138,14 @@ public:
     Ref<SkinsForAdsController> SkinsForAds() const;
     Ref<BoostsController> Boosts() const;
     Ref<PlayerController::Controllers::TutorialController> Tutorial() const;
-    Ref<EventsController> Events() const;
-    /// The timed events, none before the events controller exists.
-    Ref<MysteryCaseEventController> MysteryCaseEvent() const;
-    Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
     Ref<Game::BattlePassController> BattlePassController() const;
     /// The current passes of the battle-pass controller, or none.
     Ref<BattlePass> RegularBattlePass() const;
     Ref<BattlePass> ShortBattlePass() const;
+    Ref<EventsController> Events() const;
+    /// The timed events, none before the events controller exists.
+    Ref<MysteryCaseEventController> MysteryCaseEvent() const;
+    Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -180,6 +180,9 @@ public:
     // Purchases.
     void NotifyCompleteBilling(const Shared<BankLibItem>& bank, const PurchasedProductInfo& product);
     void AddBilling(const Save::BillingItem& item);
+    /// Stores the payment in the document and in the purchasing service (one shared object) and
+    /// writes the save at once.
+    void SetPendingPayment(const Shared<Save::PendingPayment>& payment);
     void SetPendingPayment(const Save::PendingPayment& payment);
     void SetPendingPaymentState(Save::EPaymentState state);
     void ClearPendingPayment(std::int32_t bankId);
@@ -280,8 +283,8 @@ private:
     Shared<SkinsForAdsController> _skinsForAds;
     Shared<BoostsController> _boosts;
     Shared<PlayerController::Controllers::TutorialController> _tutorial;
-    Shared<EventsController> _events;
     Shared<Game::BattlePassController> _battlePassController;
+    Shared<EventsController> _events;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

@@ -48,19 +48,19 @@ Ref<NpcController> Player::Npc() const { return _npc; }
 Ref<SkinsForAdsController> Player::SkinsForAds() const { return _skinsForAds; }
 Ref<BoostsController> Player::Boosts() const { return _boosts; }
 Ref<PlayerController::Controllers::TutorialController> Player::Tutorial() const { return _tutorial; }
-Ref<EventsController> Player::Events() const { return _events; }
-Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
-    return _events ? _events->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
-}
-Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
-    return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
-}
 Ref<Game::BattlePassController> Player::BattlePassController() const { return _battlePassController; }
 Ref<BattlePass> Player::RegularBattlePass() const {
     return _battlePassController ? Ref<BattlePass>(_battlePassController->Regular()) : Ref<BattlePass>();
 }
 Ref<BattlePass> Player::ShortBattlePass() const {
     return _battlePassController ? Ref<BattlePass>(_battlePassController->Short()) : Ref<BattlePass>();
+}
+Ref<EventsController> Player::Events() const { return _events; }
+Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
+    return _events ? _events->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+}
+Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
+    return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
 }
 
 // The server session and the reporters.

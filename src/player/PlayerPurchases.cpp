@@ -10,6 +10,7 @@
 #include "framework/util/TimeUtil.h"
 #include "library/core/ConfigurationData.h"
 #include "library/records/BankLibItem.h"
+#include "monetization/purchasing/PurchasingService.h"
 #include "net/StoreReceipt.h"
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
@@ -80,19 +81,26 @@ void Player::NotifyCompleteBilling(const Shared<BankLibItem>& bank, const Purcha
     item.priceTargeting = Core::RoundHalfEven(static_cast<double>(bank->priceTargeting), PriceDecimals);
     AddBilling(item);
     ClearPendingPayment(bank->id);
-    // TODO(monetization): the purchasing service finishes the pending purchase of bank->StoreIdentifier().
+    // The grant is on disk before the store forgets the transaction, so a stop in between
+    // neither loses the purchase nor grants it twice.
+    TryProcessSave();
+    if (auto service = PurchasingService::Instance()) service->FinishPendingPurchase(bank->StoreIdentifier());
 }
 
 void Player::AddBilling(const Save::BillingItem& item) {
     if (_localData && _localData->billing->AddItem(item)) SaveData();
 }
 
-void Player::SetPendingPayment(const Save::PendingPayment& payment) {
+void Player::SetPendingPayment(const Shared<Save::PendingPayment>& payment) {
     if (!_localData) return;
     _localData->billing->SetPendingPayment(payment);
-    // TODO(monetization): hand the payment to the purchasing service (SetPendingPayment).
+    if (auto service = PurchasingService::Instance()) service->SetPendingPayment(payment);
     SaveData();
     TryProcessSave();
+}
+
+void Player::SetPendingPayment(const Save::PendingPayment& payment) {
+    SetPendingPayment(MakeShared<Save::PendingPayment>(payment));
 }
 
 void Player::SetPendingPaymentState(Save::EPaymentState state) {
@@ -106,7 +114,7 @@ void Player::ClearPendingPayment(std::int32_t bankId) {
     if (!_localData) return;
     auto& billing = *_localData->billing;
     if (billing.pendingPayment && billing.pendingPayment->bankId == bankId) billing.ClearPendingPayment();
-    // TODO(monetization): the purchasing service clears its pending payment for bankId.
+    if (auto service = PurchasingService::Instance()) service->ClearPendingPayment(bankId);
     SaveData();
 }
 

@@ -37,6 +37,8 @@ public:
     std::uint64_t ApproximateServerTimeMs();
     std::int32_t ApproximateServerTimeSec();
     std::uint64_t GetTimeStamp(bool inSeconds);
+    /// The server time of the last answer that brought it; 0 before the first.
+    std::uint64_t LastRequestStamp() const { return _lastReceivedServerTime; }
 
     static bool IsInitialized() { return _isInitialized; }
     static int SyncTime() { return _syncTime; }

@@ -24,7 +24,7 @@ void BillingCallbackData::Bind(Core::Fields& fields) {
 }
 
 void PendingPayment::Bind(Core::Fields& fields) {
-    FIELDS(fields, bankId, storeId, price, state, serverTimestamp, session);
+    FIELDS(fields, bankId, storeId, price, state, serverTimestamp, session, productInfo);
 }
 
 void BillingData::Bind(Core::Fields& fields) {
@@ -34,18 +34,21 @@ void BillingData::Bind(Core::Fields& fields) {
     if (fields.Reading()) {
         if (!fields.Has("pendingPayment")) return;
         if (fields.IsNull("pendingPayment")) {
-            pendingPayment.reset();
+            pendingPayment.Reset();
             return;
         }
-        PendingPayment read = pendingPayment.value_or(PendingPayment{});
+        PendingPayment read = pendingPayment ? *pendingPayment : PendingPayment{};
         Core::Field(fields, "pendingPayment", read);
-        // Every document carries the record; one of defaults (bank id 0) stands for none.
-        if (read.bankId != 0)
-            pendingPayment = read;
+        // Every document carries the record; one of defaults (bank id 0) stands for none. A
+        // record read into a document keeps its object, which the purchasing service may hold.
+        if (read.bankId == 0)
+            pendingPayment.Reset();
+        else if (pendingPayment)
+            *pendingPayment = read;
         else
-            pendingPayment.reset();
+            pendingPayment = Core::MakeShared<PendingPayment>(read);
     } else {
-        PendingPayment written = pendingPayment.value_or(PendingPayment{});
+        PendingPayment written = pendingPayment ? *pendingPayment : PendingPayment{};
         Core::Field(fields, "pendingPayment", written);
     }
 }
@@ -97,7 +100,7 @@ void BillingData::RoundItems() {
     for (auto& item : items) item.price = BillingCents(item.price);
 }
 
-void BillingData::SetPendingPayment(const PendingPayment& payment) { pendingPayment = payment; }
+void BillingData::SetPendingPayment(Core::Shared<PendingPayment> payment) { pendingPayment = std::move(payment); }
 
 bool BillingData::SetPendingPaymentState(EPaymentState state) {
     if (!pendingPayment) return false;
@@ -105,6 +108,10 @@ bool BillingData::SetPendingPaymentState(EPaymentState state) {
     return true;
 }
 
-void BillingData::ClearPendingPayment() { pendingPayment.reset(); }
+void BillingData::SetPendingPayment(const PendingPayment& payment) {
+    pendingPayment = Core::MakeShared<PendingPayment>(payment);
+}
+
+void BillingData::ClearPendingPayment() { pendingPayment.Reset(); }
 
 }  // namespace Quorlin::Game::Save

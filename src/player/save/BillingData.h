@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/Ref.h"
+#include "net/analytics/PurchasedProductInfo.h"
 
 namespace Quorlin::Core {
 class Fields;
@@ -47,6 +49,8 @@ public:
 enum class EPaymentState : std::int32_t { Unknown = 0, Pending = 1, Success = 2 };
 
 /// The purchase under way. Bank id 0 names no bank record: a stored record of defaults is none.
+/// One object is shared by the document and the purchasing service, so a change made through
+/// either is saved with the next save.
 class PendingPayment {
 public:
     std::int32_t bankId = 0;
@@ -55,6 +59,11 @@ public:
     EPaymentState state = EPaymentState::Unknown;
     std::uint64_t serverTimestamp = 0;
     std::int32_t session = 0;
+    /// Empty until the store delivers the purchase; its purchase token then marks it as paid.
+    PurchasedProductInfo productInfo;
+
+    /// The store delivered it: it has a purchase token.
+    bool IsPaid() const { return !productInfo.PurchaseToken.empty(); }
 
     void Bind(Core::Fields& fields);
     bool operator==(const PendingPayment&) const = default;
@@ -71,7 +80,7 @@ public:
     std::vector<BillingItem> items;
     std::vector<BillingCallbackData> pendingItems;
     /// Written as a record of defaults when none; read back, bank id 0 is none.
-    std::optional<PendingPayment> pendingPayment;
+    Core::Shared<PendingPayment> pendingPayment;
 
     void Bind(Core::Fields& fields);
     /// All fields but `pendingItems`: the report queue stays the device's own.
@@ -84,6 +93,8 @@ public:
     bool AddPending(const BillingCallbackData& report);
     /// Rounds `max`, `maxV2` and each item's `price` to cents, ties to even.
     void RoundItems();
+    void SetPendingPayment(Core::Shared<PendingPayment> payment);
+    /// A new shared payment with these fields.
     void SetPendingPayment(const PendingPayment& payment);
     /// Whether there was a pending payment to change.
     bool SetPendingPaymentState(EPaymentState state);

@@ -1,4 +1,5 @@
 #include "events/battlepass/BattlePassFixture.h"
+#include "net/analytics/AnalyticsPorts.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -29,7 +30,13 @@ TEST_F(BattlePassTest, TheFirstSeasonsStartOnServerTimeAndWaitForTheirBundles) {
     EXPECT_EQ(Saved().regularBattlePass->id, SpringPass);
     EXPECT_EQ(Saved().regularBattlePass->state, BattlePassState::Active);
     EXPECT_EQ(Saved().shortBattlePass->id, WeekendPass);
+    ASSERT_TRUE(AnalyticsPorts::BattlePasses) << "the common analytics fields read the passes";
+    EXPECT_EQ(AnalyticsPorts::BattlePasses->Regular()->id, static_cast<std::uint32_t>(SpringPass));
+    EXPECT_TRUE(AnalyticsPorts::BattlePasses->Short()->isActive);
     EXPECT_TRUE(errors.empty()) << errors.front();
+    player->Dispose();
+    player.Reset();
+    EXPECT_FALSE(AnalyticsPorts::BattlePasses);
 }
 
 }  // namespace

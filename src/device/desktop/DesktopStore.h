@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Fields.h"
+#include "device/StoreSdk.h"
+
+namespace Quorlin::Device {
+
+/// The desktop's app store: it lists the products it is given with a price, shows a payment
+/// sheet as a stand-in dialog ("pay", "cancel", "fail", "pending"), and keeps every paid
+/// transaction that the game has not confirmed in "store.json" in the data folder, written before
+/// the game hears of it, so that it is delivered again at the next start. A "pending" payment
+/// settles by the next start and is delivered then. Every call is recorded in "store.calls.jsonl".
+class DesktopStore : public StoreSdk, public Core::Object {
+public:
+    static constexpr const char* FileName = "store.json";
+    static constexpr const char* CallsFileName = "store.calls.jsonl";
+    static constexpr const char* DialogSdk = "store";
+    static constexpr double DefaultPrice = 0.99;
+    static constexpr const char* DefaultCurrency = "USD";
+
+    /// A transaction the store keeps until the game confirms it.
+    struct KeptTransaction {
+        std::string transactionId;
+        std::string productId;
+        std::string receipt;
+        std::string payload;
+        /// The payment settles by the next start; not delivered before.
+        bool deferred = false;
+        void Bind(Core::Fields& fields) { FIELDS(fields, transactionId, productId, receipt, payload, deferred); }
+    };
+    struct State {
+        std::vector<KeptTransaction> transactions;
+        std::int64_t nextOrder = 1;
+        void Bind(Core::Fields& fields) { FIELDS(fields, transactions, nextOrder); }
+    };
+
+    DesktopStore();
+
+    void Initialize(const std::vector<ProductDefinition>& products, Listener listener) override;
+    bool IsInitialized() const override { return _initialized; }
+    std::optional<Product> FindProduct(const std::string& productId) const override;
+    void InitiatePurchase(const std::string& productId, const std::string& payload) override;
+    void ConfirmPendingPurchase(const std::string& productId) override;
+
+    /// The price the store shows for a product (the default one otherwise).
+    void SetPrice(const std::string& productId, double price, const std::string& currency = DefaultCurrency);
+    /// The next `count` starts fail (the store is unreachable).
+    void FailNextInitializations(int count) { _failInits = count; }
+    /// The transactions kept now (read from the file, as a new start would).
+    std::vector<KeptTransaction> Kept() const;
+    /// The package name written into receipts.
+    static std::string PackageName();
+
+private:
+    void Answer(const std::string& productId, const std::string& payload, const std::string& choice);
+    void Deliver(const Product& product, const KeptTransaction& kept);
+    KeptTransaction MakeTransaction(const std::string& productId, const std::string& payload);
+    Product ProductOrPlaceholder(const std::string& productId) const;
+    State Load() const;
+    void Save(const State& state) const;
+    void Record(const std::string& call, const std::string& productId) const;
+
+    bool _initialized = false;
+    Listener _listener;
+    std::vector<ProductDefinition> _definitions;
+    std::map<std::string, std::pair<double, std::string>> _prices;
+    int _failInits = 0;
+};
+
+}  // namespace Quorlin::Device

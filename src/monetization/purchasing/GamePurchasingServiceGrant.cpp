@@ -1,0 +1,73 @@
+#include "framework/Debug.h"
+#include "framework/online/InternetChecker.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/BankLibrary.h"
+#include "library/rewards/Drops.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchasingPorts.h"
+#include "net/analytics/EBroadcastChannel.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/records/LevelData.h"
+#include "player/Player.h"
+#include "player/controllers/DropController.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game {
+
+void GamePurchasingService::TryGivePendingPurchase(Core::Callback<void()> onDone) {
+    auto pending = PendingPayment();
+    auto player = Player::Instance();
+    if (!pending || !player || _purchaseRunning || !Core::InternetChecker::IsConnectionAvailable()) {
+        onDone();
+        return;
+    }
+    if (!pending->IsPaid()) {
+        // Never paid (cancelled, failed, or the game stopped on the payment sheet): nothing to give.
+        player->ClearPendingPayment(pending->bankId);
+        onDone();
+        return;
+    }
+    auto library = BankLibrary::Instance();
+    auto bank = library ? library->GetItem(pending->bankId) : Core::Shared<BankLibItem>();
+    if (!bank) {
+        Core::Debug::LogErrorFormat("GamePurchasingService: the paid bank record {0} is missing", pending->bankId);
+        onDone();
+        return;
+    }
+    if (!PurchasingPorts::RestorePurchase) {
+        GrantPendingPurchase(bank, onDone);
+        return;
+    }
+    PurchasingPorts::RestorePurchase->OpenRestorePurchaseWindow(
+        bank, Core::Callback<void()>(this, [this, bank, onDone] { GrantPendingPurchase(bank, onDone); }));
+}
+
+void GamePurchasingService::GrantPendingPurchase(const Core::Shared<BankLibItem>& bank, Core::Callback<void()> onDone) {
+    auto pending = PendingPayment();
+    auto player = Player::Instance();
+    // The window may have waited: grant only what is still paid and ungranted.
+    if (!player || !pending || !pending->IsPaid() || pending->bankId != bank->id) {
+        onDone();
+        return;
+    }
+    OnPendingPurchaseGranting.Raise(bank);
+    const Drops drops(bank->drop);
+    const auto info = pending->productInfo;
+    if (auto drop = player->Drop()) {
+        if (PurchasingPorts::RestorePurchase)
+            drop->ApplyRealDrops(drops, false, false);
+        else
+            drop->ApplyInstantDrop(drops);
+    }
+    player->NotifyCompleteBilling(bank, info);
+    GameAnalyticsController::LogBankEvent(PendingPurchasePlace, info, bank.Get(), "");
+    GameAnalyticsController::LogEvent(
+        BankBuyLevelData(PendingPurchasePlace, static_cast<std::uint32_t>(bank->id), EBroadcastChannel::Default));
+    if (!PurchasingPorts::RestorePurchase) {
+        onDone();
+        return;
+    }
+    PurchasingPorts::RestorePurchase->ShowRestorePurchaseOverlay(drops, PendingPurchasePlace, onDone);
+}
+
+}  // namespace Quorlin::Game

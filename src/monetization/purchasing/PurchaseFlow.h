@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Event.h"
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "library/rewards/Drops.h"
+#include "monetization/purchasing/PurchasingTypes.h"
+
+namespace Quorlin::Game {
+
+class BankLibItem;
+class BillingProduct;
+
+/// The store purchase that every shop window repeats: the online gate, the buy lock, one
+/// subscription to the purchasing service, the result matched to the product being bought, the
+/// failure alert, the grant with the player's billing record and confirmation, and the bank
+/// analytics. A window creates one, keeps it, wires its events and calls Buy.
+class PurchaseFlow : public Core::Object {
+public:
+    /// How one window runs the flow.
+    struct Settings {
+        /// Offline at a buy: the internet alert opens queued (the bank) or not (the offers).
+        bool queueInternetAlert = false;
+        /// A store error that is not a cancel opens the buy-cancel alert unless one is open.
+        bool alertOnError = true;
+        /// The goods are credited by the flow, in the same save that records the purchase, so a
+        /// stop at any moment grants them exactly once; windows show them without applying them.
+        bool creditGoods = true;
+        /// The place of the bank analytics event ("main_location" for the offers).
+        std::string bankEventPlace = "main_location";
+        /// Its subtype: the offer's place for logging once shown, else "first"; empty for the bank.
+        std::string bankEventSubtype;
+        /// The place of "DROP_CHANGED_META".
+        std::string dropChangedPlace;
+        /// The bank's two place tags: with a level meta tag ("bank_start_level",
+        /// "bank_inside_level", "bank_fail_level") "BANK_BUY_LEVEL" is logged with the bank tag.
+        std::string bankPlaceTag;
+        std::string metaPlaceTag;
+    };
+
+    /// How a buy click ended at once.
+    enum class EStart : std::int32_t {
+        /// The store was asked; the result follows.
+        Started = 0,
+        /// No connection: the internet alert opened.
+        Offline = 1,
+        /// The purchasing service is not ready: nothing happened.
+        NotInitialized = 2,
+        /// A purchase of this flow is under way: nothing happened.
+        Busy = 3,
+    };
+
+    static Core::Shared<PurchaseFlow> Create();
+
+    /// Subscribes to the purchasing service's results; attaching while attached changes nothing.
+    void Attach();
+    void Detach();
+    bool IsAttached() const { return _attached; }
+
+    /// Buys the bank record as `type`; on success credits `goods`.
+    EStart Buy(const Core::Shared<BankLibItem>& bank, const Drops& goods, const Settings& settings,
+               EProductType type = EProductType::Consumable);
+    /// Buys the record's own drops.
+    EStart Buy(const Core::Shared<BankLibItem>& bank, const Settings& settings,
+               EProductType type = EProductType::Consumable);
+    /// Buys a product built by the caller (the subscription offer) for the bank record.
+    EStart BuyProduct(const Core::Shared<BillingProduct>& product, const Core::Shared<BankLibItem>& bank,
+                      const Drops& goods, const Settings& settings);
+
+    /// A purchase started here waits for its result.
+    bool IsBusy() const { return _bank != nullptr; }
+    /// The record being bought, none when idle.
+    const Core::Shared<BankLibItem>& Bank() const { return _bank; }
+
+    /// The window locks its buttons.
+    Core::Event<> OnLock;
+    /// The window unlocks them (after every result of its purchase).
+    Core::Event<> OnUnlock;
+    /// The purchase succeeded and was granted: the record, the result and the goods credited.
+    Core::Event<const Core::Shared<BankLibItem>&, const PurchasingResult&, const Drops&> OnBought;
+    /// The purchase failed or was cancelled.
+    Core::Event<const PurchasingResult&> OnFailed;
+
+    /// Whether a result belongs to the purchase of `storeId`: by store id; a failure that names
+    /// no product belongs to the purchase under way.
+    static bool Matches(const PurchasingResult& result, const std::string& storeId);
+    /// The meta place tags under which a bank purchase is a level purchase.
+    static bool IsLevelMetaPlaceTag(const std::string& metaPlaceTag);
+
+private:
+    void OnCompleted_PurchaseProcess(const PurchasingResult& result);
+    void Succeed(const PurchasingResult& result);
+    void Fail(const PurchasingResult& result);
+    void LogAnalytics(const BankLibItem& bank, const PurchasingResult& result) const;
+    void Finish();
+
+    bool _attached = false;
+    Core::Shared<BankLibItem> _bank;
+    std::string _storeId;
+    Drops _goods;
+    Settings _settings;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "device/desktop/StandInDialogs.h"
+#include "framework/online/InternetChecker.h"
+#include "library/records/BankLibItem.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchaseFlow.h"
+#include "monetization/purchasing/StoreFixture.h"
+#include "player/Player.h"
+#include "player/save/BillingData.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// A shop window: it holds the flow and counts what it was told.
+class ShopWindow : public Core::Object {
+public:
+    void Open() {
+        flow = PurchaseFlow::Create();
+        flow->OnLock.Add(this, [this] { ++locks; });
+        flow->OnUnlock.Add(this, [this] { ++unlocks; });
+        flow->OnBought.Add(this, [this](const Shared<BankLibItem>& bank, const PurchasingResult&, const Drops&) {
+            bought.push_back(bank->id);
+        });
+        flow->OnFailed.Add(this, [this](const PurchasingResult& result) { failures.push_back(result.FailureReason); });
+        flow->Attach();
+    }
+    Shared<PurchaseFlow> flow;
+    int locks = 0, unlocks = 0;
+    std::vector<std::int32_t> bought;
+    std::vector<EFailureReason> failures;
+};
+
+class PurchaseFlowTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        Launch();
+        shop = MakeShared<ShopWindow>();
+        shop->Open();
+    }
+    PurchaseFlow::EStart Buy(std::int32_t id) { return shop->flow->Buy(Bank(id), {}); }
+    bool SheetOpen() const {
+        auto open = Device::StandInDialogs::Open();
+        return std::any_of(open.begin(), open.end(), [](const auto& d) { return d.sdk == "store"; });
+    }
+    Save::BillingData& Billing() const { return *player->GetData()->billing; }
+
+    Shared<ShopWindow> shop;
+};
+
+TEST_F(PurchaseFlowTest, BuyingCoversTheSheetGrantsOnceReportsOnceAndConfirms) {
+    const auto before = Crystals();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    EXPECT_EQ(shop->locks, 1);
+    EXPECT_TRUE(ports->overlayVisible);
+    EXPECT_TRUE(SheetOpen());
+    ASSERT_TRUE(Billing().pendingPayment);
+    EXPECT_EQ(StoredData()->billing->pendingPayment->bankId, CrystalsSmall);  // saved before the store is asked
+
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    EXPECT_EQ(shop->bought, std::vector<std::int32_t>{CrystalsSmall});
+    EXPECT_EQ(shop->unlocks, 1);
+    EXPECT_FALSE(ports->overlayVisible);
+    EXPECT_EQ(ReportedTokens().size(), 1u);
+    EXPECT_TRUE(Billing().pendingItems.empty());  // the server answered the report
+    EXPECT_FALSE(Billing().pendingPayment);
+    EXPECT_EQ(Billing().items.size(), 1u);
+    EXPECT_TRUE(Desk()->Kept().empty());  // confirmed at the store
+}
+
+TEST_F(PurchaseFlowTest, AFailedOrCancelledPaymentGivesNothing) {
+    struct Case {
+        const char* choice;
+        EFailureReason reason;
+        int alerts;
+    };
+    const Case cases[] = {{"cancel", EFailureReason::Canceled, 0}, {"fail", EFailureReason::Error, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        ports->buyCancelAlerts = 0;
+        ports->buyCancelOpen = false;
+        shop->failures.clear();
+        const auto before = Crystals();
+        ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+        Device::StandInDialogs::Choose("store", c.choice);
+        Settle();
+        EXPECT_EQ(Crystals(), before);
+        EXPECT_EQ(shop->failures, std::vector<EFailureReason>{c.reason});
+        EXPECT_EQ(ports->buyCancelAlerts, c.alerts);
+        EXPECT_FALSE(ports->overlayVisible);
+        EXPECT_FALSE(shop->flow->IsBusy());
+        EXPECT_TRUE(ReportedTokens().empty());
+        ASSERT_TRUE(Billing().pendingPayment);  // unpaid: the next online start clears it
+        EXPECT_FALSE(Billing().pendingPayment->IsPaid());
+    }
+    // The next start clears the unpaid payment and gives nothing.
+    const auto before = Crystals();
+    Crash();
+    Launch();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    EXPECT_FALSE(player->GetData()->billing->pendingPayment);
+    EXPECT_EQ(Crystals(), before);
+    EXPECT_EQ(ports->restoreWindows, 0);
+}
+
+TEST_F(PurchaseFlowTest, AResultForAnotherProductIsNotTakenForThisPurchase) {
+    auto other = MakeShared<ShopWindow>();
+    other->Open();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    EXPECT_EQ(shop->bought.size(), 1u);
+    EXPECT_TRUE(other->bought.empty());  // idle: it hears the result but it is not its purchase
+    EXPECT_EQ(other->unlocks, 0);
+    EXPECT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    EXPECT_EQ(Buy(CrystalsMedium), PurchaseFlow::EStart::Busy);  // one purchase at a time
+}
+
+TEST_F(PurchaseFlowTest, OfflineOpensTheInternetAlertAndAsksNoStore) {
+    Core::InternetChecker::DebugInternetIsOn = false;
+    EXPECT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Offline);
+    Core::InternetChecker::DebugInternetIsOn = true;
+    EXPECT_EQ(ports->internetAlerts, 1);
+    EXPECT_FALSE(SheetOpen());
+    EXPECT_EQ(shop->locks, 0);
+    EXPECT_FALSE(Billing().pendingPayment);
+}
+
+TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
+    const auto before = Crystals();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    shop.Reset();  // the window is gone when the store answers
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    ASSERT_TRUE(Billing().pendingPayment && Billing().pendingPayment->IsPaid());
+    const auto paid = *Billing().pendingPayment;
+
+    EXPECT_EQ(Crystals(), before);
+    auto next = MakeShared<ShopWindow>();
+    next->Open();
+    ASSERT_EQ(next->flow->Buy(Bank(CrystalsMedium), {}), PurchaseFlow::EStart::Started);
+    EXPECT_FALSE(SheetOpen());  // refused before the store was asked
+    EXPECT_EQ(next->failures, std::vector<EFailureReason>{EFailureReason::Error});
+    EXPECT_EQ(next->unlocks, 1);
+    EXPECT_EQ(*Billing().pendingPayment, paid);
+
+    // The start-up step grants the waiting one once.
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    EXPECT_EQ(ports->restoreWindows, 1);
+    EXPECT_EQ(ports->restoreOverlays, 1);
+    EXPECT_FALSE(Billing().pendingPayment);
+    EXPECT_TRUE(Desk()->Kept().empty());
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

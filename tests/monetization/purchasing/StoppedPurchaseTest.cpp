@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "device/desktop/StandInDialogs.h"
+#include "library/records/BankLibItem.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchaseFlow.h"
+#include "monetization/purchasing/StoreFixture.h"
+#include "player/Player.h"
+#include "player/save/BillingData.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// Where the game stops during one purchase.
+enum class Stop {
+    OnTheSheet,             ///< the payment sheet is open
+    BeforeTheDelivery,      ///< paid; the game never heard of it
+    BeforeTheGrant,         ///< the delivery is recorded; no window took it
+    BeforeTheReport,        ///< recorded, and the server never answered the report
+    BeforeTheConfirmation,  ///< granted; the store never heard of it
+    AfterTheConfirmation,   ///< all done
+};
+
+class StoppedPurchaseTest : public StoreTest, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(StoppedPurchaseTest, TheGoodsAreGrantedExactlyOnceAndTheReportReachesTheServer) {
+    const Stop stop = GetParam();
+    Launch();
+    const auto before = Crystals();
+    auto flow = PurchaseFlow::Create();
+    storeSdk->dropDeliveries = stop == Stop::BeforeTheDelivery;
+    storeSdk->dropConfirmations = stop == Stop::BeforeTheConfirmation;
+    if (stop == Stop::BeforeTheReport) server.SetHang("billing.callback", -1);
+
+    ASSERT_EQ(flow->Buy(Bank(CrystalsSmall), {}), PurchaseFlow::EStart::Started);
+    if (stop == Stop::BeforeTheGrant) flow.Reset();  // no window is left to take the result
+    if (stop != Stop::OnTheSheet) {
+        Device::StandInDialogs::Choose("store", "pay");
+        if (stop == Stop::BeforeTheReport)
+            Device::StandInDialogs::Pump();
+        else
+            Settle();
+    }
+    Crash();
+    server.ClearHang("billing.callback");
+
+    Launch();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    Settle();
+    const bool paid = stop != Stop::OnTheSheet;
+    EXPECT_EQ(Crystals(), before + (paid ? CrystalsSmallCount : 0));
+    EXPECT_FALSE(player->GetData()->billing->pendingPayment);
+    EXPECT_TRUE(player->GetData()->billing->pendingItems.empty());
+    EXPECT_TRUE(Desk()->Kept().empty());
+    EXPECT_EQ(player->GetData()->billing->items.size(), paid ? 1u : 0u);
+    const auto tokens = ReportedTokens();
+    EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), paid ? 1u : 0u);
+
+    // And a further start changes nothing.
+    Crash();
+    Launch();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    Settle();
+    EXPECT_EQ(Crystals(), before + (paid ? CrystalsSmallCount : 0));
+    EXPECT_EQ(player->GetData()->billing->items.size(), paid ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StoppedPurchaseTest,
+                         ::testing::Values(Stop::OnTheSheet, Stop::BeforeTheDelivery, Stop::BeforeTheGrant,
+                                           Stop::BeforeTheReport, Stop::BeforeTheConfirmation,
+                                           Stop::AfterTheConfirmation));
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
