@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "device/KeyValueStore.h"
+#include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
@@ -238,7 +239,7 @@ void Player::OnApplicationQuit() { FlushPendingSave(); }
 
 void Player::HoldTillNextFinalization() {
     if (_specialOffers) _specialOffers->Clear();
-    // TODO(events): EventsController.Clear, once the timed events exist.
+    if (_events) _events->Clear();
 }
 
 void Player::Dispose() {

@@ -57,6 +57,9 @@ class BattlePass;
 class RateUsController;
 class GameAdsController;
 class SpecialOffersController;
+class EventsController;
+class MysteryCaseEventController;
+class WheelOfFortuneEventController;
 namespace PlayerController::Controllers {
 class TutorialController;
 }
@@ -146,6 +149,10 @@ public:
     /// The advertising policy; empty until the set-up built it.
     Ref<GameAdsController> Ads() const;
     Ref<SpecialOffersController> SpecialOffers() const;
+    Ref<EventsController> Events() const;
+    /// The timed events, none before the events controller exists.
+    Ref<MysteryCaseEventController> MysteryCaseEvent() const;
+    Ref<WheelOfFortuneEventController> WheelOfFortuneEvent() const;
 
     // Levels.
     bool CanStartLevel() const;
@@ -288,6 +295,7 @@ private:
     Shared<RateUsController> _rateUs;
     Shared<GameAdsController> _ads;
     Shared<SpecialOffersController> _specialOffers;
+    Shared<EventsController> _events;
     /// Every built controller in set-up order, and those whose changes mark the document.
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;

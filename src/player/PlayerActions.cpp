@@ -3,6 +3,9 @@
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
+#include "events/timed/EventsController.h"
+#include "events/timed/MysteryCaseEventController.h"
+#include "events/timed/WheelOfFortuneEventController.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/util/TimeUtil.h"
@@ -58,6 +61,13 @@ Ref<BattlePass> Player::ShortBattlePass() const {
 Ref<RateUsController> Player::RateUs() const { return _rateUs; }
 Ref<GameAdsController> Player::Ads() const { return _ads; }
 Ref<SpecialOffersController> Player::SpecialOffers() const { return _specialOffers; }
+Ref<EventsController> Player::Events() const { return _events; }
+Ref<MysteryCaseEventController> Player::MysteryCaseEvent() const {
+    return _events ? _events->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+}
+Ref<WheelOfFortuneEventController> Player::WheelOfFortuneEvent() const {
+    return _events ? _events->WheelOfFortuneEvent() : Ref<WheelOfFortuneEventController>();
+}
 
 // The server session and the reporters.
 

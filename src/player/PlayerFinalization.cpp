@@ -7,6 +7,7 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
+#include "events/timed/EventsController.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
@@ -142,7 +143,8 @@ Shared<Core::Process> Player::CreateSubcontrollersSetupProcess() {
     daily->AddRequirements(drop);
     step("specialOfferItem", Callback<void()>(this, [this] { SetUp(_specialOffers, true); }))->AddRequirements(drop);
     step("battlepassItem", Callback<void()>(this, [this] { SetUp(_battlePassController, true); }));
-    // TODO(events): "eventsItem", after lives: EventsController.
+    Item events = step("eventsItem", Callback<void()>(this, [this] { SetUp(_events, true); }));
+    events->AddRequirements(lives);
     graph->AddSyncAction(Callback<void()>(this, [this] { SetUp(_tutorial, true); }));
     step("rateUsItem", Callback<void()>(this, [this] { SetUp(_rateUs, true); }));
     Item tracking =
@@ -234,7 +236,6 @@ void Player::AttachListeners() {
         pass->OnInternalDataChanged.Remove(this, &Player::OnControllerChanged);
         pass->OnInternalDataChanged.Add(this, &Player::OnControllerChanged);
     }
-    // TODO(events): SaveData also on OnInternalDataChanged of EventsController.
     if (_settings) {
         _settings->OnLanguageChanged.Remove(this, &Player::OnLanguageChanged);
         _settings->OnLanguageChanged.Add(this, &Player::OnLanguageChanged);

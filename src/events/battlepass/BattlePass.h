@@ -29,6 +29,18 @@ class Drops;
 class IAssetFactory;
 struct PurchasingResult;
 
+/// An event whose method subscriptions stay single: adding one that is there already changes nothing.
+template <class... A>
+class SingleSubscriptionEvent : public Core::Event<A...> {
+public:
+    using Core::Event<A...>::Add;
+    template <class O, class R, class C, class... P>
+    void Add(O* owner, R (C::*method)(P...)) {
+        Core::Event<A...>::Remove(owner, method);
+        Core::Event<A...>::Add(owner, method);
+    }
+};
+
 /// One battle pass season, regular or short: tickets won in levels reach stages whose free and
 /// paid rewards can be taken, the surplus goes to big prizes, and the paid pass is bought in the
 /// store. It keeps a working copy of its saved record and writes it on every change.
@@ -88,16 +100,10 @@ public:
     Core::Event<BattlePass&, BattlePassState> OnChangeState;
     /// After every write of the record.
     Core::Event<> OnDataChanged;
-    /// Seconds left, from each Update of an active pass. Use AddUpdateListener to subscribe once.
-    Core::Event<std::int32_t> OnUpdate;
+    /// Seconds left, from each Update of an active pass.
+    SingleSubscriptionEvent<std::int32_t> OnUpdate;
     /// The player saves on it; the pass's writes reach the save through OnDataChanged instead.
     Core::Event<> OnInternalDataChanged;
-    /// Subscribes a handler to OnUpdate unless it already is.
-    template <class O, class R, class C>
-    void AddUpdateListener(O* owner, R (C::*method)(std::int32_t)) {
-        OnUpdate.Remove(owner, method);
-        OnUpdate.Add(owner, method);
-    }
 
     // Tickets and stages.
     std::int32_t TicketsCount() const;
@@ -172,7 +178,9 @@ public:
     void BuyBattlePass(std::string_view openedFrom, PurchaseCallback callback);
     void OnCompleted_PurchaseProcess(const PurchasingResult& result);
     void OnBought();
-    void OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback, std::string_view openedFrom);
+    /// The purchase window, or an empty Ref when none opened.
+    Core::Ref<Core::Object> OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback,
+                                                    std::string_view openedFrom);
     bool IsPurchasedEffectsEnabled() const;
     bool IsPurchasedEffectsActive() const;
     void EnablePurchasedEffects();

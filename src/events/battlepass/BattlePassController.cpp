@@ -56,12 +56,14 @@ void BattlePassController::ReloadData(const Shared<Save::PlayerData>& data) {
 
 void BattlePassController::Clear() {
     DeactivateTimer();
+    DetachPurchasing();
     _initialized = false;
 }
 
 void BattlePassController::Init() {
     LoadPasses();
     ActivateTimer();
+    AttachPurchasing();
     _analytics = MakeShared<BattlePassAnalytics>(Ref<BattlePassController>(this));
     AnalyticsPorts::BattlePasses = _analytics;
     _initialized = true;
@@ -69,6 +71,7 @@ void BattlePassController::Init() {
 
 void BattlePassController::Dispose() {
     DeactivateTimer();
+    DetachPurchasing();
     _initialized = false;
     if (AnalyticsPorts::BattlePasses.Get() == _analytics.Get()) AnalyticsPorts::BattlePasses.Reset();
     _analytics.Reset();
@@ -116,6 +119,9 @@ void BattlePassController::Update() {
 }
 
 void BattlePassController::Act() {
+    // The purchasing service is made by the loading before the player, yet a player set up
+    // without one hears of it as soon as it exists.
+    if (!_purchasing) AttachPurchasing();
     const std::int32_t now = CurrentServerTime();
     UpdateKind(false, now);
     UpdateKind(true, now);
@@ -241,8 +247,18 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass) {
         auto prize = pass.GiveBigPrizeDropDataOnly();
         records.insert(records.end(), prize.begin(), prize.end());
     }
-    Drops pending(_battlePassData->pendingBattlePassDrops);
-    pending.AddToDrops(records);
+    // A record that no reward set takes is logged and left out: the pass must still let its slot go.
+    Drops pending;
+    for (const auto* list : {&_battlePassData->pendingBattlePassDrops, &records}) {
+        for (const auto& record : *list) {
+            try {
+                pending.AddToDrops(record);
+            } catch (const std::exception& error) {
+                Core::Debug::LogErrorFormat("BattlePassController: a reward of pass {0} is not kept: {1}", pass.ID(),
+                                            error.what());
+            }
+        }
+    }
     _battlePassData->pendingBattlePassDrops = pending.GetAllDropDatas();
     ReportDataChange();
 }

@@ -17,8 +17,10 @@ class BattlePassSaveData;
 enum class BattlePassState : std::int32_t;
 }  // namespace Save
 
+class BankLibItem;
 class BattlePass;
 class BattlePassAnalytics;
+class GamePurchasingService;
 
 /// The player's controller of battle passes: one pass per content record, the current regular and
 /// short ones, seasons started and counted down on server time, and the rewards left untaken when
@@ -72,6 +74,8 @@ public:
     void DeactivateTimer();
 
     static std::vector<Shared<BattlePass>> TryCreateBattlePassesFromLibrary();
+    /// A purchase left pending at the last run is about to be granted: a pass records its own.
+    void OnPendingPurchaseGranting(const Shared<BankLibItem>& bank);
 
     // The fixed save slots of the two kinds.
     static Shared<Save::BattlePassData> GetRegularData(Save::BattlePassSaveData& save);
@@ -87,6 +91,8 @@ private:
     void UpdateKind(bool shortKind, std::int32_t now);
     void OnBundlesLoaded(const Shared<BattlePass>& pass, bool success);
     void ReportDataChange() { DispatchInternalDataChanged(); }
+    void AttachPurchasing();
+    void DetachPurchasing();
 
     Shared<BattlePass> _regular;
     Shared<BattlePass> _short;
@@ -94,6 +100,7 @@ private:
     Shared<Save::PlayerData> _data;
     Shared<Save::BattlePassSaveData> _battlePassData;
     Shared<BattlePassAnalytics> _analytics;
+    Ref<GamePurchasingService> _purchasing;
     int _frameCounter = 0;
     bool _timerActive = false;
     bool _initialized = false;

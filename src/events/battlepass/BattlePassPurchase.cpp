@@ -28,9 +28,11 @@ void BattlePass::OnBought() {
     SetBeginBuyTime(PingController::Instance()->ApproximateServerTimeSec());
 }
 
-void BattlePass::OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback, std::string_view openedFrom) {
-    if (auto windows = BattlePassPorts::Windows)
-        windows->OpenBattlePassBuyWindow(*this, queued, std::move(callback), openedFrom);
+Core::Ref<Core::Object> BattlePass::OpenBattlePassBuyWindow(bool queued, PurchaseCallback callback,
+                                                            std::string_view openedFrom) {
+    auto windows = BattlePassPorts::Windows;
+    if (!windows) return {};
+    return windows->OpenBattlePassBuyWindow(*this, queued, std::move(callback), openedFrom);
 }
 
 bool BattlePass::IsPurchasedEffectsEnabled() const {

@@ -161,6 +161,12 @@ protected:
     void AdvanceServerTime(std::int32_t seconds) { player->AddTimeHack(seconds); }
     std::int32_t ServerNow() { return PingController::Instance()->ApproximateServerTimeSec(); }
 
+    /// Whether an error line containing `part` was logged.
+    bool Logged(std::string_view part) const {
+        for (const auto& line : errors)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
     Ref<BattlePassController> Controller() { return player->BattlePassController(); }
     Shared<BattlePass> Pass(std::int32_t id) {
         for (const auto& pass : Controller()->Passes())

@@ -1,4 +1,8 @@
+#include "base/Json.h"
 #include "events/battlepass/BattlePassFixture.h"
+#include "library/core/BundleLibrary.h"
+#include "library/core/LibrariesData.h"
+#include "library/core/LibrarySource.h"
 #include "library/records/BattlePassLibrary.h"
 
 namespace Quorlin::Game::Testing {
@@ -145,6 +149,51 @@ TEST_F(BattlePassTest, FreePricesAndMissingPrizesNeitherDivideByZeroNorLoop) {
     EXPECT_EQ(weekend->TakenBigPrizes(), 1) << "only the first prize comes free";
     // No ticket was won: stage 0 alone is reached, whatever the prices.
     EXPECT_EQ(Drops(Saved().pendingBattlePassDrops).GetMoneyDropByCurrencyId(1)->value, 30 + 150);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST_F(BattlePassTest, ARewardNoSetTakesIsLoggedAndTheEndedPassStillLetsItsSlotGo) {
+    DropData tickets;
+    tickets.id = 22;
+    BattlePassLibrary::Instance()->GetItem(SpringPass)->rewardsByStep[0].free = {tickets};
+    StartWithPasses();
+    AdvanceServerTime(14 * Day + 1);
+    Ticks();
+    EXPECT_FALSE(player->RegularBattlePass());
+    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SpringPass}));
+    EXPECT_EQ(Drops(Saved().pendingBattlePassDrops).GetMoneyDropByCurrencyId(1)->value, 30) << "the weekend's";
+    EXPECT_TRUE(Logged("a reward of pass 1 is not kept"));
+    Ticks();
+    EXPECT_EQ(player->RegularBattlePass()->ID(), SummerPass);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST_F(BattlePassTest, APassKeepsItsBundlesWhenTheLibraryIsReplaced) {
+    StartWithPasses();
+    auto spring = player->RegularBattlePass();
+    auto factory = spring->UiBundleFactory();
+    ASSERT_TRUE(factory);
+    // A data set applied again (an A/B switch does so) brings new records of the same bundles.
+    auto copy = MakeShared<LibrariesData>();
+    std::string error;
+    ASSERT_TRUE(Core::Json::FromJson(Core::Json::ToJson(*library->CurrentData()), *copy, &error)) << error;
+    const auto before = BundleLibrary::Instance()->GetItem(71);
+    ASSERT_TRUE(library->SetData(copy, false, "sample", LibrarySource::Embed, false));
+    ASSERT_NE(BundleLibrary::Instance()->GetItem(71), before) << "new records";
+    EXPECT_EQ(spring->UiBundleFactory(), factory);
+    EXPECT_EQ(spring->ArtBundleFactory(), factory) << "both from the same bundle record";
+    EXPECT_EQ(spring->CurrentStage(), 0);
+    EXPECT_TRUE(spring->HasBigPrize());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "events/battlepass/BattlePassFixture.h"
+#include "net/analytics/AnalyticsPorts.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -29,7 +30,13 @@ TEST_F(BattlePassTest, TheFirstSeasonsStartOnServerTimeAndWaitForTheirBundles) {
     EXPECT_EQ(Saved().regularBattlePass->id, SpringPass);
     EXPECT_EQ(Saved().regularBattlePass->state, BattlePassState::Active);
     EXPECT_EQ(Saved().shortBattlePass->id, WeekendPass);
+    ASSERT_TRUE(AnalyticsPorts::BattlePasses) << "the common analytics fields read the passes";
+    EXPECT_EQ(AnalyticsPorts::BattlePasses->Regular()->id, static_cast<std::uint32_t>(SpringPass));
+    EXPECT_TRUE(AnalyticsPorts::BattlePasses->Short()->isActive);
     EXPECT_TRUE(errors.empty()) << errors.front();
+    player->Dispose();
+    player.Reset();
+    EXPECT_FALSE(AnalyticsPorts::BattlePasses);
 }
 
 }  // namespace
@@ -128,6 +135,37 @@ TEST_F(BattlePassTest, BigPrizesComeAtSixteenThirtySixAndFortySixTicketsAndAreCr
     ASSERT_EQ(windows->overlays.size(), 3u);
     for (const auto& overlay : windows->overlays) EXPECT_EQ(overlay.dropManagement, 1) << "shown, not paid again";
     EXPECT_EQ(Saved().regularBattlePass->takenBigPrizes, 3);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// Counts the countdown it hears.
+class Countdown : public Core::Object {
+public:
+    void OnUpdate(std::int32_t seconds) { heard.push_back(seconds); }
+    std::vector<std::int32_t> heard;
+};
+
+TEST_F(BattlePassTest, TheCountdownReachesZeroAtTheEndSecondAndEndsThePassAfterIt) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    auto countdown = MakeShared<Countdown>();
+    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
+    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
+    const std::int32_t end = weekend->EndStamp();
+    weekend->Update(0);
+    weekend->Update(end - 5);
+    weekend->Update(end);
+    EXPECT_TRUE(weekend->IsActive()) << "the end second itself is still in the season";
+    weekend->Update(end + 1);
+    EXPECT_EQ(weekend->Data()->State, Save::BattlePassState::Complete);
+    weekend->Update(end + 2);
+    EXPECT_EQ(countdown->heard, (std::vector<std::int32_t>{5, 0, 0})) << "once per update, none without time";
+    EXPECT_EQ(weekend->TimeLeft(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "device/desktop/DesktopCrashReportSdk.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
 #include "framework/online/InternetChecker.h"
+#include "library/records/EventLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/StartedSignIn.h"
@@ -120,6 +121,8 @@ protected:
 TEST_F(LiveTelemetry, AWonLevelSendsItsStartAndCompleteRowsAtMostFiveEveryThreeSeconds) {
     Start();
     ASSERT_TRUE(continued);
+    // Only the level's rows: a timed event switching on would add its session row.
+    for (const auto& event : EventLibrary::Instance()->EnumerateItems()) event->event.startOnLevel = 1000;
     ASSERT_TRUE(Run(player->CreateFinalizationProcess()));
     ASSERT_TRUE(player->Levels());
     AddTelemetry();

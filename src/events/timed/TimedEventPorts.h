@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+
+namespace Quorlin::Game {
+
+class Drops;
+
+/// How a reward overlay treats the set it shows: All credits it, Fake only moves the displayed
+/// counters (the set was credited already), None does neither.
+enum class EDropManagement : std::int32_t { All = 0, Fake = 1, None = 2 };
+
+/// The reward overlays the timed events open. The events credit a set before they show it, so
+/// the overlays get it in mode Fake.
+class ITimedEventOverlayPort {
+public:
+    virtual ~ITimedEventOverlayPort() = default;
+    /// The mystery-case winnings; `onDone` runs when the overlay closes.
+    virtual void ShowMysteryCaseRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,
+                                              EDropManagement dropManagement) = 0;
+    /// The shared reward overlay (wheel winnings, winnings left from an earlier session).
+    virtual void ShowRewardOverlay(const Drops& drops, Core::Callback<void()> onDone, EDropManagement dropManagement,
+                                   const std::string& title, bool setNpcSkins, bool setDecorSkins,
+                                   bool showPresent) = 0;
+};
+
+/// The ports the app wires for the timed events; each may be empty, and then the reward is
+/// credited without an overlay.
+class TimedEventPorts {
+public:
+    // TODO(meta): the mystery-case reward overlay and the shared reward overlay implement this.
+    static inline Core::Shared<ITimedEventOverlayPort> Overlays;
+
+    /// Empties every port (tests, quit).
+    static void Reset() { Overlays.Reset(); }
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,29 @@
+#include "events/timed/TimedEventRewards.h"
+
+#include "framework/Debug.h"
+#include "library/rewards/Drops.h"
+#include "player/Player.h"
+#include "player/controllers/DropController.h"
+
+namespace Quorlin::Game::TimedEventRewards {
+
+void Credit(const Drops& drops, const std::function<void()>& forget) {
+    auto player = Player::Instance();
+    auto drop = player ? player->Drop() : Ref<DropController>();
+    if (!drop) {
+        // Kept in the save: a later session pays them.
+        Core::Debug::LogError("TimedEventRewards: no player to credit the winnings to");
+        return;
+    }
+    drop->ApplyRealDrops(drops, true, true);
+    if (forget) forget();
+    player->ForcedSave();
+}
+
+void ShowWithoutOverlay(const Drops& drops, const Core::Callback<void()>& onDone) {
+    auto player = Player::Instance();
+    if (auto drop = player ? player->Drop() : Ref<DropController>()) drop->ApplyFakeDrops(drops);
+    onDone();
+}
+
+}  // namespace Quorlin::Game::TimedEventRewards

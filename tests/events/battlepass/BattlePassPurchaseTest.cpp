@@ -1,0 +1,149 @@
+#include "device/DataFolder.h"
+#include "device/desktop/DesktopStore.h"
+#include "device/desktop/StandInDialogs.h"
+#include "events/battlepass/BattlePassFixture.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/BankLibrary.h"
+#include "monetization/purchasing/EngineInApp.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchasingEvents.h"
+#include "monetization/purchasing/PurchasingPorts.h"
+#include "player/controllers/EconomyFixture.h"
+#include "player/controllers/LiveController.h"
+#include "player/save/BillingData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The passes beside the store stand-in: a payment sheet that the test answers.
+class BattlePassPurchaseTest : public BattlePassTest {
+protected:
+    static constexpr std::int32_t SpringGold = 5000;
+
+    void SetUp() override {
+        BattlePassTest::SetUp();
+        Device::DataFolder::Set(dataFolder.Path());
+        storeOverride = std::make_unique<Device::StoreSdk::Override>(MakeShared<Device::DesktopStore>());
+        analytics = MakeShared<RecordingService>();
+        GameAnalyticsController::InitializeServices({analytics});
+    }
+    void TearDown() override {
+        if (player) player->Dispose();
+        player.Reset();
+        PurchasingService::DisposeInstance();
+        Events::ClearAll();
+        EngineInApp::ResetShared();
+        Device::StandInDialogs::Reset();
+        storeOverride.reset();
+        PurchasingPorts::Reset();
+        Device::DataFolder::Set({});
+        GameAnalyticsController::Reset();
+        BattlePassTest::TearDown();
+    }
+    /// A start of the game with its purchasing service.
+    void Launch() {
+        StartWithPasses();
+        GamePurchasingService::InitPurchasingService();
+        Pay();
+        Ticks();
+    }
+    /// The store's answers, and the frames they need.
+    void Pay(const char* choice = nullptr) {
+        if (choice) {
+            ASSERT_TRUE(Device::StandInDialogs::Choose("store", choice));
+        }
+        for (int i = 0; i < 20; ++i) {
+            Device::StandInDialogs::Pump();
+            Settle();
+        }
+    }
+    /// The purchase's answers to the pass's callback: the failure reason, or -1 for none.
+    BattlePass::PurchaseCallback Record() {
+        return BattlePass::PurchaseCallback::Unowned([this](const PurchasingResult* result) {
+            answers.push_back(result ? static_cast<int>(result->FailureReason) : -1);
+        });
+    }
+    Ref<LiveController> Lives() { return player->Lives(); }
+
+    Quorlin::Testing::TempFolder dataFolder;
+    std::unique_ptr<Device::StoreSdk::Override> storeOverride;
+    std::vector<int> answers;
+    Shared<RecordingService> analytics;
+};
+
+TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillUp) {
+    Launch();
+    auto spring = player->RegularBattlePass();
+    ASSERT_TRUE(spring && PurchasingService::Instance()->IsInitialized());
+    ASSERT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
+    // Bought from the session's start before the window was ever shown.
+    spring->BuyBattlePass(spring->SessionStartTag(), Record());
+
+    // Another shop's purchase ends first.
+    PurchasingResult other;
+    other.ProductInfo.Id = other.ProductInfo.StoreId = "lumora.crystals.small";
+    PurchasingService::Instance()->OnCompleted_PurchaseProcess.Raise(other);
+    EXPECT_FALSE(spring->IsPurchased());
+    EXPECT_TRUE(answers.empty());
+
+    Pay("pay");
+    EXPECT_TRUE(spring->IsPurchased());
+    EXPECT_NEAR(spring->BeginBuyTime(), ServerNow(), 2);
+    EXPECT_EQ(answers, (std::vector<int>{0}));
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+    EXPECT_EQ(Lives()->Count(), 8);
+    const auto& billing = player->GetData()->billing->items;
+    EXPECT_TRUE(
+        std::any_of(billing.begin(), billing.end(), [](const auto& item) { return item.bankId == SpringGold; }));
+    EXPECT_TRUE(StoredData()->battlePass->regularBattlePass->isPurchased) << "written with the billing record";
+    EXPECT_EQ(analytics->Named("BATTLE_PASS_IN_APP").size(), 1u);
+    EXPECT_EQ(analytics->AtPlace("event_start").size(), 1u) << "the payment, under the event's start";
+    std::vector<std::string> bankBuys;
+    for (const auto& event : analytics->Named("DROP_CHANGED_META"))
+        if (event.Text("type") == "bank_buy") bankBuys.push_back(event.Text("place"));
+    EXPECT_EQ(bankBuys, (std::vector<std::string>{"session_start"})) << "the tag as given";
+
+    // The season ends: the maximum goes back.
+    AdvanceServerTime(14 * Day + 1);
+    Ticks();
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
+}
+
+TEST_F(BattlePassPurchaseTest, ACancelledOrImpossiblePurchaseChangesNothingAndAnswersOnce) {
+    StartWithPasses();
+    auto spring = player->RegularBattlePass();
+    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    EXPECT_EQ(answers, (std::vector<int>{-1})) << "no purchasing service yet";
+    EXPECT_EQ(windows->iapAlerts, (std::vector<std::string>{"BattlePassWindow"}));
+
+    GamePurchasingService::InitPurchasingService();
+    Pay();
+    Core::InternetChecker::DebugInternetIsOn = false;
+    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    Core::InternetChecker::DebugInternetIsOn = true;
+    EXPECT_EQ(answers, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(windows->internetAlerts, 1);
+
+    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    Pay("cancel");
+    EXPECT_EQ(answers, (std::vector<int>{-1, -1, 2}));
+    EXPECT_FALSE(spring->IsPurchased());
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
+}
+
+TEST_F(BattlePassPurchaseTest, APurchasePendingFromTheLastRunIsRecordedByItsOwnPass) {
+    Launch();
+    auto spring = player->RegularBattlePass();
+    auto weekend = player->ShortBattlePass();
+    auto service = GamePurchasingService::Instance();
+    service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(5002));
+    EXPECT_TRUE(weekend->IsPurchased());
+    EXPECT_FALSE(spring->IsPurchased()) << "another pass's gold";
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 5) << "the short pass has no effects";
+    service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
+    EXPECT_TRUE(spring->IsPurchased());
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
