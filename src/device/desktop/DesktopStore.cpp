@@ -48,10 +48,8 @@ struct ReceiptPayload {
 };
 
 struct Receipt {
-    std::string Store = "DesktopStore";
-    std::string TransactionID;
     std::string Payload;
-    void Bind(Core::Fields& fields) { FIELDS(fields, Store, TransactionID, Payload); }
+    void Bind(Core::Fields& fields) { FIELDS(fields, Payload); }
 };
 
 std::string Hex(std::uint64_t value) {
@@ -196,7 +194,6 @@ DesktopStore::KeptTransaction DesktopStore::MakeTransaction(const std::string& p
     data.developerPayload = payload;
     ReceiptPayload inner{Core::Json::ToJson(data), ""};
     Receipt receipt;
-    receipt.TransactionID = data.orderId;
     receipt.Payload = Core::Json::ToJson(inner);
 
     KeptTransaction kept;

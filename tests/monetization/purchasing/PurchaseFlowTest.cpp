@@ -139,8 +139,12 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
     shop.Reset();  // the window is gone when the store answers
     Device::StandInDialogs::Choose("store", "pay");
+    Device::StandInDialogs::Pump();
+    ASSERT_TRUE(StoredData()->billing->pendingPayment);  // the token is on disk at once, before any frame
+    EXPECT_FALSE(StoredData()->billing->pendingPayment->productInfo.PurchaseToken.empty());
     Settle();
     ASSERT_TRUE(Billing().pendingPayment && Billing().pendingPayment->IsPaid());
+    EXPECT_EQ(Billing().pendingPayment->state, Save::EPaymentState::Pending);  // paid, and still 1
     const auto paid = *Billing().pendingPayment;
 
     EXPECT_EQ(Crystals(), before);
@@ -161,6 +165,39 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     EXPECT_TRUE(Desk()->Kept().empty());
     GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
     EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+}
+
+TEST_F(PurchaseFlowTest, APaymentThatSettlesLaterIsGrantedAtTheNextStart) {
+    const auto before = Crystals();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    Device::StandInDialogs::Choose("store", "pending");
+    Settle();
+    EXPECT_EQ(shop->failures, std::vector<EFailureReason>{EFailureReason::Error});
+    EXPECT_EQ(Crystals(), before);
+    Crash();
+    Launch();  // settled meanwhile: the store delivers it at the start
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    Settle();
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    EXPECT_TRUE(Desk()->Kept().empty());
+    const auto tokens = ReportedTokens();  // the start's batch may carry it a second time
+    EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 1u);
+    EXPECT_TRUE(Billing().pendingItems.empty());
+}
+
+TEST_F(PurchaseFlowTest, AReportStaysQueuedUntilAnAnswerSettlesIt) {
+    server.SetError("billing.callback", 6);  // a session error: sent again later
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    ASSERT_EQ(shop->bought.size(), 1u);  // the goods do not wait for the server
+    ASSERT_EQ(Billing().pendingItems.size(), 1u);
+    EXPECT_EQ(Billing().pendingItems[0].bankId, CrystalsSmall);
+    server.SetError("billing.callback", 3);  // any other server error settles it
+    GamePurchasingService::Instance()->SendBilling();
+    Settle();
+    EXPECT_TRUE(Billing().pendingItems.empty());
+    EXPECT_EQ(ReportedTokens().size(), 2u);
 }
 
 }  // namespace

@@ -68,6 +68,31 @@ TEST_P(StoppedPurchaseTest, TheGoodsAreGrantedExactlyOnceAndTheReportReachesTheS
     EXPECT_EQ(player->GetData()->billing->items.size(), paid ? 1u : 0u);
 }
 
+TEST_F(StoppedPurchaseTest, APaidPurchaseWhosePaymentRecordWasLostIsRebuiltFromTheBankRecord) {
+    Launch();
+    const auto before = Crystals();
+    auto flow = PurchaseFlow::Create();
+    storeSdk->dropDeliveries = true;
+    ASSERT_EQ(flow->Buy(Bank(CrystalsSmall), {}), PurchaseFlow::EStart::Started);
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    Crash();
+    auto stored = StoredData();  // the document came back without the payment (another device's copy)
+    stored->billing->ClearPendingPayment();
+    StoreData(*stored);
+
+    Launch();
+    ASSERT_TRUE(player->GetData()->billing->pendingPayment);
+    EXPECT_EQ(player->GetData()->billing->pendingPayment->bankId, CrystalsSmall);
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    Settle();
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    EXPECT_TRUE(Desk()->Kept().empty());
+    const auto tokens = ReportedTokens();
+    EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 1u);
+    EXPECT_TRUE(player->GetData()->billing->pendingItems.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStep, StoppedPurchaseTest,
                          ::testing::Values(Stop::OnTheSheet, Stop::BeforeTheDelivery, Stop::BeforeTheGrant,
                                            Stop::BeforeTheReport, Stop::BeforeTheConfirmation,
