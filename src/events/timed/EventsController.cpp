@@ -126,12 +126,14 @@ void EventsController::OnApplicationPause(bool paused) {
 void EventsController::StartTimer() {
     if (_isTimerActive) return;
     Core::Juggler::AddUpdateHandler(Ref<Core::IUpdateHandler>(this));
+    Core::Juggler::AddPauseHandler(Ref<Core::IPauseHandler>(this));
     _isTimerActive = true;
 }
 
 void EventsController::StopTimer() {
     if (!_isTimerActive) return;
     Core::Juggler::RemoveUpdateHandler(Ref<Core::IUpdateHandler>(this));
+    Core::Juggler::RemovePauseHandler(Ref<Core::IPauseHandler>(this));
     _isTimerActive = false;
 }
 

@@ -128,19 +128,17 @@ TEST_F(WinningsTest, TheMysteryCaseHandsAGameWinningsOutOnceWhenThePhaseEndsDuri
     TickAt(begin + 90);
     auto mystery = Mystery();
     ASSERT_TRUE(mystery->IsActive());
-    int expired = 0;
-    mystery->OnTimerExpired.Add(mystery.Get(), [&] { ++expired; });
     const int before = HardCount();
     mystery->UpdateGainedRewards(*Prize(Hard, 9));
 
     // The player leaves through the quit window; the phase ends while the overlay is shown, and
-    // the window gives the rewards again on the expiry.
+    // the main window, still open under it, gives the rewards on the expiry.
     int done = 0;
+    mystery->OnTimerExpired.Add(mystery.Get(),
+                                [&] { mystery->GiveReward(Core::Callback<void()>::Unowned([&] { ++done; })); });
     mystery->GiveReward(Core::Callback<void()>::Unowned([&] { ++done; }));
     EXPECT_EQ(HardCount(), before + 9);
     TickAt(begin + 100);
-    EXPECT_GT(expired, 0);
-    mystery->GiveReward(Core::Callback<void()>::Unowned([&] { ++done; }));
     EXPECT_EQ(done, 1) << "nothing left to give: answered at once";
     overlays->Close();
     EXPECT_EQ(done, 2);

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "events/timed/TimedEventsFixture.h"
+#include "library/records/MarketLibItem.h"
+#include "library/rewards/DropItem.h"
+#include "player/save/EventItem.h"
+#include "player/save/PlayerData.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+class RulesTest : public TimedEventsTest {
+protected:
+    /// The sample's events, both on.
+    void LaunchBoth() {
+        Launch();
+        Tick();
+        ASSERT_TRUE(Mystery()->IsActive());
+        ASSERT_TRUE(Wheel()->IsActive());
+    }
+};
+
+TEST_F(RulesTest, TheMysteryCaseLadderDrawsItsLevelsAsTheRangesSay) {
+    auto& ranges = Record(MysteryCaseId)->event.levelRewards;
+    ASSERT_EQ(ranges.size(), 2u);
+    ASSERT_EQ(ranges[0].reward.size(), 3u);
+    LaunchBoth();
+    auto mystery = Mystery();
+
+    mystery->ResetEventData(false);
+    EXPECT_EQ(mystery->CurrentLevel(), 1);
+    EXPECT_TRUE(mystery->PlayerWonLevelReward()) << "level 1 is always won";
+    EXPECT_TRUE(mystery->CurrentLevelReward());
+    EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 3u);
+
+    ranges[0].chanceWinning = 0;
+    mystery->LevelUp();
+    EXPECT_EQ(mystery->CurrentLevel(), 2);
+    EXPECT_FALSE(mystery->PlayerWonLevelReward());
+    EXPECT_FALSE(mystery->CurrentLevelReward());
+    ASSERT_EQ(mystery->CurrentLevelRestRewards().size(), 3u);
+    std::set<int> kinds;
+    for (const auto& reward : mystery->CurrentLevelRestRewards()) kinds.insert(reward->type);
+    EXPECT_EQ(kinds.size(), 3u) << "three categories give one reward each";
+
+    ranges[0].chanceWinning = 1;
+    mystery->TryLuck();
+    EXPECT_TRUE(mystery->PlayerWonLevelReward());
+    EXPECT_TRUE(mystery->CurrentLevelReward());
+    EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 2u);
+
+    mystery->DebugLevelLose = true;
+    mystery->LevelUp();  // level 3: the range's guaranteed level, lost by the developer switch
+    EXPECT_FALSE(mystery->PlayerWonLevelReward());
+    EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 3u);
+    mystery->DebugLevelLose = false;
+    ranges[1].firstLevel = 10;
+    mystery->LevelUp();
+    EXPECT_EQ(mystery->CurrentRange(), 1);
+    EXPECT_EQ(mystery->CurrentLevel(), 10) << "the next range's first level, even out of step";
+    EXPECT_TRUE(mystery->CheckLevelIsGuaranteed(6));
+    EXPECT_FALSE(mystery->CheckLevelIsGuaranteed(5));
+    EXPECT_EQ(mystery->RangeByLevel(7), 1);
+    EXPECT_THROW(mystery->RangeByLevel(8), std::out_of_range);
+
+    mystery->IncreaseAttemptCounter();
+    mystery->IncreaseAttemptCounter();
+    EXPECT_EQ(mystery->CurrentAttemptMarketLibItem()->id, 13) << "item 11, then its next twice";
+    EXPECT_EQ(mystery->FinalMoneyReward(), 300);
+}
+
+TEST_F(RulesTest, FreeAttemptsComeBackOnTheirGridAndAnEndedFreeGameIsWrittenAtOnce) {
+    Record(MysteryCaseId)->event.lifeRecoveryTime = 60;
+    LaunchBoth();
+    auto mystery = Mystery();
+    int received = 0;
+    mystery->ReceivedFreeAttempt.Add(mystery.Get(), [&] { ++received; });
+    const auto due = player->Events()->CurrentTime() + 10;
+    auto& saved = *mystery->DerivedSaveItem();
+    saved.freeAttemptIsAvailable = false;
+    saved.lastFreeAttemptTimestamp = due;
+
+    TickAt(due + 125);
+    EXPECT_TRUE(mystery->FreeAttemptIsAvailable());
+    EXPECT_EQ(saved.lastFreeAttemptTimestamp, due + 180);
+    EXPECT_EQ(received, 1);
+
+    mystery->UseFreeAttempt();
+    EXPECT_FALSE(mystery->FreeAttemptIsAvailable());
+    TickAt(due + 150);
+    mystery->TrySetNextFreeAttempStamp();
+    EXPECT_EQ(StoredData()->mysteryCaseEventItem->lastFreeAttemptTimestamp, due + 210) << "the save is written at once";
+    EXPECT_EQ(mystery->GetTimeUntilNextFreeAttempt(), 60);
+}
+
+TEST_F(RulesTest, TheWheelsEmptySectionGrowsWithEachWinAndALossMakesTheNextSpinWin) {
+    Timing(WheelId, R"({"weightLosingSection": 10, "weightIncrement": 5, "maxWeight": 20})");
+    LaunchBoth();
+    auto wheel = Wheel();
+    wheel->PrepareRewards();
+    const auto& items = wheel->RewardItems();
+    ASSERT_EQ(items.size(), 8u);
+    ASSERT_TRUE(items[0]->IsEmpty());
+    auto& empty = *items[0];
+    std::vector<float> weights{empty.Weight};
+    for (int win = 0; win < 4; ++win) {
+        wheel->OnSpinDone(*items[1]);
+        weights.push_back(empty.Weight);
+    }
+    wheel->OnSpinDone(empty);
+    weights.push_back(empty.Weight);
+    wheel->OnSpinDone(*items[2]);
+    weights.push_back(empty.Weight);
+    EXPECT_EQ(weights, (std::vector<float>{0, 10, 15, 20, 20, 0, 20}));
+    EXPECT_EQ(wheel->UnclaimedReward().size(), 1u) << "the coins of six wins in one record";
+}
+
+TEST_F(RulesTest, TheWheelsFreeSpinWaitsOutItsCooldownAndTheAdvertAllowanceEndsTheWheel) {
+    Timing(WheelId, R"({"cooldown": 100, "price": 0, "maxAdvertisementCount": 3})");
+    LaunchBoth();
+    auto wheel = Wheel();
+    const auto spin = player->Events()->CurrentTime() + 5;
+    TickAt(spin);
+    wheel->PrepareRewards();
+    wheel->OnSpinDone(*wheel->RewardItems()[1]);
+    TickAt(spin + 100);
+    EXPECT_FALSE(wheel->CanFreeSpin());
+    EXPECT_EQ(wheel->TimeToFreeSpin(), 0);
+    TickAt(spin + 101);
+    EXPECT_TRUE(wheel->CanFreeSpin());
+    EXPECT_EQ(wheel->TimeToFreeSpin(), -1);
+    wheel->OnSpinDone(*wheel->RewardItems()[1]);
+    EXPECT_FALSE(wheel->CanFreeSpin());
+    wheel->ResetLastSpinTime();
+    EXPECT_TRUE(wheel->CanFreeSpin());
+
+    for (int ad = 0; ad < 3; ++ad) wheel->OnAdsShowed();
+    EXPECT_TRUE(wheel->IsActive());
+    wheel->OnAdsShowed();
+    EXPECT_TRUE(wheel->IsFinished());
+    EXPECT_FALSE(wheel->IsActive());
+    EXPECT_TRUE(wheel->IsActiveNoCheckConnection()) << "the test without the connection ignores the finish";
+
+    Record(WheelId)->event.price = 5;
+    wheel->DebugResetEvent();
+    EXPECT_FALSE(wheel->IsFinished());
+    for (int ad = 0; ad < 6; ++ad) wheel->OnAdsShowed();
+    EXPECT_FALSE(wheel->IsFinished()) << "with a price the fail window can always be paid";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
