@@ -62,8 +62,14 @@ void AssetsLoadingHelper::LoadBundle(const Core::Shared<AssetLoadingData>& bundl
         return;
     }
     bundle->SetFactory(factory);
-    factory->PreloadAllAssets(IAssetFactory::Handler(this, [this, bundle] { OnBundleReady(bundle); }));
-    factory->HandleOnBundleError(IAssetFactory::Handler(this, [this, bundle] { OnBundleError(bundle); }));
+    // The factory keeps its handlers, and the bundle keeps the factory: the handlers only watch it.
+    const Core::Ref<AssetLoadingData> watched(bundle);
+    factory->PreloadAllAssets(IAssetFactory::Handler(this, [this, watched] {
+        if (auto alive = watched.Lock()) OnBundleReady(alive);
+    }));
+    factory->HandleOnBundleError(IAssetFactory::Handler(this, [this, watched] {
+        if (auto alive = watched.Lock()) OnBundleError(alive);
+    }));
 }
 
 void AssetsLoadingHelper::OnBundleReady(const Core::Shared<AssetLoadingData>& bundle) {
