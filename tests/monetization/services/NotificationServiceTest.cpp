@@ -195,7 +195,7 @@ TEST_F(NotificationServiceTest, TheNativeLogBecomesSendAndClickEventsAndMalforme
     NotificationService::Create()->Initialize();
 
     std::vector<std::pair<std::string, std::int64_t>> events;
-    for (const auto& record : defaultChannel->records)
+    for (const auto& record : defaultChannel->events)
         if (record.name == "SEND_NOTIFICATION" || record.name == "CLICK_NOTIFICATION")
             events.emplace_back(record.Text("type"), record.Int("id"));
     EXPECT_EQ(events,
@@ -214,7 +214,7 @@ TEST_F(NotificationServiceTest, AReminderShownAndTappedInTheBackgroundIsReported
     NotificationService::Create()->Initialize();
 
     std::vector<std::pair<std::string, std::int64_t>> events;
-    for (const auto& record : defaultChannel->records)
+    for (const auto& record : defaultChannel->events)
         if (record.name == "SEND_NOTIFICATION" || record.name == "CLICK_NOTIFICATION")
             events.emplace_back(record.Text("type"), record.Int("id"));
     EXPECT_EQ(events, (std::vector<std::pair<std::string, std::int64_t>>{{"send", 2}, {"click", 2}, {"send", 3000}}));
