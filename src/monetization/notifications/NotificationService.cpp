@@ -143,7 +143,6 @@ void NotificationService::CancelNotificationsLines() {
     storage.Load(_saveKey, Core::IStorage::OnRead::Unowned([&stored](const Core::ReadResult& result) {
                      if (result.IsSuccess() && result.Data()) stored = *result.Data();
                  }));
-    if (stored.empty()) return;
     for (auto id : ParseIds(stored)) CancelNotification(id);
     storage.Remove(_saveKey);
 }

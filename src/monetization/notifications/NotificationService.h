@@ -24,8 +24,9 @@ using Core::Shared;
 /// platform's notification centre; when the app starts or returns it cancels them again. It also
 /// reports the notifications the device delivered or the player tapped. Lives for the process.
 // TODO(shell): LoadingProcessor.InitNotificationService makes it when there is no instance, calls
-// Initialize, then CancelNotificationsLines; AppPauseHelper.OnAppPause calls RunNotificationsLines on
-// pause and CancelNotificationsLines on resume.
+// Initialize, then CancelNotificationsLines.
+// TODO(app): AppPauseHelper.OnAppPause calls RunNotificationsLines on pause and
+// CancelNotificationsLines on resume, each when the instance exists.
 // TODO(meta): AdvancedSettingsWindow calls CancelNotificationsLines when the player switches
 // notifications off.
 class NotificationService : public Core::Object {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <set>
 
 #include "ServicesFixture.h"
@@ -6,6 +7,7 @@
 #include "base/Random.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassLocalPlayerData.h"
+#include "framework/LogCapture.h"
 #include "monetization/notifications/NotificationService.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
@@ -95,6 +97,40 @@ TEST_F(NotificationServiceTest, PauseSchedulesTheLivesAndAbsenceRemindersAndResu
     EXPECT_TRUE(StoredText(NotificationService::_saveKey).empty());
 }
 
+TEST_F(NotificationServiceTest, TheLivesReminderWaitsForTheLastMissingLife) {
+    struct Case {
+        std::int32_t missing;
+        std::int64_t wait;  // 120 s to the next life, then 1800 s for each further one
+    };
+    const Case cases[] = {{1, 120}, {2, 1920}, {5, 7320}};
+    std::int64_t at = 0;
+    for (const auto& c : cases) {
+        player->Lives()->FillLives();
+        SetClock(at);
+        player->Lives()->ChangeLiveDatas(-c.missing, false);
+        SetClock(at + 1800 - 120);
+        ASSERT_EQ(player->Lives()->CountToFull(), c.missing);
+        service->RunNotificationsLines();
+        EXPECT_EQ(ScheduledWaits()[1], c.wait) << c.missing << " missing";
+        service->CancelNotificationsLines();
+        at += Day;
+    }
+}
+
+TEST_F(NotificationServiceTest, EachScheduledReminderIsLoggedWithItsLocalShowTime) {
+    MissThreeLivesWith120SecondsToNext();
+    Quorlin::Testing::LogCapture log;
+    service->RunNotificationsLines();
+
+    const std::time_t shown = static_cast<std::time_t>(Stage::Time::UtcMilliseconds() / 1000 + 3720);
+    std::tm local{};
+    localtime_r(&shown, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+    EXPECT_TRUE(log.Has(Core::LogType::Log, std::string("Try to schedule notification id 1, show time = ") + text))
+        << text;
+}
+
 TEST_F(NotificationServiceTest, FullLivesPlanNoLivesReminderAndAShownReminderGoesAtResume) {
     service->RunNotificationsLines();
     auto waits = ScheduledWaits();
@@ -159,11 +195,30 @@ TEST_F(NotificationServiceTest, TheNativeLogBecomesSendAndClickEventsAndMalforme
     NotificationService::Create()->Initialize();
 
     std::vector<std::pair<std::string, std::int64_t>> events;
-    for (const auto& record : defaultChannel->records)
+    for (const auto& record : defaultChannel->events)
         if (record.name == "SEND_NOTIFICATION" || record.name == "CLICK_NOTIFICATION")
             events.emplace_back(record.Text("type"), record.Int("id"));
     EXPECT_EQ(events,
               (std::vector<std::pair<std::string, std::int64_t>>{{"send", 3000}, {"click", 3001}, {"click", -2}}));
+}
+
+TEST_F(NotificationServiceTest, AReminderShownAndTappedInTheBackgroundIsReportedAtTheNextStart) {
+    service->RunNotificationsLines();
+    SetClock(2 * Day + 1);  // the two-day reminder (id 2) is shown, and the player taps it
+    DesktopNotificationCenter::Click(2);
+    SetClock(3 * Day + 1);  // the three-day one (id 3000) is shown and left
+    service.Reset();
+    NotificationService::DestroyInstance();
+
+    Quorlin::Testing::LogCapture log;
+    NotificationService::Create()->Initialize();
+
+    std::vector<std::pair<std::string, std::int64_t>> events;
+    for (const auto& record : defaultChannel->events)
+        if (record.name == "SEND_NOTIFICATION" || record.name == "CLICK_NOTIFICATION")
+            events.emplace_back(record.Text("type"), record.Int("id"));
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, std::int64_t>>{{"send", 2}, {"click", 2}, {"send", 3000}}));
+    EXPECT_TRUE(log.Has(Core::LogType::Log, "[NotificationService]: Recieved notification - click.2"));
 }
 
 TEST_F(NotificationServiceTest, TheRegularPassGetsItsStartEndAndTicketRemindersOnTheServerClock) {

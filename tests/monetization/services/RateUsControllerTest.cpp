@@ -1,6 +1,8 @@
 #include "ServicesFixture.h"
 #include "device/desktop/DesktopDevice.h"
+#include "library/LibraryPorts.h"
 #include "library/core/ControlLibrary.h"
+#include "library/core/DefaultLibraryPorts.h"
 #include "library/records/RateUsWindowLibItem.h"
 #include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
@@ -17,12 +19,22 @@ namespace {
 
 constexpr std::int32_t Day = 86400;
 
+/// The library asks the player whether a record's targeting passes, as the app wires it.
+class PlayerTargetingPorts : public DefaultLibraryPorts {
+public:
+    bool CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting) const override {
+        auto player = Player::Instance();
+        return player ? player->CheckTargeting(targeting) : targeting.empty();
+    }
+};
+
 /// The sample's rules: no revote, a day between prompts, three sessions, two native reviews.
 class RateUsControllerTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
         RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
+        LibraryPorts::Set(MakeShared<PlayerTargetingPorts>());
         Online(true);
         StartAndFinalize();
         rateUs = player->RateUs();
@@ -31,6 +43,7 @@ protected:
     void TearDownServices() override {
         RateUsPorts::Reset();
         RecordPorts::SetPlayer({});
+        LibraryPorts::Reset();
         Device::DesktopDevice::Get().versionName = "1.0.0";
     }
 
@@ -95,6 +108,54 @@ TEST_F(RateUsControllerTest, AWonLevelPreparesTheLowestOrderWindowOfItsLevelOnly
     rateUs->OpenRateUsWindow("winLevel");
     EXPECT_EQ(rateUs->WindowToOpen(), "starsAndDrops");
     EXPECT_EQ(rateUs->GetLogEventData().SkinId, 1003);
+}
+
+TEST_F(RateUsControllerTest, EverySampleRecordPreparesItsWindowAfterItsLevel) {
+    struct Case {
+        std::uint32_t order;
+        std::string windowType;  // empty: nothing prepared
+        std::int32_t id;
+    };
+    const Case cases[] = {
+        {4, "stars", 1},      {5, "thumbsUp", 3000},       {6, "", 0},
+        {10, "native", 3002}, {15, "starsAndDrops", 3003}, {20, "giftBefore", 3004},
+    };
+    for (const auto& c : cases) {
+        WinLevelBefore(c.order);
+        rateUs->OpenRateUsWindow("winLevel");
+        EXPECT_EQ(rateUs->WindowToOpen(), c.windowType) << "level order " << c.order;
+        if (!c.windowType.empty() && rateUs->SuitableItem()) {
+            EXPECT_EQ(rateUs->SuitableItem()->id, c.id);
+        }
+        rateUs->OnRateUsWindowOpened();
+    }
+}
+
+TEST_F(RateUsControllerTest, APreparedPromptOutlivesAReplacedDocumentAndAnswersGoToTheNewOne) {
+    WinLevelBefore(5);
+    rateUs->OpenRateUsWindow("winLevel");
+    ASSERT_EQ(rateUs->WindowToOpen(), "thumbsUp");
+    const auto old = player->GetData();
+
+    // The server's copy wins a sync: an older document without a rate-us record, ten sessions on.
+    auto replaced = Save::PlayerData::FromJson(old->ToJson());
+    ASSERT_TRUE(replaced);
+    replaced->rateUsData.Reset();
+    replaced->sessionId = old->sessionId + 10;
+    player->SetData(replaced);
+
+    EXPECT_EQ(rateUs->WindowToOpen(), "thumbsUp") << "the prompt is not saved and stays prepared";
+    ASSERT_TRUE(replaced->rateUsData);
+    SetClock(60);
+    rateUs->OnRateClick(4, true);
+    EXPECT_EQ(replaced->rateUsData->rating, 4);
+    EXPECT_EQ(replaced->rateUsData->lastShowSessionId, replaced->sessionId);
+    EXPECT_EQ(replaced->rateUsData->nativeShows.size(), 1u);
+    EXPECT_EQ(old->rateUsData->rating, 0) << "nothing is written into the dropped document";
+    EXPECT_EQ(old->rateUsData->lastShowStamp, 0);
+    player->FlushPendingSave();
+    ASSERT_TRUE(StoredData());
+    EXPECT_EQ(StoredData()->rateUsData->rating, 4);
 }
 
 TEST_F(RateUsControllerTest, TheIntervalSessionAndVersionRules) {

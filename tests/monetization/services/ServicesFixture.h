@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
 #include "device/Http.h"
 #include "device/HttpResponse.h"
 #include "device/desktop/DesktopNotificationCenter.h"
@@ -16,69 +14,14 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/analytics/AnalyticsController.h"
-#include "net/analytics/AnalyticsService.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "net/analytics/GameEventData.h"
-#include "net/analytics/IServiceLogger.h"
 #include "net/server/PingController.h"
+#include "support/RecordingAnalytics.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 
-/// An analytics back end on one channel that keeps the records it receives, with their fields.
-class RecordingAnalytics : public AnalyticsService {
-public:
-    struct Record {
-        std::string name;
-        Core::FieldTree fields;
-        std::string Text(std::string_view key) const {
-            auto* field = fields.Find(key);
-            return field ? field->Text() : std::string();
-        }
-        std::int64_t Int(std::string_view key) const {
-            auto* field = fields.Find(key);
-            if (!field) return 0;
-            return field->GetKind() == Core::FieldTree::Kind::UInt ? static_cast<std::int64_t>(field->UInt())
-                                                                   : field->Int();
-        }
-    };
-
-    explicit RecordingAnalytics(std::int32_t channel) : _channel(channel) {}
-    bool IsInitialized() const override { return true; }
-    std::int32_t BroadcastChannel() const override { return _channel; }
-    std::unique_ptr<IServiceLogger> ServiceLogger() override { return std::make_unique<Logger>(*this); }
-    void Initialize() override {}
-
-    std::vector<Record> Named(std::string_view name) const {
-        std::vector<Record> found;
-        for (const auto& record : records)
-            if (record.name == name) found.push_back(record);
-        return found;
-    }
-
-    std::vector<Record> records;
-
-private:
-    class Logger : public IServiceLogger {
-    public:
-        explicit Logger(RecordingAnalytics& owner) : _owner(owner) {}
-        void RegisterHandlers(AnalyticsService&, std::unique_ptr<IServiceHandler>,
-                              std::unique_ptr<IServiceHandler>) override {}
-        void LogEvent(const EventData& data) override {
-            Record record{data.Name(), {}};
-            if (auto* game = dynamic_cast<const GameEventData*>(&data))
-                if (auto tree = Core::Json::ParseTree(Core::Json::ToJson(*game))) record.fields = std::move(*tree);
-            _owner.records.push_back(std::move(record));
-        }
-
-    private:
-        RecordingAnalytics& _owner;
-    };
-
-    std::int32_t _channel;
-};
-
-/// The same on the game's own channel (the controller keeps one service of each kind).
+/// A recorder on the game's own channel (the controller keeps one service of each kind).
 class GameChannelAnalytics : public RecordingAnalytics {
 public:
     GameChannelAnalytics() : RecordingAnalytics(22) {}
