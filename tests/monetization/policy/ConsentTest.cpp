@@ -5,6 +5,9 @@
 #include "monetization/ads/consent/ATTracking.h"
 #include "monetization/ads/consent/ConsentInformation.h"
 #include "monetization/policy/PolicyFixture.h"
+#include "player/TargetingEvaluator.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
 #include "stage/StageFixture.h"
 #include "stage/scene/Time.h"
 
@@ -53,6 +56,22 @@ TEST_F(PolicyTest, FirstStartWithConsentRequiredShowsTheFormAndTheNetworksHearOn
     main->mediatedConsent.clear();
     Restart();
     EXPECT_EQ(OpenDialogs(DesktopConsentSdk::DialogSdk), 0);
+    EXPECT_EQ(MediatedConsent(*main), "1");
+}
+
+TEST_F(PolicyTest, AnAnswerGivenWhileAdvertsAreOffReachesTheNetworkALaterSetUpStarts) {
+    consent->inRegulatedRegion = true;
+    StartAt(1);
+    ASSERT_FALSE(GameAdsController::AdsEnabled());
+    ASSERT_TRUE(StandInDialogs::Choose(DesktopConsentSdk::DialogSdk, DesktopConsentSdk::ChoiceConsent));
+    Step(0.3f);
+    EXPECT_TRUE(main->mediatedConsent.empty()) << "no network runs below the adverts' level";
+
+    // The player reaches the adverts' level; a soft restart sets the same controller up again.
+    player->GetData()->levels->currentLevelOrder = 3;
+    player->Targeting().ResetCache();  // as the save after a win does
+    Finalize();
+    ASSERT_EQ(GameAdsController::CurrentMediator(), EAdMediator::AdMob);
     EXPECT_EQ(MediatedConsent(*main), "1");
 }
 

@@ -66,6 +66,10 @@ void GameAdsController::Clear() {
 }
 
 void GameAdsController::Init() {
+    // A later answer of the consent form goes to the network in use. It is heard also while
+    // adverts are off for the player, so that a network started by a later set-up gets the answer.
+    ConsentInformation::OnConsentChanged.Remove(this, &GameAdsController::ApplyUserConsent);
+    ConsentInformation::OnConsentChanged.Add(this, &GameAdsController::ApplyUserConsent);
     if (!AdsEnabled() || !_adsSaveData) return;
     AdsEventExecutor::Initialize();
     CreatePlaceEntries();
@@ -73,9 +77,6 @@ void GameAdsController::Init() {
     const EAdMediator mediator = ChooseMediator();
     AnalyticsPorts::CurrentMediator = mediator;
     StartNetwork(mediator);
-    // A later answer of the consent form goes to the network in use.
-    ConsentInformation::OnConsentChanged.Remove(this, &GameAdsController::ApplyUserConsent);
-    ConsentInformation::OnConsentChanged.Add(this, &GameAdsController::ApplyUserConsent);
 }
 
 void GameAdsController::Dispose() {
