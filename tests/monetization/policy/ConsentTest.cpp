@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "device/desktop/DesktopTrackingAuthorization.h"
 #include "device/desktop/StandInDialogs.h"
+#include "framework/process/Process.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "monetization/ads/consent/ATTracking.h"
@@ -73,6 +76,31 @@ TEST_F(PolicyTest, AnAnswerGivenWhileAdvertsAreOffReachesTheNetworkALaterSetUpSt
     Finalize();
     ASSERT_EQ(GameAdsController::CurrentMediator(), EAdMediator::AdMob);
     EXPECT_EQ(MediatedConsent(*main), "1");
+}
+
+/// The desktop consent service answering on a thread of its own, as the phone's does.
+class ThreadedConsentSdk : public DesktopConsentSdk {
+public:
+    void RequestConsentInfoUpdate(const RequestParameters& parameters, Done onDone) override {
+        std::thread([this, parameters, onDone] {
+            DesktopConsentSdk::RequestConsentInfoUpdate(parameters, onDone);
+        }).join();
+    }
+};
+
+TEST_F(PolicyTest, AnAnswerFromAnotherThreadEndsTheConsentStepOnTheMainThreadInTheNextFrame) {
+    consentInUse.reset();
+    consentInUse.emplace(MakeShared<ThreadedConsentSdk>());
+    Start();
+    player->GetData()->levels->currentLevelOrder = 3;
+    auto finalization = player->CreateFinalizationProcess();
+    finalization->Execute();
+    EXPECT_EQ(finalization->CurrentState(), Core::Process::State::InProgress) << "the answer waits for a frame";
+    EXPECT_FALSE(player->Ads());
+    Step(0.1f);
+    EXPECT_EQ(finalization->CurrentState(), Core::Process::State::Complete);
+    ASSERT_TRUE(player->Ads());
+    EXPECT_EQ(MediatedConsent(*main), "1") << "consent is not required here";
 }
 
 TEST_F(PolicyTest, OnlyADevelopmentBuildSendsTheTestDevicesWhichThenCountAsInsideTheRegion) {
