@@ -90,6 +90,23 @@ TEST_F(PolicyTest, ALivesAdvertGrantsItsLifeKeepsItsCooldownAndItsDailyLimitUnti
     EXPECT_TRUE(WaitUntilShowable(P::Lives));
 }
 
+TEST_F(PolicyTest, ADocumentAdoptedWhileAdvertsRunKeepsCountingTheShows) {
+    StartAt(3);
+    ASSERT_TRUE(WaitUntilShowable(P::Lives));
+    // The server's copy was written before this device's adverts started: no place entries.
+    auto adopted = player->GetData();
+    adopted->adsData = MakeShared<Save::AdsData>();
+    player->SetData(adopted);
+
+    auto log = MakeShared<ShowLog>();
+    Device::StandInDialogs::Script(DialogSdk(), "watch");
+    Ads()->ShowAd(P::Lives, nullptr, log->Callback());
+    Step(1);
+    EXPECT_EQ(log->statuses, (std::vector<S>{S::Started, S::Watched}));
+    EXPECT_EQ(Ads()->GetShowsCount(P::Lives), 1);
+    EXPECT_FALSE(Ads()->IsCooldownPassed(P::Lives));
+}
+
 struct EndCase {
     const char* choice;
     std::vector<S> statuses;

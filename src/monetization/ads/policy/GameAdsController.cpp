@@ -58,6 +58,9 @@ void GameAdsController::ReloadData(const Shared<Save::PlayerData>& data) {
     if (!data) return;
     if (!data->adsData) data->adsData = MakeShared<Save::AdsData>();
     _adsSaveData = data->adsData;
+    // A document adopted from the server while adverts run may lack places; without their entries
+    // its shows would go uncounted, past the daily limit and the cooldown.
+    if (_networkStarted) CreatePlaceEntries();
 }
 
 void GameAdsController::Clear() {
