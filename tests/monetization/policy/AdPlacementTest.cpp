@@ -5,6 +5,11 @@
 #include "library/rewards/Drops.h"
 #include "monetization/policy/PolicyFixture.h"
 #include "net/analytics/AnalyticsPorts.h"
+#include "net/analytics/AnalyticsService.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/GameServiceLogger.h"
+#include "net/analytics/IServiceHandler.h"
+#include "net/analytics/records/AdsData.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/LiveController.h"
 #include "player/save/AdsData.h"
@@ -85,6 +90,23 @@ TEST_F(PolicyTest, ALivesAdvertGrantsItsLifeKeepsItsCooldownAndItsDailyLimitUnti
     EXPECT_TRUE(WaitUntilShowable(P::Lives));
 }
 
+TEST_F(PolicyTest, ADocumentAdoptedWhileAdvertsRunKeepsCountingTheShows) {
+    StartAt(3);
+    ASSERT_TRUE(WaitUntilShowable(P::Lives));
+    // The server's copy was written before this device's adverts started: no place entries.
+    auto adopted = player->GetData();
+    adopted->adsData = MakeShared<Save::AdsData>();
+    player->SetData(adopted);
+
+    auto log = MakeShared<ShowLog>();
+    Device::StandInDialogs::Script(DialogSdk(), "watch");
+    Ads()->ShowAd(P::Lives, nullptr, log->Callback());
+    Step(1);
+    EXPECT_EQ(log->statuses, (std::vector<S>{S::Started, S::Watched}));
+    EXPECT_EQ(Ads()->GetShowsCount(P::Lives), 1);
+    EXPECT_FALSE(Ads()->IsCooldownPassed(P::Lives));
+}
+
 struct EndCase {
     const char* choice;
     std::vector<S> statuses;
@@ -163,6 +185,112 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"AlwaysSuccess", AdsSwitcherStateType::AlwaysSuccess, {S::Watched}, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NowCase {
+    const char* name;
+    AdsSwitcherStateType mode;
+    bool loaded;
+    std::int32_t maxViewCount;
+    std::int32_t shownToday;
+    bool allowed;
+};
+
+class ShowNowTest : public PolicyTest, public ::testing::WithParamInterface<NowCase> {};
+
+TEST_P(ShowNowTest, TheDevelopersModesTheDailyLimitAndALoadedAdvertDecideAShowNow) {
+    const auto& c = GetParam();
+    if (!c.loaded) main->Network().defaultLoad = Device::AdLoadOutcome::NoFill;
+    StartAt(3);
+    if (c.loaded) {
+        ASSERT_TRUE(WaitUntilLoaded(P::Lives));
+    }
+    Step(3);
+    ASSERT_EQ(Ads()->IsAdLoaded(P::Lives), c.loaded);
+    GameAdsController::GetLibItem(P::Lives)->maxViewCount = c.maxViewCount;
+    Ads()->AddShowCount(P::Lives, c.shownToday);
+    Ads()->SwitcherState = c.mode;
+    EXPECT_EQ(Ads()->CanShowAdsNow(P::Lives), c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShowNowTest,
+    ::testing::Values(NowCase{"Loaded", AdsSwitcherStateType::None, true, 2, 1, true},
+                      NowCase{"NoAdsMode", AdsSwitcherStateType::NoAds, true, 2, 0, false},
+                      NowCase{"NoShowsADay", AdsSwitcherStateType::None, true, 0, 0, false},
+                      NowCase{"DailyLimit", AdsSwitcherStateType::None, true, 2, 2, false},
+                      NowCase{"NotLoaded", AdsSwitcherStateType::None, false, 2, 0, false},
+                      NowCase{"SkipAdsNeedsNoAdvert", AdsSwitcherStateType::SkipAds, false, 2, 1, true},
+                      NowCase{"AlwaysSuccessKeepsTheLimit", AdsSwitcherStateType::AlwaysSuccess, false, 2, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PolicyTest, ASecondShowWhileTheFirstPlaysFailsOnceAndTheFirstStillEnds) {
+    StartAt(3);
+    ASSERT_TRUE(WaitUntilShowable(P::Lives));
+    auto first = MakeShared<ShowLog>();
+    auto second = MakeShared<ShowLog>();
+    Device::StandInDialogs::Script(DialogSdk(), "watch");
+    Ads()->ShowAd(P::Lives, nullptr, first->Callback());
+    Ads()->ShowAd(P::Lives, nullptr, second->Callback());
+    Step(1);
+    EXPECT_EQ(first->statuses, (std::vector<S>{S::Started, S::Watched}));
+    EXPECT_EQ(second->statuses, (std::vector<S>{S::Failed}));
+    EXPECT_EQ(Ads()->GetShowsCount(P::Lives), 1) << "the refused show gave its count back";
+}
+
+/// Hears the advert records the game logs.
+class AdvertRecords : public AnalyticsService {
+public:
+    struct Heard {
+        std::string place, status;
+        std::int32_t lives = 0;
+        bool paid = false;
+    };
+    bool IsInitialized() const override { return true; }
+    std::int32_t BroadcastChannel() const override { return 1; }
+    void Initialize() override {}
+    std::unique_ptr<IServiceLogger> ServiceLogger() override {
+        auto logger = std::make_unique<GameServiceLogger>();
+        logger->RegisterHandlers(*this, std::make_unique<IgnoringServiceHandler>(), std::make_unique<Handler>(heard));
+        return logger;
+    }
+    std::vector<Heard> heard;
+
+private:
+    class Handler : public IServiceHandler {
+    public:
+        explicit Handler(std::vector<Heard>& heard) : _heard(heard) {}
+        void Handle(const EventData& record) override {
+            const auto* ads = dynamic_cast<const Game::AdsData*>(&record);
+            if (ads && record.Name() == "ADS")
+                _heard.push_back({ads->place, ads->status, ads->life_by_ads, !ads->ad_network.empty()});
+        }
+
+    private:
+        std::vector<Heard>& _heard;
+    };
+};
+
+TEST_F(PolicyTest, EveryResultAndTheRevenueAreLoggedUnderTheCallersPlaceWithTheReward) {
+    auto records = MakeShared<AdvertRecords>();
+    GameAnalyticsController::InitializeServices({records});
+    StartAt(3);
+    ASSERT_TRUE(WaitUntilShowable(P::Lives));
+    const auto reward = *GameAdsController::GetDrops(P::Lives);
+    auto log = MakeShared<ShowLog>();
+    Device::StandInDialogs::Script(DialogSdk(), "watch");
+    Ads()->ShowAd(P::Lives, &reward, log->Callback(), "lives_window");
+    Step(1);
+    GameAnalyticsController::Reset();
+
+    std::vector<std::string> results, paid;
+    for (const auto& heard : records->heard) {
+        EXPECT_EQ(heard.place, "lives_window");
+        EXPECT_EQ(heard.lives, 1) << "the reward shown to the player";
+        (heard.paid ? paid : results).push_back(heard.status);
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"started", "watched"}));
+    EXPECT_EQ(paid.size(), 1u) << "one revenue report";
+}
+
 TEST_F(PolicyTest, SetUpsAndClockShiftsKeepOneMidnightReset) {
     StartAt(3);
     Finalize();  // a soft restart sets the same controller up again
@@ -179,6 +307,15 @@ TEST_F(PolicyTest, SetUpsAndClockShiftsKeepOneMidnightReset) {
     Advance(GameAdsController::SecondsPerDay);
     Frames(1, static_cast<float>(GameAdsController::SecondsPerDay));
     EXPECT_EQ(resets, 2) << "each reset schedules the next";
+
+    // A disposed controller that something still holds resets nothing more.
+    Ads()->Dispose();
+    GameAdsController::OnShowCountsReset.Add(player.Get(), [&] { ++resets; });
+    Ads()->AddShowCount(P::Lives, 1);
+    Advance(GameAdsController::SecondsPerDay);
+    Frames(1, static_cast<float>(GameAdsController::SecondsPerDay));
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(Ads()->GetShowsCount(P::Lives), 1);
     GameAdsController::OnShowCountsReset.RemoveAll(player.Get());
 }
 

@@ -1,10 +1,16 @@
+#include <thread>
+
 #include "device/desktop/DesktopTrackingAuthorization.h"
 #include "device/desktop/StandInDialogs.h"
+#include "framework/process/Process.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "monetization/ads/consent/ATTracking.h"
 #include "monetization/ads/consent/ConsentInformation.h"
 #include "monetization/policy/PolicyFixture.h"
+#include "player/TargetingEvaluator.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
 #include "stage/StageFixture.h"
 #include "stage/scene/Time.h"
 
@@ -54,6 +60,47 @@ TEST_F(PolicyTest, FirstStartWithConsentRequiredShowsTheFormAndTheNetworksHearOn
     Restart();
     EXPECT_EQ(OpenDialogs(DesktopConsentSdk::DialogSdk), 0);
     EXPECT_EQ(MediatedConsent(*main), "1");
+}
+
+TEST_F(PolicyTest, AnAnswerGivenWhileAdvertsAreOffReachesTheNetworkALaterSetUpStarts) {
+    consent->inRegulatedRegion = true;
+    StartAt(1);
+    ASSERT_FALSE(GameAdsController::AdsEnabled());
+    ASSERT_TRUE(StandInDialogs::Choose(DesktopConsentSdk::DialogSdk, DesktopConsentSdk::ChoiceConsent));
+    Step(0.3f);
+    EXPECT_TRUE(main->mediatedConsent.empty()) << "no network runs below the adverts' level";
+
+    // The player reaches the adverts' level; a soft restart sets the same controller up again.
+    player->GetData()->levels->currentLevelOrder = 3;
+    player->Targeting().ResetCache();  // as the save after a win does
+    Finalize();
+    ASSERT_EQ(GameAdsController::CurrentMediator(), EAdMediator::AdMob);
+    EXPECT_EQ(MediatedConsent(*main), "1");
+}
+
+/// The desktop consent service answering on a thread of its own, as the phone's does.
+class ThreadedConsentSdk : public DesktopConsentSdk {
+public:
+    void RequestConsentInfoUpdate(const RequestParameters& parameters, Done onDone) override {
+        std::thread([this, parameters, onDone] {
+            DesktopConsentSdk::RequestConsentInfoUpdate(parameters, onDone);
+        }).join();
+    }
+};
+
+TEST_F(PolicyTest, AnAnswerFromAnotherThreadEndsTheConsentStepOnTheMainThreadInTheNextFrame) {
+    consentInUse.reset();
+    consentInUse.emplace(MakeShared<ThreadedConsentSdk>());
+    Start();
+    player->GetData()->levels->currentLevelOrder = 3;
+    auto finalization = player->CreateFinalizationProcess();
+    finalization->Execute();
+    EXPECT_EQ(finalization->CurrentState(), Core::Process::State::InProgress) << "the answer waits for a frame";
+    EXPECT_FALSE(player->Ads());
+    Step(0.1f);
+    EXPECT_EQ(finalization->CurrentState(), Core::Process::State::Complete);
+    ASSERT_TRUE(player->Ads());
+    EXPECT_EQ(MediatedConsent(*main), "1") << "consent is not required here";
 }
 
 TEST_F(PolicyTest, OnlyADevelopmentBuildSendsTheTestDevicesWhichThenCountAsInsideTheRegion) {

@@ -58,6 +58,9 @@ void GameAdsController::ReloadData(const Shared<Save::PlayerData>& data) {
     if (!data) return;
     if (!data->adsData) data->adsData = MakeShared<Save::AdsData>();
     _adsSaveData = data->adsData;
+    // A document adopted from the server while adverts run may lack places; without their entries
+    // its shows would go uncounted, past the daily limit and the cooldown.
+    if (_networkStarted) CreatePlaceEntries();
 }
 
 void GameAdsController::Clear() {
@@ -66,6 +69,10 @@ void GameAdsController::Clear() {
 }
 
 void GameAdsController::Init() {
+    // A later answer of the consent form goes to the network in use. It is heard also while
+    // adverts are off for the player, so that a network started by a later set-up gets the answer.
+    ConsentInformation::OnConsentChanged.Remove(this, &GameAdsController::ApplyUserConsent);
+    ConsentInformation::OnConsentChanged.Add(this, &GameAdsController::ApplyUserConsent);
     if (!AdsEnabled() || !_adsSaveData) return;
     AdsEventExecutor::Initialize();
     CreatePlaceEntries();
@@ -73,9 +80,6 @@ void GameAdsController::Init() {
     const EAdMediator mediator = ChooseMediator();
     AnalyticsPorts::CurrentMediator = mediator;
     StartNetwork(mediator);
-    // A later answer of the consent form goes to the network in use.
-    ConsentInformation::OnConsentChanged.Remove(this, &GameAdsController::ApplyUserConsent);
-    ConsentInformation::OnConsentChanged.Add(this, &GameAdsController::ApplyUserConsent);
 }
 
 void GameAdsController::Dispose() {

@@ -59,8 +59,8 @@ public:
     void ReloadData(const Shared<Save::PlayerData>& data) override;
     /// Drops every handler of OnClosedAlertWindow and OnShowCountsReset.
     void Clear() override;
-    /// Only when adverts are enabled for the player: entries per place, the daily check with its
-    /// one midnight timer, then the chosen network is started.
+    /// Listens to the consent form's answers; then, only when adverts are enabled for the player:
+    /// entries per place, the daily check with its one midnight timer, and the chosen network starts.
     void Init() override;
     /// Ends the ads layer and the midnight timer, then Clear.
     void Dispose() override;
