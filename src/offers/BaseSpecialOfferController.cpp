@@ -220,7 +220,12 @@ Core::Shared<BankLibItem> BaseSpecialOfferController::GetCurrentMainBankItemIfIn
 }
 
 std::int32_t BaseSpecialOfferController::PurchaseStamp(std::int32_t timeStamp) const {
-    return std::max(Resolve(timeStamp), _data->beginShowTime);
+    const std::int32_t now = ServerNow();
+    std::int32_t stamp = timeStamp == Now ? now : timeStamp;
+    // A stamp read from a device clock that runs ahead would lie after the next start's server
+    // time and wipe the purchase: no purchase is later than the server's now, once it is known.
+    if (now != 0 && stamp > now) stamp = now;
+    return std::max(stamp, _data->beginShowTime);
 }
 
 // Window.

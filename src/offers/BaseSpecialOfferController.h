@@ -126,7 +126,8 @@ protected:
     const Core::Shared<BankLibItem>& PreparedMainBankItem() const { return _preparedMainBankItem; }
     void LoadCurrentAssetFactory(Core::Callback<void(Core::Shared<IAssetFactory>)> onDone);
     bool MainFactoryPreloaded() const { return _mainFactoryPreloaded; }
-    /// The purchase stamp for a time stamp (-1: the server's now): never before the activation.
+    /// The purchase stamp for a time stamp (-1: the server's now): never before the activation,
+    /// never after the server's now (a device clock may be passed in).
     std::int32_t PurchaseStamp(std::int32_t timeStamp) const;
     /// Asks the player to save.
     void SaveState();

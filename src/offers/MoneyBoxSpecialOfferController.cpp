@@ -6,8 +6,8 @@
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
 #include "library/records/BankType.h"
+#include "offers/SingleItemChoice.h"
 #include "player/Player.h"
 #include "player/save/SpecialOfferData.h"
 
@@ -20,16 +20,9 @@ constexpr int HARD_CURRENCY = 2;
 }  // namespace
 
 MoneyBoxSpecialOfferController::MoneyBoxSpecialOfferController(BankType type, Core::Shared<Save::SpecialOfferItem> data)
-    : BaseSpecialOfferController(type, std::move(data)), _bankItem(FirstItemOfType()) {}
+    : BaseSpecialOfferController(type, std::move(data)), _bankItem(SingleItemChoice::FirstOf(BankType::MoneyBox)) {}
 
-Core::Shared<BankLibItem> MoneyBoxSpecialOfferController::FirstItemOfType() {
-    auto bank = BankLibrary::Instance();
-    if (!bank) return {};
-    auto items = bank->GetItemsByType(BankType::MoneyBox);
-    return items.empty() ? Core::Shared<BankLibItem>() : items.front();
-}
-
-void MoneyBoxSpecialOfferController::ReloadRecords() { _bankItem = FirstItemOfType(); }
+void MoneyBoxSpecialOfferController::ReloadRecords() { _bankItem = SingleItemChoice::FirstOf(BankType::MoneyBox); }
 
 Core::Shared<BankLibItem> MoneyBoxSpecialOfferController::PrepareNextMainBankItemForActivation() {
     auto player = Player::Instance();

@@ -43,7 +43,6 @@ protected:
 
 private:
     void TryResetShowFlag(std::int32_t previousCount, std::int32_t currentCount);
-    static Core::Shared<BankLibItem> FirstItemOfType();
 
     Core::Shared<BankLibItem> _bankItem;
 };

@@ -18,6 +18,11 @@ SingleItemChoice::BankItems SingleItemChoice::ItemsOf(BankType type) {
     return bank ? bank->GetItemsByType(type) : BankItems();
 }
 
+Core::Shared<BankLibItem> SingleItemChoice::FirstOf(BankType type) {
+    auto items = ItemsOf(type);
+    return items.empty() ? Core::Shared<BankLibItem>() : items.front();
+}
+
 Core::Shared<BankLibItem> SingleItemChoice::Prepare(BaseSpecialOfferController& offer, const BankItems& items) {
     auto player = Player::Instance();
     if (!player) return {};

@@ -20,6 +20,8 @@ public:
 
     /// The bank items of the type, in library order.
     static BankItems ItemsOf(BankType type);
+    /// The first bank item of the type in library order, or empty.
+    static Core::Shared<BankLibItem> FirstOf(BankType type);
     /// The first item that passes its targeting, the player's level ranges (recording the range)
     /// and every limit; empty when none does.
     static Core::Shared<BankLibItem> Prepare(BaseSpecialOfferController& offer, const BankItems& items);

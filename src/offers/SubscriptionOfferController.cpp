@@ -4,8 +4,8 @@
 
 #include "framework/game/TimeUtil.h"
 #include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
 #include "library/records/BankType.h"
+#include "offers/SingleItemChoice.h"
 #include "player/Player.h"
 #include "player/save/SpecialOfferData.h"
 
@@ -26,16 +26,12 @@ std::int64_t LocalDay(std::int64_t utc) { return FloorDiv(LocalSeconds(utc), DAY
 }  // namespace
 
 SubscriptionOfferController::SubscriptionOfferController(BankType type, Core::Shared<Save::SpecialOfferItem> data)
-    : BaseSpecialOfferController(type, std::move(data)), _bankItem(FirstItemOfType()) {}
+    : BaseSpecialOfferController(type, std::move(data)),
+      _bankItem(SingleItemChoice::FirstOf(BankType::SubscriptionDisposable)) {}
 
-Core::Shared<BankLibItem> SubscriptionOfferController::FirstItemOfType() {
-    auto bank = BankLibrary::Instance();
-    if (!bank) return {};
-    auto items = bank->GetItemsByType(BankType::SubscriptionDisposable);
-    return items.empty() ? Core::Shared<BankLibItem>() : items.front();
+void SubscriptionOfferController::ReloadRecords() {
+    _bankItem = SingleItemChoice::FirstOf(BankType::SubscriptionDisposable);
 }
-
-void SubscriptionOfferController::ReloadRecords() { _bankItem = FirstItemOfType(); }
 
 std::int32_t SubscriptionOfferController::CountDays() const { return _bankItem ? _bankItem->countDays : 0; }
 

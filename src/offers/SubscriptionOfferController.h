@@ -36,7 +36,6 @@ protected:
 
 private:
     std::int32_t CountDays() const;
-    static Core::Shared<BankLibItem> FirstItemOfType();
 
     Core::Shared<BankLibItem> _bankItem;
 };

@@ -104,10 +104,12 @@ TEST_F(OfferArtTest, AnOfferIsReadyToShowOnceItsArtIsLoaded) {
     EXPECT_TRUE(offer->IsReadyToShow(Server(0)));
     EXPECT_FALSE(offer->IsReadyToShow(Server(600))) << "ready means running too";
     EXPECT_EQ(first + second, 0) << "both came while the activation's own request loaded";
+    IAssetFactory* answered = nullptr;
     offer->InitBundle(Core::Callback<void(Shared<IAssetFactory>)>::Unowned(
-        [&first](Shared<IAssetFactory> factory) { first += factory ? 1 : 0; }));
+        [&first, &answered](Shared<IAssetFactory> factory) { ++first, answered = factory.Get(); }));
     EXPECT_EQ(first, 1) << "loaded art answers at once";
-    EXPECT_EQ(offer->Factory()->Name(), offer->Factory()->Name());
+    ASSERT_TRUE(offer->Factory());
+    EXPECT_EQ(answered, offer->Factory().Get()) << "with the offer's own factory";
 
     // The controller asks for the art of its running offers itself.
     CheckAt(1);

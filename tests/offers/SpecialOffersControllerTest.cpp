@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "framework/game/TimeUtil.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/OfferFixture.h"
@@ -156,7 +157,8 @@ TEST_F(SpecialOffersControllerTest, PurchasesAreStampedOnTheServerClock) {
         StartAt(0, 2);
         clock->Set((StartSeconds + deviceOffset) * 1000);
         ASSERT_TRUE(IsRunning(BankType::AFK));
-        Comeback()->OnBought(SampleBank::Comeback);
+        // The window passes its device's clock.
+        Comeback()->OnBought(SampleBank::Comeback, Utils::TimeUtil::GetTimestamp());
         const auto& entry = *Entry(BankType::AFK);
         EXPECT_EQ(entry.beginBuyTime, Server(0)) << "a stamp equal to the activation is a purchase";
         EXPECT_TRUE(Comeback()->IsBought());

@@ -49,9 +49,9 @@ public:
     void RestorePurchases() override;
 
     /// Start-up step for a purchase paid before the game stopped: online, a paid pending payment
-    /// is granted once (restore-purchase window, the bank record's drops, billing history, the bank
-    /// event, confirmation at the store, the reward overlay); an unpaid one is cleared. Then
-    /// `onDone`.
+    /// is granted once (restore-purchase window, what its special offer pays or else the bank
+    /// record's drops, billing history, the bank event, confirmation at the store, the reward
+    /// overlay); an unpaid one is cleared. Then `onDone`.
     void TryGivePendingPurchase(Core::Callback<void()> onDone);
     /// Raised with the bank record of a pending purchase about to be granted at start-up, so that
     /// battle passes and special offers record their own purchases first.

@@ -8,6 +8,7 @@
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/LevelData.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "player/save/PlayerData.h"
@@ -51,7 +52,10 @@ void GamePurchasingService::GrantPendingPurchase(const Core::Shared<BankLibItem>
         return;
     }
     OnPendingPurchaseGranting.Raise(bank);
-    const Drops drops(bank->drop);
+    // An offer's item is recorded by its offer, which also says what it pays (a money box pays
+    // what it holds, a part of a set comes without the set's decor).
+    auto offers = player->SpecialOffers();
+    const Drops drops(offers ? offers->AutoBuyBankItemForPendingPurchase(bank) : bank->drop);
     const auto info = pending->productInfo;
     if (auto drop = player->Drop()) {
         if (PurchasingPorts::RestorePurchase)
