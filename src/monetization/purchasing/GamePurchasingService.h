@@ -7,6 +7,7 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Ref.h"
+#include "library/rewards/DropData.h"
 #include "monetization/purchasing/PurchasingService.h"
 
 namespace Quorlin::Game {
@@ -56,6 +57,10 @@ public:
     /// Raised with the bank record of a pending purchase about to be granted at start-up, so that
     /// battle passes and special offers record their own purchases first.
     Core::Event<const Core::Shared<BankLibItem>&> OnPendingPurchaseGranting;
+    /// The rewards of that bank record at start-up: the special offers decide for the records of
+    /// their offers and record the purchase (the special-offers controller sets it to its
+    /// AutoBuyBankItemForPendingPurchase); unset, the record's own drops.
+    Core::Callback<DropDataList(const Core::Shared<BankLibItem>&)> PendingPurchaseRewards;
 
     /// Whether a purchase started here still waits for the store's answer.
     bool IsPurchaseRunning() const { return _purchaseRunning; }

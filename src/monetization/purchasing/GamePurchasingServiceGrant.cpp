@@ -51,11 +51,12 @@ void GamePurchasingService::GrantPendingPurchase(const Core::Shared<BankLibItem>
         return;
     }
     OnPendingPurchaseGranting.Raise(bank);
-    const Drops drops(bank->drop);
+    const Drops drops(PendingPurchaseRewards ? PendingPurchaseRewards(bank) : bank->drop);
     const auto info = pending->productInfo;
     if (auto drop = player->Drop()) {
+        // Won skins are put on, as the restore-purchase reward does.
         if (PurchasingPorts::RestorePurchase)
-            drop->ApplyRealDrops(drops, false, false);
+            drop->ApplyRealDrops(drops, true, true);
         else
             drop->ApplyInstantDrop(drops);
     }

@@ -10,6 +10,8 @@
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
 #include "player/Player.h"
+#include "player/controllers/DropController.h"
+#include "player/controllers/NpcController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 
@@ -74,6 +76,44 @@ TEST_F(PurchaseFlowTest, BuyingCoversTheSheetGrantsOnceReportsOnceAndConfirms) {
     EXPECT_FALSE(Billing().pendingPayment);
     EXPECT_EQ(Billing().items.size(), 1u);
     EXPECT_TRUE(Desk()->Kept().empty());  // confirmed at the store
+}
+
+TEST_F(PurchaseFlowTest, TheOfferRecordsBeforeTheGrantAndWonSkinsArePutOn) {
+    constexpr std::int32_t Npc = 1, DressPart = 5, SummerDress = 103;
+    struct Case {
+        PurchaseFlow::EGrant grant;
+        bool transaction;
+    };
+    const Case cases[] = {{PurchaseFlow::EGrant::Real, false}, {PurchaseFlow::EGrant::Animated, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.grant));
+        player->Npc()->RemoveSkins(Npc);
+        ASSERT_NE(player->Npc()->GetSkinByPart(Npc, DressPart), SummerDress);
+        const auto before = Crystals();
+        bool recordedFirst = false;
+        shop->flow->OnGranting.Add(shop.Get(), [&](const Shared<BankLibItem>& bank, const PurchasingResult&) {
+            // Nothing is credited or recorded yet: an offer's record lands in the grant's save.
+            recordedFirst = bank->id == CrystalsSmall && Billing().items.empty() && Billing().pendingPayment &&
+                            Crystals() == before;
+        });
+        Drops goods(Bank(CrystalsSmall)->drop);
+        goods.wardrobeSkins.push_back(MakeShared<WardrobeSkinDropItem>(SummerDress));
+        PurchaseFlow::Settings settings;
+        settings.grant = c.grant;
+        ASSERT_EQ(shop->flow->Buy(Bank(CrystalsSmall), goods, settings), PurchaseFlow::EStart::Started);
+        Device::StandInDialogs::Choose("store", "pay");
+        Settle();
+        shop->flow->OnGranting.RemoveAll(shop.Get());
+        EXPECT_TRUE(recordedFirst);
+        EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+        EXPECT_EQ(player->Npc()->GetSkinByPart(Npc, DressPart), SummerDress);
+        EXPECT_EQ(shop->flow->TransactionId() != PurchaseFlow::NoTransaction, c.transaction);
+        const auto& open = player->Drop()->Transactions();
+        EXPECT_EQ(std::any_of(open.begin(), open.end(),
+                              [&](const auto& t) { return t->Id() == shop->flow->TransactionId(); }),
+                  c.transaction);
+        Billing().items.clear();
+    }
 }
 
 TEST_F(PurchaseFlowTest, AFailedOrCancelledPaymentGivesNothing) {
@@ -165,6 +205,30 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     EXPECT_TRUE(Desk()->Kept().empty());
     GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
     EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+}
+
+TEST_F(PurchaseFlowTest, TheStartUpGrantGivesWhatTheOffersDecide) {
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    shop.Reset();  // the window is gone when the store answers
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    const auto before = Crystals();
+    std::vector<std::int32_t> asked;
+    auto offers = MakeShared<ShopWindow>();
+    auto service = GamePurchasingService::Instance();
+    service->PendingPurchaseRewards =
+        Callback<DropDataList(const Shared<BankLibItem>&)>(offers.Get(), [&](const Shared<BankLibItem>& bank) {
+            asked.push_back(bank->id);
+            return Bank(CrystalsMedium)->drop;  // as a money box pays what it collected
+        });
+    std::int32_t medium = 0;
+    for (const auto& money : Drops(Bank(CrystalsMedium)->drop).money) medium += money->value;
+    ASSERT_NE(medium, CrystalsSmallCount);
+    service->TryGivePendingPurchase(nullptr);
+    EXPECT_EQ(asked, std::vector<std::int32_t>{CrystalsSmall});
+    EXPECT_EQ(Crystals(), before + medium);
+    EXPECT_FALSE(Billing().pendingPayment);
+    service->PendingPurchaseRewards.Reset();
 }
 
 TEST_F(PurchaseFlowTest, APaymentThatSettlesLaterIsGrantedAtTheNextStart) {
