@@ -83,7 +83,9 @@ void GamePurchasingService::SetPendingPayment(Core::Shared<Save::PendingPayment>
 void GamePurchasingService::ClearPendingPayment(std::int32_t bankId) { PurchasingService::ClearPendingPayment(bankId); }
 
 bool GamePurchasingService::InitiateAppPurchase(const BillingProduct& product) {
-    if (auto pending = PendingPayment(); pending && pending->IsPaid()) {
+    // A paid purchase waiting for its grant keeps its place; one whose bank record is gone can
+    // never be granted and must not close the shop for good (the store still keeps it).
+    if (auto pending = PendingPayment(); pending && pending->IsPaid() && BankById(pending->bankId)) {
         Core::Debug::LogWarningFormat("GamePurchasingService: bank {0} is paid and waits to be granted; {1} is refused",
                                       pending->bankId, product.StoreId);
         return false;

@@ -27,13 +27,19 @@ void GamePurchasingService::TryGivePendingPurchase(Core::Callback<void()> onDone
         onDone();
         return;
     }
+    Core::Debug::Log("TryGivePendingPurchase");
     auto library = BankLibrary::Instance();
     auto bank = library ? library->GetItem(pending->bankId) : Core::Shared<BankLibItem>();
     if (!bank) {
-        Core::Debug::LogErrorFormat("GamePurchasingService: the paid bank record {0} is missing", pending->bankId);
+        // Nothing to grant it with; the store keeps the transaction, and a library that sells the
+        // product again rebuilds the payment from its record when the store delivers it.
+        Core::Debug::LogError("TryGivePendingPurchase: bankItem is null");
         onDone();
         return;
     }
+    if (bank->drop.empty() && bank->type != BankType::BattlePass)
+        Core::Debug::LogWarning("TryGivePendingPurchase: smth wrong with bankItem drop id: " +
+                                std::to_string(bank->id));
     if (!PurchasingPorts::RestorePurchase) {
         GrantPendingPurchase(bank, onDone);
         return;

@@ -207,6 +207,25 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
 }
 
+TEST_F(PurchaseFlowTest, APaidPurchaseWhoseRecordIsGoneDoesNotCloseTheShop) {
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    shop.Reset();  // paid with no window left to grant it
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    ASSERT_TRUE(Billing().pendingPayment && Billing().pendingPayment->IsPaid());
+    Billing().pendingPayment->bankId = 2099;  // a library update removed the record
+    const auto before = Crystals();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    EXPECT_EQ(Crystals(), before);
+    EXPECT_EQ(ports->restoreWindows, 0);
+
+    auto next = MakeShared<ShopWindow>();
+    next->Open();
+    ASSERT_EQ(next->flow->Buy(Bank(CrystalsMedium), {}), PurchaseFlow::EStart::Started);
+    EXPECT_TRUE(SheetOpen());
+    EXPECT_TRUE(next->failures.empty());
+}
+
 TEST_F(PurchaseFlowTest, TheStartUpGrantGivesWhatTheOffersDecide) {
     ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
     shop.Reset();  // the window is gone when the store answers
