@@ -268,6 +268,24 @@ TEST_F(PurchaseFlowTest, APaymentThatSettlesLaterIsGrantedAtTheNextStart) {
     EXPECT_TRUE(Billing().pendingItems.empty());
 }
 
+TEST_F(PurchaseFlowTest, ABatchRemovesTheSettledReportsOnceEveryAnswerIsIn) {
+    auto& queue = Billing().pendingItems;
+    queue.clear();
+    for (const char* token : {"lost", "kept1", "kept2"}) {
+        Save::BillingCallbackData report;
+        report.productStoreSpecificId = Bank(CrystalsSmall)->StoreIdentifier();
+        report.purchaseToken = token;
+        report.bankId = CrystalsSmall;
+        queue.push_back(report);
+    }
+    cutReports = {"lost"};  // the first report's call never reaches the server; the others do
+    GamePurchasingService::Instance()->SendBilling();
+    Settle();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].purchaseToken, "lost");
+    EXPECT_EQ(ReportedTokens(), (std::vector<std::string>{"kept1", "kept2"}));
+}
+
 TEST_F(PurchaseFlowTest, AReportStaysQueuedUntilAnAnswerSettlesIt) {
     server.SetError("billing.callback", 6);  // a session error: sent again later
     ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
