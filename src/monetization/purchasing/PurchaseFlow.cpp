@@ -84,7 +84,7 @@ PurchaseFlow::EStart PurchaseFlow::BuyProduct(const Core::Shared<BillingProduct>
     _storeId = product->StoreId;
     _goods = goods;
     _settings = settings;
-    Core::Debug::LogFormat("OnBankItemBuyClick, StoreIdentifier={0}, BankLibItemId={1}", product->StoreId, bank->id);
+    Core::Debug::LogFormat(settings.buyClickLog, product->StoreId, bank->id);
     OnLock.Raise();
     // The result may come before this returns (a refusal): the state above is set already.
     service->InitiatePurchase(product);

@@ -50,6 +50,9 @@ public:
         /// "bank_inside_level", "bank_fail_level") "BANK_BUY_LEVEL" is logged with the bank tag.
         std::string bankPlaceTag;
         std::string metaPlaceTag;
+        /// The line logged at a buy click, with the store id and the bank id; the bank names only
+        /// the store id ("OnBankItemBuyClick, StoreIdentifier={0}").
+        std::string buyClickLog = "OnBankItemBuyClick, StoreIdentifier={0}, BankLibItemId={1}";
     };
 
     /// How a buy click ended at once.
