@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "base/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/online/InternetChecker.h"
 #include "library/records/BankLibItem.h"
+#include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
@@ -114,6 +117,31 @@ TEST_F(PurchaseFlowTest, TheOfferRecordsBeforeTheGrantAndWonSkinsArePutOn) {
                   c.transaction);
         Billing().items.clear();
     }
+}
+
+TEST_F(PurchaseFlowTest, ALateDeliveryOfAnotherProductNeitherEndsNorTakesThePurchase) {
+    const auto before = Crystals();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    // While the sheet is open, a payment of another product settles and the store delivers it.
+    const auto medium = Bank(CrystalsMedium)->StoreIdentifier();
+    const std::string data = R"({"orderId":"DSK.late","packageName":"p","productId":")" + medium +
+                             R"(","purchaseTime":1,"purchaseToken":"late"})";
+    const std::string receipt = Core::Json::ToJson(std::map<std::string, std::string>{
+        {"Payload", Core::Json::ToJson(std::map<std::string, std::string>{{"json", data}})}});
+    auto inApp = GamePurchasingService::Instance()->InApp();
+    inApp->ProcessPurchase(*Desk()->FindProduct(medium), {"DSK.late", medium, receipt, ""});
+    EXPECT_TRUE(ports->overlayVisible);
+    EXPECT_TRUE(shop->bought.empty());
+    EXPECT_TRUE(shop->flow->IsBusy());
+
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    EXPECT_EQ(shop->bought, std::vector<std::int32_t>{CrystalsSmall});
+    EXPECT_FALSE(ports->overlayVisible);
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    ASSERT_TRUE(Billing().pendingPayment);  // the late one waits for the start-up grant
+    EXPECT_EQ(Billing().pendingPayment->bankId, CrystalsMedium);
+    EXPECT_TRUE(Billing().pendingPayment->IsPaid());
 }
 
 TEST_F(PurchaseFlowTest, AFailedOrCancelledPaymentGivesNothing) {
