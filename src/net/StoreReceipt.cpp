@@ -14,19 +14,25 @@ struct Receipt {
 
 struct Payload {
     std::string json;
-    void Bind(Core::Fields& fields) { FIELDS(fields, json); }
+    std::string signature;
+    void Bind(Core::Fields& fields) { FIELDS(fields, json, signature); }
 };
 
 }  // namespace
 
-std::optional<std::string> PurchaseData(const std::string& receipt) {
+std::optional<ReceiptPayload> ReadPayload(const std::string& receipt) {
     Receipt outer;
     Payload inner;
     if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, inner)) {
         Core::Debug::LogError("Could not parse receipt: " + receipt);
         return std::nullopt;
     }
-    return inner.json;
+    return ReceiptPayload{inner.json, inner.signature};
+}
+
+std::optional<std::string> PurchaseData(const std::string& receipt) {
+    auto payload = ReadPayload(receipt);
+    return payload ? std::optional<std::string>(payload->json) : std::nullopt;
 }
 
 }  // namespace Quorlin::Game::StoreReceipt

@@ -83,7 +83,9 @@ void GamePurchasingService::SetPendingPayment(Core::Shared<Save::PendingPayment>
 void GamePurchasingService::ClearPendingPayment(std::int32_t bankId) { PurchasingService::ClearPendingPayment(bankId); }
 
 bool GamePurchasingService::InitiateAppPurchase(const BillingProduct& product) {
-    if (auto pending = PendingPayment(); pending && pending->IsPaid()) {
+    // A paid purchase waiting for its grant keeps its place; one whose bank record is gone can
+    // never be granted and must not close the shop for good (the store still keeps it).
+    if (auto pending = PendingPayment(); pending && pending->IsPaid() && BankById(pending->bankId)) {
         Core::Debug::LogWarningFormat("GamePurchasingService: bank {0} is paid and waits to be granted; {1} is refused",
                                       pending->bankId, product.StoreId);
         return false;
@@ -102,6 +104,7 @@ bool GamePurchasingService::InitiateAppPurchase(const BillingProduct& product) {
         SetPendingPayment(payment);
     }
     _purchaseRunning = true;
+    _purchaseStoreId = product.StoreId;
     if (PurchasingPorts::LoadingOverlay) PurchasingPorts::LoadingOverlay->ShowSmthLoadingOverlay();
     return true;
 }
@@ -165,20 +168,34 @@ void GamePurchasingService::UnsubscribeEndListeners() {
     Events::OnPending_Purchase.Remove(this, &GamePurchasingService::OnPurchaseEnd);
 }
 
-void GamePurchasingService::OnSuccess_Purchase(const PurchaseEventArgs&) {
+bool GamePurchasingService::IsAnotherPurchase(const PurchaseEventArgs& args) const {
+    const auto* failure = dynamic_cast<const EngineErrorPurchase*>(&args);
+    const auto named = failure ? failure->Product.definition.id : ProductInfoOf(args).Id;
+    return !named.empty() && !_purchaseStoreId.empty() && named != _purchaseStoreId;
+}
+
+// A delivery of another product (one that settled late, or came again) does not end the
+// purchase under way: its sheet is still open.
+void GamePurchasingService::OnSuccess_Purchase(const PurchaseEventArgs& args) {
+    if (IsAnotherPurchase(args)) return;
     if (auto player = CurrentPlayer()) player->SetPendingPaymentState(EPaymentState::Success);
     FinalizePurchase();
 }
 
-void GamePurchasingService::OnError_Purchase(const PurchaseEventArgs&) { FinalizePurchase(); }
+void GamePurchasingService::OnError_Purchase(const PurchaseEventArgs& args) {
+    if (!IsAnotherPurchase(args)) FinalizePurchase();
+}
 
 void GamePurchasingService::OnCancel_Purchase(const PurchaseEventArgs&) { FinalizePurchase(); }
 
-void GamePurchasingService::OnPurchaseEnd(const PurchaseEventArgs&) { FinalizePurchase(); }
+void GamePurchasingService::OnPurchaseEnd(const PurchaseEventArgs& args) {
+    if (!IsAnotherPurchase(args)) FinalizePurchase();
+}
 
 void GamePurchasingService::FinalizePurchase() {
     UnsubscribeEndListeners();
     _purchaseRunning = false;
+    _purchaseStoreId.clear();
     if (PurchasingPorts::LoadingOverlay) PurchasingPorts::LoadingOverlay->HideSmthLoadingOverlay(nullptr);
 }
 

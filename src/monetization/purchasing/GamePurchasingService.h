@@ -7,6 +7,7 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Ref.h"
+#include "library/rewards/DropData.h"
 #include "monetization/purchasing/PurchasingService.h"
 
 namespace Quorlin::Game {
@@ -82,11 +83,14 @@ private:
     void OnCancel_Purchase(const PurchaseEventArgs& args);
     void OnPurchaseEnd(const PurchaseEventArgs& args);
     void FinalizePurchase();
+    /// The store event names a product other than the one being bought (a late delivery).
+    bool IsAnotherPurchase(const PurchaseEventArgs& args) const;
     void GrantPendingPurchase(const Core::Shared<BankLibItem>& bank, Core::Callback<void()> onDone);
     Core::Shared<Save::PendingPayment> RebuildPendingPayment(const BankLibItem& bank,
                                                              const PurchasedProductInfo& info) const;
 
     bool _purchaseRunning = false;
+    std::string _purchaseStoreId;
 };
 
 }  // namespace Quorlin::Game

@@ -28,13 +28,19 @@ void GamePurchasingService::TryGivePendingPurchase(Core::Callback<void()> onDone
         onDone();
         return;
     }
+    Core::Debug::Log("TryGivePendingPurchase");
     auto library = BankLibrary::Instance();
     auto bank = library ? library->GetItem(pending->bankId) : Core::Shared<BankLibItem>();
     if (!bank) {
-        Core::Debug::LogErrorFormat("GamePurchasingService: the paid bank record {0} is missing", pending->bankId);
+        // Nothing to grant it with; the store keeps the transaction, and a library that sells the
+        // product again rebuilds the payment from its record when the store delivers it.
+        Core::Debug::LogError("TryGivePendingPurchase: bankItem is null");
         onDone();
         return;
     }
+    if (bank->drop.empty() && bank->type != BankType::BattlePass)
+        Core::Debug::LogWarning("TryGivePendingPurchase: smth wrong with bankItem drop id: " +
+                                std::to_string(bank->id));
     if (!PurchasingPorts::RestorePurchase) {
         GrantPendingPurchase(bank, onDone);
         return;
@@ -58,8 +64,9 @@ void GamePurchasingService::GrantPendingPurchase(const Core::Shared<BankLibItem>
     const Drops drops(offers ? offers->AutoBuyBankItemForPendingPurchase(bank) : bank->drop);
     const auto info = pending->productInfo;
     if (auto drop = player->Drop()) {
+        // Won skins are put on, as the restore-purchase reward does.
         if (PurchasingPorts::RestorePurchase)
-            drop->ApplyRealDrops(drops, false, false);
+            drop->ApplyRealDrops(drops, true, true);
         else
             drop->ApplyInstantDrop(drops);
     }

@@ -2,21 +2,10 @@
 
 #include "base/Fields.h"
 #include "base/Json.h"
-#include "framework/Debug.h"
+#include "net/StoreReceipt.h"
 
 namespace Quorlin::Game {
 namespace {
-
-struct Receipt {
-    std::string Payload;
-    void Bind(Core::Fields& fields) { FIELDS(fields, Payload); }
-};
-
-struct Payload {
-    std::string json;
-    std::string signature;
-    void Bind(Core::Fields& fields) { FIELDS(fields, json, signature); }
-};
 
 struct Purchase {
     std::string orderId;
@@ -28,14 +17,10 @@ struct Purchase {
 }  // namespace
 
 GooglePurchaseData::GooglePurchaseData(const std::string& receipt) {
-    Receipt outer;
-    Payload inner;
-    if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, inner)) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
-        return;
-    }
-    inAppPurchaseData = inner.json;
-    inAppDataSignature = inner.signature;
+    auto payload = StoreReceipt::ReadPayload(receipt);
+    if (!payload) return;
+    inAppPurchaseData = payload->json;
+    inAppDataSignature = payload->signature;
 }
 
 std::optional<GooglePurchaseData::GoogleInAppPurchase> GooglePurchaseData::Purchase() const {

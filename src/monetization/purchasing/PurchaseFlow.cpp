@@ -79,11 +79,12 @@ PurchaseFlow::EStart PurchaseFlow::BuyProduct(const Core::Shared<BillingProduct>
         return EStart::Offline;
     }
     Attach();
+    _transactionId = NoTransaction;
     _bank = bank;
     _storeId = product->StoreId;
     _goods = goods;
     _settings = settings;
-    Core::Debug::LogFormat("OnBankItemBuyClick, StoreIdentifier={0}, BankLibItemId={1}", product->StoreId, bank->id);
+    Core::Debug::LogFormat(settings.buyClickLog, product->StoreId, bank->id);
     OnLock.Raise();
     // The result may come before this returns (a refusal): the state above is set already.
     service->InitiatePurchase(product);
@@ -107,11 +108,18 @@ void PurchaseFlow::Succeed(const PurchasingResult& result) {
     Core::Debug::Log("OnCompleted_PurchaseProcess storeId: " + result.ProductInfo.StoreId);
     auto bank = _bank;
     auto goods = _goods;
+    OnGranting.Raise(bank, result);
     auto player = Player::Instance();
     if (player) {
-        // Credited in the same save as the billing record, before the store is told.
+        // Credited in the same save as the billing record, before the store is told; won skins
+        // are put on, as every shop's reward does.
         if (_settings.creditGoods)
-            if (auto drop = player->Drop()) drop->ApplyRealDrops(goods, false, false);
+            if (auto drop = player->Drop()) {
+                if (_settings.grant == EGrant::Animated)
+                    _transactionId = drop->ApplyAnimatedDrop(goods);
+                else
+                    drop->ApplyRealDrops(goods, true, true);
+            }
         player->NotifyCompleteBilling(bank, result.ProductInfo);
     }
     LogAnalytics(*bank, result);

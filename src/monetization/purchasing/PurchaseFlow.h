@@ -20,6 +20,16 @@ class BillingProduct;
 /// analytics. A window creates one, keeps it, wires its events and calls Buy.
 class PurchaseFlow : public Core::Object {
 public:
+    /// How the goods are credited when the flow credits them.
+    enum class EGrant : std::int32_t {
+        /// Real values with won skins put on; the window's reward overlay then moves the HUD
+        /// counters without crediting again.
+        Real = 0,
+        /// Real values with won skins put on and a drop transaction for the window's HUD flights
+        /// (`TransactionId`).
+        Animated = 1,
+    };
+
     /// How one window runs the flow.
     struct Settings {
         /// Offline at a buy: the internet alert opens queued (the bank) or not (the offers).
@@ -29,6 +39,7 @@ public:
         /// The goods are credited by the flow, in the same save that records the purchase, so a
         /// stop at any moment grants them exactly once; windows show them without applying them.
         bool creditGoods = true;
+        EGrant grant = EGrant::Real;
         /// The place of the bank analytics event ("main_location" for the offers).
         std::string bankEventPlace = "main_location";
         /// Its subtype: the offer's place for logging once shown, else "first"; empty for the bank.
@@ -39,6 +50,9 @@ public:
         /// "bank_inside_level", "bank_fail_level") "BANK_BUY_LEVEL" is logged with the bank tag.
         std::string bankPlaceTag;
         std::string metaPlaceTag;
+        /// The line logged at a buy click, with the store id and the bank id; the bank names only
+        /// the store id ("OnBankItemBuyClick, StoreIdentifier={0}").
+        std::string buyClickLog = "OnBankItemBuyClick, StoreIdentifier={0}, BankLibItemId={1}";
     };
 
     /// How a buy click ended at once.
@@ -75,10 +89,18 @@ public:
     /// The record being bought, none when idle.
     const Core::Shared<BankLibItem>& Bank() const { return _bank; }
 
+    static constexpr std::int32_t NoTransaction = -1;
+    /// The drop transaction of the last animated grant, `NoTransaction` when there was none; read
+    /// it in `OnBought`.
+    std::int32_t TransactionId() const { return _transactionId; }
+
     /// The window locks its buttons.
     Core::Event<> OnLock;
     /// The window unlocks them (after every result of its purchase).
     Core::Event<> OnUnlock;
+    /// The purchase succeeded: raised before the goods are credited and the billing recorded, so
+    /// that what an offer or a pass records of its purchase is written in the same save.
+    Core::Event<const Core::Shared<BankLibItem>&, const PurchasingResult&> OnGranting;
     /// The purchase succeeded and was granted: the record, the result and the goods credited.
     Core::Event<const Core::Shared<BankLibItem>&, const PurchasingResult&, const Drops&> OnBought;
     /// The purchase failed or was cancelled.
@@ -102,6 +124,7 @@ private:
     std::string _storeId;
     Drops _goods;
     Settings _settings;
+    std::int32_t _transactionId = NoTransaction;
 };
 
 }  // namespace Quorlin::Game

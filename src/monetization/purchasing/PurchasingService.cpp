@@ -152,9 +152,11 @@ void PurchasingService::HandleEngineSuccessPurchase(const PurchaseEventArgs& arg
 
 void PurchasingService::HandleEnginePendingPurchase(const PurchaseEventArgs& args) {
     auto info = ProductInfoOf(args);
-    // Only the payment of the delivered product records it; the back end kept any other
-    // delivery unconfirmed.
-    if (auto pending = PendingPayment(); pending && pending->storeId == info.Id) {
+    // Only the payment of the delivered product records it, and a paid one only its own
+    // transaction; the back end kept any other delivery unconfirmed.
+    auto pending = PendingPayment();
+    if (pending && pending->storeId == info.Id &&
+        (!pending->IsPaid() || pending->productInfo.PurchaseToken == info.PurchaseToken)) {
         pending->productInfo = info;
         OnPendingPaymentPaid();
     }

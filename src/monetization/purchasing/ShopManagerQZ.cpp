@@ -119,7 +119,7 @@ void ShopManagerQZ::OnUpdate() {
     }
     if (_isCoinsCountChanged.exchange(false)) {
         Core::Debug::Log("[ShopManagerQZ]: OnCoinsCountChangedHandler");
-        if (_coinText) _coinText->SetText(std::to_string(_coinsCount));
+        if (_coinText) _coinText->SetText(std::to_string(_coinsCount.load()));
     }
 }
 

@@ -31,7 +31,7 @@ public:
     void OnUpdate() override;
 
     void OnSignInClick();
-    int Coins() const { return _coinsCount; }
+    int Coins() const { return _coinsCount.load(); }
     const std::vector<Core::Ref<ShopItemQZ>>& Items() const { return _items; }
     bool IsSignedIn() const { return _isSignedIn; }
 
@@ -56,7 +56,8 @@ private:
     std::atomic<bool> _isProductsObtain{false};
     std::atomic<bool> _isCoinsCountChanged{false};
     bool _signInDone = false;
-    int _coinsCount = 0;
+    // Raised by buy answers, which may come from any thread.
+    std::atomic<int> _coinsCount{0};
 };
 
 }  // namespace Quorlin::Game

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "base/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/online/InternetChecker.h"
 #include "library/records/BankLibItem.h"
+#include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
 #include "player/Player.h"
+#include "player/controllers/DropController.h"
+#include "player/controllers/NpcController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 
@@ -74,6 +79,69 @@ TEST_F(PurchaseFlowTest, BuyingCoversTheSheetGrantsOnceReportsOnceAndConfirms) {
     EXPECT_FALSE(Billing().pendingPayment);
     EXPECT_EQ(Billing().items.size(), 1u);
     EXPECT_TRUE(Desk()->Kept().empty());  // confirmed at the store
+}
+
+TEST_F(PurchaseFlowTest, TheOfferRecordsBeforeTheGrantAndWonSkinsArePutOn) {
+    constexpr std::int32_t Npc = 1, DressPart = 5, SummerDress = 103;
+    struct Case {
+        PurchaseFlow::EGrant grant;
+        bool transaction;
+    };
+    const Case cases[] = {{PurchaseFlow::EGrant::Real, false}, {PurchaseFlow::EGrant::Animated, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.grant));
+        player->Npc()->RemoveSkins(Npc);
+        ASSERT_NE(player->Npc()->GetSkinByPart(Npc, DressPart), SummerDress);
+        const auto before = Crystals();
+        bool recordedFirst = false;
+        shop->flow->OnGranting.Add(shop.Get(), [&](const Shared<BankLibItem>& bank, const PurchasingResult&) {
+            // Nothing is credited or recorded yet: an offer's record lands in the grant's save.
+            recordedFirst = bank->id == CrystalsSmall && Billing().items.empty() && Billing().pendingPayment &&
+                            Crystals() == before;
+        });
+        Drops goods(Bank(CrystalsSmall)->drop);
+        goods.wardrobeSkins.push_back(MakeShared<WardrobeSkinDropItem>(SummerDress));
+        PurchaseFlow::Settings settings;
+        settings.grant = c.grant;
+        ASSERT_EQ(shop->flow->Buy(Bank(CrystalsSmall), goods, settings), PurchaseFlow::EStart::Started);
+        Device::StandInDialogs::Choose("store", "pay");
+        Settle();
+        shop->flow->OnGranting.RemoveAll(shop.Get());
+        EXPECT_TRUE(recordedFirst);
+        EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+        EXPECT_EQ(player->Npc()->GetSkinByPart(Npc, DressPart), SummerDress);
+        EXPECT_EQ(shop->flow->TransactionId() != PurchaseFlow::NoTransaction, c.transaction);
+        const auto& open = player->Drop()->Transactions();
+        EXPECT_EQ(std::any_of(open.begin(), open.end(),
+                              [&](const auto& t) { return t->Id() == shop->flow->TransactionId(); }),
+                  c.transaction);
+        Billing().items.clear();
+    }
+}
+
+TEST_F(PurchaseFlowTest, ALateDeliveryOfAnotherProductNeitherEndsNorTakesThePurchase) {
+    const auto before = Crystals();
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    // While the sheet is open, a payment of another product settles and the store delivers it.
+    const auto medium = Bank(CrystalsMedium)->StoreIdentifier();
+    const std::string data = R"({"orderId":"DSK.late","packageName":"p","productId":")" + medium +
+                             R"(","purchaseTime":1,"purchaseToken":"late"})";
+    const std::string receipt = Core::Json::ToJson(std::map<std::string, std::string>{
+        {"Payload", Core::Json::ToJson(std::map<std::string, std::string>{{"json", data}})}});
+    auto inApp = GamePurchasingService::Instance()->InApp();
+    inApp->ProcessPurchase(*Desk()->FindProduct(medium), {"DSK.late", medium, receipt, ""});
+    EXPECT_TRUE(ports->overlayVisible);
+    EXPECT_TRUE(shop->bought.empty());
+    EXPECT_TRUE(shop->flow->IsBusy());
+
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    EXPECT_EQ(shop->bought, std::vector<std::int32_t>{CrystalsSmall});
+    EXPECT_FALSE(ports->overlayVisible);
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    ASSERT_TRUE(Billing().pendingPayment);  // the late one waits for the start-up grant
+    EXPECT_EQ(Billing().pendingPayment->bankId, CrystalsMedium);
+    EXPECT_TRUE(Billing().pendingPayment->IsPaid());
 }
 
 TEST_F(PurchaseFlowTest, AFailedOrCancelledPaymentGivesNothing) {
@@ -167,6 +235,25 @@ TEST_F(PurchaseFlowTest, APaidUngrantedPurchaseIsNeverOverwrittenByANewOne) {
     EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
 }
 
+TEST_F(PurchaseFlowTest, APaidPurchaseWhoseRecordIsGoneDoesNotCloseTheShop) {
+    ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+    shop.Reset();  // paid with no window left to grant it
+    Device::StandInDialogs::Choose("store", "pay");
+    Settle();
+    ASSERT_TRUE(Billing().pendingPayment && Billing().pendingPayment->IsPaid());
+    Billing().pendingPayment->bankId = 2099;  // a library update removed the record
+    const auto before = Crystals();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    EXPECT_EQ(Crystals(), before);
+    EXPECT_EQ(ports->restoreWindows, 0);
+
+    auto next = MakeShared<ShopWindow>();
+    next->Open();
+    ASSERT_EQ(next->flow->Buy(Bank(CrystalsMedium), {}), PurchaseFlow::EStart::Started);
+    EXPECT_TRUE(SheetOpen());
+    EXPECT_TRUE(next->failures.empty());
+}
+
 TEST_F(PurchaseFlowTest, APaymentThatSettlesLaterIsGrantedAtTheNextStart) {
     const auto before = Crystals();
     ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
@@ -183,6 +270,24 @@ TEST_F(PurchaseFlowTest, APaymentThatSettlesLaterIsGrantedAtTheNextStart) {
     const auto tokens = ReportedTokens();  // the start's batch may carry it a second time
     EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 1u);
     EXPECT_TRUE(Billing().pendingItems.empty());
+}
+
+TEST_F(PurchaseFlowTest, ABatchRemovesTheSettledReportsOnceEveryAnswerIsIn) {
+    auto& queue = Billing().pendingItems;
+    queue.clear();
+    for (const char* token : {"lost", "kept1", "kept2"}) {
+        Save::BillingCallbackData report;
+        report.productStoreSpecificId = Bank(CrystalsSmall)->StoreIdentifier();
+        report.purchaseToken = token;
+        report.bankId = CrystalsSmall;
+        queue.push_back(report);
+    }
+    cutReports = {"lost"};  // the first report's call never reaches the server; the others do
+    GamePurchasingService::Instance()->SendBilling();
+    Settle();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].purchaseToken, "lost");
+    EXPECT_EQ(ReportedTokens(), (std::vector<std::string>{"kept1", "kept2"}));
 }
 
 TEST_F(PurchaseFlowTest, AReportStaysQueuedUntilAnAnswerSettlesIt) {

@@ -148,6 +148,13 @@ TEST_F(PurchasingServiceTest, ADeliveryOfAnotherProductLeavesThePaidPaymentAsItI
     EXPECT_EQ(player->GetData()->billing->pendingPayment->productInfo.PurchaseToken, "t0");
     ASSERT_EQ(player->GetData()->billing->pendingItems.size(), 1u);  // still reported, for its own bank record
     EXPECT_EQ(player->GetData()->billing->pendingItems[0].bankId, 2001);
+
+    // A second transaction of the waiting product does not take the first one's place.
+    EngineSuccessPurchase again;
+    again.PurchaseInfo.product.definition.id = again.PurchaseInfo.product.storeSpecificId = SmallStoreId;
+    again.PurchaseInfo.transaction.receipt = Receipt(SmallStoreId, "DSK.9", "t2");
+    Events::Instance().CallOnPendingPurchase(again);
+    EXPECT_EQ(player->GetData()->billing->pendingPayment->productInfo.PurchaseToken, "t0");
 }
 
 TEST_F(PurchasingServiceTest, ThePendingPaymentIsTheCurrentDocumentsAcrossSessions) {

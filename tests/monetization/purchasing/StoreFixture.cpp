@@ -57,9 +57,20 @@ void StoreTest::SetUp() {
     Device::Http::WaitIdle();
     ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     ports = MakeShared<RecordingPorts>();
+    // The server keeps no purchase token in its log: the calls are read as they leave.
+    Device::Http::SetResponder([this](const Device::HttpRequest& request) -> std::optional<Device::HttpResponse> {
+        for (const auto& field : request.Form()) {
+            if (field.name != "purchaseToken") continue;
+            if (cutReports.count(field.contents))
+                return Device::HttpResponse{0, Device::HttpFailure::Network, 0, "", "cut"};
+            sentTokens.push_back(field.contents);
+        }
+        return std::nullopt;
+    });
 }
 
 void StoreTest::TearDown() {
+    Device::Http::SetResponder({});
     EndProcess();
     Device::Http::AbortAll();
     RequestController::ResetProcessState();
@@ -138,19 +149,6 @@ Shared<BankLibItem> StoreTest::Bank(std::int32_t id) const { return BankLibrary:
 
 std::int32_t StoreTest::Crystals() const { return player->Money()->GetHardCount(); }
 
-std::vector<std::string> StoreTest::ReportedTokens() const {
-    struct Line {
-        std::string method;
-        std::map<std::string, std::string> form;
-        void Bind(Core::Fields& fields) { FIELDS(fields, method, form); }
-    };
-    std::vector<std::string> tokens;
-    for (const auto& text : server.Requests()) {
-        Line line;
-        if (Core::Json::FromJson(text, line) && line.method == "billing.callback")
-            tokens.push_back(line.form["purchaseToken"]);
-    }
-    return tokens;
-}
+std::vector<std::string> StoreTest::ReportedTokens() const { return sentTokens; }
 
 }  // namespace Quorlin::Game::Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ protected:
 
     Shared<BankLibItem> Bank(std::int32_t id) const;
     std::int32_t Crystals() const;
-    /// The purchase tokens of the "billing.callback" requests the server answered.
+    /// The purchase tokens of the "billing.callback" calls that went out, in order.
     std::vector<std::string> ReportedTokens() const;
     Shared<Device::DesktopStore> Desk() const { return storeSdk->inner; }
 
@@ -106,6 +107,9 @@ protected:
     std::unique_ptr<Device::StoreSdk::Override> storeOverride;
     Shared<RecordingPorts> ports;
     Quorlin::Testing::TempFolder dataFolder;
+    /// Reports whose calls fail as if the line were cut.
+    std::set<std::string> cutReports;
+    std::vector<std::string> sentTokens;
 
 private:
     void EndProcess();
