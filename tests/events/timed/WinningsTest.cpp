@@ -208,6 +208,11 @@ TEST_F(WinningsTest, TheMysteryCaseHandsAGameWinningsOutOnceWhenThePhaseEndsDuri
     EXPECT_EQ(overlays->shownHard, std::vector<int>{9});
     EXPECT_EQ(HardCount(), before + 9);
     EXPECT_TRUE(mystery->UnclaimedReward().empty());
+    const auto claims = AnalyticsRecords("DROP_CHANGED_META", "mystery_case");
+    ASSERT_EQ(claims.size(), 1u) << "logged for the one payment";
+    EXPECT_EQ(claims[0].Text("place"), "mystery_case");
+    EXPECT_EQ(claims[0].Text("status"), "claim");
+    EXPECT_EQ(claims[0].Int("step"), mystery->CurrentLevel());
 }
 
 TEST_F(WinningsTest, TheWheelKeepsAVisitsGainsThroughThePhaseEndAndPaysThemWhenTheVisitEnds) {
