@@ -41,7 +41,7 @@ public:
     /// Hands the gains out once: credited with the save written, then shown; `onDone` at once
     /// when nothing was gained.
     void PayGained(Core::Callback<void()> onDone, ShowPaid show);
-    /// Pays what an earlier session left unclaimed, once, then shows it. The gains of a game
+    /// Pays what an earlier game left unclaimed, once, then shows it. The gains of a game
     /// still running are not among them: they are paid when it ends.
     void PayUnclaimed(Core::Callback<void()> onDone, ShowPaid show);
 
