@@ -20,6 +20,7 @@ public:
     /// Opens the overlay that shows a paid set; `onDone` runs when it closes.
     using ShowPaid = void (*)(const Drops&, Core::Callback<void()>);
 
+    /// Made by the event that holds it, with calls into that event: they live and die with it.
     EventWinnings(StoredRecords stored, std::function<void()> save);
 
     const Drops& Gained() const { return _gained; }
