@@ -33,17 +33,12 @@ std::int32_t ServerTimeOrNone() {
 
 }  // namespace
 
-const std::vector<EventsController::EventType>& EventsController::SupportedEventTypes() {
-    static const std::vector<EventType> types{EventType::MysteryCase, EventType::WhellOfFortune};
-    return types;
-}
-
 EventsController::EventsController() = default;
 
 EventsController::~EventsController() = default;
 
 void EventsController::CreateMissingControllers() {
-    for (const auto type : SupportedEventTypes()) {
+    for (const auto type : supportedEventTypes) {
         if (_eventsByType.contains(type)) continue;
         auto controller = EventControllerFactory::CreateEventControllerFactory(type);
         if (!controller) continue;
@@ -54,7 +49,7 @@ void EventsController::CreateMissingControllers() {
 
 std::vector<Shared<BaseEventController>> EventsController::Ordered() const {
     std::vector<Shared<BaseEventController>> ordered;
-    for (const auto type : SupportedEventTypes())
+    for (const auto type : supportedEventTypes)
         if (auto found = _eventsByType.find(type); found != _eventsByType.end()) ordered.push_back(found->second);
     return ordered;
 }

@@ -22,7 +22,7 @@ public:
 
     static constexpr int UPDATE_SKIP_FRAME_COUNT = 59;
     /// The kinds that exist, in the order every walk over the events follows.
-    static const std::vector<EventType>& SupportedEventTypes();
+    static inline const std::vector<EventType> supportedEventTypes{EventType::MysteryCase, EventType::WhellOfFortune};
 
     EventsController();
     ~EventsController() override;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "base/Random.h"
-#include "events/timed/TimedEventPorts.h"
 #include "events/timed/TimedEventRewards.h"
 #include "framework/Debug.h"
 #include "library/records/EventLibItem.h"
@@ -25,14 +24,12 @@ const std::vector<MysteryCaseRangeRewards>& NoRanges() {
     return none;
 }
 
-const DropDataList& NoDrops() {
-    static const DropDataList none;
-    return none;
-}
-
 }  // namespace
 
-MysteryCaseEventController::MysteryCaseEventController() : BaseEventController(EventType::MysteryCase) {}
+MysteryCaseEventController::MysteryCaseEventController()
+    : BaseEventController(EventType::MysteryCase),
+      _winnings([this] { return _derivedSaveItem ? &_derivedSaveItem->unclaimedDrop : nullptr; },
+                [this] { SaveState(); }) {}
 
 MysteryCaseEventController::~MysteryCaseEventController() = default;
 
@@ -80,7 +77,7 @@ void MysteryCaseEventController::ResetSaveData() {
     auto& save = *_derivedSaveItem;
     save.freeAttemptIsAvailable = true;
     save.isFinished = false;
-    save.unclaimedDrop.clear();
+    _winnings.DropUnclaimed();
     save.lastFreeAttemptTimestamp = save.beginEventDate;
     BaseEventController::ResetSaveData();
 }
@@ -154,7 +151,7 @@ int MysteryCaseEventController::RangeByLevel(int level) const {
 }
 
 void MysteryCaseEventController::ResetEventData(bool checkTime) {
-    _gainedRewardsDrops = Drops();
+    _winnings.ResetGained();
     _currentLevelRestRewards.clear();
     _currentRange = 0;
     const auto& ranges = RangeRewards();
@@ -220,49 +217,28 @@ void MysteryCaseEventController::LevelUp() {
 
 // Winnings ----------------------------------------------------------------------------------
 
-const DropDataList& MysteryCaseEventController::UnclaimedReward() const {
-    return _derivedSaveItem ? _derivedSaveItem->unclaimedDrop : NoDrops();
-}
+const DropDataList& MysteryCaseEventController::UnclaimedReward() const { return _winnings.Unclaimed(); }
 
 void MysteryCaseEventController::SetUnclaimedReward(DropDataList records) {
-    if (!_derivedSaveItem) return;
-    _derivedSaveItem->unclaimedDrop = std::move(records);
-    SaveState();
+    _winnings.SetUnclaimed(std::move(records));
 }
 
-void MysteryCaseEventController::UpdateGainedRewards(const DropItem& reward) {
-    _gainedRewardsDrops.AddToDrops(reward.ConvertToDropData());
-    CopyGainedRewardsInUnclaimedReward();
-}
+void MysteryCaseEventController::UpdateGainedRewards(const DropItem& reward) { _winnings.Gain(reward); }
 
-void MysteryCaseEventController::CopyGainedRewardsInUnclaimedReward() {
-    SetUnclaimedReward(_gainedRewardsDrops.GetAllDropDatas());
-}
+void MysteryCaseEventController::CopyGainedRewardsInUnclaimedReward() { _winnings.StoreGained(); }
 
-void MysteryCaseEventController::ResetUnclaimedReward() { SetUnclaimedReward({}); }
+void MysteryCaseEventController::ResetUnclaimedReward() { _winnings.UnstoreGained(); }
 
 void MysteryCaseEventController::GiveReward(Callback<void()> onDone) {
-    if (_gainedRewardsDrops.IsEmpty()) return onDone();
-    // Taken out of the game first: the set is handed out once, whatever calls come after.
-    const Drops gained = std::exchange(_gainedRewardsDrops, Drops());
-    GameAnalyticsController::LogEvent(DropChangedMetaData("mystery_case", "mystery_case",
-                                                          static_cast<std::uint32_t>(_currentLevel), "claim",
-                                                          EBroadcastChannel::Default, gained));
-    TimedEventRewards::Credit(gained, [this] { ResetUnclaimedReward(); });
-    if (auto overlays = TimedEventPorts::Overlays)
-        overlays->ShowMysteryCaseRewardOverlay(gained, std::move(onDone), EDropManagement::Fake);
-    else
-        TimedEventRewards::ShowWithoutOverlay(gained, onDone);
+    if (!_winnings.Gained().IsEmpty())
+        GameAnalyticsController::LogEvent(DropChangedMetaData("mystery_case", "mystery_case",
+                                                              static_cast<std::uint32_t>(_currentLevel), "claim",
+                                                              EBroadcastChannel::Default, _winnings.Gained()));
+    _winnings.PayGained(std::move(onDone), &TimedEventRewards::ShowMysteryCaseReward);
 }
 
 void MysteryCaseEventController::ClaimUnclaimedReward(Callback<void()> onDone) {
-    if (UnclaimedReward().empty()) return onDone();
-    const Drops unclaimed(UnclaimedReward());
-    TimedEventRewards::Credit(unclaimed, [this] { ResetUnclaimedReward(); });
-    if (auto overlays = TimedEventPorts::Overlays)
-        overlays->ShowRewardOverlay(unclaimed, std::move(onDone), EDropManagement::Fake, "", true, true, true);
-    else
-        TimedEventRewards::ShowWithoutOverlay(unclaimed, onDone);
+    _winnings.PayUnclaimed(std::move(onDone), &TimedEventRewards::ShowReward);
 }
 
 // Tries and free attempts -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "events/timed/BaseEventController.h"
+#include "events/timed/EventWinnings.h"
 #include "library/rewards/DropData.h"
 #include "library/rewards/Drops.h"
 
@@ -66,7 +67,7 @@ public:
     bool PlayerWonLevelReward() const { return _playerWonLevelReward; }
     const Shared<DropItem>& CurrentLevelReward() const { return _currentLevelReward; }
     const std::vector<Shared<DropItem>>& CurrentLevelRestRewards() const { return _currentLevelRestRewards; }
-    const Drops& GainedRewardsDrops() const { return _gainedRewardsDrops; }
+    const Drops& GainedRewardsDrops() const { return _winnings.Gained(); }
 
     /// A new game: the first level of the ladder, nothing gained.
     void ResetEventData(bool checkTime);
@@ -75,6 +76,7 @@ public:
     void LevelUp();
 
     // Winnings --------------------------------------------------------------------------
+    /// The records kept until paid: an earlier game's unpaid ones, then this game's gains.
     const DropDataList& UnclaimedReward() const;
     /// Stores the records and saves at once.
     void SetUnclaimedReward(DropDataList records);
@@ -84,7 +86,7 @@ public:
     /// Hands the gained set out once: it is credited, taken from the game and shown; a second
     /// call (the phase ending while the overlay is open) finds nothing and calls `onDone`.
     void GiveReward(Callback<void()> onDone);
-    /// Credits the winnings a game left in the save (an earlier session), once, then shows them.
+    /// Credits the winnings an earlier game left in the save, once, then shows them.
     void ClaimUnclaimedReward(Callback<void()> onDone);
 
     // Tries and free attempts -------------------------------------------------------------
@@ -125,7 +127,7 @@ private:
     bool _playerWonLevelReward = false;
     Shared<DropItem> _currentLevelReward;
     std::vector<Shared<DropItem>> _currentLevelRestRewards;
-    Drops _gainedRewardsDrops;
+    EventWinnings _winnings;
 };
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,6 @@
 #include "events/timed/TimedEventRewards.h"
 
+#include "events/timed/TimedEventPorts.h"
 #include "framework/Debug.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
@@ -24,6 +25,20 @@ void ShowWithoutOverlay(const Drops& drops, const Core::Callback<void()>& onDone
     auto player = Player::Instance();
     if (auto drop = player ? player->Drop() : Ref<DropController>()) drop->ApplyFakeDrops(drops);
     onDone();
+}
+
+void ShowMysteryCaseReward(const Drops& drops, Core::Callback<void()> onDone) {
+    if (auto overlays = TimedEventPorts::Overlays)
+        overlays->ShowMysteryCaseRewardOverlay(drops, std::move(onDone), EDropManagement::Fake);
+    else
+        ShowWithoutOverlay(drops, onDone);
+}
+
+void ShowReward(const Drops& drops, Core::Callback<void()> onDone) {
+    if (auto overlays = TimedEventPorts::Overlays)
+        overlays->ShowRewardOverlay(drops, std::move(onDone), EDropManagement::Fake, "", true, true, true);
+    else
+        ShowWithoutOverlay(drops, onDone);
 }
 
 }  // namespace Quorlin::Game::TimedEventRewards

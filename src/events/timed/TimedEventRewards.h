@@ -18,6 +18,10 @@ namespace TimedEventRewards {
 void Credit(const Drops& drops, const std::function<void()>& forget);
 /// Moves the displayed counters when no overlay will, then calls `onDone`.
 void ShowWithoutOverlay(const Drops& drops, const Core::Callback<void()>& onDone);
+/// Shows a credited set in the mystery-case reward overlay; `onDone` when it closes.
+void ShowMysteryCaseReward(const Drops& drops, Core::Callback<void()> onDone);
+/// Shows a credited set in the shared reward overlay; `onDone` when it closes.
+void ShowReward(const Drops& drops, Core::Callback<void()> onDone);
 
 }  // namespace TimedEventRewards
 

@@ -2,23 +2,16 @@
 
 #include <algorithm>
 
-#include "events/timed/TimedEventPorts.h"
 #include "events/timed/TimedEventRewards.h"
 #include "library/records/EventLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "player/save/EventItem.h"
 
 namespace Quorlin::Game {
-namespace {
-
-const DropDataList& NoDrops() {
-    static const DropDataList none;
-    return none;
-}
-
-}  // namespace
-
-WheelOfFortuneEventController::WheelOfFortuneEventController() : BaseEventController(EventType::WhellOfFortune) {}
+WheelOfFortuneEventController::WheelOfFortuneEventController()
+    : BaseEventController(EventType::WhellOfFortune),
+      _winnings([this] { return _derivedSaveItem ? &_derivedSaveItem->unclaimedDrop : nullptr; },
+                [this] { SaveState(); }) {}
 
 WheelOfFortuneEventController::~WheelOfFortuneEventController() = default;
 
@@ -68,7 +61,7 @@ void WheelOfFortuneEventController::ResetSaveData() {
         save.needToShowEventWindow = true;
     } else {
         ResetEventData(true);
-        save.unclaimedDrop.clear();
+        _winnings.DropUnclaimed();
     }
     save.isFinished = false;
     save.showAdsCount = 0;
@@ -133,52 +126,30 @@ void WheelOfFortuneEventController::OnSpinDone(WhellRewardItem& whellReward) {
 
 // Winnings ----------------------------------------------------------------------------------
 
-const DropDataList& WheelOfFortuneEventController::UnclaimedReward() const {
-    return _derivedSaveItem ? _derivedSaveItem->unclaimedDrop : NoDrops();
-}
+const DropDataList& WheelOfFortuneEventController::UnclaimedReward() const { return _winnings.Unclaimed(); }
 
 void WheelOfFortuneEventController::SetUnclaimedReward(DropDataList records) {
-    if (!_derivedSaveItem) return;
-    _derivedSaveItem->unclaimedDrop = std::move(records);
-    SaveState();
+    _winnings.SetUnclaimed(std::move(records));
 }
 
-void WheelOfFortuneEventController::UpdateGainedRewards(const DropItem& reward) {
-    _gainedRewardsDrops.AddToDrops(reward.ConvertToDropData());
-    CopyGainedRewardsInUnclaimedReward();
-}
+void WheelOfFortuneEventController::UpdateGainedRewards(const DropItem& reward) { _winnings.Gain(reward); }
 
-void WheelOfFortuneEventController::CopyGainedRewardsInUnclaimedReward() {
-    SetUnclaimedReward(_gainedRewardsDrops.GetAllDropDatas());
-}
+void WheelOfFortuneEventController::CopyGainedRewardsInUnclaimedReward() { _winnings.StoreGained(); }
 
-void WheelOfFortuneEventController::ResetUnclaimedReward() { SetUnclaimedReward({}); }
+void WheelOfFortuneEventController::ResetUnclaimedReward() { _winnings.UnstoreGained(); }
 
 void WheelOfFortuneEventController::ResetEventData(bool resetShowWin) {
-    _gainedRewardsDrops = Drops();
+    _winnings.ResetGained();
     _visitOpen = false;
     if (resetShowWin && _derivedSaveItem) _derivedSaveItem->needToShowEventWindow = true;
 }
 
 void WheelOfFortuneEventController::GiveReward(Callback<void()> onDone) {
-    if (_gainedRewardsDrops.IsEmpty()) return onDone();
-    // Taken out of the visit first: the set is handed out once, whatever calls come after.
-    const Drops gained = std::exchange(_gainedRewardsDrops, Drops());
-    TimedEventRewards::Credit(gained, [this] { ResetUnclaimedReward(); });
-    if (auto overlays = TimedEventPorts::Overlays)
-        overlays->ShowRewardOverlay(gained, std::move(onDone), EDropManagement::Fake, "", true, true, true);
-    else
-        TimedEventRewards::ShowWithoutOverlay(gained, onDone);
+    _winnings.PayGained(std::move(onDone), &TimedEventRewards::ShowReward);
 }
 
 void WheelOfFortuneEventController::ClaimUnclaimedReward(Callback<void()> onDone) {
-    if (UnclaimedReward().empty()) return onDone();
-    const Drops unclaimed(UnclaimedReward());
-    TimedEventRewards::Credit(unclaimed, [this] { ResetUnclaimedReward(); });
-    if (auto overlays = TimedEventPorts::Overlays)
-        overlays->ShowRewardOverlay(unclaimed, std::move(onDone), EDropManagement::Fake, "", true, true, true);
-    else
-        TimedEventRewards::ShowWithoutOverlay(unclaimed, onDone);
+    _winnings.PayUnclaimed(std::move(onDone), &TimedEventRewards::ShowReward);
 }
 
 void WheelOfFortuneEventController::ResetLastSpinTime() {

@@ -6,6 +6,7 @@
 
 #include "base/Object.h"
 #include "events/timed/BaseEventController.h"
+#include "events/timed/EventWinnings.h"
 #include "library/rewards/DropData.h"
 #include "library/rewards/Drops.h"
 
@@ -58,7 +59,7 @@ public:
     int ShowAdsCount() const;
     /// The empty section first, then one per library section.
     const std::vector<Shared<WhellRewardItem>>& RewardItems() const { return _rewardItems; }
-    const Drops& GainedRewardsDrops() const { return _gainedRewardsDrops; }
+    const Drops& GainedRewardsDrops() const { return _winnings.Gained(); }
     bool CanFreeSpin() const;
     /// Seconds to the next free spin; negative once it is available.
     std::int32_t TimeToFreeSpin() const;
@@ -67,6 +68,7 @@ public:
     void PrepareRewards();
     /// The wheel stopped on that section.
     void OnSpinDone(WhellRewardItem& whellReward);
+    /// The records kept until paid: an earlier visit's unpaid ones, then this visit's gains.
     const DropDataList& UnclaimedReward() const;
     /// Stores the records and saves at once.
     void SetUnclaimedReward(DropDataList records);
@@ -78,7 +80,7 @@ public:
     void ResetEventData(bool resetShowWin);
     /// Hands the gained set out once: credited, taken from the visit and shown.
     void GiveReward(Callback<void()> onDone);
-    /// Credits the gains a visit left in the save (an earlier session), once, then shows them.
+    /// Credits the gains an earlier visit left in the save, once, then shows them.
     void ClaimUnclaimedReward(Callback<void()> onDone);
     void ResetLastSpinTime();
     void OnAdsShowed();
@@ -92,7 +94,7 @@ private:
 
     Shared<Save::WhellOfFortuneEventItem> _derivedSaveItem;
     Shared<IAssetFactory> _wheelOfFortuneFactory;
-    Drops _gainedRewardsDrops;
+    EventWinnings _winnings;
     std::vector<Shared<WhellRewardItem>> _rewardItems;
     Shared<WhellRewardItem> _emptyItem;
     float _lastEmptyRewardWeight = 0;

@@ -45,6 +45,7 @@ TEST_F(TimedEventsTest, AnEventOfDuration100AndPause200IsOnInItsPhasesOnly) {
         EXPECT_EQ(Listed(player->Events()->ActiveEvents(), mystery.Get()), probe.on) << "B+" << probe.offset;
     }
     for (const auto& error : errors) EXPECT_EQ(error.find("Event"), std::string::npos) << error;
+    EXPECT_EQ(AnalyticsRecords("SESSIONS", "active").size(), 5u) << "one session record for each switch";
 }
 
 TEST_F(TimedEventsTest, AReturnInsideALaterPhaseJoinsItAndTheCountdownFollowsTheTick) {

@@ -96,6 +96,38 @@ TEST_F(RulesTest, FreeAttemptsComeBackOnTheirGridAndAnEndedFreeGameIsWrittenAtOn
     EXPECT_EQ(mystery->GetTimeUntilNextFreeAttempt(), 60);
 }
 
+TEST_F(RulesTest, AMysteryCasePhaseEndGivesAFreeAttemptOnTheWindowsGridAndDropsWhatWasUnclaimed) {
+    const auto begin = static_cast<std::int32_t>(std::time(nullptr)) + 10'000;
+    Rhythm(MysteryCaseId, begin, 100, 200);
+    Record(MysteryCaseId)->event.lifeRecoveryTime = 60;
+    Disable(WheelId);
+    Launch();
+    TickAt(begin + 10);
+    auto mystery = Mystery();
+    ASSERT_TRUE(mystery->IsActive());
+    int received = 0;
+    int expired = 0;
+    mystery->ReceivedFreeAttempt.Add(mystery.Get(), [&] { ++received; });
+    mystery->OnTimerExpired.Add(mystery.Get(), [&] { ++expired; });
+    mystery->UseFreeAttempt();
+    mystery->DerivedSaveItem()->lastFreeAttemptTimestamp = begin + 5000;
+    mystery->UpdateGainedRewards(*mystery->CurrentLevelReward());
+    ASSERT_FALSE(mystery->UnclaimedReward().empty());
+
+    TickAt(begin + 100);
+    const auto& saved = *mystery->DerivedSaveItem();
+    EXPECT_TRUE(saved.unclaimedDrop.empty());
+    EXPECT_TRUE(mystery->GainedRewardsDrops().IsEmpty());
+    EXPECT_TRUE(saved.freeAttemptIsAvailable);
+    EXPECT_EQ(saved.lastFreeAttemptTimestamp, begin) << "the record window's begin";
+    EXPECT_EQ(expired, 1);
+    const int before = received;
+    TickAt(begin + 125);
+    EXPECT_EQ(saved.lastFreeAttemptTimestamp, begin + 180) << "the next step of the grid after now";
+    EXPECT_EQ(received, before + 1);
+    EXPECT_EQ(expired, 2) << "raised through the pause";
+}
+
 TEST_F(RulesTest, TheWheelsEmptySectionGrowsWithEachWinAndALossMakesTheNextSpinWin) {
     Timing(WheelId, R"({"weightLosingSection": 10, "weightIncrement": 5, "maxWeight": 20})");
     LaunchBoth();

@@ -20,11 +20,13 @@
 #include "framework/process/SerialProcess.h"
 #include "library/records/EventLibItem.h"
 #include "library/records/EventLibrary.h"
+#include "net/analytics/GameAnalyticsController.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
 #include "net/server/game/PingRequest.h"
 #include "player/SettingsController.h"
+#include "player/controllers/EconomyFixture.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/SessionFixture.h"
@@ -56,12 +58,15 @@ protected:
         monitor->CheckNow();
         Device::Http::WaitIdle();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+        analytics = MakeShared<RecordingService>();
+        GameAnalyticsController::InitializeServices({analytics});
     }
     void TearDown() override {
         EndSession();
         Device::Http::AbortAll();
         RequestController::ResetProcessState();
         TimedEventPorts::Reset();
+        GameAnalyticsController::Reset();
         if (onlineNode) onlineNode->Destroy();
         SessionTest::TearDown();
         clock.reset();
@@ -152,7 +157,16 @@ protected:
     Ref<MysteryCaseEventController> Mystery() const { return player->MysteryCaseEvent(); }
     Ref<WheelOfFortuneEventController> Wheel() const { return player->WheelOfFortuneEvent(); }
 
+    /// The analytics records of that name and, when given, that type.
+    std::vector<LoggedEvent> AnalyticsRecords(std::string_view name, std::string_view type = {}) const {
+        std::vector<LoggedEvent> found;
+        for (const auto& event : analytics->Named(name))
+            if (type.empty() || event.Text("type") == type) found.push_back(event);
+        return found;
+    }
+
     Quorlin::Testing::LocalGameServer server;
+    Shared<RecordingService> analytics;
     std::unique_ptr<Quorlin::Testing::TestClock> clock;
     std::int64_t deviceSeconds = 0;
     Ref<Stage::Node> onlineNode;

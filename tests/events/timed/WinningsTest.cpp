@@ -107,8 +107,71 @@ protected:
         EXPECT_EQ(HardCount(), before + 12);
     }
 
+    static int Count(const DropDataList& records, int currencyId) {
+        auto money = Drops(records).GetMoneyDropByCurrencyId(currencyId);
+        return money ? money->value : 0;
+    }
+
+    /// Winnings an earlier game left unpaid survive the next game: its gains are stored after
+    /// them, a lost level takes out only its own, the end of the game pays only its own, and the
+    /// claim pays the earlier ones once.
+    template <class Event>
+    void EarlierWinningsSurviveTheNextGame(Event event) {
+        Launch();
+        Tick();
+        ASSERT_TRUE(event()->IsActive());
+        const int hard = HardCount();
+        const int soft = player->Money()->GetSoftCount();
+        const auto none = Core::Callback<void()>::Unowned([] {});
+        event()->UpdateGainedRewards(*Prize(Hard, 7));
+        Tick();
+        Restart();  // the game was left with 7 unpaid, and the claim has not run
+
+        event()->UpdateGainedRewards(*Prize(Soft, 30));
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Hard), 7) << "kept beside the new gain";
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Soft), 30);
+        event()->ResetUnclaimedReward();  // a lost level or an empty landing
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Hard), 7);
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Soft), 0);
+        event()->CopyGainedRewardsInUnclaimedReward();  // continued
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Soft), 30);
+        event()->GiveReward(none);
+        overlays->Close();
+        EXPECT_EQ(player->Money()->GetSoftCount(), soft + 30);
+        EXPECT_EQ(HardCount(), hard);
+        EXPECT_EQ(Count(StoredData()->mysteryCaseEventItem->unclaimedDrop, Hard) +
+                      Count(StoredData()->whellOfFortuneEventItem->unclaimedDrop, Hard),
+                  7)
+            << "written with the credit";
+
+        // Another game runs when the claim comes: it pays the earlier records only.
+        event()->ResetEventData(false);
+        event()->UpdateGainedRewards(*Prize(Soft, 10));
+        event()->ClaimUnclaimedReward(none);
+        overlays->Close();
+        EXPECT_EQ(HardCount(), hard + 7);
+        EXPECT_EQ(player->Money()->GetSoftCount(), soft + 30);
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Hard), 0);
+        EXPECT_EQ(Count(event()->UnclaimedReward(), Soft), 10);
+        event()->GiveReward(none);
+        overlays->Close();
+        EXPECT_EQ(player->Money()->GetSoftCount(), soft + 40);
+        EXPECT_TRUE(event()->UnclaimedReward().empty());
+        EXPECT_EQ(overlays->shownHard, (std::vector<int>{0, 7, 0}));
+    }
+
     Shared<Overlays> overlays;
 };
+
+TEST_F(WinningsTest, MysteryCaseWinningsAnEarlierGameLeftSurviveTheNextGame) {
+    Disable(WheelId);
+    EarlierWinningsSurviveTheNextGame([this] { return Mystery(); });
+}
+
+TEST_F(WinningsTest, WheelWinningsAnEarlierVisitLeftSurviveTheNextVisit) {
+    Disable(MysteryCaseId);
+    EarlierWinningsSurviveTheNextGame([this] { return Wheel(); });
+}
 
 TEST_F(WinningsTest, MysteryCaseWinningsLeftByAKilledGameArePaidOnce) {
     Disable(WheelId);
@@ -145,6 +208,11 @@ TEST_F(WinningsTest, TheMysteryCaseHandsAGameWinningsOutOnceWhenThePhaseEndsDuri
     EXPECT_EQ(overlays->shownHard, std::vector<int>{9});
     EXPECT_EQ(HardCount(), before + 9);
     EXPECT_TRUE(mystery->UnclaimedReward().empty());
+    const auto claims = AnalyticsRecords("DROP_CHANGED_META", "mystery_case");
+    ASSERT_EQ(claims.size(), 1u) << "logged for the one payment";
+    EXPECT_EQ(claims[0].Text("place"), "mystery_case");
+    EXPECT_EQ(claims[0].Text("status"), "claim");
+    EXPECT_EQ(claims[0].Int("step"), mystery->CurrentLevel());
 }
 
 TEST_F(WinningsTest, TheWheelKeepsAVisitsGainsThroughThePhaseEndAndPaysThemWhenTheVisitEnds) {
