@@ -1,6 +1,7 @@
 #include "events/timed/BaseEventController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "events/battlepass/BundleData.h"
 #include "events/timed/EventsController.h"
@@ -123,9 +124,14 @@ std::int32_t BaseEventController::Cooldown() const { return HasIteration() ? _li
 
 bool BaseEventController::HasBankId() const { return !_eventSaveItem || _eventSaveItem->BankId() != 0; }
 
+std::int32_t SecondsBetween(std::int64_t later, std::int64_t earlier) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(later - earlier, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t BaseEventController::GetLeftTime() const {
     if (!_eventSaveItem) return 0;
-    return std::max(0, _eventSaveItem->StateEndServerTime() - CurrentTime());
+    return std::max(0, SecondsBetween(_eventSaveItem->StateEndServerTime(), CurrentTime()));
 }
 
 bool BaseEventController::IsActive() const {
@@ -267,7 +273,7 @@ void BaseEventController::TryBeginNewIteration(std::int32_t timeStamp) {
 void BaseEventController::ForceDeactivation() {
     if (!_eventSaveItem || !_eventSaveItem->IsActiveState()) return;
     auto& save = *_eventSaveItem;
-    const std::int32_t left = std::max(0, save.StateEndServerTime() - CurrentTime());
+    const std::int32_t left = std::max(0, SecondsBetween(save.StateEndServerTime(), CurrentTime()));
     save.SetBeginEventDateLastIteration(save.BeginEventDateLastIteration() - left);
     save.SetStateEndServerTime(save.StateEndServerTime() - left);
     TurnOffEvent();

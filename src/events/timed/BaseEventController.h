@@ -26,6 +26,10 @@ namespace Save {
 class IEventItem;
 }
 
+/// Seconds from `earlier` to `later`, held inside 32 bits: stored stamps come from the save
+/// document and may be anything, so their differences are taken without overflowing.
+std::int32_t SecondsBetween(std::int64_t later, std::int64_t earlier);
+
 /// What any timed event shows of itself to those that follow it.
 class IEvent {
 public:

@@ -1,6 +1,7 @@
 #include "events/timed/MysteryCaseEventController.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -279,7 +280,7 @@ void MysteryCaseEventController::TrySetNextFreeAttempStamp() {
 
 std::int32_t MysteryCaseEventController::GetTimeUntilNextFreeAttempt() const {
     if (!_derivedSaveItem) return 0;
-    return std::max(0, _derivedSaveItem->lastFreeAttemptTimestamp - CurrentTime());
+    return std::max(0, SecondsBetween(_derivedSaveItem->lastFreeAttemptTimestamp, CurrentTime()));
 }
 
 void MysteryCaseEventController::TryGiveFreeAttempt() {
@@ -291,11 +292,15 @@ void MysteryCaseEventController::TryGiveFreeAttempt() {
 void MysteryCaseEventController::TryUpdateNextFreeAttemptTimestamp() {
     if (!_derivedSaveItem) return;
     auto& stamp = _derivedSaveItem->lastFreeAttemptTimestamp;
-    const std::int32_t elapsed = CurrentTime() - stamp;
+    const std::int32_t elapsed = SecondsBetween(CurrentTime(), stamp);
     if (elapsed < 0) return;
     TryGiveFreeAttempt();
     const std::int32_t recovery = FreeAttemptRecoveryTime();
-    if (recovery > 0) stamp += recovery * (elapsed / recovery + 1);
+    // The next stamp on the recovery grid after now; a stamp far in the past lands on now's grid step.
+    if (recovery > 0)
+        stamp = static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t(stamp) + std::int64_t(recovery) * (elapsed / recovery + 1),
+                                   std::numeric_limits<std::int32_t>::max()));
 }
 
 // Developer hooks -------------------------------------------------------------------------

@@ -88,7 +88,7 @@ bool WheelOfFortuneEventController::CanFreeSpin() const { return TimeToFreeSpin(
 std::int32_t WheelOfFortuneEventController::TimeToFreeSpin() const {
     const std::int32_t lastSpin = _derivedSaveItem ? _derivedSaveItem->lastSpinTime : 0;
     const std::int32_t cooldown = Event() ? Event()->cooldown : 0;
-    return lastSpin + cooldown - CurrentTime();
+    return SecondsBetween(std::int64_t(lastSpin) + cooldown, CurrentTime());
 }
 
 // Spins -------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 #include <vector>
 
@@ -181,6 +183,29 @@ TEST_F(RulesTest, TheWheelsFreeSpinWaitsOutItsCooldownAndTheAdvertAllowanceEndsT
     EXPECT_FALSE(wheel->IsFinished());
     for (int ad = 0; ad < 6; ++ad) wheel->OnAdsShowed();
     EXPECT_FALSE(wheel->IsFinished()) << "with a price the fail window can always be paid";
+}
+
+TEST_F(RulesTest, StampsStoredAtTheEndsOfTheirRangeNeitherOverflowNorStopTheClock) {
+    Record(MysteryCaseId)->event.lifeRecoveryTime = 60;
+    Timing(WheelId, R"({"cooldown": 100, "price": 0, "maxAdvertisementCount": 3})");
+    LaunchBoth();
+    auto mystery = Mystery();
+    auto wheel = Wheel();
+    const auto now = player->Events()->CurrentTime();
+    auto& saved = *mystery->DerivedSaveItem();
+    saved.freeAttemptIsAvailable = false;
+    saved.lastFreeAttemptTimestamp = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(mystery->GetTimeUntilNextFreeAttempt(), 0);
+    TickAt(now + 1);
+    EXPECT_TRUE(mystery->FreeAttemptIsAvailable());
+    EXPECT_GT(saved.lastFreeAttemptTimestamp, now) << "the next free attempt lies ahead again";
+
+    saved.lastFreeAttemptTimestamp = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(mystery->GetTimeUntilNextFreeAttempt(), std::numeric_limits<std::int32_t>::max() - (now + 1));
+    wheel->DerivedSaveItem()->lastSpinTime = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(wheel->CanFreeSpin());
+    wheel->DerivedSaveItem()->lastSpinTime = std::numeric_limits<std::int32_t>::min();
+    EXPECT_TRUE(wheel->CanFreeSpin());
 }
 
 }  // namespace
