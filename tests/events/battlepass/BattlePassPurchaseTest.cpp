@@ -83,6 +83,8 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     PurchasingResult other;
     other.ProductInfo.Id = other.ProductInfo.StoreId = "lumora.crystals.small";
     PurchasingService::Instance()->OnCompleted_PurchaseProcess.Raise(other);
+    // A success that names no product at all.
+    PurchasingService::Instance()->OnCompleted_PurchaseProcess.Raise(PurchasingResult{});
     EXPECT_FALSE(spring->IsPurchased());
     EXPECT_TRUE(answers.empty());
 
