@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
@@ -15,6 +17,30 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
+/// The desktop store, telling the test when the game confirms a transaction.
+class ConfirmationWatchingStore : public Device::StoreSdk {
+public:
+    explicit ConfirmationWatchingStore(Shared<Device::DesktopStore> inner) : inner(std::move(inner)) {}
+
+    void Initialize(const std::vector<ProductDefinition>& products, Listener listener) override {
+        inner->Initialize(products, std::move(listener));
+    }
+    bool IsInitialized() const override { return inner->IsInitialized(); }
+    std::optional<Product> FindProduct(const std::string& productId) const override {
+        return inner->FindProduct(productId);
+    }
+    void InitiatePurchase(const std::string& productId, const std::string& payload) override {
+        inner->InitiatePurchase(productId, payload);
+    }
+    void ConfirmPendingPurchase(const std::string& productId) override {
+        if (onConfirm) onConfirm(productId);
+        inner->ConfirmPendingPurchase(productId);
+    }
+
+    Shared<Device::DesktopStore> inner;
+    std::function<void(const std::string&)> onConfirm;
+};
+
 /// The passes beside the store stand-in: a payment sheet that the test answers.
 class BattlePassPurchaseTest : public BattlePassTest {
 protected:
@@ -23,7 +49,8 @@ protected:
     void SetUp() override {
         BattlePassTest::SetUp();
         Device::DataFolder::Set(dataFolder.Path());
-        storeOverride = std::make_unique<Device::StoreSdk::Override>(MakeShared<Device::DesktopStore>());
+        store = MakeShared<ConfirmationWatchingStore>(MakeShared<Device::DesktopStore>());
+        storeOverride = std::make_unique<Device::StoreSdk::Override>(store);
         analytics = MakeShared<RecordingService>();
         GameAnalyticsController::InitializeServices({analytics});
     }
@@ -35,6 +62,7 @@ protected:
         EngineInApp::ResetShared();
         Device::StandInDialogs::Reset();
         storeOverride.reset();
+        store.Reset();
         PurchasingPorts::Reset();
         Device::DataFolder::Set({});
         GameAnalyticsController::Reset();
@@ -66,6 +94,7 @@ protected:
     Ref<LiveController> Lives() { return player->Lives(); }
 
     Quorlin::Testing::TempFolder dataFolder;
+    Shared<ConfirmationWatchingStore> store;
     std::unique_ptr<Device::StoreSdk::Override> storeOverride;
     std::vector<int> answers;
     Shared<RecordingService> analytics;
@@ -109,6 +138,25 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     AdvanceServerTime(14 * Day + 1);
     Ticks();
     EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
+}
+
+TEST_F(BattlePassPurchaseTest, TheGoldPassIsStoredWithItsBillingRecordBeforeTheStoreForgetsThePayment) {
+    Launch();
+    auto spring = player->RegularBattlePass();
+    ASSERT_TRUE(spring);
+    // What a stop at the moment of confirmation would leave on disk.
+    std::vector<std::pair<bool, bool>> storedAtConfirmation;
+    store->onConfirm = [this, &storedAtConfirmation](const std::string&) {
+        const auto stored = StoredData();
+        const auto& items = stored->billing->items;
+        storedAtConfirmation.emplace_back(
+            stored->battlePass->regularBattlePass->isPurchased,
+            std::any_of(items.begin(), items.end(), [](const auto& item) { return item.bankId == SpringGold; }));
+    };
+    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    Pay("pay");
+    ASSERT_EQ(answers, (std::vector<int>{0}));
+    EXPECT_EQ(storedAtConfirmation, (std::vector<std::pair<bool, bool>>{{true, true}}));
 }
 
 TEST_F(BattlePassPurchaseTest, ACancelledOrImpossiblePurchaseChangesNothingAndAnswersOnce) {
