@@ -159,6 +159,25 @@ TEST_F(BattlePassPurchaseTest, TheGoldPassIsStoredWithItsBillingRecordBeforeTheS
     EXPECT_EQ(storedAtConfirmation, (std::vector<std::pair<bool, bool>>{{true, true}}));
 }
 
+TEST_F(BattlePassPurchaseTest, TakenRewardsAreReportedAsFreePaidAndGrandUnderTheirPassesName) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    weekend->OnBought();
+    weekend->SetTicketsCount(weekend->MaxTicketsCount());
+    weekend->AddCollectedItem(1, true, false);
+    weekend->AddCollectedItem(1, false, false);
+    weekend->AddCollectedItem(1, false, false);
+    weekend->GiveBigPrize();
+    std::vector<std::string> items;
+    for (const auto& event : analytics->Named("BATTLE_PASS_BOUGHT_ITEM_META"))
+        items.push_back(event.Text("place") + " " + event.Text("status"));
+    EXPECT_EQ(items, (std::vector<std::string>{"bpw free", "bpw paid"})) << "a reward taken again is not reported";
+    const auto prizes = analytics->Named("BATTLE_PASS_GRAND_PRIZE_DATA");
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].Text("status"), "grand");
+}
+
 TEST_F(BattlePassPurchaseTest, ACancelledOrImpossiblePurchaseChangesNothingAndAnswersOnce) {
     StartWithPasses();
     auto spring = player->RegularBattlePass();
