@@ -23,6 +23,12 @@ public:
     explicit ConfirmationWatchingStore(Shared<Device::DesktopStore> inner) : inner(std::move(inner)) {}
 
     void Initialize(const std::vector<ProductDefinition>& products, Listener listener) override {
+        auto game = listener.processPurchase;
+        // The game stops before it hears of the transaction: the store keeps it unconfirmed.
+        listener.processPurchase = Core::Callback<ProcessResult(const Product&, const Transaction&)>::Unowned(
+            [this, game](const Product& product, const Transaction& transaction) {
+                return dropDeliveries ? ProcessResult::Pending : game(product, transaction);
+            });
         inner->Initialize(products, std::move(listener));
     }
     bool IsInitialized() const override { return inner->IsInitialized(); }
@@ -39,6 +45,7 @@ public:
 
     Shared<Device::DesktopStore> inner;
     std::function<void(const std::string&)> onConfirm;
+    bool dropDeliveries = false;
 };
 
 /// The passes beside the store stand-in: a payment sheet that the test answers.
@@ -49,8 +56,7 @@ protected:
     void SetUp() override {
         BattlePassTest::SetUp();
         Device::DataFolder::Set(dataFolder.Path());
-        store = MakeShared<ConfirmationWatchingStore>(MakeShared<Device::DesktopStore>());
-        storeOverride = std::make_unique<Device::StoreSdk::Override>(store);
+        NewStore();
         analytics = MakeShared<RecordingService>();
         GameAnalyticsController::InitializeServices({analytics});
     }
@@ -67,6 +73,28 @@ protected:
         Device::DataFolder::Set({});
         GameAnalyticsController::Reset();
         BattlePassTest::TearDown();
+    }
+    void NewStore() {
+        storeOverride.reset();
+        store = MakeShared<ConfirmationWatchingStore>(MakeShared<Device::DesktopStore>());
+        storeOverride = std::make_unique<Device::StoreSdk::Override>(store);
+    }
+    /// The game stops and starts again; the store keeps what was not confirmed.
+    void Restart() {
+        Quit();
+        PurchasingService::DisposeInstance();
+        Events::ClearAll();
+        EngineInApp::ResetShared();
+        Device::StandInDialogs::Reset();
+        NewStore();
+        Launch();
+        GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+        Pay();
+    }
+    std::size_t GoldBillings() {
+        const auto& items = player->GetData()->billing->items;
+        return static_cast<std::size_t>(
+            std::count_if(items.begin(), items.end(), [](const auto& item) { return item.bankId == SpringGold; }));
     }
     /// A start of the game with its purchasing service.
     void Launch() {
@@ -176,6 +204,30 @@ TEST_F(BattlePassPurchaseTest, TakenRewardsAreReportedAsFreePaidAndGrandUnderThe
     const auto prizes = analytics->Named("BATTLE_PASS_GRAND_PRIZE_DATA");
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_EQ(prizes[0].Text("status"), "grand");
+}
+
+TEST_F(BattlePassPurchaseTest, AGoldPassPaidAsTheGameStoppedIsBoughtOnceAtTheNextStart) {
+    Launch();
+    player->RegularBattlePass()->BuyBattlePass("meta", Record());
+    store->dropDeliveries = true;
+    Pay("pay");
+    EXPECT_FALSE(player->RegularBattlePass()->IsPurchased());
+    EXPECT_TRUE(answers.empty());
+
+    Restart();
+    auto spring = player->RegularBattlePass();
+    ASSERT_TRUE(spring && spring->ID() == SpringPass);
+    EXPECT_TRUE(spring->IsPurchased());
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+    EXPECT_EQ(GoldBillings(), 1u);
+    EXPECT_TRUE(store->inner->Kept().empty()) << "the store was told";
+    const auto boughtAt = spring->BeginBuyTime();
+
+    AdvanceServerTime(60);
+    Restart();
+    EXPECT_TRUE(player->RegularBattlePass()->IsPurchased());
+    EXPECT_EQ(player->RegularBattlePass()->BeginBuyTime(), boughtAt);
+    EXPECT_EQ(GoldBillings(), 1u);
 }
 
 TEST_F(BattlePassPurchaseTest, ACancelledOrImpossiblePurchaseChangesNothingAndAnswersOnce) {
