@@ -264,6 +264,12 @@ TEST_F(BattlePassPurchaseTest, APurchasePendingFromTheLastRunIsRecordedByItsOwnP
     service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
     EXPECT_TRUE(spring->IsPurchased());
     EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+
+    // Bought already, in the save that the stop kept from confirming the transaction.
+    const auto boughtAt = spring->BeginBuyTime();
+    AdvanceServerTime(60);
+    service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
+    EXPECT_EQ(spring->BeginBuyTime(), boughtAt);
 }
 
 }  // namespace
