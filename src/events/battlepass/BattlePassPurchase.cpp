@@ -67,7 +67,8 @@ void BattlePass::ChangeLivesMaxCount() {
 void BattlePass::AutoBuyBankItemForPendingPurchase(const Game::BankLibItem& bank) {
     auto own = BankLibItem();
     if (!own || own->id != bank.id) return;
-    OnBought();
+    // A pass bought in the save that a stop then kept from confirming keeps its time of purchase.
+    if (!IsPurchased()) OnBought();
     if (IsPurchasedEffectsEnabled()) ChangeLivesMaxCount();
 }
 

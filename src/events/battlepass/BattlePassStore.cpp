@@ -5,6 +5,7 @@
 #include "library/records/BankLibItem.h"
 #include "monetization/purchasing/GameBillingProduct.h"
 #include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/PurchasingTypes.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -47,10 +48,9 @@ void BattlePass::BuyBattlePass(std::string_view openedFrom, PurchaseCallback cal
 void BattlePass::OnCompleted_PurchaseProcess(const PurchasingResult& result) {
     auto bank = BankLibItem();
     const auto& info = result.ProductInfo;
-    // The service reports every product's outcome: another shop's purchase, or a restore, is
-    // not the gold pass.
-    const bool named = !info.Id.empty() || !info.StoreId.empty();
-    const bool ours = bank && (info.Id == bank->StoreIdentifier() || info.StoreId == bank->StoreIdentifier() || !named);
+    // The service reports every product's outcome: another shop's purchase, a restore, or a
+    // success that names no product is not the gold pass.
+    const bool ours = bank && PurchaseFlow::Matches(result, bank->StoreIdentifier());
     if (result.IsRestoredProcessCompleted || !ours) return;
     if (auto service = Purchasing())
         service->OnCompleted_PurchaseProcess.Remove(this, &BattlePass::OnCompleted_PurchaseProcess);

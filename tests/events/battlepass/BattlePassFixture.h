@@ -68,6 +68,8 @@ protected:
     static constexpr std::int32_t SpringPass = 1;
     static constexpr std::int32_t SummerPass = 5001;
     static constexpr std::int32_t WeekendPass = 5002;
+    /// Twelve stages of single rewards, chests and skins, and no big prize.
+    static constexpr std::int32_t AutumnPass = 5003;
     static constexpr std::int32_t Day = 86400;
 
     void SetUp() override {

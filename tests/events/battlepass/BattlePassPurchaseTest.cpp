@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
@@ -15,6 +17,37 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
+/// The desktop store, telling the test when the game confirms a transaction.
+class ConfirmationWatchingStore : public Device::StoreSdk {
+public:
+    explicit ConfirmationWatchingStore(Shared<Device::DesktopStore> inner) : inner(std::move(inner)) {}
+
+    void Initialize(const std::vector<ProductDefinition>& products, Listener listener) override {
+        auto game = listener.processPurchase;
+        // The game stops before it hears of the transaction: the store keeps it unconfirmed.
+        listener.processPurchase = Core::Callback<ProcessResult(const Product&, const Transaction&)>::Unowned(
+            [this, game](const Product& product, const Transaction& transaction) {
+                return dropDeliveries ? ProcessResult::Pending : game(product, transaction);
+            });
+        inner->Initialize(products, std::move(listener));
+    }
+    bool IsInitialized() const override { return inner->IsInitialized(); }
+    std::optional<Product> FindProduct(const std::string& productId) const override {
+        return inner->FindProduct(productId);
+    }
+    void InitiatePurchase(const std::string& productId, const std::string& payload) override {
+        inner->InitiatePurchase(productId, payload);
+    }
+    void ConfirmPendingPurchase(const std::string& productId) override {
+        if (onConfirm) onConfirm(productId);
+        inner->ConfirmPendingPurchase(productId);
+    }
+
+    Shared<Device::DesktopStore> inner;
+    std::function<void(const std::string&)> onConfirm;
+    bool dropDeliveries = false;
+};
+
 /// The passes beside the store stand-in: a payment sheet that the test answers.
 class BattlePassPurchaseTest : public BattlePassTest {
 protected:
@@ -23,7 +56,7 @@ protected:
     void SetUp() override {
         BattlePassTest::SetUp();
         Device::DataFolder::Set(dataFolder.Path());
-        storeOverride = std::make_unique<Device::StoreSdk::Override>(MakeShared<Device::DesktopStore>());
+        NewStore();
         analytics = MakeShared<RecordingService>();
         GameAnalyticsController::InitializeServices({analytics});
     }
@@ -35,10 +68,33 @@ protected:
         EngineInApp::ResetShared();
         Device::StandInDialogs::Reset();
         storeOverride.reset();
+        store.Reset();
         PurchasingPorts::Reset();
         Device::DataFolder::Set({});
         GameAnalyticsController::Reset();
         BattlePassTest::TearDown();
+    }
+    void NewStore() {
+        storeOverride.reset();
+        store = MakeShared<ConfirmationWatchingStore>(MakeShared<Device::DesktopStore>());
+        storeOverride = std::make_unique<Device::StoreSdk::Override>(store);
+    }
+    /// The game stops and starts again; the store keeps what was not confirmed.
+    void Restart() {
+        Quit();
+        PurchasingService::DisposeInstance();
+        Events::ClearAll();
+        EngineInApp::ResetShared();
+        Device::StandInDialogs::Reset();
+        NewStore();
+        Launch();
+        GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+        Pay();
+    }
+    std::size_t GoldBillings() {
+        const auto& items = player->GetData()->billing->items;
+        return static_cast<std::size_t>(
+            std::count_if(items.begin(), items.end(), [](const auto& item) { return item.bankId == SpringGold; }));
     }
     /// A start of the game with its purchasing service.
     void Launch() {
@@ -66,6 +122,7 @@ protected:
     Ref<LiveController> Lives() { return player->Lives(); }
 
     Quorlin::Testing::TempFolder dataFolder;
+    Shared<ConfirmationWatchingStore> store;
     std::unique_ptr<Device::StoreSdk::Override> storeOverride;
     std::vector<int> answers;
     Shared<RecordingService> analytics;
@@ -83,6 +140,8 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     PurchasingResult other;
     other.ProductInfo.Id = other.ProductInfo.StoreId = "lumora.crystals.small";
     PurchasingService::Instance()->OnCompleted_PurchaseProcess.Raise(other);
+    // A success that names no product at all.
+    PurchasingService::Instance()->OnCompleted_PurchaseProcess.Raise(PurchasingResult{});
     EXPECT_FALSE(spring->IsPurchased());
     EXPECT_TRUE(answers.empty());
 
@@ -107,6 +166,68 @@ TEST_F(BattlePassPurchaseTest, OnlyTheGoldPassesOwnProductBuysItAndTheLivesFillU
     AdvanceServerTime(14 * Day + 1);
     Ticks();
     EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 5);
+}
+
+TEST_F(BattlePassPurchaseTest, TheGoldPassIsStoredWithItsBillingRecordBeforeTheStoreForgetsThePayment) {
+    Launch();
+    auto spring = player->RegularBattlePass();
+    ASSERT_TRUE(spring);
+    // What a stop at the moment of confirmation would leave on disk.
+    std::vector<std::pair<bool, bool>> storedAtConfirmation;
+    store->onConfirm = [this, &storedAtConfirmation](const std::string&) {
+        const auto stored = StoredData();
+        const auto& items = stored->billing->items;
+        storedAtConfirmation.emplace_back(
+            stored->battlePass->regularBattlePass->isPurchased,
+            std::any_of(items.begin(), items.end(), [](const auto& item) { return item.bankId == SpringGold; }));
+    };
+    spring->BuyBattlePass(spring->MainWindowTag(), Record());
+    Pay("pay");
+    ASSERT_EQ(answers, (std::vector<int>{0}));
+    EXPECT_EQ(storedAtConfirmation, (std::vector<std::pair<bool, bool>>{{true, true}}));
+}
+
+TEST_F(BattlePassPurchaseTest, TakenRewardsAreReportedAsFreePaidAndGrandUnderTheirPassesName) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    weekend->OnBought();
+    weekend->SetTicketsCount(weekend->MaxTicketsCount());
+    weekend->AddCollectedItem(1, true, false);
+    weekend->AddCollectedItem(1, false, false);
+    weekend->AddCollectedItem(1, false, false);
+    weekend->GiveBigPrize();
+    std::vector<std::string> items;
+    for (const auto& event : analytics->Named("BATTLE_PASS_BOUGHT_ITEM_META"))
+        items.push_back(event.Text("place") + " " + event.Text("status"));
+    EXPECT_EQ(items, (std::vector<std::string>{"bpw free", "bpw paid"})) << "a reward taken again is not reported";
+    const auto prizes = analytics->Named("BATTLE_PASS_GRAND_PRIZE_DATA");
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].Text("status"), "grand");
+}
+
+TEST_F(BattlePassPurchaseTest, AGoldPassPaidAsTheGameStoppedIsBoughtOnceAtTheNextStart) {
+    Launch();
+    player->RegularBattlePass()->BuyBattlePass("meta", Record());
+    store->dropDeliveries = true;
+    Pay("pay");
+    EXPECT_FALSE(player->RegularBattlePass()->IsPurchased());
+    EXPECT_TRUE(answers.empty());
+
+    Restart();
+    auto spring = player->RegularBattlePass();
+    ASSERT_TRUE(spring && spring->ID() == SpringPass);
+    EXPECT_TRUE(spring->IsPurchased());
+    EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+    EXPECT_EQ(GoldBillings(), 1u);
+    EXPECT_TRUE(store->inner->Kept().empty()) << "the store was told";
+    const auto boughtAt = spring->BeginBuyTime();
+
+    AdvanceServerTime(60);
+    Restart();
+    EXPECT_TRUE(player->RegularBattlePass()->IsPurchased());
+    EXPECT_EQ(player->RegularBattlePass()->BeginBuyTime(), boughtAt);
+    EXPECT_EQ(GoldBillings(), 1u);
 }
 
 TEST_F(BattlePassPurchaseTest, ACancelledOrImpossiblePurchaseChangesNothingAndAnswersOnce) {
@@ -143,6 +264,12 @@ TEST_F(BattlePassPurchaseTest, APurchasePendingFromTheLastRunIsRecordedByItsOwnP
     service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
     EXPECT_TRUE(spring->IsPurchased());
     EXPECT_EQ(Lives()->GetCurrentLiveMaxValue(), 8);
+
+    // Bought already, in the save that the stop kept from confirming the transaction.
+    const auto boughtAt = spring->BeginBuyTime();
+    AdvanceServerTime(60);
+    service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
+    EXPECT_EQ(spring->BeginBuyTime(), boughtAt);
 }
 
 }  // namespace

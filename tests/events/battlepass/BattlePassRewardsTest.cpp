@@ -4,6 +4,7 @@
 #include "library/core/LibrariesData.h"
 #include "library/core/LibrarySource.h"
 #include "library/records/BattlePassLibrary.h"
+#include "library/rewards/DropItem.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -194,6 +195,65 @@ TEST_F(BattlePassTest, APassKeepsItsBundlesWhenTheLibraryIsReplaced) {
     EXPECT_EQ(spring->ArtBundleFactory(), factory) << "both from the same bundle record";
     EXPECT_EQ(spring->CurrentStage(), 0);
     EXPECT_TRUE(spring->HasBigPrize());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST_F(BattlePassTest, TicketsWalkTheStagesAndTheSurplusFillsTheLastOne) {
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    ASSERT_EQ(weekend->MaxTicketsCount(), 3 + 5 + 8) << "prices 0, 3, 5, 8: stage 0's price is not walked";
+    struct Case {
+        std::int32_t tickets, stage, current, next;
+        bool all;
+        float progress;
+    };
+    for (const Case& c : {Case{0, 0, 0, 1, false, 0.0f}, Case{3, 1, 0, 2, false, 0.0f}, Case{7, 1, 4, 2, false, 0.8f},
+                          Case{8, 2, 0, 3, false, 0.0f}, Case{15, 2, 7, 3, false, 0.875f},
+                          Case{16, 3, 8, 3, true, 1.0f}, Case{40, 3, 8, 3, true, 1.0f}}) {
+        SCOPED_TRACE(c.tickets);
+        weekend->SetTicketsCount(c.tickets);
+        EXPECT_EQ(weekend->CurrentStage(), c.stage);
+        EXPECT_EQ(weekend->GetCurrentTickets(), c.current);
+        EXPECT_EQ(weekend->NextStage(), c.next);
+        EXPECT_EQ(weekend->HasCollectAllTickets(), c.all);
+        EXPECT_FLOAT_EQ(weekend->GetProgress(weekend->GetCurrentTickets(), true), c.progress);
+    }
+    weekend->IncreaseTicketCount(-100);
+    EXPECT_EQ(weekend->TicketsCount(), 0);
+    EXPECT_EQ(Saved().shortBattlePass->ticketsCount, 0);
+}
+
+TEST_F(BattlePassTest, PendingRewardsLeaveFromTheFrontAndAFinishedIdIsKeptOnce) {
+    StartWithPasses();
+    auto controller = Controller();
+    int reports = 0;
+    controller->OnInternalDataChanged.Add(player.Get(), [&reports] { ++reports; });
+    DropDataList records;
+    for (int boost = 1; boost <= 12; ++boost) {
+        DropData record;
+        record.id = DropItem::BOOST_DROP;
+        record.data.boost = std::vector<DropData::Boost>{{boost, 1}};
+        records.push_back(record);
+    }
+    Saved().pendingBattlePassDrops = records;
+    controller->ClearPendingBattlePassDrops(9);
+    const auto left = controller->GetPendingBattlePassDrops();
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ((*left.front().data.boost)[0].boostID, 10);
+    controller->ClearPendingBattlePassDrops(9);
+    EXPECT_TRUE(controller->GetPendingBattlePassDrops().empty()) << "never more than there are";
+    EXPECT_EQ(reports, 2);
+
+    controller->AddFinishedRegularBattlePass(SummerPass);
+    controller->AddFinishedRegularBattlePass(SummerPass);
+    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SummerPass}));
+    EXPECT_EQ(reports, 3) << "the known id is not reported again";
 }
 
 }  // namespace

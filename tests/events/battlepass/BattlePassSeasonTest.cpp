@@ -107,8 +107,24 @@ TEST_F(BattlePassTest, TheNextRegularPassFollowsAnEndedOneAndTheShortOneComesOnc
     AdvanceServerTime(30 * Day);
     Ticks(2);
     EXPECT_FALSE(player->ShortBattlePass()) << "the short pass runs once per player";
-    EXPECT_FALSE(player->RegularBattlePass()) << "the season order has no third pass";
-    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SpringPass, SummerPass}));
+    ASSERT_TRUE(player->RegularBattlePass());
+    EXPECT_EQ(player->RegularBattlePass()->ID(), AutumnPass);
+
+    // A pass without a big prize ends once the last of its rewards is taken.
+    auto autumn = Pass(AutumnPass);
+    ASSERT_FALSE(autumn->HasBigPrize());
+    autumn->OnBought();
+    autumn->IncreaseTicketCount(autumn->MaxTicketsCount());
+    for (std::int32_t stage = 0; stage <= autumn->LastStage(); ++stage) {
+        EXPECT_TRUE(autumn->IsActive()) << "stage " << stage;
+        autumn->AddCollectedItem(stage, true, false);
+        autumn->AddCollectedItem(stage, false, false);
+    }
+    EXPECT_EQ(autumn->Data()->State, BattlePassState::Complete);
+    EXPECT_FALSE(player->RegularBattlePass());
+    Ticks(2);
+    EXPECT_FALSE(player->RegularBattlePass()) << "the season order has no fourth pass";
+    EXPECT_EQ(Saved().finishedRegularBattlePasses, (std::vector<std::int32_t>{SpringPass, SummerPass, AutumnPass}));
 }
 
 TEST_F(BattlePassTest, BigPrizesComeAtSixteenThirtySixAndFortySixTicketsAndAreCreditedOnce) {
