@@ -20,11 +20,15 @@ struct Payload {
 
 }  // namespace
 
+void LogUnreadable(const std::string& receipt) {
+    Core::Debug::LogError("Could not parse receipt: " + std::to_string(receipt.size()) + " bytes, not shown");
+}
+
 std::optional<ReceiptPayload> ReadPayload(const std::string& receipt) {
     Receipt outer;
     Payload inner;
     if (!Core::Json::FromJson(receipt, outer) || !Core::Json::FromJson(outer.Payload, inner)) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
+        LogUnreadable(receipt);
         return std::nullopt;
     }
     return ReceiptPayload{inner.json, inner.signature};

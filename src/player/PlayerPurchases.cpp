@@ -43,7 +43,7 @@ std::optional<StorePurchase> ReadStorePurchase(const std::string& receipt) {
     if (!data || data->empty()) return std::nullopt;
     StorePurchase purchase;
     if (!Core::Json::FromJson(*data, purchase)) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
+        StoreReceipt::LogUnreadable(receipt);
         return std::nullopt;
     }
     return purchase;

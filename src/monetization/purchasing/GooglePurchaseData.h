@@ -7,7 +7,7 @@
 namespace Quorlin::Game {
 
 /// A store receipt split into the purchase data and its signature. A receipt that cannot be read
-/// logs "Could not parse receipt: " with it and keeps both empty.
+/// logs "Could not parse receipt: " (without the receipt) and keeps both empty.
 class GooglePurchaseData {
 public:
     /// The members of the purchase data that the billing history and the bank event use.

@@ -29,7 +29,7 @@ ReceiptInfo::ReceiptInfo(const std::string& receipt) {
     if (!data) return;
     auto tree = Core::Json::ParseTree(*data);
     if (!tree || tree->GetKind() != Core::FieldTree::Kind::Map) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
+        StoreReceipt::LogUnreadable(receipt);
         return;
     }
     auto member = [&](std::string_view key) {

@@ -7,7 +7,7 @@
 namespace Quorlin::Game {
 
 /// The store's purchase data read from a receipt: {"Payload": "{\"json\": \"<data>\"}"}. A receipt
-/// that cannot be read logs "Could not parse receipt: " with it and leaves every member empty.
+/// that cannot be read logs "Could not parse receipt: " (without the receipt) and leaves every member empty.
 class ReceiptInfo {
 public:
     /// The purchase data, every member kept as text.

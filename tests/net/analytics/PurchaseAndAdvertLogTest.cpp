@@ -122,12 +122,13 @@ TEST_F(PurchaseLogTest, AStoreReceiptGivesTheOrderIdAsTransaction) {
     receipt.Members()["Payload"] = Core::FieldTree(Core::Json::WriteTree(payload));
     product.Receipt = Core::Json::WriteTree(receipt);
     GameAnalyticsController::LogBankEvent("start_level", product, &bank, "");
-    product.Receipt = "not a receipt";
+    product.Receipt = "not a receipt, token=secret-token";
     GameAnalyticsController::LogBankEvent("start_level", product, &bank, "");
     ASSERT_EQ(capture->heard.size(), 2u);
     EXPECT_EQ(Text(capture->heard[0].data, "transaction_id"), "GPA.1234");
     EXPECT_EQ(Text(capture->heard[1].data, "transaction_id"), "T-1");
-    EXPECT_TRUE(Logged("Could not parse receipt: not a receipt"));
+    EXPECT_TRUE(Logged("Could not parse receipt: 33 bytes, not shown"));
+    EXPECT_FALSE(Logged("secret-token")) << "the receipt carries the purchase token";
 }
 
 TEST_F(RecordsTest, ARewardedAdvertAlsoLogsItsPromptOrImpression) {
