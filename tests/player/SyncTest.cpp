@@ -23,6 +23,7 @@
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
+#include "support/ServerLink.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
@@ -55,16 +56,7 @@ class SyncTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
-        config.Overlay(server.ConfigJson(), "test server");
-        Core::GameConfig::Install(config);
-        Device::Http::SetExtraCaFile(server.CaFile());
-        RequestController::ResetProcessState();
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://" + server.Host() + "/";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
+        onlineNode = Quorlin::Testing::ConnectToLocalServer(server);
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
         window = MakeShared<ConflictWindow>();
         PlayerPorts::VersionControlWindow = window;

@@ -26,6 +26,7 @@
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
+#include "support/ServerLink.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
@@ -81,10 +82,7 @@ protected:
                                                     {"signingKey", server.SigningKey()}}));
         Device::Http::SetExtraCaFile(server.CaFile());
         RequestController::ResetProcessState();
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = server.StaticUrl();
-        monitor->CheckNow();
+        onlineNode = Quorlin::Testing::WatchOnline(server.StaticUrl());
         Settle();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
         requests = MakeShared<GameRequestController>("lumora", "", "en", server.Host());

@@ -29,6 +29,7 @@
 #include "player/controllers/EconomyFixture.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
+#include "support/ServerLink.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
@@ -47,16 +48,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         clock = std::make_unique<Quorlin::Testing::TestClock>(DeviceStart * 1000);
-        Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
-        config.Overlay(server.ConfigJson(), "test server");
-        Core::GameConfig::Install(config);
-        Device::Http::SetExtraCaFile(server.CaFile());
-        RequestController::ResetProcessState();
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://" + server.Host() + "/";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
+        onlineNode = Quorlin::Testing::ConnectToLocalServer(server);
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
         analytics = MakeShared<RecordingService>();
         GameAnalyticsController::InitializeServices({analytics});

@@ -19,6 +19,7 @@
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
+#include "support/ServerLink.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -62,11 +63,7 @@ void PolicyTest::SetUp() {
 
     server = std::make_unique<Quorlin::Testing::LocalGameServer>();
     Device::Http::SetExtraCaFile(server->CaFile());
-    onlineNode = Stage::Node::Create("OnlineMonitor");
-    auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-    monitor->checkUrl = "https://" + server->Host() + "/online";
-    monitor->CheckNow();
-    Device::Http::WaitIdle();
+    onlineNode = Quorlin::Testing::WatchOnline("https://" + server->Host() + "/online");
     ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
 }
 

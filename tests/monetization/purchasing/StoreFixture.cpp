@@ -23,6 +23,7 @@
 #include "player/SyncManager.h"
 #include "player/controllers/MoneyController.h"
 #include "stage/scene/Node.h"
+#include "support/ServerLink.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -45,16 +46,7 @@ void InterruptibleStore::Initialize(const std::vector<ProductDefinition>& produc
 void StoreTest::SetUp() {
     SessionTest::SetUp();
     Device::DataFolder::Set(dataFolder.Path());
-    Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
-    config.Overlay(server.ConfigJson(), "test server");
-    Core::GameConfig::Install(config);
-    Device::Http::SetExtraCaFile(server.CaFile());
-    RequestController::ResetProcessState();
-    onlineNode = Stage::Node::Create("OnlineMonitor");
-    auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-    monitor->checkUrl = "https://" + server.Host() + "/";
-    monitor->CheckNow();
-    Device::Http::WaitIdle();
+    onlineNode = Quorlin::Testing::ConnectToLocalServer(server);
     ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     ports = MakeShared<RecordingPorts>();
     // The server keeps no purchase token in its log: the calls are read as they leave.
