@@ -32,16 +32,11 @@ class OfferArtTest : public OfferTest {
 protected:
     void SetUp() override {
         OfferTest::SetUp();
-        platform = MakeShared<FakeBundlePlatform>();
-        platformOverride = std::make_unique<BundlePlatform::Override>(platform);
-        assets = AssetsController::Create();
         // Nothing ships with the app: every offer bundle is a web load.
-        platform->shipped["/shipped/BundlesCacheInfo.txt"] = R"({"bundles":[]})";
-        platform->shipped["/shipped/ClipsCacheInfo.txt"] = R"({"Clips":[]})";
-        std::string error = "not answered";
-        AssetsHelper::Init(AssetsHelper::InitDone::Unowned([&error](const std::string& e) { error = e; }));
-        Stage::Assets::WaitIdle();
-        ASSERT_EQ(error, "");
+        bundles = std::make_unique<WebBundleStage>();
+        platform = bundles->platform;
+        assets = AssetsController::Create();
+        ASSERT_EQ(bundles->initError, "");
         At(0);
         Start();
         SetLevel(10);
@@ -51,14 +46,12 @@ protected:
         Stage::Assets::WaitIdle();
         if (assets) assets->CleanUp();
         assets.Reset();
-        Stage::Assets::UnloadAll();
-        WebAssetBundleLoadingManager::Reset();
-        AssetsHelper::Reset();
+        platform.Reset();
+        bundles.reset();
         LibraryPorts::Reset();
         OfferPorts::Reset();
         EconomyPorts::Reset();
         OfferTest::TearDown();
-        platformOverride.reset();
     }
     template <class T>
     Shared<T> Make(BankType type) {
@@ -80,8 +73,8 @@ protected:
         }
     }
 
+    std::unique_ptr<WebBundleStage> bundles;
     Shared<FakeBundlePlatform> platform;
-    std::unique_ptr<BundlePlatform::Override> platformOverride;
     Shared<AssetsController> assets;
 };
 

@@ -91,15 +91,10 @@ protected:
         Settle();
         ASSERT_GT(PingController::Instance()->ApproximateServerTimeSec(), 0) << "the ping brings the server time";
 
-        platform = MakeShared<FakeBundlePlatform>();
-        platformOverride = std::make_unique<BundlePlatform::Override>(platform);
         assetsPorts = MakeShared<RecordingAssetsPorts>();
         AssetsPorts::Set(assetsPorts);
-        AssetsHelper::Reset();
-        platform->shipped["/shipped/BundlesCacheInfo.txt"] = "{\"bundles\":[]}";
-        platform->shipped["/shipped/ClipsCacheInfo.txt"] = "{\"Clips\":[]}";
-        AssetsHelper::Init(AssetsHelper::InitDone::Unowned([](const std::string&) {}));
-        Stage::Assets::WaitIdle();
+        bundles = std::make_unique<WebBundleStage>();
+        platform = bundles->platform;
         assets = AssetsController::Create();
 
         // Reward sets reach the player as the app wires them.
@@ -115,12 +110,8 @@ protected:
         RecordPorts::SetPlayer({});
         if (assets) assets->CleanUp();
         assets.Reset();
-        Stage::Assets::WaitIdle();
-        Stage::Assets::UnloadAll();
-        WebAssetBundleLoadingManager::Reset();
-        AssetsHelper::Reset();
-        AssetsPorts::Reset();
-        platformOverride.reset();
+        platform.Reset();
+        bundles.reset();
         PingController::Instance()->Dispose();
         if (requests) requests->Dispose();
         requests.Reset();
@@ -179,8 +170,8 @@ protected:
     Quorlin::Testing::LocalGameServer server;
     Shared<GameRequestController> requests;
     Ref<Stage::Node> onlineNode;
+    std::unique_ptr<WebBundleStage> bundles;
     Shared<FakeBundlePlatform> platform;
-    std::unique_ptr<BundlePlatform::Override> platformOverride;
     Shared<RecordingAssetsPorts> assetsPorts;
     Shared<AssetsController> assets;
     Shared<RecordingBattlePassWindows> windows;

@@ -16,28 +16,19 @@ class BundlesTest : public TimedEventsTest {
 protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        platform = MakeShared<FakeBundlePlatform>();
-        override = std::make_unique<BundlePlatform::Override>(platform);
         ports = MakeShared<RecordingAssetsPorts>();
         AssetsPorts::Set(ports);
-        platform->shipped["/shipped/BundlesCacheInfo.txt"] = R"({"bundles":[]})";
-        platform->shipped["/shipped/ClipsCacheInfo.txt"] = R"({"Clips":[]})";
-        std::string error = "not answered";
-        AssetsHelper::Init(AssetsHelper::InitDone::Unowned([&error](const std::string& e) { error = e; }));
-        Stage::Assets::WaitIdle();
-        ASSERT_EQ(error, "");
+        bundles = std::make_unique<WebBundleStage>();
+        platform = bundles->platform;
+        ASSERT_EQ(bundles->initError, "");
         assets = GameAssetsController::Create();
     }
     void TearDown() override {
         EndSession();
         if (assets) assets->Dispose();
         assets.Reset();
-        Stage::Assets::WaitIdle();
-        Stage::Assets::UnloadAll();
-        WebAssetBundleLoadingManager::Reset();
-        AssetsHelper::Reset();
-        AssetsPorts::Reset();
-        override.reset();
+        platform.Reset();
+        bundles.reset();
         TimedEventsTest::TearDown();
     }
     bool Logged(std::string_view part) const {
@@ -46,8 +37,8 @@ protected:
         return false;
     }
 
+    std::unique_ptr<WebBundleStage> bundles;
     Shared<FakeBundlePlatform> platform;
-    std::unique_ptr<BundlePlatform::Override> override;
     Shared<RecordingAssetsPorts> ports;
     Shared<GameAssetsController> assets;
 };

@@ -256,4 +256,35 @@ private:
     std::unique_ptr<BundlePlatform::Override> _override;
 };
 
+/// The asset layer over an in-memory platform that ships nothing, for features whose bundles all
+/// come from the web: set up when made (the asset helper initialised), and every asset cache and
+/// override released when it goes. A test's asset controller is disposed before it.
+class WebBundleStage {
+public:
+    WebBundleStage() : platform(Core::MakeShared<FakeBundlePlatform>()), _override(platform) {
+        platform->shipped["/shipped/BundlesCacheInfo.txt"] = R"({"bundles":[]})";
+        platform->shipped["/shipped/ClipsCacheInfo.txt"] = R"({"Clips":[]})";
+        AssetsHelper::Reset();
+        initError = "not answered";
+        AssetsHelper::Init(AssetsHelper::InitDone::Unowned([this](const std::string& e) { initError = e; }));
+        Stage::Assets::WaitIdle();
+    }
+    ~WebBundleStage() {
+        Stage::Assets::WaitIdle();
+        Stage::Assets::UnloadAll();
+        WebAssetBundleLoadingManager::Reset();
+        AssetsHelper::Reset();
+        AssetsPorts::Reset();
+    }
+    WebBundleStage(const WebBundleStage&) = delete;
+    WebBundleStage& operator=(const WebBundleStage&) = delete;
+
+    Core::Shared<FakeBundlePlatform> platform;
+    /// What the asset helper's start-up answered: empty when it started.
+    std::string initError;
+
+private:
+    BundlePlatform::Override _override;
+};
+
 }  // namespace Quorlin::Game::Testing
