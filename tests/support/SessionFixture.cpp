@@ -16,9 +16,8 @@
 #include "player/save/PlayerData.h"
 
 namespace Quorlin::Game::Testing {
-namespace {
 
-const std::string& SampleJson() {
+const std::string& SampleLibraryJson() {
     static const std::string json = [] {
         const auto packed = Pack::PackLibrary("content", {});
         const auto& bin = packed.shipped.at("Library_en.bin");
@@ -26,6 +25,8 @@ const std::string& SampleJson() {
     }();
     return json;
 }
+
+namespace {
 
 Core::Aes TestCipher() {
     Core::GameConfig config({{"savePassword", std::string(kSavePassword)}, {"saveSalt", std::string(kSaveSalt)}});
@@ -42,7 +43,7 @@ void SessionTest::SetUp() {
     library = MakeShared<GameLibraryController>();
     auto data = MakeShared<LibrariesData>();
     std::string error;
-    ASSERT_TRUE(Core::Json::FromJson(SampleJson(), *data, &error)) << error;
+    ASSERT_TRUE(Core::Json::FromJson(SampleLibraryJson(), *data, &error)) << error;
     ASSERT_TRUE(library->SetData(data, false, "sample", LibrarySource::Embed, false));
 }
 

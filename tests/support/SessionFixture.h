@@ -16,6 +16,9 @@ namespace Quorlin::Game::Testing {
 constexpr const char* kSavePassword = "4eabbf3ec0fd015503459ef80675970d";
 constexpr const char* kSaveSalt = "be2b74575ea2b01c";
 
+/// The sample content library's English data set, packed from content/ once per test program.
+const std::string& SampleLibraryJson();
+
 /// A device with its own settings store and the sample content library loaded; the Player is
 /// started and stopped as the shell would.
 class SessionTest : public Core::Testing::HubTest {

@@ -26,6 +26,7 @@
 #include "player/save/ABTestData.h"
 #include "player/save/PlayerData.h"
 #include "stage/assets/BundleCache.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -134,13 +135,8 @@ protected:
     }
     /// The sample data set as a tree, to be changed and served.
     static Core::FieldTree SampleTree() {
-        static const std::string json = [] {
-            const auto packed = Pack::PackLibrary("content", {});
-            const auto& bin = packed.shipped.at("Library_en.bin");
-            return Core::AsText(*Core::Gzip::Decompress(Core::AsBytes(bin), 64u << 20));
-        }();
         std::string error;
-        return *Core::Json::ParseTree(json, &error);
+        return *Core::Json::ParseTree(SampleLibraryJson(), &error);
     }
     /// Adds a built-in bundle record whose file lies on the static host.
     void AddHostedBundle(Core::FieldTree& data, int id, const std::string& binary, const std::string& bytes,

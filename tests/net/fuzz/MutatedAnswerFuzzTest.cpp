@@ -38,6 +38,7 @@
 #include "player/SyncManager.h"
 #include "player/save/PlayerData.h"
 #include "support/Mutator.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -50,18 +51,7 @@ constexpr int kSessionMutations = 3000;
 constexpr int kAuthorizeMutations = 2000;
 constexpr int kSyncMutations = 3000;
 constexpr int kCallMutations = 7000;
-constexpr const char* kSavePassword = "4eabbf3ec0fd015503459ef80675970d";
-constexpr const char* kSaveSalt = "be2b74575ea2b01c";
 constexpr std::uint64_t kServerTime = 1'700'000'000'000ULL;
-
-const std::string& SampleJson() {
-    static const std::string json = [] {
-        const auto packed = Pack::PackLibrary("content", {});
-        const auto& bin = packed.shipped.at("Library_en.bin");
-        return Core::AsText(*Core::Gzip::Decompress(Core::AsBytes(bin), 64u << 20));
-    }();
-    return json;
-}
 
 /// An answer envelope as the server writes it: the hand-written parts read into the method's
 /// answer record and written back, so every key of the record is there.
@@ -109,8 +99,8 @@ protected:
         std::string error;
         ASSERT_TRUE(GameStorageController::Initialize(&error, store)) << error;
         library = Core::MakeShared<GameLibraryController>();
-        ASSERT_TRUE(
-            library->SetData(LibrariesData::FromJson(SampleJson()), false, "sample", LibrarySource::Embed, false));
+        ASSERT_TRUE(library->SetData(LibrariesData::FromJson(SampleLibraryJson()), false, "sample",
+                                     LibrarySource::Embed, false));
         windows = Core::MakeShared<FakeServerWindows>();
         application = Core::MakeShared<FakeApplication>();
         NetPorts::ServerWindows = windows;

@@ -22,23 +22,10 @@
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "stage/scene/Node.h"
+#include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {
-namespace {
-
-const std::string& SampleJson() {
-    static const std::string json = [] {
-        const auto packed = Pack::PackLibrary("content", {});
-        const auto& bin = packed.shipped.at("Library_en.bin");
-        return Core::AsText(*Core::Gzip::Decompress(Core::AsBytes(bin), 64u << 20));
-    }();
-    return json;
-}
-
-constexpr const char* kSavePassword = "4eabbf3ec0fd015503459ef80675970d";
-constexpr const char* kSaveSalt = "be2b74575ea2b01c";
-
-}  // namespace
+namespace {}  // namespace
 
 void LiveServerTest::SetUp() {
     HubTest::SetUp();
@@ -56,7 +43,7 @@ void LiveServerTest::SetUp() {
     ASSERT_TRUE(GameStorageController::Initialize(&error, store)) << error;
     library = MakeShared<GameLibraryController>();
     auto data = MakeShared<LibrariesData>();
-    ASSERT_TRUE(Core::Json::FromJson(SampleJson(), *data, &error)) << error;
+    ASSERT_TRUE(Core::Json::FromJson(SampleLibraryJson(), *data, &error)) << error;
     ASSERT_TRUE(library->SetData(data, false, "sample", LibrarySource::Embed, false));
     windows = MakeShared<FakeServerWindows>();
     application = MakeShared<FakeApplication>();
