@@ -23,7 +23,26 @@ namespace {
 
 using Device::AdFormat;
 
-class AdNetworkDataTest : public AdsTest {};
+/// Unit ids of the main network with one for app-open too, which the game never configures.
+class WithAppOpenUnit : public AdUnitIdData {
+public:
+    std::string GetUnitId(EAdType type) const override {
+        return type == EAdType::AppOpen ? "app-open" : type == EAdType::Rewarded ? "rewarded" : "";
+    }
+};
+
+class AdNetworkDataTest : public AdsTest {
+protected:
+    /// The main network started with an app-open unit id, after the first load had time to answer.
+    void StartWithAppOpenAd() {
+        service = MakeService(EAdMediator::AdMob);
+        auto data = MakeShared<AdGameData>();
+        data->AdUnitIdData = MakeShared<WithAppOpenUnit>();
+        AdsController::SetGameData(data);
+        controller->InitAdsApi(service, "", "");
+        Step(4);
+    }
+};
 
 TEST_F(AdNetworkDataTest, UnitIdsComeFromTheControlRecordOfTheChosenNetwork) {
     auto control = ControlLibrary::Instance()->Client();
@@ -140,23 +159,10 @@ TEST_F(AdNetworkDataTest, BadImpressionFromTheNetworkGivesRevenueZeroAndTheShowG
     EXPECT_TRUE(errors.empty());
 }
 
-/// Unit ids of the main network with one for app-open too, which the game never configures.
-class WithAppOpenUnit : public AdUnitIdData {
-public:
-    std::string GetUnitId(EAdType type) const override {
-        return type == EAdType::AppOpen ? "app-open" : type == EAdType::Rewarded ? "rewarded" : "";
-    }
-};
-
 TEST_F(AdNetworkDataTest, AppOpenAdIsUsableForFourHoursAfterItsLoad) {
     std::int64_t now = 1'700'000'000'000;
     Stage::Time::SetWallClock([&] { return now; });
-    service = MakeService(EAdMediator::AdMob);
-    auto data = MakeShared<AdGameData>();
-    data->AdUnitIdData = MakeShared<WithAppOpenUnit>();
-    AdsController::SetGameData(data);
-    controller->InitAdsApi(service, "", "");
-    Step(4);
+    StartWithAppOpenAd();
     ASSERT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
     EXPECT_EQ(main->Network().LoadCount(AdFormat::AppOpen), 1);
 
@@ -170,12 +176,7 @@ TEST_F(AdNetworkDataTest, AppOpenAdIsUsableForFourHoursAfterItsLoad) {
 }
 
 TEST_F(AdNetworkDataTest, AppOpenShowIsHandledOnTheMainThreadAndDropsItsAdvert) {
-    service = MakeService(EAdMediator::AdMob);
-    auto data = MakeShared<AdGameData>();
-    data->AdUnitIdData = MakeShared<WithAppOpenUnit>();
-    AdsController::SetGameData(data);
-    controller->InitAdsApi(service, "", "");
-    Step(4);
+    StartWithAppOpenAd();
     ASSERT_TRUE(controller->IsAdLoaded(EAdType::AppOpen));
 
     auto record = MakeShared<ShowRecord>();
