@@ -10,7 +10,7 @@
 #include "monetization/purchasing/PurchasingEvents.h"
 #include "monetization/purchasing/PurchasingService.h"
 #include "monetization/purchasing/SamsungInApp.h"
-#include "monetization/purchasing/StubInApps.h"
+#include "monetization/purchasing/SmallStoreBackEnds.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

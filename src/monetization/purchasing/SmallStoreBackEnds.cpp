@@ -1,4 +1,4 @@
-#include "monetization/purchasing/StubInApps.h"
+#include "monetization/purchasing/SmallStoreBackEnds.h"
 
 #include <algorithm>
 
