@@ -130,6 +130,7 @@ Testing::LocalGameServer& Environment::Server() {
 }
 
 void Environment::SetServerDown(bool down) {
+    if (!_settings.server) throw ScriptError("this run has no local game server");
     if (down == _serverDown) return;
     _serverDown = down;
     if (!_server) return;
