@@ -50,12 +50,8 @@ DRIVE_SETUP_VERB("start", "start [save=NAME]", 0, 1, [](Session& session, const 
     session.StartGame();
 });
 
-DRIVE_VERB("restart", "restart [soft]", 0, 1, [](Session& session, const Words& words) {
-    if (!words.empty()) {
-        if (words[0] != "soft") throw ScriptError("usage: restart [soft]");
-        session.SoftRestart();
-        return;
-    }
+// A fresh process start.
+DRIVE_VERB("restart", "restart", 0, 0, [](Session& session, const Words&) {
     session.StopGame(true);
     session.StartGame();
 });

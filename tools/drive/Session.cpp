@@ -147,13 +147,6 @@ void Session::StopGame(bool quit) {
     if (_environment) _environment->ReadFromDisk();
 }
 
-void Session::SoftRestart() {
-    if (!_running) throw ScriptError("the game is not running");
-    if (!_softRestart) throw ScriptError("this game has no soft restart");
-    _softRestart();
-    Step();
-}
-
 std::vector<PlayedSound> Session::TakeSounds() { return std::exchange(_sounds, {}); }
 
 void Session::MoveClock(double seconds) {

@@ -48,9 +48,6 @@ public:
     /// first, as when the player closes the game; without it the game stops at once (a kill)
     /// and nothing it still writes reaches the disk.
     void StopGame(bool quit);
-    /// The game's own soft restart, as the app offers it (set by the program that runs the game).
-    void SetSoftRestart(std::function<void()> restart) { _softRestart = std::move(restart); }
-    void SoftRestart();
     /// Before a scenario: a fresh environment, the clock, the log and the sounds; no game yet.
     void BeginScenario();
     /// The world around the game, or null in a run without one (the driver's own tests).
@@ -111,7 +108,6 @@ private:
 
     Stage::Host& _host;
     std::function<void(Session&)> _start;
-    std::function<void()> _softRestart;
     bool _running = false;
     bool _deaf = false;  ///< a killed game's last words are not the scenario's errors
     Environment* _environment = nullptr;
