@@ -1,11 +1,10 @@
-// The checks of component fields, sounds, keys, the notch and the stored settings, against a
+// The checks of component fields and sounds, keys and the notch, against a
 // tiny scene on the stepped host.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <sstream>
 
-#include "device/KeyValueStore.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
 #include "stage/audio/Audio.h"
@@ -93,7 +92,6 @@ protected:
 Stage::Host* ExpectVerbsTest::host = nullptr;
 
 TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
-    Device::KeyValueStore::Default().SetString("drive.test", "some long text");
     struct Case {
         const char* script;
         bool passes;
@@ -110,11 +108,6 @@ TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
         {"key home", false, "no key home"},
         {"notch 90\nwait 1\nexpect field clicker Clicker.safeTop 90", true, ""},
         {"notch -1", false, "no negative inset"},
-        {"expect setting drive.test contains long\nexpect setting drive.test \"some long text\"\n"
-         "expect setting drive.none missing",
-         true, ""},
-        {"expect setting drive.test other", false, "the setting drive.test is \"some long text\""},
-        {"expect setting drive.none", false, "no setting drive.none"},
         {"expect save a 1", false, "this run has no environment"},
     };
     for (const auto& c : cases) {
@@ -122,7 +115,6 @@ TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
         EXPECT_EQ(Play(c.script), c.passes) << c.script << "\n" << out.str();
         EXPECT_NE(out.str().find(c.says), std::string::npos) << c.script << "\n" << out.str();
     }
-    Device::KeyValueStore::Default().DeleteKey("drive.test");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "device/DataFolder.h"
+#include "device/KeyValueStore.h"
 #include "drive/Environment.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The tiny game: counts its starts in a file, writes "quit" on quit and "destroyed" as it goes,
+/// The tiny game: counts its starts in a file, keeps a setting, writes "quit" on quit and "destroyed" as it goes,
 /// logs its pauses and tries a write each frame while asked to.
 class TinyGame : public Stage::Component {
     STAGE_COMPONENT(TinyGame)
@@ -36,6 +37,7 @@ public:
         ++starts;
         auto text = Core::Files::ReadText(File("starts"));
         Core::Files::Write(File("starts"), std::to_string(text.empty() ? 1 : std::stoi(text) + 1));
+        Device::KeyValueStore::Default().SetString("drive.test", "some long text");
     }
     void OnPause(bool paused) override { Core::Log::Info("tiny {}", paused ? "paused" : "resumed"); }
     void OnQuit() override { Core::Files::Write(File("quit"), "yes"); }
@@ -131,6 +133,11 @@ TEST_F(LifeVerbsTest, ASavedFixtureIsStoredEncipheredAndReadBack) {
              "expect save levelData.other missing"))
         << out.str();
     EXPECT_EQ(Read("settings.json").find("currentLevel"), std::string::npos);  // enciphered
+    Device::KeyValueStore::Default().SetString("drive.test", "some long text");
+    EXPECT_TRUE(
+        Play("wait 1\nexpect setting drive.test contains long\nexpect setting drive.test \"some long text\"\n"
+             "expect setting drive.none missing"))
+        << out.str();
     struct Case {
         const char* script;
         const char* says;
@@ -140,6 +147,8 @@ TEST_F(LifeVerbsTest, ASavedFixtureIsStoredEncipheredAndReadBack) {
         {"start save=../forty", "a save is named plainly"},
         {"expect save lives 3", "no save is stored"},
         {"server down", "this run has no local game server"},
+        {"wait 1\nexpect setting drive.test other", "the setting drive.test is \"some long text\""},
+        {"expect setting drive.none", "no setting drive.none"},
     };
     for (const auto& c : cases) {
         out.str("");
