@@ -1,4 +1,4 @@
-// The checks of component fields and sounds, keys and the notch, against a
+// The checks of component fields, traces, sounds, expected errors, keys and the notch, against a
 // tiny scene on the stepped host.
 #include <gtest/gtest.h>
 
@@ -43,7 +43,9 @@ class Clicker : public Stage::Component {
     STAGE_COMPONENT(Clicker)
 public:
     float safeTop = 0;
+    int frames = 0;
     void OnUpdate() override {
+        ++frames;
         auto safe = Stage::ScreenMetrics::SafeArea();
         safeTop = Stage::ScreenMetrics::Size().y - (safe.y + safe.height);
         if (!Stage::Input::BackPressed()) return;
@@ -51,7 +53,7 @@ public:
         static auto clip = Stage::AudioClip::Decode(SilentWav(), "click", error);
         GetNode().GetComponent<Stage::AudioSource>()->PlayOneShot(clip, 0.6f);
     }
-    void Bind(Core::Fields& fields) override { FIELDS(fields, safeTop); }
+    void Bind(Core::Fields& fields) override { FIELDS(fields, safeTop, frames); }
 };
 
 class ExpectVerbsTest : public ::testing::Test {
@@ -98,7 +100,9 @@ TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
         const char* says;
     } cases[] = {
         {"expect field clicker CanvasGroup.alpha 0.7\nexpect field clicker CanvasGroup.interactable true", true, ""},
-        {"expect field clicker CanvasGroup.alpha 0.5", false, "CanvasGroup has alpha = 0.7, not 0.5"},
+        {"expect field clicker CanvasGroup.alpha 0.5", false, "clicker CanvasGroup.alpha = 0.7, not 0.5"},
+        {"expect field clicker CanvasGroup.alpha 0.68 0.05", true, ""},
+        {"expect field clicker CanvasGroup.alpha 0.6 0.05", false, "not 0.6 within 0.05"},
         {"expect field clicker Image.color 1", false, "clicker has no Image"},
         {"expect field clicker CanvasGroup.none 1", false, "has no none"},
         {"key back\nexpect sound click 0.6\nexpect silence", true, ""},
@@ -108,6 +112,13 @@ TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
         {"key home", false, "no key home"},
         {"notch 90\nwait 1\nexpect field clicker Clicker.safeTop 90", true, ""},
         {"notch -1", false, "no negative inset"},
+        {"trace clicker Clicker.frames\nwait 10\nexpect trace clicker Clicker.frames rises\n"
+         "expect trace clicker Clicker.frames first 1\nexpect trace clicker Clicker.frames last 11",
+         true, ""},
+        {"trace clicker Clicker.frames\nwait 2\nexpect trace clicker Clicker.frames falls", false, "rose from 1"},
+        {"expect trace clicker Clicker.frames rises", false, "is not traced"},
+        {"allow error \"boom\"\nlog error \"a big boom\"\nwait 1", true, ""},
+        {"log error \"boom\"", false, "error in the log: [0.02s] boom"},
         {"expect save a 1", false, "this run has no environment"},
     };
     for (const auto& c : cases) {

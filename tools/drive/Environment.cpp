@@ -113,6 +113,7 @@ void Environment::ReadFromDisk() {
 
 void Environment::End() {
     RestoreSeams();
+    _extraConfig.clear();
     _server.reset();
     _serverDown = false;
 }
@@ -145,7 +146,13 @@ std::string Environment::WriteConfig() {
     if (!_settings.options.config.empty() && !Core::Files::Read(_settings.options.config, user))
         throw ScriptError("cannot read the settings file " + _settings.options.config);
     auto path = (fs::path(_data) / kConfigFile).string();
-    auto text = LayOver(user, Server().ConfigJson());
+    auto text = _settings.server ? LayOver(user, Server().ConfigJson()) : user;
+    if (!_extraConfig.empty()) {
+        std::string extra = "{";
+        for (const auto& [key, json] : _extraConfig)
+            extra += (extra.size() > 1 ? "," : "") + Core::Json::ToJson(key) + ":" + json;
+        text = LayOver(text, extra + "}");
+    }
     if (!Core::Files::Write(path, text)) throw ScriptError("cannot write " + path);
     return path;
 }
@@ -153,8 +160,13 @@ std::string Environment::WriteConfig() {
 AppOptions Environment::GameOptions() {
     AppOptions options = _settings.options;
     options.data = _data;
-    if (_settings.server) options.config = WriteConfig();
+    if (_settings.server || !_extraConfig.empty()) options.config = WriteConfig();
     return options;
+}
+
+void Environment::SetConfigValue(const std::string& key, const std::string& json) {
+    if (!Core::Json::ParseTree(json)) throw ScriptError("not a JSON value: " + json);
+    _extraConfig[key] = json;
 }
 
 std::string Environment::SaveText(const std::string& name) const {

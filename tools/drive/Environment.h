@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,8 @@ public:
     /// server's host, CA and key laid over the command line's.
     AppOptions GameOptions();
     const std::string& DataFolder() const { return _data; }
+    /// A setting laid over the others at the next start of this scenario (`json` is its JSON value).
+    void SetConfigValue(const std::string& key, const std::string& json);
 
     /// The local game server of this scenario, started on first use. Throws when the run has none.
     Testing::LocalGameServer& Server();
@@ -79,6 +82,7 @@ private:
     std::string _data;
     bool _ownData = false;
     std::unique_ptr<Testing::LocalGameServer> _server;
+    std::map<std::string, std::string> _extraConfig;
     bool _serverDown = false;
     bool _offline = false;
     struct Disk;

@@ -1,11 +1,11 @@
 // The verbs that check what the game keeps and leaves behind: the stored save and settings, the
 // log, the sounds it played, the phone's notifications and popups, and any field of a component.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "base/FieldTree.h"
 #include "base/Json.h"
-#include "base/TreeWriter.h"
 #include "device/KeyValueStore.h"
 #include "device/desktop/DesktopDevice.h"
 #include "device/desktop/DesktopNotificationCenter.h"
@@ -14,11 +14,30 @@
 #include "drive/Session.h"
 #include "drive/Values.h"
 #include "drive/Verbs.h"
-#include "stage/scene/Component.h"
-#include "stage/scene/Node.h"
+#include "framework/Debug.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
+
+constexpr double kTraceTolerance = 0.5;  // traced values are pixels and counts
+
+bool Near(const Core::FieldTree& value, double wanted, double tolerance) {
+    double actual = 0;
+    switch (value.GetKind()) {
+        case Core::FieldTree::Kind::Double:
+            actual = value.Double();
+            break;
+        case Core::FieldTree::Kind::Int:
+            actual = static_cast<double>(value.Int());
+            break;
+        case Core::FieldTree::Kind::UInt:
+            actual = static_cast<double>(value.UInt());
+            break;
+        default:
+            return false;
+    }
+    return std::abs(actual - wanted) <= tolerance;
+}
 
 int Count(const std::string& word) {
     double value = ParseNumber(word, "count");
@@ -114,23 +133,74 @@ DRIVE_SETUP_VERB("expect popup", "expect popup \"TITLE\" [\"MESSAGE\" [\"BUTTON\
                      throw ScriptError("no such popup; shown:" + (shown.empty() ? std::string(" none") : shown));
                  });
 
-// expect field PATH Type.field VALUE: a field of a component, as the component lists it.
-DRIVE_VERB("expect field", "expect field PATH TYPE.FIELD VALUE", 3, 3, [](Session& session, const Words& words) {
-    auto node = session.Need(words[0]);
-    auto dot = words[1].find('.');
-    if (dot == std::string::npos) throw ScriptError("a field is named TYPE.FIELD, like CanvasGroup.alpha");
-    auto type = words[1].substr(0, dot), field = words[1].substr(dot + 1);
-    for (const auto& component : node->Components()) {
-        if (component->TypeName() != type) continue;
-        Core::TreeWriter writer;
-        writer.BeginRecord({});
-        component->Bind(writer);
-        writer.EndRecord();
-        ExpectValue(writer.Tree(), words[0] + " " + type, field, words[2]);
-        return;
-    }
-    throw ScriptError(words[0] + " has no " + type);
+// expect field PATH Type.field VALUE [TOLERANCE]: a field of a component, as the component lists it.
+DRIVE_VERB("expect field", "expect field PATH TYPE.FIELD VALUE [TOLERANCE]", 3, 4,
+           [](Session& session, const Words& words) {
+               auto value = session.Field(words[0], words[1]);
+               if (words.size() == 4) {
+                   double wanted = ParseNumber(words[2], "value"), tolerance = ParseNumber(words[3], "tolerance");
+                   if (!SameValue(value, words[2]) && !Near(value, wanted, tolerance))
+                       throw ScriptError(words[0] + " " + words[1] + " = " + ValueText(value) + ", not " + words[2] +
+                                         " within " + words[3]);
+                   return;
+               }
+               if (!SameValue(value, words[2]))
+                   throw ScriptError(words[0] + " " + words[1] + " = " + ValueText(value).substr(0, 400) + ", not " +
+                                     words[2]);
+           });
+
+DRIVE_VERB("trace", "trace PATH TYPE.FIELD", 2, 2,
+           [](Session& session, const Words& words) { session.Trace(words[0], words[1]); });
+
+// What a traced number did: it never fell (or never rose), where it began and ended, its extremes.
+DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|last V|min V|max V", 3, 4,
+           [](Session& session, const Words& words) {
+               const auto& values = session.Traced(words[0], words[1]);
+               if (values.empty()) throw ScriptError(words[0] + " " + words[1] + " was never read");
+               const auto& how = words[2];
+               auto fail = [&](const std::string& why) {
+                   throw ScriptError(words[0] + " " + words[1] + " " + why + " (" + std::to_string(values.size()) +
+                                     " values, " + std::to_string(values.front()) + " .. " +
+                                     std::to_string(values.back()) + ")");
+               };
+               if (how == "rises" || how == "falls") {
+                   for (std::size_t i = 1; i < values.size(); ++i)
+                       if (how == "rises" ? values[i] < values[i - 1] : values[i] > values[i - 1])
+                           fail(how == "rises"
+                                    ? "fell from " + std::to_string(values[i - 1]) + " to " + std::to_string(values[i])
+                                    : "rose from " + std::to_string(values[i - 1]) + " to " +
+                                          std::to_string(values[i]));
+                   return;
+               }
+               if (words.size() != 4) throw ScriptError("usage: expect trace PATH TYPE.FIELD " + how + " VALUE");
+               double wanted = ParseNumber(words[3], "value"), actual = 0;
+               if (how == "first")
+                   actual = values.front();
+               else if (how == "last")
+                   actual = values.back();
+               else if (how == "min")
+                   actual = *std::min_element(values.begin(), values.end());
+               else if (how == "max")
+                   actual = *std::max_element(values.begin(), values.end());
+               else
+                   throw ScriptError("a trace knows rises, falls, first, last, min and max, not " + how);
+               if (std::abs(actual - wanted) > kTraceTolerance) fail("has " + how + " " + std::to_string(actual));
+           });
+
+DRIVE_SETUP_VERB("allow error", "allow error \"TEXT\"", 1, 1,
+                 [](Session& session, const Words& words) { session.AllowError(words[0]); });
+
+// An error logged through the game's own log, as a fault of the game would be.
+DRIVE_VERB("log error", "log error \"TEXT\"", 1, 1, [](Session& session, const Words& words) {
+    Core::Debug::LogError(words[0]);
+    session.Step();
 });
+
+DRIVE_SETUP_VERB("config", "config KEY JSON (a setting for the next start, e.g. config developmentBuild false)", 2, 2,
+                 [](Session& session, const Words& words) {
+                     auto json = Core::Json::ParseTree(words[1]) ? words[1] : Core::Json::ToJson(words[1]);
+                     session.NeedEnv().SetConfigValue(words[0], json);
+                 });
 
 }  // namespace
 }  // namespace Quorlin::Game::Drive

@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -114,6 +115,8 @@ void Session::BeginScenario() {
     Stage::Time::SetWallClock(nullptr);
     _lines.clear();
     _sounds.clear();
+    _allowed.clear();
+    _traces.clear();
     _errors.clear();
     _reported = 0;
     if (_environment) _environment->Begin();
@@ -155,17 +158,45 @@ void Session::MoveClock(double seconds) {
 }
 
 void Session::CheckLog() {
-    if (_reported >= _errors.size()) return;
-    auto message = _errors[_reported];
-    _reported = _errors.size();
-    throw ScriptError("error in the log: " + message);
+    while (_reported < _errors.size()) {
+        auto message = _errors[_reported++];
+        bool allowed = std::any_of(_allowed.begin(), _allowed.end(),
+                                   [&](const std::string& text) { return message.find(text) != std::string::npos; });
+        if (!allowed) {
+            _reported = _errors.size();
+            throw ScriptError("error in the log: " + message);
+        }
+    }
 }
 
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!_host.Frame()) throw ScriptError("the game quit");
         CheckLog();
+        SampleTraces();
     }
+}
+
+void Session::SampleTraces() {
+    for (auto& trace : _traces) {
+        if (!Find(trace.path)) continue;
+        auto value = Field(trace.path, trace.field);
+        auto kind = value.GetKind();
+        if (kind == Core::FieldTree::Kind::Double) trace.values.push_back(value.Double());
+        if (kind == Core::FieldTree::Kind::Int) trace.values.push_back(static_cast<double>(value.Int()));
+        if (kind == Core::FieldTree::Kind::UInt) trace.values.push_back(static_cast<double>(value.UInt()));
+    }
+}
+
+void Session::Trace(const std::string& path, const std::string& typeAndField) {
+    _traces.push_back({path, typeAndField, {}});
+    SampleTraces();
+}
+
+const std::vector<double>& Session::Traced(const std::string& path, const std::string& typeAndField) const {
+    for (const auto& trace : _traces)
+        if (trace.path == path && trace.field == typeAndField) return trace.values;
+    throw ScriptError(path + " " + typeAndField + " is not traced");
 }
 
 void Session::StepUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FieldTree.h"
 #include "base/Ref.h"
 
 namespace Quorlin::Stage {
@@ -55,6 +56,18 @@ public:
     /// Env, or a ScriptError.
     Environment& NeedEnv() const;
     void SetEnvironment(Environment* environment) { _environment = environment; }
+
+    /// Errors that hold this text are expected: they no longer fail the scenario.
+    void AllowError(std::string text) { _allowed.push_back(std::move(text)); }
+
+    /// A component field of a node, "CanvasGroup.alpha" or "RectTransform.sizeDelta" (dotted paths
+    /// go into records and lists): the value as the component lists it. ScriptError when the
+    /// node, the component or the field is missing.
+    Core::FieldTree Field(std::string_view path, std::string_view typeAndField) const;
+    /// From now on a numeric field is read after every frame (a missing node reads nothing).
+    void Trace(const std::string& path, const std::string& typeAndField);
+    /// The values read so far; ScriptError when the field is not traced.
+    const std::vector<double>& Traced(const std::string& path, const std::string& typeAndField) const;
 
     /// Every log line since the scenario began, of every type.
     const std::vector<std::string>& LogLines() const { return _lines; }
@@ -105,6 +118,7 @@ public:
 
 private:
     void CheckLog();
+    void SampleTraces();
 
     Stage::Host& _host;
     std::function<void(Session&)> _start;
@@ -113,6 +127,12 @@ private:
     Environment* _environment = nullptr;
     std::vector<std::string> _lines;
     std::vector<PlayedSound> _sounds;
+    std::vector<std::string> _allowed;
+    struct Tracing {
+        std::string path, field;
+        std::vector<double> values;
+    };
+    std::vector<Tracing> _traces;
     std::ostream* _out;
     std::string _pictures;
     double _waitLimit = 30.0;
