@@ -9,6 +9,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "framework/online/OnlineMonitor.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 
@@ -75,15 +76,23 @@ DRIVE_VERB("resume", "resume [SECONDS]", 0, 1, [](Session& session, const Words&
     SendAppEvent(session, AppEvent::Kind::Resume);
 });
 
-DRIVE_SETUP_VERB("offline", "offline", 0, 0, [](Session& session, const Words&) {
-    session.NeedEnv().SetOffline(true);
-    if (session.GameRunning()) session.Step(kSettleFrames);
-});
+// The line, and then the game's online check until it has seen the change (when there is one).
+void SetLine(Session& session, bool offline) {
+    session.NeedEnv().SetOffline(offline);
+    if (!session.GameRunning()) return;
+    session.Step();
+    if (!Core::OnlineMonitor::Instance()) return;
+    session.StepUntil(
+        [offline] {
+            auto monitor = Core::OnlineMonitor::Instance();
+            return !monitor || monitor->IsInternetAvailable() != offline;
+        },
+        session.WaitLimit(), offline ? "the online check to see the line cut" : "the online check to see the line");
+}
 
-DRIVE_SETUP_VERB("online", "online", 0, 0, [](Session& session, const Words&) {
-    session.NeedEnv().SetOffline(false);
-    if (session.GameRunning()) session.Step(kSettleFrames);
-});
+DRIVE_SETUP_VERB("offline", "offline", 0, 0, [](Session& session, const Words&) { SetLine(session, true); });
+
+DRIVE_SETUP_VERB("online", "online", 0, 0, [](Session& session, const Words&) { SetLine(session, false); });
 
 DRIVE_SETUP_VERB("disk", "disk full | disk free", 1, 1, [](Session& session, const Words& words) {
     if (words[0] != "full" && words[0] != "free") throw ScriptError("usage: disk full | disk free");
