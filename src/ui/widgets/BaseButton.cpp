@@ -19,6 +19,8 @@ void BaseButton::Bind(Core::Fields& fields) {
     FIELDS(fields, _button, _touchArea);
 }
 
+void BaseButton::OnCreated() { EnsureStarted(); }
+
 void BaseButton::OnStart() { EnsureStarted(); }
 
 void BaseButton::EnsureStarted() {
