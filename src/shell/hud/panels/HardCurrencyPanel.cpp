@@ -18,14 +18,6 @@ void HardCurrencyPanel::Bind(Core::Fields& fields) {
     REQUIRED(fields, _currencyCountText, _addCurrencyButton, _hudReceiver);
 }
 
-void HardCurrencyPanel::AddClickListener(BaseButton::ClickListener listener) {
-    if (_addCurrencyButton) _addCurrencyButton->AddClickListener(std::move(listener));
-}
-
-void HardCurrencyPanel::RemoveClickListener(const Core::Object* owner) {
-    if (_addCurrencyButton) _addCurrencyButton->RemoveClickListener(owner);
-}
-
 void HardCurrencyPanel::PerformInit() {
     Panel::PerformInit();
     if (auto player = Player::Instance()) _moneyController = player->Money();

@@ -21,8 +21,14 @@ class HardCurrencyPanel : public Panel {
 public:
     /// Where hard-currency flights land and start.
     Core::Ref<Stage::Node> HUDReceiver() const { return _hudReceiver; }
-    void AddClickListener(BaseButton::ClickListener listener);
-    void RemoveClickListener(const Core::Object* owner);
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_addCurrencyButton) _addCurrencyButton->AddClickListener(owner, method);
+    }
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_addCurrencyButton) _addCurrencyButton->RemoveClickListener(owner, method);
+    }
     /// Counts the shown number up to the real amount over `duration` seconds; a newer count
     /// silences the steps of an older one.
     void UpdateCountForDuration(float duration);

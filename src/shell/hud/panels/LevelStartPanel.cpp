@@ -3,9 +3,11 @@
 #include <string>
 
 #include "framework/SceneInstance.h"
+#include "library/core/LocaleLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
 #include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -14,6 +16,13 @@ namespace Quorlin::Game {
 STAGE_REGISTER(LevelStartPanel);
 
 namespace {
+
+/// "Level 12": the word of the UI texts before the number, or the number alone without texts.
+std::string LevelText(std::uint32_t order) {
+    auto library = LocaleLibrary::Instance();
+    const std::string word = library && library->Locale() ? library->Locale()->panels.levelInfo.title : "";
+    return word.empty() ? std::to_string(order) : word + " " + std::to_string(order);
+}
 
 Core::Ref<LevelController> Levels() {
     auto player = Player::Instance();
@@ -70,7 +79,9 @@ void LevelStartPanel::Unsubscribe() {
 
 void LevelStartPanel::UpdateContent() {
     auto levels = Levels();
-    if (levels && _startLevelButton) _startLevelButton->SetText(std::to_string(levels->CurrentLevelOrder()));
+    if (!levels || !_startLevelButton) return;
+    if (auto label = _startLevelButton->GetNode().GetComponentInChildren<Stage::Text>(true))
+        label->SetText(LevelText(levels->CurrentLevelOrder()));
 }
 
 }  // namespace Quorlin::Game

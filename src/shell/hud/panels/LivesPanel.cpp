@@ -41,14 +41,6 @@ void LivesPanel::StopUpdateTimer() {
     _livesController->OnFakeChanged.Remove(this, &LivesPanel::UpdateCount);
 }
 
-void LivesPanel::AddClickListener(BaseButton::ClickListener listener) {
-    if (_addLivesButton) _addLivesButton->AddClickListener(std::move(listener));
-}
-
-void LivesPanel::RemoveClickListener(const Core::Object* owner) {
-    if (_addLivesButton) _addLivesButton->RemoveClickListener(owner);
-}
-
 void LivesPanel::PerformInit() {
     Panel::PerformInit();
     if (auto player = Player::Instance()) _livesController = player->Lives();

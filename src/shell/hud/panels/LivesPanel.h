@@ -30,8 +30,14 @@ public:
     /// Stops following the lives controller's tick and displayed-count events.
     void StopUpdateTimer();
 
-    void AddClickListener(BaseButton::ClickListener listener);
-    void RemoveClickListener(const Core::Object* owner);
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_addLivesButton) _addLivesButton->AddClickListener(owner, method);
+    }
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_addLivesButton) _addLivesButton->RemoveClickListener(owner, method);
+    }
 
     void Bind(Core::Fields& fields) override;
 

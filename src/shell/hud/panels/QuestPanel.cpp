@@ -20,16 +20,8 @@ void QuestPanel::Bind(Core::Fields& fields) {
     _layout.Bind(fields);
 }
 
-void QuestPanel::AddClickListener(BaseButton::ClickListener listener) {
-    if (_questButton) _questButton->AddClickListener(std::move(listener));
-}
-
-void QuestPanel::RemoveClickListener(const Core::Object* owner) {
-    if (_questButton) _questButton->RemoveClickListener(owner);
-}
-
 void QuestPanel::ClickTM() {
-    if (_questButton) _questButton->PerformClick();
+    if (_questButton) _questButton->Press();
 }
 
 void QuestPanel::PerformInit() {

@@ -26,8 +26,14 @@ public:
     bool IsReadyForInteraction() const { return _isReadyForInteraction; }
     Core::Event<> ReadyForInteractionEvent;
 
-    void AddClickListener(BaseButton::ClickListener listener);
-    void RemoveClickListener(const Core::Object* owner);
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_questButton) _questButton->AddClickListener(owner, method);
+    }
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_questButton) _questButton->RemoveClickListener(owner, method);
+    }
     /// Clicks the quest button as a tap would (the test machine).
     void ClickTM();
 

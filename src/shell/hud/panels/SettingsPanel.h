@@ -10,11 +10,13 @@ class SettingsPanel : public Panel {
     STAGE_COMPONENT(SettingsPanel)
 
 public:
-    void AddClickListener(BaseButton::ClickListener listener) {
-        if (_settingsButton) _settingsButton->AddClickListener(std::move(listener));
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_settingsButton) _settingsButton->AddClickListener(owner, method);
     }
-    void RemoveClickListener(const Core::Object* owner) {
-        if (_settingsButton) _settingsButton->RemoveClickListener(owner);
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_settingsButton) _settingsButton->RemoveClickListener(owner, method);
     }
 
     void Bind(Core::Fields& fields) override;
