@@ -84,12 +84,11 @@ void LivesBuyDoneAnim::OnShowDone() {
     const glm::vec3 target = GetNode().InverseTransformPoint(_livesPanel->CounterPos());
     _sequence = Stage::Sequence(this);
     _sequence.Insert(0, D::DOLocalMoveDbg(_heart, "LivesBuyDoneAnim::OnShowDone1", target, kFlightDuration))
-        .Insert(0, D::DOScaleDbg(_heart, "LivesBuyDoneAnim::OnShowDone", {kHeartScale, kHeartScale, 1},
-                                 kFlightDuration))
+        .Insert(0,
+                D::DOScaleDbg(_heart, "LivesBuyDoneAnim::OnShowDone", {kHeartScale, kHeartScale, 1}, kFlightDuration))
         .InsertCallback(kTextsBackAt,
                         [this] {
-                            if (_heartImage)
-                                D::DOFadeDbg(_heartImage, "LivesBuyDoneAnim::ChangHeartVisibly", 0, 0);
+                            if (_heartImage) D::DOFadeDbg(_heartImage, "LivesBuyDoneAnim::ChangHeartVisibly", 0, 0);
                             if (_counter) _counter->GetNode().SetActive(false);
                             if (_livesPanel) _livesPanel->SetTextAlphaForBuyAnim(1);
                         })
@@ -99,8 +98,9 @@ void LivesBuyDoneAnim::OnShowDone() {
                         })
         .InsertCallback(kHideAt, [this] { Hide(); });
     for (const auto& step : kShake)
-        _sequence.Insert(step.at, D::DOLocalMoveDbg(panelNode, step.tag,
-                                                    {rest.x + step.offset.x, rest.y + step.offset.y, 0}, step.duration));
+        _sequence.Insert(
+            step.at,
+            D::DOLocalMoveDbg(panelNode, step.tag, {rest.x + step.offset.x, rest.y + step.offset.y, 0}, step.duration));
     // The waits are the animation's own, not game time.
     _sequence.SetIgnoreTimeScale(true);
 }

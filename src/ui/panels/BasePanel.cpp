@@ -41,8 +41,8 @@ BasePanel::BasePanel(Core::Shared<IPanelAnimator> animator)
 BasePanel::~BasePanel() = default;
 
 void BasePanel::ThrowPanelError(std::string_view message) const {
-    throw std::logic_error(fmt::format("Panel [{}] error: {} ({})", Core::Extensions::GetScenePath(GetNode()), message,
-                                       TypeName()));
+    throw std::logic_error(
+        fmt::format("Panel [{}] error: {} ({})", Core::Extensions::GetScenePath(GetNode()), message, TypeName()));
 }
 
 void BasePanel::CheckState(PanelState expected) const {
@@ -69,9 +69,10 @@ void BasePanel::OnDestroy() {
     if (_isDisposed || !_isInitialized) return;
     // Logged, not thrown: a destructor path must not throw.
     if (!Core::AppQuitUtil::isAppQuitting)
-        Core::Debug::LogError(fmt::format("Panel [{}] error: dispose method must be called before destroy, but it "
-                                          "wasn't ({})",
-                                          Core::Extensions::GetScenePath(GetNode()), TypeName()));
+        Core::Debug::LogError(
+            fmt::format("Panel [{}] error: dispose method must be called before destroy, but it "
+                        "wasn't ({})",
+                        Core::Extensions::GetScenePath(GetNode()), TypeName()));
     if (_animator) _animator->Dispose();
 }
 

@@ -29,12 +29,18 @@ std::array<glm::vec3, 4> RootCorners(const Stage::Node& node) {
 
 }  // namespace
 
-Panel::Panel(Core::Shared<PanelAnimator> animator)
-    : BasePanel(animator ? Core::Shared<IPanelAnimator>(animator)
-                         : Core::Shared<IPanelAnimator>(Core::MakeShared<PanelAnimator>())) {
-    // The base keeps the same animator; this typed handle reaches its timings and offsets.
-    _panelAnimator = animator ? std::move(animator) : Core::Shared<PanelAnimator>();
+namespace {
+
+Core::Shared<Panel::PanelAnimator> OrStandard(Core::Shared<Panel::PanelAnimator> animator) {
+    return animator ? std::move(animator) : Core::MakeShared<Panel::PanelAnimator>();
 }
+
+}  // namespace
+
+Panel::Panel(Core::Shared<PanelAnimator> animator) : Panel(0, OrStandard(std::move(animator))) {}
+
+Panel::Panel(int, Core::Shared<PanelAnimator> animator)
+    : BasePanel(Core::Shared<IPanelAnimator>(animator)), _panelAnimator(std::move(animator)) {}
 
 void Panel::Bind(Core::Fields& fields) {
     BasePanel::Bind(fields);

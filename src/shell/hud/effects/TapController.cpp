@@ -29,7 +29,7 @@ void TapController::OnDestroy() {
 
 bool TapController::SwitchOn() {
     auto hub = GameUIController::Instance();
-    return hub && hub->ShowTapEffect();
+    return hub && hub->ShowTapEffect;
 }
 
 glm::vec3 TapController::WorldPosition(glm::vec2 windowPixels) const {

@@ -8,6 +8,7 @@
 #include "player/controllers/MoneyController.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
 

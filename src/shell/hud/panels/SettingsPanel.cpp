@@ -1,6 +1,7 @@
 #include "shell/hud/panels/SettingsPanel.h"
 
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
 

@@ -7,6 +7,7 @@
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
 
