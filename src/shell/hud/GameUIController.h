@@ -172,6 +172,7 @@ private:
     void AllWindowsClosedHandler();
     void OnOverlayHide(Core::Ref<Overlay> overlay);
     void OnOverlayPanelHide(Core::Ref<BasePanel> panel);
+    void OnLoadingOverlayHidden(Core::Ref<Overlay> overlay);
     void RegisterFlightReceivers();
     void BringHudBack();
     void RunMainUIShow();
@@ -209,7 +210,8 @@ private:
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
-    std::vector<Core::Ref<Overlay>> _createdOverlays;  ///< every overlay made in this run, for Dispose
+    std::vector<Core::Ref<Overlay>> _createdOverlays;
+    std::vector<Core::Callback<void(Core::Ref<Overlay>)>> _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose
     std::vector<Core::Ref<OverlayPanel>> _activeOverlayPanels;
     Core::Ref<QuestController> _questController;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;
