@@ -47,6 +47,11 @@ endfunction()
 # sources are kept even when nothing else refers to them.
 function(lumora_link target)
   foreach(lib ${ARGN})
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      target_link_libraries(${target} PRIVATE ${lib})  # nothing of its own to keep
+      continue()
+    endif()
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     # The library also arrives plainly through other libraries' links; whole wins there too.
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)

@@ -6,7 +6,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
-#include "ui/Window.h"
+#include "ui/KitWindow.h"
 
 namespace Quorlin::Game {
 
@@ -30,13 +30,13 @@ void StandInDialogWindow::OnCreated() {
     if (_second) _second->OnClick.Add(this, &StandInDialogWindow::OnChoice1);
     if (_third) _third->OnClick.Add(this, &StandInDialogWindow::OnChoice2);
     if (_fourth) _fourth->OnClick.Add(this, &StandInDialogWindow::OnChoice3);
-    if (auto window = GetNode().GetComponent<Window>()) window->OnHidden.Add(this, &StandInDialogWindow::OnHidden);
+    if (auto window = GetNode().GetComponent<KitWindow>()) window->OnHidden.Add(this, &StandInDialogWindow::OnHidden);
 }
 
 void StandInDialogWindow::OnDestroy() {
     for (auto& button : {_first, _second, _third, _fourth})
         if (button) button->OnClick.RemoveAll(this);
-    if (auto window = GetNode().GetComponent<Window>()) window->OnHidden.RemoveAll(this);
+    if (auto window = GetNode().GetComponent<KitWindow>()) window->OnHidden.RemoveAll(this);
 }
 
 void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose) {
@@ -52,7 +52,7 @@ void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::S
         if (auto label = buttons[i]->GetNode().GetComponentInChildren<Stage::Text>(); label && used)
             label->SetText(_choices[i]);
     }
-    if (auto window = GetNode().GetComponent<Window>()) {
+    if (auto window = GetNode().GetComponent<KitWindow>()) {
         window->SetTitle(dialog.title);
         window->Show();
     }
@@ -62,7 +62,7 @@ void StandInDialogWindow::Choose(std::size_t index) {
     if (_answered || index >= _choices.size()) return;
     _answered = true;
     if (_choose) _choose(_choices[index]);
-    if (auto window = GetNode().GetComponent<Window>()) window->Hide();
+    if (auto window = GetNode().GetComponent<KitWindow>()) window->Hide();
 }
 
 void StandInDialogWindow::OnHidden() {

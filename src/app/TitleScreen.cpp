@@ -2,7 +2,7 @@
 
 #include "stage/canvas/Button.h"
 #include "stage/scene/ComponentRegistry.h"
-#include "ui/Window.h"
+#include "ui/KitWindow.h"
 
 namespace Quorlin::Game {
 

@@ -9,7 +9,7 @@ class Node;
 
 namespace Quorlin::Game {
 
-class Window;
+class KitWindow;
 
 /// The title scene: its Play button opens the welcome window, which its own close button
 /// closes again.
@@ -25,7 +25,7 @@ private:
     void OnPlay();
 
     Core::Ref<Stage::Button> _play;
-    Core::Ref<Window> _window;
+    Core::Ref<KitWindow> _window;
 };
 
 }  // namespace Quorlin::Game

@@ -16,7 +16,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
-#include "ui/Window.h"
+#include "ui/KitWindow.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -60,7 +60,7 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
     Stage::Input::Reset();
     auto node = Stage::Templates::Instantiate(name, CreateCanvas());
     if (node)
-        for (auto& window : node->GetComponentsInChildren<Window>(true)) window->Show();
+        for (auto& window : node->GetComponentsInChildren<KitWindow>(true)) window->Show();
     for (int i = 0; i < kSettleFrames && host.Frame(); ++i) {
     }
     picture = host.TakePicture();

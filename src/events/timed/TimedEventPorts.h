@@ -5,14 +5,13 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "library/rewards/DropManagement.h"
 
 namespace Quorlin::Game {
 
 class Drops;
 
-/// How a reward overlay treats the set it shows: All credits it, Fake only moves the displayed
-/// counters (the set was credited already), None does neither.
-enum class EDropManagement : std::int32_t { All = 0, Fake = 1, None = 2 };
+using EDropManagement = DropManagement;
 
 /// The reward overlays the timed events open. The events credit a set before they show it, so
 /// the overlays get it in mode Fake.

@@ -18,8 +18,8 @@ namespace Quorlin::Game {
 /// whose clips call it at their marks: it counts as open from the start of Show and goes
 /// inactive at the end of Hide. Its close button hides it, and so does its `confirm` button
 /// (a button of the body, such as an OK) when the instance names one.
-class Window : public Stage::Component {
-    STAGE_COMPONENT(Window)
+class KitWindow : public Stage::Component {
+    STAGE_COMPONENT(KitWindow)
 
 public:
     Core::Event<> OnShown;   ///< the show clip has finished

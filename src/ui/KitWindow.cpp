@@ -1,4 +1,4 @@
-#include "ui/Window.h"
+#include "ui/KitWindow.h"
 
 #include "stage/animation/Animator.h"
 #include "stage/audio/Audio.h"
@@ -10,34 +10,34 @@
 
 namespace Quorlin::Game {
 
-STAGE_REGISTER(Window);
+STAGE_REGISTER(KitWindow);
 
 namespace {
 constexpr std::string_view kShowState = "Show";
 constexpr std::string_view kHideState = "Hide";
 }  // namespace
 
-void Window::Bind(Core::Fields& fields) {
+void KitWindow::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _title, _close, _confirm, _openSound, _closeSound);
     METHODS(fields, OnStartShow, OnCompleteShow, OnStartHide, OnCompleteHide);
 }
 
-void Window::OnCreated() {
-    if (_close) _close->OnClick.Add(this, &Window::OnCloseClicked);
-    if (_confirm) _confirm->OnClick.Add(this, &Window::OnCloseClicked);
+void KitWindow::OnCreated() {
+    if (_close) _close->OnClick.Add(this, &KitWindow::OnCloseClicked);
+    if (_confirm) _confirm->OnClick.Add(this, &KitWindow::OnCloseClicked);
 }
 
-void Window::OnDestroy() {
-    if (_close) _close->OnClick.Remove(this, &Window::OnCloseClicked);
-    if (_confirm) _confirm->OnClick.Remove(this, &Window::OnCloseClicked);
+void KitWindow::OnDestroy() {
+    if (_close) _close->OnClick.Remove(this, &KitWindow::OnCloseClicked);
+    if (_confirm) _confirm->OnClick.Remove(this, &KitWindow::OnCloseClicked);
     OnShown.Clear();
     OnHidden.Clear();
 }
 
-Core::Ref<Stage::Animator> Window::Animator() const { return GetNode().GetComponent<Stage::Animator>(); }
+Core::Ref<Stage::Animator> KitWindow::Animator() const { return GetNode().GetComponent<Stage::Animator>(); }
 
-void Window::Show() {
+void KitWindow::Show() {
     _closing = false;
     GetNode().SetActive(true);
     if (auto animator = Animator())
@@ -46,7 +46,7 @@ void Window::Show() {
         OnCompleteShow();  // a window without motion is open at once
 }
 
-void Window::Hide() {
+void KitWindow::Hide() {
     if (_closing || !GetNode().ActiveInHierarchy()) return;
     _closing = true;
     if (auto animator = Animator())
@@ -55,23 +55,23 @@ void Window::Hide() {
         OnCompleteHide();
 }
 
-void Window::SetTitle(std::string text) {
+void KitWindow::SetTitle(std::string text) {
     if (_title) _title->SetText(std::move(text));
 }
 
-void Window::OnStartShow() {
+void KitWindow::OnStartShow() {
     _open = true;
     PlaySound(_openSound);
 }
 
-void Window::OnCompleteShow() {
+void KitWindow::OnCompleteShow() {
     _open = true;
     OnShown.Raise();
 }
 
-void Window::OnStartHide() { PlaySound(_closeSound); }
+void KitWindow::OnStartHide() { PlaySound(_closeSound); }
 
-void Window::OnCompleteHide() {
+void KitWindow::OnCompleteHide() {
     if (!_closing) return;  // a Hide pose applied while opening again
     _closing = false;
     _open = false;
@@ -79,7 +79,7 @@ void Window::OnCompleteHide() {
     OnHidden.Raise();
 }
 
-void Window::PlaySound(const std::string& name) {
+void KitWindow::PlaySound(const std::string& name) {
     if (name.empty()) return;
     auto clip = Stage::Audio::FindClip(name);
     if (!clip) return;

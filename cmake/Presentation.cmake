@@ -1,0 +1,21 @@
+# The presentation: the shell with its hubs, the level, the location, the meta windows, the tutorial and
+# the developer tools link as one library, lumora_presentation: features meet through the hubs in shell/.
+set(lumora_presentation_folders shell level location meta tutorial devtools)
+set(lumora_presentation_sources)
+foreach(folder ${lumora_presentation_folders})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(APPEND lumora_presentation_sources ${found})
+endforeach()
+if(lumora_presentation_sources)
+  add_library(lumora_presentation STATIC ${lumora_presentation_sources})
+  target_include_directories(lumora_presentation PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(lumora_presentation PUBLIC lumora_ui lumora_model lumora_library lumora_engine
+                                                   lumora_framework lumora_device lumora_stage lumora_base)
+  if(LUMORA_UNITY)
+    set_target_properties(lumora_presentation PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+else()
+  add_library(lumora_presentation INTERFACE)
+  target_include_directories(lumora_presentation INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(lumora_presentation INTERFACE lumora_ui lumora_model)
+endif()

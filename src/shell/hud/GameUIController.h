@@ -1,0 +1,191 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "base/Callback.h"
+#include "base/Enum.h"
+#include "base/Event.h"
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "framework/Juggler.h"
+#include "library/rewards/DropManagement.h"
+#include "library/rewards/Drops.h"
+
+namespace Quorlin::Core {
+class ParallelProcess;
+class SerialProcess;
+}  // namespace Quorlin::Core
+namespace Quorlin::Stage {
+class Camera;
+class Node;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+class BaseWindow;
+class Overlay;
+class OverlayPanel;
+class QuestController;
+class RewardOverlay;
+class LivesPanel;
+class HardCurrencyPanel;
+class SoftCurrencyPanel;
+class SettingsPanel;
+class MenuPanel;
+class LevelStartPanel;
+class QuestPanel;
+class LevelHiderPanel;
+class LivesBoughtAnimation;
+
+/// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
+struct RestorePurchaseParams {
+    Drops drops;
+    std::string PlaceTag;
+    std::string LOGType;
+    std::string Status;
+    DropManagement dropManagement = DropManagement::All;
+};
+
+/// The older reward path; it shows nothing.
+struct RestorePurchaseParamsOld {
+    Drops drops;
+    int TransactionId = -1;
+    std::string PlaceTag;
+    std::string LOGType;
+    std::string Status;
+};
+
+/// The hub of the heads-up display, one per loading run: it creates and owns every HUD panel and
+/// overlay, holds the UI state that the screens switch, hides the main HUD while a window opens,
+/// runs the start-popup chain and the back key, and shows the full-screen overlays. Features reach
+/// it through `Instance()`; its header only forward-declares them.
+class GameUIController : public Core::Object, public Core::IUpdateHandler {
+public:
+    enum class UIState { Empty = 0, Main = 1, EditSkin = 2, SelectSkin = 3, Level = 4, DecorPreview = 5 };
+
+    static Core::Ref<GameUIController> Instance();
+    /// Raised in the frame in which the back key went down.
+    static Core::Event<>& OnEscapeDown();
+    /// Once per current quest, with its id, when the main HUD has finished showing.
+    Core::Event<int> OnWindowsChainEnd;
+
+    GameUIController(Core::Ref<Stage::Camera> gameCamera, Core::Ref<Stage::Camera> uiCamera,
+                     Core::Ref<Stage::Camera> uiCharacterCamera, Core::Ref<Stage::Node> lowerLayer,
+                     Core::Ref<Stage::Node> upperLayer);
+    ~GameUIController() override;
+
+    void Init();
+    void Activate();
+    void Deactivate();
+    void Dispose();
+    void Update() override;  ///< the back-key poll
+
+    // UI states.
+    UIState State() const { return _state; }
+    void SwitchToEmpty();
+    void SwitchToMain(bool enteringScreen);
+    void SwitchToEditSkin();
+    void SwitchToSelectSkin(bool fromQuest);
+    void SwitchToLevel(bool goldMode);
+    void SwitchToDecorPreview();
+    void HideMainUI(bool hideMenu, bool hideCurrency, bool hideLives, bool hideSettings, bool hideLevelStart,
+                    bool hideQuest);
+    void ShowMainUI(bool enteringScreen, bool forced);
+    void ShowEditSkinUI();
+    void ShowLevelUI(bool goldMode);
+    void HideLevelUI();
+
+    // The start-popup chain.
+    Core::Shared<Core::SerialProcess> GetWindowsToShowProcess();
+    void TryShowAdminRewards(Core::Callback<void()> onDone);
+    void TryGivePendingPurchase(Core::Callback<void()> onDone);
+    void TryShowSelectionPanel(Core::Callback<void()> onDone);
+    bool SpecialOfferShowIsForbidden = false;
+    bool ShowedSpecialWindowInMainScreen = false;
+    bool BattlePassMainWindowShowIsForbidden = false;
+
+    // Back key, level start, clicks.
+    void OnDown_EscapeBtn();
+    void TryCloseOverlayPanel(Core::Ref<OverlayPanel> panel);
+    void TryStartLevel(std::string_view caller, bool useQueue);
+
+    // Overlay panels and full-screen overlays.
+    void ShowOverlayPanel(Core::Ref<OverlayPanel> panel);
+    void ShowOverlay(Core::Ref<Overlay> overlay);
+    Core::Ref<RewardOverlay> ShowRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,
+                                               DropManagement dropManagement, const std::string& title,
+                                               bool setCharacterSkins, bool setDecorSkins, bool showPresent);
+    Core::Ref<RewardOverlay> ShowQuestRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,
+                                                    DropManagement dropManagement, const std::string& chapterTitle);
+    Core::Ref<RewardOverlay> ShowRestorePurchaseOverlay(const RestorePurchaseParams& params,
+                                                        Core::Callback<void()> onDone);
+    Core::Ref<RewardOverlay> ShowRestorePurchaseOverlay(const RestorePurchaseParams& params, bool setCharacterSkins,
+                                                        Core::Callback<void()> onDone);
+    void ShowRestorePurchaseOverlayOld(const RestorePurchaseParamsOld& params, Core::Callback<void()> onDone);
+    void PrepareRewardOverlay(Core::Callback<void()> onDone);
+    Core::Ref<Overlay> ShowSmthLoadingOverlay();
+    void HideSmthLoadingOverlay(Core::Callback<void(Core::Ref<Overlay>)> onDone);
+    Core::Ref<Overlay> CurrentOpenedOverlay() const { return _currentOpenedOverlay; }
+
+    // Layers, input, decor selector.
+    Core::Ref<Stage::Node> UILowerLayer() const { return _lowerLayer; }
+    Core::Ref<Stage::Node> UIUpperLayer() const { return _upperLayer; }
+    Core::Ref<Stage::Node> DecorBubblesLayer() const { return _decorBubblesLayer; }
+    void SetDecorBubblesLayer(Core::Ref<Stage::Node> layer) { _decorBubblesLayer = std::move(layer); }
+    Core::Ref<Stage::Camera> UICamera() const { return _uiCamera; }
+    void ToUpperLayer(Core::Ref<Stage::Node> node, bool worldPositionStays);
+    void ToLowerLayer(Core::Ref<Stage::Node> node, bool worldPositionStays);
+    void EnableEventSystem();
+    void DisableEventSystem();
+    bool EventSystemActive() const;
+    void SetFullscreenMode(bool isNowFullscreen);
+    bool ShowTapEffect = false;
+
+    // Panels other parts drive.
+    Core::Ref<LivesPanel> GetLivesPanel() const { return _livesPanel; }
+    Core::Ref<MenuPanel> GetMenuPanel() const { return _menuPanel; }
+    Core::Ref<LevelHiderPanel> GetLevelHiderPanel() const { return _levelHiderPanel; }
+
+private:
+    void AttachListeners();
+    void DetachListeners();
+    void WindowOpeningHandler(Core::Ref<BaseWindow> window);
+    void AllWindowsClosedHandler();
+    void OnOverlayHide(Core::Ref<Overlay> overlay);
+    void OnOverlayPanelHide(Core::Ref<OverlayPanel> panel);
+
+    UIState _state = UIState::Empty;
+    Core::Ref<Stage::Camera> _gameCamera;
+    Core::Ref<Stage::Camera> _uiCamera;
+    Core::Ref<Stage::Camera> _uiCharacterCamera;
+    Core::Ref<Stage::Node> _lowerLayer;
+    Core::Ref<Stage::Node> _upperLayer;
+    Core::Ref<Stage::Node> _decorBubblesLayer;
+    Core::Ref<Stage::Node> _eventSystem;
+    Core::Ref<LivesPanel> _livesPanel;
+    Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
+    Core::Ref<SoftCurrencyPanel> _softCurrencyPanel;
+    Core::Ref<SettingsPanel> _settingsPanel;
+    Core::Ref<MenuPanel> _menuPanel;
+    Core::Ref<LevelStartPanel> _levelStartPanel;
+    Core::Ref<QuestPanel> _questPanel;
+    Core::Ref<LevelHiderPanel> _levelHiderPanel;
+    Core::Ref<LivesBoughtAnimation> _livesBoughtAnimation;
+    Core::Ref<RewardOverlay> _rewardOverlay;
+    Core::Ref<Overlay> _loadingOverlay;
+    Core::Ref<Overlay> _currentOpenedOverlay;
+    std::vector<Core::Ref<OverlayPanel>> _activeOverlayPanels;
+    Core::Ref<QuestController> _questController;
+    Core::Shared<Core::ParallelProcess> _showMainUIProcess;
+    bool _isLevelImporting = false;
+    bool _isActive = false;
+};
+
+}  // namespace Quorlin::Game
+
+ENUM_NAMES(Quorlin::Game::GameUIController::UIState, Empty, Main, EditSkin, SelectSkin, Level, DecorPreview);

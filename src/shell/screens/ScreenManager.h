@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "ui/screens/BaseScreenManager.h"
+
+namespace Quorlin::Game {
+
+class BaseScreen;
+class DressingScreen;
+class LevelLibItem;
+class LocationScreen;
+class QuestLibItem;
+enum class DressingType : std::int32_t;
+
+/// The game's screen manager, one for the whole process: the start, the way out of the loading
+/// screen, into and out of a level, the main screens (location, wardrobe, make-up), decor previews
+/// and the soft restart. Curtains are the input switch, the switch overlay and the curtain advert.
+class ScreenManager : public BaseScreenManager {
+public:
+    static Core::Ref<ScreenManager> Instance();
+    ScreenManager();
+    ~ScreenManager() override;
+
+    void PreSwitchToStartScreen(std::string_view screenName, int targetNpcId, Core::Callback<void()> onDone);
+    void SwitchOutFromLoadingScreen(std::string_view preSwitchedScreenName);
+    void TrySwitchToMatch3ScreenForCurrentLevel();
+    void TrySwitchToMatch3Screen(int targetLevelNum, bool debugMode);
+    void SwitchOutFromMatch3Screen();
+    void SwitchToLocationScreen();
+    void SwitchToLocationScreen(int npcId, Core::Shared<QuestLibItem> quest, Core::Callback<void(int)> onQuestComplete,
+                                Core::Callback<void()> onShowLocationDone, bool isCalledFromQuest);
+    void SwitchToDressingScreen(DressingType dressingType, int npcId, Core::Shared<QuestLibItem> quest,
+                                Core::Callback<void(int)> onQuestComplete, Core::Callback<void()> onTransitionDone);
+    void SwitchPreviousScreenFromPreviewOrDropSetLocationState();
+    void DoSoftRestart(bool needReloadLibrary, bool doNothingIfWrongState);
+    static int GetNpcIdForLocation(int locationId);
+
+    /// The screen named in error reports: the current one, or the last main screen during a level.
+    Core::Ref<BaseScreen> ScreenForLog() const;
+    Core::Ref<DressingScreen> CurrentDressingScreen() const { return _currentDressingScreen; }
+    Core::Ref<LocationScreen> CurrentLocationScreen() const { return _currentLocationScreen; }
+
+protected:
+    void PerformInit() override {}
+    void PerformStart() override;
+    Core::Shared<BaseScreen> CreateScreen(std::string_view name) override;
+    void PerformShowCurtains(Core::Callback<void()> onDone) override;
+    void PerformHideCurtains(Core::Callback<void()> onDone) override;
+    void OnCurrentScreenChanged() override;
+
+private:
+    Core::Ref<DressingScreen> _currentDressingScreen;
+    Core::Ref<LocationScreen> _currentLocationScreen;
+    Core::Ref<BaseScreen> _lastNonMatch3Screen;
+    bool _switchOverlayLoadingMarkEnabled = false;
+    bool _switchedOutFromLoadingScreenAtLeastOnce = false;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Event.h"
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "framework/Juggler.h"
+
+namespace Quorlin::Core {
+class SerialProcess;
+}
+namespace Quorlin::Stage {
+class Node;
+}
+
+namespace Quorlin::Game {
+
+class BaseWindow;
+class WindowsHider;
+
+/// Decides which modal window is on screen: one active window, a first-in-first-out queue of
+/// windows waiting for it, a list of windows opened over everything without waiting (the last is
+/// the topmost), one dimming layer directly under the topmost window, the count of full-screen
+/// windows, and window chains (serial processes of try-to-show steps) run one at a time. One per
+/// loading run; its only subclass is GameWindowManager.
+class WindowManager : public Core::Object {
+public:
+    /// A queued chain: its process and what to call when it has run.
+    struct WindowsChain {
+        Core::Shared<Core::SerialProcess> Process;
+        Core::Callback<void()> OnDone;
+    };
+
+    static Core::Ref<WindowManager> Instance();
+    /// While set, CloseAllWindows does nothing (the web build's session-error alert).
+    static bool hasBlockedWindow;
+
+    Core::Event<> OnAllWindowsClosingEvent;
+    Core::Event<> OnAllWindowsClosedEvent;
+    Core::Event<Core::Ref<BaseWindow>> OnWindowOpeningEvent;
+    Core::Event<Core::Ref<BaseWindow>> OnWindowOpenedEvent;
+    Core::Event<Core::Ref<BaseWindow>> OnOpenWindow;
+    Core::Event<Core::Ref<BaseWindow>> OnWindowCloseEvent;
+    Core::Event<bool> OnFullScreenWindowsToggle;
+
+    void Open(Core::Ref<BaseWindow> window, bool useQueue);
+    void Close(Core::Ref<BaseWindow> window);
+    /// The topmost window: closed directly with force, else its close request (the back key).
+    void CloseCurrent(bool force);
+    void CloseAllWindows(bool destroyObj);
+    void BeginWindowChainProcess(Core::Shared<Core::SerialProcess> process, Core::Callback<void()> onDone);
+    /// A window of type T (or a subclass) is open without the queue.
+    template <class T>
+    bool IsUnqueuedWindowExists() const {
+        for (const auto& window : _unqueuedWindows)
+            if (window && dynamic_cast<const T*>(window.Get())) return true;
+        return false;
+    }
+
+    Core::Ref<WindowsHider> Hider() const { return _hider; }
+    Core::Ref<Stage::Node> WindowsLayer() const { return _windowsLayer; }
+    Core::Ref<Stage::Node> LoadingWindowsLayer() const { return _loadingWindowsLayer; }
+    bool HasOpenedWindows() const;
+    int OpenedWindowsAmount() const;
+    bool HasWindowsChain() const { return _hasWindowsChain; }
+    void SetHasWindowsChain(bool value) { _hasWindowsChain = value; }
+    /// The window the back key and a dimmer tap address: the last unqueued one, else the active one.
+    Core::Ref<BaseWindow> TopmostWindow() const;
+    Core::Ref<BaseWindow> ActiveWindow() const { return _activeWindow; }
+    int GetQueuedWindowsCount() const { return static_cast<int>(_queuedWindows.size()); }
+
+    virtual void Dispose();
+    bool IsDisposed() const { return _isDisposed; }
+
+protected:
+    WindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer);
+    ~WindowManager() override;
+
+    virtual void OnPrepareWindowForShow(Core::Ref<BaseWindow> window) { (void)window; }
+    virtual void OnWindowClose(Core::Ref<BaseWindow> window) { (void)window; }
+    virtual void OnCloseAllWindows() {}
+
+private:
+    void PrepareWindow(Core::Ref<BaseWindow> window);
+    void OnWindowReadyToOpen(Core::Ref<BaseWindow> window);
+    void RearrangeHider();
+    void CheckAllWindowsClosing();
+    void CheckAllWindowsClosed();
+    void TryCloseActiveWindowOnHiderClick();
+
+    bool _isDisposed = false;
+    Core::Ref<BaseWindow> _activeWindow;
+    std::vector<Core::Ref<BaseWindow>> _queuedWindows;
+    std::vector<Core::Ref<BaseWindow>> _unqueuedWindows;
+    int _fullScreenWindowCount = 0;
+    Core::Ref<Stage::Node> _windowsLayer;
+    Core::Ref<Stage::Node> _loadingWindowsLayer;
+    Core::Ref<WindowsHider> _hider;
+    std::deque<WindowsChain> _windowsChainQueue;
+    std::optional<Core::JugglerRoutine> _checkWindowsQueueCoroutine;
+    std::optional<WindowsChain> _currentWindowsChain;
+    bool _hasWindowsChain = false;
+};
+
+}  // namespace Quorlin::Game
