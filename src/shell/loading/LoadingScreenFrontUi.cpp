@@ -64,7 +64,8 @@ void LoadingScreenFrontUi::ShowProgressBar() { _progressbar->Show(); }
 void LoadingScreenFrontUi::HideProgressBar() { _progressbar->Hide(); }
 void LoadingScreenFrontUi::ActivateButtons(bool enableSocialBtn, Core::Callback<void()> onPlayBtnClick,
                                            Core::Callback<void()> onSocialLoginBtnClick) {
-    _dynamicContentHelper->ActivateButtons(enableSocialBtn, std::move(onPlayBtnClick), std::move(onSocialLoginBtnClick));
+    _dynamicContentHelper->ActivateButtons(enableSocialBtn, std::move(onPlayBtnClick),
+                                           std::move(onSocialLoginBtnClick));
 }
 void LoadingScreenFrontUi::DeactivateButtons() { _dynamicContentHelper->DeactivateButtons(); }
 void LoadingScreenFrontUi::AddButtonsHideCause() { _dynamicContentHelper->AddButtonsHideCause(); }

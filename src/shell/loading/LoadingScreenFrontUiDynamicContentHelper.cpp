@@ -10,10 +10,10 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "stage/animation/Animator.h"
+#include "stage/canvas/Button.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/Node.h"
-#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game {
 
@@ -25,9 +25,9 @@ const LocaleLibData::OverlaysLocale::Welcome* WelcomeTexts() {
     return &library->Locale()->overlays.welcome;
 }
 
-Core::Ref<BaseButton> ButtonAt(const Core::Ref<Stage::Node>& panel, std::string_view name) {
+Core::Ref<Stage::Button> ButtonAt(const Core::Ref<Stage::Node>& panel, std::string_view name) {
     auto node = panel->Find(name);
-    return node ? node->GetComponent<BaseButton>() : Core::Ref<BaseButton>();
+    return node ? node->GetComponent<Stage::Button>() : Core::Ref<Stage::Button>();
 }
 
 }  // namespace
@@ -62,16 +62,18 @@ void LoadingScreenFrontUiDynamicContentHelper::TryShowPlayerId() {
     _playerIdText->SetText("id: " + std::to_string(player->Settings()->Id()));
 }
 
-void LoadingScreenFrontUiDynamicContentHelper::SetButtonText(const Core::Ref<BaseButton>& button,
+void LoadingScreenFrontUiDynamicContentHelper::SetButtonText(const Core::Ref<Stage::Button>& button,
                                                              const std::string& text) {
     if (!button) return;
     auto& node = button->GetNode();
     auto label = node.Find("label");
-    Core::Ref<Stage::Text> target = label ? label->GetComponent<Stage::Text>() : node.GetComponentInChildren<Stage::Text>();
+    Core::Ref<Stage::Text> target =
+        label ? label->GetComponent<Stage::Text>() : node.GetComponentInChildren<Stage::Text>();
     if (target) target->SetText(text);
 }
 
-void LoadingScreenFrontUiDynamicContentHelper::PlayState(const Core::Ref<BaseButton>& button, std::string_view state) {
+void LoadingScreenFrontUiDynamicContentHelper::PlayState(const Core::Ref<Stage::Button>& button,
+                                                         std::string_view state) {
     if (!button) return;
     if (auto animator = button->GetNode().GetComponent<Stage::Animator>()) animator->Play(state);
 }
@@ -95,31 +97,28 @@ void LoadingScreenFrontUiDynamicContentHelper::ActivateButtons(bool enableSocial
         if (auto rect = _playBtn->GetNode().GetComponent<Stage::RectTransform>())
             rect->SetAnchoredPosition(GetPlayBtnPosition(enableSocialBtn));
         _playBtn->GetNode().SetActive(true);
-        _playBtn->Show();
         PlayState(_playBtn, "PlayOn");
-        _playBtn->AddClickListener(this, &LoadingScreenFrontUiDynamicContentHelper::OnPlayClick);
+        _playBtn->OnClick.Add(this, &LoadingScreenFrontUiDynamicContentHelper::OnPlayClick);
     }
     if (_socialLoginBtn) {
         if (enableSocialBtn) {
             if (texts) SetButtonText(_socialLoginBtn, texts->fbBtn);
             if (texts && _saveTitle) _saveTitle->SetText(texts->saveTitle);
             _socialLoginBtn->GetNode().SetActive(true);
-            _socialLoginBtn->Show();
             PlayState(_socialLoginBtn, "LoginOn");
-            _socialLoginBtn->AddClickListener(this, &LoadingScreenFrontUiDynamicContentHelper::OnSocialClick);
+            _socialLoginBtn->OnClick.Add(this, &LoadingScreenFrontUiDynamicContentHelper::OnSocialClick);
         } else {
-            _socialLoginBtn->Hide();
             _socialLoginBtn->GetNode().SetActive(false);
         }
     }
 }
 
-void LoadingScreenFrontUiDynamicContentHelper::OnPlayClick(Core::Ref<BaseButton>) {
+void LoadingScreenFrontUiDynamicContentHelper::OnPlayClick() {
     auto onClick = _onPlayBtnClick;
     onClick();
 }
 
-void LoadingScreenFrontUiDynamicContentHelper::OnSocialClick(Core::Ref<BaseButton>) {
+void LoadingScreenFrontUiDynamicContentHelper::OnSocialClick() {
     auto onClick = _onSocialLoginBtnClick;
     onClick();
 }
@@ -130,8 +129,7 @@ void LoadingScreenFrontUiDynamicContentHelper::DeactivateButtons() {
     if (_buttonsPanel) _buttonsPanel->SetActive(false);
     for (const auto& button : {_playBtn, _socialLoginBtn}) {
         if (!button) continue;
-        button->RemoveAllListeners();
-        button->Hide();
+        button->OnClick.RemoveAll(this);
         button->GetNode().SetActive(false);
     }
     _onPlayBtnClick.Reset();

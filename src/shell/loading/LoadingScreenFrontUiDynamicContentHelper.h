@@ -7,13 +7,12 @@
 #include "base/Ref.h"
 
 namespace Quorlin::Stage {
+class Button;
 class Node;
 class Text;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
-
-class BaseButton;
 
 /// The parts of the loading screen's front that come from the main UI bundle once it is open:
 /// the play and social sign-in buttons and the player's id.
@@ -41,22 +40,22 @@ public:
 
     bool ContentCreated() const { return _contentCreated; }
     bool ButtonsActivated() const { return _buttonsActivated; }
-    Core::Ref<BaseButton> PlayButton() const { return _playBtn; }
-    Core::Ref<BaseButton> SocialLoginButton() const { return _socialLoginBtn; }
+    Core::Ref<Stage::Button> PlayButton() const { return _playBtn; }
+    Core::Ref<Stage::Button> SocialLoginButton() const { return _socialLoginBtn; }
     Core::Ref<Stage::Node> ButtonsPanel() const { return _buttonsPanel; }
     Core::Ref<Stage::Text> PlayerIdText() const { return _playerIdText; }
 
 private:
-    void OnPlayClick(Core::Ref<BaseButton> button);
-    void OnSocialClick(Core::Ref<BaseButton> button);
-    static void SetButtonText(const Core::Ref<BaseButton>& button, const std::string& text);
-    static void PlayState(const Core::Ref<BaseButton>& button, std::string_view state);
+    void OnPlayClick();
+    void OnSocialClick();
+    static void SetButtonText(const Core::Ref<Stage::Button>& button, const std::string& text);
+    static void PlayState(const Core::Ref<Stage::Button>& button, std::string_view state);
 
     Core::Ref<Stage::Node> _parentTransform;
     Core::Ref<Stage::Node> _buttonsPanel;
     Core::Ref<Stage::Node> _playerIdNode;
-    Core::Ref<BaseButton> _playBtn;
-    Core::Ref<BaseButton> _socialLoginBtn;
+    Core::Ref<Stage::Button> _playBtn;
+    Core::Ref<Stage::Button> _socialLoginBtn;
     Core::Ref<Stage::Text> _saveTitle;
     Core::Ref<Stage::Text> _playerIdText;
     Core::Callback<void()> _onPlayBtnClick;

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "framework/Debug.h"
-#include "framework/audio/AudioController.h"
 #include "framework/app/AppContent.h"
 #include "framework/audio/AppAudio.h"
+#include "framework/audio/AudioController.h"
+#include "library/LibraryPorts.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"
-#include "library/LibraryPorts.h"
 #include "player/Player.h"
 #include "stage/scene/Node.h"
 
@@ -24,7 +24,9 @@ void LogStep(const char* status) {
 LoadingScreenFrontUiVideoHelper::LoadingScreenFrontUiVideoHelper(Core::Ref<Stage::Node> videoRawImg,
                                                                  Core::Ref<Stage::Node> videoPlayerBg,
                                                                  Core::Ref<Stage::Component> routineHost)
-    : _videoRawImg(std::move(videoRawImg)), _videoPlayerBg(std::move(videoPlayerBg)), _routineHost(std::move(routineHost)) {
+    : _videoRawImg(std::move(videoRawImg)),
+      _videoPlayerBg(std::move(videoPlayerBg)),
+      _routineHost(std::move(routineHost)) {
     if (_videoRawImg) _videoRawImg->SetActive(false);
 }
 
