@@ -40,7 +40,7 @@ class MenuPanel;
 class LevelStartPanel;
 class QuestPanel;
 class LevelHiderPanel;
-class LivesBoughtAnimation;
+class LivesBuyDoneAnim;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -175,7 +175,7 @@ private:
     Core::Ref<LevelStartPanel> _levelStartPanel;
     Core::Ref<QuestPanel> _questPanel;
     Core::Ref<LevelHiderPanel> _levelHiderPanel;
-    Core::Ref<LivesBoughtAnimation> _livesBoughtAnimation;
+    Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
