@@ -1,15 +1,6 @@
 #include "shell/hud/transitions/OverlayTransition.h"
 
-#include "shell/hud/HudPorts.h"
-#include "stage/scene/ComponentRegistry.h"
-#include "stage/scene/Node.h"
-
 namespace Quorlin::Game {
-
-STAGE_REGISTER(OverlayTransition);
-STAGE_REGISTER(ChapterCompleteTransition);
-STAGE_REGISTER(DecorRewardTransition);
-STAGE_REGISTER(ReturnRewardTransition);
 
 void OverlayTransition::OnCreated() {
     Prepare();
@@ -19,16 +10,13 @@ void OverlayTransition::OnCreated() {
 void OverlayTransition::OnDestroy() { RemoveListeners(); }
 
 void OverlayTransition::OnCompleteShow() {
-    if (OnCompleteShowing) OnCompleteShowing();
+    auto callback = _onCompleteShowing;
+    if (callback) callback();
 }
 
 void OverlayTransition::OnCompleteHide() {
-    if (OnCompleteHiding) OnCompleteHiding();
-}
-
-void CurtainRewardTransition::Show() {
-    if (HudPorts::HideLocationCurtain) HudPorts::HideLocationCurtain();
-    OnCompleteShow();
+    auto callback = _onCompleteHiding;
+    if (callback) callback();
 }
 
 }  // namespace Quorlin::Game

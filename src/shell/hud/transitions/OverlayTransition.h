@@ -6,50 +6,36 @@
 
 namespace Quorlin::Game {
 
-/// The component of an overlay's template that plays its show and hide and reports when each is
-/// complete. The base does nothing and asks for a tap on the dimming layer to hide.
+/// The show and hide animation of a full-screen overlay, on the overlay's template: the overlay
+/// starts it and hears when each is complete. When first active it prepares and registers its
+/// listeners; when destroyed it removes them.
 class OverlayTransition : public Stage::Component, public IOverlayTransition {
-    STAGE_COMPONENT(OverlayTransition)
-
 public:
-    /// Single callbacks the owner sets, not lists.
-    Core::Callback<void()> OnCompleteShowing;
-    Core::Callback<void()> OnCompleteHiding;
+    /// Single callbacks the owner sets (not lists of subscribers).
+    void SetOnCompleteShowing(Core::Callback<void()> onCompleteShowing) {
+        _onCompleteShowing = std::move(onCompleteShowing);
+    }
+    void SetOnCompleteHiding(Core::Callback<void()> onCompleteHiding) override {
+        _onCompleteHiding = std::move(onCompleteHiding);
+    }
 
+    virtual void Prepare() {}
     void Show() override {}
     void Hide() override {}
+    virtual void RegisterListeners() {}
+    virtual void RemoveListeners() {}
     bool NeedClickForHide() const override { return true; }
-    void SetOnCompleteHiding(Core::Callback<void()> onCompleteHiding) override {
-        OnCompleteHiding = std::move(onCompleteHiding);
-    }
 
     void OnCreated() override;
     void OnDestroy() override;
 
 protected:
-    virtual void Prepare() {}
-    virtual void RegisterListeners() {}
-    virtual void RemoveListeners() {}
     void OnCompleteShow();
     void OnCompleteHide();
-};
 
-/// The transitions of the chapter-complete, decor and return rewards: the show lifts the
-/// location's curtain and is complete at once; the hide is complete at once.
-class CurtainRewardTransition : public OverlayTransition {
-public:
-    void Show() override;
-    void Hide() override { OnCompleteHide(); }
-};
-
-class ChapterCompleteTransition : public CurtainRewardTransition {
-    STAGE_COMPONENT(ChapterCompleteTransition)
-};
-class DecorRewardTransition : public CurtainRewardTransition {
-    STAGE_COMPONENT(DecorRewardTransition)
-};
-class ReturnRewardTransition : public CurtainRewardTransition {
-    STAGE_COMPONENT(ReturnRewardTransition)
+private:
+    Core::Callback<void()> _onCompleteShowing;
+    Core::Callback<void()> _onCompleteHiding;
 };
 
 }  // namespace Quorlin::Game

@@ -13,49 +13,41 @@ STAGE_REGISTER(RewardTransition);
 
 using D = Core::DebugTweenShortcutExtensions;
 
-void RewardTransition::Bind(Core::Fields& fields) {
-    OverlayTransition::Bind(fields);
-    REQUIRED(fields, _backGround, _shining);
-    FIELDS(fields, _present);
-}
-
 void RewardTransition::Show() {
     _overlayDone = _transitionDone = _mainShowDone = _presentDone = false;
+    _sequence.Kill();
     if (_backGround) {
         auto scale = _backGround->LocalScale();
-        _backGround->SetLocalScale({scale.x, 0, scale.z});
+        _backGround->SetLocalScale({scale.x, 0.0f, scale.z});
     }
     if (_present) _present->GetNode().SetActive(true);
-    if (_shining) _shining->SetAlpha(0);
-    _sequence.Kill();
+    if (_shining) _shining->SetAlpha(0.0f);
+
     _sequence = Stage::Sequence(this);
-    _sequence
-        .Insert(0,
-                D::DOScaleYDbg(_backGround, "RewardTransition::Show", 1, ShowDuration).SetEase(Stage::Ease::InOutSine))
-        .Insert(0,
-                D::DOFadeDbg(_shining, "RewardTransition::Show (2)", 1, ShowDuration).SetEase(Stage::Ease::InOutSine));
-    if (!_presentEnabled || !_present) {
-        if (_present) _present->GetNode().SetLocalScale({0, 0, 0});
-        _sequence.OnComplete([this] { OnCompleteShow(); });
+    if (_backGround)
+        _sequence.Insert(0, D::DOScaleYDbg(_backGround, "RewardTransition:Show(1)", 1.0f, ShowDuration)
+                                .SetEase(Stage::Ease::InOutSine));
+    if (_shining)
+        _sequence.Insert(
+            0, D::DOFadeDbg(_shining, "RewardTransition:Show(2)", 1.0f, ShowDuration).SetEase(Stage::Ease::InOutSine));
+    if (!_presentEnabled) {
+        if (_present) _present->GetNode().SetLocalScale(glm::vec3(0.0f));
+        _sequence.InsertCallback(ShowDuration, [this] { OnCompleteShow(); });
         return;
     }
-    _sequence
-        .InsertCallback(0, [this] { ShowPresent(Core::Callback<void()>(this, &RewardTransition::CompletePresent)); })
-        .InsertCallback(kIdleAt,
-                        [this] {
-                            if (_present && _present->Animator()) _present->Animator()->SetTrigger("idle");
-                        })
-        .OnComplete([this] { CompleteMainShow(); });
+    _sequence.InsertCallback(0,
+                             [this] { ShowPresent(Core::Callback<void()>(this, &RewardTransition::CompletePresent)); });
+    _sequence.InsertCallback(IdleAt, [this] {
+        if (_present && _present->Animator()) _present->Animator()->SetTrigger(Idle);
+    });
+    _sequence.InsertCallback(ShowDuration, [this] { CompleteMainShow(); });
 }
 
 void RewardTransition::ShowPresent(Core::Callback<void()> onDone) {
-    if (!_present) {
-        onDone();
-        return;
-    }
+    if (!_present) return onDone();
     auto node = _present->NodeRef();
-    node->SetLocalScale({0, 0, 0});
-    D::DOScaleDbg(node, "RewardTransition::ShowPresent", 1, ShowDuration)
+    node->SetLocalScale(glm::vec3(0.0f));
+    D::DOScaleDbg(node, "RewardTransition:ShowPresent(1)", 1.0f, ShowDuration)
         .SetEase(Stage::Ease::InOutSine)
         .OnComplete([onDone] { onDone(); });
 }
@@ -77,14 +69,17 @@ void RewardTransition::TryCompleteShow() {
 void RewardTransition::Hide() {
     _sequence.Kill();
     _sequence = Stage::Sequence(this);
-    _sequence
-        .Insert(0,
-                D::DOScaleYDbg(_backGround, "RewardTransition::Hide", 0, HideDuration).SetEase(Stage::Ease::InOutSine))
-        .Insert(0,
-                D::DOFadeDbg(_shining, "RewardTransition::Hide (2)", 0, HideDuration).SetEase(Stage::Ease::InOutSine))
-        .Insert(0, AdditionalHide())
-        .OnComplete([this] { CompleteTransition(); });
+    if (_backGround)
+        _sequence.Insert(0, D::DOScaleYDbg(_backGround, "RewardTransition:Hide(1)", 0.0f, HideDuration)
+                                .SetEase(Stage::Ease::InOutSine));
+    if (_shining)
+        _sequence.Insert(
+            0, D::DOFadeDbg(_shining, "RewardTransition:Hide(2)", 0.0f, HideDuration).SetEase(Stage::Ease::InOutSine));
+    if (auto extra = AdditionalHide()) _sequence.Insert(0, extra);
+    _sequence.InsertCallback(HideDuration, [this] { CompleteTransition(); });
 }
+
+Stage::Tween RewardTransition::AdditionalHide() { return {}; }
 
 void RewardTransition::CompleteTransition() {
     _transitionDone = true;
@@ -97,7 +92,14 @@ void RewardTransition::CompleteOverlay() {
 }
 
 void RewardTransition::TryCompleteHide() {
-    if (_transitionDone && _overlayDone) OnCompleteHide();
+    if (!_transitionDone || !_overlayDone) return;
+    _transitionDone = _overlayDone = false;
+    OnCompleteHide();
+}
+
+void RewardTransition::Bind(Core::Fields& fields) {
+    OverlayTransition::Bind(fields);
+    FIELDS(fields, _backGround, _present, _shining);
 }
 
 }  // namespace Quorlin::Game
