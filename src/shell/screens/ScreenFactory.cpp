@@ -21,6 +21,14 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationParams(int, bool, C
     return nullptr;
 }
 
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationPreviewParams(int, const PreviewDecors&) {
+    return nullptr;
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationDropSetParams(int, Core::Shared<DecorSkinLibItem>) {
+    return nullptr;
+}
+
 Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int, Core::Shared<QuestLibItem>,
                                                                     Core::Callback<void(int)>) {
     // TODO(location): DressingScreenParamsForLoad (npcId, quest, onQuestComplete, no dropped skin).
