@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "location/screen/LocationScreen.h"
+#include "location/screen/LocationScreenParamsForLoad.h"
 #include "shell/screens/ScreenNames.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game {
 
 Core::Shared<BaseScreen> ScreenFactory::CreateScreen(std::string_view name) {
+    if (name == ScreenNames::LOCATION) return Core::MakeShared<LocationScreen>();
     // TODO(level): "Match3" makes a Match3Screen.
     // TODO(location): "Wardrobe" and "Makeup" make a WardrobeScreen and a MakeupScreen.
     throw std::invalid_argument("unknown screen name: " + std::string(name));
@@ -16,9 +19,11 @@ Core::Shared<BaseScreen> ScreenFactory::CreateScreen(std::string_view name) {
 
 Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LoadingParams(bool, bool) { return nullptr; }
 
-Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationParams(int, bool, Core::Shared<QuestLibItem>,
-                                                                    Core::Callback<void(int)>) {
-    return nullptr;
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationParams(int targetNpcId, bool isCalledFromQuest,
+                                                                    Core::Shared<QuestLibItem> quest,
+                                                                    Core::Callback<void(int)> onQuestComplete) {
+    return Core::MakeShared<LocationScreenParamsForLoad>(targetNpcId, isCalledFromQuest, std::move(quest),
+                                                         std::move(onQuestComplete));
 }
 
 Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationPreviewParams(int, const PreviewDecors&) {
@@ -42,11 +47,13 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<L
 
 void ScreenFactory::RestartLoadingWork(bool, bool) {}
 
-int ScreenFactory::LastLocationNpcId() { return 0; }
+int ScreenFactory::LastLocationNpcId() { return LocationScreen::LastNpcId; }
 
-int ScreenFactory::LastLocationNpcIdInPreview() { return 0; }
+int ScreenFactory::LastLocationNpcIdInPreview() { return LocationScreen::LastNpcIdInPreview; }
 
-Core::Ref<LocationScreen> ScreenFactory::AsLocationScreen(const Core::Ref<BaseScreen>&) { return nullptr; }
+Core::Ref<LocationScreen> ScreenFactory::AsLocationScreen(const Core::Ref<BaseScreen>& screen) {
+    return Core::RefCast<LocationScreen>(screen);
+}
 
 Core::Ref<DressingScreen> ScreenFactory::AsDressingScreen(const Core::Ref<BaseScreen>&) {
     // TODO(location): the current screen when it is a DressingScreen.
