@@ -137,7 +137,7 @@ glm::vec3 GameHudDropController::TakeFromPosition(HudParams& params) {
 
 glm::vec3 GameHudDropController::TargetOf(const std::map<int, Ref<Stage::Node>>& receivers, int id) const {
     auto found = receivers.find(id);
-    if (found == receivers.end() || !found->second) return glm::vec3(0.0f);
+    if (found == receivers.end() || !found->second || found->second->IsGone()) return glm::vec3(0.0f);
     return found->second->Position();
 }
 

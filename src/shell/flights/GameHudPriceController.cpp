@@ -73,10 +73,10 @@ void GameHudPriceController::CreateLivesHudPrices(const Price& price, const Ref<
 
 glm::vec3 GameHudPriceController::StartOf(const Ref<Stage::Node>& from,
                                           const std::map<int, Ref<Stage::Node>>& generators, int id) const {
-    if (from) return from->Position();
+    if (from && !from->IsGone()) return from->Position();
     auto found = generators.find(id);
     // No counter to start from: the icon starts at the origin and still pays its part on landing.
-    if (found == generators.end() || !found->second) return glm::vec3(0.0f);
+    if (found == generators.end() || !found->second || found->second->IsGone()) return glm::vec3(0.0f);
     return found->second->Position();
 }
 

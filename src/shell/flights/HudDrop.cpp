@@ -35,7 +35,7 @@ constexpr float END_AT = 1.75f;
 Ref<Stage::Node> MakeIcon(const Ref<Stage::Node>& parent) {
     auto assets = GameAssetsController::Instance();
     if (assets && assets->MainUi()) return assets->MainUi()->InstantiateObject(HudDrop::TEMPLATE_NAME, parent, true);
-    return Stage::Templates::Instantiate(std::string("main-ui/") + HudDrop::TEMPLATE_NAME, parent);
+    return Stage::Templates::Instantiate(std::string("flights/") + HudDrop::TEMPLATE_NAME, parent);
 }
 
 }  // namespace
@@ -58,7 +58,9 @@ void HudDrop::Bind(Core::Fields& fields) {
     FIELDS(fields, _canvasGroup, _rectTransform, _imagePlace);
 }
 
-void HudDrop::OnCreated() {
+void HudDrop::OnCreated() { ResolveParts(); }
+
+void HudDrop::ResolveParts() {
     if (!_canvasGroup) _canvasGroup = GetNode().GetComponent<Stage::CanvasGroup>();
     if (!_rectTransform) _rectTransform = GetNode().GetComponent<Stage::RectTransform>();
     if (!_imagePlace) _imagePlace = NodeRef();
@@ -67,6 +69,7 @@ void HudDrop::OnCreated() {
 void HudDrop::SetPreview(Core::Shared<Game::DropItem> dropItem, PreviewType previewType) {
     _dropItem = std::move(dropItem);
     _previewType = previewType;
+    ResolveParts();
     _anim_target_size = _dropItem && _dropItem->type == DropItem::BOOST_DROP ? BOOST_TARGET_SIZE : TARGET_SIZE;
     _image = _imagePlace->GetComponent<Stage::Image>();
     if (!_image) _image = _imagePlace->AddComponent<Stage::Image>();

@@ -66,6 +66,8 @@ public:
 
 private:
     void SetPreview(Core::Shared<Game::DropItem> dropItem, PreviewType previewType);
+    /// The icon's own canvas group and rectangle, and its root as the picture place, unless set.
+    void ResolveParts();
     void Dispose();
 
     Ref<Stage::CanvasGroup> _canvasGroup;
