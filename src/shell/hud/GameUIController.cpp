@@ -7,7 +7,12 @@
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "library/rewards/DropItem.h"
+#include "library/rewards/PriceItem.h"
 #include "player/Player.h"
+#include "player/controllers/MoneyController.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/GameHudPriceController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
 #include "shell/hud/menu/MenuPanel.h"
@@ -110,6 +115,24 @@ void GameUIController::Init() {
     _livesBuyDoneAnim = anim ? anim->GetComponent<LivesBuyDoneAnim>() : Core::Ref<LivesBuyDoneAnim>();
     if (!_livesBuyDoneAnim) throw std::runtime_error("GameUIController: template LivesBuyDoneAnim has no animation");
     _livesBuyDoneAnim->Init(_livesPanel);
+}
+
+void GameUIController::RegisterFlightReceivers() {
+    auto drops = GameHudDropController::Instance();
+    auto prices = GameHudPriceController::Instance();
+    if (_livesPanel) {
+        if (prices) prices->RegisterGenerator(PriceItem::LIVES, _livesPanel->HUDReceiver());
+        if (drops) drops->RegisterReceiver(DropItem::LIVES_DROP, _livesPanel->HUDReceiver());
+    }
+    if (_hardCurrencyPanel) {
+        if (prices) prices->RegisterMoneyGenerator(MoneyController::HARD_ID, _hardCurrencyPanel->HUDReceiver());
+        if (drops) drops->RegisterMoneyReceiver(MoneyController::HARD_ID, _hardCurrencyPanel->HUDReceiver());
+    }
+    if (_softCurrencyPanel) {
+        if (prices) prices->RegisterMoneyGenerator(MoneyController::SOFT_ID, _softCurrencyPanel->HUDReceiver());
+        if (drops) drops->RegisterMoneyReceiver(MoneyController::SOFT_ID, _softCurrencyPanel->HUDReceiver());
+    }
+    if (_levelStartPanel && drops) drops->RegisterReceiver(DropItem::BOOST_DROP, _levelStartPanel->NodeRef());
 }
 
 void GameUIController::Activate() {

@@ -17,7 +17,16 @@ void Progressbar::Bind(Core::Fields& fields) {
     REQUIRED(fields, _fillerTransform, _fillerImageTransform, _fillerImageLayoutElement);
 }
 
-void Progressbar::OnCreated() {
+void Progressbar::OnCreated() { Measure(); }
+
+void Progressbar::OnRectChanged() {
+    if (!_measured) return;
+    Measure();
+    if (_drawn) Redraw();
+}
+
+void Progressbar::Measure() {
+    _measured = true;
     // A layout element leaves an unset minimum negative.
     _fillerImageMinWidth = _fillerImageLayoutElement ? std::max(0.0f, _fillerImageLayoutElement->MinWidth()) : 0.0f;
     const float width = _fillerTransform ? _fillerTransform->Size().x : 0.0f;
@@ -58,6 +67,7 @@ void Progressbar::UpdateProgress(float progress) {
 void Progressbar::Redraw() {
     // Full is the upper bound; below the minimum the filler may shrink under its minimum width.
     _currentProgress = std::min(_currentProgress, 1.0f);
+    _drawn = true;
     if (_fillerImageTransform) {
         const glm::vec2 size = _fillerImageTransform->SizeDelta();
         _fillerImageTransform->SetSizeDelta(

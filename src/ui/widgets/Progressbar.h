@@ -26,6 +26,8 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
+    /// A resized bar (a turned screen) measures its area again and keeps its progress.
+    void OnRectChanged() override;
 
 protected:
     /// Called after every change, for bars that show numbers.
@@ -45,7 +47,11 @@ protected:
     float _currentProgress = 0;
 
 private:
+    void Measure();
     void Redraw();
+
+    bool _measured = false;
+    bool _drawn = false;
 };
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     Core::Callback<void()> pendingLoad;
     Core::Shared<BaseScreenParamsForLoad> lastParams;
     bool workingDuringHook = false;
+    /// Runs inside PerformEndWork, when a switch away has set everything it sets first.
+    std::function<void()> onEndWork;
 
     void ReleaseInit() { std::exchange(pendingInit, {})(); }
     void ReleaseLoad() { std::exchange(pendingLoad, {})(); }
@@ -50,6 +53,7 @@ protected:
     void PerformEndWork() override {
         workingDuringHook = IsWorking();
         Note("PerformEndWork");
+        if (onEndWork) onEndWork();
     }
     void PerformEndDisplaying() override { Note("PerformEndDisplaying"); }
     void PerformUnload() override { Note("PerformUnload"); }

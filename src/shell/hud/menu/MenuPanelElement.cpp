@@ -1,6 +1,8 @@
 #include "shell/hud/menu/MenuPanelElement.h"
 
+#include "library/rewards/DropItem.h"
 #include "player/Player.h"
+#include "shell/flights/GameHudDropController.h"
 #include "player/controllers/QuestController.h"
 #include "library/records/QuestChapterLibItem.h"
 #include "shell/hud/GameUIController.h"
@@ -73,8 +75,7 @@ void HomeMenuPanelElement::PerformOnClick() {
 
 void DressingMenuPanelElement::Init(Core::Ref<MenuPanel> menuPanel, bool activeStatus) {
     MenuPanelElement::Init(std::move(menuPanel), activeStatus);
-    // TODO(location): register this transform as the HUD receiver of wardrobe skins (drop type 6) with the
-    // HUD drop controller once wardrobe-skin rewards fly.
+    if (auto drops = GameHudDropController::Instance()) drops->RegisterReceiver(DropItem::WARDROBE_SKIN, NodeRef());
 }
 
 void DressingMenuPanelElement::PerformOnClick() { SwitchToDressing(MainScreenType::Wardrobe); }
