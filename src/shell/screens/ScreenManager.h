@@ -15,6 +15,7 @@ class DressingScreen;
 class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
+class ScreenFactory;
 enum class DressingType : std::int32_t;
 
 /// The game's screen manager, one for the whole process: the start, the way out of the loading
@@ -45,6 +46,10 @@ public:
     Core::Ref<DressingScreen> CurrentDressingScreen() const { return _currentDressingScreen; }
     Core::Ref<LocationScreen> CurrentLocationScreen() const { return _currentLocationScreen; }
 
+    /// Where the screens and their load parameters come from (the game's factory unless set).
+    void SetScreenFactory(Core::Shared<ScreenFactory> factory);
+    bool SwitchOverlayLoadingMarkEnabled() const { return _switchOverlayLoadingMarkEnabled; }
+
 protected:
     void PerformInit() override {}
     void PerformStart() override;
@@ -54,6 +59,15 @@ protected:
     void OnCurrentScreenChanged() override;
 
 private:
+    ScreenFactory& Factory();
+    /// Throws the manager's state error unless it can take a new switch now, before anything of
+    /// the player changes.
+    void CheckCanSwitch() const;
+    /// Back from the level or a preview: to `screen` (the location or a dressing room) for `npcId`.
+    void ReturnToMainScreen(const Core::Ref<BaseScreen>& screen, int npcId);
+    int CurrentChapterNpcId() const;
+
+    Core::Shared<ScreenFactory> _factory;
     Core::Ref<DressingScreen> _currentDressingScreen;
     Core::Ref<LocationScreen> _currentLocationScreen;
     Core::Ref<BaseScreen> _lastNonMatch3Screen;

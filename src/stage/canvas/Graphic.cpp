@@ -3,6 +3,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Mask.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 
 #include <algorithm>
@@ -85,7 +86,13 @@ void Graphic::Draw(DrawList& list) {
     DrawState state;
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
-    AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), Grey());
+    const float grey = _material ? std::max(Grey(), _material->GreyAmount()) : Grey();
+    AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), grey);
+}
+
+void Graphic::SetMaterial(Shared<ShaderMaterial> material) {
+    _material = std::move(material);
+    SetVerticesDirty();
 }
 
 void Graphic::OnCreated() {

@@ -8,6 +8,7 @@
 namespace Quorlin::Stage {
 
 class RectTransform;
+class ShaderMaterial;
 
 /// The base of everything a canvas draws: a colour, and whether the pointer can hit it. A
 /// graphic with alpha 0 is still hit (an invisible button takes taps); switch raycastTarget off
@@ -36,6 +37,11 @@ public:
     virtual const Texture* MainTexture() const { return nullptr; }
     /// Desaturation, 0 to 1.
     virtual float Grey() const { return 0.0f; }
+    /// A material of a named shader to draw with (the grey-out effect); none draws as usual.
+    const Shared<ShaderMaterial>& GetMaterial() const { return _material; }
+    void SetMaterial(Shared<ShaderMaterial> material);
+    /// The material the graphic is drawn with: its own, as nothing substitutes a copy.
+    const Shared<ShaderMaterial>& MaterialForRendering() const { return _material; }
     /// Adds the mesh, in world space, to the frame's draw list.
     void Draw(DrawList& list) override;
     /// Whether a Mask above the node limits its drawing.
@@ -55,6 +61,7 @@ protected:
     bool _raycastTarget = true;
     bool _meshDirty = true;
     UIMesh _mesh;  // kept to reuse its storage
+    Shared<ShaderMaterial> _material;
 };
 
 /// Moves a mesh from a node's local space into draw-list vertices.

@@ -90,7 +90,12 @@ protected:
 
 private:
     void OnEngineClick();
+    /// The engine button, taken from this node when the template left it empty.
+    Core::Ref<Stage::Button> Engine();
+    /// The start steps, run once: at start, or earlier when an owner presses or locks first.
+    void EnsureStarted();
 
+    bool _started = false;
     Core::Ref<Stage::Button> _button;
     Core::Ref<Stage::Image> _touchArea;
     Listener _clickListener;

@@ -1,0 +1,58 @@
+#include "stage/render/ShaderMaterial.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Quorlin::Stage {
+
+namespace {
+
+/// The shaders a material can be made from, and which parameter drives the per-vertex grey of
+/// the sprite shader.
+struct ShaderInfo {
+    std::string_view name;
+    std::string_view greyParameter;
+};
+
+constexpr std::array Shaders{
+    ShaderInfo{"UI/Default", ""},
+    ShaderInfo{ShaderMaterial::GrayscaleShader, ShaderMaterial::EffectAmount},
+};
+
+const ShaderInfo* FindShader(std::string_view name) {
+    auto it = std::find_if(Shaders.begin(), Shaders.end(), [name](const ShaderInfo& s) { return s.name == name; });
+    return it == Shaders.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+ShaderMaterial::ShaderMaterial(std::string shaderName, std::string greyParameter)
+    : _shaderName(std::move(shaderName)), _greyParameter(std::move(greyParameter)) {}
+
+Core::Shared<ShaderMaterial> ShaderMaterial::Create(std::string_view shaderName) {
+    const ShaderInfo* info = FindShader(shaderName);
+    if (!info) return {};
+    return Core::MakeShared<ShaderMaterial>(std::string(info->name), std::string(info->greyParameter));
+}
+
+bool ShaderMaterial::ShaderExists(std::string_view shaderName) { return FindShader(shaderName) != nullptr; }
+
+float ShaderMaterial::GetFloat(std::string_view name) const {
+    auto it = _floats.find(name);
+    return it == _floats.end() ? 0.0f : it->second;
+}
+
+void ShaderMaterial::SetFloat(std::string_view name, float value) {
+    _floats.insert_or_assign(std::string(name), value);
+}
+
+bool ShaderMaterial::HasFloat(std::string_view name) const { return _floats.find(name) != _floats.end(); }
+
+float ShaderMaterial::GreyAmount() const {
+    if (_greyParameter.empty()) return 0.0f;
+    const float amount = GetFloat(_greyParameter);
+    return std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace Quorlin::Stage
