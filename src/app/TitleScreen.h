@@ -9,10 +9,13 @@ class Node;
 
 namespace Quorlin::Game {
 
-class KitWindow;
+class BaseButton;
+class GameWindowManager;
+class Window;
 
-/// The title scene: its Play button opens the welcome window, which its own close button
-/// closes again.
+/// The title scene: its Play button opens the welcome window through the window manager (the
+/// title's own while no loading run has made one); the window's close button and its "Let's go"
+/// close it again.
 class TitleScreen : public Stage::Component {
     STAGE_COMPONENT(TitleScreen)
 
@@ -23,9 +26,12 @@ public:
 
 private:
     void OnPlay();
+    void OnOk(Core::Ref<BaseButton> button);
 
     Core::Ref<Stage::Button> _play;
-    Core::Ref<KitWindow> _window;
+    Core::Ref<Window> _window;
+    Core::Ref<BaseButton> _ok;
+    Core::Shared<GameWindowManager> _windowManager;
 };
 
 }  // namespace Quorlin::Game

@@ -16,7 +16,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
-#include "ui/KitWindow.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -59,11 +59,20 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     auto node = Stage::Templates::Instantiate(name, CreateCanvas());
-    if (node)
-        for (auto& window : node->GetComponentsInChildren<KitWindow>(true)) window->Show();
+    // Windows are shown on their own: the gallery draws each template without a window manager.
+    std::vector<Core::Ref<BaseWindow>> windows;
+    if (node) windows = node->GetComponentsInChildren<BaseWindow>(true);
+    for (auto& window : windows) {
+        window->HideUntilStartsShowing();
+        window->GetNode().SetActive(true);
+        window->Prepare();
+        window->Show();
+    }
     for (int i = 0; i < kSettleFrames && host.Frame(); ++i) {
     }
     picture = host.TakePicture();
+    for (auto& window : windows)
+        if (window) window->Dispose(true);
     Core::Log::SetListener(previous);
     fault = !node ? "did not load" : firstError;
     return fault.empty();

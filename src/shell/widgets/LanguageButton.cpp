@@ -89,9 +89,9 @@ void LanguageButton::ReleaseFallbackFonts() {
     auto process = Core::MakeShared<Core::SerialProcess>();
     for (const auto& fallback : fallbacks) {
         if (!fallback) continue;
-        process->AddAsyncAction(Core::Callback<void(std::string, Core::ProcessDone)>(
-                                    this, &LanguageButton::ReleaseFallbackFont),
-                                fallback->Name());
+        process->AddAsyncAction(
+            Core::Callback<void(std::string, Core::ProcessDone)>(this, &LanguageButton::ReleaseFallbackFont),
+            fallback->Name());
     }
     process->Execute(Core::Callback<void()>(this, &LanguageButton::ApplyLanguage));
 }
@@ -110,13 +110,14 @@ void LanguageButton::ReleaseFallbackFont(const std::string& name, Core::Callback
         return;
     }
     factory->GetAssetAsync(AssetKind::FontAsset, name,
-                           IAssetFactory::AssetDone(this, [name, onDone](Core::Shared<Core::Object>) {
-                               if (auto assets = GameAssetsController::Instance()) {
-                                   FontFallbacks::Remove(assets->MyriadProFont(), name);
-                                   FontFallbacks::Remove(assets->PoetsenOneFont(), name);
-                               }
-                               onDone();
-                           }),
+                           IAssetFactory::AssetDone(this,
+                                                    [name, onDone](Core::Shared<Core::Object>) {
+                                                        if (auto assets = GameAssetsController::Instance()) {
+                                                            FontFallbacks::Remove(assets->MyriadProFont(), name);
+                                                            FontFallbacks::Remove(assets->PoetsenOneFont(), name);
+                                                        }
+                                                        onDone();
+                                                    }),
                            true);
 }
 

@@ -63,7 +63,8 @@ TEST_F(MainScreenHelperTest, AQuestHandedOverIsCompletedOnceAfterTheScreenBegins
     player->Money()->ChangeRealMoneyData(1, 100000);  // enough to pay for it
     std::vector<int> results;
     auto owner = Core::MakeShared<Core::Object>();
-    MainScreenParamsForLoad params(quest, Core::Callback<void(int)>(owner.Get(), [&](int id) { results.push_back(id); }));
+    MainScreenParamsForLoad params(quest,
+                                   Core::Callback<void(int)>(owner.Get(), [&](int id) { results.push_back(id); }));
     Visit(&params);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_GE(results[0], 0) << "the price transaction of the completion";
