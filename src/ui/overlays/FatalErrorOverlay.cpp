@@ -6,7 +6,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "ui/widgets/BaseButton.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
 
@@ -45,8 +45,7 @@ void FatalErrorOverlay::Bind(Core::Fields& fields) {
 bool FatalErrorOverlay::HasButton() const { return _btn && _btn->GetNode().ActiveSelf(); }
 
 void FatalErrorOverlay::SetButtonText(const std::string& text) {
-    if (!_btn) return;
-    if (auto label = _btn->GetNode().GetComponentInChildren<Stage::Text>(true)) label->SetText(text);
+    if (_btn) _btn->SetText(text);
 }
 
 void FatalErrorOverlay::Show(std::int32_t errorCode, Core::Callback<void()> callback) {

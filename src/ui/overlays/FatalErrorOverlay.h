@@ -12,6 +12,7 @@ class Text;
 namespace Quorlin::Game {
 
 class BaseButton;
+class SimpleTextButton;
 
 /// The application's last-resort error panel: a title, a subtitle with the error code and, when
 /// the caller can go on, one button. It works before the content library or the windows exist.
@@ -33,7 +34,7 @@ private:
 
     Core::Ref<Stage::Text> _title;
     Core::Ref<Stage::Text> _subtitle;
-    Core::Ref<BaseButton> _btn;
+    Core::Ref<SimpleTextButton> _btn;
     Core::Callback<void()> _callback;
 };
 
