@@ -305,8 +305,9 @@ TEST_F(CameraControllerTest, AnOpeningWindowStopsCameraInputAndAClosingOneStarts
     controller->Activate();
     windows->OnOpenWindow.Raise({});
     EXPECT_FALSE(controller->IsActive());
+    const glm::vec3 before = CameraAt();
     Drag({19.2f, 0.0f}, 3);
-    EXPECT_NEAR(CameraAt().x, 0.0f, 1e-6f);
+    EXPECT_EQ(CameraAt(), before);
 
     windows->OnWindowCloseEvent.Raise({});
     EXPECT_TRUE(controller->IsActive());
