@@ -14,7 +14,7 @@ class Drops;
 /// and the app sets them here; a port that is not set is skipped and the purchase goes on.
 
 /// The full-screen loading overlay that covers the store's payment sheet.
-// TODO(shell): GameUIController.ShowSmthLoadingOverlay / HideSmthLoadingOverlay implement it.
+// The HUD hub's loading overlay answers it (app/PortsHud).
 class IPurchaseLoadingOverlayPort {
 public:
     virtual ~IPurchaseLoadingOverlayPort() = default;

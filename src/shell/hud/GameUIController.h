@@ -179,8 +179,8 @@ private:
     void OnMainUIShown();
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
-    template <class T>
-    Core::Ref<T> CreateOverlay(const std::string& templateName, bool inactive);
+    /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
+    Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
 
     // HUD clicks.
     void OnQuestPanelClick(Core::Ref<BaseButton> button);
@@ -211,7 +211,8 @@ private:
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
     std::vector<Core::Ref<Overlay>> _createdOverlays;
-    std::vector<Core::Callback<void(Core::Ref<Overlay>)>> _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose
+    std::vector<Core::Callback<void(Core::Ref<Overlay>)>>
+        _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose
     std::vector<Core::Ref<OverlayPanel>> _activeOverlayPanels;
     Core::Ref<QuestController> _questController;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;

@@ -27,19 +27,16 @@ Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Sta
 
 }  // namespace
 
-template <class T>
-Core::Ref<T> GameUIController::CreateOverlay(const std::string& templateName, bool inactive) {
+Core::Ref<Overlay> GameUIController::CreateOverlay(const std::string& templateName, bool inactive) {
     auto node = InstantiateOverlay(templateName, _upperLayer);
-    auto overlay = node ? node->GetComponent<T>() : Core::Ref<T>();
+    auto overlay = node ? node->GetComponent<Overlay>() : Core::Ref<Overlay>();
     if (!overlay) throw std::runtime_error("GameUIController: template " + templateName + " has no overlay");
     // Created last under the upper layer and never reordered: a later overlay draws over an earlier one.
     node->SetAsLastSibling();
     if (inactive) node->SetActive(false);
-    _createdOverlays.push_back(Core::Ref<Overlay>(overlay));
+    _createdOverlays.push_back(overlay);
     return overlay;
 }
-
-template Core::Ref<Overlay> GameUIController::CreateOverlay<Overlay>(const std::string&, bool);
 
 void GameUIController::ShowOverlayPanel(Core::Ref<OverlayPanel> panel) {
     if (!panel) return;
@@ -73,7 +70,7 @@ void GameUIController::OnOverlayHide(Core::Ref<Overlay> overlay) {
 }
 
 Core::Ref<Overlay> GameUIController::ShowSmthLoadingOverlay() {
-    if (!_loadingOverlay) _loadingOverlay = CreateOverlay<Overlay>(kLoadingOverlayTemplate, false);
+    if (!_loadingOverlay) _loadingOverlay = CreateOverlay(kLoadingOverlayTemplate, false);
     ShowOverlay(_loadingOverlay);
     return _loadingOverlay;
 }

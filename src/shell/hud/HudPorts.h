@@ -31,6 +31,9 @@ public:
     /// Tells the automated test machine, when it runs, that the quest window may be opened.
     // TODO(devtools): Context.OpenWindowQuest.
     static inline std::function<void()> OpenWindowQuestTM;
+    /// Lifts the location's curtain (a reward overlay over a story scene).
+    // TODO(location): CurtainController::Instance()->HideCurtain().
+    static inline std::function<void()> HideLocationCurtain;
     /// Makes a HUD template under a parent; empty uses the main UI bundle's factory.
     static inline std::function<Core::Ref<Stage::Node>(const std::string& name, Core::Ref<Stage::Node> parent)>
         InstantiateTemplate;
@@ -42,6 +45,7 @@ public:
         ActivateTutorialTrigger = {};
         TryQuitLevel = {};
         OpenWindowQuestTM = {};
+        HideLocationCurtain = {};
         InstantiateTemplate = {};
     }
 

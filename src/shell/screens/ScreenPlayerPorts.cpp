@@ -1,0 +1,35 @@
+#include "shell/screens/ScreenPlayerPorts.h"
+
+#include "framework/Debug.h"
+#include "library/records/SkinKinds.h"
+#include "shell/hud/menu/MenuPanel.h"
+#include "shell/screens/ScreenManager.h"
+#include "ui/screens/MainScreenType.h"
+
+namespace Quorlin::Game {
+
+void ScreenPlayerPorts::SwitchToLocationScreen(std::int32_t npcId, Callback<void()> onShown) {
+    if (auto screens = ScreenManager::Instance())
+        screens->SwitchToLocationScreen(npcId, nullptr, nullptr, std::move(onShown), false);
+}
+
+void ScreenPlayerPorts::SwitchToDressingScreen(std::int32_t dressingType, std::int32_t npcId, Callback<void()> onDone) {
+    if (auto screens = ScreenManager::Instance())
+        screens->SwitchToDressingScreen(static_cast<DressingType>(dressingType), npcId, nullptr, nullptr,
+                                        std::move(onDone));
+}
+
+void ScreenPlayerPorts::SetSelectedSceneType(std::int32_t sceneType) {
+    if (auto menu = MenuPanel::Instance()) menu->SetSelectedSceneType(static_cast<MainScreenType>(sceneType));
+}
+
+void ScreenPlayerPorts::SoftRestart(bool reloadLibrary) {
+    if (auto screens = ScreenManager::Instance()) screens->DoSoftRestart(reloadLibrary, true);
+}
+
+void ScreenPlayerPorts::ShowDeveloperOverlay() {
+    // TODO(devtools): open the developer overlay for an administrator account.
+    Core::Debug::Log("developer overlay asked for an administrator account");
+}
+
+}  // namespace Quorlin::Game
