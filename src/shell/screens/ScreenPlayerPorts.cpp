@@ -1,6 +1,5 @@
 #include "shell/screens/ScreenPlayerPorts.h"
 
-#include "framework/Debug.h"
 #include "library/records/SkinKinds.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/screens/ScreenManager.h"
@@ -21,15 +20,6 @@ void ScreenPlayerPorts::SwitchToDressingScreen(std::int32_t dressingType, std::i
 
 void ScreenPlayerPorts::SetSelectedSceneType(std::int32_t sceneType) {
     if (auto menu = MenuPanel::Instance()) menu->SetSelectedSceneType(static_cast<MainScreenType>(sceneType));
-}
-
-void ScreenPlayerPorts::SoftRestart(bool reloadLibrary) {
-    if (auto screens = ScreenManager::Instance()) screens->DoSoftRestart(reloadLibrary, true);
-}
-
-void ScreenPlayerPorts::ShowDeveloperOverlay() {
-    // TODO(devtools): open the developer overlay for an administrator account.
-    Core::Debug::Log("developer overlay asked for an administrator account");
 }
 
 }  // namespace Quorlin::Game

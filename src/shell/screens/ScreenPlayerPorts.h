@@ -4,17 +4,13 @@
 
 namespace Quorlin::Game {
 
-/// The player's ports onto the screens: switches of the story and the soft restart, answered by
-/// the screen manager and the HUD's menu. The app hands one object to PlayerPorts::Screens and
-/// PlayerPorts::Restart.
-class ScreenPlayerPorts : public IScreenPort, public IRestartPort {
+/// The player's port onto the screens: the story's switches, answered by the screen manager, and
+/// the HUD menu's mark of the screen shown. The app hands it to PlayerPorts::Screens.
+class ScreenPlayerPorts : public IScreenPort {
 public:
     void SwitchToLocationScreen(std::int32_t npcId, Callback<void()> onShown) override;
     void SwitchToDressingScreen(std::int32_t dressingType, std::int32_t npcId, Callback<void()> onDone) override;
     void SetSelectedSceneType(std::int32_t sceneType) override;
-    /// A restart in a state that allows none (a switch under way) is skipped.
-    void SoftRestart(bool reloadLibrary) override;
-    void ShowDeveloperOverlay() override;
 };
 
 }  // namespace Quorlin::Game
