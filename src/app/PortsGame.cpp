@@ -1,5 +1,6 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
+#include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "library/LibraryPorts.h"
 #include "library/records/RecordPorts.h"
@@ -40,12 +41,14 @@ void WirePorts(const std::string& shippedFolder) {
     WireLibraryPorts(shippedFolder);
     WireNetPorts();
     WirePlayerPorts();
+    WireScreenPorts();
     WireErrorReportPorts();
 }
 
 void ResetPorts() {
     NetPorts::Reset();
     PlayerPorts::Reset();
+    ResetScreenPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
 }

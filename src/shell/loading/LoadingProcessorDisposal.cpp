@@ -22,6 +22,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
+#include "shell/screens/ScreenSwitchAdController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
 #include "stage/scene/Node.h"
@@ -80,7 +81,7 @@ void LoadingProcessor::DisposeSomeControllers() {
         State()._audioControllerInitialized = false;
     }
     // TODO(tutorial): TutorialController::Instance()->Dispose() when one exists.
-    // TODO(level): ScreenSwitchAdController::Instance()->Dispose() when one exists.
+    if (auto ads = ScreenSwitchAdController::Instance()) ads->Dispose();
     if (auto overlay = ScreenSwitchOverlay::Instance()) overlay->Dispose();
     if (auto watcher = Core::ScreenWatcher::Instance()) watcher->Dispose();
     DisposeUi();

@@ -31,6 +31,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
+#include "shell/screens/ScreenSwitchAdController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
 #include "stage/canvas/ScreenMetrics.h"
@@ -74,8 +75,7 @@ bool RestartMode() {
 }
 
 void InitScreenSwitchAdController() {
-    // TODO(level): ScreenSwitchAdController, the advert between screen switches, is made here
-    // when none exists, once the advert overlay of the level issue is there.
+    if (!ScreenSwitchAdController::Instance()) ScreenSwitchAdController::Create();
 }
 
 void SetPlayerLocale() {
@@ -159,9 +159,9 @@ void InitUi() {
     if (GameUIController::Instance()) return;
     auto* content = Content();
     if (!content) return;
-    State().ui = Core::MakeShared<GameUIController>(content->Cameras.Game, content->Cameras.Ui,
-                                                    content->Cameras.UiCharacter, content->Layers.UiLower,
-                                                    content->Layers.UiUpper);
+    State().ui =
+        Core::MakeShared<GameUIController>(content->Cameras.Game, content->Cameras.Ui, content->Cameras.UiCharacter,
+                                           content->Layers.UiLower, content->Layers.UiUpper);
     State().ui->SetDecorBubblesLayer(content->Layers.DecorBubbles);
     State().ui->Init();
     State().ui->Activate();
@@ -278,9 +278,8 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     analytics->SetDebugTag("AddAnalyticsServices");
     Item attribution = graph->AddAsyncAction(Async(&WaitForAttribution));
     attribution->SetDebugTag("waitForAttributionItem");
-    Item reload = graph->AddLazyItem(Lazy([onAssetsControllerReady] {
-        return CreateReloadControllersProcess(onAssetsControllerReady);
-    }));
+    Item reload = graph->AddLazyItem(
+        Lazy([onAssetsControllerReady] { return CreateReloadControllersProcess(onAssetsControllerReady); }));
     reload->SetWeight(37).SetDebugTag("CreateReloadControllersProcess");
     Item hudDrop = graph->AddSyncAction(Sync(&InitHudDrop));
     hudDrop->SetDebugTag("InitHudDrop");

@@ -10,10 +10,12 @@ namespace Quorlin::Game {
 
 class BaseScreen;
 class BaseScreenParamsForLoad;
+class DecorSkinLibItem;
 class DressingScreen;
 class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
+struct PreviewDecors;
 
 /// The one place that knows the game's concrete screens: it makes each screen by name (a new
 /// object every call), their load parameters and the few things the screen manager reads of
@@ -27,6 +29,9 @@ public:
     virtual Core::Shared<BaseScreenParamsForLoad> LocationParams(int targetNpcId, bool isCalledFromQuest,
                                                                  Core::Shared<QuestLibItem> quest,
                                                                  Core::Callback<void(int)> onQuestComplete);
+    virtual Core::Shared<BaseScreenParamsForLoad> LocationPreviewParams(int targetNpcId, const PreviewDecors& decors);
+    virtual Core::Shared<BaseScreenParamsForLoad> LocationDropSetParams(int targetNpcId,
+                                                                        Core::Shared<DecorSkinLibItem> gettedDecor);
     virtual Core::Shared<BaseScreenParamsForLoad> DressingParams(int npcId, Core::Shared<QuestLibItem> quest,
                                                                  Core::Callback<void(int)> onQuestComplete);
     virtual Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> targetLevel, bool debugMode);

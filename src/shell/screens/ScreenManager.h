@@ -11,11 +11,13 @@
 namespace Quorlin::Game {
 
 class BaseScreen;
+class DecorSkinLibItem;
 class DressingScreen;
 class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
 class ScreenFactory;
+struct PreviewDecors;
 enum class DressingType : std::int32_t;
 
 /// The game's screen manager, one for the whole process: the start, the way out of the loading
@@ -37,6 +39,12 @@ public:
                                 Core::Callback<void()> onShowLocationDone, bool isCalledFromQuest);
     void SwitchToDressingScreen(DressingType dressingType, int npcId, Core::Shared<QuestLibItem> quest,
                                 Core::Callback<void(int)> onQuestComplete, Core::Callback<void()> onTransitionDone);
+    /// The location of the character that owns it, previewing decor variants (battle-pass window).
+    void SwitchToLocationScreenForDecorPreview(int locationId, const PreviewDecors& decors,
+                                               Core::Callback<void()> onShowLocationDone);
+    /// The location of the character that owns it, to place a decor won as a reward.
+    void SwitchToLocationScreenForDecorDropSet(int locationId, Core::Shared<DecorSkinLibItem> gettedDecor,
+                                               Core::Callback<void()> onShowLocationDone);
     void SwitchPreviousScreenFromPreviewOrDropSetLocationState();
     void DoSoftRestart(bool needReloadLibrary, bool doNothingIfWrongState);
     static int GetNpcIdForLocation(int locationId);

@@ -35,6 +35,18 @@ void ScreenManager::SwitchToDressingScreen(DressingType dressingType, int npcId,
     SwitchToScreen(name, true, std::move(params), std::move(onTransitionDone));
 }
 
+void ScreenManager::SwitchToLocationScreenForDecorPreview(int locationId, const PreviewDecors& decors,
+                                                          Core::Callback<void()> onShowLocationDone) {
+    auto params = Factory().LocationPreviewParams(GetNpcIdForLocation(locationId), decors);
+    SwitchToScreen(ScreenNames::LOCATION, true, std::move(params), std::move(onShowLocationDone));
+}
+
+void ScreenManager::SwitchToLocationScreenForDecorDropSet(int locationId, Core::Shared<DecorSkinLibItem> gettedDecor,
+                                                          Core::Callback<void()> onShowLocationDone) {
+    auto params = Factory().LocationDropSetParams(GetNpcIdForLocation(locationId), std::move(gettedDecor));
+    SwitchToScreen(ScreenNames::LOCATION, true, std::move(params), std::move(onShowLocationDone));
+}
+
 void ScreenManager::SwitchPreviousScreenFromPreviewOrDropSetLocationState() {
     ReturnToMainScreen(PreviousScreen(), Factory().LastLocationNpcIdInPreview());
 }

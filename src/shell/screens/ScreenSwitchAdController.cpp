@@ -11,8 +11,9 @@
 namespace Quorlin::Game {
 
 namespace {
-Core::Ref<ScreenSwitchAdController>& CurrentInstance() {
-    static Core::Ref<ScreenSwitchAdController> instance;
+/// The controller of the loading run; it lives until its Dispose.
+Core::Shared<ScreenSwitchAdController>& CurrentInstance() {
+    static Core::Shared<ScreenSwitchAdController> instance;
     return instance;
 }
 }  // namespace
@@ -97,7 +98,7 @@ void ScreenSwitchAdController::Dispose() {
     _showInProgress = false;
     _currentOnShowDoneHandler.Reset();
     _isDisposed = true;
-    if (CurrentInstance().Get() == this) CurrentInstance() = nullptr;
+    if (CurrentInstance().Get() == this) CurrentInstance().Reset();
 }
 
 }  // namespace Quorlin::Game

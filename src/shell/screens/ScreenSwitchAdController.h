@@ -28,7 +28,7 @@ public:
         NoAd = 6
     };
 
-    /// Makes the controller the instance.
+    /// Makes the controller the instance, which lives until its Dispose.
     static Core::Shared<ScreenSwitchAdController> Create();
     static Core::Ref<ScreenSwitchAdController> Instance();
 
