@@ -8,6 +8,7 @@
 #include "net/errors/ErrorReportPorts.h"
 #include "player/PlayerPorts.h"
 #include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowPorts.h"
 #include "stage/input/Input.h"
 
 namespace Quorlin::Game {
@@ -43,6 +44,7 @@ void WirePorts(const std::string& shippedFolder) {
     WirePlayerPorts();
     WireScreenPorts();
     WireErrorReportPorts();
+    WireWindowPorts();
 }
 
 void ResetPorts() {
@@ -51,6 +53,7 @@ void ResetPorts() {
     ResetScreenPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
+    ResetWindowPorts();
 }
 
 }  // namespace Quorlin::Game
