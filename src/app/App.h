@@ -6,6 +6,8 @@
 #include "app/AppOptions.h"
 #include "base/Ref.h"
 #include "device/KeyValueStore.h"
+#include "framework/app/AppContent.h"
+#include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
 class Host;
@@ -13,6 +15,8 @@ class Node;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
+
+class ScreenManager;
 
 /// The start settings: the shipped config/*.json with `--config FILE` (one flat JSON object) laid
 /// over them; the same values as Core::GameConfig::Instance().
@@ -30,11 +34,44 @@ Core::Ref<Stage::Node> CreateCanvas();
 /// delivered every frame before Update.
 void WireHost(Stage::Host& host);
 
-/// The frame hub's node, made afresh, and the hub started.
+/// The frame hub's node, made afresh (the boot scene starts it).
 void CreateFrameHub();
 
-/// Brings the game to its first screen in the current world: the frame hub, OpenContent, then
-/// the title scene.
+/// Brings the game to its first screen in the current world: the content opened, the ports
+/// wired, then the boot scene, whose app object starts the screens and the loading.
 void StartGame(const AppOptions& options);
+
+/// The boot scene's app object: it fills the scene registry, makes the global set-up, starts the
+/// screen manager (which opens the loading screen) and answers the application's pause, resume
+/// and quit. On the desktop it also takes the keys that stand for what a phone does.
+class App : public Stage::Component {
+    STAGE_COMPONENT(App)
+
+public:
+    /// Set once the application quits; bundle callbacks that come later are ignored.
+    static inline bool IsClosed = false;
+    static inline bool IsClickBeen = false;
+
+    void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    const Core::AppContent& Content() const { return _content; }
+    /// Set by the shell's start once the content is open (tests leave it off).
+    static inline bool StartScreensOnStart = true;
+
+private:
+    void StartScreens();
+    void HandleDesktopKeys();
+
+    Core::AppContent _content;
+    Core::Shared<ScreenManager> _screenManager;
+    bool _started = false;
+    bool _paused = false;
+};
 
 }  // namespace Quorlin::Game

@@ -6,7 +6,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
-#include "ui/KitWindow.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 
@@ -21,22 +21,23 @@ Device::StandInDialogs::Presenter StandInDialogWindow::PresenterOn(Core::Ref<Sta
 }
 
 void StandInDialogWindow::Bind(Core::Fields& fields) {
-    Component::Bind(fields);
+    Window::Bind(fields);
     FIELDS(fields, _body, _first, _second, _third, _fourth);
 }
 
 void StandInDialogWindow::OnCreated() {
+    Window::OnCreated();
     if (_first) _first->OnClick.Add(this, &StandInDialogWindow::OnChoice0);
     if (_second) _second->OnClick.Add(this, &StandInDialogWindow::OnChoice1);
     if (_third) _third->OnClick.Add(this, &StandInDialogWindow::OnChoice2);
     if (_fourth) _fourth->OnClick.Add(this, &StandInDialogWindow::OnChoice3);
-    if (auto window = GetNode().GetComponent<KitWindow>()) window->OnHidden.Add(this, &StandInDialogWindow::OnHidden);
+    OnClosed.Add(this, &StandInDialogWindow::OnWindowClosed);
 }
 
 void StandInDialogWindow::OnDestroy() {
     for (auto& button : {_first, _second, _third, _fourth})
         if (button) button->OnClick.RemoveAll(this);
-    if (auto window = GetNode().GetComponent<KitWindow>()) window->OnHidden.RemoveAll(this);
+    Window::OnDestroy();
 }
 
 void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose) {
@@ -52,23 +53,36 @@ void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::S
         if (auto label = buttons[i]->GetNode().GetComponentInChildren<Stage::Text>(); label && used)
             label->SetText(_choices[i]);
     }
-    if (auto window = GetNode().GetComponent<KitWindow>()) {
-        window->SetTitle(dialog.title);
-        window->Show();
+    SetTitle(dialog.title);
+    if (auto manager = WindowManager::Instance()) {
+        manager->Open(Core::Ref<BaseWindow>(this), false);
+        return;
     }
+    // Before the game's windows exist (the title) the dialog shows itself.
+    HideUntilStartsShowing();
+    GetNode().SetActive(true);
+    Prepare();
+    Show();
+}
+
+void StandInDialogWindow::Close() {
+    if (WindowManager::Instance())
+        Window::Close();
+    else
+        Hide();
 }
 
 void StandInDialogWindow::Choose(std::size_t index) {
     if (_answered || index >= _choices.size()) return;
     _answered = true;
     if (_choose) _choose(_choices[index]);
-    if (auto window = GetNode().GetComponent<KitWindow>()) window->Hide();
+    Close();
 }
 
-void StandInDialogWindow::OnHidden() {
+void StandInDialogWindow::OnWindowClosed(Core::Ref<BaseWindow> /*window*/) {
     // Closed by its own close button: that is the last answer offered.
     if (!_answered && !_choices.empty()) Choose(_choices.size() - 1);
-    GetNode().Destroy();
+    Dispose(true);
 }
 
 }  // namespace Quorlin::Game

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "device/desktop/StandInDialogs.h"
-#include "stage/scene/Component.h"
+#include "ui/windows/Window.h"
 
 namespace Quorlin::Stage {
 class Button;
@@ -14,10 +15,11 @@ class Text;
 
 namespace Quorlin::Game {
 
-/// Draws a desktop stand-in's dialog with the kit: its text and one button per answer. Closing
-/// the window answers with the last choice (the "cancel" of a payment sheet, the "close" of an
-/// advert); the window destroys itself once hidden.
-class StandInDialogWindow : public Stage::Component {
+/// Draws a desktop stand-in's dialog as a window of the kit: its text and one button per answer.
+/// It opens over every other window through the window manager (on its own where none exists
+/// yet). Closing it answers with the last choice (the "cancel" of a payment sheet, the "close"
+/// of an advert); the window is destroyed once closed.
+class StandInDialogWindow : public Window {
     STAGE_COMPONENT(StandInDialogWindow)
 
 public:
@@ -28,6 +30,7 @@ public:
     static Device::StandInDialogs::Presenter PresenterOn(Core::Ref<Stage::Node> parent);
 
     void Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose);
+    void Close() override;
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
@@ -39,7 +42,7 @@ private:
     void OnChoice1() { Choose(1); }
     void OnChoice2() { Choose(2); }
     void OnChoice3() { Choose(3); }
-    void OnHidden();
+    void OnWindowClosed(Core::Ref<BaseWindow> window);
 
     Core::Ref<Stage::Text> _body;
     Core::Ref<Stage::Button> _first;

@@ -72,6 +72,28 @@ TEST_F(LibraryBundlesTest, EveryRecordGetsAHashedFileAndShippedOnesAreIndexed) {
     EXPECT_EQ(patched.Find("crc")->Text(), ui.crc);
 }
 
+TEST_F(LibraryBundlesTest, ARecordMayJoinSeveralContentBundles) {
+    Write("library-bundles.txt", "4 kit windows\n");
+    const std::map<std::string, std::map<std::string, std::string>> content = {
+        {"kit", {{"templates/kit/Window.xml", "<Node/>"}}},
+        {"windows", {{"templates/windows/AlertWindow.xml", "<Node/>"}}}};
+    auto files = BuildLibraryBundles((root / "content").string(), content, (root / "scratch").string());
+    std::ofstream(root / "ui.zip", std::ios::binary) << files.host.at(files.records.at(4).binary);
+    auto entries = ReadBundle((root / "ui.zip").string());
+    EXPECT_TRUE(entries.count("templates/kit/Window.xml"));
+    EXPECT_TRUE(entries.count("templates/windows/AlertWindow.xml"));
+
+    Write("library-bundles.txt", "4 kit kit\n");
+    try {
+        BuildLibraryBundles((root / "content").string(), content, (root / "scratch").string());
+        ADD_FAILURE() << "an entry given twice";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("two content bundles give templates/kit/Window.xml"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST_F(LibraryBundlesTest, FaultsNameTheirFile) {
     struct Case {
         const char* file;

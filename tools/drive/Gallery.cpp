@@ -16,7 +16,8 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
-#include "ui/KitWindow.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -26,7 +27,7 @@ struct Orientation {
     glm::ivec2 size;
 };
 constexpr Orientation kOrientations[] = {{"portrait", {1080, 1920}}, {"landscape", {1920, 1080}}};
-constexpr int kSettleFrames = 45;  // windows spring in, labels fit
+constexpr int kSettleFrames = 60;  // windows and panels spring in, labels fit
 constexpr int kSheetColumns = 6;
 constexpr int kSheetShrink = 4;
 
@@ -59,11 +60,27 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     auto node = Stage::Templates::Instantiate(name, CreateCanvas());
-    if (node)
-        for (auto& window : node->GetComponentsInChildren<KitWindow>(true)) window->Show();
+    // Windows are shown on their own: the gallery draws each template without a window manager.
+    std::vector<Core::Ref<BaseWindow>> windows;
+    if (node) windows = node->GetComponentsInChildren<BaseWindow>(true);
+    for (auto& window : windows) {
+        window->HideUntilStartsShowing();
+        window->GetNode().SetActive(true);
+        window->Prepare();
+        window->Show();
+    }
+    // HUD panels hide themselves when made: show them, and dispose them afterwards as their owner would.
+    std::vector<Core::Ref<BasePanel>> panels;
+    if (node) panels = node->GetComponentsInChildren<BasePanel>(true);
+    for (auto& panel : panels)
+        if (panel->IsInitialized()) panel->Show();
     for (int i = 0; i < kSettleFrames && host.Frame(); ++i) {
     }
     picture = host.TakePicture();
+    for (auto& window : windows)
+        if (window) window->Dispose(true);
+    for (auto& panel : panels)
+        if (panel) panel->Dispose();
     Core::Log::SetListener(previous);
     fault = !node ? "did not load" : firstError;
     return fault.empty();

@@ -33,10 +33,11 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-/// Record id -> content bundle name, from "ID CONTENT_BUNDLE" lines.
-std::map<std::int64_t, std::string> ReadMapping(
+/// Record id -> content bundle names, from "ID CONTENT_BUNDLE..." lines: a record's file may join
+/// several content bundles (the main UI holds the kit and the windows).
+std::map<std::int64_t, std::vector<std::string>> ReadMapping(
     const fs::path& file, const std::map<std::string, std::map<std::string, std::string>>& known) {
-    std::map<std::int64_t, std::string> mapping;
+    std::map<std::int64_t, std::vector<std::string>> mapping;
     if (!fs::exists(file)) return mapping;
     std::istringstream lines(ReadText(file));
     int number = 0;
@@ -44,19 +45,21 @@ std::map<std::int64_t, std::string> ReadMapping(
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
-        std::string id, bundle, extra;
+        std::string id;
         if (!(words >> id)) continue;
-        if (!(words >> bundle) || (words >> extra))
-            throw ContentError(file.generic_string(), number, "expected: RECORD_ID CONTENT_BUNDLE");
+        std::vector<std::string> bundles;
+        for (std::string bundle; words >> bundle;) bundles.push_back(bundle);
+        if (bundles.empty()) throw ContentError(file.generic_string(), number, "expected: RECORD_ID CONTENT_BUNDLE...");
         std::int64_t value = 0;
         try {
             value = std::stoll(id);
         } catch (const std::exception&) {
             throw ContentError(file.generic_string(), number, "a record id is a number");
         }
-        if (!known.count(bundle))
-            throw ContentError(file.generic_string(), number, "no content bundle \"" + bundle + "\"");
-        if (!mapping.emplace(value, bundle).second)
+        for (const auto& bundle : bundles)
+            if (!known.count(bundle))
+                throw ContentError(file.generic_string(), number, "no content bundle \"" + bundle + "\"");
+        if (!mapping.emplace(value, std::move(bundles)).second)
             throw ContentError(file.generic_string(), number, "record " + id + " is mapped twice");
     }
     return mapping;
@@ -116,7 +119,13 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
             throw ContentError(file, 0, fmt::format("bundle {}: \"{}\" is not a plain relative path", id, binary));
 
         std::map<std::string, std::string> entries;
-        if (auto mapped = mapping.find(id); mapped != mapping.end()) entries = contentBundles.at(mapped->second);
+        if (auto mapped = mapping.find(id); mapped != mapping.end())
+            for (const auto& bundle : mapped->second) {
+                for (const auto& [path, bytes] : contentBundles.at(bundle))
+                    if (!entries.emplace(path, bytes).second)
+                        throw ContentError(MappingFile, 0,
+                                           fmt::format("bundle {}: two content bundles give {}", id, path));
+            }
         auto manifest = FieldTree::MakeList();
         for (const auto& [path, bytes] : entries) manifest.Items().emplace_back(path);
         entries["data/" + title + ".json"] = Core::Json::WriteTree(manifest);

@@ -57,8 +57,8 @@ struct Texts {
     std::set<std::string> used;
 };
 
-void ReadRecordTexts(const FieldTree& tree, const fs::path& file, Texts& texts) {
-    for (const auto& [key, value] : Member(tree, "records", FieldTree::Kind::Map, file).Members()) {
+void ReadRecordTexts(const FieldTree& records, const fs::path& file, Texts& texts) {
+    for (const auto& [key, value] : records.Members()) {
         if (value.GetKind() != FieldTree::Kind::Text)
             throw ContentError(file.generic_string(), 0, "record text \"" + key + "\" is not a text");
         if (!texts.records.emplace(key, value.Text()).second)
@@ -66,14 +66,39 @@ void ReadRecordTexts(const FieldTree& tree, const fs::path& file, Texts& texts) 
     }
 }
 
+/// Joins a part's UI text branch into the language's tree; a text given by two files is a fault, since
+/// which one wins would depend on file names.
+void JoinTextTree(FieldTree& into, const FieldTree& part, const std::string& path, const fs::path& file) {
+    for (const auto& [key, value] : part.Members()) {
+        const auto at = path.empty() ? key : path + "." + key;
+        auto* existing = into.Find(key);
+        if (!existing) {
+            into.Members().Insert(key, value);
+        } else if (existing->GetKind() == FieldTree::Kind::Map && value.GetKind() == FieldTree::Kind::Map) {
+            JoinTextTree(*existing, value, at, file);
+        } else {
+            throw ContentError(file.generic_string(), 0, "UI text \"" + at + "\" is given twice");
+        }
+    }
+}
+
+/// A part file may add record texts, a "locale" branch joined into the UI tree, or both.
+void ReadTextPart(const fs::path& part, Texts& texts) {
+    const auto tree = Parse(part);
+    if (tree.GetKind() != FieldTree::Kind::Map || (!tree.Find("records") && !tree.Find("locale")))
+        throw ContentError(part.generic_string(), 0, "a text part holds \"records\" or \"locale\"");
+    if (tree.Find("records")) ReadRecordTexts(Member(tree, "records", FieldTree::Kind::Map, part), part, texts);
+    if (tree.Find("locale")) JoinTextTree(texts.locale, Member(tree, "locale", FieldTree::Kind::Map, part), {}, part);
+}
+
 /// A language's texts: "<locale>.json" with the UI tree and record texts, and any "<locale>.<part>.json"
-/// beside it with more record texts.
+/// beside it with more record texts or UI texts.
 Texts ReadTexts(const fs::path& file) {
     Texts texts;
     texts.file = file;
     const auto tree = Parse(file);
     texts.locale = Member(tree, "locale", FieldTree::Kind::Map, file);
-    ReadRecordTexts(tree, file, texts);
+    ReadRecordTexts(Member(tree, "records", FieldTree::Kind::Map, file), file, texts);
     std::vector<fs::path> parts;
     const auto prefix = file.stem().string() + ".";
     for (const auto& entry : fs::directory_iterator(file.parent_path())) {
@@ -82,7 +107,7 @@ Texts ReadTexts(const fs::path& file) {
             parts.push_back(entry.path());
     }
     std::sort(parts.begin(), parts.end());
-    for (const auto& part : parts) ReadRecordTexts(Parse(part), part, texts);
+    for (const auto& part : parts) ReadTextPart(part, texts);
     return texts;
 }
 

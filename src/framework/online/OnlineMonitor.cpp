@@ -52,6 +52,7 @@ void OnlineMonitor::CheckNow() {
 
 void OnlineMonitor::OnAnswer(const Device::HttpResponse& response) {
     _checking = false;
+    _answered = true;
     SetAvailable(Reached(response));
 }
 

@@ -28,6 +28,8 @@ public:
     float interval = kDefaultInterval;
 
     bool IsInternetAvailable() const { return _available; }
+    /// A check has been answered (or has timed out) since the monitor came up.
+    bool HasAnswered() const { return _answered; }
     /// Raised with the new state whenever it changes.
     Event<bool> OnInternetStatusChanged;
 
@@ -45,6 +47,7 @@ private:
     void SetAvailable(bool available);
 
     bool _available = false;
+    bool _answered = false;
     bool _checking = false;
     Stage::RoutineHandle _loop;
 };

@@ -14,7 +14,7 @@ class Drops;
 /// and the app sets them here; a port that is not set is skipped and the purchase goes on.
 
 /// The full-screen loading overlay that covers the store's payment sheet.
-// TODO(shell): GameUIController.ShowSmthLoadingOverlay / HideSmthLoadingOverlay implement it.
+// The HUD hub's loading overlay answers it (app/PortsHud).
 class IPurchaseLoadingOverlayPort {
 public:
     virtual ~IPurchaseLoadingOverlayPort() = default;
@@ -37,7 +37,8 @@ public:
 };
 
 /// The windows of the start-up grant of a purchase paid before the game stopped.
-// TODO(shell): GameWindowManager's restore-purchase window and GameUIController.ShowRestorePurchaseOverlay.
+// GameWindowManager's restore-purchase window and the HUD hub's restore-purchase overlay answer it
+// (shell/windows/GameWindowPorts).
 class IRestorePurchasePort {
 public:
     virtual ~IRestorePurchasePort() = default;

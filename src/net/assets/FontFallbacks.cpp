@@ -27,6 +27,15 @@ std::vector<Core::Shared<Stage::Font>> FontFallbacks::Of(const Core::Shared<Stag
     return found == Table().end() ? std::vector<Core::Shared<Stage::Font>>() : found->second;
 }
 
+void FontFallbacks::Remove(const Core::Shared<Stage::Font>& font, const std::string& fallbackName) {
+    if (!font) return;
+    auto found = Table().find(font->Name());
+    if (found == Table().end()) return;
+    std::erase_if(found->second, [&](const Core::Shared<Stage::Font>& fallback) {
+        return fallback && fallback->Name() == fallbackName;
+    });
+}
+
 void FontFallbacks::Clear(const Core::Shared<Stage::Font>& font) {
     if (font) Table().erase(font->Name());
 }

@@ -27,9 +27,11 @@ class Node;
 
 namespace Quorlin::Game {
 
+class BaseButton;
 class BaseWindow;
 class Overlay;
 class OverlayPanel;
+class BasePanel;
 class QuestController;
 class RewardOverlay;
 class LivesPanel;
@@ -40,7 +42,8 @@ class MenuPanel;
 class LevelStartPanel;
 class QuestPanel;
 class LevelHiderPanel;
-class LivesBoughtAnimation;
+class LivesBuyDoneAnim;
+class TapController;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -131,6 +134,12 @@ public:
     Core::Ref<Overlay> ShowSmthLoadingOverlay();
     void HideSmthLoadingOverlay(Core::Callback<void(Core::Ref<Overlay>)> onDone);
     Core::Ref<Overlay> CurrentOpenedOverlay() const { return _currentOpenedOverlay; }
+    /// The overlay panels now shown, in the order they were shown.
+    const std::vector<Core::Ref<OverlayPanel>>& ActiveOverlayPanels() const { return _activeOverlayPanels; }
+    /// Brings the HUD back after an overlay hid, as when the last window closes.
+    void ShowMainUIAfterCurrentOverlayHide(Core::Ref<Overlay> overlay);
+    /// Plays the heart that flies into the lives panel after lives were bought.
+    void ShowLivesBuy();
 
     // Layers, input, decor selector.
     Core::Ref<Stage::Node> UILowerLayer() const { return _lowerLayer; }
@@ -150,6 +159,13 @@ public:
     Core::Ref<LivesPanel> GetLivesPanel() const { return _livesPanel; }
     Core::Ref<MenuPanel> GetMenuPanel() const { return _menuPanel; }
     Core::Ref<LevelHiderPanel> GetLevelHiderPanel() const { return _levelHiderPanel; }
+    Core::Ref<HardCurrencyPanel> GetHardCurrencyPanel() const { return _hardCurrencyPanel; }
+    Core::Ref<SoftCurrencyPanel> GetSoftCurrencyPanel() const { return _softCurrencyPanel; }
+    Core::Ref<SettingsPanel> GetSettingsPanel() const { return _settingsPanel; }
+    Core::Ref<LevelStartPanel> GetLevelStartPanel() const { return _levelStartPanel; }
+    Core::Ref<QuestPanel> GetQuestPanel() const { return _questPanel; }
+    Core::Ref<LivesBuyDoneAnim> GetLivesBuyDoneAnim() const { return _livesBuyDoneAnim; }
+    Core::Ref<TapController> GetTapController() const { return _tapController; }
 
 private:
     void AttachListeners();
@@ -157,7 +173,24 @@ private:
     void WindowOpeningHandler(Core::Ref<BaseWindow> window);
     void AllWindowsClosedHandler();
     void OnOverlayHide(Core::Ref<Overlay> overlay);
-    void OnOverlayPanelHide(Core::Ref<OverlayPanel> panel);
+    void OnOverlayPanelHide(Core::Ref<BasePanel> panel);
+    void OnLoadingOverlayHidden(Core::Ref<Overlay> overlay);
+    void RegisterFlightReceivers();
+    void BringHudBack();
+    void RunMainUIShow();
+    void OnMainUIShown();
+    void OnLevelImported(const std::string& error, bool hasImporter);
+    Core::Ref<RewardOverlay> RewardOverlayInstance();
+    /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
+    Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
+
+    // HUD clicks.
+    void OnQuestPanelClick(Core::Ref<BaseButton> button);
+    void OnLivesPanelClick(Core::Ref<BaseButton> button);
+    void OnHardCurrencyPanelClick(Core::Ref<BaseButton> button);
+    void OnSoftCurrencyPanelClick();
+    void OnSettingsPanelClick(Core::Ref<BaseButton> button);
+    void OnPlayLevelClicked(Core::Ref<BaseButton> button);
 
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;
@@ -175,15 +208,20 @@ private:
     Core::Ref<LevelStartPanel> _levelStartPanel;
     Core::Ref<QuestPanel> _questPanel;
     Core::Ref<LevelHiderPanel> _levelHiderPanel;
-    Core::Ref<LivesBoughtAnimation> _livesBoughtAnimation;
+    Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
+    Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
+    std::vector<Core::Ref<Overlay>> _createdOverlays;
+    std::vector<Core::Callback<void(Core::Ref<Overlay>)>>
+        _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose
     std::vector<Core::Ref<OverlayPanel>> _activeOverlayPanels;
     Core::Ref<QuestController> _questController;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;
     bool _isLevelImporting = false;
     bool _isActive = false;
+    bool _isFullscreen = false;
 };
 
 }  // namespace Quorlin::Game

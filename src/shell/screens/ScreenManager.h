@@ -11,10 +11,13 @@
 namespace Quorlin::Game {
 
 class BaseScreen;
+class DecorSkinLibItem;
 class DressingScreen;
 class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
+class ScreenFactory;
+struct PreviewDecors;
 enum class DressingType : std::int32_t;
 
 /// The game's screen manager, one for the whole process: the start, the way out of the loading
@@ -36,6 +39,12 @@ public:
                                 Core::Callback<void()> onShowLocationDone, bool isCalledFromQuest);
     void SwitchToDressingScreen(DressingType dressingType, int npcId, Core::Shared<QuestLibItem> quest,
                                 Core::Callback<void(int)> onQuestComplete, Core::Callback<void()> onTransitionDone);
+    /// The location of the character that owns it, previewing decor variants (battle-pass window).
+    void SwitchToLocationScreenForDecorPreview(int locationId, const PreviewDecors& decors,
+                                               Core::Callback<void()> onShowLocationDone);
+    /// The location of the character that owns it, to place a decor won as a reward.
+    void SwitchToLocationScreenForDecorDropSet(int locationId, Core::Shared<DecorSkinLibItem> gettedDecor,
+                                               Core::Callback<void()> onShowLocationDone);
     void SwitchPreviousScreenFromPreviewOrDropSetLocationState();
     void DoSoftRestart(bool needReloadLibrary, bool doNothingIfWrongState);
     static int GetNpcIdForLocation(int locationId);
@@ -44,6 +53,10 @@ public:
     Core::Ref<BaseScreen> ScreenForLog() const;
     Core::Ref<DressingScreen> CurrentDressingScreen() const { return _currentDressingScreen; }
     Core::Ref<LocationScreen> CurrentLocationScreen() const { return _currentLocationScreen; }
+
+    /// Where the screens and their load parameters come from (the game's factory unless set).
+    void SetScreenFactory(Core::Shared<ScreenFactory> factory);
+    bool SwitchOverlayLoadingMarkEnabled() const { return _switchOverlayLoadingMarkEnabled; }
 
 protected:
     void PerformInit() override {}
@@ -54,6 +67,15 @@ protected:
     void OnCurrentScreenChanged() override;
 
 private:
+    ScreenFactory& Factory();
+    /// Throws the manager's state error unless it can take a new switch now, before anything of
+    /// the player changes.
+    void CheckCanSwitch() const;
+    /// Back from the level or a preview: to `screen` (the location or a dressing room) for `npcId`.
+    void ReturnToMainScreen(const Core::Ref<BaseScreen>& screen, int npcId);
+    int CurrentChapterNpcId() const;
+
+    Core::Shared<ScreenFactory> _factory;
     Core::Ref<DressingScreen> _currentDressingScreen;
     Core::Ref<LocationScreen> _currentLocationScreen;
     Core::Ref<BaseScreen> _lastNonMatch3Screen;

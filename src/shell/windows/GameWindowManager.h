@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowsPorts.h"
 
 namespace Quorlin::Stage {
 class Node;
@@ -27,15 +30,40 @@ class NoAdsWindow;
 class RestorePurchaseWindow;
 class VersionAlertWindow;
 class VersionControlWindow;
+class IRateUsWindowsPort;
+struct InitControlData;
 enum class EAdsPlace;
+namespace Save {
+class PlayerData;
+}
+
+/// What the window manager needs of the level screen: every window shown over a level holds one
+/// of the round's interaction locks.
+// TODO(level): Match3Screen (Instance, AddM3RoundInteractionsLock, RemoveM3RoundInteractionsLock) implements it.
+class ILevelWindowLockPort {
+public:
+    virtual ~ILevelWindowLockPort() = default;
+    virtual bool LevelScreenExists() = 0;
+    virtual void AddM3RoundInteractionsLock() = 0;
+    virtual void RemoveM3RoundInteractionsLock() = 0;
+};
 
 /// The game's window manager: a process-wide cache of window objects made from templates named
 /// like their window class, one static opener per window (how every feature asks for a window),
 /// and the level lock each window holds while it is shown over a level. Openers are split over
 /// source files by topic; later features add theirs.
-class GameWindowManager : public WindowManager {
+class GameWindowManager : public WindowManager, public IWindowOpenersPort {
 public:
     static Core::Ref<GameWindowManager> Instance();
+    /// The level screen's locks; empty while there is no level screen.
+    static inline Core::Shared<ILevelWindowLockPort> LevelLocks;
+    /// The rate-us windows; empty until they exist.
+    static inline Core::Shared<IRateUsWindowsPort> RateUsWindows;
+    /// The factory window templates come from; the main UI bundle's unless one is set (tests).
+    static Core::Shared<IAssetFactory> MainUiFactory();
+    static void SetMainUiFactory(Core::Shared<IAssetFactory> factory);
+    /// Level locks held by windows of this manager.
+    int M3RoundInteractionLockCount() const { return _m3RoundInteractionLockCount; }
     GameWindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer);
     ~GameWindowManager() override;
 
@@ -62,6 +90,17 @@ public:
                                                   Core::Callback<void()> onClose);
     static Core::Ref<ConfirmWindow> OpenQuitWindow(Core::Callback<void()> cancelClick,
                                                    Core::Callback<void()> confirmClick, bool useQueue);
+    static Core::Ref<ConfirmWindow> OpenSkipQuestWindow(Core::Callback<void()> cancelClick,
+                                                        Core::Callback<void()> confirmClick, bool useQueue);
+    static Core::Ref<ConfirmWindow> OpenLibraryUpdateWindow(const std::string& title, const std::string& description,
+                                                            const std::string& okLabel, const std::string& cancelLabel,
+                                                            Core::Callback<void()> cancelClick,
+                                                            Core::Callback<void()> confirmClick, bool useQueue,
+                                                            bool isSwap);
+    static Core::Ref<ConfirmWindow> OpenDebugConfirmWindow(const std::string& message,
+                                                           Core::Callback<void()> onConfirmed,
+                                                           Core::Callback<void()> onCanceled, bool useQueue);
+    static Core::Ref<AlertWindow> OpenWebSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue);
     static Core::Ref<AlertWindow> OpenSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue);
     static Core::Ref<AlertWindow> OpenAppVersionErrorWindow(const std::string& title, const std::string& description,
                                                             const std::string& okLabel, Core::Callback<void()> okClick,
@@ -76,6 +115,22 @@ public:
                                                                   Core::Callback<void()> callback, bool useQueue);
     static Core::Ref<EmptyWindow> OpenEmptyWindow();
     static Core::Ref<BundlesDownloadWindow> OpenBundlesDownloadWindow(bool useQueue);
+    static Core::Ref<VersionAlertWindow> OpenVersionAlertWindow(const InitControlData* responseControl,
+                                                                const Core::Shared<Save::PlayerData>& playerData,
+                                                                bool useQueue, Core::Callback<void(bool)> callback);
+    /// The save conflict: `callback(true)` keeps the local save, false takes the server's.
+    static Core::Ref<VersionControlWindow> OpenVersionControlWindow(const InitControlData* responseControl,
+                                                                    const Core::Shared<Save::PlayerData>& localData,
+                                                                    const Core::Shared<Save::PlayerData>& serverData,
+                                                                    std::int64_t serverSyncStamp,
+                                                                    Core::Callback<void(bool)> callback,
+                                                                    Core::Callback<void()> onClosed, bool useQueue);
+    /// The bank's way in while it cannot open (offline or no purchasing): the internet alert,
+    /// with `callBackIfNotOpen` when it has closed. True when the bank itself may open.
+    static bool OpenBankWindowUnavailableAlert(bool useQueue, Core::Callback<void()> callBackIfNotOpen);
+
+    // The kit windows' way to the openers.
+    void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;
     /// A step of the start-popup chain: the rate-us window the rules left pending, if any.
     static void OpenRateUsWindowByType(Core::Callback<void()> onDone);
 
@@ -86,7 +141,11 @@ protected:
 
 private:
     static Core::Ref<BaseWindow> LoadMainUiWindowBase(std::string_view name);
+    static Core::Ref<BaseWindow> OpenLoaded(Core::Ref<BaseWindow> window, bool useQueue);
+    void ReleaseAllLevelLocks();
+
     int _m3RoundInteractionLockCount = 0;
+    std::vector<Core::Ref<BaseWindow>> _lockingWindows;  // windows that took a level lock
 };
 
 template <class T>

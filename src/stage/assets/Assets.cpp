@@ -145,6 +145,12 @@ void Assets::UnloadAll() {
     for (auto& bundle : bundles) bundle->ReleaseCached();
 }
 
+std::size_t Assets::UnloadUnusedAssets() {
+    std::size_t released = 0;
+    for (const auto& bundle : Worker().bundles) released += bundle->ReleaseUnused();
+    return released;
+}
+
 std::optional<std::string> Assets::ReadBytes(std::string_view name, std::string_view folder, std::string& error) {
     for (const auto& bundle : Worker().bundles) {
         if (bundle->Contains(name, folder)) return bundle->ReadBytes(name, error, folder);

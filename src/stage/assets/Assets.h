@@ -35,6 +35,9 @@ public:
     /// case) textures, atlas pages and clips are freed even where something still holds them.
     static void Unload(std::string_view name, bool unloadObjects = true);
     static void UnloadAll();
+    /// Frees the objects of every open bundle that nothing holds any more (the end of a loading
+    /// run); returns how many went.
+    static std::size_t UnloadUnusedAssets();
 
     /// A texture, atlas, font or audio clip from the open bundles, by bare name, file name or
     /// path, ignoring case, made once and kept by its bundle:

@@ -160,6 +160,22 @@ void Bundle::ReleaseCached(bool unloadObjects) {
     }
 }
 
+std::size_t Bundle::ReleaseUnused() {
+    std::vector<CachedObject> released;
+    {
+        std::lock_guard lock(_cacheMutex);
+        for (auto it = _cache.begin(); it != _cache.end();) {
+            if (it->second.object.Std().use_count() == 1) {
+                released.push_back(std::move(it->second));
+                it = _cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released.size();  // freed here, outside the lock
+}
+
 std::size_t Bundle::CachedCount() const {
     std::lock_guard lock(_cacheMutex);
     return _cache.size();

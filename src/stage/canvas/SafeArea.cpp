@@ -12,7 +12,12 @@ namespace Quorlin::Stage {
 
 STAGE_REGISTER(SafeArea);
 
-void SafeArea::SetMoveHandler(Ref<Component> handler) { _moveHandler = handler; }
+void SafeArea::SetMoveHandler(Ref<Component> handler) {
+    _moveHandler = handler;
+    // A handler that arrives after the first apply takes the offset over: the element goes back.
+    auto rect = GetNode().GetComponent<RectTransform>();
+    if (_initialised && handler && rect) rect->SetAnchoredPosition(_initPosition);
+}
 
 void SafeArea::OnCreated() {
     auto rect = GetNode().GetComponent<RectTransform>();
@@ -61,6 +66,11 @@ void SafeArea::Fill() {
     auto rect = GetNode().GetComponent<RectTransform>();
     rect->SetSizeWithCurrentAnchors(0, safe.width / scale);
     rect->SetSizeWithCurrentAnchors(1, safe.height / scale);
+}
+
+void SafeArea::SetRect(RectTransform& rect, float left, float top, float right, float bottom) {
+    rect.SetOffsetMin({left, bottom});
+    rect.SetOffsetMax({-right, -top});
 }
 
 void SafeArea::Bind(Core::Fields& fields) {

@@ -8,6 +8,8 @@
 
 namespace Quorlin::Stage {
 
+class RectTransform;
+
 /// Receives a safe-area offset in place of the element moving itself (panels keep their own
 /// anchor point and shift it).
 class SafeAreaMoveHandler {
@@ -32,6 +34,8 @@ public:
     /// The handler gets (0, y, 0) and the element stays; a component of this or another node.
     void SetMoveHandler(Ref<Component> handler);
     void Apply();
+    /// Sets a rectangle's lower offsets to (left, bottom) and its upper ones to (-right, -top).
+    static void SetRect(RectTransform& rect, float left, float top, float right, float bottom);
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;

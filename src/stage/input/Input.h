@@ -14,7 +14,7 @@ namespace Quorlin::Stage {
 
 /// Keys the game reads: Back is Esc on desktops and the back button on phones; the rest
 /// edit a text field.
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Count };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, F2, F3, F4, Count };
 
 /// What happens to the application window, in the order it happened.
 struct AppEvent {

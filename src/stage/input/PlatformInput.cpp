@@ -46,6 +46,12 @@ bool KeyOf(SDL_Keycode code, SDL_Scancode scan, Key& key) {
         key = Key::End;
     else if (code == SDLK_TAB)
         key = Key::Tab;
+    else if (code == SDLK_F2)
+        key = Key::F2;
+    else if (code == SDLK_F3)
+        key = Key::F3;
+    else if (code == SDLK_F4)
+        key = Key::F4;
     else
         return false;
     return true;

@@ -27,6 +27,8 @@ public:
 /// tap of the dimming layer once shown, and reports `OnHideDone` once both its content and its
 /// dimming layer are gone. Owners reuse it and must `Dispose` it before its object goes.
 class Overlay : public Stage::Component, public IUIAnimatable {
+    STAGE_COMPONENT(Overlay)  // a plain overlay serves as the loading overlay
+
 public:
     /// Raised for every overlay after its own OnHideDone (the tutorial listens).
     static Core::Event<Core::Ref<Overlay>>& OnHideDoneForTutor();

@@ -53,6 +53,10 @@ protected:
     float _hideDuration = DEFAULT_ANIMATION_DURATION;
     float _showDelay = DEFAULT_SHOW_DELAY;
     Core::Shared<PanelAnimator> _panelAnimator;
+
+private:
+    /// The base and this panel share the one animator.
+    Panel(int, Core::Shared<PanelAnimator> animator);
 };
 
 /// A panel that closes like a window: the back key reaches `Close` through `OnCloseTriggered`.

@@ -9,6 +9,10 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 
+namespace Quorlin::Core {
+class SerialProcess;
+}
+
 namespace Quorlin::Game {
 
 class BaseScreen;
@@ -59,6 +63,10 @@ protected:
 private:
     void Switch(SwitchType type, std::string_view targetScreenName, bool withCurtains,
                 Core::Shared<BaseScreenParamsForLoad> paramsForLoad, Core::Callback<void()> onDone);
+    Core::Shared<Core::SerialProcess> BuildSwitch(SwitchType type, const std::string& target, bool withCurtains,
+                                                  Core::Shared<BaseScreenParamsForLoad> params);
+    /// Creates and initialises the screen on its first use; calls `onDone` once it is there.
+    void ProvideScreen(const std::string& name, Core::Callback<void()> onDone);
 
     Core::Ref<BaseScreen> _currentScreen;
     Core::Ref<BaseScreen> _previousScreen;

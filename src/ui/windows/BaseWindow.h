@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "base/Callback.h"
 #include "base/Enum.h"
@@ -32,9 +33,11 @@ public:
 
     WindowState State() const { return _state; }
     bool ClosedByHiderClick() const { return _closedByHiderClick; }
-    void SetClosedByHiderClick(bool value) { _closedByHiderClick = value; }
+    /// While the window is locked the value is also what the lock gives back: the flags a Load
+    /// writes are the ones the window ends its show with.
+    void SetClosedByHiderClick(bool value);
     bool ClosedByTriggered() const { return _closedByTriggered; }
-    void SetClosedByTriggered(bool value) { _closedByTriggered = value; }
+    void SetClosedByTriggered(bool value);
     bool FullScreen() const { return _fullScreen; }
     void SetFullScreen(bool value) { _fullScreen = value; }
     bool IsPrepared() const { return _isPrepared; }
@@ -62,6 +65,9 @@ public:
     /// Invisible from Open until its show transition starts.
     virtual void HideUntilStartsShowing() = 0;
 
+    /// Object name and class, for logs.
+    std::string Describe() const;
+
     void Bind(Core::Fields& fields) override;  ///< canvasGroup, closedByHiderClick, closedByTriggered, fullScreen
     void OnCreated() override;                 ///< keeps the end position
     void OnDestroy() override;
@@ -83,6 +89,14 @@ protected:
     Core::Ref<Stage::CanvasGroup> CanvasGroup() const { return _canvasGroup; }
 
 private:
+    Core::Routine TryShow();
+    void OnShowAnimationDone();
+    void OnHideAnimationDone();
+    void StopShowStep();
+    void KillCurrentProcess();
+    void SaveAndClearFlags();
+    void RestoreFlags();
+
     Core::Ref<Stage::CanvasGroup> _canvasGroup;
     WindowState _state = WindowState::Closed;
     bool _closedByHiderClick = true;
@@ -91,6 +105,7 @@ private:
     bool _isPrepared = false;
     glm::vec3 _endPosition{0.0f};
     Core::Shared<Core::Process> _currentProcess;
+    Stage::RoutineHandle _showRoutine;
     bool _tempCloseByHiderClick = false;
     bool _tempCloseByTriggered = false;
     bool _triggeredIsLocked = false;

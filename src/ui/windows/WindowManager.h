@@ -48,7 +48,10 @@ public:
     Core::Event<Core::Ref<BaseWindow>> OnWindowCloseEvent;
     Core::Event<bool> OnFullScreenWindowsToggle;
 
+    /// Shows the window now, or queues it behind the active one. A window already shown or
+    /// waiting stays as it is (filled by its latest Load).
     void Open(Core::Ref<BaseWindow> window, bool useQueue);
+    /// A window that is already closing stays closing: its handlers are not added twice.
     void Close(Core::Ref<BaseWindow> window);
     /// The topmost window: closed directly with force, else its close request (the back key).
     void CloseCurrent(bool force);
@@ -86,17 +89,36 @@ protected:
     virtual void OnCloseAllWindows() {}
 
 private:
+    static bool Alive(const Core::Ref<BaseWindow>& window);
+    static bool Holds(const std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window);
+    static void Forget(std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window);
+    bool IsKnown(const BaseWindow* window) const;
+    void PlaceWindowOnWindowsLayer(BaseWindow& window);
     void PrepareWindow(Core::Ref<BaseWindow> window);
     void OnWindowReadyToOpen(Core::Ref<BaseWindow> window);
+    void DispatchOnWindowOpened(Core::Ref<BaseWindow> window);
     void RearrangeHider();
+    void OnWindowClosed(Core::Ref<BaseWindow> window);
+    void OnActiveWindowClosed(Core::Ref<BaseWindow> window);
+    void TryCheckAllWindowsClosed(Core::Ref<BaseWindow> window);
+    void OpenNextQueuedWindow();
     void CheckAllWindowsClosing();
     void CheckAllWindowsClosed();
+    void TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing);
     void TryCloseActiveWindowOnHiderClick();
+    void EndWindowChainProcess();
+    void ClearQueue();
+    void DisposeWindowsUnder(const Core::Ref<Stage::Node>& layer);
+    Core::Routine CheckChainQueueEnumerator();
+    void OnChainDone();
+    void CreateHider();
+    void DestroyHider();
 
     bool _isDisposed = false;
     Core::Ref<BaseWindow> _activeWindow;
     std::vector<Core::Ref<BaseWindow>> _queuedWindows;
     std::vector<Core::Ref<BaseWindow>> _unqueuedWindows;
+    std::vector<Core::Ref<BaseWindow>> _closingWindows;  // Close was called, OnClosed is awaited
     int _fullScreenWindowCount = 0;
     Core::Ref<Stage::Node> _windowsLayer;
     Core::Ref<Stage::Node> _loadingWindowsLayer;

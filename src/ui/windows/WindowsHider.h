@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "base/Callback.h"
 #include "base/Enum.h"
 #include "base/Event.h"
 #include "stage/canvas/PointerEventData.h"
@@ -40,11 +41,21 @@ public:
     void UnlockState();
     WindowsHiderState State() const { return _state; }
     glm::vec4 TargetColor() const { return _targetColor; }
+    Core::Ref<Stage::Image> View() const { return _view; }
 
     void OnPointerClick(Stage::PointerEventData& event) override;
     void OnDestroy() override;  ///< ClearOnDestroy
 
 private:
+    void AnimateShow(Core::Callback<void()> onDone);
+    void AnimateHide(Core::Callback<void()> onDone);
+    void OnShowAnimationDone();
+    void OnHideAnimationDone();
+    void OnShowProcessKill();
+    void OnHideProcessKill();
+    void RunFade(bool show);
+    float CurrentAlpha() const;
+
     WindowsHiderState _state = WindowsHiderState::Hide;
     Core::Ref<Stage::Image> _view;
     Core::Shared<Core::Process> _currentProcess;

@@ -128,5 +128,28 @@ TEST_F(LibraryPackTest, AKindSplitOverFilesJoinsInNameOrderWithItsOwnTexts) {
     }
 }
 
+TEST_F(LibraryPackTest, TextPartsJoinTheirUiBranchIntoTheLanguageTree) {
+    Write("texts/en.shop.json", R"({"locale":{"windows":{"shop":{"title":"Shop"}},"hud":{"coins":"Coins"}}})");
+    Write("texts/ru.shop.json", R"({"locale":{"windows":{"shop":{"title":"Магазин"}},"hud":{"coins":"Монеты"}}})");
+    const auto set = Set(Pack(), "ru");
+    const auto* windows = set.Find("locale")->Find("windows");
+    EXPECT_EQ(windows->Find("quit")->Find("title")->Text(), "Выйти?");
+    EXPECT_EQ(windows->Find("shop")->Find("title")->Text(), "Магазин");
+    EXPECT_EQ(set.Find("locale")->Find("hud")->Find("coins")->Text(), "Монеты");
+
+    const std::vector<std::tuple<const char*, std::string, std::string, std::string>> cases = {
+        {"a UI text the main file gives too", "texts/ru.shop.json",
+         R"({"locale":{"windows":{"quit":{"title":"x"}},"hud":{"coins":"Монеты"}}})",
+         "UI text \"windows.quit.title\" is given twice"},
+        {"a part UI text the other language lacks", "texts/ru.shop.json", R"({"locale":{"windows":{"shop":{}}}})",
+         "is missing"},
+        {"a part with neither branch", "texts/ru.shop.json", R"({"other":{}})", "holds \"records\" or \"locale\""},
+    };
+    for (const auto& [what, file, text, message] : cases) {
+        Write(file, text);
+        EXPECT_NE(Fault().find(message), std::string::npos) << what << ": " << Fault();
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin::Testing

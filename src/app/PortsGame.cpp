@@ -1,0 +1,65 @@
+// The application and restart ports, and the whole set.
+#include "app/Ports.h"
+#include "app/PortsHud.h"
+#include "app/PortsRewards.h"
+#include "app/PortsScreens.h"
+#include "engine/levels/LevelImporterFactory.h"
+#include "library/LibraryPorts.h"
+#include "library/records/RecordPorts.h"
+#include "net/NetPorts.h"
+#include "net/errors/ErrorReportPorts.h"
+#include "player/PlayerPorts.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowPorts.h"
+#include "stage/input/Input.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+/// Quitting goes through the stage's quit notice, so the quit handlers run as on a phone.
+class ApplicationPort : public IApplicationPort {
+public:
+    void Quit() override { Stage::Input::InjectAppEvent({Stage::AppEvent::Kind::Quit}); }
+    // The loading process draws the mark itself when the session's host is the development one.
+    void ShowDevServerMark() override {}
+};
+
+class RestartPort : public IRestartPort {
+public:
+    void SoftRestart(bool reloadLibrary) override {
+        if (auto screens = ScreenManager::Instance()) screens->DoSoftRestart(reloadLibrary, false);
+    }
+    // TODO(devtools): open the developer overlay for an administrator account.
+    void ShowDeveloperOverlay() override {}
+};
+
+}  // namespace
+
+void WireNetPorts() { NetPorts::Application = Core::MakeShared<ApplicationPort>(); }
+
+void WirePlayerPorts() { PlayerPorts::Restart = Core::MakeShared<RestartPort>(); }
+
+void WirePorts(const std::string& shippedFolder) {
+    WireLibraryPorts(shippedFolder);
+    WireNetPorts();
+    WirePlayerPorts();
+    WireScreenPorts();
+    WireRewardPorts();
+    WireErrorReportPorts();
+    WireWindowPorts();
+    WireHudPorts();
+}
+
+void ResetPorts() {
+    NetPorts::Reset();
+    PlayerPorts::Reset();
+    ResetScreenPorts();
+    ResetRewardPorts();
+    ErrorReportPorts::Reset();
+    LibraryPorts::Reset();
+    ResetWindowPorts();
+    ResetHudPorts();
+}
+
+}  // namespace Quorlin::Game

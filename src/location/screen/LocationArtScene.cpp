@@ -1,0 +1,117 @@
+#include "location/screen/LocationArtScene.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "framework/process/SerialProcess.h"
+#include "location/screen/CameraBounds.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(LocationArtScene);
+
+void LocationArtScene::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, roomsRootGameObject, charsRootGameObject, cutsceneCameraGameObject, cameraBoundsGameObject);
+    REQUIRED(fields, roomsRootGameObject, charsRootGameObject, cutsceneCameraGameObject, cameraBoundsGameObject);
+}
+
+std::string LocationArtScene::GetSceneName(int locationId) { return fmt::format("location_{}", locationId); }
+
+void LocationArtScene::SetLocationId(int locationId) {
+    _locationId = locationId;
+    _sceneName = GetSceneName(locationId);
+}
+
+Core::Shared<Core::Process> LocationArtScene::CreateInitProcess() {
+    auto process = Core::MakeShared<Core::SerialProcess>();
+    process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::CheckParts));
+    process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCutsceneCamera));
+    process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCameraBounds));
+    // TODO(location): initialise the cutscene camera object's split-mode controller with the cutscene camera.
+    // TODO(location): the scene decor controller initialises the location (InitLocation with the rooms root).
+    process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::Deactivate));
+    return process;
+}
+
+void LocationArtScene::CheckParts() {
+    const std::pair<const char*, const Core::Ref<Stage::Node>*> parts[] = {
+        {"cutsceneCameraGameObject", &cutsceneCameraGameObject},
+        {"roomsRootGameObject", &roomsRootGameObject},
+        {"charsRootGameObject", &charsRootGameObject},
+        {"cameraBoundsGameObject", &cameraBoundsGameObject},
+    };
+    for (const auto& [field, part] : parts)
+        if (!*part)
+            throw std::runtime_error(fmt::format("'{}' field is not assigned in art scene '{}'", field, _sceneName));
+}
+
+void LocationArtScene::TakeCutsceneCamera() {
+    _cutsceneCamera = cutsceneCameraGameObject->GetComponent<Stage::Camera>();
+    if (!_cutsceneCamera)
+        throw std::runtime_error(
+            fmt::format("Camera component not found in cutsceneCameraGameObject of scene '{}'", _sceneName));
+    _cutsceneCamera->SetCullingMask(_cutsceneCamera->CullingMask() | (1u << SCENE_DECOR_LAYER));
+}
+
+void LocationArtScene::TakeCameraBounds() {
+    _cameraBounds = cameraBoundsGameObject->GetComponent<CameraBounds>();
+    if (!_cameraBounds)
+        throw std::runtime_error(
+            fmt::format("CameraBounds component not found in cameraBoundsGameObject of scene '{}'", _sceneName));
+}
+
+void LocationArtScene::LoadSceneDecorController() {
+    // TODO(location): the scene decor controller loads the location (LoadLocation with the rooms root and LocationId).
+}
+
+void LocationArtScene::ActivateMainRoots() {
+    if (roomsRootGameObject) roomsRootGameObject->SetActive(true);
+    if (charsRootGameObject) charsRootGameObject->SetActive(true);
+}
+
+Core::Ref<Stage::Scene> LocationArtScene::FindScene() const {
+    for (const auto& scene : Stage::World::Instance().Scenes())
+        if (scene && scene->Name() == _sceneName && !scene->IsUnloading()) return scene;
+    return {};
+}
+
+void LocationArtScene::SetRootsActive(bool active) {
+    if (auto scene = FindScene()) {
+        for (const auto& root : scene->Roots())
+            if (!root->IsGone()) root->SetActive(active);
+        return;
+    }
+    // Outside a scene of its own (tests, a template placed by hand) the component's node is the root.
+    GetNode().SetActive(active);
+}
+
+void LocationArtScene::Deactivate() { SetRootsActive(false); }
+
+void LocationArtScene::ActivateCutsceneCamera() {
+    if (cutsceneCameraGameObject) cutsceneCameraGameObject->SetActive(true);
+}
+
+void LocationArtScene::DeactivateCutsceneCamera() {
+    if (cutsceneCameraGameObject) cutsceneCameraGameObject->SetActive(false);
+}
+
+void LocationArtScene::StopTrackingSplitModeController() {
+    // TODO(location): stop the split-mode controller's tracking when the cutscene camera carries one.
+}
+
+void LocationArtScene::Dispose() {
+    _cutsceneCamera = {};
+    _cameraBounds = {};
+    _locationId = 0;
+    // TODO(location): dispose and drop the split-mode controller when present.
+    if (auto scene = FindScene()) Stage::World::Instance().UnloadScene(scene);
+    _sceneName.clear();
+}
+
+}  // namespace Quorlin::Game

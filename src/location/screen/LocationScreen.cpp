@@ -1,0 +1,304 @@
+#include "location/screen/LocationScreen.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "framework/Debug.h"
+#include "framework/app/AppContent.h"
+#include "framework/process/SerialProcess.h"
+#include "framework/screen/ScreenWatcher.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
+#include "library/records/DecorLibItem.h"
+#include "library/records/NpcLibItem.h"
+#include "library/records/NpcLibrary.h"
+#include "library/records/QuestLibItem.h"
+#include "library/records/QuestLibrary.h"
+#include "library/records/QuestRangeLibItem.h"
+#include "location/screen/CameraController.h"
+#include "location/screen/LocationArtScene.h"
+#include "location/screen/LocationArtSceneStorage.h"
+#include "location/screen/LocationScreenParamsForLoad.h"
+#include "player/Player.h"
+#include "player/controllers/QuestController.h"
+#include "player/save/QuestData.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/screens/MainScreenHelper.h"
+#include "shell/screens/ScreenManager.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/Node.h"
+#include "ui/fitting/ScreenAspectRatioController.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+namespace {
+
+// Speeds, in world units per second, of the glides to a decor.
+constexpr float kPreviewScrollSpeed = 20.0f;
+constexpr float kRewardScrollSpeed = 40.0f;
+constexpr const char* kStartCamName = "StartCamPos";
+
+Core::Ref<ScreenAspectRatioController> AspectRatioController() {
+    auto* content = Core::AppContent::Instance();
+    if (!content || !content->AspectRatioController) return {};
+    return content->AspectRatioController->GetComponent<ScreenAspectRatioController>();
+}
+
+Core::Shared<ControlClient> Control() {
+    auto library = ControlLibrary::Instance();
+    return library ? library->Client() : Core::Shared<ControlClient>();
+}
+
+}  // namespace
+
+LocationScreen::LocationScreen()
+    : BaseScreen(ScreenName),
+      _artSceneStorage(Core::MakeShared<LocationArtSceneStorage>()),
+      _mainScreenHelper(Core::MakeShared<MainScreenHelper>()) {}
+
+LocationScreen::~LocationScreen() = default;
+
+int LocationScreen::CurrentLocationId() const { return _currentArtScene ? _currentArtScene->LocationId() : 0; }
+
+Core::Ref<Stage::Camera> LocationScreen::CurrentCutsceneCamera() const {
+    return _currentArtScene ? _currentArtScene->CutsceneCamera() : Core::Ref<Stage::Camera>();
+}
+
+Core::Ref<Stage::Node> LocationScreen::CurrentCutsceneCameraObject() const {
+    return _currentArtScene ? _currentArtScene->CutsceneCameraObject() : Core::Ref<Stage::Node>();
+}
+
+void LocationScreen::PerformInit(Core::Callback<void()> onDone) {
+    if (auto* content = Core::AppContent::Instance()) _mainCamera = content->Cameras.Game;
+    if (auto aspect = AspectRatioController(); aspect && _mainCamera) aspect->AddCamera(_mainCamera);
+    onDone();
+}
+
+void LocationScreen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) {
+    auto location = Core::SharedCast<LocationScreenParamsForLoad>(params);
+    if (!location) throw std::invalid_argument("LocationScreen -> Load: location screen parameters expected");
+    _mainScreenHelper->OnLoad(location.Get());
+    _targetNpcId = location->targetNpcId;
+    auto npcs = NpcLibrary::Instance();
+    auto npc = npcs ? npcs->GetItem(_targetNpcId) : nullptr;
+    _targetLocationId = npc ? npc->location : 0;
+    _isCalledFromQuest = location->isCalledFromQuest;
+    _decorsForPreview = location->decors;
+    _decorDropGet = location->gettedDecor;
+    LastNpcId = _targetNpcId;
+    if (!IsPreview() && !IsRewardPlacing()) LastNpcIdInPreview = _targetNpcId;
+    CreateLoadProcess()->Execute(std::move(onDone));
+}
+
+Core::Shared<Core::Process> LocationScreen::CreateLoadProcess() {
+    using Step = Core::Callback<void()>;
+    using AsyncStep = Core::Callback<void(Core::Callback<void()>)>;
+    auto process = Core::MakeShared<Core::SerialProcess>();
+    process->AddSyncAction(Step(this, &LocationScreen::ActivateMainCamera));
+    process->AddSyncAction(Step(this, &LocationScreen::DecideIdleState));
+    process->AddAsyncAction(AsyncStep(this, &LocationScreen::ProvideArtScene));
+    process->AddSyncAction(Step(this, &LocationScreen::TakeArtScene));
+    process->AddSyncAction(Step(this, &LocationScreen::LoadCameraController));
+    // TODO(location): the character store loads the location's characters for the target character
+    // (NpcsStorage.LoadCurrentCharacters), as an asynchronous step.
+    process->AddSyncAction(Step(this, &LocationScreen::ShowArtScene));
+    process->AddAsyncAction(AsyncStep(this, &LocationScreen::SetIdleStateOnLoad));
+    process->AddAsyncAction(AsyncStep(this, &LocationScreen::UpdateMainCamProperties));
+    if (IsPreview()) process->AddAsyncAction(AsyncStep(this, &LocationScreen::TryMoveCameraToPreviewDecor));
+    return process;
+}
+
+void LocationScreen::ActivateMainCamera() {
+    if (_mainCamera) _mainCamera->GetNode().SetActive(true);
+}
+
+void LocationScreen::DecideIdleState() {
+    auto player = Player::Instance();
+    auto quests = player ? player->Quests() : Core::Ref<QuestController>();
+    // Idle unless a current quest waits for its cutscene (every current quest is under way).
+    _activateIdleState = !quests || quests->CurrentQuests().empty() || !quests->HasCurrentCutscenes();
+}
+
+void LocationScreen::ProvideArtScene(Core::Callback<void()> onDone) {
+    _artSceneStorage->ProvideArtScene(_targetLocationId, std::move(onDone));
+}
+
+void LocationScreen::TakeArtScene() { _currentArtScene = _artSceneStorage->GetArtScene(_targetLocationId); }
+
+void LocationScreen::LoadCameraController() {
+    if (auto camera = CameraController::Instance())
+        camera->Load(_mainCamera, _currentArtScene->CutsceneCamera(), _currentArtScene->GetCameraBounds());
+}
+
+void LocationScreen::ShowArtScene() {
+    _currentArtScene->LoadSceneDecorController();
+    // TODO(location): when previewing, hand the preview's decor skins to the scene decor controller
+    // (LoadPreviewScenes / SetSceneDecors).
+    _currentArtScene->ActivateMainRoots();
+    // TODO(location): activate the scene decor controller, then the quest-cutscene controller, then the
+    // curtain controller (the instances that exist when the load starts).
+}
+
+void LocationScreen::SetIdleStateOnLoad(Core::Callback<void()> onDone) {
+    if (!_isCalledFromQuest && _activateIdleState) {
+        SetIdleState(true, true, std::move(onDone));
+        return;
+    }
+    onDone();
+}
+
+void LocationScreen::UpdateMainCamProperties(Core::Callback<void()> onDone) {
+    auto player = Player::Instance();
+    auto quests = player ? player->Quests() : Core::Ref<QuestController>();
+    if (!quests) return onDone();
+    auto current = quests->CurrentQuests();
+    const auto& range = quests->CurrentRange();
+    if (current.empty() || !range || range->Type() != QuestRangeLibItem::EQuestType::Decorating) return onDone();
+    auto library = QuestLibrary::Instance();
+    auto quest = library ? library->GetItem(current.front().QuestId) : nullptr;
+    if (!quest || !quest->GetBundleLibItem()) return onDone();
+    const auto state = current.front().QuestDataItem ? current.front().QuestDataItem->state : Save::QuestState::Before;
+    const std::string timeline = std::string(Core::EnumName(state)) + "_1";
+    if (timeline.find("During") != std::string::npos) return onDone();
+    // TODO(location): preload the quest bundle's assets, take the timeline `timeline` from it and place
+    // the main camera where it starts the cutscene camera (SetCamProperties through the cutscene player,
+    // on the timeline player object "StartCamPos").
+    onDone();
+}
+
+void LocationScreen::TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone) {
+    auto camera = CameraController::Instance();
+    auto control = Control();
+    if (camera && control) camera->SetOrthographicSize(control->camera.zoomMax);
+    // TODO(location): the decor to show comes from the scene decor controller (FindDecor): the decor of
+    // the one previewed skin, or of CenterDecorId when there are two or more; it is placed with
+    // SetCutsceneCameraToDecor, the main camera scrolled there forced at kPreviewScrollSpeed, the HUD
+    // switched to its decor preview and the size set to zoomMax again. Without the decor there is none.
+    (void)kPreviewScrollSpeed;
+    onDone();
+}
+
+void LocationScreen::SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record) {
+    auto cutscene = CurrentCutsceneCamera();
+    if (!cutscene) return;
+    if (decor) cutscene->GetNode().SetPosition(decor->Position());
+    auto control = Control();
+    const float fallback = control ? control->defaultDecorZoom : 0.0f;
+    cutscene->SetOrthographicSize(record && record->zoom > 0.0f ? record->zoom : fallback);
+}
+
+void LocationScreen::PerformBeginWork() {
+    _mainScreenHelper->OnBeforeBeginWork();
+    if (auto windows = WindowManager::Instance())
+        windows->OnFullScreenWindowsToggle.Add(this, &LocationScreen::OnFullScreenWindowsToggle);
+    // TODO(location): the quest-cutscene controller restores the cutscenes of the previous session.
+    if (!_isCalledFromQuest) {
+        if (IsPreview()) {
+            // TODO(location): switch the location state machine to its decor-preview state with the
+            // preview's decor skins.
+        } else if (IsRewardPlacing()) {
+            SetupDecorDropGet();
+        } else if (_activateIdleState) {
+            EnterIdle(true);
+        }
+    }
+    if (auto watcher = Core::ScreenWatcher::Instance()) watcher->SetMainCamera(_mainCamera);
+    _mainScreenHelper->OnAfterBeginWork();
+}
+
+void LocationScreen::EnterIdle(bool enteringScreen) {
+    // TODO(location): switch the location state machine to its idle state (entering the screen); until the
+    // states exist, idle is the scene camera taking input and the main HUD.
+    EnableSceneCamera();
+    if (auto hud = GameUIController::Instance()) hud->SwitchToMain(enteringScreen);
+}
+
+void LocationScreen::SetupDecorDropGet() {
+    // TODO(location): find the scene decor of the reward skin's decor (SceneDecorController.FindDecor); when
+    // found, place the cutscene camera on it, scroll there at kRewardScrollSpeed (not forced) and then switch
+    // to the buy-decor state for it, whose choice or abort switches back to the previous screen.
+    (void)kRewardScrollSpeed;
+    // Without the decor in the scene the player goes back to where the placing came from.
+    if (auto screens = ScreenManager::Instance()) screens->SwitchPreviousScreenFromPreviewOrDropSetLocationState();
+}
+
+void LocationScreen::SetupQuestDecor(const Core::Shared<DecorLibItem>& decor,
+                                     Core::Callback<void(std::string)> onSelectDone,
+                                     Core::Callback<void()> onSelectAborted) {
+    if (!decor) throw std::invalid_argument("LocationScreen -> SetupQuestDecor: decor must be not null!");
+    // TODO(location): hide all characters of the location; find the decor's scene decor
+    // (SceneDecorController.FindDecor), place the cutscene camera on it, scroll there at kRewardScrollSpeed
+    // (not forced) and then switch to the buy-decor state as a quest choice with onSelectAborted as its
+    // abort, handing the chosen variant to onSelectDone. Until the scene decor exists no decor is found.
+    (void)onSelectDone;
+    (void)onSelectAborted;
+    throw std::runtime_error(
+        fmt::format("LocationScreen -> SetupQuestDecor: Decor id: {} not found in scene!", decor->id));
+}
+
+void LocationScreen::SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone) {
+    if (!ignoreNotWorking && !IsWorking()) return onDone();
+    // TODO(location): show all characters of the location (the characters on the location).
+    EnableSceneCamera();
+    auto camera = CameraController::Instance();
+    if (resetCamera && camera && camera->MainCamera()) {
+        auto main = camera->MainCamera();
+        CameraController::ScrollCamera(main, glm::vec3(0.0f), main->OrthographicSize(), 0.0f, std::move(onDone));
+        return;
+    }
+    onDone();
+}
+
+void LocationScreen::EnableSceneCamera() {
+    if (_mainCamera) _mainCamera->GetNode().SetActive(true);
+    if (_currentArtScene) _currentArtScene->DeactivateCutsceneCamera();
+    if (auto camera = CameraController::Instance()) camera->Activate();
+}
+
+void LocationScreen::DisableSceneCamera() {
+    if (_currentArtScene) _currentArtScene->ActivateCutsceneCamera();
+    if (_mainCamera) _mainCamera->GetNode().SetActive(false);
+    if (auto camera = CameraController::Instance()) camera->Deactivate();
+}
+
+void LocationScreen::StopTrackingCurrentSplitModeController() {
+    if (_currentArtScene) _currentArtScene->StopTrackingSplitModeController();
+}
+
+void LocationScreen::OnFullScreenWindowsToggle(bool toggledOn) {
+    if (_mainCamera) _mainCamera->SetEnabled(!toggledOn);
+}
+
+void LocationScreen::PerformEndWork() {
+    _mainScreenHelper->OnBeforeEndWork();
+    // TODO(location): switch the location state machine to its locked-idle state; until then the camera
+    // takes no input while the screen does not work.
+    if (auto camera = CameraController::Instance()) camera->Deactivate();
+    if (auto windows = WindowManager::Instance()) {
+        windows->CloseAllWindows(false);
+        windows->OnFullScreenWindowsToggle.Remove(this, &LocationScreen::OnFullScreenWindowsToggle);
+    }
+}
+
+void LocationScreen::PerformUnload() {
+    if (auto camera = CameraController::Instance()) {
+        camera->Deactivate();
+        camera->DetachWindowManagerEventListeners();
+    }
+    if (_mainCamera) _mainCamera->GetNode().SetActive(false);
+    if (_currentArtScene) _currentArtScene->DeactivateCutsceneCamera();
+    // TODO(location): deactivate the quest-cutscene controller, the scene decor controller and the curtain
+    // controller, and switch the location state machine to its empty state unless it is in "Empty".
+    if (_currentArtScene) _currentArtScene->Deactivate();
+    _currentArtScene = {};
+}
+
+void LocationScreen::PerformDispose() {
+    _artSceneStorage->Dispose();
+    if (auto aspect = AspectRatioController(); aspect && _mainCamera) aspect->RemoveCamera(_mainCamera);
+    if (_startCamDirector) _startCamDirector->Destroy();
+    _startCamDirector = {};
+}
+
+}  // namespace Quorlin::Game

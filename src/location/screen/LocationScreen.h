@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "location/screen/PreviewDecors.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/IMainScreen.h"
+
+namespace Quorlin::Core {
+class Process;
+}
+namespace Quorlin::Stage {
+class Camera;
+class Node;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+class DecorLibItem;
+class DecorSkinLibItem;
+class LocationArtScene;
+class LocationArtSceneStorage;
+class MainScreenHelper;
+
+/// The screen "Location": the home location where the story characters stand in the rooms the
+/// player renovates. It shows the art scene of the target character's location, hands its
+/// cameras and bounds to the camera controller, and enters its first mode: an ordinary visit, a
+/// visit from a quest, a preview of decor variants, or the placing of a decor won as a reward.
+class LocationScreen : public BaseScreen, public IMainScreen {
+public:
+    static constexpr const char* ScreenName = "Location";
+    /// The target character of the latest load of any kind.
+    static inline int LastNpcId = 0;
+    /// The target character of the latest ordinary load (neither preview nor reward placing).
+    static inline int LastNpcIdInPreview = 0;
+
+    LocationScreen();
+    ~LocationScreen() override;
+
+    MainScreenType GetMainScreenType() const override { return MainScreenType::Location; }
+    int CurrentLocationId() const;
+    Core::Ref<Stage::Camera> CurrentCutsceneCamera() const;
+    Core::Ref<Stage::Node> CurrentCutsceneCameraObject() const;
+    Core::Ref<LocationArtScene> CurrentArtScene() const { return _currentArtScene; }
+    Core::Ref<Stage::Camera> MainCamera() const { return _mainCamera; }
+    bool IsPreview() const { return _decorsForPreview.has_value(); }
+    bool IsRewardPlacing() const { return static_cast<bool>(_decorDropGet); }
+    bool ActivateIdleState() const { return _activateIdleState; }
+
+    /// Places the cutscene camera on a decor (its position, its zoom or the control record's).
+    void SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record);
+    void EnableSceneCamera();
+    void DisableSceneCamera();
+    /// Shows the characters and returns to the main camera, at the origin when `resetCamera`.
+    void SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone);
+    /// The quest's variant choice for a decor: the camera glides to it and the choice opens.
+    /// Throws for no decor and for a decor that the scene does not hold.
+    void SetupQuestDecor(const Core::Shared<DecorLibItem>& decor, Core::Callback<void(std::string)> onSelectDone,
+                         Core::Callback<void()> onSelectAborted);
+    void StopTrackingCurrentSplitModeController();
+    /// The main camera does not draw while a full-screen window covers it.
+    void OnFullScreenWindowsToggle(bool toggledOn);
+
+protected:
+    void PerformInit(Core::Callback<void()> onDone) override;
+    void PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) override;
+    void PerformBeginDisplaying() override {}
+    void PerformBeginWork() override;
+    void PerformEndWork() override;
+    void PerformEndDisplaying() override {}
+    void PerformUnload() override;
+    void PerformDispose() override;
+
+    /// The art scenes; a test may hand in its own before init.
+    Core::Shared<LocationArtSceneStorage> _artSceneStorage;
+
+private:
+    Core::Shared<Core::Process> CreateLoadProcess();
+    void ActivateMainCamera();
+    void DecideIdleState();
+    void ProvideArtScene(Core::Callback<void()> onDone);
+    void TakeArtScene();
+    void LoadCameraController();
+    void ShowArtScene();
+    void SetIdleStateOnLoad(Core::Callback<void()> onDone);
+    void UpdateMainCamProperties(Core::Callback<void()> onDone);
+    void TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone);
+    void SetupDecorDropGet();
+    void EnterIdle(bool enteringScreen);
+
+    Core::Ref<Stage::Camera> _mainCamera;
+    int _targetNpcId = 0;
+    int _targetLocationId = 0;
+    bool _isCalledFromQuest = false;
+    bool _activateIdleState = false;
+    Core::Ref<LocationArtScene> _currentArtScene;
+    Core::Ref<Stage::Node> _startCamDirector;
+    Core::Shared<MainScreenHelper> _mainScreenHelper;
+    std::optional<PreviewDecors> _decorsForPreview;
+    Core::Shared<DecorSkinLibItem> _decorDropGet;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,231 @@
+#include "meta/rewards/RewardPresenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Debug.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
+#include "library/records/CurrencyLibrary.h"
+#include "library/rewards/DropItem.h"
+#include "library/rewards/Drops.h"
+#include "shell/flights/UiMotion.h"
+#include "stage/canvas/Graphic.h"
+#include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+constexpr float PathEpsilon = 0.00001f;
+
+using D = Core::DebugTweenShortcutExtensions;
+
+}  // namespace
+
+Ref<Stage::Node> RewardAnchors::DestinationOf(const Shared<Game::DropItem>& item) const {
+    if (!item) return play;
+    switch (item->type) {
+        case DropItem::LIVES_DROP:
+        case DropItem::INFINITE_LIVES_DROP:
+            return health;
+        case DropItem::CURRENCY_DROP:
+            if (item->id == CurrencyLibrary::HARD_ID) return hard;
+            if (item->id == CurrencyLibrary::SOFT_ID) return soft;
+            Core::Debug::LogError("RewardOverlay: no HUD counter for currency " + std::to_string(item->id));
+            return play;
+        case DropItem::WARDROBE_SKIN:
+            return wardrobe;
+        default:
+            return play;
+    }
+}
+
+void RewardLayout::SetEnabled(bool enabled) const {
+    if (list) list->SetEnabled(enabled);
+    for (const auto& row : rows)
+        if (row) row->SetEnabled(enabled);
+}
+
+void RewardLayout::Rebuild() const {
+    if (list) Stage::LayoutRebuilder::ForceRebuild(list->GetNode());
+}
+
+void RewardLayout::Clear() {
+    for (const auto& row : rows)
+        if (row) row->GetNode().Destroy();
+    rows.clear();
+}
+
+std::vector<glm::vec3> RewardPresenter::AppearPath(glm::vec3 cell, glm::vec3 appearPosition,
+                                                   glm::vec3 supportPosition) {
+    const glm::vec3 bend{appearPosition.x + (cell.x - appearPosition.x) / 2, supportPosition.y, cell.z};
+    return {bend, cell};
+}
+
+std::vector<glm::vec3> RewardPresenter::FlyPath(glm::vec3 start, glm::vec3 destination) {
+    const glm::vec2 d{destination.x - start.x, destination.y - start.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const glm::vec2 perpendicular = length <= PathEpsilon ? glm::vec2(0.0f) : glm::vec2(d.y, -d.x) / length;
+    const glm::vec2 bend =
+        glm::vec2(start.x, start.y) + d / 2.0f + perpendicular * (std::min(std::abs(d.x), std::abs(d.y)) / 2);
+    return {{bend.x, bend.y, start.z}, {destination.x, destination.y, start.z}};
+}
+
+void RewardPresenter::InsertUnpacking(Stage::Sequence& sequence, float startAt,
+                                      const std::vector<DropAnimationInfo>& drops, const RewardLayout& layout,
+                                      glm::vec3 appearPosition, glm::vec3 supportPosition, const char* tag) {
+    layout.SetEnabled(true);
+    layout.Rebuild();
+    float end = startAt;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const auto& cell = drops[i].Drop;
+        if (!cell) continue;
+        const float at = startAt + static_cast<float>(i) * DropAppearDelay;
+        const auto path = AppearPath(cell->Position(), appearPosition, supportPosition);
+        sequence.Insert(
+            at, UiMotion::DOWorldPath(cell, path, DropAppearDuration, Stage::PathType::CatmullRom, PathResolution));
+        sequence.Insert(at, cell->DOScale(1.0f, DropAppearScaleDuration).SetEase(Stage::Ease::InOutSine));
+        end = std::max(end, at + DropAppearDuration);
+    }
+    // The cells start at the present and fly to the places the layout gave them.
+    layout.SetEnabled(false);
+    layout.Rebuild();
+    for (const auto& info : drops)
+        if (info.Drop) UiMotion::SetWorldPosition(*info.Drop, appearPosition);
+    const RewardLayout kept = layout;
+    sequence.InsertCallback(end, [kept] { kept.SetEnabled(true); });
+    (void)tag;
+}
+
+Stage::Sequence RewardPresenter::PopIn(const Core::Object* owner, const std::vector<DropAnimationInfo>& drops,
+                                       Callback<void()> onDone, const char* tag) {
+    Stage::Sequence sequence(owner);
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        if (const auto& cell = drops[i].Drop)
+            sequence.Insert(static_cast<float>(i) * PopInDelay, cell->DOScale(1.0f, PopInDuration));
+    (void)tag;
+    if (drops.empty()) {
+        sequence.Kill();
+        if (onDone) onDone();
+        return sequence;
+    }
+    sequence.OnComplete([onDone] {
+        if (onDone) onDone();
+    });
+    return sequence;
+}
+
+Stage::Sequence RewardPresenter::Flight(const Core::Object* owner, const std::vector<DropAnimationInfo>& drops,
+                                        const RewardLayout& layout, const Ref<Stage::Node>& trailTemplate,
+                                        DropManagement mode, Callback<void()> onDone, const char* tag,
+                                        bool rebuildLayout) {
+    std::vector<glm::vec3> remembered;
+    for (const auto& info : drops) remembered.push_back(info.Drop ? info.Drop->Position() : glm::vec3(0.0f));
+
+    Stage::Sequence sequence(owner);
+    float end = 0;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const auto& info = drops[i];
+        if (!info.Drop) continue;
+        const float at = static_cast<float>(i) * DropFlyDelay;
+        Ref<Stage::Node> cell = info.Drop;
+        const glm::vec3 destination = info.Destination ? info.Destination->Position() : glm::vec3(0.0f);
+        sequence.InsertCallback(at, [cell, trailTemplate] {
+            if (cell && trailTemplate) trailTemplate->Clone(cell)->SetActive(true);
+        });
+        sequence.Insert(at, UiMotion::DOWorldPath(cell, FlyPath(remembered[i], destination), DropFlyDuration,
+                                                  Stage::PathType::CatmullRom, PathResolution)
+                                .SetEase(Stage::Ease::InOutSine));
+        sequence.Insert(at, cell->DOScale(DropFlyScale, DropFlyDuration).SetEase(Stage::Ease::InOutSine));
+        Shared<Game::DropItem> item = info.DropItem;
+        sequence.InsertCallback(at + DropFlyDuration, [cell, item, mode] {
+            if (cell) cell->SetLocalScale(glm::vec3(0.0f));
+            ApplyLandedPart(mode, item);
+        });
+        end = at + DropFlyDuration;
+    }
+    sequence.InsertCallback(end + FlightTail, [] {});
+
+    // With the layouts off, no cell moves when its neighbours leave.
+    layout.SetEnabled(false);
+    if (rebuildLayout) layout.Rebuild();
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        if (drops[i].Drop) UiMotion::SetWorldPosition(*drops[i].Drop, remembered[i]);
+
+    const std::vector<DropAnimationInfo> cells = drops;
+    const RewardLayout kept = layout;
+    sequence.OnComplete([cells, kept, onDone] {
+        for (const auto& info : cells)
+            if (info.Drop) info.Drop->SetActive(false);
+        kept.SetEnabled(true);
+        if (onDone) onDone();
+    });
+    (void)tag;
+    return sequence;
+}
+
+void RewardPresenter::ApplyLandedPart(DropManagement mode, const Shared<Game::DropItem>& item) {
+    if (mode == DropManagement::None || !item) return;
+    if (item->type < DropItem::CURRENCY_DROP || item->type > DropItem::WARDROBE_SKIN) return;
+    Drops part(DropItemList{item});
+    part.ApplyFakeDrops();
+}
+
+void PromptBlink::Toggle(const Ref<Stage::Graphic>& prompt, const Core::Object* owner) {
+    if (IsRunning()) {
+        if (_fadingOut) return Kill();
+        // The blink ends at the end of its current run; a second toggle meanwhile ends it now.
+        if (_stopping) return FadeOut();
+        _stopping = true;
+        return;
+    }
+    if (!prompt) return;
+    _prompt = prompt;
+    _owner = owner;
+    _stopping = _fadingOut = false;
+    Core::Color color = prompt->Color();
+    color.a = 0;
+    prompt->SetColor(color);
+    auto* self = this;
+    _tween = Stage::Sequence(owner).Append(D::DOFadeDbg(prompt, "RewardOverlay:Blink(1)", FirstAlpha, FirstFade));
+    _tween.OnComplete([self] { self->_stopping ? self->FadeOut() : self->StartLoop(); });
+}
+
+void PromptBlink::StartLoop() {
+    if (!_prompt) return;
+    if (onLoopStart) onLoopStart();
+    auto* self = this;
+    _tween = Stage::Sequence(_owner)
+                 .Append(D::DOFadeDbg(_prompt, "RewardOverlay:Blink(2)", 1.0f, LoopFade))
+                 .Append(D::DOFadeDbg(_prompt, "RewardOverlay:Blink(3)", FirstAlpha, LoopFade))
+                 .SetLoops(-1);
+    _tween.OnStepComplete([self] {
+        if (self->_stopping) return self->FadeOut();
+        if (self->onLoopStart) self->onLoopStart();
+    });
+}
+
+void PromptBlink::FadeOut() {
+    _tween.Kill();
+    _fadingOut = true;
+    _stopping = false;
+    if (!_prompt) {
+        _tween = {};
+        return;
+    }
+    auto* self = this;
+    _tween = Stage::Sequence(_owner).Append(D::DOFadeDbg(_prompt, "RewardOverlay:Blink(4)", 0.0f, OutFade));
+    _tween.OnComplete([self] { self->Kill(); });
+}
+
+void PromptBlink::Kill() {
+    _tween.Kill();
+    _tween = {};
+    _stopping = _fadingOut = false;
+}
+
+bool PromptBlink::IsRunning() const { return _tween.IsActive(); }
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,247 @@
+#include "shell/hud/GameUIController.h"
+
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "framework/process/ParallelProcess.h"
+#include "level/hud/LevelHiderPanel.h"
+#include "library/core/ControlLibrary.h"
+#include "library/rewards/DropItem.h"
+#include "library/rewards/PriceItem.h"
+#include "net/assets/AssetsManager.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "player/Player.h"
+#include "player/controllers/MoneyController.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "shell/hud/HudPorts.h"
+#include "shell/hud/LivesBuyDoneAnim.h"
+#include "shell/hud/effects/TapController.h"
+#include "shell/hud/menu/MenuPanel.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/LevelStartPanel.h"
+#include "shell/hud/panels/LivesPanel.h"
+#include "shell/hud/panels/QuestPanel.h"
+#include "shell/hud/panels/SettingsPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "stage/canvas/EventSystem.h"
+#include "stage/input/Input.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/Node.h"
+#include "ui/overlays/Overlay.h"
+#include "ui/panels/Panel.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+GameUIController* g_instance = nullptr;
+
+Core::Ref<Stage::Node> InstantiateHud(const std::string& name, Core::Ref<Stage::Node> parent) {
+    if (HudPorts::InstantiateTemplate) return HudPorts::InstantiateTemplate(name, std::move(parent));
+    auto assets = GameAssetsController::Instance();
+    if (!assets || !assets->MainUi()) throw std::runtime_error("GameUIController: the main UI bundle is not loaded");
+    return assets->MainUi()->InstantiateObject(name, std::move(parent), false);
+}
+
+template <class T>
+Core::Ref<T> CreatePanel(const std::string& name, Core::Ref<Stage::Node> parent) {
+    auto node = InstantiateHud(name, std::move(parent));
+    auto panel = node ? node->GetComponent<T>() : Core::Ref<T>();
+    if (!panel) throw std::runtime_error("GameUIController: template " + name + " has no panel of its kind");
+    return panel;
+}
+
+template <class T>
+void DisposePanel(Core::Ref<T>& panel) {
+    if (panel) panel->Dispose();
+    panel = {};
+}
+
+}  // namespace
+
+Core::Ref<GameUIController> GameUIController::Instance() {
+    return g_instance ? Core::Ref<GameUIController>(g_instance) : Core::Ref<GameUIController>();
+}
+
+Core::Event<>& GameUIController::OnEscapeDown() {
+    static Core::Event<> event;
+    return event;
+}
+
+GameUIController::GameUIController(Core::Ref<Stage::Camera> gameCamera, Core::Ref<Stage::Camera> uiCamera,
+                                   Core::Ref<Stage::Camera> uiCharacterCamera, Core::Ref<Stage::Node> lowerLayer,
+                                   Core::Ref<Stage::Node> upperLayer)
+    : _gameCamera(std::move(gameCamera)),
+      _uiCamera(std::move(uiCamera)),
+      _uiCharacterCamera(std::move(uiCharacterCamera)),
+      _lowerLayer(std::move(lowerLayer)),
+      _upperLayer(std::move(upperLayer)) {
+    if (_uiCamera && _uiCharacterCamera) {
+        // The aspect follows the viewport, which both cameras share.
+        _uiCharacterCamera->SetOrthographicSize(_uiCamera->OrthographicSize());
+    }
+    g_instance = this;
+    SpecialOfferShowIsForbidden = false;
+    BattlePassMainWindowShowIsForbidden = false;
+}
+
+GameUIController::~GameUIController() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void GameUIController::Init() {
+    _livesPanel = CreatePanel<LivesPanel>("LivesPanel", _lowerLayer);
+    _hardCurrencyPanel = CreatePanel<HardCurrencyPanel>("HardCurrencyPanel", _lowerLayer);
+    _softCurrencyPanel = CreatePanel<SoftCurrencyPanel>("SoftCurrencyPanel", _lowerLayer);
+    // TODO(location): SkinsPanel, BodyPartsPanel and RotatePanel ("SkinsPanel", "BodyPartsPanel", "RotatePanel").
+    _settingsPanel = CreatePanel<SettingsPanel>("SettingsPanel", _lowerLayer);
+    auto control = ControlLibrary::Instance();
+    const bool locations = control && control->Client() && control->Client()->locationsEnabled;
+    _menuPanel = CreatePanel<MenuPanel>(locations ? "MenuPanel" : "MenuPanelNoLocation", _lowerLayer);
+    // TODO(location): SelectionPanel and SelectionEndPanel ("SelectionPanel", "SelectionEndPanel").
+    // TODO(shell sides: issue of the bank/offers): MainRightSidePanel and MainLeftSidePanel.
+    _levelStartPanel = CreatePanel<LevelStartPanel>("LevelStartPanel", _lowerLayer);
+    _questPanel = CreatePanel<QuestPanel>("QuestPanel", _lowerLayer);
+    // TODO(location): DecorPreviewBackPanel, DecorPreviewTitlePanel, the DecorSelector (with the game camera)
+    // and the ReminderPanelsController over the lower layer.
+    _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
+    _levelHiderPanel->ForceHide();
+    // TODO(level): LevelGoldenPanel, LevelTitlePanel, LevelPagePanel, LevelBoostsPanel, LevelSettingsPanel and
+    // LevelSlotUnlockPanel under the areas of TilesLayout::Instance().
+    RegisterFlightReceivers();
+    if (auto player = Player::Instance()) _questController = player->Quests();
+    auto anim = InstantiateHud("LivesBuyDoneAnim", _lowerLayer);
+    _livesBuyDoneAnim = anim ? anim->GetComponent<LivesBuyDoneAnim>() : Core::Ref<LivesBuyDoneAnim>();
+    if (!_livesBuyDoneAnim) throw std::runtime_error("GameUIController: template LivesBuyDoneAnim has no animation");
+    _livesBuyDoneAnim->Init(_livesPanel);
+    // The developer switch's tap effects draw over everything of the HUD.
+    auto taps = InstantiateHud("TapController", _upperLayer);
+    _tapController = taps ? taps->GetComponent<TapController>() : Core::Ref<TapController>();
+}
+
+void GameUIController::RegisterFlightReceivers() {
+    auto drops = GameHudDropController::Instance();
+    auto prices = GameHudPriceController::Instance();
+    if (_livesPanel) {
+        if (prices) prices->RegisterGenerator(PriceItem::LIVES, _livesPanel->HUDReceiver());
+        if (drops) drops->RegisterReceiver(DropItem::LIVES_DROP, _livesPanel->HUDReceiver());
+    }
+    if (_hardCurrencyPanel) {
+        if (prices) prices->RegisterMoneyGenerator(MoneyController::HARD_ID, _hardCurrencyPanel->HUDReceiver());
+        if (drops) drops->RegisterMoneyReceiver(MoneyController::HARD_ID, _hardCurrencyPanel->HUDReceiver());
+    }
+    if (_softCurrencyPanel) {
+        if (prices) prices->RegisterMoneyGenerator(MoneyController::SOFT_ID, _softCurrencyPanel->HUDReceiver());
+        if (drops) drops->RegisterMoneyReceiver(MoneyController::SOFT_ID, _softCurrencyPanel->HUDReceiver());
+    }
+    if (_levelStartPanel && drops) drops->RegisterReceiver(DropItem::BOOST_DROP, _levelStartPanel->NodeRef());
+}
+
+void GameUIController::Activate() {
+    if (_isActive) return;
+    _isActive = true;
+    AttachListeners();
+    Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
+}
+
+void GameUIController::Deactivate() {
+    if (!_isActive) return;
+    _isActive = false;
+    DetachListeners();
+    if (auto assets = AssetsManager::Instance()) assets->Clear();
+    Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
+}
+
+void GameUIController::Dispose() {
+    Deactivate();
+    if (_showMainUIProcess) _showMainUIProcess->KillIfIncomplete();
+    _showMainUIProcess.Reset();
+    // Every overlay made in this run goes, the loading overlay too: a restart makes them again.
+    for (auto& overlay : _createdOverlays)
+        if (overlay) overlay->Dispose();
+    _createdOverlays.clear();
+    _rewardOverlay = {};
+    _loadingOverlay = {};
+    _currentOpenedOverlay = {};
+    _activeOverlayPanels.clear();
+    DisposePanel(_livesPanel);
+    DisposePanel(_hardCurrencyPanel);
+    DisposePanel(_softCurrencyPanel);
+    DisposePanel(_settingsPanel);
+    DisposePanel(_levelStartPanel);
+    DisposePanel(_questPanel);
+    DisposePanel(_menuPanel);
+    DisposePanel(_levelHiderPanel);
+    if (_livesBuyDoneAnim) _livesBuyDoneAnim->GetNode().Destroy();
+    _livesBuyDoneAnim = {};
+    if (_tapController) _tapController->GetNode().Destroy();
+    _tapController = {};
+    _lowerLayer = {};
+    _upperLayer = {};
+    _questController = {};
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void GameUIController::Update() {
+    if (Stage::Input::BackPressed() && !OnEscapeDown().Empty()) OnEscapeDown().Raise();
+}
+
+void GameUIController::AttachListeners() {
+    OnEscapeDown().Add(this, &GameUIController::OnDown_EscapeBtn);
+    if (auto windows = WindowManager::Instance()) {
+        windows->OnWindowOpeningEvent.Add(this, &GameUIController::WindowOpeningHandler);
+        windows->OnAllWindowsClosedEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
+        windows->OnAllWindowsClosingEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
+    }
+    // TODO(shell sides: issue of the bank/offers): the side columns' item clicks and visibility listener.
+    if (_livesPanel) _livesPanel->AddClickListener(this, &GameUIController::OnLivesPanelClick);
+    if (_hardCurrencyPanel) _hardCurrencyPanel->AddClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
+    if (_softCurrencyPanel) _softCurrencyPanel->AddClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
+    if (_settingsPanel) _settingsPanel->AddClickListener(this, &GameUIController::OnSettingsPanelClick);
+    if (_levelStartPanel && _levelStartPanel->StartLevelButton())
+        _levelStartPanel->StartLevelButton()->AddClickListener(this, &GameUIController::OnPlayLevelClicked);
+    if (_menuPanel) _menuPanel->AddClickListeners();
+    if (_questPanel) _questPanel->AddClickListener(this, &GameUIController::OnQuestPanelClick);
+    // TODO(level): the level settings panel's button gets OnLevelSettingsBtnClicked.
+}
+
+void GameUIController::DetachListeners() {
+    OnEscapeDown().Clear();
+    if (auto windows = WindowManager::Instance()) {
+        windows->OnWindowOpeningEvent.Remove(this, &GameUIController::WindowOpeningHandler);
+        windows->OnAllWindowsClosedEvent.Remove(this, &GameUIController::AllWindowsClosedHandler);
+        windows->OnAllWindowsClosingEvent.Remove(this, &GameUIController::AllWindowsClosedHandler);
+    }
+    if (_livesPanel) _livesPanel->RemoveClickListener(this, &GameUIController::OnLivesPanelClick);
+    if (_hardCurrencyPanel) _hardCurrencyPanel->RemoveClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
+    if (_softCurrencyPanel) _softCurrencyPanel->RemoveClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
+    if (_settingsPanel) _settingsPanel->RemoveClickListener(this, &GameUIController::OnSettingsPanelClick);
+    if (_levelStartPanel && _levelStartPanel->StartLevelButton())
+        _levelStartPanel->StartLevelButton()->RemoveClickListener(this, &GameUIController::OnPlayLevelClicked);
+    if (_menuPanel) _menuPanel->RemoveClickListeners();
+    if (_questPanel) _questPanel->RemoveClickListener(this, &GameUIController::OnQuestPanelClick);
+}
+
+void GameUIController::ToUpperLayer(Core::Ref<Stage::Node> node, bool worldPositionStays) {
+    if (node && _upperLayer) node->SetParent(_upperLayer, worldPositionStays);
+}
+
+void GameUIController::ToLowerLayer(Core::Ref<Stage::Node> node, bool worldPositionStays) {
+    if (node && _lowerLayer) node->SetParent(_lowerLayer, worldPositionStays);
+}
+
+void GameUIController::EnableEventSystem() { Stage::EventSystem::Instance().SetEnabled(true); }
+
+void GameUIController::DisableEventSystem() { Stage::EventSystem::Instance().SetEnabled(false); }
+
+bool GameUIController::EventSystemActive() const { return Stage::EventSystem::Instance().Enabled(); }
+
+void GameUIController::SetFullscreenMode(bool isNowFullscreen) {
+    // A phone always shows the game full screen; the flag keeps what the browser build asked for.
+    if (_isFullscreen == isNowFullscreen) return;
+    _isFullscreen = isNowFullscreen;
+}
+
+}  // namespace Quorlin::Game

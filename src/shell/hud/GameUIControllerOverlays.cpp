@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "framework/Debug.h"
+#include "framework/log/Syslog.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
+#include "shell/hud/LivesBuyDoneAnim.h"
+#include "stage/scene/Node.h"
+#include "ui/overlays/Overlay.h"
+#include "ui/panels/Panel.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+constexpr const char* kLoadingOverlayTemplate = "BankLoadingOverlay";
+
+Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Stage::Node> parent) {
+    if (HudPorts::InstantiateTemplate) return HudPorts::InstantiateTemplate(name, std::move(parent));
+    auto assets = GameAssetsController::Instance();
+    if (!assets || !assets->MainUi()) throw std::runtime_error("GameUIController: the main UI bundle is not loaded");
+    return assets->MainUi()->InstantiateObject(name, std::move(parent), false);
+}
+
+}  // namespace
+
+Core::Ref<Overlay> GameUIController::CreateOverlay(const std::string& templateName, bool inactive) {
+    auto node = InstantiateOverlay(templateName, _upperLayer);
+    auto overlay = node ? node->GetComponent<Overlay>() : Core::Ref<Overlay>();
+    if (!overlay) throw std::runtime_error("GameUIController: template " + templateName + " has no overlay");
+    // Created last under the upper layer and never reordered: a later overlay draws over an earlier one.
+    node->SetAsLastSibling();
+    if (inactive) node->SetActive(false);
+    _createdOverlays.push_back(overlay);
+    return overlay;
+}
+
+void GameUIController::ShowOverlayPanel(Core::Ref<OverlayPanel> panel) {
+    if (!panel) return;
+    _activeOverlayPanels.push_back(panel);
+    panel->OnBeforeHideEvent.Add(this, &GameUIController::OnOverlayPanelHide);
+    panel->Show();
+}
+
+void GameUIController::OnOverlayPanelHide(Core::Ref<BasePanel> panel) {
+    std::erase_if(_activeOverlayPanels,
+                  [&](const Core::Ref<OverlayPanel>& shown) { return !shown || shown.Get() == panel.Get(); });
+    if (panel) panel->OnBeforeHideEvent.Remove(this, &GameUIController::OnOverlayPanelHide);
+}
+
+void GameUIController::ShowOverlay(Core::Ref<Overlay> overlay) {
+    if (!overlay) return;
+    _currentOpenedOverlay = overlay;
+    overlay->OnHideDone.Remove(this, &GameUIController::OnOverlayHide);
+    overlay->OnHideDone.Add(this, &GameUIController::OnOverlayHide);
+    overlay->PrepareForAnimation(0);
+    overlay->GetNode().SetActive(true);
+    overlay->Show();
+}
+
+void GameUIController::OnOverlayHide(Core::Ref<Overlay> overlay) {
+    if (!overlay) return;
+    // An overlay shown over another one stays the open overlay when the lower one hides.
+    if (_currentOpenedOverlay && _currentOpenedOverlay->TypeName() == overlay->TypeName()) _currentOpenedOverlay = {};
+    overlay->OnHideDone.Remove(this, &GameUIController::OnOverlayHide);
+    overlay->GetNode().SetActive(false);
+}
+
+Core::Ref<Overlay> GameUIController::ShowSmthLoadingOverlay() {
+    if (!_loadingOverlay) _loadingOverlay = CreateOverlay(kLoadingOverlayTemplate, false);
+    ShowOverlay(_loadingOverlay);
+    return _loadingOverlay;
+}
+
+void GameUIController::HideSmthLoadingOverlay(Core::Callback<void(Core::Ref<Overlay>)> onDone) {
+    if (!_loadingOverlay) {
+        onDone(Core::Ref<Overlay>());
+        return;
+    }
+    if (!_loadingOverlay->GetNode().ActiveSelf()) {
+        // Not up: nothing to wait for.
+        onDone(_loadingOverlay);
+        return;
+    }
+    // One completion per call, never a repeat of an earlier one.
+    _loadingOverlayHideCallbacks.push_back(std::move(onDone));
+    _loadingOverlay->OnHideDone.Remove(this, &GameUIController::OnLoadingOverlayHidden);
+    _loadingOverlay->OnHideDone.Add(this, &GameUIController::OnLoadingOverlayHidden);
+    _loadingOverlay->Hide();
+}
+
+void GameUIController::OnLoadingOverlayHidden(Core::Ref<Overlay> overlay) {
+    if (overlay) overlay->OnHideDone.Remove(this, &GameUIController::OnLoadingOverlayHidden);
+    auto callbacks = std::move(_loadingOverlayHideCallbacks);
+    _loadingOverlayHideCallbacks.clear();
+    for (auto& callback : callbacks) callback(overlay);
+}
+
+void GameUIController::ShowMainUIAfterCurrentOverlayHide(Core::Ref<Overlay> overlay) {
+    if (overlay) overlay->OnHideDone.Remove(this, &GameUIController::ShowMainUIAfterCurrentOverlayHide);
+    auto windows = WindowManager::Instance();
+    if (windows && windows->HasOpenedWindows()) return;
+    BringHudBack();
+}
+
+void GameUIController::ShowLivesBuy() {
+    if (_livesBuyDoneAnim) _livesBuyDoneAnim->Show();
+}
+
+}  // namespace Quorlin::Game

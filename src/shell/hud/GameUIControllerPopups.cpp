@@ -1,0 +1,146 @@
+#include "framework/Debug.h"
+#include "framework/log/Syslog.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/process/ParallelProcess.h"
+#include "framework/process/SerialProcess.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "net/server/GameRequestController.h"
+#include "net/server/TakeRewardsRequest.h"
+#include "player/Player.h"
+#include "player/controllers/QuestController.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
+#include "shell/hud/menu/MenuPanel.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/LevelStartPanel.h"
+#include "shell/hud/panels/LivesPanel.h"
+#include "shell/hud/panels/QuestPanel.h"
+#include "shell/hud/panels/SettingsPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+/// The tutorial triggers offered once the main HUD has shown, in this order
+/// (MainSceneEnteredWithCurrentQuestCompletable ... MainSceneEnteredWithCurrentLocationIsNotMatchingCurrentQuests).
+constexpr int kFirstMainSceneTrigger = 4;
+constexpr int kLastMainSceneTrigger = 14;
+
+template <class T>
+void AddShow(Core::ParallelProcess& process, GameUIController* owner, const Core::Ref<T>& panel) {
+    if (!panel) return;
+    process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(owner, [panel](Core::ProcessDone done) {
+        if (panel)
+            panel->Show(done);
+        else
+            done();
+    }));
+}
+
+}  // namespace
+
+void GameUIController::ShowMainUI(bool enteringScreen, bool forced) {
+    if (_showMainUIProcess) _showMainUIProcess->KillIfIncomplete();
+    _showMainUIProcess = Core::MakeShared<Core::ParallelProcess>();
+    auto& process = *_showMainUIProcess;
+    AddShow(process, this, _livesPanel);
+    AddShow(process, this, _hardCurrencyPanel);
+    AddShow(process, this, _softCurrencyPanel);
+    AddShow(process, this, _settingsPanel);
+    // TODO(shell sides: issue of the bank/offers): show the right and the left side columns.
+    AddShow(process, this, _questPanel);
+    AddShow(process, this, _menuPanel);
+    process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowSelectionPanel));
+    AddShow(process, this, _levelStartPanel);
+
+    if (forced || HudPorts::CutsceneShowing() || !enteringScreen) {
+        RunMainUIShow();
+        return;
+    }
+    auto windows = WindowManager::Instance();
+    if (!windows) {
+        RunMainUIShow();
+        return;
+    }
+    // The chain's end starts this very show, unless it was killed or replaced meanwhile.
+    Core::Ref<Core::ParallelProcess> show = _showMainUIProcess;
+    windows->BeginWindowChainProcess(GetWindowsToShowProcess(), Core::Callback<void()>(this, [this, show] {
+                                         if (show && show.Get() == _showMainUIProcess.Get()) RunMainUIShow();
+                                     }));
+}
+
+void GameUIController::RunMainUIShow() {
+    if (!_isActive || !_showMainUIProcess) return;
+    if (_showMainUIProcess->CurrentState() != Core::Process::State::Standby) return;
+    _showMainUIProcess->Execute(Core::Callback<void()>(this, &GameUIController::OnMainUIShown));
+}
+
+void GameUIController::OnMainUIShown() {
+    if (_questController)
+        for (const auto& quest : _questController->CurrentQuests()) OnWindowsChainEnd.Raise(quest.QuestId);
+    if (HudPorts::ActivateTutorialTrigger)
+        for (int trigger = kFirstMainSceneTrigger; trigger <= kLastMainSceneTrigger; ++trigger)
+            HudPorts::ActivateTutorialTrigger(trigger);
+    if (HudPorts::TutorialPlaying()) return;
+    if (HudPorts::OpenWindowQuestTM) HudPorts::OpenWindowQuestTM();
+}
+
+Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
+    ShowedSpecialWindowInMainScreen = false;
+    auto chain = Core::MakeShared<Core::SerialProcess>();
+    // TODO(shell popups: issue of the events): TryShowPendingBattlePassDropsWindow first.
+    chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowAdminRewards));
+    chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryGivePendingPurchase));
+    chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
+        [](Core::ProcessDone done) { GameWindowManager::OpenRateUsWindowByType(done); }));
+    // TODO(shell popups: issue of the offers): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
+    // NpcSkinConversionAds (23), MoneyBox (7) and AFK (24), then TryShowSpecialOfferToRemind.
+    // TODO(shell popups: issue of the events): the mystery case's unclaimed reward and start window, the
+    // wheel's unclaimed reward and window, TryShowBattlePassAddCrystals, and TryShowBattlePassMainWindow for
+    // the short and then the regular pass.
+    return chain;
+}
+
+void GameUIController::TryShowAdminRewards(Core::Callback<void()> onDone) {
+    Core::Syslog::LogInfo("GameUIController:: TryShowAdminReward");
+    auto requests = GameRequestController::Instance();
+    if (!Core::InternetChecker::IsConnectionAvailable() || !requests || requests->rewards.empty()) {
+        onDone();
+        return;
+    }
+    const ResponseReward reward = requests->rewards.front();
+    requests->rewards.erase(requests->rewards.begin());
+    GameWindowManager::OpenAdminRewardWindow(
+        reward.title, reward.text, Core::Callback<void()>(this, [this, reward, onDone] {
+            TakeRewardsRequest::Send({reward.id});
+            RestorePurchaseParams params;
+            params.drops = Drops(reward.drop);
+            // The next reward only after this one's overlay.
+            ShowRestorePurchaseOverlay(params,
+                                       Core::Callback<void()>(this, [this, onDone] { TryShowAdminRewards(onDone); }));
+        }),
+        true);
+}
+
+void GameUIController::TryGivePendingPurchase(Core::Callback<void()> onDone) {
+    // The service grants at most once: a payment with no bank record is logged and kept for a later
+    // library, and the chain goes on (see GamePurchasingService::TryGivePendingPurchase).
+    auto service = GamePurchasingService::Instance();
+    if (!service) {
+        Core::Debug::Log("TryGivePendingPurchase");
+        onDone();
+        return;
+    }
+    service->TryGivePendingPurchase(std::move(onDone));
+}
+
+void GameUIController::TryShowSelectionPanel(Core::Callback<void()> onDone) {
+    // TODO(location): when CanShowSelectionPanel (a dressing screen whose body-parts panel has enabled parts),
+    // show the SelectionPanel with onDone as its show callback.
+    onDone();
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,133 @@
+#include "framework/Debug.h"
+#include "framework/log/Syslog.h"
+#include "framework/process/ParallelProcess.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
+#include "shell/hud/menu/MenuPanel.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/LevelStartPanel.h"
+#include "shell/hud/panels/LivesPanel.h"
+#include "shell/hud/panels/QuestPanel.h"
+#include "shell/hud/panels/SettingsPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+void LogState(GameUIController::UIState state) {
+    Core::Syslog::LogInfo("UI state " + std::string(Core::EnumName(state)) + " activate");
+}
+
+template <class T>
+void HidePanel(const Core::Ref<T>& panel) {
+    if (panel) panel->Hide();
+}
+
+template <class T>
+void ShowPanel(const Core::Ref<T>& panel) {
+    if (panel) panel->Show();
+}
+
+}  // namespace
+
+void GameUIController::SwitchToEmpty() {
+    _state = UIState::Empty;
+    LogState(_state);
+    HideMainUI(true, true, true, true, true, true);
+    HideLevelUI();
+}
+
+void GameUIController::SwitchToMain(bool enteringScreen) {
+    _state = UIState::Main;
+    LogState(_state);
+    // TODO(location): hide the selection-end panel.
+    HideLevelUI();
+    ShowMainUI(enteringScreen, false);
+}
+
+void GameUIController::SwitchToEditSkin() {
+    _state = UIState::EditSkin;
+    LogState(_state);
+    HideMainUI(false, false, false, false, false, false);
+    ShowEditSkinUI();
+}
+
+void GameUIController::SwitchToSelectSkin(bool fromQuest) {
+    _state = UIState::SelectSkin;
+    LogState(_state);
+    HideMainUI(true, true, true, true, true, true);
+    // TODO(location): show the selection-end panel unless fromQuest.
+    (void)fromQuest;
+}
+
+void GameUIController::SwitchToLevel(bool goldMode) {
+    _state = UIState::Level;
+    LogState(_state);
+    HideMainUI(true, true, true, true, true, true);
+    ShowLevelUI(goldMode);
+}
+
+void GameUIController::SwitchToDecorPreview() {
+    _state = UIState::DecorPreview;
+    LogState(_state);
+    HideMainUI(true, true, true, true, true, true);
+    HideLevelUI();
+    // TODO(location): show the decor-preview back panel and title panel.
+}
+
+void GameUIController::HideMainUI(bool hideMenu, bool hideCurrency, bool hideLives, bool hideSettings,
+                                  bool hideLevelStart, bool hideQuest) {
+    // A show still waiting for the start-popup chain never runs now.
+    if (_showMainUIProcess) _showMainUIProcess->KillIfIncomplete();
+    if (hideLives) HidePanel(_livesPanel);
+    if (hideCurrency) {
+        HidePanel(_hardCurrencyPanel);
+        HidePanel(_softCurrencyPanel);
+    }
+    if (hideSettings) HidePanel(_settingsPanel);
+    // TODO(shell sides: issue of the bank/offers): always hide the right and the left side columns.
+    if (hideLevelStart) HidePanel(_levelStartPanel);
+    if (hideQuest) HidePanel(_questPanel);
+    // TODO(location): always hide the selection, selection-end, decor-preview back and title panels.
+    if (hideMenu) HidePanel(_menuPanel);
+}
+
+void GameUIController::ShowEditSkinUI() {
+    ShowPanel(_livesPanel);
+    ShowPanel(_hardCurrencyPanel);
+    ShowPanel(_softCurrencyPanel);
+    ShowPanel(_settingsPanel);
+    ShowPanel(_menuPanel);
+    ShowPanel(_levelStartPanel);
+    ShowPanel(_questPanel);
+    // TODO(location): the selection-end panel.
+}
+
+void GameUIController::ShowLevelUI(bool goldMode) {
+    // TODO(level): show the level title, page, boosts, settings and slot-unlock panels, and the golden panel
+    // in gold mode.
+    (void)goldMode;
+}
+
+void GameUIController::HideLevelUI() {
+    // TODO(level): hide the golden, title, page, boosts, settings and slot-unlock panels.
+}
+
+void GameUIController::WindowOpeningHandler(Core::Ref<BaseWindow>) {
+    if (_state == UIState::Main || _state == UIState::EditSkin) HideMainUI(true, true, true, true, true, true);
+}
+
+void GameUIController::AllWindowsClosedHandler() { BringHudBack(); }
+
+void GameUIController::BringHudBack() {
+    const auto location = HudPorts::LocationState();
+    if (_state == UIState::EditSkin) {
+        if (location == "Idle" || location == "EditDecor") ShowEditSkinUI();
+    } else if (_state == UIState::Main) {
+        if (location == "Idle") ShowMainUI(false, false);
+    }
+}
+
+}  // namespace Quorlin::Game

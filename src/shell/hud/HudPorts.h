@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/Ref.h"
+
+namespace Quorlin::Stage {
+class Node;
+}
+
+namespace Quorlin::Game {
+
+/// What the HUD hub needs of features that come later. Each is a plain function that the app or
+/// the feature sets; one left empty gives the answer written beside it.
+class HudPorts {
+public:
+    /// The type name of the location state machine's current state ("Idle", "Cutscene", ...).
+    // TODO(location): LocationSceneStateMachine::Instance()->CurrentState()->Type(); empty reads "Idle".
+    static inline std::function<std::string()> LocationStateType;
+    /// Whether a quest cutscene is showing.
+    // TODO(location): QuestsCutscenesController::Instance()->IsCutsceneShowing(); empty reads false.
+    static inline std::function<bool()> IsCutsceneShowing;
+    /// Whether a tutorial step is playing, and offering it a trigger (without waiting).
+    // TODO(tutorial): TutorialController::Instance()->IsPlaying() and ActivateTrigger(trigger, false).
+    static inline std::function<bool()> IsTutorialPlaying;
+    static inline std::function<void(int trigger)> ActivateTutorialTrigger;
+    /// The level screen's quit (it opens the level quit window); false when there is no level screen.
+    // TODO(level): Match3Screen::Instance()->TryQuit().
+    static inline std::function<bool()> TryQuitLevel;
+    /// Tells the automated test machine, when it runs, that the quest window may be opened.
+    // TODO(devtools): Context.OpenWindowQuest.
+    static inline std::function<void()> OpenWindowQuestTM;
+    /// Lifts the location's curtain (a reward overlay over a story scene).
+    // TODO(location): CurtainController::Instance()->HideCurtain().
+    static inline std::function<void()> HideLocationCurtain;
+    /// Makes a HUD template under a parent; empty uses the main UI bundle's factory.
+    static inline std::function<Core::Ref<Stage::Node>(const std::string& name, Core::Ref<Stage::Node> parent)>
+        InstantiateTemplate;
+
+    static void Reset() {
+        LocationStateType = {};
+        IsCutsceneShowing = {};
+        IsTutorialPlaying = {};
+        ActivateTutorialTrigger = {};
+        TryQuitLevel = {};
+        OpenWindowQuestTM = {};
+        HideLocationCurtain = {};
+        InstantiateTemplate = {};
+    }
+
+    static std::string LocationState() { return LocationStateType ? LocationStateType() : "Idle"; }
+    static bool CutsceneShowing() { return IsCutsceneShowing && IsCutsceneShowing(); }
+    static bool TutorialPlaying() { return IsTutorialPlaying && IsTutorialPlaying(); }
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,20 @@
+#include "shell/hud/panels/OrientationLayout.h"
+
+#include "framework/screen/ScreenUtil.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+void OrientationLayout::Apply(Stage::Node& node, bool keepX) const {
+    const bool vertical = Core::ScreenUtil::IsVertical();
+    const float scale = vertical ? verticalScale : horizontalScale;
+    if (auto rect = node.GetComponent<Stage::RectTransform>()) {
+        const glm::vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({keepX ? at.x : (vertical ? verticalXPosition : horizontalXPosition),
+                                   vertical ? verticalYPosition : horizontalYPosition});
+    }
+    node.SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,137 @@
+// The disposal steps of a restart run and the teardown of the whole game.
+#include "framework/app/AppContent.h"
+#include "framework/audio/AudioController.h"
+#include "framework/screen/ScreenWatcher.h"
+#include "library/core/GameLibraryController.h"
+#include "library/core/LibraryList.h"
+#include "monetization/notifications/NotificationService.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "net/analytics/AnalyticsPorts.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/assets/AssetsHelper.h"
+#include "net/assets/AssetsManager.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/errors/DebugLogger.h"
+#include "net/server/GameRequestController.h"
+#include "net/server/PingController.h"
+#include "player/GameStorageController.h"
+#include "player/Player.h"
+#include "player/SyncManager.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/loading/LoadingProcessor.h"
+#include "shell/loading/LoadingProcessorState.h"
+#include "shell/screens/ScreenSwitchAdController.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/assets/Assets.h"
+#include "stage/scene/Node.h"
+#include "ui/fitting/ScreenAspectRatioController.h"
+#include "ui/overlays/ScreenSwitchOverlay.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+LoadingProcessorState& State() { return LoadingProcessorState::Get(); }
+
+void DisposeUi() {
+    if (auto ui = GameUIController::Instance()) ui->Dispose();
+    State().ui.Reset();
+}
+
+void DisposeWindowManager() {
+    if (auto windows = GameWindowManager::Instance()) windows->Dispose();
+    State().windowManager.Reset();
+}
+
+void DisposeFlights() {
+    if (auto drop = GameHudDropController::Instance()) drop->Dispose();
+    State().hudDrop.Reset();
+    if (auto price = GameHudPriceController::Instance()) price->Dispose();
+    State().hudPrice.Reset();
+}
+
+void DisposeSession() {
+    if (auto controller = GameRequestController::Instance()) controller->Dispose();
+    State().requestController.Reset();
+    if (auto ping = PingController::Instance()) ping->Dispose();
+    State()._requestControllerCreated = false;
+    State()._requestControllerInitialized = false;
+}
+
+void DisposePlayer() {
+    if (auto player = Player::Instance()) player->Dispose();
+    State().player.Reset();
+    State()._syncManagerInitialized = false;
+}
+
+}  // namespace
+
+void LoadingProcessor::HideCurrentGui() {
+    if (auto ui = GameUIController::Instance()) ui->SwitchToEmpty();
+    if (auto windows = GameWindowManager::Instance()) windows->CloseAllWindows(true);
+}
+
+void LoadingProcessor::DisposeSomeControllers() {
+    const bool reloadLibrary = LoadingOptions() && LoadingOptions()->needReloadLibraryOnRestart;
+    if (auto downloader = AssetsManager::Instance()) downloader->DownloadIsPaused = true;
+    if (State()._audioControllerInitialized) {
+        Core::AudioController::Dispose();
+        State()._audioControllerInitialized = false;
+    }
+    // TODO(tutorial): TutorialController::Instance()->Dispose() when one exists.
+    if (auto ads = ScreenSwitchAdController::Instance()) ads->Dispose();
+    if (auto overlay = ScreenSwitchOverlay::Instance()) overlay->Dispose();
+    if (auto watcher = Core::ScreenWatcher::Instance()) watcher->Dispose();
+    DisposeUi();
+    DisposeFlights();
+    DisposeWindowManager();
+    if (reloadLibrary) {
+        DisposeSession();
+        DisposePlayer();
+    } else if (auto player = Player::Instance()) {
+        player->HoldTillNextFinalization();
+    }
+    if (auto logger = Debugging::DebugLogger::Instance()) logger->Dispose();
+    State()._debugLoggerInitialized = false;
+    Stage::Assets::UnloadUnusedAssets();
+    auto* content = Core::AppContent::Instance();
+    if (content && content->AspectRatioController)
+        if (auto letterbox = content->AspectRatioController->GetComponent<ScreenAspectRatioController>())
+            letterbox->RemoveCamera(content->Cameras.Game);
+}
+
+void LoadingProcessor::DisposeLocationManagers() {
+    // PENDING camera controller dispose
+    // TODO(location): dispose HiderController, GameDialogueManager, NpcsManager, NpcsStorage,
+    // SceneDecorController, CurtainController, QuestsCutscenesController,
+    // LocationSceneStatesFactory and LocationSceneStateMachine, each when its instance exists.
+}
+
+void LoadingProcessor::ResetProcessState() {
+    auto& state = State();
+    if (state._attributionRoutine) Core::Juggler::StopCoroutine(*state._attributionRoutine);
+    DisposeUi();
+    DisposeFlights();
+    DisposeWindowManager();
+    if (auto downloader = AssetsManager::Instance()) downloader->Clear();
+    state.assetsManager.Reset();
+    DisposeSession();
+    DisposePlayer();
+    SyncManager::DestroyInstance();
+    if (Core::AudioController::IsInitialized()) Core::AudioController::Dispose();
+    if (auto assets = GameAssetsController::Instance()) assets->Dispose();
+    state.assets.Reset();
+    AssetsHelper::Reset();
+    LibraryList::Instance().ClearData();
+    state.library.Reset();
+    NotificationService::DestroyInstance();
+    GameAnalyticsController::Reset();
+    AnalyticsPorts::AttributionReceiver = {};
+    state.attributionReceiver.Reset();
+    if (GameStorageController::IsInitialized()) GameStorageController::Dispose();
+    state = LoadingProcessorState{};
+}
+
+}  // namespace Quorlin::Game

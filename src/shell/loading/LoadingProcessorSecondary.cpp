@@ -1,0 +1,353 @@
+// The secondary initialisation: the remaining analytics with the wait for install attribution,
+// the A/B and library check, the reload of the asset controller, the HUD and its flights, the
+// player's finalisation, shared art and the location managers.
+#include "framework/Debug.h"
+#include "framework/app/AppContent.h"
+#include "framework/audio/AudioController.h"
+#include "framework/log/Syslog.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/process/ConditionalProcess.h"
+#include "framework/process/ProcessFactory.h"
+#include "framework/process/SerialProcess.h"
+#include "framework/screen/ScreenWatcher.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
+#include "net/analytics/AnalyticsPorts.h"
+#include "net/analytics/EBroadcastChannel.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/records/SessionsData.h"
+#include "net/analytics/services/AppsFlyerAnalyticsService.h"
+#include "net/analytics/services/FirebaseAnalyticsService.h"
+#include "net/analytics/services/QuorlinAnalyticsService.h"
+#include "net/assets/AssetsManager.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "net/server/GameRequestController.h"
+#include "net/social/SocialLoginHelper.h"
+#include "player/Player.h"
+#include "player/SettingsController.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/loading/LoadingProcessor.h"
+#include "shell/loading/LoadingProcessorState.h"
+#include "shell/screens/ScreenSwitchAdController.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/assets/Assets.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/scene/Node.h"
+#include "ui/overlays/ScreenSwitchOverlay.h"
+
+namespace Quorlin::Game {
+
+using Core::Callback;
+using Core::ProcessDone;
+using Item = Core::ConditionalProcess::Handle;
+
+namespace {
+
+constexpr const char* kScreenSwitchOverlayTemplate = "ScreenSwitchOverlay";
+
+LoadingProcessorState& State() { return LoadingProcessorState::Get(); }
+Core::AppContent* Content() { return Core::AppContent::Instance(); }
+
+template <class F>
+Callback<void()> Sync(F&& function) {
+    return Callback<void()>::Unowned(std::forward<F>(function));
+}
+template <class F>
+Callback<void(ProcessDone)> Async(F&& function) {
+    return Callback<void(ProcessDone)>::Unowned(std::forward<F>(function));
+}
+template <class F>
+Core::LazyProcess::CreationMethod Lazy(F&& function) {
+    return Core::LazyProcess::CreationMethod::Unowned(std::forward<F>(function));
+}
+
+bool Online() { return Core::InternetChecker::IsConnectionAvailable(); }
+bool ReloadLibrary() {
+    auto* options = LoadingProcessor::LoadingOptions();
+    return options && options->needReloadLibraryOnRestart;
+}
+bool RestartMode() {
+    auto* options = LoadingProcessor::LoadingOptions();
+    return options && options->restartMode;
+}
+
+void InitScreenSwitchAdController() {
+    if (!ScreenSwitchAdController::Instance()) ScreenSwitchAdController::Create();
+}
+
+void SetPlayerLocale() {
+    if (State()._playerLocaleSet) return;
+    State()._playerLocaleSet = true;
+    if (auto player = Player::Instance()) player->SetServerLocale();
+}
+
+void AddAnalyticsServices() {
+    if (State()._analyticsServicesAdded) return;
+    State()._analyticsServicesAdded = true;
+    State().attributionReceiver = Core::MakeShared<AttributionReceiver>();
+    AnalyticsPorts::AttributionReceiver = State().attributionReceiver;
+    GameAnalyticsController::AddService(Core::MakeShared<QuorlinAnalyticsService>());
+    GameAnalyticsController::AddService(AppsFlyerAnalyticsService::FromSettings());
+    GameAnalyticsController::AddService(Core::MakeShared<FirebaseAnalyticsService>());
+}
+
+float AttributionWait() {
+    auto controller = GameRequestController::Instance();
+    const auto* control = controller ? controller->InitResponseControl() : nullptr;
+    if (control && control->afAttributionWaitingTime > 0) return control->afAttributionWaitingTime;
+    return LoadingProcessor::_attributionWaitingTime;
+}
+
+Core::Routine AttributionRoutine(ProcessDone onDone) {
+    if (!Online()) {
+        onDone();
+        co_return;
+    }
+    co_await Core::WaitSeconds{AttributionWait()};
+    State()._attributionRoutine.reset();
+    onDone();
+}
+
+void WaitForAttribution(ProcessDone onDone) {
+    State()._onAttributionReceived = onDone;
+    State()._attributionRoutine = Core::Juggler::StartCoroutine(AttributionRoutine(onDone));
+}
+
+void CheckAbTest(ProcessDone onDone) {
+    if ((State()._abTestChecked && !ReloadLibrary()) || !Online()) {
+        onDone();
+        return;
+    }
+    State()._abTestChecked = true;
+    auto controller = GameRequestController::Instance();
+    if (!controller) {
+        onDone();
+        return;
+    }
+    controller->TryCheckAbTest(Callback<void()>::Unowned([onDone] {
+        auto control = ControlLibrary::Instance();
+        if (control && control->Client())
+            Core::Syslog::UpdateLogsLimit(control->Client()->syslog.appLogsLimit,
+                                          control->Client()->syslog.requestsLogsLimit);
+        onDone();
+    }));
+}
+
+void InitHudDrop() {
+    if (GameHudDropController::Instance()) return;
+    auto* content = Content();
+    State().hudDrop = GameHudDropController::Create(content ? content->Layers.UiUpper : Core::Ref<Stage::Node>());
+}
+
+void InitHudPrice() {
+    if (GameHudPriceController::Instance()) return;
+    auto* content = Content();
+    State().hudPrice = GameHudPriceController::Create(content ? content->Layers.UiUpper : Core::Ref<Stage::Node>());
+}
+
+void InitUi() {
+    auto player = Player::Instance();
+    if (!State()._startScreenResolutionInitialized && player && player->Settings()) {
+        State()._startScreenResolutionInitialized = true;
+        const auto size = Stage::ScreenMetrics::Size();
+        player->Settings()->StartScreenResolution =
+            std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+    }
+    if (GameUIController::Instance()) return;
+    auto* content = Content();
+    if (!content) return;
+    State().ui =
+        Core::MakeShared<GameUIController>(content->Cameras.Game, content->Cameras.Ui, content->Cameras.UiCharacter,
+                                           content->Layers.UiLower, content->Layers.UiUpper);
+    State().ui->SetDecorBubblesLayer(content->Layers.DecorBubbles);
+    State().ui->Init();
+    State().ui->Activate();
+}
+
+void InitScreenWatcher() {
+    if (auto watcher = Core::ScreenWatcher::Instance()) watcher->Init();
+}
+
+void PreloadAssets(ProcessDone onDone) {
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "");
+    process->AddAsyncAction(Async([](ProcessDone done) {
+        auto assets = GameAssetsController::Instance();
+        if (!assets) {
+            done();
+            return;
+        }
+        assets->InitArtdesSharedFactory(done);
+    }));
+    process->Execute(onDone);
+}
+
+void InitTutorial() {
+    // TODO(tutorial): TutorialController is made and its Init called here when none exists.
+}
+
+void InitHeavyUi(ProcessDone onDone) {
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "");
+    process->AddAsyncAction(Async([](ProcessDone done) {
+        if (auto ui = GameUIController::Instance())
+            ui->PrepareRewardOverlay(done);
+        else
+            done();
+    }));
+    process->AddAsyncAction(Async([](ProcessDone done) { GameWindowManager::PrepareBankPrefab(done); }));
+    process->Execute(onDone);
+}
+
+void InitScreenSwitchOverlay() {
+    if (ScreenSwitchOverlay::Instance()) return;
+    auto assets = GameAssetsController::Instance();
+    auto* content = Content();
+    if (!assets || !assets->MainUi() || !content) return;
+    auto node = assets->MainUi()->InstantiateObject(kScreenSwitchOverlayTemplate, content->Layers.UiUpper, false);
+    if (auto overlay = node ? node->GetComponent<ScreenSwitchOverlay>() : Core::Ref<ScreenSwitchOverlay>())
+        overlay->Init();
+}
+
+void CreateCameraController() {}  // PENDING camera controller
+
+void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
+
+}  // namespace
+
+Core::Shared<Core::Process> LoadingProcessor::CreateReloadControllersProcess(Done onAssetsControllerReady) {
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "");
+    process->AddSyncAction(Sync([] {
+        Core::AudioController::Dispose();
+        State()._audioControllerInitialized = false;
+    }));
+    if (auto windows = GameWindowManager::Instance()) {
+        process->AddSyncAction(Sync([windows] {
+            if (windows) windows->Dispose();
+            if (State().windowManager && State().windowManager.Get() == windows.Get()) State().windowManager.Reset();
+        }));
+    } else {
+        Core::Debug::LogError("WindowManager is null");
+    }
+    process->AddAsyncAction(Async([](ProcessDone done) {
+        Stage::Assets::UnloadUnusedAssets();
+        done();
+    }));
+    process->AddLazyItem(Lazy(&LoadingProcessor::CreateAssetsInitOrReloadProcess));
+    if (onAssetsControllerReady) process->AddSyncAction(onAssetsControllerReady);
+    if (GameAssetsController::Instance()) {
+        process->AddAsyncAction(Async([](ProcessDone done) {
+            if (auto assets = GameAssetsController::Instance())
+                assets->PreloadMainM3(done);
+            else
+                done();
+        }));
+    } else {
+        Core::Debug::LogError("GameAssetsController is null");
+    }
+    process->AddSyncAction(Sync(&LoadingProcessor::InitWindowManager));
+    process->AddSyncAction(Sync(&LoadingProcessor::InitAudioController));
+    return process;
+}
+
+void LoadingProcessor::FinalizePlayerLoad(Done onDone) {
+    auto player = Player::Instance();
+    if (!player) {
+        onDone();
+        return;
+    }
+    auto finalization = player->CreateFinalizationProcess();
+    finalization->Execute(Callback<void()>::Unowned([onDone] {
+        State().assetsManager = AssetsManager::Create();
+        SocialLoginHelper::TryGiveLoginReward(Callback<void()>::Unowned([onDone] {
+            if (!RestartMode()) GameAnalyticsController::LogEvent(SessionsData("start", EBroadcastChannel::Default));
+            onDone();
+        }));
+    }));
+}
+
+Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done onAssetsControllerReady) {
+    auto graph = Core::MakeShared<Core::ConditionalProcess>(false, "");
+    graph->AddSyncAction(Sync(&InitScreenSwitchAdController))->SetDebugTag("InitScreenSwitchAdController");
+    Item abTest = graph->AddAsyncAction(Async(&CheckAbTest));
+    abTest->SetDebugTag("CheckAbTest");
+    Item locale = graph->AddSyncAction(Sync(&SetPlayerLocale));
+    locale->SetDebugTag("SetPlayerLocale");
+    Item analytics = graph->AddSyncAction(Sync(&AddAnalyticsServices));
+    analytics->SetDebugTag("AddAnalyticsServices");
+    Item attribution = graph->AddAsyncAction(Async(&WaitForAttribution));
+    attribution->SetDebugTag("waitForAttributionItem");
+    Item reload = graph->AddLazyItem(
+        Lazy([onAssetsControllerReady] { return CreateReloadControllersProcess(onAssetsControllerReady); }));
+    reload->SetWeight(37).SetDebugTag("CreateReloadControllersProcess");
+    Item hudDrop = graph->AddSyncAction(Sync(&InitHudDrop));
+    hudDrop->SetDebugTag("InitHudDrop");
+    Item hudPrice = graph->AddSyncAction(Sync(&InitHudPrice));
+    hudPrice->SetDebugTag("InitHudPrice");
+    Item finalize = graph->AddAsyncAction(Async(&FinalizePlayerLoadStep));
+    finalize->SetWeight(13).SetDebugTag("FinalizePlayerLoad");
+    Item ui = graph->AddSyncAction(Sync(&InitUi));
+    ui->SetDebugTag("InitUi");
+    Item screenWatcher = graph->AddSyncAction(Sync(&InitScreenWatcher));
+    screenWatcher->SetDebugTag("InitScreenWatcher");
+    Item preload = graph->AddAsyncAction(Async(&PreloadAssets));
+    preload->SetDebugTag("PreloadAssets");
+    Item tutorial = graph->AddSyncAction(Sync(&InitTutorial));
+    tutorial->SetDebugTag("InitTutorial");
+    Item heavyUi = graph->AddAsyncAction(Async(&InitHeavyUi));
+    heavyUi->SetDebugTag("InitHeavyUi");
+    Item switchOverlay = graph->AddSyncAction(Sync(&InitScreenSwitchOverlay));
+    switchOverlay->SetDebugTag("InitScreenSwitchOverlay");
+    // The location managers of the story: each step makes its manager when none exists.
+    // TODO(location): HiderController over the HUD's upper layer.
+    Item hider = graph->AddSyncAction(Sync([] {}));
+    hider->SetDebugTag("CreateHiderController");
+    Item camera = graph->AddSyncAction(Sync(&CreateCameraController));
+    camera->SetDebugTag("CreateCameraController");
+    // TODO(location): GameDialogueManager, loaded with the scene's dialogue layer.
+    Item dialogue = graph->AddSyncAction(Sync([] {}));
+    dialogue->SetDebugTag("CreateDialogueManager");
+    // TODO(location): NpcsManager.
+    Item npcsManager = graph->AddSyncAction(Sync([] {}));
+    npcsManager->SetDebugTag("CreateNpcsManager");
+    // TODO(location): NpcsStorage.
+    Item npcsStorage = graph->AddSyncAction(Sync([] {}));
+    npcsStorage->SetDebugTag("CreateNpcsStorage");
+    // TODO(location): SceneDecorController over CameraController::Instance().
+    Item sceneDecor = graph->AddSyncAction(Sync([] {}));
+    sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
+    // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
+    Item curtain = graph->AddSyncAction(Sync([] {}));
+    curtain->SetDebugTag("CreateCurtainController");
+    // TODO(location): QuestsCutscenesController and its init process for the quest controller.
+    Item cutscenes = graph->AddAsyncAction(Async([](ProcessDone done) { done(); }));
+    cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
+    // TODO(location): LocationSceneStatesFactory and LocationSceneStateMachine over it.
+    Item stateMachine = graph->AddSyncAction(Sync([] {}));
+    stateMachine->SetDebugTag("CreateLocationStateMachine");
+
+    abTest->AddRequirements(attribution);
+    locale->AddRequirements(reload);
+    attribution->AddRequirements(analytics);
+    reload->AddRequirements(abTest);
+    hudDrop->AddRequirements(reload);
+    hudPrice->AddRequirements(reload);
+    finalize->AddRequirements(reload, analytics);
+    ui->AddRequirements(preload);
+    screenWatcher->AddRequirements(ui);
+    preload->AddRequirements(finalize);
+    tutorial->AddRequirements(ui, finalize);
+    heavyUi->AddRequirements(ui);
+    switchOverlay->AddRequirements(reload);
+    hider->AddRequirements(ui);
+    dialogue->AddRequirements(ui);
+    npcsStorage->AddRequirements(finalize, preload);
+    sceneDecor->AddRequirements(camera, reload);
+    curtain->AddRequirements(ui);
+    cutscenes->AddRequirements(npcsManager, sceneDecor, curtain, finalize);
+    stateMachine->AddRequirements(camera, cutscenes, curtain, sceneDecor, dialogue);
+    return graph;
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,76 @@
+#include "shell/screens/ScreenFactory.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "location/screen/LocationScreen.h"
+#include "location/screen/LocationScreenParamsForLoad.h"
+#include "location/screen/PreviewDecors.h"
+#include "shell/loading/LoadingScreen.h"
+#include "shell/screens/ScreenNames.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace Quorlin::Game {
+
+Core::Shared<BaseScreen> ScreenFactory::CreateScreen(std::string_view name) {
+    if (name == ScreenNames::LOADING) return Core::MakeShared<LoadingScreen>();
+    if (name == ScreenNames::LOCATION) return Core::MakeShared<LocationScreen>();
+    // TODO(level): "Match3" makes a Match3Screen.
+    // TODO(location): "Wardrobe" and "Makeup" make a WardrobeScreen and a MakeupScreen.
+    throw std::invalid_argument("unknown screen name: " + std::string(name));
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LoadingParams(bool restartMode, bool needReloadLibraryOnRestart) {
+    return Core::MakeShared<LoadingScreenParamsForLoad>(restartMode, needReloadLibraryOnRestart);
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationParams(int targetNpcId, bool isCalledFromQuest,
+                                                                    Core::Shared<QuestLibItem> quest,
+                                                                    Core::Callback<void(int)> onQuestComplete) {
+    return Core::MakeShared<LocationScreenParamsForLoad>(targetNpcId, isCalledFromQuest, std::move(quest),
+                                                         std::move(onQuestComplete));
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationPreviewParams(int targetNpcId,
+                                                                           const PreviewDecors& decors) {
+    auto params = Core::MakeShared<LocationScreenParamsForLoad>(targetNpcId, false);
+    params->decors = decors;
+    return params;
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationDropSetParams(int targetNpcId,
+                                                                           Core::Shared<DecorSkinLibItem> gettedDecor) {
+    auto params = Core::MakeShared<LocationScreenParamsForLoad>(targetNpcId, false);
+    params->gettedDecor = std::move(gettedDecor);
+    return params;
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int, Core::Shared<QuestLibItem>,
+                                                                    Core::Callback<void(int)>) {
+    // TODO(location): DressingScreenParamsForLoad (npcId, quest, onQuestComplete, no dropped skin).
+    return nullptr;
+}
+
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<LevelLibItem>, bool) {
+    // TODO(level): Match3ScreenParamsForLoad (targetLevel, debugMode, no replay, page 0, gold mode off).
+    return nullptr;
+}
+
+void ScreenFactory::RestartLoadingWork(bool needReloadLibrary, bool doNothingIfWrongState) {
+    if (auto loading = LoadingScreen::Instance()) loading->RestartWork(needReloadLibrary, doNothingIfWrongState);
+}
+
+int ScreenFactory::LastLocationNpcId() { return LocationScreen::LastNpcId; }
+
+int ScreenFactory::LastLocationNpcIdInPreview() { return LocationScreen::LastNpcIdInPreview; }
+
+Core::Ref<LocationScreen> ScreenFactory::AsLocationScreen(const Core::Ref<BaseScreen>& screen) {
+    return Core::RefCast<LocationScreen>(screen);
+}
+
+Core::Ref<DressingScreen> ScreenFactory::AsDressingScreen(const Core::Ref<BaseScreen>&) {
+    // TODO(location): the current screen when it is a DressingScreen.
+    return nullptr;
+}
+
+}  // namespace Quorlin::Game

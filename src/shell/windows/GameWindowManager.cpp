@@ -1,0 +1,143 @@
+#include "shell/windows/GameWindowManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "stage/scene/Node.h"
+#include "ui/windows/BaseWindow.h"
+
+namespace Quorlin::Game {
+namespace {
+
+/// Window objects by template name, for the whole process: a closed window is kept and reused.
+std::map<std::string, Core::Ref<Stage::Node>, std::less<>>& WindowsAssets() {
+    static std::map<std::string, Core::Ref<Stage::Node>, std::less<>> assets;
+    return assets;
+}
+
+Core::Shared<IAssetFactory>& MainUiOverride() {
+    static Core::Shared<IAssetFactory> factory;
+    return factory;
+}
+
+bool NodeAlive(const Core::Ref<Stage::Node>& node) { return node && !node->IsGone(); }
+
+}  // namespace
+
+Core::Ref<GameWindowManager> GameWindowManager::Instance() {
+    return Core::RefCast<GameWindowManager>(WindowManager::Instance());
+}
+
+GameWindowManager::GameWindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer)
+    : WindowManager(std::move(windowsLayer), std::move(loadingWindowsLayer)) {}
+
+GameWindowManager::~GameWindowManager() = default;
+
+Core::Shared<IAssetFactory> GameWindowManager::MainUiFactory() {
+    if (MainUiOverride()) return MainUiOverride();
+    auto assets = GameAssetsController::Instance();
+    return assets ? assets->MainUi() : Core::Shared<IAssetFactory>();
+}
+
+void GameWindowManager::SetMainUiFactory(Core::Shared<IAssetFactory> factory) { MainUiOverride() = std::move(factory); }
+
+void GameWindowManager::Dispose() {
+    ReleaseAllLevelLocks();
+    DisposeAssets();
+    WindowManager::Dispose();
+}
+
+// Templates and the cache.
+
+Core::Ref<Stage::Node> GameWindowManager::LoadWindowAsset(std::string_view name,
+                                                          const Core::Shared<IAssetFactory>& factory,
+                                                          Core::Ref<Stage::Node> parent, bool nullResultAllowed) {
+    auto& assets = WindowsAssets();
+    if (auto cached = assets.find(name); cached != assets.end()) {
+        if (NodeAlive(cached->second)) return cached->second;
+        assets.erase(cached);  // destroyed behind the cache's back: made again
+    }
+    if (!factory) return {};
+    if (!parent)
+        if (auto manager = WindowManager::Instance()) parent = manager->LoadingWindowsLayer();
+    auto instance = factory->InstantiateObject(std::string(name), parent, nullResultAllowed);
+    if (instance) assets.emplace(std::string(name), instance);
+    return instance;
+}
+
+Core::Ref<BaseWindow> GameWindowManager::LoadMainUiWindowBase(std::string_view name) {
+    auto node = LoadWindowAsset(name, MainUiFactory(), {}, false);
+    return node ? node->GetComponent<BaseWindow>() : Core::Ref<BaseWindow>();
+}
+
+void GameWindowManager::TryRemoveWindowAsset(std::string_view name) {
+    auto& assets = WindowsAssets();
+    if (auto found = assets.find(name); found != assets.end()) assets.erase(found);
+}
+
+bool GameWindowManager::TryDisposeWindowAsset(std::string_view name) {
+    auto& assets = WindowsAssets();
+    auto found = assets.find(name);
+    if (found == assets.end() || !NodeAlive(found->second) || found->second->ActiveSelf()) return false;
+    if (auto window = found->second->GetComponentInChildren<BaseWindow>(true)) window->Dispose(true);
+    assets.erase(found);
+    return true;
+}
+
+void GameWindowManager::DisposeAssets() { WindowsAssets().clear(); }
+
+void GameWindowManager::PrepareBankPrefab(Core::Callback<void()> onDone) {
+    // TODO(offers): instantiate the "BankWindow" template of the main UI in advance and deactivate it.
+    if (onDone) onDone();
+}
+
+Core::Ref<BaseWindow> GameWindowManager::OpenLoaded(Core::Ref<BaseWindow> window, bool useQueue) {
+    if (!window) return {};
+    if (auto manager = WindowManager::Instance()) manager->Open(window, useQueue);
+    return window;
+}
+
+// The level locks: one per window shown over a level, given back by that window only.
+
+void GameWindowManager::OnPrepareWindowForShow(Core::Ref<BaseWindow> window) {
+    if (!LevelLocks || !LevelLocks->LevelScreenExists()) return;
+    if (std::any_of(_lockingWindows.begin(), _lockingWindows.end(),
+                    [&window](const Core::Ref<BaseWindow>& entry) { return entry.Get() == window.Get(); }))
+        return;
+    _lockingWindows.push_back(window);
+    ++_m3RoundInteractionLockCount;
+    LevelLocks->AddM3RoundInteractionsLock();
+}
+
+void GameWindowManager::OnWindowClose(Core::Ref<BaseWindow> window) {
+    if (!LevelLocks || !LevelLocks->LevelScreenExists() || _m3RoundInteractionLockCount == 0) return;
+    // A queued window never took a lock: closing it must not free one that another window holds.
+    auto held = std::find_if(_lockingWindows.begin(), _lockingWindows.end(),
+                             [&window](const Core::Ref<BaseWindow>& entry) { return entry.Get() == window.Get(); });
+    if (held == _lockingWindows.end()) return;
+    _lockingWindows.erase(held);
+    --_m3RoundInteractionLockCount;
+    LevelLocks->RemoveM3RoundInteractionsLock();
+}
+
+void GameWindowManager::OnCloseAllWindows() {
+    if (WindowManager::hasBlockedWindow) return;
+    ReleaseAllLevelLocks();
+}
+
+void GameWindowManager::ReleaseAllLevelLocks() {
+    if (!LevelLocks || !LevelLocks->LevelScreenExists()) return;
+    while (_m3RoundInteractionLockCount > 0) {
+        --_m3RoundInteractionLockCount;
+        LevelLocks->RemoveM3RoundInteractionsLock();
+    }
+    _lockingWindows.clear();
+}
+
+void GameWindowManager::ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) {
+    OpenInternetAlertWindow(std::move(callback), useQueue);
+}
+
+}  // namespace Quorlin::Game

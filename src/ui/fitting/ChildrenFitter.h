@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "stage/canvas/Rect.h"
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Stage {
+class RectTransform;
+}
+
+namespace Quorlin::Game {
+
+/// Scales its element so that a group laid out for a design size fits the room it has: by
+/// height, by width, or by aspect when both design sizes are set.
+class ChildrenFitter : public Stage::Component {
+    STAGE_COMPONENT(ChildrenFitter)
+
+public:
+    using ResizeDelegate = void (ChildrenFitter::*)();
+    static constexpr float DEFAULT_BASE_WIDTH = 2000.0f;
+
+    float BASE_HEIGHT = 0;
+    float BASE_WIDTH = DEFAULT_BASE_WIDTH;
+    bool SCALE_BY_CANVAS = false;
+    bool SCALE_UPWARDS = false;
+
+    void Bind(Core::Fields& fields) override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    float CurrentScale() const { return _scale; }
+
+private:
+    /// Measures the rectangle and picks the rule; throws without any design size.
+    void ChooseRule();
+    void ResizeByHeight();
+    void ResizeByWidth();
+    void ResizeByAspect();
+    void ApplyScale(float scale);
+
+    ResizeDelegate _currentAction = nullptr;
+    Core::Ref<Stage::RectTransform> _thisTransform;
+    Core::Ref<Stage::RectTransform> _canvasTransform;
+    Stage::Rect _rect{};
+    Stage::Rect _transformRect{};
+    float _aspect = -1;
+    float _scale = 1;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,131 @@
+#include "ui/widgets/small/AvatarItem.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "library/records/AvatarsLibItem.h"
+#include "library/records/NpcSkinLibItem.h"
+#include "library/records/NpcSkinLibrary.h"
+#include "net/assets/AssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "player/Player.h"
+#include "player/save/PlayerData.h"
+#include "stage/canvas/Button.h"
+#include "stage/canvas/Image.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/effects/UIGrayscaleShader.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(AvatarItem);
+
+namespace {
+constexpr const char* kPreviewPrefix = "preview_small_";
+
+Core::Shared<NpcSkinLibItem> SkinOf(const AvatarsLibItem& libItem) {
+    auto skins = NpcSkinLibrary::Instance();
+    return skins ? skins->GetItem(libItem.skin) : nullptr;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+void SetActive(const Core::Ref<Stage::Image>& image, bool active) {
+    if (image) image->GetNode().SetActive(active);
+}
+}  // namespace
+
+bool AvatarItem::HasSkinPicture(const AvatarsLibItem& libItem) {
+    auto skin = SkinOf(libItem);
+    return skin && skin->AssetBundle();
+}
+
+void AvatarItem::LoadSkinPicture(Stage::Component& owner, const AvatarsLibItem& libItem,
+                                 Core::Callback<void(Core::Shared<Stage::Sprite>)> onPicture) {
+    auto skin = SkinOf(libItem);
+    auto assets = AssetsController::Instance();
+    if (!skin || !skin->AssetBundle() || !assets) return;
+    auto factory = assets->GetAssetFactory(skin->AssetBundle());
+    if (!factory) return;
+    const std::string name = kPreviewPrefix + Lower(skin->systemId);
+    factory->HandleOnBundleReady(
+        IAssetFactory::Handler(&owner, [factory, name, onPicture] { factory->GetSpriteAsync(name, onPicture, true); }));
+}
+
+void AvatarItem::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _border, _selectIco, _selectBtn, _fbBtn, _avatarMale, _avatarFemale, _avatarImg,
+           _avatarImgGrayscale);
+}
+
+void AvatarItem::OnCreated() {
+    if (_selectBtn) _selectBtn->OnClick.Add(this, &AvatarItem::OnSelect);
+}
+
+void AvatarItem::OnDestroy() {
+    if (_selectBtn) _selectBtn->OnClick.Remove(this, &AvatarItem::OnSelect);
+}
+
+void AvatarItem::Load(Core::Shared<AvatarsLibItem> libItem, EAvatarType avatarType) {
+    _avatarType = avatarType;
+    switch (avatarType) {
+        case EAvatarType::Male:
+        case EAvatarType::Female:
+            ShowGender(avatarType == EAvatarType::Male);
+            break;
+        case EAvatarType::Facebook:
+            SetActive(_border, false);
+            SetActive(_avatarMale, false);
+            SetActive(_avatarFemale, false);
+            SetActive(_avatarImg, false);
+            SetActive(_fbBtn, true);
+            break;
+        case EAvatarType::Image:
+            _libItem = libItem;
+            if (_libItem && HasSkinPicture(*_libItem)) {
+                if (_avatarImgGrayscale) _avatarImgGrayscale->SetAmount(0);
+                if (_selectBtn) _selectBtn->SetInteractable(true);
+                LoadSkinPicture(*this, *_libItem,
+                                Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, &AvatarItem::ShowPicture));
+            }
+            break;
+    }
+    auto player = Player::Instance();
+    const auto& data = player ? player->GetData() : nullptr;
+    const auto& avatar = data ? data->avatarData : nullptr;
+    const bool selected =
+        _libItem && avatar && avatar->avatarType == _avatarType && avatar->avatarLibItemId == _libItem->id;
+    if (_selectIco) _selectIco->SetEnabled(selected);
+}
+
+void AvatarItem::ShowGender(bool male) {
+    SetActive(_border, true);
+    SetActive(_fbBtn, false);
+    SetActive(male ? _avatarFemale : _avatarMale, false);
+    SetActive(_avatarImg, false);
+    SetActive(male ? _avatarMale : _avatarFemale, true);
+}
+
+void AvatarItem::ShowPicture(Core::Shared<Stage::Sprite> sprite) {
+    if (!sprite || !_avatarImg) return;
+    SetActive(_border, true);
+    SetActive(_fbBtn, false);
+    SetActive(_avatarMale, false);
+    SetActive(_avatarFemale, false);
+    SetActive(_avatarImg, true);
+    _avatarImg->SetSprite(sprite->Name());
+}
+
+void AvatarItem::OnSelect() {
+    if (!_libItem) return;
+    if (auto player = Player::Instance()) player->SetAvatar(static_cast<std::int32_t>(_avatarType), _libItem->id);
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,377 @@
+#include "ui/windows/WindowManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "framework/log/Syslog.h"
+#include "framework/process/SerialProcess.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+#include "ui/windows/BaseWindow.h"
+#include "ui/windows/WindowsHider.h"
+#include "ui/windows/WindowsPorts.h"
+
+namespace Quorlin::Game {
+namespace {
+
+WindowManager* g_instance = nullptr;
+
+void Log(const std::string& engineLine, const std::string& appLine) {
+    Core::Debug::Log("[WinMgr] " + engineLine);
+    Core::Syslog::LogInfo(appLine);
+}
+
+}  // namespace
+
+bool WindowManager::hasBlockedWindow = false;
+
+IWindowOpenersPort* IWindowOpenersPort::Current() {
+    return g_instance ? dynamic_cast<IWindowOpenersPort*>(g_instance) : nullptr;
+}
+
+Core::Ref<WindowManager> WindowManager::Instance() {
+    return g_instance ? Core::Ref<WindowManager>(g_instance) : Core::Ref<WindowManager>();
+}
+
+WindowManager::WindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer)
+    : _windowsLayer(std::move(windowsLayer)), _loadingWindowsLayer(std::move(loadingWindowsLayer)) {
+    g_instance = this;
+    CreateHider();
+}
+
+WindowManager::~WindowManager() {
+    if (g_instance == this) g_instance = nullptr;
+    DestroyHider();
+}
+
+void WindowManager::CreateHider() {
+    auto node = Stage::Node::Create("WindowsHider");
+    node->AddComponent<Stage::RectTransform>();
+    if (_windowsLayer) node->SetParent(_windowsLayer, false);
+    _hider = node->AddComponent<WindowsHider>();
+    _hider->Prepare();
+    // The manager is still being made, so the subscription is the hider's; the hider goes with
+    // the manager (Dispose, or the destructor at the latest).
+    _hider->OnHiderClick.Add(_hider.Get(), [this] { TryCloseActiveWindowOnHiderClick(); });
+}
+
+void WindowManager::DestroyHider() {
+    if (!_hider) return;
+    _hider->OnHiderClick.Clear();
+    if (!_hider->IsGone()) _hider->GetNode().Destroy();
+    _hider = {};
+}
+
+bool WindowManager::Alive(const Core::Ref<BaseWindow>& window) { return window && !window->IsGone(); }
+
+bool WindowManager::Holds(const std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window) {
+    return std::any_of(list.begin(), list.end(),
+                       [window](const Core::Ref<BaseWindow>& entry) { return entry.Get() == window; });
+}
+
+void WindowManager::Forget(std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window) {
+    std::erase_if(list, [window](const Core::Ref<BaseWindow>& entry) { return entry.Get() == window; });
+}
+
+bool WindowManager::HasOpenedWindows() const {
+    return Alive(_activeWindow) || !_queuedWindows.empty() || !_unqueuedWindows.empty();
+}
+
+int WindowManager::OpenedWindowsAmount() const {
+    return static_cast<int>(_unqueuedWindows.size() + _queuedWindows.size()) + (Alive(_activeWindow) ? 1 : 0);
+}
+
+Core::Ref<BaseWindow> WindowManager::TopmostWindow() const {
+    if (!_unqueuedWindows.empty()) return Alive(_unqueuedWindows.back()) ? _unqueuedWindows.back() : nullptr;
+    return Alive(_activeWindow) ? _activeWindow : nullptr;
+}
+
+bool WindowManager::IsKnown(const BaseWindow* window) const {
+    return (Alive(_activeWindow) && _activeWindow.Get() == window) || Holds(_queuedWindows, window) ||
+           Holds(_unqueuedWindows, window);
+}
+
+void WindowManager::Open(Core::Ref<BaseWindow> window, bool useQueue) {
+    if (!Alive(window)) return;
+    Log(fmt::format("open: {}, q={}", window->Describe(), useQueue), window->Describe() + " open");
+    // Listing it twice would show it twice, and hiding it until a show that never comes would
+    // leave it invisible: a window already shown or waiting stays as it is.
+    if (IsKnown(window.Get())) {
+        Core::Debug::Log("[WinMgr] already open or queued: " + window->Describe());
+        return;
+    }
+    window->HideUntilStartsShowing();
+    PlaceWindowOnWindowsLayer(*window);
+    OnOpenWindow.Raise(window);
+    if (useQueue) {
+        if (Alive(_activeWindow)) {
+            window->GetNode().SetActive(false);
+            _queuedWindows.push_back(window);
+            return;
+        }
+        _activeWindow = window;
+    } else {
+        _unqueuedWindows.push_back(window);
+    }
+    PrepareWindow(window);
+}
+
+void WindowManager::PlaceWindowOnWindowsLayer(BaseWindow& window) {
+    if (!_windowsLayer) return;
+    if (window.GetNode().Parent().Get() != _windowsLayer.Get()) window.GetNode().SetParent(_windowsLayer, true);
+}
+
+void WindowManager::PrepareWindow(Core::Ref<BaseWindow> window) {
+    OnPrepareWindowForShow(window);
+    window->OnLoaded.Remove(this, &WindowManager::OnWindowReadyToOpen);
+    window->OnLoaded.Add(this, &WindowManager::OnWindowReadyToOpen);
+    window->Prepare();
+    RearrangeHider();
+}
+
+void WindowManager::OnWindowReadyToOpen(Core::Ref<BaseWindow> window) {
+    if (_hider) _hider->TryShow();
+    window->OnLoaded.Remove(this, &WindowManager::OnWindowReadyToOpen);
+    window->GetNode().SetAsLastSibling();
+    window->GetNode().SetActive(true);
+    window->Show();
+    OnWindowOpeningEvent.Raise(window);
+    window->OnOpened.Remove(this, &WindowManager::DispatchOnWindowOpened);
+    window->OnOpened.Add(this, &WindowManager::DispatchOnWindowOpened);
+}
+
+void WindowManager::DispatchOnWindowOpened(Core::Ref<BaseWindow> window) {
+    window->OnOpened.Remove(this, &WindowManager::DispatchOnWindowOpened);
+    TryChangeFullScreenWindowCount(*window, false);
+    OnWindowOpenedEvent.Raise(window);
+}
+
+void WindowManager::RearrangeHider() {
+    if (!_hider || _hider->IsGone() || !_windowsLayer) return;
+    auto& hiderNode = _hider->GetNode();
+    int top = 0;
+    int hiderIndex = -1;
+    const auto children = _windowsLayer->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto& child = children[i];
+        if (child.Get() == &hiderNode) {
+            hiderIndex = static_cast<int>(i);
+            continue;
+        }
+        if (child->ActiveSelf() && !child->IsGone()) top = static_cast<int>(i);
+    }
+    // Taking the layer out from below the top window moves that window down by one.
+    hiderNode.SetSiblingIndex(hiderIndex >= 0 && hiderIndex < top ? top - 1 : top);
+}
+
+void WindowManager::Close(Core::Ref<BaseWindow> window) {
+    if (!Alive(window)) return;
+    Log("close: " + window->Describe(), window->Describe() + " close");
+    // Its handlers are there already: a second set would run them twice.
+    if (Holds(_closingWindows, window.Get())) return;
+    OnWindowClose(window);
+    if (Alive(_activeWindow) && _activeWindow.Get() == window.Get()) {
+        _closingWindows.push_back(window);
+        window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
+        window->OnClosed.Add(this, &WindowManager::OnActiveWindowClosed);
+        window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
+        TryChangeFullScreenWindowCount(*window, true);
+        window->Hide();
+        if (_queuedWindows.empty()) CheckAllWindowsClosing();
+    } else if (Holds(_queuedWindows, window.Get())) {
+        Forget(_queuedWindows, window.Get());
+    } else if (Holds(_unqueuedWindows, window.Get())) {
+        _closingWindows.push_back(window);
+        window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
+        window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
+        TryChangeFullScreenWindowCount(*window, true);
+        window->Hide();
+        if (!Alive(_activeWindow)) CheckAllWindowsClosing();
+    } else {
+        Core::Debug::LogError(
+            fmt::format("WindowManager -> Close: window ({}) not registered in WindowManager. ActiveWindow= {}. "
+                        "QueuedWindows.Count= {}. UnqueuedWindows.Count= {}",
+                        window->Describe(), Alive(_activeWindow) ? _activeWindow->Describe() : "null",
+                        _queuedWindows.size(), _unqueuedWindows.size()));
+        window->Hide();
+    }
+    OnWindowCloseEvent.Raise(window);
+}
+
+void WindowManager::OnWindowClosed(Core::Ref<BaseWindow> window) {
+    window->OnClosed.Remove(this, &WindowManager::OnWindowClosed);
+    Forget(_closingWindows, window.Get());
+    Forget(_unqueuedWindows, window.Get());
+    window->Dispose(false);
+    if (!_isDisposed) RearrangeHider();
+}
+
+void WindowManager::OnActiveWindowClosed(Core::Ref<BaseWindow> window) {
+    window->OnClosed.Remove(this, &WindowManager::OnActiveWindowClosed);
+    if (_activeWindow.Get() == window.Get()) _activeWindow = {};
+    if (!_isDisposed) OpenNextQueuedWindow();
+}
+
+void WindowManager::TryCheckAllWindowsClosed(Core::Ref<BaseWindow> window) {
+    window->OnClosed.Remove(this, &WindowManager::TryCheckAllWindowsClosed);
+    if (!_isDisposed) CheckAllWindowsClosed();
+}
+
+void WindowManager::OpenNextQueuedWindow() {
+    while (!_queuedWindows.empty()) {
+        auto next = _queuedWindows.front();
+        _queuedWindows.erase(_queuedWindows.begin());
+        if (!Alive(next)) continue;  // destroyed while it waited
+        _activeWindow = next;
+        PrepareWindow(next);
+        return;
+    }
+}
+
+void WindowManager::CheckAllWindowsClosing() {
+    if (_hasWindowsChain || OpenedWindowsAmount() > 1) return;
+    _fullScreenWindowCount = 0;
+    OnFullScreenWindowsToggle.Raise(false);
+    OnAllWindowsClosingEvent.Raise();
+}
+
+void WindowManager::CheckAllWindowsClosed() {
+    if (HasOpenedWindows()) return;
+    if (_hider) _hider->TryHide();
+    OnAllWindowsClosedEvent.Raise();
+}
+
+void WindowManager::TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing) {
+    if (!window.FullScreen()) return;
+    const int before = _fullScreenWindowCount;
+    int count = before + (closing ? -1 : 1);
+    if (count < 0) {
+        Core::Debug::LogError(
+            fmt::format("FullScreenWindowCount < 0: {}; closing: {}; window: {}", count, closing, window.Describe()));
+        count = 0;
+    }
+    _fullScreenWindowCount = count;
+    if (before == 0 && count > 0) OnFullScreenWindowsToggle.Raise(true);
+    if (before > 0 && count == 0) OnFullScreenWindowsToggle.Raise(false);
+}
+
+void WindowManager::TryCloseActiveWindowOnHiderClick() {
+    auto top = TopmostWindow();
+    if (top && top->State() == BaseWindow::WindowState::Open && top->ClosedByHiderClick()) top->OnCloseTriggered();
+}
+
+void WindowManager::CloseCurrent(bool force) {
+    auto top = TopmostWindow();
+    if (!top) return;
+    if (force)
+        Close(top);
+    else
+        top->OnCloseTriggered();
+}
+
+void WindowManager::CloseAllWindows(bool destroyObj) {
+    if (hasBlockedWindow) return;
+    OnCloseAllWindows();
+    EndWindowChainProcess();
+    ClearQueue();
+    if (!destroyObj) {
+        if (auto active = ActiveWindow(); active && active->State() != BaseWindow::WindowState::Closing) Close(active);
+        const auto unqueued = _unqueuedWindows;
+        for (const auto& window : unqueued)
+            if (Alive(window) && window->State() != BaseWindow::WindowState::Closing) Close(window);
+        return;
+    }
+    DisposeWindowsUnder(_windowsLayer);
+    DisposeWindowsUnder(_loadingWindowsLayer);
+    _activeWindow = {};
+    _unqueuedWindows.clear();
+    _closingWindows.clear();
+    _fullScreenWindowCount = 0;
+    OnFullScreenWindowsToggle.Raise(false);
+    CheckAllWindowsClosed();
+}
+
+void WindowManager::DisposeWindowsUnder(const Core::Ref<Stage::Node>& layer) {
+    if (!layer) return;
+    std::vector<Core::Ref<BaseWindow>> windows;
+    for (const auto& child : layer->Children())
+        if (auto window = child->GetComponent<BaseWindow>()) windows.push_back(window);
+    for (auto& window : windows)
+        if (Alive(window)) window->Dispose(true);
+}
+
+void WindowManager::ClearQueue() {
+    auto queued = std::exchange(_queuedWindows, {});
+    for (auto& window : queued)
+        if (Alive(window)) window->Dispose(true);
+}
+
+void WindowManager::BeginWindowChainProcess(Core::Shared<Core::SerialProcess> process, Core::Callback<void()> onDone) {
+    if (!process) {
+        if (onDone) onDone();
+        return;
+    }
+    _windowsChainQueue.push_back({std::move(process), std::move(onDone)});
+    if (!_checkWindowsQueueCoroutine) {
+        // Marked before the first step runs, which takes the chain at once.
+        _checkWindowsQueueCoroutine = Core::JugglerRoutine{};
+        auto handle = Core::Juggler::StartCoroutine(CheckChainQueueEnumerator());
+        if (_checkWindowsQueueCoroutine && handle) _checkWindowsQueueCoroutine = *handle;
+    }
+}
+
+Core::Routine WindowManager::CheckChainQueueEnumerator() {
+    const Core::Ref<WindowManager> self(this);
+    while (true) {
+        if (!self || _isDisposed) co_return;
+        if (_windowsChainQueue.empty()) {
+            _checkWindowsQueueCoroutine.reset();
+            co_return;
+        }
+        if (!_hasWindowsChain) {
+            _currentWindowsChain = std::move(_windowsChainQueue.front());
+            _windowsChainQueue.pop_front();
+            auto process = _currentWindowsChain->Process;
+            const auto state = process ? process->CurrentState() : Core::Process::State::Complete;
+            // A missing, complete or aborted chain is dropped without its OnDone.
+            if (state != Core::Process::State::Complete && state != Core::Process::State::Aborted) {
+                _hasWindowsChain = true;
+                process->OnKill.Add(this, &WindowManager::OnChainDone);
+                process->Execute(Core::Callback<void()>(this, &WindowManager::OnChainDone));
+            }
+        }
+        co_await Core::WaitFrame{};
+    }
+}
+
+void WindowManager::OnChainDone() {
+    _hasWindowsChain = false;
+    if (_currentWindowsChain && _currentWindowsChain->OnDone) {
+        auto onDone = _currentWindowsChain->OnDone;
+        onDone();
+    }
+}
+
+void WindowManager::EndWindowChainProcess() {
+    if (auto routine = std::exchange(_checkWindowsQueueCoroutine, std::nullopt)) Core::Juggler::StopCoroutine(*routine);
+    if (_currentWindowsChain) {
+        auto process = _currentWindowsChain->Process;
+        if (process && process->CurrentState() != Core::Process::State::Complete &&
+            process->CurrentState() != Core::Process::State::Aborted)
+            process->KillIfIncomplete();
+    }
+    // Chains still waiting are dropped without their OnDone.
+    _windowsChainQueue.clear();
+}
+
+void WindowManager::Dispose() {
+    Core::Debug::Log("WindowManager. Dispose");
+    CloseAllWindows(true);
+    DestroyHider();
+    _isDisposed = true;
+    if (g_instance == this) g_instance = nullptr;
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,17 @@
+#include "ui/windows/dialogs/BackgroundContent.h"
+
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(BackgroundContent);
+
+void BackgroundContent::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _label, _labelText, _labelSkinImg);
+}
+
+}  // namespace Quorlin::Game

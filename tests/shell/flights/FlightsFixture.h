@@ -1,0 +1,115 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "player/controllers/DropController.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/PlayerFixture.h"
+#include "player/controllers/RecordPlayerPort.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "shell/flights/RewardFlightPort.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+
+namespace Quorlin::Game::Testing {
+
+/// A started player, a 1080 x 1920 canvas with an upper layer, the game's own templates, and both
+/// flight controllers with the HUD counters as receivers: soft at the top left, hard at the top
+/// right, lives between them.
+class FlightsTest : public PlayerTest {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+    inline static const glm::vec3 SoftAt{-400, 860, 0};
+    inline static const glm::vec3 HardAt{400, 860, 0};
+    inline static const glm::vec3 LivesAt{0, 860, 0};
+
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            std::ifstream file("content/templates/" + std::string(name) + ".xml");
+            if (!file) return std::nullopt;
+            std::stringstream text;
+            text << file.rdbuf();
+            return text.str();
+        });
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        canvas = Stage::Node::Create("Canvas");
+        canvas->AddComponent<Stage::RectTransform>();
+        canvas->AddComponent<Stage::CanvasScaler>();
+        canvas->AddComponent<Stage::Canvas>();
+        upper = Box("uiUpper", {0, 0, 0});
+        auto rect = upper->GetComponent<Stage::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        Stage::Canvas::PrepareFrame();
+        StartPlayer();
+        PlayerPorts::RewardFlights = MakeShared<RewardFlightPort>();
+        RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
+        drops = GameHudDropController::Create(upper);
+        prices = GameHudPriceController::Create(upper);
+        soft = Box("soft", SoftAt);
+        hard = Box("hard", HardAt);
+        lives = Box("lives", LivesAt);
+        drops->RegisterMoneyReceiver(1, soft);
+        drops->RegisterMoneyReceiver(2, hard);
+        drops->RegisterReceiver(3, lives);
+        prices->RegisterMoneyGenerator(1, soft);
+        prices->RegisterMoneyGenerator(2, hard);
+        prices->RegisterGenerator(3, lives);
+    }
+    void TearDown() override {
+        if (drops) drops->Dispose();
+        if (prices) prices->Dispose();
+        drops.Reset();
+        prices.Reset();
+        Stage::Templates::SetSource({});
+        PlayerTest::TearDown();
+    }
+
+    Ref<Stage::Node> Box(const char* name, glm::vec3 at) {
+        auto node = Stage::Node::Create(name, canvas);
+        auto rect = node->AddComponent<Stage::RectTransform>();
+        rect->SetSizeDelta({80, 80});
+        rect->SetAnchoredPosition({at.x, at.y});
+        return node;
+    }
+
+    Ref<MoneyController> Money() { return player->Money(); }
+
+    /// Steps frames for `seconds`, writing down every change of the displayed soft and hard counts
+    /// with the time it came at.
+    struct Change {
+        float at;
+        int soft, hard;
+    };
+    std::vector<Change> Watch(float seconds) {
+        std::vector<Change> changes;
+        int lastSoft = Money()->GetFakeSoftCount(), lastHard = Money()->GetFakeHardCount();
+        for (float t = Frame; t <= seconds + Frame / 2; t += Frame) {
+            Frames(1, Frame);
+            const int s = Money()->GetFakeSoftCount(), h = Money()->GetFakeHardCount();
+            if (s != lastSoft || h != lastHard) changes.push_back({t, s - lastSoft, h - lastHard});
+            lastSoft = s;
+            lastHard = h;
+        }
+        return changes;
+    }
+
+    Ref<Stage::Node> canvas, upper, soft, hard, lives;
+    Shared<GameHudDropController> drops;
+    Shared<GameHudPriceController> prices;
+};
+
+}  // namespace Quorlin::Game::Testing

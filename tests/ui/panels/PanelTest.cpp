@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "framework/util/AppQuitUtil.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/SafeArea.h"
+#include "stage/canvas_Fixture.h"
+#include "ui/fitting/RootCanvasController.h"
+#include "ui/panels/BottomSidePanel.h"
+#include "ui/panels/Panel.h"
+
+namespace Quorlin::Game {
+namespace {
+
+/// A panel that records its hooks.
+class TestPanel : public Panel {
+    STAGE_COMPONENT(TestPanel)
+
+public:
+    std::vector<std::string> hooks;
+    void SetShowFrom(Core::Ref<Stage::Node> from) { _showFrom = std::move(from); }
+    void SetAnchor(Anchor anchor) { _anchor = anchor; }
+
+protected:
+    void PerformInit() override {
+        Panel::PerformInit();
+        hooks.push_back("init");
+    }
+    void PerformBeforeShow() override { hooks.push_back("beforeShow"); }
+    void PerformAfterShow() override { hooks.push_back("afterShow"); }
+    void PerformBeforeHide() override { hooks.push_back("beforeHide"); }
+    void PerformAfterHide() override { hooks.push_back("afterHide"); }
+    void PerformDispose() override { hooks.push_back("dispose"); }
+};
+
+/// A panel with the do-nothing animator.
+class InstantPanel : public BasePanel {
+    STAGE_COMPONENT(InstantPanel)
+};
+
+class PanelTest : public Stage::Testing::CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        Core::Log::SetEcho(false);
+        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+            if (type == Core::LogType::Error || type == Core::LogType::Exception) errors.emplace_back(message);
+        });
+        root->AddComponent<RootCanvasController>();
+    }
+    void TearDown() override {
+        // Panels a test leaves behind go with the world, as at quit.
+        Core::AppQuitUtil::isAppQuitting = true;
+        Stage::World::Instance().Reset();
+        Core::AppQuitUtil::isAppQuitting = false;
+        Core::Log::SetListener({});
+        Core::Log::SetEcho(true);
+        Stage::ScreenMetrics::SetSafeInsets(0, 0, 0, 0);
+        CanvasFixture::TearDown();
+    }
+    /// A 300 x 100 panel at (x, y) of the canvas (centre origin).
+    Core::Ref<TestPanel> MakePanel(glm::vec2 at = {0, 0}, const char* name = "panel") {
+        auto rect = Box(name, {300, 100}, at);
+        return rect->GetNode().AddComponent<TestPanel>();
+    }
+    static void Seconds(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
+    }
+    static bool Interactive(const BasePanel& panel) {
+        return Stage::CanvasGroup::InteractableAt(panel.GetNode()) &&
+               Stage::CanvasGroup::BlocksRaycastsAt(panel.GetNode());
+    }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(PanelTest, ANewPanelIsHiddenInactiveAndLocked) {
+    auto panel = MakePanel();
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Hided);
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
+    EXPECT_EQ(panel->InteractionLockCount(), 1);
+    EXPECT_EQ(panel->hooks, std::vector<std::string>{"init"});
+}
+
+TEST_F(PanelTest, ShowWaitsTheDelayThenSpringsAndTakesTapsOnlyWhenShown) {
+    auto panel = MakePanel();
+    std::vector<int> calls;
+    panel->Show(Core::Callback<void()>::Unowned([&] { calls.push_back(1); }));
+    panel->Show(Core::Callback<void()>::Unowned([&] { calls.push_back(2); }));
+    EXPECT_TRUE(panel->GetNode().ActiveSelf()) << "a panel without showFrom is visible at once";
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Showing);
+    Seconds(0.85f);
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Showing) << "0.5 s delay plus 0.4 s slide";
+    EXPECT_FALSE(Interactive(*panel));
+    EXPECT_TRUE(calls.empty());
+    Seconds(0.1f);
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2})) << "one animation, both callbacks in order";
+    EXPECT_TRUE(Interactive(*panel));
+    EXPECT_EQ(panel->GetNode().Position(), glm::vec3(0, 0, 0)) << "without showFrom it does not move";
+
+    int shownAgain = 0;
+    panel->Show(Core::Callback<void()>::Unowned([&] { ++shownAgain; }));
+    EXPECT_EQ(shownAgain, 1) << "a shown panel calls back at once";
+}
+
+TEST_F(PanelTest, OppositeRequestsCompleteTheRunningAnimationFirst) {
+    auto panel = MakePanel();
+    std::vector<std::string> order;
+    panel->Show(Core::Callback<void()>::Unowned([&] { order.push_back("shown"); }));
+    Seconds(0.2f);
+    panel->Hide(Core::Callback<void()>::Unowned([&] { order.push_back("hidden"); }));
+    EXPECT_EQ(order, std::vector<std::string>{"shown"}) << "the show completes at once";
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Hiding);
+
+    panel->Show(Core::Callback<void()>::Unowned([&] { order.push_back("shown again"); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"shown", "hidden"})) << "the hide completes at once";
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Showing);
+    EXPECT_TRUE(panel->GetNode().ActiveSelf()) << "reactivated by the new show";
+    Seconds(1.0f);
+    EXPECT_EQ(order.back(), "shown again");
+    EXPECT_EQ(panel->hooks, (std::vector<std::string>{"init", "beforeShow", "afterShow", "beforeHide", "afterHide",
+                                                      "beforeShow", "afterShow"}));
+
+    int hidden = 0;
+    panel->Hide(Core::Callback<void()>::Unowned([&] { ++hidden; }));
+    Seconds(0.45f);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
+    EXPECT_EQ(panel->InteractionLockCount(), 1) << "a hidden panel holds one lock";
+}
+
+TEST_F(PanelTest, ItSpringsFromShowFromAndAvoidsTheNotch) {
+    auto from = Box("from", {10, 10}, {0, 1200});
+    auto panel = MakePanel({0, 800});
+    panel->SetAnchor(Panel::Anchor::Top);
+    panel->SetShowFrom(from->NodeRef());
+    panel->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    panel->SetOffset({0, -90, 0});  // what a safe area hands a panel under a 90-pixel notch
+
+    panel->Show();
+    Seconds(0.45f);
+    EXPECT_EQ(panel->GetNode().Position().y, 1200) << "waits at showFrom during the delay";
+    Seconds(0.5f);
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown);
+    EXPECT_NEAR(panel->GetNode().Position().y, 710, 1) << "its place, moved clear of the notch";
+
+    panel->Hide();
+    Seconds(0.45f);
+    EXPECT_NEAR(panel->GetNode().Position().y, 1110, 1e-3) << "back out to showFrom (notch kept)";
+}
+
+TEST_F(PanelTest, InteractionLocksAreCounted) {
+    struct Case {
+        const char* name;
+        int adds, removes;
+        bool interactive;
+    };
+    for (const Case& c : {Case{"two adds, one remove", 2, 1, false}, Case{"balanced", 2, 2, true},
+                          Case{"remove without add", 0, 3, true}}) {
+        SCOPED_TRACE(c.name);
+        auto panel = MakePanel({0, 0}, c.name);
+        panel->Show();
+        Seconds(1.0f);
+        for (int i = 0; i < c.adds; ++i) panel->AddInteractionLock("test");
+        for (int i = 0; i < c.removes; ++i) panel->RemoveInteractionLock("test");
+        EXPECT_EQ(Interactive(*panel), c.interactive);
+        EXPECT_GE(panel->InteractionLockCount(), 0);
+        panel->Dispose();
+    }
+    auto panel = MakePanel({0, 0}, "history");
+    for (int i = 0; i < 20; ++i) panel->AddInteractionLock("tag" + std::to_string(i));
+    ASSERT_EQ(panel->InteractionLockHistory().size(), 11u);
+    EXPECT_EQ(panel->InteractionLockHistory().back().rfind("[AddInteractionLock] tag19 called by: history at ", 0), 0u);
+    EXPECT_NE(panel->InteractionLockHistory().back().find("panel state: Hided"), std::string::npos);
+    panel->Dispose();
+}
+
+TEST_F(PanelTest, ErrorsNameThePanelAndItsPath) {
+    auto node = Stage::Node::Create("loose", root);
+    node->SetActive(false);
+    auto panel = node->AddComponent<TestPanel>();  // never created by the scene
+    try {
+        panel->Show();
+        FAIL() << "a show before initialisation throws";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Panel [Canvas/loose] error: not initialized yet (TestPanel)");
+    }
+    node->Destroy();
+    EXPECT_TRUE(errors.empty()) << "a panel that never came up has nothing to dispose";
+
+    auto shown = MakePanel();
+    shown->Dispose();
+    int called = 0;
+    shown->Hide(Core::Callback<void()>::Unowned([&] { ++called; }));
+    EXPECT_EQ(called, 0) << "hide on a disposed panel is ignored";
+    EXPECT_THROW(shown->Show(), std::logic_error);
+    EXPECT_EQ(shown->hooks.back(), "dispose");
+}
+
+TEST_F(PanelTest, DestroyedUndisposedLogsExceptWhileQuitting) {
+    auto panel = MakePanel();
+    EXPECT_NO_THROW(panel->GetNode().Destroy());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(
+        errors[0].find(
+            "Panel [Canvas/panel] error: dispose method must be called before destroy, but it wasn't (TestPanel)"),
+        std::string::npos);
+
+    errors.clear();
+    Core::AppQuitUtil::isAppQuitting = true;
+    MakePanel()->GetNode().Destroy();
+    Core::AppQuitUtil::isAppQuitting = false;
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PanelTest, TheDefaultAnimatorCompletesInsideTheCall) {
+    auto node = Box("instant", {100, 100});
+    auto panel = node->GetNode().AddComponent<InstantPanel>();
+    panel->Show();
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown);
+    panel->Hide();
+    EXPECT_EQ(panel->State(), BasePanel::PanelState::Hided);
+    panel->Dispose();
+}
+
+}  // namespace
+}  // namespace Quorlin::Game
