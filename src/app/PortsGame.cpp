@@ -1,5 +1,6 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
+#include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "library/LibraryPorts.h"
@@ -43,6 +44,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireNetPorts();
     WirePlayerPorts();
     WireScreenPorts();
+    WireRewardPorts();
     WireErrorReportPorts();
     WireWindowPorts();
 }
@@ -51,6 +53,7 @@ void ResetPorts() {
     NetPorts::Reset();
     PlayerPorts::Reset();
     ResetScreenPorts();
+    ResetRewardPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
     ResetWindowPorts();

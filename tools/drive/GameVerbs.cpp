@@ -6,10 +6,12 @@
 #include <map>
 
 #include "drive/Environment.h"
+#include "drive/Home.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "framework/online/OnlineMonitor.h"
+#include "shell/screens/ScreenManager.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 
@@ -51,8 +53,21 @@ DRIVE_SETUP_VERB("start", "start [save=NAME]", 0, 1, [](Session& session, const 
     session.StartGame();
 });
 
-// A fresh process start.
-DRIVE_VERB("restart", "restart", 0, 0, [](Session& session, const Words&) {
+DRIVE_VERB("wait home", "wait home", 0, 0, [](Session& session, const Words&) {
+    session.StepUntil(HomeReady, session.WaitLimit(), "the home screen (" + HomeState() + ")");
+});
+
+// A fresh process start, or the game's own soft restart (with a reload of the content library).
+DRIVE_VERB("restart", "restart [soft [reload]]", 0, 2, [](Session& session, const Words& words) {
+    if (!words.empty()) {
+        if (words[0] != "soft" || (words.size() == 2 && words[1] != "reload"))
+            throw ScriptError("usage: restart [soft [reload]]");
+        auto screens = ScreenManager::Instance();
+        if (!screens) throw ScriptError("no screen manager to restart with");
+        screens->DoSoftRestart(words.size() == 2, false);
+        session.Step();
+        return;
+    }
     session.StopGame(true);
     session.StartGame();
 });

@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     // Off screen the game is heard by nobody: no sound device (the game keeps its sound timing).
     if (!watch) Stage::Audio::SetDeviceEnabled(false);
     try {
+        if (measure == "start" || measure == "home") {
+            Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+            return Game::Drive::MeasureGame(measure, environment, pictures, std::cout) ? 0 : 1;
+        }
         if (!measure.empty()) return Game::Drive::Measure(measure, pictures, std::cout) ? 0 : 1;
         if (!gallery.empty()) return Game::Drive::DrawGallery(options, gallery, std::cout) ? 0 : 1;
 

@@ -28,12 +28,13 @@ protected:
     static UIDrop::Data Boost(int amount) { return {MakeShared<BoostDropItem>(1, amount), "x1", {}, false, 2}; }
 
     /// Cells per row, in placing order.
-    std::vector<int> Lay(const std::vector<UIDrop::Data>& data, int perRowOrColumn, bool constrain) {
+    std::vector<int> Lay(const std::vector<UIDrop::Data>& data, int perRowOrColumn, bool constrain, bool keep = false) {
         rows.clear();
         cells = instantiator->InstantiateDrops(data, layout, perRowOrColumn, rows, 1.0f, false, constrain);
         std::vector<int> counts;
         for (const auto& row : rows) counts.push_back(static_cast<int>(row->GetNode().ChildCount()));
-        for (const auto& row : rows) row->GetNode().Destroy();
+        if (!keep)
+            for (const auto& row : rows) row->GetNode().Destroy();
         return counts;
     }
 
@@ -79,7 +80,7 @@ TEST_F(RewardViewsTest, ACrystalStandsAloneInItsRowAndAFullLastRowLeavesAnEmptyO
 }
 
 TEST_F(RewardViewsTest, CellsComeSortedByWeightAndTheCrystalKeepsItsPicture) {
-    Lay({Boost(3), Money(2, 20), Money(1, 7)}, 2, false);
+    Lay({Boost(3), Money(2, 20), Money(1, 7)}, 2, false, true);
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0]->DropItem()->type, DropItem::CURRENCY_DROP);
     EXPECT_EQ(cells[2]->DropItem()->type, DropItem::BOOST_DROP);
