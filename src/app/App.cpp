@@ -116,7 +116,7 @@ void StartGame(const AppOptions& options) {
     if (!boot) throw std::runtime_error("the boot scene " + std::string(kBootTemplate) + " did not load");
     auto app = boot->GetComponentInChildren<App>(true);
     if (!app) throw std::runtime_error("the boot scene has no App");
-    if (auto camera = app->Content().Cameras.Ui) camera->SetBackgroundColor(kBackdrop);
+    if (auto camera = app->Content().Cameras.Game) camera->SetBackgroundColor(kBackdrop);
     if (auto canvas = app->Content().UiCanvas) Device::StandInDialogs::SetPresenter(StandInDialogWindow::PresenterOn(canvas->NodeRef()));
 }
 

@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
                    "Settings file laid over the shipped settings (host, caFile, signingKey, ...)");
     cli.add_option("--content", options.content, "Shipped content folder (default: the packed folder of the build)");
     cli.add_option("--size", size, "Window size in pixels, WxH, either orientation")->capture_default_str();
+    cli.footer(
+        "Keys that stand for what a phone does:\n"
+        "  Esc   the back key\n"
+        "  F2    pause the game, as when it goes to the background; F2 again resumes it\n"
+        "  F3    turn the screen between portrait and landscape\n"
+        "  F4    cut the connection and give it back (offline and online)");
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
         std::cerr << "lumora: --size wants WxH, like 720x1280\n";

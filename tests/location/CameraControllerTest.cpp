@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "location/LocationFixture.h"
+#include "shell/windows/GameWindowManager.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -294,6 +295,31 @@ TEST_F(CameraControllerTest, ActivatingHandsTheMainCameraPlaceToTheCutsceneCamer
     EXPECT_FALSE(CameraController::Instance());
     Drag({19.2f, 0.0f}, 3);
     EXPECT_EQ(CameraAt(), glm::vec3(1.0f, 1.0f, 0.0f));
+}
+
+TEST_F(CameraControllerTest, AnOpeningWindowStopsCameraInputAndAClosingOneStartsItAgain) {
+    auto layer = Stage::Node::Create("Windows");
+    auto windows = GameWindowManager::Create(layer, layer);
+    controller->Load(main, cutscene, bounds);
+    controller->Load(main, cutscene, bounds);  // a second load follows the manager once
+    controller->Activate();
+    windows->OnOpenWindow.Raise({});
+    EXPECT_FALSE(controller->IsActive());
+    const glm::vec3 before = CameraAt();
+    Drag({19.2f, 0.0f}, 3);
+    EXPECT_EQ(CameraAt(), before);
+
+    windows->OnWindowCloseEvent.Raise({});
+    EXPECT_TRUE(controller->IsActive());
+    controller->Deactivate();  // switched off for another reason: any closing window starts it again
+    windows->OnWindowCloseEvent.Raise({});
+    EXPECT_TRUE(controller->IsActive());
+    EXPECT_EQ(windows->OnOpenWindow.Count(), 1u);
+
+    controller->DetachWindowManagerEventListeners();
+    windows->OnOpenWindow.Raise({});
+    EXPECT_TRUE(controller->IsActive());
+    windows->Dispose();
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "framework/HubFixture.h"
 #include "library/core/ControlLibrary.h"
@@ -10,6 +14,7 @@
 #include "library/core/LibraryList.h"
 #include "location/screen/CameraBounds.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/LocationArtScene.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/TouchGestures.h"
 #include "stage/canvas/EventSystem.h"
@@ -17,11 +22,45 @@
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
+#include "stage/scene/World.h"
 
 namespace Quorlin::Game::Testing {
 
 /// A started frame hub, the control record's camera block, a portrait screen, a main and a
 /// cutscene camera and the bounds of a 24 x 14 room around the origin.
+/// Which parts a hand-made art scene leaves out.
+struct Parts {
+    bool cutsceneCamera = true;
+    bool rooms = true;
+    bool characters = true;
+    bool bounds = true;
+    bool cameraComponent = true;
+    bool boundsComponent = true;
+    bool firstRootWithout = false;  // a root without the component comes first
+};
+
+/// Builds the scene "location_{id}" as the bundle's template would.
+inline Core::Ref<LocationArtScene> BuildArtScene(int locationId, Parts parts = {}) {
+    auto scene = Stage::World::Instance().AddScene(LocationArtScene::GetSceneName(locationId));
+    if (parts.firstRootWithout) Stage::Node::Create("Lights", *scene);
+    auto root = Stage::Node::Create("location", *scene);
+    auto artScene = root->AddComponent<LocationArtScene>();
+    auto rooms = Stage::Node::Create("Rooms", *scene);
+    auto characters = Stage::Node::Create("Characters", *scene);
+    auto camera = Stage::Node::Create("CutsceneCamera", *scene);
+    if (parts.cameraComponent) camera->AddComponent<Stage::Camera>()->SetCullingMask(1u << 8);
+    auto bounds = Stage::Node::Create("CameraBounds", *scene);
+    for (auto [name, x, y] : {std::tuple{"Left", -13.0f, 0.0f}, std::tuple{"Right", 13.0f, 0.0f},
+                              std::tuple{"Top", 0.0f, 7.0f}, std::tuple{"Bottom", 0.0f, -7.0f}})
+        Stage::Node::Create(name, bounds)->SetLocalPosition({x, y, 0.0f});
+    if (parts.boundsComponent) bounds->AddComponent<CameraBounds>();
+    if (parts.rooms) artScene->roomsRootGameObject = rooms;
+    if (parts.characters) artScene->charsRootGameObject = characters;
+    if (parts.cutsceneCamera) artScene->cutsceneCameraGameObject = camera;
+    if (parts.bounds) artScene->cameraBoundsGameObject = bounds;
+    return artScene;
+}
+
 class LocationTest : public Core::Testing::HubTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -55,18 +94,20 @@ protected:
         LocationPorts::Reset();
         TouchGestures::Reset();
         Stage::Input::Reset();
-        if (auto control = ControlLibrary::Instance()) control->Clear();
+        LibraryList::Instance().ClearData();
         HubTest::TearDown();
     }
 
+    /// The control record's camera block, and characters 1 and 2 living in location 1.
     static void LoadControl(float zoomMin, float zoomMax) {
-        LibraryList::Instance();
-        LibrariesData data;
-        data.control = Core::MakeShared<ControlLibData>();
-        data.control->client.camera.zoomMin = zoomMin;
-        data.control->client.camera.zoomMax = zoomMax;
-        data.control->client.defaultDecorZoom = 1.5f;
-        ControlLibrary::Instance()->Load(data);
+        std::string error;
+        auto data = LibrariesData::FromJson(
+            fmt::format(R"({{"locale":{{}},"control":{{"client":{{"camera":{{"zoomMin":{},"zoomMax":{}}},
+                "defaultDecorZoom":1.5}}}},"npc":[{{"id":1,"location":1}},{{"id":2,"location":1}}]}})",
+                        zoomMin, zoomMax),
+            &error);
+        ASSERT_TRUE(data) << error;
+        LibraryList::Instance().LoadData(*data);
     }
     static Core::Ref<Stage::Camera> MakeCamera(const char* name, float size) {
         auto node = Stage::Node::Create(name);

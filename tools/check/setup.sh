@@ -87,7 +87,9 @@ lumora_pack() {
         echo "lumora-pack is not built: content not packed" >&2
         return 1
     fi
-    "$packer" --content "$LUMORA_ROOT/content" --out "$(lumora_shipped "$preset")" -j "$LUMORA_JOBS" --quiet
+    # The host files (libraries, bundles not shipped) are what the driver's local server serves.
+    "$packer" --content "$LUMORA_ROOT/content" --out "$(lumora_shipped "$preset")" \
+        --host-out "$LUMORA_ROOT/build/$preset/host" -j "$LUMORA_JOBS" --quiet
 }
 
 lumora_setup() {

@@ -25,11 +25,7 @@ void WaitFor(Session& session, const Amount& amount) {
     while (Stage::Time::Now() + 1e-9 < end) session.Step();
 }
 
-glm::vec2 CentreOf(Session& session, const std::string& path) {
-    auto node = session.Need(path);
-    if (!node->ActiveInHierarchy()) throw ScriptError(path + " is not active");
-    return session.ScreenCentre(*node);
-}
+glm::vec2 CentreOf(Session& session, const std::string& path) { return session.ActiveCentre(path); }
 
 DRIVE_VERB("wait", "wait FRAMES | wait SECONDSs | wait PATH", 1, 1, [](Session& session, const Words& words) {
     try {

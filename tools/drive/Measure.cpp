@@ -38,36 +38,6 @@ constexpr float kTileUnits = 86.0f;  // on screen, one unit is one pixel
 constexpr int kTileArtPixels = 172;  // drawn at twice the size, as the art is
 constexpr float kDelta = 1.0f / 60.0f;
 
-double Milliseconds() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Percentile99(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
-}
-
 struct Figures {
     std::vector<double> frameMs;
     std::vector<double> cpuMs;
@@ -210,6 +180,38 @@ Figures MeasureSprites() {
 }
 
 }  // namespace
+
+double Milliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+double FloorFrameMs() { return Median(MeasureFloor().frameMs); }
 
 bool Measure(const std::string& scene, const std::string& pictures, std::ostream& out) {
     std::function<Figures()> run;

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace Quorlin::Game::Drive {
 
@@ -11,5 +12,21 @@ namespace Quorlin::Game::Drive {
 /// Scenes: "floor" (the renderer's bare loop) and "sprites" (300 tweened tiles). False for an
 /// unknown scene. The last frame is written to <pictures>/measure-<scene>.png.
 bool Measure(const std::string& scene, const std::string& pictures, std::ostream& out);
+
+class Environment;
+
+/// Measures the game itself, in the environment of a scenario. "start": `startMs`, the work from
+/// the process's start to a usable home screen (animations not waited for, on the stepped clock,
+/// every frame drawn). "home": the home screen's figures as for the other scenes, once it has
+/// settled. False for another scene or when the home screen does not come.
+bool MeasureGame(const std::string& scene, Environment& environment, const std::string& pictures, std::ostream& out);
+
+// The figures' arithmetic, shared by both.
+double Milliseconds();
+double Median(std::vector<double> values);
+double Percentile99(std::vector<double> values);
+double ResidentMegabytes();
+/// The median frame of the floor scene on the current display (a host must be up).
+double FloorFrameMs();
 
 }  // namespace Quorlin::Game::Drive

@@ -1,6 +1,8 @@
 // How the driver reads the canvas: node rectangles on screen and label texts.
+#include "base/TreeWriter.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "drive/Values.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
@@ -35,6 +37,24 @@ std::optional<std::string> Session::TextOf(const Stage::Node& node) const {
     if (auto label = node.GetComponent<Stage::Text>()) return label->GetText();
     if (auto label = node.GetComponentInChildren<Stage::Text>(true)) return label->GetText();
     return std::nullopt;
+}
+
+Core::FieldTree Session::Field(std::string_view path, std::string_view typeAndField) const {
+    auto node = Need(path);
+    auto dot = typeAndField.find('.');
+    if (dot == std::string_view::npos) throw ScriptError("a field is named TYPE.FIELD, like CanvasGroup.alpha");
+    auto type = typeAndField.substr(0, dot), field = typeAndField.substr(dot + 1);
+    for (const auto& component : node->Components()) {
+        if (component->TypeName() != type) continue;
+        Core::TreeWriter writer;
+        writer.BeginRecord({});
+        component->Bind(writer);
+        writer.EndRecord();
+        const auto* value = Walk(writer.Tree(), field);
+        if (!value) throw ScriptError(std::string(path) + " " + std::string(type) + " has no " + std::string(field));
+        return *value;
+    }
+    throw ScriptError(std::string(path) + " has no " + std::string(type));
 }
 
 bool Session::AnyTextIs(std::string_view text) const {

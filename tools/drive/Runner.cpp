@@ -7,8 +7,6 @@
 
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "stage/input/Input.h"
-#include "stage/scene/World.h"
 
 namespace Quorlin::Game::Drive {
 
@@ -43,20 +41,28 @@ bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name)
             return false;
         }
     const ScriptLine* current = nullptr;
+    bool passed = true;
     try {
-        Stage::World::Instance().Reset();
-        Stage::Input::Reset();
-        _start(_session);
-        _session.Step();
+        _session.SetStart(_start);
+        _session.BeginScenario();
+        bool started = false;
         for (const auto& line : lines) {
             current = &line;
             const Verb* verb = VerbRegistry::Find(line);
-            verb->run(_session, WordsFor(*verb, line));
+            auto words = WordsFor(*verb, line);
+            // The game starts at the first line that needs it running (after the knobs, the
+            // disk and the save are set), and again after a quit.
+            if (!verb->setup && !_session.GameRunning()) _session.StartGame();
+            verb->run(_session, words);
+            started = started || _session.GameRunning();
         }
+        current = nullptr;
+        if (!started) _session.StartGame();
     } catch (const std::exception& error) {
         Fail(name, current, error.what());
-        return false;
+        passed = false;
     }
+    if (!passed) return false;
     ++_passed;
     _out << "ok   " << (lines.empty() ? name : lines.front().file) << std::endl;
     return true;

@@ -1,12 +1,20 @@
 #include "drive/Session.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <utility>
 
+#include "base/FileSystem.h"
 #include "base/Log.h"
+#include "device/Http.h"
+#include "drive/Environment.h"
 #include "drive/Script.h"
+#include "stage/audio/Audio.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/render/Display.h"
@@ -21,6 +29,19 @@ using Stage::Node;
 namespace {
 
 constexpr int kDriverFinger = 1;  // a touch finger, as on a phone
+constexpr int kSecondFinger = 2;
+constexpr float kPinchHalfSpan = 100.0f;  // pixels from the centre to each finger at the start
+constexpr std::size_t kKeptLines = 100000;
+
+// The disk as a stopped process sees it: nothing reaches it any more.
+class DeadDisk : public Core::FileSystem {
+public:
+    int Open(const std::string&, int, int, int&) override { return EIO; }
+    int Write(int, const void*, std::size_t) override { return EIO; }
+    int Rename(const std::string&, const std::string&) override { return EIO; }
+    int Remove(const std::string&) override { return EIO; }
+    int MakeFolders(const std::string&) override { return EIO; }
+};
 
 bool EndsWithPath(const std::string& full, std::string_view tail) {
     if (full.size() < tail.size() || full.compare(full.size() - tail.size(), tail.size(), tail) != 0) return false;
@@ -64,16 +85,72 @@ std::int64_t MovedClock() {
 Session::Session(Stage::Host& host, std::string pictures)
     : _host(host), _out(&std::cout), _pictures(std::move(pictures)) {
     Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+        if (_deaf) return;
+        if (_lines.size() < kKeptLines) _lines.emplace_back(message);
         if (type == Core::LogType::Error || type == Core::LogType::Exception || type == Core::LogType::Assert)
             _errors.emplace_back(message);
+    });
+    Stage::Audio::SetPlayRecorder([this](std::string_view clip, float volume) {
+        _sounds.push_back({std::string(clip), volume});
     });
 }
 
 Session::~Session() {
     Core::Log::SetListener({});
+    Stage::Audio::SetPlayRecorder({});
     clockOffsetMs = 0;
     Stage::Time::SetWallClock(nullptr);
 }
+
+Environment& Session::NeedEnv() const {
+    if (!_environment) throw ScriptError("this run has no environment (data folder, server)");
+    return *_environment;
+}
+
+void Session::BeginScenario() {
+    // The last scenario's game is left as it ended, for a look at it; it goes now.
+    _running = true;
+    StopGame(false);
+    clockOffsetMs = 0;
+    Stage::Time::SetWallClock(nullptr);
+    _lines.clear();
+    _sounds.clear();
+    _allowed.clear();
+    _traces.clear();
+    _errors.clear();
+    _reported = 0;
+    if (_environment) _environment->Begin();
+}
+
+void Session::StartGame() {
+    Stage::World::Instance().Reset();
+    Stage::Input::Reset();
+    _running = true;
+    if (_start) _start(*this);
+    Step();
+}
+
+void Session::StopGame(bool quit) {
+    if (!_running) return;
+    _running = false;
+    if (quit) {
+        Stage::World::Instance().Quit();
+        CheckLog();
+    }
+    // A stopped process: its calls die with it, and what it writes from here on is lost.
+    _deaf = !quit;
+    {
+        std::optional<Core::FileSystem::Override> dead;
+        if (!quit) dead.emplace(Core::MakeShared<DeadDisk>());
+        Device::Http::AbortAll();
+        Stage::World::Instance().Reset();
+        Stage::Input::Reset();
+    }
+    _deaf = false;
+    if (_environment) _environment->ReadFromDisk();
+}
+
+std::vector<PlayedSound> Session::TakeSounds() { return std::exchange(_sounds, {}); }
 
 void Session::MoveClock(double seconds) {
     clockOffsetMs += static_cast<std::int64_t>(std::llround(seconds * 1000.0));
@@ -81,17 +158,45 @@ void Session::MoveClock(double seconds) {
 }
 
 void Session::CheckLog() {
-    if (_reported >= _errors.size()) return;
-    auto message = _errors[_reported];
-    _reported = _errors.size();
-    throw ScriptError("error in the log: " + message);
+    while (_reported < _errors.size()) {
+        auto message = _errors[_reported++];
+        bool allowed = std::any_of(_allowed.begin(), _allowed.end(),
+                                   [&](const std::string& text) { return message.find(text) != std::string::npos; });
+        if (!allowed) {
+            _reported = _errors.size();
+            throw ScriptError("error in the log: " + message);
+        }
+    }
 }
 
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!_host.Frame()) throw ScriptError("the game quit");
         CheckLog();
+        SampleTraces();
     }
+}
+
+void Session::SampleTraces() {
+    for (auto& trace : _traces) {
+        if (!Find(trace.path)) continue;
+        auto value = Field(trace.path, trace.field);
+        auto kind = value.GetKind();
+        if (kind == Core::FieldTree::Kind::Double) trace.values.push_back(value.Double());
+        if (kind == Core::FieldTree::Kind::Int) trace.values.push_back(static_cast<double>(value.Int()));
+        if (kind == Core::FieldTree::Kind::UInt) trace.values.push_back(static_cast<double>(value.UInt()));
+    }
+}
+
+void Session::Trace(const std::string& path, const std::string& typeAndField) {
+    _traces.push_back({path, typeAndField, {}});
+    SampleTraces();
+}
+
+const std::vector<double>& Session::Traced(const std::string& path, const std::string& typeAndField) const {
+    for (const auto& trace : _traces)
+        if (trace.path == path && trace.field == typeAndField) return trace.values;
+    throw ScriptError(path + " " + typeAndField + " is not traced");
 }
 
 void Session::StepUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what) {
@@ -117,6 +222,12 @@ Core::Ref<Node> Session::Find(std::string_view path) const {
     return {};
 }
 
+glm::vec2 Session::ActiveCentre(std::string_view path) const {
+    auto node = Need(path);
+    if (!node->ActiveInHierarchy()) throw ScriptError(std::string(path) + " is not active");
+    return ScreenCentre(*node);
+}
+
 Core::Ref<Node> Session::Need(std::string_view path) const {
     auto node = Find(path);
     if (!node) throw ScriptError("no node " + std::string(path));
@@ -140,6 +251,33 @@ void Session::Drag(glm::vec2 from, glm::vec2 to, int frames) {
         Step();
     }
     _host.AfterInput([to] { Stage::Input::InjectFingerUp(kDriverFinger, to); });
+    Step();
+}
+
+void Session::Pinch(glm::vec2 centre, float factor, int frames) {
+    frames = std::max(1, frames);
+    const glm::vec2 half(kPinchHalfSpan, 0.0f);
+    auto at = [&](int i) {
+        return half * (1.0f + (factor - 1.0f) * static_cast<float>(i) / static_cast<float>(frames));
+    };
+    _host.AfterInput([=] {
+        Stage::Input::InjectFingerDown(kDriverFinger, centre - half);
+        Stage::Input::InjectFingerDown(kSecondFinger, centre + half);
+    });
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        glm::vec2 offset = at(i);
+        _host.AfterInput([=] {
+            Stage::Input::InjectFingerMove(kDriverFinger, centre - offset);
+            Stage::Input::InjectFingerMove(kSecondFinger, centre + offset);
+        });
+        Step();
+    }
+    glm::vec2 last = at(frames);
+    _host.AfterInput([=] {
+        Stage::Input::InjectFingerUp(kDriverFinger, centre - last);
+        Stage::Input::InjectFingerUp(kSecondFinger, centre + last);
+    });
     Step();
 }
 

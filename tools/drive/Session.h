@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FieldTree.h"
 #include "base/Ref.h"
 
 namespace Quorlin::Stage {
@@ -17,6 +18,14 @@ class Node;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game::Drive {
+
+class Environment;
+
+/// A clip a source started, with its volume.
+struct PlayedSound {
+    std::string clip;
+    float volume = 1;
+};
 
 /// The game as a scenario sees it: frames on the host's stepped clock, nodes found by path,
 /// fingers and keys put through the same input path as the player's, and pictures.
@@ -29,6 +38,41 @@ public:
     Session& operator=(const Session&) = delete;
 
     Stage::Host& GetHost() { return _host; }
+
+    // The game's life in a scenario.
+    /// How the game starts in a fresh world (the runner's start).
+    void SetStart(std::function<void(Session&)> start) { _start = std::move(start); }
+    bool GameRunning() const { return _running; }
+    /// A fresh start of the game: a fresh world and input, the start, one frame.
+    void StartGame();
+    /// Ends the game, as a new process would find it: with `quit` the app's quit notice runs
+    /// first, as when the player closes the game; without it the game stops at once (a kill)
+    /// and nothing it still writes reaches the disk.
+    void StopGame(bool quit);
+    /// Before a scenario: a fresh environment, the clock, the log and the sounds; no game yet.
+    void BeginScenario();
+    /// The world around the game, or null in a run without one (the driver's own tests).
+    Environment* Env() const { return _environment; }
+    /// Env, or a ScriptError.
+    Environment& NeedEnv() const;
+    void SetEnvironment(Environment* environment) { _environment = environment; }
+
+    /// Errors that hold this text are expected: they no longer fail the scenario.
+    void AllowError(std::string text) { _allowed.push_back(std::move(text)); }
+
+    /// A component field of a node, "CanvasGroup.alpha" or "RectTransform.sizeDelta" (dotted paths
+    /// go into records and lists): the value as the component lists it. ScriptError when the
+    /// node, the component or the field is missing.
+    Core::FieldTree Field(std::string_view path, std::string_view typeAndField) const;
+    /// From now on a numeric field is read after every frame (a missing node reads nothing).
+    void Trace(const std::string& path, const std::string& typeAndField);
+    /// The values read so far; ScriptError when the field is not traced.
+    const std::vector<double>& Traced(const std::string& path, const std::string& typeAndField) const;
+
+    /// Every log line since the scenario began, of every type.
+    const std::vector<std::string>& LogLines() const { return _lines; }
+    /// The clips started since the last call, which empties the list.
+    std::vector<PlayedSound> TakeSounds();
     /// Runs frames; fails (ScriptError) as soon as an error is logged.
     void Step(int frames = 1);
     /// Runs frames until `condition` holds, checking before each; fails after `limitSeconds`
@@ -50,11 +94,15 @@ public:
     /// True when an active label anywhere shows exactly this text.
     bool AnyTextIs(std::string_view text) const;
 
+    /// The centre of an active node in window pixels; a ScriptError when it is missing or inactive.
+    glm::vec2 ActiveCentre(std::string_view path) const;
     /// A finger goes down and up again at a window position, one frame apart.
     void Tap(glm::vec2 position);
     /// A finger goes down, moves in even steps over `frames` frames, and lifts.
     void Drag(glm::vec2 from, glm::vec2 to, int frames = 10);
     void Type(std::string_view text);
+    /// Two fingers around `centre` move apart (factor above 1) or together over `frames` frames.
+    void Pinch(glm::vec2 centre, float factor, int frames);
 
     /// Where verbs print what they show (the tree, places, pictures); the runner's stream.
     std::ostream& Out() const { return *_out; }
@@ -70,8 +118,21 @@ public:
 
 private:
     void CheckLog();
+    void SampleTraces();
 
     Stage::Host& _host;
+    std::function<void(Session&)> _start;
+    bool _running = false;
+    bool _deaf = false;  ///< a killed game's last words are not the scenario's errors
+    Environment* _environment = nullptr;
+    std::vector<std::string> _lines;
+    std::vector<PlayedSound> _sounds;
+    std::vector<std::string> _allowed;
+    struct Tracing {
+        std::string path, field;
+        std::vector<double> values;
+    };
+    std::vector<Tracing> _traces;
     std::ostream* _out;
     std::string _pictures;
     double _waitLimit = 30.0;

@@ -24,6 +24,9 @@ struct Verb {
     std::size_t leastWords = 0;
     std::size_t mostWords = 0;
     VerbFunction run;
+    /// Runs before the game starts (the server's knobs, the disk, a save); any other verb
+    /// starts the game first when it is not running.
+    bool setup = false;
 };
 
 /// Every verb the driver knows. Each folder adds its own with DRIVE_VERB in a source file
@@ -47,3 +50,7 @@ Words WordsFor(const Verb& verb, const ScriptLine& line);
 #define DRIVE_VERB(name, usage, least, most, ...)                             \
     static const bool DRIVE_VERB_CAT(driveVerb_, __LINE__) [[maybe_unused]] = \
         ::Quorlin::Game::Drive::VerbRegistry::Add({name, usage, least, most, __VA_ARGS__})
+/// A verb that may run before the game starts, and does not start it.
+#define DRIVE_SETUP_VERB(name, usage, least, most, ...)                       \
+    static const bool DRIVE_VERB_CAT(driveVerb_, __LINE__) [[maybe_unused]] = \
+        ::Quorlin::Game::Drive::VerbRegistry::Add({name, usage, least, most, __VA_ARGS__, true})

@@ -4,21 +4,38 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "drive/Environment.h"
 #include "drive/Gallery.h"
 #include "drive/Measure.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
+#include "drive/Verbs.h"
 #include "stage/audio/Audio.h"
 #include "stage/host/Host.h"
 #include "stage/scene/Time.h"
 
+namespace {
+
+// The scenario language, one verb a line, for --help.
+std::string VerbList() {
+    std::string text = "Verbs of a scenario (one a line; # starts a comment):\n";
+    for (const auto* verb : Quorlin::Game::Drive::VerbRegistry::All())
+        text += "  " + verb->usage + (verb->setup ? "   (before the start too)" : "") + "\n";
+    return text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace Quorlin;
-    CLI::App cli{"Plays scenario scripts against the game, off screen on a stepped clock."};
+    CLI::App cli{
+        "Plays scenario scripts against the game, off screen on a stepped clock. Each scenario "
+        "starts the game afresh, on an empty data folder, beside its own local game server."};
     std::vector<std::string> scripts;
     Game::AppOptions options;
-    std::string size = "720x1280", pictures = "build/drive", gallery, measure;
-    bool watch = false;
+    std::string size = "720x1280", pictures = "build/drive", gallery, measure, saves = "tests/scenarios/saves",
+                hostFiles;
+    bool watch = false, noServer = false;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -27,7 +44,12 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH")->capture_default_str();
     cli.add_option("--pictures", pictures, "Folder for shots and failure pictures")->capture_default_str();
     cli.add_option("--gallery", gallery, "Draw every template in both orientations into this folder");
-    cli.add_option("--measure", measure, "Print frame figures of a scene as JSON: floor or sprites");
+    cli.add_option("--measure", measure, "Print figures as JSON: start, home, floor or sprites");
+    cli.add_option("--saves", saves, "Folder of the saves that `start save=NAME` takes")->capture_default_str();
+    cli.add_option("--host-files", hostFiles,
+                   "Folder the local server's static host serves (default: <content>/../host)");
+    cli.add_flag("--no-server", noServer, "Run without a local game server");
+    cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
         std::cerr << "lumora-drive: --size wants WxH, like 720x1280\n";
@@ -41,6 +63,10 @@ int main(int argc, char** argv) {
     // Off screen the game is heard by nobody: no sound device (the game keeps its sound timing).
     if (!watch) Stage::Audio::SetDeviceEnabled(false);
     try {
+        if (measure == "start" || measure == "home") {
+            Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+            return Game::Drive::MeasureGame(measure, environment, pictures, std::cout) ? 0 : 1;
+        }
         if (!measure.empty()) return Game::Drive::Measure(measure, pictures, std::cout) ? 0 : 1;
         if (!gallery.empty()) return Game::Drive::DrawGallery(options, gallery, std::cout) ? 0 : 1;
 
@@ -52,9 +78,11 @@ int main(int argc, char** argv) {
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
         Game::WireHost(host);
+        Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
         Game::Drive::Session session(host, pictures);
+        session.SetEnvironment(&environment);
         Game::Drive::Runner runner(
-            session, [&](Game::Drive::Session&) { Game::StartGame(options); }, std::cout);
+            session, [&](Game::Drive::Session&) { Game::StartGame(environment.GameOptions()); }, std::cout);
         for (const auto& script : scripts) runner.PlayFile(script);
         std::cout << runner.Passed() << " passed, " << runner.Failed() << " failed\n";
         return runner.Failed() == 0 ? 0 : 1;

@@ -42,7 +42,8 @@ constexpr const char* LibraryListFile = "LibraryList.txt";
 constexpr const char* StatsFile = "stats.jsonl";
 constexpr const char* ReportsFile = "reports.jsonl";
 constexpr int DefaultChaptersForPreloading = 2;
-constexpr double DefaultAttributionWait = 5;
+// Small, so that an online start waits for install attribution only briefly.
+constexpr double DefaultAttributionWait = 0.1;
 constexpr const char* DefaultSizeUnit = "MB";
 
 /// An A/B item's exit rule that no player passes: a platform that does not exist.

@@ -31,7 +31,7 @@ public:
 /// credited without an overlay.
 class TimedEventPorts {
 public:
-    // TODO(meta): the mystery-case reward overlay and the shared reward overlay implement this.
+    /// Wired by the app to the HUD hub's reward overlays.
     static inline Core::Shared<ITimedEventOverlayPort> Overlays;
 
     /// Empties every port (tests, quit).

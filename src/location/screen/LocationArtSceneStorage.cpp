@@ -1,6 +1,7 @@
 #include "location/screen/LocationArtSceneStorage.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "framework/Debug.h"
 #include "framework/process/ProcessFactory.h"
@@ -26,6 +27,13 @@ Core::Ref<Stage::Scene> LoadedScene(const std::string& name) {
     for (const auto& scene : Stage::World::Instance().Scenes())
         if (scene && scene->Name() == name && !scene->IsUnloading()) return scene;
     return {};
+}
+
+void UnpackRoots(const Core::Ref<Stage::Node>& instance) {
+    instance->SetParent({}, false);
+    std::vector<Core::Ref<Stage::Node>> children;
+    for (const auto& child : instance->Children()) children.emplace_back(child);
+    for (const auto& child : children) child->SetParent({}, true);
 }
 
 Core::Shared<IAssetFactory> FactoryOf(int locationId) {
@@ -86,17 +94,15 @@ void LocationArtSceneStorage::LoadArtScene(int locationId, Done onDone) {
         return;
     }
     auto scene = Stage::World::Instance().AddScene(name);
-    // The template is built under a holder in the new scene and then becomes a root of it.
+    // The template is built under a holder in the new scene; its root (with the LocationArtScene)
+    // and the root's children then become the roots of the scene, as the art scene expects.
     auto holder = Stage::Node::Create(name + ".loading", *scene);
-    FactoryOf(locationId)
-        ->InstantiateObjectAsync(name,
-                                 IAssetFactory::Instantiated(this,
-                                                             [holder, onDone](Core::Ref<Stage::Node> instance) {
-                                                                 if (instance) instance->SetParent({}, false);
-                                                                 if (holder) holder->Destroy();
-                                                                 onDone();
-                                                             }),
-                                 holder, false);
+    auto placed = IAssetFactory::Instantiated(this, [holder, onDone](Core::Ref<Stage::Node> instance) {
+        if (instance) UnpackRoots(instance);
+        if (holder) holder->Destroy();
+        onDone();
+    });
+    FactoryOf(locationId)->InstantiateObjectAsync(name, placed, holder, false);
 }
 
 Core::Ref<LocationArtScene> LocationArtSceneStorage::FindArtSceneInstanceAfterLoad(int locationId) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Debug.h"
+#include "framework/audio/GameAudioController.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/core/LocaleLibrary.h"
 #include "net/analytics/EBroadcastChannel.h"
@@ -230,6 +231,7 @@ void RewardOverlay::Unpack() {
 
 void RewardOverlay::OnPresentStartOpening() {
     if (_present) _present->OnStartOpening.Remove(this, &RewardOverlay::OnPresentStartOpening);
+    Core::GameAudioController::PlaySound(*this, OpenSound, OpenSoundVolume);
     if (_drops.empty()) return OnUnpacked();
     const glm::vec3 appear = _dropAppearPosition ? _dropAppearPosition->Position() : glm::vec3(0.0f);
     const glm::vec3 support = _dropSupportPosition ? _dropSupportPosition->Position() : appear;

@@ -55,6 +55,13 @@ const char* DataFolderOf(AssetKind kind) {
 
 std::string FileNameWithoutExtension(const std::string& name) { return BundleNames::FileNameWithoutExtension(name); }
 
+/// A sprite is named after its art's folder and file ("flights/meta_money"); features ask for the
+/// file's name alone.
+std::string_view BaseNameOf(std::string_view spriteName) {
+    const auto slash = spriteName.find_last_of('/');
+    return slash == std::string_view::npos ? spriteName : spriteName.substr(slash + 1);
+}
+
 /// The template name of a bundle entry: "templates/kit/Window.xml" gives "kit/Window".
 std::string TemplateNameOf(const std::string& path) {
     auto name = path.starts_with(kTemplateFolder) ? path.substr(kTemplateFolder.size()) : path;
@@ -260,7 +267,9 @@ Core::Shared<Core::Object> AssetFactory::LoadNamed(AssetKind kind, const std::st
         case AssetKind::Sprite:
             for (const auto& atlas : LoadAtlases(*_bundle))
                 for (const auto& sprite : atlas->Sprites())
-                    if (sprite->Name() == objectName || sprite->Name() == name) return sprite;
+                    if (sprite->Name() == objectName || sprite->Name() == name ||
+                        BaseNameOf(sprite->Name()) == objectName)
+                        return sprite;
             return {};
         case AssetKind::Texture2D:
             return Stage::BundleAssets::LoadTexture(*_bundle, name, error);

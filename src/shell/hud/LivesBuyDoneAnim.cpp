@@ -34,13 +34,15 @@ constexpr ShakeStep kShake[] = {
 
 void LivesBuyDoneAnim::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    REQUIRED(fields, _animation, _counter, _heart);
-    FIELDS(fields, _particle);
+    REQUIRED(fields, _counter, _heart);
+    FIELDS(fields, _animation, _particle);
     METHODS(fields, OnShowDone, OnHideDone);
 }
 
 void LivesBuyDoneAnim::Init(Core::Ref<LivesPanel> livesPanel) {
     _livesPanel = std::move(livesPanel);
+    // Unless the template names another, the animator is the one on this node.
+    if (!_animation) _animation = GetNode().GetComponent<Stage::Animator>();
     GetNode().SetActive(false);
     if (_heart) _heartImage = _heart->GetComponent<Stage::Image>();
     if (_heartImage) _color = _heartImage->Color();

@@ -73,9 +73,12 @@ public:
     }
     void ShowRestorePurchaseOverlay(const Drops& drops, const std::string& placeTag,
                                     Core::Callback<void()> onDone) override {
-        ShowRestoreOverlay(drops, placeTag, std::move(onDone));
+        // The purchasing service has credited the purchase already: the overlay only moves the
+        // shown counters, or the player would get it twice.
+        ShowRestoreOverlay(drops, placeTag, std::move(onDone), DropManagement::Fake);
     }
-    static void ShowRestoreOverlay(const Drops& drops, const std::string& placeTag, Core::Callback<void()> onDone) {
+    static void ShowRestoreOverlay(const Drops& drops, const std::string& placeTag, Core::Callback<void()> onDone,
+                                   DropManagement dropManagement = DropManagement::All) {
         auto hud = GameUIController::Instance();
         if (!hud) {
             if (onDone) onDone();
@@ -84,6 +87,7 @@ public:
         RestorePurchaseParams params;
         params.drops = drops;
         params.PlaceTag = placeTag;
+        params.dropManagement = dropManagement;
         hud->ShowRestorePurchaseOverlay(params, std::move(onDone));
     }
 };

@@ -24,6 +24,7 @@ struct AudioState {
     double (*clock)() = nullptr;
     unsigned generation = 0;
     Audio::ClipFinder finder;
+    Audio::PlayRecorder recorder;
 
     ~AudioState() {  // at exit: hand the device back
         if (!context) return;
@@ -106,6 +107,12 @@ void Audio::SetListenerPosition(glm::vec3 position) {
 }
 
 void Audio::SetClipFinder(ClipFinder finder) { GetAudio().finder = std::move(finder); }
+
+void Audio::SetPlayRecorder(PlayRecorder recorder) { GetAudio().recorder = std::move(recorder); }
+
+void Audio::RecordPlay(std::string_view clip, float volume) {
+    if (auto& recorder = GetAudio().recorder) recorder(clip, volume);
+}
 
 Core::Shared<AudioClip> Audio::FindClip(std::string_view name) {
     auto& finder = GetAudio().finder;

@@ -43,6 +43,13 @@ public:
     static void SetClipFinder(ClipFinder finder);
     static Core::Shared<AudioClip> FindClip(std::string_view name);
 
+    /// Hears every clip a source starts, by name, with the source's volume (the driver checks
+    /// what a scenario sounds like, also in silent mode); null stops it.
+    using PlayRecorder = std::function<void(std::string_view clip, float volume)>;
+    static void SetPlayRecorder(PlayRecorder recorder);
+    /// For the sources: tells the recorder, when there is one.
+    static void RecordPlay(std::string_view clip, float volume);
+
     /// Closes the device (at exit; tests). Sources and clips made before become silent.
     static void Shutdown();
 

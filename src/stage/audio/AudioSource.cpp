@@ -144,6 +144,7 @@ void AudioSource::OnCreated() {
 void AudioSource::Play() {
     if (!_audioClip && !_clip.empty()) _audioClip = Audio::FindClip(_clip);
     if (!_audioClip) return;
+    Audio::RecordPlay(_audioClip->Name(), _volume);
     _state = State::Playing;
     _offset = 0;
     _startedAt = Audio::Now();
@@ -176,7 +177,9 @@ void AudioSource::Resume() {
 }
 
 void AudioSource::PlayOneShot(Shared<AudioClip> clip, float volumeScale) {
-    if (!clip || !Audio::EnsureDevice()) return;
+    if (!clip) return;
+    Audio::RecordPlay(clip->Name(), _volume * volumeScale);
+    if (!Audio::EnsureDevice()) return;
     // Reuse a finished one-shot voice before making another.
     ALuint voice = 0;
     for (std::size_t i = 0; i < _oneShots.size(); ++i) {

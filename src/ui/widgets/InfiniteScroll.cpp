@@ -97,7 +97,8 @@ void InfiniteScroll::InitData(int count) {
     size[axis] = ListLength(count) - ViewportLength();
     _content->SetSizeDelta(size);
     _count = count;
-    if (ItemLength() <= 0) {
+    // An empty list has no item to measure.
+    if (count <= 0 || ItemLength() <= 0) {
         Core::Debug::LogWarning(IsVertical() ? "Item height is 0, can't create views"
                                              : "Item width is 0, can't create views");
         return;
@@ -105,6 +106,7 @@ void InfiniteScroll::InitData(int count) {
     CreatePool();
     LayOutPool();
     _needRecalculateWorldCorners = true;
+    _currentScrollValue = _previousScrollValue = glm::max(_scroll->NormalizedPosition(), glm::vec2(0.0f));
 }
 
 void InfiniteScroll::CreatePool() {
@@ -182,6 +184,9 @@ void InfiniteScroll::MeasureWorld() {
 
 void InfiniteScroll::OnUpdate() {
     if (!_scroll || !_content) return;
+    // A position set without the scroll view reporting it (a resized content) counts as a move.
+    const glm::vec2 actual = glm::max(_scroll->NormalizedPosition(), glm::vec2(0.0f));
+    if (actual != _currentScrollValue) OnScrollChanged(actual);
     if (_needRecalculateWorldCorners) MeasureWorld();
     if (!_rects.empty()) {
         if (IsVertical())
@@ -296,15 +301,17 @@ void InfiniteScroll::StartMove(int index, float speedMultiplier) {
         const float p = span > 0 ? (_transformedLeftPadding + a * _itemWidth + a * _transformedItemSpacing) / span : 0;
         _moveIndexPosition = std::clamp(p, 0.0f, 1.0f);
     }
-    _moveIndexDistance = std::abs(AxisPosition() - _moveIndexPosition);
+    _moveStartPosition = AxisPosition();
+    _moveIndexDistance = std::abs(_moveStartPosition - _moveIndexPosition);
     SetUserScrolling(false);
 }
 
 void InfiniteScroll::AdvanceMove() {
     float t = _currentMoveTimer / _moveIndexDistance;
     if (std::isnan(t)) t = 1;
-    const float position = AxisPosition();
-    const float next = position + (_moveIndexPosition - position) * std::clamp(t, 0.0f, 1.0f);
+    // A straight glide from where the move began, so that it ends when the timer reaches the
+    // distance: a speed of 1 crosses the whole list in one second.
+    const float next = _moveStartPosition + (_moveIndexPosition - _moveStartPosition) * std::clamp(t, 0.0f, 1.0f);
     SetAxisPosition(std::clamp(next, 0.0f, 1.0f));
     if (t >= 1 || std::abs(AxisPosition() - _moveIndexPosition) < MoveEpsilon) {
         EndMove();

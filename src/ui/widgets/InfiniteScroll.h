@@ -116,6 +116,7 @@ private:
     bool _needWaitForIndexMove = false;
     float _realScrollSpeedMultiplier = 0;
     float _currentMoveTimer = 0, _moveIndexPosition = 0, _moveIndexDistance = 0;
+    float _moveStartPosition = 0;
     bool _rebuilding = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/Debug.h"
 #include "framework/process/ProcessFactory.h"
+#include "framework/util/AppQuitUtil.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -25,7 +26,7 @@ void BaseWindow::OnCreated() {
 void BaseWindow::OnDestroy() {
     KillCurrentProcess();
     // A destructor may not throw: a window destroyed undisposed is reported instead.
-    if (!_isDisposed && !Stage::World::Instance().IsQuitting())
+    if (!_isDisposed && !Core::AppQuitUtil::isAppQuitting && !Stage::World::Instance().IsQuitting())
         Core::Debug::LogError("Window error: dispose method must be called before destroy, but it wasn't (" +
                               std::string(TypeName()) + ")");
 }

@@ -41,6 +41,7 @@ public:
     void UnlockState();
     WindowsHiderState State() const { return _state; }
     glm::vec4 TargetColor() const { return _targetColor; }
+    Core::Ref<Stage::Image> View() const { return _view; }
 
     void OnPointerClick(Stage::PointerEventData& event) override;
     void OnDestroy() override;  ///< ClearOnDestroy

@@ -12,6 +12,7 @@
 #include "player/controllers/DropController.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/PlayerFixture.h"
+#include "player/controllers/RecordPlayerPort.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/GameHudPriceController.h"
 #include "shell/flights/RewardFlightPort.h"
@@ -55,6 +56,7 @@ protected:
         Stage::Canvas::PrepareFrame();
         StartPlayer();
         PlayerPorts::RewardFlights = MakeShared<RewardFlightPort>();
+        RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
         drops = GameHudDropController::Create(upper);
         prices = GameHudPriceController::Create(upper);
         soft = Box("soft", SoftAt);

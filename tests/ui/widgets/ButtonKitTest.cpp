@@ -251,6 +251,25 @@ TEST_F(ButtonKitTest, IconButtonSpringsInAfterItsDelayAndForcingEndsTheShowOnce)
     EXPECT_EQ(button->TextLabel()->GetText(), "Play");
     button->GetNode().Destroy();
     Seconds(0.3f);
+
+    // A close button has only its face, a "+" badge not even that: the events still come.
+    templates["Close"] = R"(<Node name="Close" size="120 120"><Image/><Button/><IconButton background="#face"/>
+  <Node name="face"><Image/></Node></Node>)";
+    templates["Plus"] = R"(<Node name="Plus" size="100 100"><Image/><Button/><IconButton/></Node>)";
+    for (const char* name : {"Close", "Plus"}) {
+        SCOPED_TRACE(name);
+        auto bare = Instantiate<IconButton>(name);
+        ASSERT_TRUE(bare);
+        journal->entries.clear();
+        bare->OnShow.Add(journal.Get(), &Journal::Shown);
+        bare->OnHide.Add(journal.Get(), &Journal::Hidden);
+        bare->PrepareForAnimation(1);
+        bare->Show();
+        Seconds(0.3f);
+        bare->Hide();
+        Seconds(0.3f);
+        EXPECT_EQ(journal->entries, (std::vector<std::string>{"shown", "hidden"}));
+    }
     EXPECT_FALSE(Logged("tween target fail"));
 }
 

@@ -81,8 +81,11 @@ protected:
     static void Frames(int count, float delta = 1.0f / 60) {
         for (int i = 0; i < count; ++i) Stage::World::Instance().Step(delta);
     }
-    /// Steps whole frames until `seconds` of game time have passed.
-    static void Seconds(float seconds, float delta = 0.01f) { Frames(static_cast<int>(seconds / delta + 0.5f), delta); }
+    /// Steps whole frames until `seconds` of game time have passed; the default frame is exact in
+    /// binary, so halves and quarters of a second land on frame ends.
+    static void Seconds(float seconds, float delta = 1.0f / 64) {
+        Frames(static_cast<int>(seconds / delta + 0.5f), delta);
+    }
     bool Logged(std::string_view part) const {
         for (const auto& line : logged)
             if (line.find(part) != std::string::npos) return true;

@@ -29,17 +29,20 @@ void UIDropdownAnimation::AnimateShow() {
     auto node = NodeRef();
     const Core::Ref<UIDropdownAnimation> self(this);
     _sequence.Kill();
-    _sequence = Stage::Sequence(this)
-                    .Insert(0, D::DOLocalMoveYDbg(node, "UIDropdownAnimation::AnimateShow", _targetPosition.y, d / 2))
-                    .Insert(0, D::DOFadeDbg(_canvasGroup, "UIDropdownAnimation::AnimateShow(2)", 1, d / 2))
-                    .Insert(d / 2, D::DOScaleXDbg(node, "UIDropdownAnimation::AnimateShow(3)", SquashX, d / 4))
-                    .Insert(d / 2, D::DOScaleYDbg(node, "UIDropdownAnimation::AnimateShow(4)", SquashY, d / 4))
-                    .Insert(3 * d / 4, D::DOScaleDbg(node, "UIDropdownAnimation::AnimateShow(5)", 1.0f, d / 4)
-                                           .SetEase(Stage::Ease::OutBack)
-                                           .OnComplete([self] {
-                                               if (self) self->OnShown.Raise();
-                                           }))
-                    .SetDelay(Clamped(_delay));
+    _sequence =
+        Stage::Sequence(this)
+            .Insert(0, D::DOLocalMoveYDbg(node, "UIDropdownAnimation::AnimateShow", _targetPosition.y, d / 2))
+            .Insert(0, D::DOFadeDbg(_canvasGroup, "UIDropdownAnimation::AnimateShow(2)", 1, d / 2))
+            .Insert(d / 2, D::DOScaleXDbg(node, "UIDropdownAnimation::AnimateShow(3)", SquashX, d / 4))
+            .Insert(d / 2, D::DOScaleYDbg(node, "UIDropdownAnimation::AnimateShow(4)", SquashY, d / 4))
+            .Insert(
+                3 * d / 4,
+                D::DOScaleDbg(node, "UIDropdownAnimation::AnimateShow(5)", 1.0f, d / 4).SetEase(Stage::Ease::OutBack))
+            .SetDelay(Clamped(_delay))
+            // The settling tween is the last: the sequence ends with it.
+            .OnComplete([self] {
+                if (self) self->OnShown.Raise();
+            });
 }
 
 void UIDropdownAnimation::AnimateHide() {

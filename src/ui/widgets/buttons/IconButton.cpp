@@ -35,17 +35,29 @@ void IconButton::PrepareForAnimation(float delayFactor) {
 }
 
 Stage::Tween IconButton::ScaleTo(const Core::Ref<Stage::Image>& part, const char* info, float scale, Stage::Ease ease) {
-    // A missing part gets a tween whose guard fails at once and names the caller.
-    Core::Ref<Stage::Node> node = part ? part->NodeRef() : Core::Ref<Stage::Node>();
-    return D::DOScaleDbg(node, info, scale, ANIM_DURATION).SetEase(ease).SetDelay(_delay);
+    if (!part) return {};
+    return D::DOScaleDbg(part->NodeRef(), info, scale, ANIM_DURATION).SetEase(ease).SetDelay(_delay);
+}
+
+// The event is raised when the icon's tween ends; a button without an icon (a plain close button)
+// raises it with its background, and one with neither part at once.
+void IconButton::RaiseWhenDone(Stage::Tween& icon, Stage::Tween& background, bool shown) {
+    const Core::Ref<IconButton> self(this);
+    auto raise = [self, shown] {
+        if (self) (shown ? self->OnShow : self->OnHide).Raise();
+    };
+    if (icon.IsActive())
+        icon.OnComplete(raise);
+    else if (background.IsActive())
+        background.OnComplete(raise);
+    else
+        raise();
 }
 
 void IconButton::AnimateShow() {
     _backgroundTween = ScaleTo(_background, "IconButton::AnimateShow", 1, Stage::Ease::OutBack);
-    const Core::Ref<IconButton> self(this);
-    _iconTween = ScaleTo(_icon, "IconButton::AnimateShow(2)", 1, Stage::Ease::OutBack).OnComplete([self] {
-        if (self) self->OnShow.Raise();
-    });
+    _iconTween = ScaleTo(_icon, "IconButton::AnimateShow(2)", 1, Stage::Ease::OutBack);
+    RaiseWhenDone(_iconTween, _backgroundTween, true);
 }
 
 void IconButton::ForceAnimateShowComplete() {
@@ -54,11 +66,9 @@ void IconButton::ForceAnimateShowComplete() {
 }
 
 void IconButton::AnimateHide() {
-    ScaleTo(_background, "IconButton::AnimateHide", 0, Stage::Ease::InBack);
-    const Core::Ref<IconButton> self(this);
-    ScaleTo(_icon, "IconButton::AnimateHide(2)", 0, Stage::Ease::InBack).OnComplete([self] {
-        if (self) self->OnHide.Raise();
-    });
+    auto background = ScaleTo(_background, "IconButton::AnimateHide", 0, Stage::Ease::InBack);
+    auto icon = ScaleTo(_icon, "IconButton::AnimateHide(2)", 0, Stage::Ease::InBack);
+    RaiseWhenDone(icon, background, false);
 }
 
 void IconButton::PerformOnClick() {

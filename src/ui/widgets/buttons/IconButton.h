@@ -47,6 +47,7 @@ protected:
 
 private:
     Stage::Tween ScaleTo(const Core::Ref<Stage::Image>& part, const char* info, float scale, Stage::Ease ease);
+    void RaiseWhenDone(Stage::Tween& icon, Stage::Tween& background, bool shown);
 
     Core::Ref<Stage::Image> _icon;
     Core::Ref<Stage::Image> _background;

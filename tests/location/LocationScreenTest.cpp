@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/AppContent.h"
+#include "library/core/ControlClient.h"
+#include "library/records/DecorLibItem.h"
+#include "location/LocationFixture.h"
+#include "location/screen/LocationArtSceneStorage.h"
+#include "location/screen/LocationScreen.h"
+#include "location/screen/LocationScreenParamsForLoad.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// Art scenes come from the world as built by the test; the bundle step only counts.
+class LocalStorage : public LocationArtSceneStorage {
+public:
+    int preloads = 0;
+    void PreloadArtSceneAssets(int, Done onDone) override {
+        ++preloads;
+        onDone();
+    }
+};
+
+class TestLocationScreen : public LocationScreen {
+public:
+    explicit TestLocationScreen(Core::Shared<LocationArtSceneStorage> storage) {
+        _artSceneStorage = std::move(storage);
+    }
+};
+
+class LocationScreenTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        content.Cameras.Game = main;
+        Core::AppContent::InitSingleton(content);
+        LocationScreen::LastNpcId = 0;
+        LocationScreen::LastNpcIdInPreview = 0;
+        artScene = BuildArtScene(1);
+        screen = Core::MakeShared<TestLocationScreen>(storage);
+        screen->Init(Done());
+    }
+    void TearDown() override {
+        if (screen->State() != BaseScreen::StateType::Disposed) screen->Dispose();
+        Core::AppContent::Reset(&content);
+        LocationTest::TearDown();
+    }
+    static Core::Callback<void()> Done() {
+        return Core::Callback<void()>::Unowned([] {});
+    }
+    /// Loads and shows the screen with these parameters and lets it begin work.
+    void Enter(Core::Shared<LocationScreenParamsForLoad> params) {
+        bool loaded = false;
+        screen->Load(params, Core::Callback<void()>::Unowned([&loaded] { loaded = true; }));
+        Frame();
+        ASSERT_TRUE(loaded);
+        screen->BeginDisplaying();
+        screen->BeginWork();
+        Frame();
+    }
+    void Leave() {
+        screen->EndWork();
+        screen->EndDisplaying();
+        screen->Unload();
+    }
+    static Core::Shared<LocationScreenParamsForLoad> Visit(int npcId, bool fromQuest = false) {
+        return Core::MakeShared<LocationScreenParamsForLoad>(npcId, fromQuest);
+    }
+
+    Core::AppContent content;
+    Core::Shared<LocalStorage> storage = Core::MakeShared<LocalStorage>();
+    Core::Ref<LocationArtScene> artScene;
+    Core::Shared<TestLocationScreen> screen;
+};
+
+TEST_F(LocationScreenTest, AnOrdinaryVisitShowsTheRoomAndTheCameraTakesDrags) {
+    main->GetNode().SetPosition({5.0f, 5.0f, 0.0f});
+    Enter(Visit(1));
+    EXPECT_EQ(screen->CurrentLocationId(), 1);
+    EXPECT_TRUE(artScene->RoomsRoot()->ActiveInHierarchy());
+    EXPECT_TRUE(artScene->CharsRoot()->ActiveInHierarchy());
+    EXPECT_FALSE(artScene->CutsceneCameraObject()->ActiveSelf());
+    EXPECT_EQ(LocationScreen::LastNpcId, 1);
+    EXPECT_EQ(LocationScreen::LastNpcIdInPreview, 1);
+    ASSERT_TRUE(controller->IsActive());
+    EXPECT_EQ(controller->CutsceneCamera(), artScene->CutsceneCamera());
+    // Idle puts the camera back at the origin of the room.
+    EXPECT_NEAR(CameraAt().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(CameraAt().y, 0.0f, 1e-4f);
+
+    Frame([] { Stage::Input::InjectFingerDown(1, {540.0f, 960.0f}); });
+    Frame([] { Stage::Input::InjectFingerMove(1, {540.0f + 19.2f, 960.0f}); });
+    EXPECT_NEAR(CameraAt().x, -0.1f, 1e-4f);
+}
+
+TEST_F(LocationScreenTest, AVisitFromAQuestNeverTurnsIdle) {
+    main->GetNode().SetPosition({5.0f, 5.0f, 0.0f});
+    Enter(Visit(1, true));
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_TRUE(artScene->RoomsRoot()->ActiveInHierarchy());
+}
+
+TEST_F(LocationScreenTest, APreviewKeepsTheLastOrdinaryCharacterAndShowsTheWholeRoom) {
+    Enter(Visit(1));
+    Leave();
+    auto preview = Visit(2);
+    preview->decors = PreviewDecors{{}, 0};
+    Enter(preview);
+    EXPECT_EQ(LocationScreen::LastNpcId, 2);
+    EXPECT_EQ(LocationScreen::LastNpcIdInPreview, 1);
+    EXPECT_FLOAT_EQ(controller->PendingZoom(), kZoomMax);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(main->OrthographicSize(), kZoomMax, 0.011f);
+}
+
+TEST_F(LocationScreenTest, LeavingHidesTheArtSceneAndTheNextVisitReusesIt) {
+    Enter(Visit(1));
+    Leave();
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_FALSE(main->GetNode().ActiveSelf());
+    EXPECT_FALSE(artScene->RoomsRoot()->ActiveSelf());
+    EXPECT_EQ(screen->CurrentLocationId(), 0);
+
+    Enter(Visit(1));
+    EXPECT_EQ(storage->preloads, 1);
+    EXPECT_TRUE(artScene->RoomsRoot()->ActiveInHierarchy());
+    EXPECT_TRUE(main->GetNode().ActiveSelf());
+}
+
+TEST_F(LocationScreenTest, TheCutsceneCameraTakesTheDecorsZoomOrTheDefault) {
+    Enter(Visit(1));
+    auto decor = Stage::Node::Create("Sofa");
+    decor->SetPosition({2.0f, -1.0f, 0.0f});
+    struct Case {
+        float zoom, expected;
+    };
+    for (auto [zoom, expected] : {Case{0.0f, 1.5f}, Case{-1.0f, 1.5f}, Case{1.2f, 1.2f}}) {
+        DecorLibItem record;
+        record.zoom = zoom;
+        screen->SetCutsceneCameraToDecor(decor, &record);
+        EXPECT_FLOAT_EQ(screen->CurrentCutsceneCamera()->OrthographicSize(), expected);
+        EXPECT_EQ(screen->CurrentCutsceneCamera()->GetNode().Position(), glm::vec3(2.0f, -1.0f, 0.0f));
+    }
+}
+
+TEST_F(LocationScreenTest, AFullScreenWindowStopsTheMainCameraDrawing) {
+    Enter(Visit(1));
+    screen->OnFullScreenWindowsToggle(true);
+    EXPECT_FALSE(main->Enabled());
+    screen->OnFullScreenWindowsToggle(false);
+    EXPECT_TRUE(main->Enabled());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

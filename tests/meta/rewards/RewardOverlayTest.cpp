@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "library/rewards/DropItem.h"
+#include "meta/rewards/RewardOverlay.h"
+#include "meta/rewards/RewardPresenter.h"
+#include "shell/flights/FlightsFixture.h"
+#include "stage/animation/Clips.h"
+#include "stage/canvas/Graphic.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+std::optional<std::string> ReadContent(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The game's reward overlay from its template over a started player, shown as the HUD hub shows
+/// it; taps reach it through its dimming layer.
+class RewardOverlayTest : public FlightsTest {
+protected:
+    void SetUp() override {
+        FlightsTest::SetUp();
+        Stage::Clips::SetSource(
+            [](std::string_view name) { return ReadContent("content/clips/" + std::string(name) + ".clip"); });
+        Stage::Clips::SetStatesSource(
+            [](std::string_view name) { return ReadContent("content/clips/" + std::string(name) + ".states"); });
+        overlay = Stage::Templates::Instantiate<RewardOverlay>("flights/RewardOverlay", upper);
+        ASSERT_TRUE(overlay);
+        overlay->GetNode().SetActive(false);
+    }
+    void TearDown() override {
+        if (overlay) overlay->Dispose();
+        Stage::Clips::SetSource({});
+        Stage::Clips::SetStatesSource({});
+        FlightsTest::TearDown();
+    }
+
+    void Show(const Drops& drops, DropManagement mode, bool present = true) {
+        overlay->Load(drops, Callback<void()>::Unowned([this] { ++closed; }), mode, "Well done", true, true, present);
+        overlay->PrepareForAnimation(0);
+        overlay->GetNode().SetActive(true);
+        overlay->Show();
+    }
+    void Tap() { overlay->Hider()->OnHiderClick.Raise(); }
+    /// Steps until the overlay takes taps again; false after `seconds`.
+    bool WaitForTaps(float seconds = 3.0f) {
+        for (float t = 0; t < seconds; t += Frame) {
+            if (overlay->IsInteractionAllowed()) return true;
+            Frames(1, Frame);
+        }
+        return overlay->IsInteractionAllowed();
+    }
+    /// Seconds from now until the overlay has closed, stepping frames; -1 when it does not.
+    float SecondsUntilClosed(float limit = 4.0f) {
+        const int before = closed;
+        for (float t = 0; t < limit; t += Frame) {
+            if (closed != before) return t;
+            Frames(1, Frame);
+        }
+        return -1;
+    }
+
+    Ref<RewardOverlay> overlay;
+    int closed = 0;
+};
+
+TEST_F(RewardOverlayTest, APresentOpensOnATapAndTheNextFliesTheRewardsWhileTheCountersRise) {
+    const int soft = Money()->GetFakeSoftCount();
+    Show(Drops::CreateMoneyDrop(100, 0), DropManagement::All);
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 100) << "credited when it loads";
+    EXPECT_EQ(Money()->GetFakeSoftCount(), soft);
+    Tap();
+    EXPECT_FALSE(overlay->IsUnpacked()) << "no tap before the transition has shown";
+
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    EXPECT_TRUE(overlay->IsUnpacked());
+    EXPECT_FALSE(overlay->IsInteractionAllowed());
+    ASSERT_TRUE(WaitForTaps());
+    ASSERT_EQ(overlay->Drops_().size(), 1u);
+    EXPECT_EQ(overlay->Drops_()[0].Destination.Get(), overlay->SoftPosition().Get());
+
+    Tap();
+    const auto changes = Watch(RewardPresenter::DropFlyDuration + 2 * Frame);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].soft, 100);
+    EXPECT_NEAR(changes[0].at, RewardPresenter::DropFlyDuration, 1.5f * Frame);
+    // One reward: the flights end 0.85 s after the tap, then the dimming layer leaves.
+    const float closesAt = RewardPresenter::DropFlyDuration + 2 * Frame + SecondsUntilClosed();
+    EXPECT_GE(closesAt, 0.85f - Frame);
+    EXPECT_LE(closesAt, 0.85f + 0.25f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(overlay->Drops_().empty());
+}
+
+TEST_F(RewardOverlayTest, TheModeSaysWhoCreditsAndWhetherTheCountersMove) {
+    struct Case {
+        DropManagement mode;
+        int realRise, shownRise;
+    } cases[] = {{DropManagement::All, 40, 40}, {DropManagement::Fake, 0, 40}, {DropManagement::None, 0, 0}};
+    for (const auto& c : cases) {
+        const int real = Money()->GetSoftCount(), shown = Money()->GetFakeSoftCount();
+        Show(Drops::CreateMoneyDrop(40, 0), c.mode, false);
+        EXPECT_EQ(Money()->GetSoftCount() - real, c.realRise) << Core::EnumName(c.mode);
+        ASSERT_TRUE(WaitForTaps()) << Core::EnumName(c.mode);
+        Tap();
+        ASSERT_GE(SecondsUntilClosed(), 0) << Core::EnumName(c.mode);
+        EXPECT_EQ(Money()->GetFakeSoftCount() - shown, c.shownRise) << Core::EnumName(c.mode);
+        Frames(2, Frame);
+    }
+}
+
+TEST_F(RewardOverlayTest, ASecondLoadDuringAShowingIsCreditedAtOnceAndShownAfterIt) {
+    const int soft = Money()->GetSoftCount();
+    Show(Drops::CreateMoneyDrop(10, 0), DropManagement::All, false);
+    int secondClosed = 0;
+    overlay->Load(Drops::CreateMoneyDrop(25, 0), Callback<void()>::Unowned([&secondClosed] { ++secondClosed; }),
+                  DropManagement::All, "", true, true, false);
+    overlay->Show();  // the hub shows it again; the overlay keeps its current showing
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 35);
+    EXPECT_EQ(overlay->QueuedShowings(), 1u);
+
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    ASSERT_GE(SecondsUntilClosed(), 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(secondClosed, 0);
+    Frames(2, Frame);
+    EXPECT_TRUE(overlay->IsShowing()) << "the queued showing follows";
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    for (int i = 0; i < 240 && !secondClosed; ++i) Frames(1, Frame);
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Money()->GetFakeSoftCount(), Money()->GetSoftCount());
+}
+
+TEST_F(RewardOverlayTest, ACurrencyWithoutACounterFliesToThePlayAnchor) {
+    Drops reward;
+    reward.money.push_back(MakeShared<MoneyDropItem>(3, 5));
+    Show(reward, DropManagement::Fake, false);
+    ASSERT_TRUE(WaitForTaps());
+    ASSERT_EQ(overlay->Drops_().size(), 1u);
+    EXPECT_EQ(overlay->Drops_()[0].Destination->Name(), "playAnchor");
+    EXPECT_FALSE(errors.empty()) << "the broken reward is logged";
+}
+
+TEST_F(RewardOverlayTest, AnEmptySetShowsNoCellsAndClosesAfterTheShortWait) {
+    Show(Drops(), DropManagement::All);
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    ASSERT_TRUE(WaitForTaps());
+    EXPECT_TRUE(overlay->Drops_().empty());
+    Tap();
+    EXPECT_GE(SecondsUntilClosed(), 0.0f);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardOverlayTest, AGameKilledDuringThePresentationKeepsTheReward) {
+    const int soft = Money()->GetSoftCount();
+    Show(Drops::CreateMoneyDrop(70, 0), DropManagement::All);
+    ASSERT_TRUE(WaitForTaps());
+    overlay->Dispose();
+    overlay = {};
+    KillGame();
+    StartPlayer();
+    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 70);
+}
+
+TEST(RewardPathsTest, TheFlyPathBendsToTheRightOfTheWay) {
+    struct Case {
+        glm::vec3 from, to;
+        glm::vec3 bend;
+    } cases[] = {
+        {{0, 0, 5}, {100, 100, 0}, {50 + 50 * 0.70710677f, 50 - 50 * 0.70710677f, 5}},
+        {{0, 0, 0}, {100, 0, 0}, {50, 0, 0}},
+        {{10, 10, 0}, {10, 10, 0}, {10, 10, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto path = RewardPresenter::FlyPath(c.from, c.to);
+        ASSERT_EQ(path.size(), 2u);
+        EXPECT_NEAR(path[0].x, c.bend.x, 1e-3f);
+        EXPECT_NEAR(path[0].y, c.bend.y, 1e-3f);
+        EXPECT_EQ(path[0].z, c.from.z);
+        EXPECT_EQ(path[1], glm::vec3(c.to.x, c.to.y, c.from.z));
+    }
+    const auto appear = RewardPresenter::AppearPath({200, 100, 3}, {0, 0, 0}, {0, 400, 0});
+    EXPECT_EQ(appear[0], glm::vec3(100, 400, 3));
+    EXPECT_EQ(appear[1], glm::vec3(200, 100, 3));
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "framework/Juggler.h"
+#include "framework/JugglerComponent.h"
+#include "framework/util/AppQuitUtil.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
+#include "shell/hud/LivesBuyDoneAnim.h"
+#include "shell/hud/menu/MenuPanel.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/LevelStartPanel.h"
+#include "shell/hud/panels/LivesPanel.h"
+#include "shell/hud/panels/QuestPanel.h"
+#include "shell/hud/panels/SettingsPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas_Fixture.h"
+#include "stage/input/Input.h"
+#include "stage/templates/Templates.h"
+#include "ui/ContentTemplates.h"
+#include "ui/fitting/RootCanvasController.h"
+#include "ui/overlays/Overlay.h"
+
+namespace Quorlin::Game {
+namespace {
+
+class GameUIControllerTest : public Stage::Testing::CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        Core::Log::SetEcho(false);
+        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+            // Clips and sprites are not loaded here; everything else counts.
+            const bool asset =
+                message.find("clip '") != std::string_view::npos || message.find("sprite '") != std::string_view::npos;
+            if ((type == Core::LogType::Error || type == Core::LogType::Exception) && !asset)
+                errors.emplace_back(message);
+        });
+        Core::Juggler::Reset();
+        Stage::Node::Create("Juggler")->AddComponent<Core::JugglerComponent>();
+        Core::Juggler::Execute();
+        root->AddComponent<RootCanvasController>();
+        Testing::UseContentTemplates();
+        // The game takes these from the main UI bundle; here from the content folder.
+        HudPorts::InstantiateTemplate = [](const std::string& name, Core::Ref<Stage::Node> parent) {
+            static const std::map<std::string, std::string> folders = {{"BankLoadingOverlay", "screens/"},
+                                                                       {"RewardOverlay", "meta/"}};
+            auto it = folders.find(name);
+            const std::string path = (it == folders.end() ? "hud/" : it->second) + name;
+            if (name == "BankLoadingOverlay" && !std::ifstream("content/templates/" + path + ".xml")) {
+                // A plain overlay serves until the loading overlay's own template is here.
+                auto node = Stage::Node::Create(name, parent);
+                node->AddComponent<Stage::RectTransform>();
+                node->AddComponent<Overlay>();
+                return node;
+            }
+            return Stage::Templates::Instantiate(path, parent);
+        };
+        lower = Layer("lower");
+        upper = Layer("upper");
+        windows = Core::MakeShared<GameWindowManager>(Layer("windows"), Layer("pending"));
+    }
+    void TearDown() override {
+        if (hub) hub->Dispose();
+        hub.Reset();
+        if (windows) windows->Dispose();
+        windows.Reset();
+        HudPorts::Reset();
+        Core::AppQuitUtil::isAppQuitting = true;
+        Stage::World::Instance().Reset();
+        Core::AppQuitUtil::isAppQuitting = false;
+        Testing::ForgetContentTemplates();
+        Core::Juggler::Reset();
+        Core::Log::SetListener({});
+        Core::Log::SetEcho(true);
+        CanvasFixture::TearDown();
+    }
+    Core::Ref<Stage::Node> Layer(const char* name) {
+        auto node = Stage::Node::Create(name, root);
+        auto rect = node->AddComponent<Stage::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        return node;
+    }
+    void MakeHub() {
+        hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
+        hub->Init();
+        hub->Activate();
+    }
+    static void Seconds(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
+    }
+    std::vector<BasePanel*> MainPanels() const {
+        return {hub->GetLivesPanel().Get(),    hub->GetHardCurrencyPanel().Get(), hub->GetSoftCurrencyPanel().Get(),
+                hub->GetSettingsPanel().Get(), hub->GetMenuPanel().Get(),         hub->GetLevelStartPanel().Get(),
+                hub->GetQuestPanel().Get()};
+    }
+
+    Core::Ref<Stage::Node> lower, upper;
+    Core::Shared<GameWindowManager> windows;
+    Core::Shared<GameUIController> hub;
+    std::vector<std::string> errors;
+};
+
+TEST_F(GameUIControllerTest, EveryRunDisposesAllItMadeSoNothingIsDuplicated) {
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        MakeHub();
+        EXPECT_TRUE(GameUIController::Instance());
+        EXPECT_GT(lower->ChildCount(), 0u);
+        hub->ShowSmthLoadingOverlay();
+        EXPECT_EQ(upper->ChildCount(), 1u);
+        hub->Dispose();
+        hub.Reset();
+        Seconds(0.05f);
+        EXPECT_EQ(lower->ChildCount(), 0u) << "panels, the level hider and the bought heart go";
+        EXPECT_EQ(upper->ChildCount(), 0u) << "the loading overlay goes";
+        EXPECT_FALSE(GameUIController::Instance());
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameUIControllerTest, MainShowsTheHudAndAWindowHidesItOnlyOnMainScreens) {
+    MakeHub();
+    hub->SwitchToMain(false);
+    Seconds(1.0f);
+    for (auto* panel : MainPanels()) EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown) << panel->Name();
+
+    struct Case {
+        GameUIController::UIState state;
+        bool hides;
+    };
+    for (const Case& c : {Case{GameUIController::UIState::Main, true}, Case{GameUIController::UIState::Level, false},
+                          Case{GameUIController::UIState::Empty, false}}) {
+        SCOPED_TRACE(Core::EnumName(c.state));
+        if (c.state == GameUIController::UIState::Level) hub->SwitchToLevel(false);
+        if (c.state == GameUIController::UIState::Empty) hub->SwitchToEmpty();
+        hub->GetLivesPanel()->Show();
+        Seconds(1.0f);
+        windows->OnWindowOpeningEvent.Raise(Core::Ref<BaseWindow>());
+        EXPECT_EQ(hub->GetLivesPanel()->State() == BasePanel::PanelState::Hiding, c.hides);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameUIControllerTest, TheBackKeyClosesTheOverlayFirstThenAsksTheLevel) {
+    MakeHub();
+    int levelQuits = 0;
+    HudPorts::TryQuitLevel = [&] {
+        ++levelQuits;
+        return true;
+    };
+    auto overlay = hub->ShowSmthLoadingOverlay();
+    Seconds(0.3f);
+    hub->SwitchToLevel(false);
+    hub->OnDown_EscapeBtn();
+    EXPECT_EQ(levelQuits, 0) << "the overlay takes the key";
+    Seconds(0.3f);
+    EXPECT_FALSE(hub->CurrentOpenedOverlay());
+    EXPECT_FALSE(overlay->GetNode().ActiveSelf());
+
+    Stage::Input::InjectKey(Stage::Key::Back);
+    Stage::World::Instance().Step(0.05f);
+    EXPECT_EQ(levelQuits, 1) << "the frame poll raises OnEscapeDown; the level is asked to quit";
+
+    hub->SwitchToMain(false);
+    HudPorts::IsTutorialPlaying = [] { return true; };
+    hub->OnDown_EscapeBtn();
+    EXPECT_EQ(levelQuits, 1);
+    EXPECT_FALSE(windows->HasOpenedWindows()) << "useAppQuit off: nothing opens";
+}
+
+TEST_F(GameUIControllerTest, TheLoadingOverlayIsReusedAndItsHideCallsBackOnce) {
+    MakeHub();
+    int hidden = 0;
+    hub->HideSmthLoadingOverlay(Core::Callback<void(Core::Ref<Overlay>)>::Unowned([&](Core::Ref<Overlay> overlay) {
+        ++hidden;
+        EXPECT_FALSE(overlay) << "none made yet";
+    }));
+    EXPECT_EQ(hidden, 1);
+    auto first = hub->ShowSmthLoadingOverlay();
+    for (int use = 1; use <= 3; ++use) {
+        EXPECT_EQ(hub->ShowSmthLoadingOverlay().Get(), first.Get());
+        Seconds(0.3f);
+        hub->HideSmthLoadingOverlay(
+            Core::Callback<void(Core::Ref<Overlay>)>::Unowned([&](Core::Ref<Overlay>) { ++hidden; }));
+        Seconds(0.3f);
+        EXPECT_EQ(hidden, 1 + use);
+    }
+    EXPECT_EQ(upper->ChildCount(), 1u);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "net/server/InitControlData.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
+#include "stage/templates/Templates.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/windows/WindowsFixture.h"
+#include "ui/windows/dialogs/AlertWindow.h"
+#include "ui/windows/dialogs/ConfirmWindow.h"
+#include "ui/windows/dialogs/EmptyWindow.h"
+#include "ui/windows/dialogs/IAPAlertWindow.h"
+#include "ui/windows/dialogs/RestorePurchaseWindow.h"
+#include "ui/windows/dialogs/VersionAlertWindow.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+using State = BaseWindow::WindowState;
+
+/// A text button named `name` in the dialog.
+std::string ButtonXml(const std::string& name, const std::string& sprite = "kit/white") {
+    return "<Node name=\"" + name + "\" size=\"200 100\"><Image sprite=\"" + sprite +
+           "\"/><Button/><SimpleTextButton textLabel=\"#" + name +
+           "/label\"/><Node name=\"label\"><Text/></Node></Node>";
+}
+
+/// Dialog templates with the parts their classes bind, and no art or motion.
+const std::map<std::string, std::string, std::less<>>& Dialogs() {
+    static const std::map<std::string, std::string, std::less<>> templates = {
+        {"test/AlertWindow",
+         "<Node name=\"AlertWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+         "<WindowDummy title=\"#title\" closeButton=\"#close\"/>"
+         "<AlertWindow description=\"#description\" okBtn=\"#ok\"/>"
+         "<Node name=\"title\"><Text/></Node><Node name=\"description\"><Text/></Node>" +
+             ButtonXml("ok") + ButtonXml("close") + "</Node>"},
+        {"test/ConfirmWindow",
+         "<Node name=\"ConfirmWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+         "<WindowDummy title=\"#title\" closeButton=\"#close\"/>"
+         "<ConfirmWindow description=\"#description\" cancelBtn=\"#cancel\" confirmBtn=\"#confirm\" "
+         "cancelImage=\"#cancel\" confirmImage=\"#confirm\"/>"
+         "<Node name=\"title\"><Text/></Node><Node name=\"description\"><Text/></Node>" +
+             ButtonXml("cancel", "kit/button_blue") + ButtonXml("confirm", "kit/button_green") + ButtonXml("close") +
+             "</Node>"},
+        {"test/RestorePurchaseWindow",
+         "<Node name=\"RestorePurchaseWindow\" size=\"600 400\"><CanvasGroup/>"
+         "<UiTransition/><WindowDummy/><RestorePurchaseWindow pickupBtn=\"#take\"/>" +
+             ButtonXml("take") + "</Node>"},
+        {"test/IAPAlertWindow",
+         "<Node name=\"IAPAlertWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+         "<WindowDummy closeButton=\"#close\"/><IAPAlertWindow okBtn=\"#ok\"/>" +
+             ButtonXml("ok") + ButtonXml("close") + "</Node>"},
+        {"test/EmptyWindow", "<Node name=\"EmptyWindow\"><CanvasGroup/><UiTransition/><EmptyWindow/></Node>"},
+        {"test/VersionAlertWindow",
+         "<Node name=\"VersionAlertWindow\"><CanvasGroup/><UiTransition/>"
+         "<VersionAlertWindow/></Node>"},
+    };
+    return templates;
+}
+
+/// Records the callbacks a dialog runs.
+struct Calls : Core::Object {
+    std::vector<std::string> list;
+    Core::Callback<void()> Note(std::string what) {
+        return Core::Callback<void()>(this, [this, what] { list.push_back(what); });
+    }
+};
+
+class DialogsTest : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            auto found = Dialogs().find(name);
+            return found == Dialogs().end() ? std::nullopt : std::optional<std::string>(found->second);
+        });
+        calls = Core::MakeShared<Calls>();
+    }
+    void TearDown() override {
+        WindowsFixture::TearDown();
+        Stage::Templates::SetSource({});
+    }
+    template <class T>
+    Core::Ref<T> Make(const std::string& name) {
+        auto window = Stage::Templates::Instantiate<T>("test/" + name, loadingLayer);
+        window->GetNode().SetActive(false);
+        return window;
+    }
+    static void Press(const Core::Ref<BaseWindow>& window, const char* button) {
+        window->GetNode().Find(button)->GetComponent<BaseButton>()->Press();
+    }
+    /// Opens, shows and lets the buttons start.
+    void Show(const Core::Ref<BaseWindow>& window) {
+        OpenShown(window, false);
+        Frames(1);
+    }
+    Core::Shared<Calls> calls;
+};
+
+TEST_F(DialogsTest, AnAlertRunsItsCloseCallbackOnEveryReuse) {
+    auto alert = Make<AlertWindow>("AlertWindow");
+    for (const char* round : {"first", "second", "third"}) {
+        alert->Load("Title", round, "OK", calls->Note(std::string("ok ") + round), "", true,
+                    calls->Note(std::string("closed ") + round), true);
+        Show(alert);
+        EXPECT_EQ(alert->GetNode().Find("description")->GetComponent<Stage::Text>()->GetText(), round);
+        Press(alert, "ok");
+        CompleteHide(alert);
+    }
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"ok first", "closed first", "ok second", "closed second",
+                                                     "ok third", "closed third"}));
+}
+
+TEST_F(DialogsTest, ConfirmColoursAreSwappedOnlyForTheOpeningThatAsks) {
+    auto confirm = Make<ConfirmWindow>("ConfirmWindow");
+    auto sprite = [&](const char* button) {
+        return confirm->GetNode().Find(button)->GetComponent<Stage::Image>()->Sprite();
+    };
+    for (bool swap : {true, false, true, false}) {
+        confirm->Load("Q", "?", "No", "Yes", calls->Note("no"), calls->Note("yes"), true, false, swap);
+        EXPECT_EQ(sprite("confirm"), swap ? "kit/button_blue" : "kit/button_green");
+        EXPECT_EQ(sprite("cancel"), swap ? "kit/button_green" : "kit/button_blue");
+    }
+}
+
+TEST_F(DialogsTest, AConfirmAnswersOncePerShowingAndABackKeyWhileOpeningIsCancel) {
+    auto confirm = Make<ConfirmWindow>("ConfirmWindow");
+    confirm->Load("Q", "?", "No", "Yes", calls->Note("no"), calls->Note("yes"), true, false, false);
+    EXPECT_EQ(ConfirmWindow::CurrentInstance().Get(), confirm.Get());
+    manager->Open(confirm, false);
+    Frames(1);
+    manager->CloseCurrent(false);  // during the opening animation
+    manager->CloseCurrent(false);
+    EXPECT_EQ(calls->list, std::vector<std::string>{"no"});
+    EXPECT_FALSE(ConfirmWindow::CurrentInstance());
+    CompleteHide(confirm);
+
+    confirm->Load("Q", "?", "No", "Yes", calls->Note("no"), calls->Note("yes"), true, false, false);
+    Show(confirm);
+    Press(confirm, "confirm");
+    Press(confirm, "cancel");
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"no", "yes"}));
+}
+
+TEST_F(DialogsTest, TakeYourItemsCallsBackOnceHoweverManyCloseRequests) {
+    auto window = Make<RestorePurchaseWindow>("RestorePurchaseWindow");
+    for (int showing = 1; showing <= 2; ++showing) {
+        window->Load("Yours", "Take them", calls->Note("taken"));
+        Show(window);
+        Press(window, "take");
+        window->Close();
+        manager->CloseCurrent(true);
+        CompleteHide(window);
+        EXPECT_EQ(calls->list.size(), static_cast<std::size_t>(showing));
+    }
+}
+
+TEST_F(DialogsTest, ThePurchaseAlertAnswersWhicheverWayItCloses) {
+    auto alert = Make<IAPAlertWindow>("IAPAlertWindow");
+    alert->Load("bank", calls->Note("ok button"));
+    Show(alert);
+    Press(alert, "ok");
+    Press(alert, "close");
+    CompleteHide(alert);
+    alert->Load("bank", calls->Note("dimmer"));
+    Show(alert);
+    manager->Hider()->OnHiderClick.Raise();
+    CompleteHide(alert);
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"ok button", "dimmer"}));
+}
+
+TEST_F(DialogsTest, TheBlockingWindowClosedWhileOpeningClosesRightAfterItOpened) {
+    auto window = Make<EmptyWindow>("EmptyWindow");
+    window->Load();
+    manager->Open(window, false);
+    Frames(1);
+    window->CloseAsSoonAsPossible(calls->Note("done"));
+    EXPECT_TRUE(calls->list.empty());
+    EXPECT_FALSE(window->ClosedByTriggered());
+    CompleteShow(window);
+    EXPECT_EQ(window->State(), State::Closing);
+    EXPECT_EQ(calls->list, std::vector<std::string>{"done"});
+    CompleteHide(window);
+    window->CloseAsSoonAsPossible(calls->Note("closed already"));
+    EXPECT_EQ(calls->list.back(), "closed already");
+}
+
+TEST_F(DialogsTest, TheVersionAlertTakesOnlyAConfirmationWordInAnyCase) {
+    auto alert = Make<VersionAlertWindow>("VersionAlertWindow");
+    InitControlData control;
+    control.window.versionAlert.confirmationDictionary = {"yes", "Да"};
+    alert->Load(&control, {}, {});
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    for (auto [text, accepted] : {Case{"yes", true}, Case{"YES", true}, Case{"Yes", true}, Case{"Да", true},
+                                  Case{"yess", false}, Case{"ye", false}, Case{"", false}, Case{" yes", false}})
+        EXPECT_EQ(alert->Validate(text), accepted) << text;
+    control.window.versionAlert.confirmationDictionary.clear();
+    alert->Load(&control, {}, {});
+    EXPECT_FALSE(alert->Validate(""));
+    EXPECT_FALSE(alert->Validate("yes"));
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
