@@ -6,6 +6,11 @@
 
 #include "location/LocationFixture.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -320,6 +325,49 @@ TEST_F(CameraControllerTest, AnOpeningWindowStopsCameraInputAndAClosingOneStarts
     windows->OnOpenWindow.Raise({});
     EXPECT_TRUE(controller->IsActive());
     windows->Dispose();
+}
+
+TEST_F(CameraControllerTest, AFingerOnTheInterfaceCountsAsLandingButNeitherDragsNorStopsAGlide) {
+    Stage::ScreenMetrics::SetSize(kScreen);
+    auto canvasNode = Stage::Node::Create("Canvas");
+    canvasNode->AddComponent<Stage::RectTransform>();
+    canvasNode->AddComponent<Stage::CanvasScaler>();
+    canvasNode->AddComponent<Stage::Canvas>();
+    auto button = Stage::Node::Create("Button", canvasNode);
+    auto rect = button->AddComponent<Stage::RectTransform>();
+    rect->SetSizeDelta({200.0f, 200.0f});
+    rect->SetAnchoredPosition({0.0f, 600.0f});
+    const glm::vec2 buttonAt{540.0f, 360.0f};
+    button->AddComponent<Stage::Image>();
+    Stage::Canvas::PrepareFrame();
+    auto onButton = [](int id, bool down, glm::vec2 at) {
+        if (down) {
+            Stage::Input::InjectFingerDown(id, at);
+            Stage::EventSystem::Instance().PointerDown(id, at);
+        } else {
+            Stage::Input::InjectFingerUp(id, at);
+            Stage::EventSystem::Instance().PointerUp(id, at);
+        }
+        Stage::EventSystem::Instance().Process();
+    };
+    Start();
+    auto events = Watch();
+    // A tap on the button while the camera rests: a landing with no glide, at rest a frame later.
+    Frame([&] { onButton(1, true, buttonAt); });
+    EXPECT_EQ(events->begins, (std::vector<float>{0.0f}));
+    EXPECT_EQ(events->ends, 0);
+    Frame([&] { Stage::Input::InjectFingerMove(1, buttonAt + glm::vec2(40.0f, 0.0f)); });
+    EXPECT_EQ(events->ends, 1);
+    EXPECT_EQ(CameraAt(), glm::vec3(0.0f));
+    Frame([&] { onButton(1, false, buttonAt); });
+
+    // A touch on the button during a glide lets the glide run on.
+    Drag({0.0f, 19.2f}, 3);
+    const float before = CameraAt().y;
+    Frame([&] { onButton(2, true, buttonAt); });
+    Frame();
+    EXPECT_GT(CameraAt().y, before);
+    EXPECT_TRUE(controller->IsMoving());
 }
 
 }  // namespace
