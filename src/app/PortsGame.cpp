@@ -1,5 +1,6 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
+#include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "library/LibraryPorts.h"
@@ -8,6 +9,7 @@
 #include "net/errors/ErrorReportPorts.h"
 #include "player/PlayerPorts.h"
 #include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowPorts.h"
 #include "stage/input/Input.h"
 
 namespace Quorlin::Game {
@@ -42,15 +44,19 @@ void WirePorts(const std::string& shippedFolder) {
     WireNetPorts();
     WirePlayerPorts();
     WireScreenPorts();
+    WireRewardPorts();
     WireErrorReportPorts();
+    WireWindowPorts();
 }
 
 void ResetPorts() {
     NetPorts::Reset();
     PlayerPorts::Reset();
     ResetScreenPorts();
+    ResetRewardPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
+    ResetWindowPorts();
 }
 
 }  // namespace Quorlin::Game
