@@ -11,6 +11,7 @@
 #include "library/records/QuestChapterLibrary.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/screen/LocationScreen.h"
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "player/controllers/QuestController.h"
@@ -31,8 +32,7 @@ constexpr const char* kLocationScreen = "Location";
 constexpr const char* kWardrobeScreen = "Wardrobe";
 constexpr const char* kMakeupScreen = "Makeup";
 
-// PENDING location screen
-int LastShownNpcId() { return 0; }
+int LastShownNpcId() { return LocationScreen::LastNpcId; }
 
 template <class F>
 Callback<void()> Action(F&& function) {
