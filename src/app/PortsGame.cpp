@@ -1,5 +1,6 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
+#include "app/PortsHud.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
@@ -9,6 +10,7 @@
 #include "net/errors/ErrorReportPorts.h"
 #include "player/PlayerPorts.h"
 #include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowPorts.h"
 #include "stage/input/Input.h"
 
 namespace Quorlin::Game {
@@ -45,6 +47,8 @@ void WirePorts(const std::string& shippedFolder) {
     WireScreenPorts();
     WireRewardPorts();
     WireErrorReportPorts();
+    WireWindowPorts();
+    WireHudPorts();
 }
 
 void ResetPorts() {
@@ -54,6 +58,8 @@ void ResetPorts() {
     ResetRewardPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
+    ResetWindowPorts();
+    ResetHudPorts();
 }
 
 }  // namespace Quorlin::Game

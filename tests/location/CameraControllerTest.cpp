@@ -304,7 +304,7 @@ TEST_F(CameraControllerTest, ActivatingHandsTheMainCameraPlaceToTheCutsceneCamer
 
 TEST_F(CameraControllerTest, AnOpeningWindowStopsCameraInputAndAClosingOneStartsItAgain) {
     auto layer = Stage::Node::Create("Windows");
-    auto windows = GameWindowManager::Create(layer, layer);
+    auto windows = Core::MakeShared<GameWindowManager>(layer, layer);
     controller->Load(main, cutscene, bounds);
     controller->Load(main, cutscene, bounds);  // a second load follows the manager once
     controller->Activate();

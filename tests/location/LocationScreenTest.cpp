@@ -151,5 +151,24 @@ TEST_F(LocationScreenTest, AFullScreenWindowStopsTheMainCameraDrawing) {
     EXPECT_TRUE(main->Enabled());
 }
 
+TEST_F(LocationScreenTest, AQuestDecorChoiceNeedsADecorThatTheSceneHolds) {
+    Enter(Visit(1));
+    auto none = Core::Callback<void(std::string)>::Unowned([](std::string) {});
+    try {
+        screen->SetupQuestDecor(nullptr, none, Done());
+        ADD_FAILURE() << "no throw";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "LocationScreen -> SetupQuestDecor: decor must be not null!");
+    }
+    auto decor = Core::MakeShared<DecorLibItem>();
+    decor->id = 44;
+    try {
+        screen->SetupQuestDecor(decor, none, Done());
+        ADD_FAILURE() << "no throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "LocationScreen -> SetupQuestDecor: Decor id: 44 not found in scene!");
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Testing

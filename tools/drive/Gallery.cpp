@@ -16,6 +16,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
+#include "ui/panels/BasePanel.h"
 #include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game::Drive {
@@ -26,7 +27,7 @@ struct Orientation {
     glm::ivec2 size;
 };
 constexpr Orientation kOrientations[] = {{"portrait", {1080, 1920}}, {"landscape", {1920, 1080}}};
-constexpr int kSettleFrames = 45;  // windows spring in, labels fit
+constexpr int kSettleFrames = 60;  // windows and panels spring in, labels fit
 constexpr int kSheetColumns = 6;
 constexpr int kSheetShrink = 4;
 
@@ -68,11 +69,18 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
         window->Prepare();
         window->Show();
     }
+    // HUD panels hide themselves when made: show them, and dispose them afterwards as their owner would.
+    std::vector<Core::Ref<BasePanel>> panels;
+    if (node) panels = node->GetComponentsInChildren<BasePanel>(true);
+    for (auto& panel : panels)
+        if (panel->IsInitialized()) panel->Show();
     for (int i = 0; i < kSettleFrames && host.Frame(); ++i) {
     }
     picture = host.TakePicture();
     for (auto& window : windows)
         if (window) window->Dispose(true);
+    for (auto& panel : panels)
+        if (panel) panel->Dispose();
     Core::Log::SetListener(previous);
     fault = !node ? "did not load" : firstError;
     return fault.empty();

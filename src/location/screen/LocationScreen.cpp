@@ -1,5 +1,7 @@
 #include "location/screen/LocationScreen.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "framework/Debug.h"
@@ -219,6 +221,20 @@ void LocationScreen::SetupDecorDropGet() {
     (void)kRewardScrollSpeed;
     // Without the decor in the scene the player goes back to where the placing came from.
     if (auto screens = ScreenManager::Instance()) screens->SwitchPreviousScreenFromPreviewOrDropSetLocationState();
+}
+
+void LocationScreen::SetupQuestDecor(const Core::Shared<DecorLibItem>& decor,
+                                     Core::Callback<void(std::string)> onSelectDone,
+                                     Core::Callback<void()> onSelectAborted) {
+    if (!decor) throw std::invalid_argument("LocationScreen -> SetupQuestDecor: decor must be not null!");
+    // TODO(location): hide all characters of the location; find the decor's scene decor
+    // (SceneDecorController.FindDecor), place the cutscene camera on it, scroll there at kRewardScrollSpeed
+    // (not forced) and then switch to the buy-decor state as a quest choice with onSelectAborted as its
+    // abort, handing the chosen variant to onSelectDone. Until the scene decor exists no decor is found.
+    (void)onSelectDone;
+    (void)onSelectAborted;
+    throw std::runtime_error(
+        fmt::format("LocationScreen -> SetupQuestDecor: Decor id: {} not found in scene!", decor->id));
 }
 
 void LocationScreen::SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone) {

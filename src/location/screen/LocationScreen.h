@@ -56,6 +56,10 @@ public:
     void DisableSceneCamera();
     /// Shows the characters and returns to the main camera, at the origin when `resetCamera`.
     void SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone);
+    /// The quest's variant choice for a decor: the camera glides to it and the choice opens.
+    /// Throws for no decor and for a decor that the scene does not hold.
+    void SetupQuestDecor(const Core::Shared<DecorLibItem>& decor, Core::Callback<void(std::string)> onSelectDone,
+                         Core::Callback<void()> onSelectAborted);
     void StopTrackingCurrentSplitModeController();
     /// The main camera does not draw while a full-screen window covers it.
     void OnFullScreenWindowsToggle(bool toggledOn);

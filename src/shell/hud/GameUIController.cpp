@@ -1,20 +1,22 @@
 #include "shell/hud/GameUIController.h"
 
 #include "framework/Debug.h"
-#include "level/hud/LevelHiderPanel.h"
 #include "framework/Juggler.h"
 #include "framework/process/ParallelProcess.h"
+#include "level/hud/LevelHiderPanel.h"
+#include "library/core/ControlLibrary.h"
+#include "library/rewards/DropItem.h"
+#include "library/rewards/PriceItem.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "library/rewards/DropItem.h"
-#include "library/rewards/PriceItem.h"
 #include "player/Player.h"
 #include "player/controllers/MoneyController.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/GameHudPriceController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
+#include "shell/hud/effects/TapController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "shell/hud/panels/LevelStartPanel.h"
@@ -29,7 +31,6 @@
 #include "ui/overlays/Overlay.h"
 #include "ui/panels/Panel.h"
 #include "ui/windows/WindowManager.h"
-#include "library/core/ControlLibrary.h"
 
 namespace Quorlin::Game {
 
@@ -115,6 +116,9 @@ void GameUIController::Init() {
     _livesBuyDoneAnim = anim ? anim->GetComponent<LivesBuyDoneAnim>() : Core::Ref<LivesBuyDoneAnim>();
     if (!_livesBuyDoneAnim) throw std::runtime_error("GameUIController: template LivesBuyDoneAnim has no animation");
     _livesBuyDoneAnim->Init(_livesPanel);
+    // The developer switch's tap effects draw over everything of the HUD.
+    auto taps = InstantiateHud("TapController", _upperLayer);
+    _tapController = taps ? taps->GetComponent<TapController>() : Core::Ref<TapController>();
 }
 
 void GameUIController::RegisterFlightReceivers() {
@@ -172,6 +176,8 @@ void GameUIController::Dispose() {
     DisposePanel(_levelHiderPanel);
     if (_livesBuyDoneAnim) _livesBuyDoneAnim->GetNode().Destroy();
     _livesBuyDoneAnim = {};
+    if (_tapController) _tapController->GetNode().Destroy();
+    _tapController = {};
     _lowerLayer = {};
     _upperLayer = {};
     _questController = {};
@@ -209,10 +215,8 @@ void GameUIController::DetachListeners() {
         windows->OnAllWindowsClosingEvent.Remove(this, &GameUIController::AllWindowsClosedHandler);
     }
     if (_livesPanel) _livesPanel->RemoveClickListener(this, &GameUIController::OnLivesPanelClick);
-    if (_hardCurrencyPanel)
-        _hardCurrencyPanel->RemoveClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
-    if (_softCurrencyPanel)
-        _softCurrencyPanel->RemoveClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
+    if (_hardCurrencyPanel) _hardCurrencyPanel->RemoveClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
+    if (_softCurrencyPanel) _softCurrencyPanel->RemoveClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
     if (_settingsPanel) _settingsPanel->RemoveClickListener(this, &GameUIController::OnSettingsPanelClick);
     if (_levelStartPanel && _levelStartPanel->StartLevelButton())
         _levelStartPanel->StartLevelButton()->RemoveClickListener(this, &GameUIController::OnPlayLevelClicked);

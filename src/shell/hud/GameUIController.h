@@ -43,6 +43,7 @@ class LevelStartPanel;
 class QuestPanel;
 class LevelHiderPanel;
 class LivesBuyDoneAnim;
+class TapController;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -164,6 +165,7 @@ public:
     Core::Ref<LevelStartPanel> GetLevelStartPanel() const { return _levelStartPanel; }
     Core::Ref<QuestPanel> GetQuestPanel() const { return _questPanel; }
     Core::Ref<LivesBuyDoneAnim> GetLivesBuyDoneAnim() const { return _livesBuyDoneAnim; }
+    Core::Ref<TapController> GetTapController() const { return _tapController; }
 
 private:
     void AttachListeners();
@@ -207,6 +209,7 @@ private:
     Core::Ref<QuestPanel> _questPanel;
     Core::Ref<LevelHiderPanel> _levelHiderPanel;
     Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
+    Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;

@@ -33,16 +33,7 @@ Core::Ref<GameWindowManager> GameWindowManager::Instance() {
 GameWindowManager::GameWindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer)
     : WindowManager(std::move(windowsLayer), std::move(loadingWindowsLayer)) {}
 
-GameWindowManager::~GameWindowManager() {
-    if (WindowsPorts::Openers.Raw() == static_cast<IWindowOpenersPort*>(this)) WindowsPorts::Reset();
-}
-
-Core::Shared<GameWindowManager> GameWindowManager::Create(Core::Ref<Stage::Node> windowsLayer,
-                                                          Core::Ref<Stage::Node> loadingWindowsLayer) {
-    auto manager = Core::MakeShared<GameWindowManager>(std::move(windowsLayer), std::move(loadingWindowsLayer));
-    WindowsPorts::Openers = Core::Ref<IWindowOpenersPort>(Core::Ref<GameWindowManager>(manager));
-    return manager;
-}
+GameWindowManager::~GameWindowManager() = default;
 
 Core::Shared<IAssetFactory> GameWindowManager::MainUiFactory() {
     if (MainUiOverride()) return MainUiOverride();
@@ -56,7 +47,6 @@ void GameWindowManager::Dispose() {
     ReleaseAllLevelLocks();
     DisposeAssets();
     WindowManager::Dispose();
-    if (WindowsPorts::Openers.Raw() == static_cast<IWindowOpenersPort*>(this)) WindowsPorts::Reset();
 }
 
 // Templates and the cache.

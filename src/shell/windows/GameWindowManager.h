@@ -55,9 +55,6 @@ public:
 class GameWindowManager : public WindowManager, public IWindowOpenersPort {
 public:
     static Core::Ref<GameWindowManager> Instance();
-    /// Makes the manager of this loading run (the kit's windows reach its openers from then on).
-    static Core::Shared<GameWindowManager> Create(Core::Ref<Stage::Node> windowsLayer,
-                                                  Core::Ref<Stage::Node> loadingWindowsLayer);
     /// The level screen's locks; empty while there is no level screen.
     static inline Core::Shared<ILevelWindowLockPort> LevelLocks;
     /// The rate-us windows; empty until they exist.

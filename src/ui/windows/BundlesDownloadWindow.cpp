@@ -94,7 +94,7 @@ void BundlesDownloadWindow::OnUpdate() { UpdateProgressBar(); }
 
 void BundlesDownloadWindow::OnDownloadBtnClick(Core::Ref<BaseButton> /*button*/) {
     if (!Core::InternetChecker::IsConnectionAvailable()) {
-        if (auto openers = WindowsPorts::Openers) openers->ShowInternetAlert({}, false);
+        if (auto* openers = IWindowOpenersPort::Current()) openers->ShowInternetAlert({}, false);
         return;
     }
     auto manager = AssetsManager::Instance();

@@ -11,6 +11,7 @@
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
 #include "ui/windows/WindowsHider.h"
+#include "ui/windows/WindowsPorts.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -25,6 +26,10 @@ void Log(const std::string& engineLine, const std::string& appLine) {
 }  // namespace
 
 bool WindowManager::hasBlockedWindow = false;
+
+IWindowOpenersPort* IWindowOpenersPort::Current() {
+    return g_instance ? dynamic_cast<IWindowOpenersPort*>(g_instance) : nullptr;
+}
 
 Core::Ref<WindowManager> WindowManager::Instance() {
     return g_instance ? Core::Ref<WindowManager>(g_instance) : Core::Ref<WindowManager>();

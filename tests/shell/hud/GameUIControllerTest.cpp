@@ -12,6 +12,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
+#include "shell/hud/effects/TapController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "shell/hud/panels/LevelStartPanel.h"
@@ -116,7 +117,7 @@ TEST_F(GameUIControllerTest, EveryRunDisposesAllItMadeSoNothingIsDuplicated) {
         EXPECT_TRUE(GameUIController::Instance());
         EXPECT_GT(lower->ChildCount(), 0u);
         hub->ShowSmthLoadingOverlay();
-        EXPECT_EQ(upper->ChildCount(), 1u);
+        EXPECT_EQ(upper->ChildCount(), 2u) << "the tap effects and the loading overlay";
         hub->Dispose();
         hub.Reset();
         Seconds(0.05f);
@@ -194,7 +195,51 @@ TEST_F(GameUIControllerTest, TheLoadingOverlayIsReusedAndItsHideCallsBackOnce) {
         Seconds(0.3f);
         EXPECT_EQ(hidden, 1 + use);
     }
-    EXPECT_EQ(upper->ChildCount(), 1u);
+    EXPECT_EQ(upper->ChildCount(), 2u) << "one loading overlay beside the tap effects";
+}
+
+TEST_F(GameUIControllerTest, TapEffectsRunOnTheirOwnClockAndPoolOutsideALevel) {
+    MakeHub();
+    auto taps = hub->GetTapController();
+    ASSERT_TRUE(taps);
+    // A frame as the host runs it: last frame's fingers and taps go first.
+    double now = 0;
+    auto frame = [&] {
+        Stage::Input::BeginFrame(now += 0.05);
+        Stage::World::Instance().Step(0.05f);
+    };
+    auto tapOnce = [&](glm::vec2 at) {
+        Stage::Input::BeginFrame(now += 0.05);
+        Stage::Input::InjectFingerDown(0, at);
+        Stage::World::Instance().Step(0.05f);
+        Stage::Input::BeginFrame(now += 0.05);
+        Stage::Input::InjectFingerUp(0, at);
+        Stage::World::Instance().Step(0.05f);
+        frame();  // the lifted finger's trail goes at the end of this frame
+    };
+    tapOnce({100, 100});
+    EXPECT_EQ(taps->GetNode().ChildCount(), 2u) << "switch off: nothing drawn";
+
+    hub->ShowTapEffect = true;
+    tapOnce({100, 100});
+    EXPECT_EQ(taps->GetNode().ChildCount(), 3u) << "one copy of the tap effect, no level needed";
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_EQ(taps->PooledTapEffects(), 1u) << "back in its own pool after 0.5 s";
+    tapOnce({200, 200});
+    EXPECT_EQ(taps->GetNode().ChildCount(), 3u) << "the pooled copy is used again";
+
+    hub->ShowTapEffect = false;
+    Stage::Input::BeginFrame(now += 0.05);
+    Stage::Input::InjectFingerDown(1, {300, 300});
+    Stage::World::Instance().Step(0.05f);
+    hub->ShowTapEffect = true;
+    frame();
+    EXPECT_EQ(taps->Trails(), 0u) << "a finger that went down with the switch off gets no trail";
+    Stage::Input::BeginFrame(now += 0.05);
+    Stage::Input::InjectFingerUp(1, {300, 300});
+    Stage::World::Instance().Step(0.05f);
+    Stage::Input::Reset();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

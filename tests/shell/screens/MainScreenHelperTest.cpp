@@ -61,6 +61,7 @@ TEST_F(MainScreenHelperTest, AQuestHandedOverIsCompletedOnceAfterTheScreenBegins
     auto quest = QuestLibrary::Instance()->GetItem(current.front().QuestId);
     ASSERT_TRUE(quest);
     player->Money()->ChangeRealMoneyData(1, 100000);  // enough to pay for it
+    const int before = player->Money()->GetSoftCount();
     std::vector<int> results;
     auto owner = Core::MakeShared<Core::Object>();
     MainScreenParamsForLoad params(quest,
@@ -68,8 +69,7 @@ TEST_F(MainScreenHelperTest, AQuestHandedOverIsCompletedOnceAfterTheScreenBegins
     Visit(&params);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_GE(results[0], 0) << "the price transaction of the completion";
-    const auto after = player->Quests()->CurrentQuests();
-    EXPECT_TRUE(after.empty() || after.front().QuestId != quest->id) << "the quest is done";
+    EXPECT_EQ(player->Money()->GetSoftCount(), before - quest->GetPrice().GetSoft()) << "the quest was paid for";
     helper->OnBeforeEndWork();
     Visit(nullptr);
     EXPECT_EQ(results.size(), 1u) << "a later visit without parameters completes nothing";

@@ -169,10 +169,11 @@ TEST_F(ScreenManagerTest, StartingALevelChecksLivesAndTheLevelBeforeTakingALife)
         bool playing;
     };
     for (const Case& c : {
-             Case{"a life left", 5, 0, false, {}, "Match3", 4, true},
-             Case{"no life: the lives window", 0, 0, false, {"lives"}, "Location", 0, false},
-             Case{"no life in debug: starts, the player untouched", 0, 1, true, {}, "Match3", 0, false},
-             Case{"debug with lives: untouched", 5, 1, true, {}, "Match3", 5, false},
+             Case{"a life left", 5, 1, false, {}, "Match3", 4, true},
+             Case{"no life: the lives window", 0, 1, false, {"lives"}, "Location", 0, false},
+             Case{"no life in debug: starts, the player untouched", 0, 2, true, {}, "Match3", 0, false},
+             Case{"debug with lives: untouched", 5, 2, true, {}, "Match3", 5, false},
+             Case{"a gap in the list: the last-level window", 5, 0, false, {"lastLevel"}, "Location", 5, false},
              Case{"past the last level: the last-level window", 5, 9999, false, {"lastLevel"}, "Location", 5, false},
              Case{"a negative order", 5, -1, false, {"lastLevel"}, "Location", 5, false},
          }) {
@@ -200,7 +201,7 @@ TEST_F(ScreenManagerTest, StartingALevelChecksLivesAndTheLevelBeforeTakingALife)
 
 TEST_F(ScreenManagerTest, LeavingALevelGoesBackToTheLastMainScreenWithTheOutcomesAdvert) {
     Boot("Wardrobe", 2);
-    manager->TrySwitchToMatch3Screen(0, true);
+    manager->TrySwitchToMatch3Screen(1, true);
     ASSERT_EQ(Current(), "Match3");
     EXPECT_EQ(manager->ScreenForLog()->Name(), "Wardrobe") << "reports name the main screen during a level";
 
@@ -214,7 +215,7 @@ TEST_F(ScreenManagerTest, LeavingALevelGoesBackToTheLastMainScreenWithTheOutcome
     manager->SwitchToLocationScreen(2, nullptr, nullptr, nullptr, false);
     player->StartLevel();
     player->Levels()->FinishLevel(false, nullptr);
-    manager->TrySwitchToMatch3Screen(0, true);
+    manager->TrySwitchToMatch3Screen(1, true);
     factory->lastNpcId = 2;
     manager->SwitchOutFromMatch3Screen();
     EXPECT_EQ(Current(), "Location");
@@ -233,9 +234,9 @@ TEST_F(ScreenManagerTest, TheAdvertTypeFollowsWhyTheScreenChanges) {
         screen->onEndWork = [&] { seen.push_back(ads->CurrentSwitchType()); };
     };
     watch();
-    manager->TrySwitchToMatch3Screen(0, true);  // from a main screen
+    manager->TrySwitchToMatch3Screen(1, true);  // from a main screen
     watch();
-    manager->TrySwitchToMatch3Screen(1, true);  // from the level
+    manager->TrySwitchToMatch3Screen(2, true);  // from the level
     watch();
     manager->SwitchOutFromMatch3Screen();  // after a win
     watch();

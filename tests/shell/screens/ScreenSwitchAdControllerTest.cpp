@@ -3,9 +3,12 @@
 #include "device/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
+#include "library/LibraryPorts.h"
+#include "library/core/DefaultLibraryPorts.h"
 #include "library/records/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
-#include "player/controllers/LevelController.h"
+#include "player/save/LevelData.h"
+#include "player/save/PlayerData.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "support/SessionFixture.h"
 
@@ -13,6 +16,15 @@ namespace Quorlin::Game {
 namespace {
 
 using Type = ScreenSwitchAdController::SwitchType;
+
+/// The library's targeting asks the player, as the app wires it.
+class PlayerTargeting : public DefaultLibraryPorts {
+public:
+    bool CheckTargeting(const std::vector<Core::Shared<ResponseTargeting>>& targeting) const override {
+        auto player = Player::Instance();
+        return player ? player->CheckTargeting(targeting) : targeting.empty();
+    }
+};
 
 TEST(ScreenSwitchAdPlaces, EachReasonHasItsPlaceAndLogName) {
     struct Case {
@@ -37,6 +49,7 @@ class ScreenSwitchAdTest : public Game::Testing::SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
+        LibraryPorts::Set(Core::MakeShared<PlayerTargeting>());
         StartAndFinalize();
         controller = ScreenSwitchAdController::Create();
     }
@@ -46,6 +59,7 @@ protected:
         if (onlineNode) onlineNode->Destroy();
         Device::Http::SetResponder({});
         SessionTest::TearDown();
+        LibraryPorts::Reset();
     }
     void GoOnline() {
         Device::Http::SetResponder([](const Device::HttpRequest&) {
@@ -60,13 +74,15 @@ protected:
         Device::Http::WaitIdle();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     }
-    /// Past the first levels, where curtain adverts begin, with the developer switch that answers
-    /// every show with `state` a frame later.
+    static constexpr std::uint32_t kFirstLevelWithCurtainAdverts = 3;
+
+    /// At the level where curtain adverts begin, with the developer switch that answers every
+    /// show with `state` a frame later.
     void ReadyForAdverts(AdsSwitcherStateType state) {
-        for (int i = 0; i < 3; ++i) {
-            player->StartLevel();
-            player->Levels()->FinishLevel(true, nullptr);
-        }
+        Quit();
+        Start();
+        player->GetData()->levels->currentLevelOrder = kFirstLevelWithCurtainAdverts;
+        Finalize();
         player->Ads()->SwitcherState = state;
         ASSERT_TRUE(player->Ads()->CanShowAdsNow(EAdsPlace::Curtains_interstitial_start));
     }

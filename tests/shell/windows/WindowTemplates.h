@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Object.h"
+#include "net/assets/IAssetFactory.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+
+namespace Quorlin::Game::Testing {
+
+/// A main UI bundle that makes windows from small templates held in memory: each has the parts
+/// its class binds and a transition without animator, whose clip marks the tests play.
+class WindowTemplates : public Core::Object, public IAssetFactory {
+public:
+    static std::string Button(const std::string& name) {
+        return "<Node name=\"" + name +
+               "\" size=\"200 100\"><Image sprite=\"kit/white\"/><Button/>"
+               "<SimpleTextButton textLabel=\"#" +
+               name + "/label\"/><Node name=\"label\"><Text/></Node></Node>";
+    }
+    static const std::map<std::string, std::string, std::less<>>& Texts() {
+        static const std::map<std::string, std::string, std::less<>> texts = {
+            {"InternetAlertWindow", Window("InternetAlertWindow", "subtitle=\"#subtitle\" okBtn=\"#ok\"") +
+                                        "<Node name=\"subtitle\"><Text/></Node>" + Button("ok") + "</Node>"},
+            {"ConfirmWindow", Window("ConfirmWindow",
+                                     "description=\"#description\" cancelBtn=\"#cancel\" "
+                                     "confirmBtn=\"#confirm\"") +
+                                  "<Node name=\"description\"><Text/></Node>" + Button("cancel") + Button("confirm") +
+                                  "</Node>"},
+            {"AlertWindow", Window("AlertWindow", "description=\"#description\" okBtn=\"#ok\"") +
+                                "<Node name=\"description\"><Text/></Node>" + Button("ok") + "</Node>"},
+            {"VersionAlertWindow",
+             Window("VersionAlertWindow", "inputField=\"#input\" confirmBtn=\"#confirm\" cancelBtn=\"#cancel\"") +
+                 "<Node name=\"input\" size=\"300 80\"><Image sprite=\"kit/white\"/><InputField/></Node>" +
+                 Button("confirm") + Button("cancel") + "</Node>"},
+            {"VersionControlWindow", Window("VersionControlWindow",
+                                            "leftSelectBtn=\"#left/select\" rightSelectBtn=\"#right/select\" "
+                                            "leftItem=\"#left\" rightItem=\"#right\"") +
+                                         Side("left") + Side("right") + "</Node>"},
+        };
+        return texts;
+    }
+
+    WindowTemplates() {
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            constexpr std::string_view prefix = "test/";
+            if (!name.starts_with(prefix)) return std::nullopt;
+            auto found = Texts().find(name.substr(prefix.size()));
+            return found == Texts().end() ? std::nullopt : std::optional<std::string>(found->second);
+        });
+    }
+    ~WindowTemplates() override { Stage::Templates::SetSource({}); }
+
+    int made = 0;
+
+    const std::string& Name() const override { return _name; }
+    bool BundleIsLoading() const override { return false; }
+    bool BundleIsReady() const override { return true; }
+    bool BundleIsError() const override { return false; }
+    void HandleOnBundleReady(Handler callback) override { callback(); }
+    void HandleOnBundleError(Handler /*callback*/) override {}
+    void PreloadAllAssets(Handler onDone) override { onDone(); }
+    void PreloadAllAtlases(Handler onDone) override { onDone(); }
+    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string&, bool) override { return {}; }
+    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
+    void GetAssetAsync(AssetKind, const std::string&, AssetDone callback, bool) override { callback({}); }
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
+        if (node) {
+            node->SetName(name);
+            node->SetActive(false);
+            ++made;
+        }
+        return node;
+    }
+    void InstantiateObjectAsync(const std::string& name, Instantiated callback, Core::Ref<Stage::Node> parent,
+                                bool nullResultAllowed) override {
+        callback(InstantiateObject(name, std::move(parent), nullResultAllowed));
+    }
+
+private:
+    static std::string Window(const std::string& type, const std::string& fields) {
+        return "<Node name=\"" + type +
+               "\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+               "<WindowDummy title=\"#title\" closeButton=\"#close\"/><" +
+               type + " " + fields +
+               "/>"
+               "<Node name=\"title\"><Text/></Node>" +
+               Button("close");
+    }
+    static std::string Side(const std::string& name) {
+        return "<Node name=\"" + name +
+               "\" size=\"300 300\"><VersionControlItem date=\"#date\" level=\"#level\" "
+               "coinCurrency=\"#coins\" keyCurrency=\"#keys\"/><Node name=\"date\"><Text/></Node>"
+               "<Node name=\"level\"><Text/></Node><Node name=\"coins\"><Text/></Node>"
+               "<Node name=\"keys\"><Text/></Node>" +
+               Button("select") + "</Node>";
+    }
+    std::string _name = "main-ui";
+};
+
+}  // namespace Quorlin::Game::Testing
