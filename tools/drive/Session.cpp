@@ -117,6 +117,7 @@ void Session::BeginScenario() {
     _sounds.clear();
     _allowed.clear();
     _traces.clear();
+    _calls.clear();
     _errors.clear();
     _reported = 0;
     if (_environment) _environment->Begin();

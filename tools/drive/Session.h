@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,13 @@ public:
     /// The values read so far; ScriptError when the field is not traced.
     const std::vector<double>& Traced(const std::string& path, const std::string& typeAndField) const;
 
+    /// Callbacks the driver handed to the game, counted by name.
+    void CountCall(const std::string& name) { ++_calls[name]; }
+    int Calls(const std::string& name) const {
+        auto it = _calls.find(name);
+        return it == _calls.end() ? 0 : it->second;
+    }
+
     /// Every log line since the scenario began, of every type.
     const std::vector<std::string>& LogLines() const { return _lines; }
     /// The clips started since the last call, which empties the list.
@@ -128,6 +136,7 @@ private:
     std::vector<std::string> _lines;
     std::vector<PlayedSound> _sounds;
     std::vector<std::string> _allowed;
+    std::map<std::string, int> _calls;
     struct Tracing {
         std::string path, field;
         std::vector<double> values;

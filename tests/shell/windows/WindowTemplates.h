@@ -91,9 +91,11 @@ private:
                Button("close");
     }
     static std::string Side(const std::string& name) {
-        return "<Node name=\"" + name +
-               "\" size=\"300 300\"><VersionControlItem date=\"#date\" level=\"#level\" "
-               "coinCurrency=\"#coins\" keyCurrency=\"#keys\"/><Node name=\"date\"><Text/></Node>"
+        // References count from the window's root: each side names its own labels.
+        const std::string at = "#" + name + "/";
+        return "<Node name=\"" + name + "\" size=\"300 300\"><VersionControlItem date=\"" + at + "date\" level=\"" +
+               at + "level\" coinCurrency=\"" + at + "coins\" keyCurrency=\"" + at +
+               "keys\"/><Node name=\"date\"><Text/></Node>"
                "<Node name=\"level\"><Text/></Node><Node name=\"coins\"><Text/></Node>"
                "<Node name=\"keys\"><Text/></Node>" +
                Button("select") + "</Node>";
