@@ -56,6 +56,12 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<L
     return nullptr;
 }
 
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3ReplayParams(Core::Shared<LevelLibItem>, int,
+                                                                        Core::Shared<Engines::Replay>) {
+    // TODO(level): Match3ScreenParamsForLoad (targetLevel, not debug, the replay, its page, gold mode off).
+    return nullptr;
+}
+
 void ScreenFactory::RestartLoadingWork(bool needReloadLibrary, bool doNothingIfWrongState) {
     if (auto loading = LoadingScreen::Instance()) loading->RestartWork(needReloadLibrary, doNothingIfWrongState);
 }

@@ -6,6 +6,10 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 
+namespace Quorlin::Engines {
+class Replay;
+}
+
 namespace Quorlin::Game {
 
 class BaseScreen;
@@ -35,6 +39,9 @@ public:
     virtual Core::Shared<BaseScreenParamsForLoad> DressingParams(int npcId, Core::Shared<QuestLibItem> quest,
                                                                  Core::Callback<void(int)> onQuestComplete);
     virtual Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> targetLevel, bool debugMode);
+    virtual Core::Shared<BaseScreenParamsForLoad> Match3ReplayParams(Core::Shared<LevelLibItem> targetLevel,
+                                                                     int pageIndex,
+                                                                     Core::Shared<Engines::Replay> replay);
 
     /// The loading screen restarts its work for a soft restart.
     virtual void RestartLoadingWork(bool needReloadLibrary, bool doNothingIfWrongState);

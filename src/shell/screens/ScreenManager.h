@@ -8,6 +8,10 @@
 #include "base/Ref.h"
 #include "ui/screens/BaseScreenManager.h"
 
+namespace Quorlin::Engines {
+class Replay;
+}
+
 namespace Quorlin::Game {
 
 class BaseScreen;
@@ -33,6 +37,10 @@ public:
     void SwitchOutFromLoadingScreen(std::string_view preSwitchedScreenName);
     void TrySwitchToMatch3ScreenForCurrentLevel();
     void TrySwitchToMatch3Screen(int targetLevelNum, bool debugMode);
+    /// Plays a recorded replay of one page (developer tools): no lives check, no level start, and
+    /// the curtain advert's type stays as it is.
+    void TrySwitchToMatch3ScreenForReplay(Core::Shared<LevelLibItem> levelLibItem, int pageIndex,
+                                          Core::Shared<Engines::Replay> replay);
     void SwitchOutFromMatch3Screen();
     void SwitchToLocationScreen();
     void SwitchToLocationScreen(int npcId, Core::Shared<QuestLibItem> quest, Core::Callback<void(int)> onQuestComplete,

@@ -73,6 +73,12 @@ void ScreenManager::TrySwitchToMatch3Screen(int targetLevelNum, bool debugMode) 
     SwitchToScreen(ScreenNames::MATCH3, true, std::move(params), nullptr);
 }
 
+void ScreenManager::TrySwitchToMatch3ScreenForReplay(Core::Shared<LevelLibItem> levelLibItem, int pageIndex,
+                                                     Core::Shared<Engines::Replay> replay) {
+    auto params = Factory().Match3ReplayParams(std::move(levelLibItem), pageIndex, std::move(replay));
+    SwitchToScreen(ScreenNames::MATCH3, true, std::move(params), nullptr);
+}
+
 int ScreenManager::CurrentChapterNpcId() const {
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();

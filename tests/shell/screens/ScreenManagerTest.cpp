@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "library/records/LevelLibItem.h"
+#include "library/records/LevelLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
@@ -47,6 +48,11 @@ public:
     }
     Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> level, bool debug) override {
         return Core::MakeShared<NamedParams>("level=" + std::to_string(level->order) + (debug ? " debug" : ""));
+    }
+    Core::Shared<BaseScreenParamsForLoad> Match3ReplayParams(Core::Shared<LevelLibItem> level, int page,
+                                                             Core::Shared<Engines::Replay>) override {
+        return Core::MakeShared<NamedParams>("replay of level=" + std::to_string(level->order) +
+                                             " page=" + std::to_string(page));
     }
     void RestartLoadingWork(bool reload, bool doNothing) override {
         restarts.push_back(std::string(reload ? "reload" : "keep") + (doNothing ? " quiet" : ""));
@@ -242,6 +248,22 @@ TEST_F(ScreenManagerTest, TheAdvertTypeFollowsWhyTheScreenChanges) {
     watch();
     manager->SwitchToLocationScreen();  // anything else
     EXPECT_EQ(seen, (std::vector<AdType>{AdType::Start, AdType::Restart, AdType::Win, AdType::Transition}));
+}
+
+TEST_F(ScreenManagerTest, AReplayStartsWithoutLivesOrALevelStartAndKeepsTheAdvertType) {
+    player->Lives()->ChangeLiveDatas(-player->Lives()->Count(), true);
+    Boot();
+    ads->SetSwitchType(AdType::Win);
+    std::vector<AdType> seen;
+    Core::RefCast<JournalScreen>(manager->CurrentScreen())->onEndWork = [&] {
+        seen.push_back(ads->CurrentSwitchType());
+    };
+    manager->TrySwitchToMatch3ScreenForReplay(LevelLibrary::Instance()->LevelsByOrder()[2], 1, nullptr);
+    EXPECT_EQ(Current(), "Match3");
+    EXPECT_EQ(LastParams(), "replay of level=2 page=1");
+    EXPECT_EQ(seen, std::vector<AdType>{AdType::Win});
+    EXPECT_TRUE(windows->opened.empty());
+    EXPECT_FALSE(player->Levels()->IsPlayingLevel());
 }
 
 TEST_F(ScreenManagerTest, TheCharacterOfALocationComesFromThePlayerTheChaptersOrTheLibrary) {
