@@ -16,18 +16,17 @@
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
-#include "shell/loading/LoadingProcessor.h"
-#include "shell/screens/ScreenManager.h"
-#include "stage/canvas/Canvas.h"
-#include "stage/input/Input.h"
-#include "stage/scene/ComponentRegistry.h"
 #include "monetization/mail/GameFeedback.h"
 #include "net/server/LibrarySwitchPorts.h"
+#include "shell/loading/LoadingProcessor.h"
+#include "shell/screens/ScreenManager.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
 #include "stage/host/Host.h"
+#include "stage/input/Input.h"
 #include "stage/render/Camera.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/templates/Templates.h"
@@ -117,7 +116,8 @@ void StartGame(const AppOptions& options) {
     auto app = boot->GetComponentInChildren<App>(true);
     if (!app) throw std::runtime_error("the boot scene has no App");
     if (auto camera = app->Content().Cameras.Game) camera->SetBackgroundColor(kBackdrop);
-    if (auto canvas = app->Content().UiCanvas) Device::StandInDialogs::SetPresenter(StandInDialogWindow::PresenterOn(canvas->NodeRef()));
+    if (auto canvas = app->Content().UiCanvas)
+        Device::StandInDialogs::SetPresenter(StandInDialogWindow::PresenterOn(canvas->NodeRef()));
 }
 
 STAGE_REGISTER(App);

@@ -157,9 +157,8 @@ void AppDiskFullHelper::OnDiskFull() {
 void AppOnlineStatusHelper::Activate() {
     auto* content = Core::AppContent::Instance();
     if (content && content->OnlineMonitor)
-        content->OnlineMonitor->OnInternetStatusChanged.Add(Owner().Get(), [](bool online) {
-            OnChanged_OnlineStatus(online);
-        });
+        content->OnlineMonitor->OnInternetStatusChanged.Add(Owner().Get(),
+                                                            [](bool online) { OnChanged_OnlineStatus(online); });
     OnChanged_OnlineStatus(Core::InternetChecker::IsConnectionAvailable());
 }
 
@@ -178,7 +177,9 @@ void AppRequestControllerFatalErrorHelper::Activate() {
     RequestController::OnGetFatalError().Add(Owner().Get(), [](int code) { OnRequestControllerFatalError(code); });
 }
 
-void AppRequestControllerFatalErrorHelper::Deactivate() { RequestController::OnGetFatalError().RemoveAll(Owner().Get()); }
+void AppRequestControllerFatalErrorHelper::Deactivate() {
+    RequestController::OnGetFatalError().RemoveAll(Owner().Get());
+}
 
 void AppRequestControllerFatalErrorHelper::OnRequestControllerFatalError(int errorCode) {
     GameWindowManager::OpenFatalErrorWindow(errorCode, {}, false);

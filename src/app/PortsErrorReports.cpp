@@ -27,7 +27,8 @@ public:
             if (const auto& data = player->GetData()) {
                 state.sessionId = static_cast<std::uint32_t>(data->sessionId);
                 state.registerStamp = data->registerStamp;
-                if (data->quests) state.completedQuests = static_cast<std::uint32_t>(data->quests->completedQuests.size());
+                if (data->quests)
+                    state.completedQuests = static_cast<std::uint32_t>(data->quests->completedQuests.size());
             }
             if (auto levels = player->Levels()) state.level = levels->CurrentLevelOrder();
         }

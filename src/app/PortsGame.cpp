@@ -1,5 +1,6 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
+#include "app/PortsHud.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
@@ -47,6 +48,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireRewardPorts();
     WireErrorReportPorts();
     WireWindowPorts();
+    WireHudPorts();
 }
 
 void ResetPorts() {
@@ -57,6 +59,7 @@ void ResetPorts() {
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
     ResetWindowPorts();
+    ResetHudPorts();
 }
 
 }  // namespace Quorlin::Game

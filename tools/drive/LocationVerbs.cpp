@@ -1,5 +1,5 @@
-// The driver's verbs for the location's camera: drags and wheel notches on the scene itself (not
-// on a node of the interface), and checks of the main camera's glide, size and bounds.
+// The driver's verbs for the location's camera: a drag on the scene itself (not on a node of the
+// interface), and checks of the main camera's glide, size and bounds.
 
 #include <glm/geometric.hpp>
 
@@ -73,15 +73,10 @@ DRIVE_VERB("drag at", "drag at X Y DX DY (X, Y: fractions of the window; DX, DY:
                session.Step();
            });
 
-DRIVE_VERB("wheel", "wheel NOTCHES (positive: towards the scene)", 1, 1, [](Session& session, const Words& words) {
-    const float notches = static_cast<float>(ParseNumber(words[0], "notches"));
-    const glm::vec2 centre = glm::vec2(session.GetHost().Size()) * 0.5f;
-    session.GetHost().AfterInput([notches, centre] { Stage::Input::InjectWheel(notches, centre); });
-    session.Step();
-});
+namespace {
 
-DRIVE_VERB("expect camera glide", "expect camera glide RATIO", 1, 1, [](Session& session, const Words& words) {
-    const float ratio = static_cast<float>(ParseNumber(words[0], "ratio"));
+void ExpectGlide(Session& session, const Words& words) {
+    const float ratio = static_cast<float>(ParseNumber(words.at(1), "ratio"));
     const float first = Step(session);
     const float second = Step(session);
     if (first <= 0.0f) throw ScriptError("the location camera does not glide");
@@ -90,50 +85,66 @@ DRIVE_VERB("expect camera glide", "expect camera glide RATIO", 1, 1, [](Session&
         why << "the glide slows by " << second / first << " a frame, not " << ratio;
         throw ScriptError(why.str());
     }
-});
+}
 
-DRIVE_VERB("expect camera resting", "expect camera resting", 0, 0, [](Session& session, const Words&) {
+void ExpectResting(Session& session) {
     auto controller = CameraController::Instance();
     if (!controller || controller->IsMoving() || Step(session) > 0.0f)
         throw ScriptError("the location camera still moves");
-});
+}
 
-DRIVE_VERB("expect camera size", "expect camera size MIN MAX", 2, 2, [](Session&, const Words& words) {
+void ExpectSize(const Words& words) {
     const float size = MainCamera().OrthographicSize();
-    const double least = ParseNumber(words[0], "min"), most = ParseNumber(words[1], "max");
+    const double least = ParseNumber(words.at(1), "min"), most = ParseNumber(words.at(2), "max");
     if (size < least - kEdgeTolerance || size > most + kEdgeTolerance) {
         std::ostringstream why;
         why << "the location camera's size is " << size << ", outside " << least << ".." << most;
         throw ScriptError(why.str());
     }
-});
+}
 
-DRIVE_VERB("expect camera edge", "expect camera edge left|right|top|bottom", 1, 1,
-           [](Session& session, const Words& words) {
-               auto screens = ScreenManager::Instance();
-               auto location = screens ? screens->CurrentLocationScreen() : Core::Ref<LocationScreen>();
-               auto artScene = location ? location->CurrentArtScene() : Core::Ref<LocationArtScene>();
-               if (!artScene || !artScene->GetCameraBounds()) throw ScriptError("no location shown");
-               const auto& bounds = *artScene->GetCameraBounds();
-               const auto& camera = MainCamera();
-               const auto& edge = words[0];
-               float at = 0.0f, expected = 0.0f;
-               if (edge == "left")
-                   at = ViewportOf(camera, bounds.Left, 0);
-               else if (edge == "right")
-                   at = ViewportOf(camera, bounds.Right, 0), expected = 1.0f;
-               else if (edge == "bottom")
-                   at = ViewportOf(camera, bounds.Bottom, 1);
-               else if (edge == "top")
-                   at = ViewportOf(camera, bounds.Top, 1), expected = 1.0f;
+void ExpectEdge(const std::string& edge) {
+    auto screens = ScreenManager::Instance();
+    auto location = screens ? screens->CurrentLocationScreen() : Core::Ref<LocationScreen>();
+    auto artScene = location ? location->CurrentArtScene() : Core::Ref<LocationArtScene>();
+    if (!artScene || !artScene->GetCameraBounds()) throw ScriptError("no location shown");
+    const auto& bounds = *artScene->GetCameraBounds();
+    const auto& camera = MainCamera();
+    float at = 0.0f, expected = 0.0f;
+    if (edge == "left")
+        at = ViewportOf(camera, bounds.Left, 0);
+    else if (edge == "right")
+        at = ViewportOf(camera, bounds.Right, 0), expected = 1.0f;
+    else if (edge == "bottom")
+        at = ViewportOf(camera, bounds.Bottom, 1);
+    else if (edge == "top")
+        at = ViewportOf(camera, bounds.Top, 1), expected = 1.0f;
+    else
+        throw ScriptError("edge is left, right, top or bottom");
+    if (std::abs(at - expected) > kEdgeTolerance) {
+        std::ostringstream why;
+        why << "the " << edge << " bound is at " << at << " of the view, not at its edge";
+        throw ScriptError(why.str());
+    }
+}
+
+}  // namespace
+
+DRIVE_VERB("expect camera",
+           "expect camera glide RATIO | expect camera resting | expect camera size MIN MAX | "
+           "expect camera edge left|right|top|bottom",
+           1, 3, [](Session& session, const Words& words) {
+               const auto& what = words[0];
+               if (what == "glide" && words.size() == 2)
+                   ExpectGlide(session, words);
+               else if (what == "resting" && words.size() == 1)
+                   ExpectResting(session);
+               else if (what == "size" && words.size() == 3)
+                   ExpectSize(words);
+               else if (what == "edge" && words.size() == 2)
+                   ExpectEdge(words[1]);
                else
-                   throw ScriptError("edge is left, right, top or bottom");
-               (void)session;
-               if (std::abs(at - expected) > kEdgeTolerance) {
-                   std::ostringstream why;
-                   why << "the " << edge << " bound is at " << at << " of the view, not at its edge";
-                   throw ScriptError(why.str());
-               }
+                   throw ScriptError("expect camera glide RATIO | resting | size MIN MAX | edge SIDE");
            });
 
 }  // namespace Quorlin::Game::Drive

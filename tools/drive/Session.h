@@ -2,8 +2,12 @@
 
 #include <glm/vec2.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,8 +73,15 @@ public:
     /// The values read so far; ScriptError when the field is not traced.
     const std::vector<double>& Traced(const std::string& path, const std::string& typeAndField) const;
 
+    /// Callbacks the driver handed to the game, counted by name.
+    void CountCall(const std::string& name) { ++_calls[name]; }
+    int Calls(const std::string& name) const {
+        auto it = _calls.find(name);
+        return it == _calls.end() ? 0 : it->second;
+    }
+
     /// Every log line since the scenario began, of every type.
-    const std::vector<std::string>& LogLines() const { return _lines; }
+    std::vector<std::string> LogLines() const;
     /// The clips started since the last call, which empties the list.
     std::vector<PlayedSound> TakeSounds();
     /// Runs frames; fails (ScriptError) as soon as an error is logged.
@@ -119,15 +130,20 @@ public:
 private:
     void CheckLog();
     void SampleTraces();
+    void KeepPaceWithTheNetwork();
 
     Stage::Host& _host;
     std::function<void(Session&)> _start;
+    std::chrono::steady_clock::time_point _lastFrame;
     bool _running = false;
-    bool _deaf = false;  ///< a killed game's last words are not the scenario's errors
+    std::atomic<bool> _deaf = false;  ///< a killed game's last words are not the scenario's errors
     Environment* _environment = nullptr;
+    /// The log is heard from any thread (background loads log too).
+    mutable std::mutex _logMutex;
     std::vector<std::string> _lines;
     std::vector<PlayedSound> _sounds;
     std::vector<std::string> _allowed;
+    std::map<std::string, int> _calls;
     struct Tracing {
         std::string path, field;
         std::vector<double> values;

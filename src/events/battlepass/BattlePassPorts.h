@@ -39,7 +39,7 @@ class BattlePassPorts {
 public:
     // TODO(shell): GameWindowManager's TryDisposeWindowAsset, OpenInternetAlertWindow, OpenIAPAlertWindow
     // and OpenBattlePassBuyWindow.
-    // TODO(shell): the reward overlay (GameUIController.ShowRewardOverlay: no callback, empty title, the
+    // The reward overlay is the HUD hub's (GameUIController.ShowRewardOverlay: no callback, empty title, the
     // skin and present flags true).
     static inline Core::Shared<IBattlePassWindowsPort> Windows;
 

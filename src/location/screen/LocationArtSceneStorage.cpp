@@ -76,7 +76,8 @@ Core::Ref<LocationArtScene> LocationArtSceneStorage::GetArtScene(int locationId)
 
 void LocationArtSceneStorage::PreloadArtSceneAssets(int locationId, Done onDone) {
     auto factory = FactoryOf(locationId);
-    factory->HandleOnBundleReady(onDone);
+    // The scene's sprites are drawn by name, so its atlases are in before the scene is built.
+    factory->HandleOnBundleReady(Done(this, [factory, onDone] { factory->PreloadAllAtlases(onDone); }));
     factory->HandleOnBundleError(
         Done(this, [this, locationId, onDone] { RetryPreloadAfterAlert(locationId, onDone); }));
 }

@@ -26,8 +26,8 @@ public:
 
     /// The service as its own type, none before the loading step created it.
     static Core::Ref<GamePurchasingService> Instance();
-    // TODO(shell): LoadingProcessor.InitPurchasingService calls it; the first step of the start-popup
-    // chain, GameUIController.TryGivePendingPurchase, calls TryGivePendingPurchase.
+    // LoadingProcessor's InitPurchasingService step calls it; the start-popup chain's
+    // GameUIController::TryGivePendingPurchase calls TryGivePendingPurchase.
     /// The loading step: when no service exists, creates it (with `backEnd`, or the factory's),
     /// passes the control record's retry settings, makes one Consumable product per bank record,
     /// initialises, hands in the saved pending payment and sends the report queue.

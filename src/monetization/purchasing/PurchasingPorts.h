@@ -37,7 +37,8 @@ public:
 };
 
 /// The windows of the start-up grant of a purchase paid before the game stopped.
-// TODO(shell): GameWindowManager's restore-purchase window and GameUIController.ShowRestorePurchaseOverlay.
+// GameWindowManager's restore-purchase window and the HUD hub's restore-purchase overlay answer it
+// (shell/windows/GameWindowPorts).
 class IRestorePurchasePort {
 public:
     virtual ~IRestorePurchasePort() = default;

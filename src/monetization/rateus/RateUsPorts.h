@@ -27,7 +27,7 @@ public:
 /// The views the rate-us rules call; empty until the app wires them.
 class RateUsPorts {
 public:
-    // TODO(shell): GameUIController and GameWindowManager implement IRateUsRewardPort; the app sets it.
+    // The window manager's chain and the HUD hub's restore-purchase overlay answer it (shell/windows).
     static Core::Shared<IRateUsRewardPort> Reward;
     static void Reset();
 };

@@ -7,10 +7,11 @@
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/records/QuestChapterLibItem.h"
+#include "library/records/QuestChapterLibrary.h"
+#include "location/screen/LocationScreen.h"
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "player/controllers/QuestController.h"
@@ -31,8 +32,7 @@ constexpr const char* kLocationScreen = "Location";
 constexpr const char* kWardrobeScreen = "Wardrobe";
 constexpr const char* kMakeupScreen = "Makeup";
 
-// PENDING location screen
-int LastShownNpcId() { return 0; }
+int LastShownNpcId() { return LocationScreen::LastNpcId; }
 
 template <class F>
 Callback<void()> Action(F&& function) {
@@ -53,9 +53,10 @@ const AppLoadingOptions* LoadingProcessor::LoadingOptions() {
     return state._loadingOptions ? &*state._loadingOptions : nullptr;
 }
 
-Core::Shared<Core::Process> LoadingProcessor::CreateLoadingProcess(
-    AppLoadingOptions loadingOptions, Done onAssetsControllerReady, Done onPlayerIdReady,
-    Callback<void(std::string)> onStartScreenNameDefined, Callback<void(bool)> onRestartAllowanceChanged) {
+Core::Shared<Core::Process> LoadingProcessor::CreateLoadingProcess(AppLoadingOptions loadingOptions,
+                                                                   Done onAssetsControllerReady, Done onPlayerIdReady,
+                                                                   Callback<void(std::string)> onStartScreenNameDefined,
+                                                                   Callback<void(bool)> onRestartAllowanceChanged) {
     auto& state = LoadingProcessorState::Get();
     state._loadingOptions = loadingOptions;
     auto process = Core::MakeShared<Core::SerialProcess>(false, "");
@@ -88,18 +89,19 @@ Core::Shared<Core::Process> LoadingProcessor::CreateInitProcess(Done onAssetsCon
     auto process = Core::MakeShared<Core::SerialProcess>(false, "");
     process->AddLazyItem(Core::LazyProcess::CreationMethod::Unowned(
         [onPlayerIdReady] { return CreatePrimaryInitProcess(onPlayerIdReady); }));
-    process->AddAsyncAction(Callback<void(Core::ProcessDone)>::Unowned([onRestartAllowanceChanged](Core::ProcessDone done) {
-        onRestartAllowanceChanged(true);
-        PreFinalizePlayerLoad(Callback<void(bool)>::Unowned([onRestartAllowanceChanged, done](bool needRestart) {
-            if (needRestart) {
-                // The loading screen restarts its work, which kills this run: the step never ends.
-                ScreenManager::Instance()->DoSoftRestart(true, false);
-                return;
-            }
-            onRestartAllowanceChanged(false);
-            done();
+    process->AddAsyncAction(
+        Callback<void(Core::ProcessDone)>::Unowned([onRestartAllowanceChanged](Core::ProcessDone done) {
+            onRestartAllowanceChanged(true);
+            PreFinalizePlayerLoad(Callback<void(bool)>::Unowned([onRestartAllowanceChanged, done](bool needRestart) {
+                if (needRestart) {
+                    // The loading screen restarts its work, which kills this run: the step never ends.
+                    ScreenManager::Instance()->DoSoftRestart(true, false);
+                    return;
+                }
+                onRestartAllowanceChanged(false);
+                done();
+            }));
         }));
-    }));
     process->AddLazyItem(Core::LazyProcess::CreationMethod::Unowned(
         [onAssetsControllerReady] { return CreateSecondaryInitProcess(onAssetsControllerReady); }));
     return process;
@@ -161,7 +163,7 @@ std::string LoadingProcessor::GetScreenNameByQuestRangeType(QuestRangeLibItem::E
 }
 
 Core::Shared<Core::Process> LoadingProcessor::CreateSceneProvidingAndSetupProcess(std::string targetScreenName,
-                                                                                 int targetNpcId) {
+                                                                                  int targetNpcId) {
     return ProcessFactory::FromAsyncAction(
         Callback<void(Core::ProcessDone)>::Unowned([targetScreenName, targetNpcId](Core::ProcessDone done) {
             ScreenManager::Instance()->PreSwitchToStartScreen(targetScreenName, targetNpcId, done);

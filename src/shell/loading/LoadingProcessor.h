@@ -47,7 +47,7 @@ public:
     static int DetectNpcId();
     static std::string GetScreenNameByQuestRangeType(QuestRangeLibItem::EQuestType type);
     static Core::Shared<Core::Process> CreateSceneProvidingAndSetupProcess(std::string targetScreenName,
-                                                                          int targetNpcId);
+                                                                           int targetNpcId);
 
     /// The attribution listener's answer (success or failure): ends the wait of this run.
     static void CallOnAttributionReceived();

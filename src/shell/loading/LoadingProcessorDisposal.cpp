@@ -16,6 +16,7 @@
 #include "net/server/PingController.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
+#include "location/screen/CameraController.h"
 #include "player/SyncManager.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/GameHudPriceController.h"
@@ -103,7 +104,7 @@ void LoadingProcessor::DisposeSomeControllers() {
 }
 
 void LoadingProcessor::DisposeLocationManagers() {
-    // PENDING camera controller dispose
+    if (auto camera = CameraController::Instance()) camera->Dispose();
     // TODO(location): dispose HiderController, GameDialogueManager, NpcsManager, NpcsStorage,
     // SceneDecorController, CurtainController, QuestsCutscenesController,
     // LocationSceneStatesFactory and LocationSceneStateMachine, each when its instance exists.

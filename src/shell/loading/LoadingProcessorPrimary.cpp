@@ -254,9 +254,9 @@ void LoadingProcessor::InitM3Engine() {
 void LoadingProcessor::InitWindowManager() {
     if (GameWindowManager::Instance()) return;
     auto* content = Content();
-    State().windowManager = Core::MakeShared<GameWindowManager>(content ? content->Layers.Windows : Core::Ref<Stage::Node>(),
-                                                                content ? content->Layers.PendingWindows
-                                                                        : Core::Ref<Stage::Node>());
+    State().windowManager =
+        Core::MakeShared<GameWindowManager>(content ? content->Layers.Windows : Core::Ref<Stage::Node>(),
+                                            content ? content->Layers.PendingWindows : Core::Ref<Stage::Node>());
 }
 
 void LoadingProcessor::InitAudioController() {

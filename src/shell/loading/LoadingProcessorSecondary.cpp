@@ -24,6 +24,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "net/server/GameRequestController.h"
 #include "net/social/SocialLoginHelper.h"
+#include "location/screen/CameraController.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "shell/flights/GameHudDropController.h"
@@ -210,7 +211,9 @@ void InitScreenSwitchOverlay() {
         overlay->Init();
 }
 
-void CreateCameraController() {}  // PENDING camera controller
+void CreateCameraController() {
+    if (!CameraController::Instance()) CameraController::Create();
+}
 
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
 

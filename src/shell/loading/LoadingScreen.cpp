@@ -74,7 +74,9 @@ LoadingScreen::~LoadingScreen() = default;
 
 Core::Ref<LoadingScreen> LoadingScreen::Instance() { return InstanceSlot(); }
 
-Core::Ref<LoadingScreenFrontUi> LoadingScreen::Front() const { return _ui ? _ui->Front() : Core::Ref<LoadingScreenFrontUi>(); }
+Core::Ref<LoadingScreenFrontUi> LoadingScreen::Front() const {
+    return _ui ? _ui->Front() : Core::Ref<LoadingScreenFrontUi>();
+}
 
 void LoadingScreen::PerformInit(Callback<void()> onDone) {
     InstanceSlot() = Core::Ref<LoadingScreen>(this);
@@ -84,8 +86,8 @@ void LoadingScreen::PerformInit(Callback<void()> onDone) {
 
 void LoadingScreen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Callback<void()> onDone) {
     auto loading = Core::SharedCast<LoadingScreenParamsForLoad>(params);
-    _loadingOptions = loading ? AppLoadingOptions{loading->restartMode, loading->needReloadLibraryOnRestart}
-                              : AppLoadingOptions{};
+    _loadingOptions =
+        loading ? AppLoadingOptions{loading->restartMode, loading->needReloadLibraryOnRestart} : AppLoadingOptions{};
     _startScreenName.clear();
     onDone();
 }
@@ -145,7 +147,8 @@ void LoadingScreen::CreateAndExecuteWorkProcess() {
     work->AddSyncAction(Callback<void()>(
         this, [this] { _workRestartAllowance = WorkRestartAllowanceType::AllowedDuringButtonsInteraction; }));
     work->AddAsyncAction(Callback<void(Core::ProcessDone)>(this, &LoadingScreen::TryPerformButtonsInteraction));
-    work->AddSyncAction(Callback<void()>(this, [this] { _workRestartAllowance = WorkRestartAllowanceType::NotAllowed; }));
+    work->AddSyncAction(
+        Callback<void()>(this, [this] { _workRestartAllowance = WorkRestartAllowanceType::NotAllowed; }));
     work->AddAsyncAction(Callback<void(Core::ProcessDone)>(this, &LoadingScreen::TryShowIntroVideo));
     _workProcess = work;
     work->Execute(Callback<void()>(this, &LoadingScreen::OnWorkProcessComplete));
@@ -201,14 +204,16 @@ void LoadingScreen::TryPerformButtonsInteraction(Callback<void()> onDone) {
         done();
         return;
     }
-    front->ActivateButtons(enableSocial, Callback<void()>(this, [this] {
-                               GameAnalyticsController::LogEvent(
-                                   ClickStartMetaData("play_button", EBroadcastChannel::Default));
-                               if (auto shown = Front()) shown->DeactivateButtons();
-                               auto done = std::move(_buttonsDone);
-                               _buttonsDone.Reset();
-                               done();
-                           }),
+    front->ActivateButtons(enableSocial,
+                           Callback<void()>(this,
+                                            [this] {
+                                                GameAnalyticsController::LogEvent(
+                                                    ClickStartMetaData("play_button", EBroadcastChannel::Default));
+                                                if (auto shown = Front()) shown->DeactivateButtons();
+                                                auto done = std::move(_buttonsDone);
+                                                _buttonsDone.Reset();
+                                                done();
+                                            }),
                            Callback<void()>(this, &LoadingScreen::OnSocialLoginBtnClick));
 }
 

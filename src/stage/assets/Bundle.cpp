@@ -165,7 +165,9 @@ std::size_t Bundle::ReleaseUnused() {
     {
         std::lock_guard lock(_cacheMutex);
         for (auto it = _cache.begin(); it != _cache.end();) {
-            if (it->second.object.Std().use_count() == 1) {
+            // Atlases and fonts are registrations that last as long as the bundle.
+            const bool registration = it->first.starts_with("atlas:") || it->first.starts_with("font:");
+            if (!registration && it->second.object.Std().use_count() == 1) {
                 released.push_back(std::move(it->second));
                 it = _cache.erase(it);
             } else {

@@ -67,7 +67,8 @@ public:
     /// Drops every object made from this bundle; with `unloadObjects`, also frees the video
     /// memory and samples of those that others still hold.
     void ReleaseCached(bool unloadObjects = true);
-    /// Drops the objects that nothing outside the cache holds any more; returns how many.
+    /// Drops the textures and clips that nothing outside the cache holds any more (atlases and
+    /// fonts stay: they are registered for as long as the bundle is open); returns how many.
     std::size_t ReleaseUnused();
     std::size_t CachedCount() const;
 

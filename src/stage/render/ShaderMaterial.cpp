@@ -10,19 +10,20 @@ namespace {
 
 /// The shaders a material can be made from, and which parameter drives the per-vertex grey of
 /// the sprite shader.
-struct ShaderInfo {
+struct MaterialShaderInfo {
     std::string_view name;
     std::string_view greyParameter;
 };
 
-constexpr std::array Shaders{
-    ShaderInfo{"UI/Default", ""},
-    ShaderInfo{ShaderMaterial::GrayscaleShader, ShaderMaterial::EffectAmount},
+constexpr std::array MaterialShaders{
+    MaterialShaderInfo{"UI/Default", ""},
+    MaterialShaderInfo{ShaderMaterial::GrayscaleShader, ShaderMaterial::EffectAmount},
 };
 
-const ShaderInfo* FindShader(std::string_view name) {
-    auto it = std::find_if(Shaders.begin(), Shaders.end(), [name](const ShaderInfo& s) { return s.name == name; });
-    return it == Shaders.end() ? nullptr : &*it;
+const MaterialShaderInfo* FindMaterialShader(std::string_view name) {
+    auto it = std::find_if(MaterialShaders.begin(), MaterialShaders.end(),
+                           [name](const MaterialShaderInfo& s) { return s.name == name; });
+    return it == MaterialShaders.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -31,12 +32,12 @@ ShaderMaterial::ShaderMaterial(std::string shaderName, std::string greyParameter
     : _shaderName(std::move(shaderName)), _greyParameter(std::move(greyParameter)) {}
 
 Core::Shared<ShaderMaterial> ShaderMaterial::Create(std::string_view shaderName) {
-    const ShaderInfo* info = FindShader(shaderName);
+    const MaterialShaderInfo* info = FindMaterialShader(shaderName);
     if (!info) return {};
     return Core::MakeShared<ShaderMaterial>(std::string(info->name), std::string(info->greyParameter));
 }
 
-bool ShaderMaterial::ShaderExists(std::string_view shaderName) { return FindShader(shaderName) != nullptr; }
+bool ShaderMaterial::ShaderExists(std::string_view shaderName) { return FindMaterialShader(shaderName) != nullptr; }
 
 float ShaderMaterial::GetFloat(std::string_view name) const {
     auto it = _floats.find(name);

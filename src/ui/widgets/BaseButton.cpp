@@ -9,8 +9,8 @@ namespace Quorlin::Game {
 
 namespace {
 
-constexpr const char* ClickClip = "default_click_v2";
-constexpr float ClickVolume = 0.6f;
+constexpr const char* ButtonClickClip = "default_click_v2";
+constexpr float ButtonClickVolume = 0.6f;
 
 }  // namespace
 
@@ -18,6 +18,8 @@ void BaseButton::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _button, _touchArea);
 }
+
+void BaseButton::OnCreated() { EnsureStarted(); }
 
 void BaseButton::OnStart() { EnsureStarted(); }
 
@@ -100,7 +102,7 @@ void BaseButton::Press() {
 }
 
 void BaseButton::PlayClickSound() {
-    Core::GameAudioController::PlaySound(*this, ClickClip, ClickVolume, false, Core::EType::Sound);
+    Core::GameAudioController::PlaySound(*this, ButtonClickClip, ButtonClickVolume, false, Core::EType::Sound);
 }
 
 }  // namespace Quorlin::Game

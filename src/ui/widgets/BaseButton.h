@@ -73,6 +73,9 @@ public:
     Core::Ref<Stage::Button> EngineButton() const { return _button; }
 
     void Bind(Core::Fields& fields) override;
+    /// Hooks up to the engine button as soon as the node comes up, so a tap in the frame that
+    /// showed the button already clicks; subclasses that override it call it first.
+    void OnCreated() override;
     void OnStart() override;
     void OnDestroy() override;
     void OnPointerDown(Stage::PointerEventData& event) override;

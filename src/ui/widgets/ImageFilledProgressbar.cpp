@@ -14,7 +14,7 @@ STAGE_REGISTER(ImageFilledProgressbar);
 namespace {
 
 // Absorbs float error so that 0.29 reads 29% while 0.999 still reads 99%.
-constexpr double PercentSlack = 1e-3;
+constexpr double FilledBarPercentSlack = 1e-3;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void ImageFilledProgressbar::SetValue(float value) {
     if (!std::isfinite(value)) value = 0;
     if (_filler) _filler->SetFillAmount(value);
     const auto percent = static_cast<long long>(
-        std::trunc(static_cast<double>(value) * 100.0 + (value >= 0 ? PercentSlack : -PercentSlack)));
+        std::trunc(static_cast<double>(value) * 100.0 + (value >= 0 ? FilledBarPercentSlack : -FilledBarPercentSlack)));
     if (_progressLabel) _progressLabel->SetText(std::to_string(percent) + "%");
 }
 

@@ -22,12 +22,12 @@ using Stage::RectTransform;
 namespace {
 
 // WorldCorners order: bottom-left, top-left, top-right, bottom-right.
-constexpr int BottomLeft = 0, TopLeft = 1, TopRight = 2;
+constexpr int ListCornerBottomLeft = 0, ListCornerTopLeft = 1, ListCornerTopRight = 2;
 
-float Top(const RectTransform& rect) { return rect.WorldCorners()[TopLeft].y; }
-float Bottom(const RectTransform& rect) { return rect.WorldCorners()[BottomLeft].y; }
-float Left(const RectTransform& rect) { return rect.WorldCorners()[TopLeft].x; }
-float Right(const RectTransform& rect) { return rect.WorldCorners()[TopRight].x; }
+float ListTop(const RectTransform& rect) { return rect.WorldCorners()[ListCornerTopLeft].y; }
+float ListBottom(const RectTransform& rect) { return rect.WorldCorners()[ListCornerBottomLeft].y; }
+float ListLeft(const RectTransform& rect) { return rect.WorldCorners()[ListCornerTopLeft].x; }
+float ListRight(const RectTransform& rect) { return rect.WorldCorners()[ListCornerTopRight].x; }
 
 }  // namespace
 
@@ -166,13 +166,13 @@ float InfiniteScroll::WorldLengthOf(float local) const {
 
 void InfiniteScroll::MeasureWorld() {
     auto viewport = _scroll->Viewport();
-    _viewportHeight = Top(*viewport) - Bottom(*viewport);
-    _viewportWidth = Right(*viewport) - Left(*viewport);
-    _contentHeight = Top(*_content) - Bottom(*_content);
-    _contentWidth = Right(*_content) - Left(*_content);
+    _viewportHeight = ListTop(*viewport) - ListBottom(*viewport);
+    _viewportWidth = ListRight(*viewport) - ListLeft(*viewport);
+    _contentHeight = ListTop(*_content) - ListBottom(*_content);
+    _contentWidth = ListRight(*_content) - ListLeft(*_content);
     if (!_rects.empty()) {
-        _itemHeight = Top(*_rects.front()) - Bottom(*_rects.front());
-        _itemWidth = Right(*_rects.front()) - Left(*_rects.front());
+        _itemHeight = ListTop(*_rects.front()) - ListBottom(*_rects.front());
+        _itemWidth = ListRight(*_rects.front()) - ListLeft(*_rects.front());
     }
     _transformedTopPadding = WorldLengthOf(_topPadding);
     _transformedBottomPadding = WorldLengthOf(_bottomPadding);
@@ -222,11 +222,11 @@ void InfiniteScroll::RecycleVertical() {
     const float threshold = (_screenFillCount < 1 ? 0.5f : 1.0f) * _itemHeight;
     const float step = static_cast<float>(n) * (_itemHeight + _transformedItemSpacing);
     auto viewport = _scroll->Viewport();
-    const float viewTop = Top(*viewport), viewBottom = Bottom(*viewport);
-    const float contentTop = Top(*_content), contentBottom = Bottom(*_content);
+    const float viewTop = ListTop(*viewport), viewBottom = ListBottom(*viewport);
+    const float contentTop = ListTop(*_content), contentBottom = ListBottom(*_content);
     const bool towardEnd = _currentScrollValue.y - _previousScrollValue.y < 0;
     for (std::size_t i = 0; i < _rects.size(); ++i) {
-        const float top = Top(*_rects[i]);
+        const float top = ListTop(*_rects[i]);
         const int index = _indices[&_rects[i]->GetNode()];
         if (towardEnd) {
             if (top <= viewTop + threshold) continue;
@@ -248,11 +248,11 @@ void InfiniteScroll::RecycleHorizontal() {
     const float threshold = (_screenFillCount < 1 ? 0.5f : 1.0f) * _itemWidth;
     const float step = static_cast<float>(n) * (_itemWidth + _transformedItemSpacing);
     auto viewport = _scroll->Viewport();
-    const float viewLeft = Left(*viewport), viewRight = Right(*viewport);
-    const float contentLeft = Left(*_content), contentRight = Right(*_content);
+    const float viewLeft = ListLeft(*viewport), viewRight = ListRight(*viewport);
+    const float contentLeft = ListLeft(*_content), contentRight = ListRight(*_content);
     const bool towardEnd = _currentScrollValue.x - _previousScrollValue.x >= 0;
     for (std::size_t i = 0; i < _rects.size(); ++i) {
-        const float left = Left(*_rects[i]);
+        const float left = ListLeft(*_rects[i]);
         const int index = _indices[&_rects[i]->GetNode()];
         if (towardEnd) {
             if (left >= viewLeft - threshold) continue;
@@ -380,8 +380,10 @@ bool InfiniteScroll::IsVisible(int index) const {
     if (!rect || !viewport) return false;
     const auto view = rect->WorldCorners();
     const auto port = viewport->WorldCorners();
-    const bool overlapX = view[BottomLeft].x < port[TopRight].x && view[TopRight].x > port[BottomLeft].x;
-    const bool overlapY = view[BottomLeft].y < port[TopRight].y && view[TopRight].y > port[BottomLeft].y;
+    const bool overlapX = view[ListCornerBottomLeft].x < port[ListCornerTopRight].x &&
+                          view[ListCornerTopRight].x > port[ListCornerBottomLeft].x;
+    const bool overlapY = view[ListCornerBottomLeft].y < port[ListCornerTopRight].y &&
+                          view[ListCornerTopRight].y > port[ListCornerBottomLeft].y;
     return overlapX && overlapY;
 }
 

@@ -13,7 +13,7 @@ STAGE_REGISTER(PriceGroup);
 
 namespace {
 
-std::string FreeText() {
+std::string PriceFreeText() {
     auto library = LocaleLibrary::Instance();
     if (!library || !library->Locale()) return {};
     return library->Locale()->windows.quest.freeQuestCompleteBtn;
@@ -32,7 +32,7 @@ void PriceGroup::SetCurrency(int count) { SetCurrency({}, count); }
 void PriceGroup::SetCurrency(const std::string& sprite, int count) {
     if (count == 0) {
         ShowCurrency(false);
-        if (_completeLabel) _completeLabel->SetText(FreeText());
+        if (_completeLabel) _completeLabel->SetText(PriceFreeText());
         return;
     }
     ShowCurrency(true);

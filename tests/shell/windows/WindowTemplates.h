@@ -35,6 +35,15 @@ public:
              Window("VersionAlertWindow", "inputField=\"#input\" confirmBtn=\"#confirm\" cancelBtn=\"#cancel\"") +
                  "<Node name=\"input\" size=\"300 80\"><Image sprite=\"kit/white\"/><InputField/></Node>" +
                  Button("confirm") + Button("cancel") + "</Node>"},
+            {"BundlesDownloadWindow",
+             Window("BundlesDownloadWindow",
+                    "loadingDescription=\"#description\" progressbar=\"#bar\" "
+                    "downloadBtn=\"#download\" downloadBtnText=\"#download/label\" "
+                    "completeDescription=\"#complete\" completeBtn=\"#play\" "
+                    "completeBtnText=\"#play/label\"") +
+                 "<Node name=\"description\"><Text/></Node><Node name=\"complete\"><Text/></Node>"
+                 "<Node name=\"bar\" size=\"400 40\"><Slider/></Node>" +
+                 Button("download") + Button("play") + "</Node>"},
             {"VersionControlWindow", Window("VersionControlWindow",
                                             "leftSelectBtn=\"#left/select\" rightSelectBtn=\"#right/select\" "
                                             "leftItem=\"#left\" rightItem=\"#right\"") +
@@ -91,9 +100,11 @@ private:
                Button("close");
     }
     static std::string Side(const std::string& name) {
-        return "<Node name=\"" + name +
-               "\" size=\"300 300\"><VersionControlItem date=\"#date\" level=\"#level\" "
-               "coinCurrency=\"#coins\" keyCurrency=\"#keys\"/><Node name=\"date\"><Text/></Node>"
+        // References count from the window's root: each side names its own labels.
+        const std::string at = "#" + name + "/";
+        return "<Node name=\"" + name + "\" size=\"300 300\"><VersionControlItem date=\"" + at + "date\" level=\"" +
+               at + "level\" coinCurrency=\"" + at + "coins\" keyCurrency=\"" + at +
+               "keys\"/><Node name=\"date\"><Text/></Node>"
                "<Node name=\"level\"><Text/></Node><Node name=\"coins\"><Text/></Node>"
                "<Node name=\"keys\"><Text/></Node>" +
                Button("select") + "</Node>";

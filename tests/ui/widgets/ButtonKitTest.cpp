@@ -105,6 +105,20 @@ TEST_F(ButtonKitTest, ListenerListsCountRegistrations) {
     EXPECT_EQ(Journal::SoundOf(*button), "default_click_v2@0.6");
 }
 
+TEST_F(ButtonKitTest, AButtonShownThisFrameTakesATapAtOnce) {
+    // A window's button comes up inactive; a tap in the frame that shows it is not lost.
+    auto rect = Box("button", {300, 120});
+    auto node = rect->NodeRef();
+    node->SetActive(false);
+    node->AddComponent<Stage::Image>();
+    node->AddComponent<Stage::Button>();
+    auto button = node->AddComponent<SimpleTextButton>();
+    button->AddClickListener(journal.Get(), &Journal::First);
+    node->SetActive(true);
+    TapButton();
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"first"});
+}
+
 TEST_F(ButtonKitTest, LockedButtonIsSilentAndInertButStillHearsThePointerGoUp) {
     struct Case {
         const char* kind;

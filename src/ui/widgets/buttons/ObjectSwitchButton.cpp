@@ -17,6 +17,7 @@ void ObjectSwitchButton::Bind(Core::Fields& fields) {
 }
 
 void ObjectSwitchButton::OnCreated() {
+    BaseButton::OnCreated();
     if (_objectsRoot && _buttonObjects.empty())
         for (const auto& child : _objectsRoot->Children()) _buttonObjects.emplace_back(child);
     if (_labelsRoot && _textLabels.empty()) _textLabels = _labelsRoot->GetComponentsInChildren<Stage::Text>(true);

@@ -13,7 +13,7 @@ STAGE_REGISTER(LoaderText);
 
 namespace {
 
-std::string LoaderTitle() {
+std::string LoaderTitleText() {
     auto library = LocaleLibrary::Instance();
     if (!library || !library->Locale()) return {};
     return library->Locale()->overlays.loader.title;
@@ -27,7 +27,7 @@ void LoaderText::Bind(Core::Fields& fields) {
 }
 
 void LoaderText::StartLoading() {
-    if (_loaderText) _loaderText->SetText(LoaderTitle());
+    if (_loaderText) _loaderText->SetText(LoaderTitleText());
     GetNode().SetActive(true);
     StopRoutine(_routine);
     _routine = StartRoutine(Dots());
@@ -44,7 +44,7 @@ Core::Routine LoaderText::Dots() {
         co_await Core::WaitSeconds{DotSeconds};
         _loadingDotCount = _loadingDotCount + 1 > MaxDots ? 0 : _loadingDotCount + 1;
         if (_loaderText)
-            _loaderText->SetText(LoaderTitle() + std::string(static_cast<std::size_t>(_loadingDotCount), '.'));
+            _loaderText->SetText(LoaderTitleText() + std::string(static_cast<std::size_t>(_loadingDotCount), '.'));
     }
 }
 
