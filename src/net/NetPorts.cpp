@@ -2,8 +2,9 @@
 
 namespace Quorlin::Game {
 
-// TODO(app): set ServerWindows and SocialWindows to the shell's window openers, and Application
-// to the app's quit and loading-screen mark, when the shell is wired.
+// ServerWindows is set to the game's window openers (shell/windows/GameWindowPorts).
+// TODO(app): set SocialWindows to the sign-in windows, and Application to the app's quit and
+// loading-screen mark, when the shell is wired.
 Core::Shared<IServerWindowPort> NetPorts::ServerWindows;
 Core::Shared<ISocialWindowPort> NetPorts::SocialWindows;
 Core::Shared<IApplicationPort> NetPorts::Application;
