@@ -2,8 +2,8 @@
 
 namespace Quorlin::Game {
 
-// TODO(app): set ServerWindows and SocialWindows to the shell's window openers, and Application
-// to the app's quit and loading-screen mark, when the shell is wired.
+// ServerWindows is set to the game's window openers (shell/windows/GameWindowPorts), Application by
+// the app. TODO(meta): set SocialWindows to the sign-in windows once they exist.
 Core::Shared<IServerWindowPort> NetPorts::ServerWindows;
 Core::Shared<ISocialWindowPort> NetPorts::SocialWindows;
 Core::Shared<IApplicationPort> NetPorts::Application;
