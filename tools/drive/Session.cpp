@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "base/FileSystem.h"
@@ -30,7 +31,8 @@ namespace {
 
 constexpr int kDriverFinger = 1;  // a touch finger, as on a phone
 constexpr int kSecondFinger = 2;
-constexpr float kPinchHalfSpan = 100.0f;  // pixels from the centre to each finger at the start
+constexpr long kRealFrameMicroseconds = 1000000 / 60;  // the stepped frame
+constexpr float kPinchHalfSpan = 100.0f;               // pixels from the centre to each finger at the start
 constexpr std::size_t kKeptLines = 100000;
 
 // The disk as a stopped process sees it: nothing reaches it any more.
@@ -85,6 +87,7 @@ std::int64_t MovedClock() {
 Session::Session(Stage::Host& host, std::string pictures)
     : _host(host), _out(&std::cout), _pictures(std::move(pictures)) {
     Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
+        std::lock_guard lock(_logMutex);
         if (_deaf) return;
         if (_lines.size() < kKeptLines) _lines.emplace_back(message);
         if (type == Core::LogType::Error || type == Core::LogType::Exception || type == Core::LogType::Assert)
@@ -113,13 +116,16 @@ void Session::BeginScenario() {
     StopGame(false);
     clockOffsetMs = 0;
     Stage::Time::SetWallClock(nullptr);
-    _lines.clear();
+    {
+        std::lock_guard lock(_logMutex);
+        _lines.clear();
+        _errors.clear();
+        _reported = 0;
+    }
     _sounds.clear();
     _allowed.clear();
     _traces.clear();
     _calls.clear();
-    _errors.clear();
-    _reported = 0;
     if (_environment) _environment->Begin();
 }
 
@@ -158,7 +164,13 @@ void Session::MoveClock(double seconds) {
     Stage::Time::SetWallClock(&MovedClock);
 }
 
+std::vector<std::string> Session::LogLines() const {
+    std::lock_guard lock(_logMutex);
+    return _lines;
+}
+
 void Session::CheckLog() {
+    std::lock_guard lock(_logMutex);
     while (_reported < _errors.size()) {
         auto message = _errors[_reported++];
         bool allowed = std::any_of(_allowed.begin(), _allowed.end(),
@@ -170,8 +182,24 @@ void Session::CheckLog() {
     }
 }
 
+void Session::KeepPaceWithTheNetwork() {
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    // While calls are out, game time goes no faster than real time: the server answers in real
+    // time, and the game's time-outs count game time.
+    if (Device::Http::Pending() > Device::Http::Ready()) {
+        auto due = _lastFrame + std::chrono::microseconds(kRealFrameMicroseconds);
+        if (due > now) {
+            std::this_thread::sleep_until(due);
+            now = due;
+        }
+    }
+    _lastFrame = now;
+}
+
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        KeepPaceWithTheNetwork();
         if (!_host.Frame()) throw ScriptError("the game quit");
         CheckLog();
         SampleTraces();

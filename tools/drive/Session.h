@@ -2,9 +2,12 @@
 
 #include <glm/vec2.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +81,7 @@ public:
     }
 
     /// Every log line since the scenario began, of every type.
-    const std::vector<std::string>& LogLines() const { return _lines; }
+    std::vector<std::string> LogLines() const;
     /// The clips started since the last call, which empties the list.
     std::vector<PlayedSound> TakeSounds();
     /// Runs frames; fails (ScriptError) as soon as an error is logged.
@@ -127,12 +130,16 @@ public:
 private:
     void CheckLog();
     void SampleTraces();
+    void KeepPaceWithTheNetwork();
 
     Stage::Host& _host;
     std::function<void(Session&)> _start;
+    std::chrono::steady_clock::time_point _lastFrame;
     bool _running = false;
-    bool _deaf = false;  ///< a killed game's last words are not the scenario's errors
+    std::atomic<bool> _deaf = false;  ///< a killed game's last words are not the scenario's errors
     Environment* _environment = nullptr;
+    /// The log is heard from any thread (background loads log too).
+    mutable std::mutex _logMutex;
     std::vector<std::string> _lines;
     std::vector<PlayedSound> _sounds;
     std::vector<std::string> _allowed;

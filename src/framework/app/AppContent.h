@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "framework/util/AppQuitUtil.h"
 
 namespace Quorlin::Stage {
 class Camera;
@@ -83,13 +84,6 @@ public:
     static void InitSingleton(AppContent& content);
     /// Forgets the registry (the app object going, tests).
     static void Reset(const AppContent* content = nullptr);
-};
-
-/// Set once the application quits: windows, panels and overlays then skip their checks of
-/// being destroyed undisposed.
-class AppQuitUtil {
-public:
-    static inline bool isAppQuitting = false;
 };
 
 }  // namespace Quorlin::Core

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/app/AppContent.h"
 #include "shell/windows/ShellWindowsFixture.h"
 #include "stage/canvas/Text.h"
+#include "ui/overlays/FatalErrorOverlay.h"
 #include "ui/windows/dialogs/ConfirmWindow.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
@@ -100,6 +102,26 @@ TEST_F(GameWindowManagerTest, AnAlertWithoutWindowsOrFatalOverlaySaysSoAndCallsB
     EXPECT_EQ(calls->list, std::vector<std::string>{"alert done"});
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("cant show alert"), std::string::npos);
+}
+
+TEST_F(GameWindowManagerTest, AFatalErrorShowsTheOverlayWithoutAButtonAndAnEarlyAlertFallsBackToIt) {
+    auto node = Stage::Node::Create("FatalErrorOverlay", root);
+    auto overlay = node->AddComponent<FatalErrorOverlay>();
+    node->SetActive(false);
+    Core::AppContent content;
+    content.FatalErrorOverlay = node;
+    Core::AppContent::InitSingleton(content);
+    GameWindowManager::OpenFatalErrorWindow(4, {}, false);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_FALSE(overlay->HasButton());
+    EXPECT_FALSE(game->HasOpenedWindows()) << "it is an overlay, not a window";
+
+    node->SetActive(false);
+    GameWindowManager::SetMainUiFactory({});
+    GameWindowManager::OpenAlert(calls->Note("retry"), false);
+    EXPECT_TRUE(node->ActiveSelf()) << "no windows yet: the overlay stands in for the alert";
+    EXPECT_TRUE(calls->list.empty()) << "its button runs the callback";
+    Core::AppContent::Reset(&content);
 }
 
 TEST_F(GameWindowManagerTest, AKeptWindowIsDisposedOnlyWhileItIsClosed) {

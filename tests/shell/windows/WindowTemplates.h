@@ -35,6 +35,15 @@ public:
              Window("VersionAlertWindow", "inputField=\"#input\" confirmBtn=\"#confirm\" cancelBtn=\"#cancel\"") +
                  "<Node name=\"input\" size=\"300 80\"><Image sprite=\"kit/white\"/><InputField/></Node>" +
                  Button("confirm") + Button("cancel") + "</Node>"},
+            {"BundlesDownloadWindow",
+             Window("BundlesDownloadWindow",
+                    "loadingDescription=\"#description\" progressbar=\"#bar\" "
+                    "downloadBtn=\"#download\" downloadBtnText=\"#download/label\" "
+                    "completeDescription=\"#complete\" completeBtn=\"#play\" "
+                    "completeBtnText=\"#play/label\"") +
+                 "<Node name=\"description\"><Text/></Node><Node name=\"complete\"><Text/></Node>"
+                 "<Node name=\"bar\" size=\"400 40\"><Slider/></Node>" +
+                 Button("download") + Button("play") + "</Node>"},
             {"VersionControlWindow", Window("VersionControlWindow",
                                             "leftSelectBtn=\"#left/select\" rightSelectBtn=\"#right/select\" "
                                             "leftItem=\"#left\" rightItem=\"#right\"") +
