@@ -86,6 +86,8 @@ void RewardOverlay::Begin(Showing showing) {
         transition->SetOnCompleteShowing(Core::Callback<void()>(this, &RewardOverlay::OnTransitionShown));
     }
     _showPresent = showing.showPresent;
+    // A reused present starts wrapped again, whatever its last opening left.
+    if (_present && _present->Animator()) _present->Animator()->Play(PresentStill, 0, 0);
     _onDone = std::move(showing.onDone);
     OnHideDone.Remove(this, &RewardOverlay::OnClosed);
     OnHideDone.Add(this, &RewardOverlay::OnClosed);

@@ -36,6 +36,7 @@ public:
     static constexpr int DropsPerRow = 2;
     static constexpr int DropsPerColumn = 2;
     static constexpr const char* Open = "open";
+    static constexpr const char* PresentStill = "Still";
     static constexpr const char* OpenSound = "sparkle_shine";
     static constexpr float OpenSoundVolume = 0.8f;
     /// How long the overlay waits for its cell data after it has come up before it goes on without.

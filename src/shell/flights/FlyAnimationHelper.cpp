@@ -1,6 +1,7 @@
 #include "shell/flights/FlyAnimationHelper.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "shell/flights/UiMotion.h"
@@ -46,10 +47,14 @@ Stage::Sequence FlyAnimationHelper::AnimateFlyingObjects(const Kind& kind, Ref<S
                                                          Callback<void()> onDone) {
     Stage::Sequence outer(this);
     const int copies = std::clamp(count, 1, MAX_COPIES);
+    auto made = std::make_shared<std::vector<Ref<Stage::Node>>>();
     for (int i = 0; i < copies; ++i)
         outer.Insert(static_cast<float>(i) * delay,
-                     ShowObjectFly(kind, container, start, end, time, useScale, /*first=*/i == 0));
-    outer.OnComplete([onDone] {
+                     ShowObjectFly(kind, container, start, end, time, useScale, /*first=*/i == 0, *made));
+    outer.OnComplete([onDone, made] {
+        // Whatever a copy's own sequence left behind goes with the flight.
+        for (const auto& copy : *made)
+            if (copy) copy->Destroy();
         if (onDone) onDone();
     });
     return outer;
@@ -58,8 +63,9 @@ Stage::Sequence FlyAnimationHelper::AnimateFlyingObjects(const Kind& kind, Ref<S
 Stage::Sequence FlyAnimationHelper::ShowObjectFly(const Kind& kind, const Ref<Stage::Node>& container,
                                                   const Ref<Stage::RectTransform>& start,
                                                   const Ref<Stage::RectTransform>& end, float time, bool useScale,
-                                                  bool first) {
+                                                  bool first, std::vector<Ref<Stage::Node>>& made) {
     auto copy = kind.fly->Clone(container);
+    made.push_back(copy);
     copy->SetActive(true);
     if (first && kind.trail) kind.trail->Clone(copy)->SetActive(true);
 

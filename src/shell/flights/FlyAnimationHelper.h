@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
@@ -45,7 +47,7 @@ private:
                                          bool useScale, Callback<void()> onDone);
     Stage::Sequence ShowObjectFly(const Kind& kind, const Ref<Stage::Node>& container,
                                   const Ref<Stage::RectTransform>& start, const Ref<Stage::RectTransform>& end,
-                                  float time, bool useScale, bool first);
+                                  float time, bool useScale, bool first, std::vector<Ref<Stage::Node>>& made);
 
     Ref<Stage::Node> _softCurrencyFly;
     Ref<Stage::Node> _hardCurrencyFly;

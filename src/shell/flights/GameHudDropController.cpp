@@ -14,8 +14,9 @@ namespace Quorlin::Game {
 
 namespace {
 
-Shared<GameHudDropController>& Slot() {
-    static Shared<GameHudDropController> instance;
+// The loading run owns the controller; the slot only watches it.
+Ref<GameHudDropController>& Slot() {
+    static Ref<GameHudDropController> instance;
     return instance;
 }
 
@@ -25,11 +26,11 @@ Shared<GameHudDropController> GameHudDropController::Create(Ref<Stage::Node> uiU
     auto controller = Core::MakeShared<GameHudDropController>();
     controller->_uiUpperLayer = std::move(uiUpperLayer);
     controller->_dropSequences = Stage::Sequence(controller.Get());
-    Slot() = controller;
+    Slot() = Ref<GameHudDropController>(controller);
     return controller;
 }
 
-Ref<GameHudDropController> GameHudDropController::Instance() { return Ref<GameHudDropController>(Slot()); }
+Ref<GameHudDropController> GameHudDropController::Instance() { return Slot(); }
 
 void GameHudDropController::RegisterReceiver(int priceType, Ref<Stage::Node> transform) {
     _receivers[priceType] = std::move(transform);
@@ -238,7 +239,7 @@ void GameHudDropController::Dispose() {
     }
     _processingHudDrops.clear();
     _dropSequences.Kill();
-    if (Slot().Get() == this) Slot().Reset();
+    if (Slot().Get() == this) Slot() = {};
 }
 
 }  // namespace Quorlin::Game

@@ -44,6 +44,7 @@ public:
     static constexpr float DESTROY_DELAY = 0.5f;
 
     /// Makes the controller of this loading run over the upper UI layer and makes it the Instance.
+    /// The caller keeps the controller for the run; Instance() watches it.
     static Shared<GameHudDropController> Create(Ref<Stage::Node> uiUpperLayer);
     /// The controller of this loading run, or empty.
     static Ref<GameHudDropController> Instance();

@@ -2,6 +2,7 @@
 
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
+#include "stage/canvas/Image.h"
 #include "ui/windows/WindowsFixture.h"
 
 namespace Quorlin::Game::Testing {
@@ -145,6 +146,18 @@ TEST_F(WindowManagerTest, ADimmerTapAndTheBackKeyCloseOnlyWhatAllowsIt) {
         if (w->State() == State::Closing) CompleteHide(w);
         if (w->State() == State::Open) CloseHidden(w);
     }
+}
+
+TEST_F(WindowManagerTest, ATapBesideTheWindowLandsOnTheDimmerAndClosesIt) {
+    auto w = MakeWindow("Tapped");
+    w->GetNode().AddComponent<Stage::Image>();  // the window's own face takes the taps on it
+    OpenShown(w, false);
+    Frames(20);  // the dimmer has faded in and takes taps
+    Stage::Canvas::PrepareFrame();
+    Tap({0, 0});
+    EXPECT_EQ(w->State(), State::Open) << "a tap on the window itself";
+    Tap({-480, 880});
+    EXPECT_EQ(w->State(), State::Closing);
 }
 
 TEST_F(WindowManagerTest, AFullScreenWindowClosedBeforeItOpenedKeepsTheCountAtZero) {
