@@ -2,8 +2,8 @@
 
 namespace Quorlin::Game {
 
-// TODO(app): set ServerWindows and SocialWindows to the shell's window openers, and Application
-// to the app's quit and loading-screen mark, when the shell is wired.
+// The app sets ServerWindows to the shell's window openers and Application to its quit.
+// TODO(meta): SocialWindows, the social sign-in windows and their loading overlay.
 Core::Shared<IServerWindowPort> NetPorts::ServerWindows;
 Core::Shared<ISocialWindowPort> NetPorts::SocialWindows;
 Core::Shared<IApplicationPort> NetPorts::Application;

@@ -24,7 +24,7 @@ public:
 };
 
 /// The alerts of a shop.
-// TODO(shell): GameWindowManager.OpenInternetAlertWindow and the buy-cancel alert implement it.
+// GameWindowManager.OpenInternetAlertWindow and the buy-cancel alert implement it; the app sets it.
 class IPurchaseAlertPort {
 public:
     virtual ~IPurchaseAlertPort() = default;

@@ -23,7 +23,7 @@ public:
 /// The views the ad policy calls; the app sets them, and each may be empty.
 class AdPolicyPorts {
 public:
-    // TODO(shell): GameWindowManager.OpenNoAdsWindow implements it; the app sets it here.
+    /// GameWindowManager.OpenNoAdsWindow, set by the app.
     static inline Core::Shared<INoAdsWindowPort> NoAdsWindow;
 
     /// Empties every port (tests, quit).
