@@ -275,7 +275,7 @@ void WindowManager::CloseAllWindows(bool destroyObj) {
     if (hasBlockedWindow) return;
     OnCloseAllWindows();
     EndWindowChainProcess();
-    ClearQueue();
+    ClearQueue(destroyObj);
     if (!destroyObj) {
         if (auto active = ActiveWindow(); active && active->State() != BaseWindow::WindowState::Closing) Close(active);
         const auto unqueued = _unqueuedWindows;
@@ -302,10 +302,10 @@ void WindowManager::DisposeWindowsUnder(const Core::Ref<Stage::Node>& layer) {
         if (Alive(window)) window->Dispose(true);
 }
 
-void WindowManager::ClearQueue() {
+void WindowManager::ClearQueue(bool destroyObj) {
     auto queued = std::exchange(_queuedWindows, {});
     for (auto& window : queued)
-        if (Alive(window)) window->Dispose(true);
+        if (Alive(window)) window->Dispose(destroyObj);
 }
 
 void WindowManager::BeginWindowChainProcess(Core::Shared<Core::SerialProcess> process, Core::Callback<void()> onDone) {

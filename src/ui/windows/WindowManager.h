@@ -107,7 +107,7 @@ private:
     void TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing);
     void TryCloseActiveWindowOnHiderClick();
     void EndWindowChainProcess();
-    void ClearQueue();
+    void ClearQueue(bool destroyObj);
     void DisposeWindowsUnder(const Core::Ref<Stage::Node>& layer);
     Core::Routine CheckChainQueueEnumerator();
     void OnChainDone();
