@@ -221,6 +221,17 @@ void App::OnQuit() {
     AppQuitHelper::OnAppQuit();
 }
 
-void App::OnDestroy() { Core::AppContent::Reset(&_content); }
+// The scene going without a quit (a fresh start in the same process) takes the game down with
+// it, so that nothing of this start outlives its scene.
+void App::OnDestroy() {
+    if (!IsClosed) {
+        Core::AppQuitUtil::isAppQuitting = true;
+        AppGlobalSetupTool::GlobalDeSetup();
+        LoadingProcessor::ResetProcessState();
+        ResetPorts();
+    }
+    _screenManager.Reset();
+    Core::AppContent::Reset(&_content);
+}
 
 }  // namespace Quorlin::Game

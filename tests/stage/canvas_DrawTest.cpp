@@ -10,6 +10,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/Text.h"
+#include "stage/render/Renderer.h"
 #include "stage/render/SpriteRegistry.h"
 #include "stage/text/FontLibrary.h"
 
@@ -63,6 +64,18 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     EXPECT_TRUE(Testing::Near(At(picture, -12, 0), Green));
     EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));  // and on top
     EXPECT_TRUE(Testing::Near(At(picture, -25, 0), Black));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(CanvasDraw, ACanvasShownThroughACameraIsInThatCamerasPictureOnly) {
+    Picture({40, 20});
+    auto& renderer = Renderer::Instance();
+    auto other = Node::Create("world camera")->AddComponent<Camera>();
+    EXPECT_EQ(renderer.Collect(*other).Items().size(), 1u);  // no camera of its own: every camera
+    root->GetComponent<Canvas>()->SetCamera(camera);
+    Canvas::PrepareFrame();
+    EXPECT_EQ(renderer.Collect(*camera).Items().size(), 1u);
+    EXPECT_EQ(renderer.Collect(*other).Items().size(), 0u);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

@@ -19,6 +19,7 @@
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationArtScene.h"
 #include "location/screen/LocationArtSceneStorage.h"
+#include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
@@ -116,8 +117,10 @@ void LocationScreen::ActivateMainCamera() {
 void LocationScreen::DecideIdleState() {
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();
-    // Idle unless a current quest waits for its cutscene (every current quest is under way).
-    _activateIdleState = !quests || quests->CurrentQuests().empty() || !quests->HasCurrentCutscenes();
+    // Idle unless a current quest waits for its cutscene (every current quest is under way) and the
+    // cutscenes will take the screen; with nobody to play them, waiting would leave it locked.
+    const bool waitsForCutscene = quests && !quests->CurrentQuests().empty() && quests->HasCurrentCutscenes();
+    _activateIdleState = !waitsForCutscene || !LocationPorts::WillCutscenesPlay();
 }
 
 void LocationScreen::ProvideArtScene(Core::Callback<void()> onDone) {

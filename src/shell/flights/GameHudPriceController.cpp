@@ -12,8 +12,9 @@ namespace Quorlin::Game {
 
 namespace {
 
-Shared<GameHudPriceController>& Slot() {
-    static Shared<GameHudPriceController> instance;
+// The loading run owns the controller; the slot only watches it.
+Ref<GameHudPriceController>& Slot() {
+    static Ref<GameHudPriceController> instance;
     return instance;
 }
 
@@ -23,11 +24,11 @@ Shared<GameHudPriceController> GameHudPriceController::Create(Ref<Stage::Node> u
     auto controller = Core::MakeShared<GameHudPriceController>();
     controller->_uiUpperLayer = std::move(uiUpperLayer);
     controller->_dropSequences = Stage::Sequence(controller.Get());
-    Slot() = controller;
+    Slot() = Ref<GameHudPriceController>(controller);
     return controller;
 }
 
-Ref<GameHudPriceController> GameHudPriceController::Instance() { return Ref<GameHudPriceController>(Slot()); }
+Ref<GameHudPriceController> GameHudPriceController::Instance() { return Slot(); }
 
 void GameHudPriceController::RegisterGenerator(int priceType, Ref<Stage::Node> transform) {
     _generators[priceType] = std::move(transform);
@@ -131,7 +132,7 @@ void GameHudPriceController::Dispose() {
     }
     _processingHudPrices.clear();
     _dropSequences.Kill();
-    if (Slot().Get() == this) Slot().Reset();
+    if (Slot().Get() == this) Slot() = {};
 }
 
 }  // namespace Quorlin::Game

@@ -30,6 +30,7 @@ class GameHudPriceController : public Core::Object {
 public:
     static constexpr float ICON_OFFSET = 0.1f;
 
+    /// The caller keeps the controller for the run; Instance() watches it.
     static Shared<GameHudPriceController> Create(Ref<Stage::Node> uiUpperLayer);
     static Ref<GameHudPriceController> Instance();
 

@@ -175,9 +175,11 @@ private:
     void OnOverlayHide(Core::Ref<Overlay> overlay);
     void OnOverlayPanelHide(Core::Ref<BasePanel> panel);
     void OnLoadingOverlayHidden(Core::Ref<Overlay> overlay);
+    void ShowNextAdminRewardAfterWindow(Core::Callback<void()> onDone);
     void RegisterFlightReceivers();
     void BringHudBack();
     void RunMainUIShow();
+    void OnStartPopupsDone(Core::Ref<Core::ParallelProcess> show);
     void OnMainUIShown();
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
@@ -218,6 +220,7 @@ private:
         _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose
     std::vector<Core::Ref<OverlayPanel>> _activeOverlayPanels;
     Core::Ref<QuestController> _questController;
+    Core::Ref<BaseWindow> _adminRewardWindow;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;
     bool _isLevelImporting = false;
     bool _isActive = false;

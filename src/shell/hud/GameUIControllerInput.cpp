@@ -123,6 +123,8 @@ void GameUIController::OnLivesPanelClick(Core::Ref<BaseButton>) {
 }
 
 void GameUIController::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {
+    // Offline or without purchasing the internet alert opens instead of the bank.
+    if (!GameWindowManager::OpenBankWindowUnavailableAlert(true, {})) return;
     // TODO(offers): OpenBankWindow(true, "main_location", "bank_main_location").
 }
 

@@ -18,7 +18,10 @@
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
+#include "ui/windows/BaseWindow.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/dialogs/RestorePurchaseWindow.h"
 
 namespace Quorlin::Game {
 
@@ -67,9 +70,23 @@ void GameUIController::ShowMainUI(bool enteringScreen, bool forced) {
     }
     // The chain's end starts this very show, unless it was killed or replaced meanwhile.
     Core::Ref<Core::ParallelProcess> show = _showMainUIProcess;
-    windows->BeginWindowChainProcess(GetWindowsToShowProcess(), Core::Callback<void()>(this, [this, show] {
-                                         if (show && show.Get() == _showMainUIProcess.Get()) RunMainUIShow();
-                                     }));
+    windows->BeginWindowChainProcess(GetWindowsToShowProcess(),
+                                     Core::Callback<void()>(this, [this, show] { OnStartPopupsDone(show); }));
+}
+
+void GameUIController::OnStartPopupsDone(Core::Ref<Core::ParallelProcess> show) {
+    // Replaced by a later show: that one decides.
+    if (!show || show.Get() != _showMainUIProcess.Get()) return;
+    if (show->CurrentState() == Core::Process::State::Standby) {
+        RunMainUIShow();
+        return;
+    }
+    // A popup window hid the HUD and cancelled the waiting show; the HUD comes back now that the
+    // chain is over, unless the screen has moved on or a window is still up.
+    auto windows = WindowManager::Instance();
+    if (show->CurrentState() == Core::Process::State::Aborted && _state == UIState::Main &&
+        !(windows && windows->HasOpenedWindows()))
+        ShowMainUI(false, true);
 }
 
 void GameUIController::RunMainUIShow() {
@@ -113,16 +130,35 @@ void GameUIController::TryShowAdminRewards(Core::Callback<void()> onDone) {
     }
     const ResponseReward reward = requests->rewards.front();
     requests->rewards.erase(requests->rewards.begin());
-    GameWindowManager::OpenAdminRewardWindow(
-        reward.title, reward.text, Core::Callback<void()>(this, [this, reward, onDone] {
-            TakeRewardsRequest::Send({reward.id});
-            RestorePurchaseParams params;
-            params.drops = Drops(reward.drop);
-            // The next reward only after this one's overlay.
-            ShowRestorePurchaseOverlay(params,
-                                       Core::Callback<void()>(this, [this, onDone] { TryShowAdminRewards(onDone); }));
-        }),
+    auto window = GameWindowManager::OpenAdminRewardWindow(
+        reward.title, reward.text,
+        Core::Callback<void()>(this,
+                               [this, reward, onDone] {
+                                   TakeRewardsRequest::Send({reward.id});
+                                   RestorePurchaseParams params;
+                                   params.drops = Drops(reward.drop);
+                                   // The next reward only after this one's overlay.
+                                   ShowRestorePurchaseOverlay(params, Core::Callback<void()>(this, [this, onDone] {
+                                                                  ShowNextAdminRewardAfterWindow(onDone);
+                                                              }));
+                               }),
         true);
+    _adminRewardWindow = window;
+    // Without a window the reward stays on the server for a later start; the chain goes on.
+    if (!window) onDone();
+}
+
+void GameUIController::ShowNextAdminRewardAfterWindow(Core::Callback<void()> onDone) {
+    // Every reward reuses the one window: the next opens once this one has finished closing.
+    auto window = _adminRewardWindow;
+    if (!window || window->State() == BaseWindow::WindowState::Closed || !window->GetNode().ActiveInHierarchy()) {
+        TryShowAdminRewards(onDone);
+        return;
+    }
+    window->OnClosed.Add(this, [this, onDone](Core::Ref<BaseWindow> closed) {
+        if (closed) closed->OnClosed.RemoveAll(this);
+        TryShowAdminRewards(onDone);
+    });
 }
 
 void GameUIController::TryGivePendingPurchase(Core::Callback<void()> onDone) {

@@ -119,7 +119,13 @@ void GameUIController::WindowOpeningHandler(Core::Ref<BaseWindow>) {
     if (_state == UIState::Main || _state == UIState::EditSkin) HideMainUI(true, true, true, true, true, true);
 }
 
-void GameUIController::AllWindowsClosedHandler() { BringHudBack(); }
+void GameUIController::AllWindowsClosedHandler() {
+    // While the start-popup chain runs, its own end brings the HUD: a window closing between two
+    // of its popups must not show the HUD for a moment.
+    auto windows = WindowManager::Instance();
+    if (windows && windows->HasWindowsChain()) return;
+    BringHudBack();
+}
 
 void GameUIController::BringHudBack() {
     const auto location = HudPorts::LocationState();

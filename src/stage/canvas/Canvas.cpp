@@ -143,6 +143,8 @@ void Canvas::PrepareFrame() {
     LayoutRebuilder::RebuildPending();
 }
 
+bool Canvas::SeenBy(const Camera& camera) const { return !_camera || !IsRootCanvas() || _camera.Get() == &camera; }
+
 void Canvas::Draw(DrawList& list) {
     _pushed = SortsAlone();
     if (_pushed) list.PushGroup(SortKey{0, _sortingOrder});

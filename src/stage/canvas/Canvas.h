@@ -30,6 +30,8 @@ public:
     /// canvas (centred, half-height = half the canvas height) and screen points go through it.
     Ref<Camera> GetCamera() const { return _camera; }
     void SetCamera(Ref<Camera> camera);
+    /// A root canvas with a camera is in that camera's picture only.
+    bool SeenBy(const Camera& camera) const override;
 
     /// No enabled canvas above this one.
     bool IsRootCanvas() const;

@@ -5,6 +5,8 @@
 
 namespace Quorlin::Stage {
 
+class Camera;
+
 /// A component that draws. The renderer walks each camera's nodes in hierarchy order and calls
 /// Draw on every active and enabled drawable whose node layer the camera sees. A drawable that
 /// wraps its subtree (a sorting group, a canvas, a clipping mask) also gets EndDraw after its
@@ -13,6 +15,12 @@ class Drawable : public Component {
 public:
     virtual void Draw(DrawList& list) = 0;
     virtual void EndDraw(DrawList& list) { (void)list; }
+    /// False keeps the node and its subtree out of this camera's picture (a canvas that is
+    /// drawn through a camera of its own).
+    virtual bool SeenBy(const Camera& camera) const {
+        (void)camera;
+        return true;
+    }
     bool WrapsChildren() const { return _wrapsChildren; }
 
 protected:

@@ -247,6 +247,10 @@ void Renderer::Shutdown() { _impl->Release(); }
 void Renderer::Impl::Visit(const Node& node, const Camera& camera) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const bool visible = camera.Sees(node.Layer());
+    for (const auto& component : node.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(component.Get());
+        if (drawable && drawable->Enabled() && !drawable->IsDestroyed() && !drawable->SeenBy(camera)) return;
+    }
     Drawable* wrapping[4];
     int wrapped = 0;
     for (const auto& component : node.Components()) {

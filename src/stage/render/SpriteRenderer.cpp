@@ -75,8 +75,10 @@ void SpriteRenderer::SetSprite(Shared<Sprite> sprite) {
 }
 
 void SpriteRenderer::SetSpriteName(std::string_view name) {
-    _spriteName = std::string(name);
-    _sprite = name.empty() ? Shared<Sprite>() : SpriteRegistry::Instance().Find(name);
+    // The name may view the old name itself (Bind passes it): copy it before that one goes.
+    std::string copy(name);
+    _sprite = copy.empty() ? Shared<Sprite>() : SpriteRegistry::Instance().Find(copy);
+    _spriteName = std::move(copy);
     _missingLogged = false;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/screens/BaseScreenWithScene.h"
 
-#include <stdexcept>
-
+#include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
 #include "framework/process/SerialProcess.h"
 #include "stage/scene/Node.h"
@@ -21,6 +20,7 @@ void BaseScreenWithScene::PerformInit(Core::Callback<void()> onDone) {
     process->AddSyncAction(Core::Callback<void()>(this, &BaseScreenWithScene::FindScene));
     process->AddSyncAction(Core::Callback<void()>(this, &BaseScreenWithScene::NotifySceneInitialized));
     process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &BaseScreenWithScene::RunInit2));
+    _initProcess = process;
     process->Execute(std::move(onDone));
 }
 
@@ -42,7 +42,10 @@ void BaseScreenWithScene::FindScene() {
             }
         }
     }
-    throw std::runtime_error("BaseSceneForScreen component not found in loaded scene '" + _engineSceneName + "'");
+    // The set-up ends here for good and Init never calls back. The error is logged rather than
+    // thrown through the set-up's steps, which would keep them waiting for ever.
+    if (auto process = _initProcess.Lock()) process->KillIfIncomplete();
+    Core::Debug::LogError("BaseSceneForScreen component not found in loaded scene '" + _engineSceneName + "'");
 }
 
 void BaseScreenWithScene::NotifySceneInitialized() { OnSceneInitialized(_scene); }

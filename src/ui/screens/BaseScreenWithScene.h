@@ -5,6 +5,10 @@
 #include "framework/audio/AudioController.h"
 #include "ui/screens/BaseScreen.h"
 
+namespace Quorlin::Core {
+class SerialProcess;
+}
+
 namespace Quorlin::Stage {
 class Scene;
 }
@@ -41,6 +45,7 @@ private:
     void RunInit2(Core::Callback<void()> onDone);
 
     Core::Ref<Stage::Scene> _loadedScene;
+    Core::Ref<Core::SerialProcess> _initProcess;
 };
 
 }  // namespace Quorlin::Game

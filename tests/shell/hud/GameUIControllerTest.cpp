@@ -2,13 +2,20 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
+#include "device/Http.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "framework/util/AppQuitUtil.h"
+#include "net/assets/IAssetFactory.h"
+#include "net/server/GameRequestController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
@@ -22,15 +29,64 @@
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/overlays/Overlay.h"
+#include "ui/panels/UiTransition.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game {
 namespace {
+
+/// The main UI factory of the window manager in these tests: windows from small in-memory
+/// templates ("test/<name>"), everything else from content/.
+class TestWindows : public Core::Object, public IAssetFactory {
+public:
+    static std::string Button(const std::string& name) {
+        return "<Node name=\"" + name +
+               "\" size=\"200 100\"><Image sprite=\"kit/white\"/><Button/><SimpleTextButton textLabel=\"#" + name +
+               "/label\"/><Node name=\"label\"><Text/></Node></Node>";
+    }
+    static std::optional<std::string> Text(std::string_view name) {
+        if (name == "test/AdminRewardWindow")
+            return "<Node name=\"AdminRewardWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+                   "<WindowDummy title=\"#title\" closeButton=\"#close\"/>"
+                   "<RestorePurchaseWindow pickupBtn=\"#pickup\" description=\"#description\"/>"
+                   "<Node name=\"title\"><Text/></Node><Node name=\"description\"><Text/></Node>" +
+                   Button("close") + Button("pickup") + "</Node>";
+        std::ifstream file("content/templates/" + std::string(name) + ".xml");
+        if (!file) return std::nullopt;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    const std::string& Name() const override { return _name; }
+    bool BundleIsLoading() const override { return false; }
+    bool BundleIsReady() const override { return true; }
+    bool BundleIsError() const override { return false; }
+    void HandleOnBundleReady(Handler callback) override { callback(); }
+    void HandleOnBundleError(Handler) override {}
+    void PreloadAllAssets(Handler onDone) override { onDone(); }
+    void PreloadAllAtlases(Handler onDone) override { onDone(); }
+    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string&, bool) override { return {}; }
+    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
+    void GetAssetAsync(AssetKind, const std::string&, AssetDone callback, bool) override { callback({}); }
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("test/" + name, std::move(parent));
+    }
+    void InstantiateObjectAsync(const std::string& name, Instantiated callback, Core::Ref<Stage::Node> parent,
+                                bool allowed) override {
+        callback(InstantiateObject(name, std::move(parent), allowed));
+    }
+
+private:
+    std::string _name = "test-main-ui";
+};
 
 class GameUIControllerTest : public Stage::Testing::CanvasFixture {
 protected:
@@ -66,6 +122,9 @@ protected:
         };
         lower = Layer("lower");
         upper = Layer("upper");
+        Stage::Templates::SetSource(&TestWindows::Text);
+        windowTemplates = Core::MakeShared<TestWindows>();
+        GameWindowManager::SetMainUiFactory(windowTemplates);
         windows = Core::MakeShared<GameWindowManager>(Layer("windows"), Layer("pending"));
     }
     void TearDown() override {
@@ -73,6 +132,9 @@ protected:
         hub.Reset();
         if (windows) windows->Dispose();
         windows.Reset();
+        GameWindowManager::SetMainUiFactory({});
+        windowTemplates.Reset();
+        requests.Reset();
         HudPorts::Reset();
         Core::AppQuitUtil::isAppQuitting = true;
         Stage::World::Instance().Reset();
@@ -105,7 +167,9 @@ protected:
     }
 
     Core::Ref<Stage::Node> lower, upper;
+    Core::Shared<TestWindows> windowTemplates;
     Core::Shared<GameWindowManager> windows;
+    Core::Shared<GameRequestController> requests;
     Core::Shared<GameUIController> hub;
     std::vector<std::string> errors;
 };
@@ -240,6 +304,54 @@ TEST_F(GameUIControllerTest, TapEffectsRunOnTheirOwnClockAndPoolOutsideALevel) {
     Stage::World::Instance().Step(0.05f);
     Stage::Input::Reset();
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud) {
+    // Online: the monitor's check is answered by the test, and no request leaves the machine.
+    Device::Http::SetResponder([](const Device::HttpRequest&) -> std::optional<Device::HttpResponse> {
+        Device::HttpResponse answer;
+        answer.status = 200;
+        answer.text = "{}";
+        return answer;
+    });
+    auto monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://127.0.0.1:9/online";
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+    requests = Core::MakeShared<GameRequestController>("lumora", "player", "en", "https://127.0.0.1:9");
+    requests->Init(Core::Callback<void()>::Unowned([] {}));
+    for (int id : {7, 8}) {
+        ResponseReward reward;
+        reward.id = id;
+        reward.title = "Gift " + std::to_string(id);
+        requests->rewards.push_back(reward);  // no drops: the overlay shows nothing and goes on
+    }
+    MakeHub();
+    hub->SwitchToMain(true);
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        Seconds(0.1f);
+        auto window = windows->TopmostWindow() ? windows->TopmostWindow() : windows->ActiveWindow();
+        ASSERT_TRUE(window) << "the reward's window";
+        EXPECT_EQ(window->GetNode().Find("title")->GetComponent<Stage::Text>()->GetText(),
+                  "Gift " + std::to_string(6 + shown));
+        auto transition = window->GetNode().GetComponent<UiTransition>();
+        transition->OnStartShow();
+        transition->OnCompleteShow();
+        EXPECT_EQ(hub->GetLivesPanel()->State(), BasePanel::PanelState::Hided) << "no HUD during the chain";
+        window->GetNode().Find("pickup")->GetComponent<BaseButton>()->Press();
+        EXPECT_EQ(requests->rewards.size(), 2u - shown) << "taken from the front, one at a time";
+        Seconds(0.1f);
+        EXPECT_FALSE(windows->TopmostWindow() && windows->TopmostWindow() != window)
+            << "the next reward waits for this window to close";
+        transition->OnCompleteHide();
+        Seconds(0.1f);
+    }
+    EXPECT_TRUE(requests->rewards.empty());
+    Seconds(1.0f);
+    for (auto* panel : MainPanels()) EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown) << panel->Name();
+    Device::Http::SetResponder({});
 }
 
 }  // namespace

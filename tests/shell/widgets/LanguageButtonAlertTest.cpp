@@ -28,8 +28,7 @@ protected:
             constexpr std::string_view prefix = "test/";
             if (!name.starts_with(prefix)) return std::nullopt;
             auto found = WindowTemplates::Texts().find(name.substr(prefix.size()));
-            return found == WindowTemplates::Texts().end() ? std::nullopt
-                                                           : std::optional<std::string>(found->second);
+            return found == WindowTemplates::Texts().end() ? std::nullopt : std::optional<std::string>(found->second);
         });
     }
 };

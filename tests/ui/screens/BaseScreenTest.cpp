@@ -194,12 +194,10 @@ TEST_F(SceneScreenTest, ASceneWithoutTheRootComponentFailsInitNamingTheScene) {
     auto s = Core::MakeShared<SceneScreen>();
     bool done = false;
     s->Init(Core::Callback<void()>::Unowned([&] { done = true; }));
-    try {
-        loaded(pendingScene);
-        ADD_FAILURE() << "no error";
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "BaseSceneForScreen component not found in loaded scene 'Match3'");
-    }
+    loaded(pendingScene);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("BaseSceneForScreen component not found in loaded scene 'Match3'"), std::string::npos);
+    errors.clear();
     EXPECT_FALSE(done);
     EXPECT_EQ(s->State(), State::Initializing);
 }
