@@ -54,8 +54,8 @@ void WireModelPorts(const AppOptions& options) {
     WirePorts(options.content);
 }
 
-// The longest the start waits for the first online check, in real seconds.
-constexpr float kFirstOnlineCheckWait = Core::OnlineMonitor::kCheckTimeout;
+// The longest the start waits for the first online check, in milliseconds of the wall clock.
+constexpr std::int64_t kFirstOnlineCheckWaitMs = static_cast<std::int64_t>(Core::OnlineMonitor::kCheckTimeout * 1000);
 
 // What a previous start in this process left (the driver's scenarios start the game again).
 void ForgetPreviousStart() {
@@ -179,10 +179,11 @@ void App::OnStart() {
         return;
     }
     // The first loading run decides from the online state whether to start a session: it waits
-    // for the first check (an unreachable server answers at once).
+    // for the first check (an unreachable server answers at once). The limit is on the wall clock,
+    // since the answer comes in real time however fast the frames are stepped.
     StartRoutine([](App* self, Core::Ref<Core::OnlineMonitor> watched) -> Core::Routine {
-        const double until = Stage::Time::RealNow() + kFirstOnlineCheckWait;
-        while (watched && !watched->HasAnswered() && Stage::Time::RealNow() < until) co_await Core::WaitFrame{};
+        const std::int64_t until = Stage::Time::UtcMilliseconds() + kFirstOnlineCheckWaitMs;
+        while (watched && !watched->HasAnswered() && Stage::Time::UtcMilliseconds() < until) co_await Core::WaitFrame{};
         self->StartScreens();
     }(this, monitor));
 }
@@ -221,6 +222,17 @@ void App::OnQuit() {
     AppQuitHelper::OnAppQuit();
 }
 
-void App::OnDestroy() { Core::AppContent::Reset(&_content); }
+// The scene going without a quit (a fresh start in the same process) takes the game down with
+// it, so that nothing of this start outlives its scene.
+void App::OnDestroy() {
+    if (!IsClosed) {
+        Core::AppQuitUtil::isAppQuitting = true;
+        AppGlobalSetupTool::GlobalDeSetup();
+        LoadingProcessor::ResetProcessState();
+        ResetPorts();
+    }
+    _screenManager.Reset();
+    Core::AppContent::Reset(&_content);
+}
 
 }  // namespace Quorlin::Game

@@ -13,5 +13,7 @@ void WireErrorReportPorts();
 void WireNetPorts();
 void WirePlayerPorts();
 void WireLibraryPorts(const std::string& shippedFolder);
+void WireAssetsPorts();
+void WireTimePorts();
 
 }  // namespace Quorlin::Game

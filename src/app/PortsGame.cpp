@@ -4,9 +4,12 @@
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
+#include "framework/game/TimeUtilPorts.h"
+#include "framework/online/InternetChecker.h"
 #include "library/LibraryPorts.h"
 #include "library/records/RecordPorts.h"
 #include "net/NetPorts.h"
+#include "net/assets/AssetsPorts.h"
 #include "net/errors/ErrorReportPorts.h"
 #include "player/PlayerPorts.h"
 #include "shell/screens/ScreenManager.h"
@@ -38,6 +41,12 @@ public:
 
 void WireNetPorts() { NetPorts::Application = Core::MakeShared<ApplicationPort>(); }
 
+// The game clock asks for the server time only while the device is online.
+void WireTimePorts() {
+    Utils::TimeUtilPorts::Current().isConnectionAvailable =
+        Core::Callback<bool()>::Unowned(&Core::InternetChecker::IsConnectionAvailable);
+}
+
 void WirePlayerPorts() { PlayerPorts::Restart = Core::MakeShared<RestartPort>(); }
 
 void WirePorts(const std::string& shippedFolder) {
@@ -47,11 +56,17 @@ void WirePorts(const std::string& shippedFolder) {
     WireScreenPorts();
     WireRewardPorts();
     WireErrorReportPorts();
+    WireAssetsPorts();
+    WireTimePorts();
     WireWindowPorts();
     WireHudPorts();
 }
 
 void ResetPorts() {
+    ResetScreenPorts();
+    ResetRewardPorts();
+    ResetHudPorts();
+    ResetWindowPorts();
     NetPorts::Reset();
     PlayerPorts::Reset();
     ResetScreenPorts();

@@ -13,8 +13,8 @@ inline constexpr const char* PROJECT_NAME_CODE = "LMX";
 /// The game's engine registry: the project, its rules versions, the game's thirteen mech kinds
 /// after the core board, and the factories of the game's mech API, board, replay, input actions
 /// and replay codec. Made once with BaseM3::Create<M3>().
-// TODO(shell): LoadingProcessor::InitM3Engine makes it during the first start-up, only while
-// BaseM3::Instance() is empty, so a soft restart keeps it.
+// The loading process makes it during the first start-up, only while BaseM3::Instance() is
+// empty, so a soft restart keeps it.
 class M3 : public BaseM3 {
 public:
     static constexpr int VERSION = 3;

@@ -22,7 +22,7 @@ std::optional<Core::Utils::TimeUtil::Time> LoadedSuffixes() {
 
 // timeSuffixes is set by the UI texts' library whenever texts load (LocaleLibrary).
 // sendPing is set by the game's request controller when it starts (it sends "ping").
-// TODO(app): set isConnectionAvailable to InternetChecker::IsConnectionAvailable once it exists.
+// isConnectionAvailable is set by the app to InternetChecker::IsConnectionAvailable.
 TimeUtilPorts& TimeUtilPorts::Current() {
     static TimeUtilPorts ports;
     return ports;

@@ -23,10 +23,9 @@ using Core::Shared;
 /// and battle-pass reminders from the content library's texts and schedules them on the
 /// platform's notification centre; when the app starts or returns it cancels them again. It also
 /// reports the notifications the device delivered or the player tapped. Lives for the process.
-// TODO(shell): LoadingProcessor.InitNotificationService makes it when there is no instance, calls
-// Initialize, then CancelNotificationsLines.
-// TODO(app): AppPauseHelper.OnAppPause calls RunNotificationsLines on pause and
-// CancelNotificationsLines on resume, each when the instance exists.
+// The loading process makes it when there is no instance, calls Initialize, then
+// CancelNotificationsLines; the app's pause handler runs the lines on pause and cancels them on
+// resume.
 // TODO(meta): AdvancedSettingsWindow calls CancelNotificationsLines when the player switches
 // notifications off.
 class NotificationService : public Core::Object {

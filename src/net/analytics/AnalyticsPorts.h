@@ -62,8 +62,7 @@ struct AnalyticsPorts {
     static inline Core::Ref<IAnalyticsLevelScreen> LevelScreen;
     /// The battle-pass controller's view of its passes, set while the controller runs.
     static inline Core::Ref<IAnalyticsBattlePasses> BattlePasses;
-    // TODO(shell): tell the loading process that install attribution has arrived
-    // (LoadingProcessor.CallOnAttributionReceived).
+    /// The loading process: install attribution has arrived (set once its analytics are added).
     static inline Core::Ref<IAttributionReceiver> AttributionReceiver;
     /// The advert network in use; the ad policy sets it when it starts the network.
     static inline EAdMediator CurrentMediator = EAdMediator::Unknown;

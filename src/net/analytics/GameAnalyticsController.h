@@ -20,10 +20,9 @@ enum class EAdType : std::int32_t;
 enum class EAdStatus : std::int32_t;
 enum class EAdsPlace;
 
-// TODO(shell): the first loading step calls InitializeServices({FacebookAnalyticsService,
-// EngineAnalyticsService}); the second AddService(QuorlinAnalyticsService), then
-// AddService(AppsFlyerAnalyticsService::FromSettings()), then AddService(FirebaseAnalyticsService),
-// each once per process.
+// The loading process calls InitializeServices({FacebookAnalyticsService, EngineAnalyticsService})
+// in its first graph and adds the own telemetry, attribution and Firebase in its second, each once
+// per process.
 /// The one entry of every analytics record: callers build a record and hand it to LogEvent,
 /// which gives it to the services its mask reaches. The typed operations build the records of
 /// purchases, adverts and offers.

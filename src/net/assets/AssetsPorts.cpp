@@ -5,8 +5,7 @@
 namespace Quorlin::Game {
 namespace {
 
-// TODO(shell): the real ports: GameWindowManager.OpenAlert and the loading screen's special progress
-// tracking (StartSpecialProgressTracking, StopSpecialProgressTracking, WaitTillProgressBarAnimationComplete).
+// Until the app sets the game's ports (the general alert and the loading screen's bar).
 class DefaultAssetsPorts : public IAssetsPorts {
 public:
     void OpenAlert(Core::Callback<void()> onClosed, bool /*queued*/) override {

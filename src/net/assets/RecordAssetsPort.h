@@ -5,7 +5,7 @@
 namespace Quorlin::Game {
 
 /// How the library's records reach their art: through the game's asset controller.
-// TODO(app): RecordPorts::SetAssets(MakeShared<RecordAssetsPort>()) once the asset controller exists.
+// The app hands it to RecordPorts::SetAssets at start-up.
 class RecordAssetsPort : public Core::Object, public IRecordAssetsPort {
 public:
     Core::Shared<Stage::Sprite> MainUiSprite(const std::string& name) override;

@@ -11,7 +11,7 @@
 
 namespace Quorlin::Game {
 
-// TODO(app): RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>()) at start-up.
+// The app hands it to RecordPorts::SetPlayer at start-up.
 
 bool RecordPlayerPort::HasDecorSkin(const std::string& scenePath, const std::string& state) {
     auto player = Player::Instance();

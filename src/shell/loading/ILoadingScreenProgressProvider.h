@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "net/assets/AssetsPorts.h"
 
 namespace Quorlin::Core {
 class Process;
@@ -10,13 +11,8 @@ class Process;
 
 namespace Quorlin::Game {
 
-/// A source of progress for the loading screen's bar: a value from 0 to 1 and its label.
-class ILoadingScreenProgressProvider {
-public:
-    virtual ~ILoadingScreenProgressProvider() = default;
-    virtual float GetCurrentProgressForLoadingScreen() = 0;
-    virtual std::string GetCurrentProgressTextForLoadingScreen(float currentProgress) = 0;
-};
+// ILoadingScreenProgressProvider, the bar's source of progress, is declared with the asset
+// ports: the bundle updates borrow the bar through it.
 
 /// The loading run's progress, labelled as a whole percentage ("42%", ties to the even number).
 class MainLoadingProgressProvider : public ILoadingScreenProgressProvider {

@@ -1,9 +1,11 @@
 // The disposal steps of a restart run and the teardown of the whole game.
+#include "framework/Juggler.h"
 #include "framework/app/AppContent.h"
 #include "framework/audio/AudioController.h"
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibraryList.h"
+#include "location/screen/CameraController.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -16,7 +18,6 @@
 #include "net/server/PingController.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "location/screen/CameraController.h"
 #include "player/SyncManager.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/GameHudPriceController.h"
@@ -76,6 +77,10 @@ void LoadingProcessor::HideCurrentGui() {
 
 void LoadingProcessor::DisposeSomeControllers() {
     const bool reloadLibrary = LoadingOptions() && LoadingOptions()->needReloadLibraryOnRestart;
+    // The wait for attribution of an interrupted run would outlive it.
+    if (State()._attributionRoutine) Core::Juggler::StopCoroutine(*State()._attributionRoutine);
+    State()._attributionRoutine.reset();
+    State()._onAttributionReceived.Reset();
     if (auto downloader = AssetsManager::Instance()) downloader->DownloadIsPaused = true;
     if (State()._audioControllerInitialized) {
         Core::AudioController::Dispose();

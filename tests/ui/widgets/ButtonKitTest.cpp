@@ -9,6 +9,7 @@
 #include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/IconButton.h"
 #include "ui/widgets/buttons/IconChangeButton.h"
+#include "ui/widgets/buttons/IconSwitchButton.h"
 #include "ui/widgets/buttons/ObjectSwitchButton.h"
 #include "ui/widgets/buttons/SettingGroup.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
@@ -187,6 +188,22 @@ TEST_F(ButtonKitTest, SwitchesFlipBeforeTheirListenersHear) {
     change->SetLabel("Sound");
     EXPECT_EQ(change->GetNode().Find("label")->GetComponent<Stage::Text>()->GetText(), "Sound");
     change->GetNode().Destroy();
+
+    templates["SpriteSwitch"] = R"(<Node name="SpriteSwitch" size="300 120">
+  <Image/><Button/><IconSwitchButton enabled="true" icon="#icon" iconTrue="kit/sound_on" iconFalse="kit/sound_off"/>
+  <Node name="icon"><Image sprite="kit/sound_on"/></Node>
+</Node>)";
+    auto swap = Instantiate<IconSwitchButton>("SpriteSwitch");
+    ASSERT_TRUE(swap);
+    heard.clear();
+    swap->AddClickListener(journal.Get(), [&heard](Ref<BaseButton> b) {
+        heard.push_back(b->GetNode().Find("icon")->GetComponent<Stage::Image>()->Sprite());
+    });
+    TapButton();
+    TapButton();
+    EXPECT_EQ(heard, (std::vector<std::string>{"kit/sound_off", "kit/sound_on"}));
+    EXPECT_EQ(Journal::SoundOf(*swap), "default_click_v2@0.6");
+    swap->GetNode().Destroy();
 
     auto setting = Instantiate<SettingGroup>("Setting");
     ASSERT_TRUE(setting);

@@ -162,6 +162,12 @@ TEST_F(ElementAnimationsTest, GreyOutMakesOneMaterialAndDrawsItsAmount) {
     grey->SetAmount(0);
     EXPECT_EQ(drawnGrey(), 0);
     EXPECT_FALSE(Stage::ShaderMaterial::Create("Custom/UI/Missing"));
+
+    templates["Greyed"] = R"(<Node name="Greyed" size="100 100"><Image/><UIGrayscaleShader amount="1"/></Node>)";
+    auto greyed = Instantiate<UIGrayscaleShader>("Greyed");
+    ASSERT_TRUE(greyed);
+    EXPECT_TRUE(greyed->Loaded());
+    EXPECT_EQ(greyed->GetNode().GetComponent<Stage::Image>()->GetMaterial()->GreyAmount(), 1);
 }
 
 TEST_F(ElementAnimationsTest, LoaderDotsCycleEveryHalfSecondAndResumeWhereTheyStopped) {

@@ -26,8 +26,7 @@ void MenuPanel::PerformInit() {
     Core::SceneInstance<MenuPanel>::Set(*this);
     const bool vertical = Core::ScreenUtil::IsVertical();
     if (auto rect = GetNode().GetComponent<Stage::RectTransform>())
-        rect->SetAnchoredPosition(
-            {rect->AnchoredPosition().x, vertical ? _verticalYPosition : _horizontalYPosition});
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, vertical ? _verticalYPosition : _horizontalYPosition});
     const float scale = vertical ? _verticalScale : _horizontalScale;
     GetNode().SetLocalScale({scale, scale, scale});
     // The elements in template order.

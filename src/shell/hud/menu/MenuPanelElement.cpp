@@ -1,10 +1,10 @@
 #include "shell/hud/menu/MenuPanelElement.h"
 
+#include "library/records/QuestChapterLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "player/Player.h"
-#include "shell/flights/GameHudDropController.h"
 #include "player/controllers/QuestController.h"
-#include "library/records/QuestChapterLibItem.h"
+#include "shell/flights/GameHudDropController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/screens/ScreenManager.h"

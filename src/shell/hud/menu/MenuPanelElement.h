@@ -81,7 +81,9 @@ class MakeupMenuPanelElement : public DressingMenuPanelElement {
 
 public:
     MainScreenType SceneType() const override { return MainScreenType::Makeup; }
-    void Init(Core::Ref<MenuPanel> menuPanel, bool activeStatus) override { MenuPanelElement::Init(menuPanel, activeStatus); }
+    void Init(Core::Ref<MenuPanel> menuPanel, bool activeStatus) override {
+        MenuPanelElement::Init(menuPanel, activeStatus);
+    }
 
 protected:
     void PerformOnClick() override { SwitchToDressing(MainScreenType::Makeup); }

@@ -17,6 +17,10 @@ void UIGrayscaleShader::Bind(Core::Fields& fields) {
     FIELDS(fields, _amount);
 }
 
+void UIGrayscaleShader::OnCreated() {
+    if (_amount != 0 && !_loaded) SetAmount(_amount);
+}
+
 void UIGrayscaleShader::SetAmount(float amount) {
     if (!_loaded) Load();
     _amount = amount;

@@ -20,6 +20,8 @@ public:
     bool Loaded() const { return _loaded; }
 
     void Bind(Core::Fields& fields) override;
+    /// An amount the template gave shows from the start.
+    void OnCreated() override;
 
 private:
     void Load();
