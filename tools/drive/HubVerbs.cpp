@@ -66,12 +66,12 @@ void Open(Session& session, const Words& words) {
     }
 }
 
-// A button of the language list, as the settings' language window makes it, on the upper HUD
+// A button of the language list, as the settings' language window makes it, on the lower HUD
 // layer; the scenario taps it (LanguageButton-KEY).
 void LanguageButtonFor(Session& session, const std::string& key) {
     auto* content = Core::AppContent::Instance();
-    if (!content || !content->Layers.UiUpper) throw ScriptError("there is no upper HUD layer yet");
-    auto node = Stage::Templates::Instantiate(kLanguageButton, content->Layers.UiUpper);
+    if (!content || !content->Layers.UiLower) throw ScriptError("there is no lower HUD layer yet");
+    auto node = Stage::Templates::Instantiate(kLanguageButton, content->Layers.UiLower);
     if (!node) throw ScriptError("the template " + std::string(kLanguageButton) + " did not load");
     node->SetName("LanguageButton-" + key);
     auto button = node->GetComponent<LanguageButton>();
