@@ -80,9 +80,9 @@ void LanguageButtonFor(Session& session, const std::string& key) {
     Session* counted = &session;
     Core::Ref<Stage::Node> made = node;
     button->Load(key, Core::Callback<void()>::Unowned([counted, made] {
-        counted->CountCall("language");
-        if (made) made->Destroy();
-    }));
+                     counted->CountCall("language");
+                     if (made) made->Destroy();
+                 }));
 }
 
 DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY", 1, 5,
