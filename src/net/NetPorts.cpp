@@ -2,8 +2,8 @@
 
 namespace Quorlin::Game {
 
-// The app sets ServerWindows to the shell's window openers and Application to its quit.
-// TODO(meta): SocialWindows, the social sign-in windows and their loading overlay.
+// ServerWindows is set to the game's window openers (shell/windows/GameWindowPorts), Application by
+// the app. TODO(meta): set SocialWindows to the sign-in windows once they exist.
 Core::Shared<IServerWindowPort> NetPorts::ServerWindows;
 Core::Shared<ISocialWindowPort> NetPorts::SocialWindows;
 Core::Shared<IApplicationPort> NetPorts::Application;

@@ -37,8 +37,8 @@ public:
 
 class BattlePassPorts {
 public:
-    // TODO(shell): GameWindowManager's TryDisposeWindowAsset, OpenInternetAlertWindow, OpenIAPAlertWindow
-    // and OpenBattlePassBuyWindow.
+    // GameWindowManager's TryDisposeWindowAsset, OpenInternetAlertWindow, OpenIAPAlertWindow and
+    // OpenBattlePassBuyWindow (shell/windows/GameWindowPorts).
     // The reward overlay is the HUD hub's (GameUIController.ShowRewardOverlay: no callback, empty title, the
     // skin and present flags true).
     static inline Core::Shared<IBattlePassWindowsPort> Windows;

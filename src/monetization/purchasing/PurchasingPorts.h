@@ -24,7 +24,7 @@ public:
 };
 
 /// The alerts of a shop.
-// GameWindowManager.OpenInternetAlertWindow and the buy-cancel alert implement it; the app sets it.
+/// GameWindowManager's internet and buy-cancel alerts implement it (shell/windows/GameWindowPorts).
 class IPurchaseAlertPort {
 public:
     virtual ~IPurchaseAlertPort() = default;

@@ -20,9 +20,8 @@ class RateUsWindowLibItem;
 /// for, the prompt prepared until the start-popup chain opens it, the player's answers in the
 /// save, the count of native review requests, and the prompt's analytics.
 // TODO(level): the level-win overlay calls OpenRateUsWindow("winLevel") after recording the win.
-// TODO(shell): the rate-us step of the start-popup chain opens WindowToOpen with the suitable record,
-// logs "open" or "skip", requests the native review for "native" (then OnRateClick(0, true)) and
-// calls OnRateUsWindowOpened.
+/// The rate-us step of the start-popup chain (GameWindowManager::OpenRateUsWindowByType) opens
+/// WindowToOpen, or the native review, and calls OnRateUsWindowOpened.
 class RateUsController : public PlayerSubcontroller {
 public:
     /// The analytics context of the prepared record.

@@ -23,7 +23,7 @@ public:
 /// The views the ad policy calls; the app sets them, and each may be empty.
 class AdPolicyPorts {
 public:
-    /// GameWindowManager.OpenNoAdsWindow, set by the app.
+    /// GameWindowManager::OpenNoAdsWindow, set by the app (shell/windows/GameWindowPorts).
     static inline Core::Shared<INoAdsWindowPort> NoAdsWindow;
 
     /// Empties every port (tests, quit).
