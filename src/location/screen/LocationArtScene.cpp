@@ -105,6 +105,13 @@ void LocationArtScene::StopTrackingSplitModeController() {
     // TODO(location): stop the split-mode controller's tracking when the cutscene camera carries one.
 }
 
+Core::Ref<Stage::Node> LocationArtScene::FindDecorObject(const std::string& scenePath) const {
+    if (!roomsRootGameObject) return {};
+    const std::string prefix = roomsRootGameObject->Name() + "/";
+    if (scenePath.size() <= prefix.size() || scenePath.compare(0, prefix.size(), prefix) != 0) return {};
+    return roomsRootGameObject->Find(std::string_view(scenePath).substr(prefix.size()));
+}
+
 void LocationArtScene::Dispose() {
     _cutsceneCamera = {};
     _cameraBounds = {};

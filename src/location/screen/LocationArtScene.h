@@ -43,6 +43,9 @@ public:
     void DeactivateCutsceneCamera();
     Core::Ref<Stage::Node> CutsceneCameraObject() const { return cutsceneCameraGameObject; }
     void StopTrackingSplitModeController();
+    /// The decor object at a decor record's scene path ("Rooms/<room>/<decor>"), or none: the
+    /// rooms' decor is looked up by its place in the scene until the scene decor keeps it.
+    Core::Ref<Stage::Node> FindDecorObject(const std::string& scenePath) const;
     /// Forgets the parts and unloads the scene.
     void Dispose();
 
