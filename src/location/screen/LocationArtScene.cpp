@@ -75,11 +75,13 @@ void LocationArtScene::ActivateMainRoots() {
     if (charsRootGameObject) charsRootGameObject->SetActive(true);
 }
 
-Core::Ref<Stage::Scene> LocationArtScene::FindScene() const {
+Core::Ref<Stage::Scene> LocationArtScene::FindLoadedScene(const std::string& sceneName) {
     for (const auto& scene : Stage::World::Instance().Scenes())
-        if (scene && scene->Name() == _sceneName && !scene->IsUnloading()) return scene;
+        if (scene && scene->Name() == sceneName && !scene->IsUnloading()) return scene;
     return {};
 }
+
+Core::Ref<Stage::Scene> LocationArtScene::FindScene() const { return FindLoadedScene(_sceneName); }
 
 void LocationArtScene::SetRootsActive(bool active) {
     if (auto scene = FindScene()) {

@@ -27,6 +27,8 @@ public:
     static constexpr int SCENE_DECOR_LAYER = 9;
 
     static std::string GetSceneName(int locationId);
+    /// The loaded scene of that name that is not on its way out, or none.
+    static Core::Ref<Stage::Scene> FindLoadedScene(const std::string& sceneName);
 
     void SetLocationId(int locationId);
     int LocationId() const { return _locationId; }
