@@ -222,5 +222,17 @@ TEST_F(LocationScreenTest, APreviewJumpsToItsOneDecorOrToTheCentreDecorOfSeveral
     }
 }
 
+TEST_F(LocationScreenTest, PlacingARewardDecorGlidesToItWhenTheRoomHoldsIt) {
+    for (auto [skin, x] : {std::pair{1001, -6.0f}, std::pair{1003, 0.0f}}) {
+        auto placing = Visit(1);
+        placing->gettedDecor = DecorSkinLibrary::Instance()->GetItem(skin);
+        Enter(placing);
+        EXPECT_EQ(LocationScreen::LastNpcIdInPreview, 0) << "a placing is no ordinary visit";
+        for (int i = 0; i < 40; ++i) Frame();
+        EXPECT_NEAR(CameraAt().x, x, 1e-3f) << "skin " << skin;
+        Leave();
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Testing
