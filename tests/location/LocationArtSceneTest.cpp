@@ -35,9 +35,7 @@ protected:
         storage->ProvideArtScene(locationId, Core::Callback<void()>::Unowned([this] { ++provided; }));
     }
     static Core::Ref<Stage::Scene> SceneNamed(const std::string& name) {
-        for (const auto& scene : Stage::World::Instance().Scenes())
-            if (scene && scene->Name() == name && !scene->IsUnloading()) return scene;
-        return {};
+        return LocationArtScene::FindLoadedScene(name);
     }
 };
 

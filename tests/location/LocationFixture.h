@@ -46,6 +46,10 @@ inline Core::Ref<LocationArtScene> BuildArtScene(int locationId, Parts parts = {
     auto root = Stage::Node::Create("location", *scene);
     auto artScene = root->AddComponent<LocationArtScene>();
     auto rooms = Stage::Node::Create("Rooms", *scene);
+    // Two decor objects of the living room, at the scene paths of decor records 1 and 2.
+    auto livingRoom = Stage::Node::Create("LivingRoom_1", rooms);
+    for (auto [name, x, y] : {std::tuple{"Sofa", -6.0f, -2.0f}, std::tuple{"Lamp", 8.0f, 1.0f}})
+        Stage::Node::Create(name, livingRoom)->SetPosition({x, y, 0.0f});
     auto characters = Stage::Node::Create("Characters", *scene);
     auto camera = Stage::Node::Create("CutsceneCamera", *scene);
     if (parts.cameraComponent) camera->AddComponent<Stage::Camera>()->SetCullingMask(1u << 8);
@@ -103,7 +107,11 @@ protected:
         std::string error;
         auto data = LibrariesData::FromJson(
             fmt::format(R"({{"locale":{{}},"control":{{"client":{{"camera":{{"zoomMin":{},"zoomMax":{}}},
-                "defaultDecorZoom":1.5}}}},"npc":[{{"id":1,"location":1}},{{"id":2,"location":1}}]}})",
+                "defaultDecorZoom":1.5}}}},"npc":[{{"id":1,"location":1}},{{"id":2,"location":1}}],
+                "decor":[{{"id":1,"scenePath":"Rooms/LivingRoom_1/Sofa","zoom":4.5}},
+                         {{"id":2,"scenePath":"Rooms/LivingRoom_1/Lamp"}},{{"id":3,"scenePath":"Rooms/Hall/Table"}}],
+                "decorSkins":[{{"id":1001,"decorId":1,"systemId":"Var_1"}},{{"id":1002,"decorId":2,"systemId":"Var_1"}},
+                              {{"id":1003,"decorId":3,"systemId":"Var_1"}}]}})",
                         zoomMin, zoomMax),
             &error);
         ASSERT_TRUE(data) << error;

@@ -3,6 +3,8 @@
 #include "framework/app/AppContent.h"
 #include "library/core/ControlClient.h"
 #include "library/records/DecorLibItem.h"
+#include "library/records/DecorLibrary.h"
+#include "library/records/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
 #include "location/screen/LocationArtSceneStorage.h"
 #include "location/screen/LocationScreen.h"
@@ -167,6 +169,68 @@ TEST_F(LocationScreenTest, AQuestDecorChoiceNeedsADecorThatTheSceneHolds) {
         ADD_FAILURE() << "no throw";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "LocationScreen -> SetupQuestDecor: Decor id: 44 not found in scene!");
+    }
+    // A decor of another room of the library is not in this scene either.
+    EXPECT_THROW(screen->SetupQuestDecor(DecorLibrary::Instance()->GetItem(3), none, Done()), std::runtime_error);
+}
+
+TEST_F(LocationScreenTest, AQuestDecorInTheSceneDrawsTheCameraToIt) {
+    Enter(Visit(1));
+    auto none = Core::Callback<void(std::string)>::Unowned([](std::string) {});
+    screen->SetupQuestDecor(DecorLibrary::Instance()->GetItem(1), none, Done());
+    EXPECT_EQ(screen->CurrentCutsceneCamera()->GetNode().Position(), glm::vec3(-6.0f, -2.0f, 0.0f));
+    EXPECT_FLOAT_EQ(screen->CurrentCutsceneCamera()->OrthographicSize(), 4.5f);
+    // Distance about 6.3 at speed 40: the half-second glide at least.
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_GT(CameraAt().x, -6.0f + 0.1f) << "still on its way";
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_NEAR(CameraAt().x, -6.0f, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, -2.0f, 1e-3f);
+    EXPECT_NEAR(main->OrthographicSize(), 4.5f, 1e-3f);
+}
+
+TEST_F(LocationScreenTest, APreviewJumpsToItsOneDecorOrToTheCentreDecorOfSeveral) {
+    struct Case {
+        std::vector<int> skins;
+        int centre;
+        bool moves;
+        glm::vec2 at;  // where the decor stands
+        float size;    // the cutscene camera's: the decor's zoom or the default
+    };
+    const Case cases[] = {
+        {{1001}, 0, true, {-6.0f, -2.0f}, 4.5f},
+        {{1001, 1002}, 0, false, {}, 0.0f},
+        {{1001, 1002}, 2, true, {8.0f, 1.0f}, 1.5f},
+        {{1003}, 0, false, {}, 0.0f},  // not in this scene
+    };
+    for (const auto& c : cases) {
+        main->GetNode().SetPosition({1.0f, 1.0f, 0.0f});
+        auto preview = Visit(2);
+        std::vector<Core::Shared<DecorSkinLibItem>> skins;
+        for (int id : c.skins) skins.push_back(DecorSkinLibrary::Instance()->GetItem(id));
+        preview->decors = PreviewDecors{skins, c.centre};
+        Enter(preview);
+        // The whole room's height is in view at zoomMax, so only the horizontal place tells.
+        for (int i = 0; i < 30; ++i) Frame();
+        const auto* label = c.moves ? "moves" : "stays";
+        EXPECT_NEAR(CameraAt().x, c.moves ? c.at.x : 0.0f, 1e-3f) << c.skins.size() << " skins " << label;
+        if (c.moves) {
+            EXPECT_FLOAT_EQ(screen->CurrentCutsceneCamera()->OrthographicSize(), c.size);
+        }
+        EXPECT_NEAR(main->OrthographicSize(), kZoomMax, 0.011f);
+        Leave();
+    }
+}
+
+TEST_F(LocationScreenTest, PlacingARewardDecorGlidesToItWhenTheRoomHoldsIt) {
+    for (auto [skin, x] : {std::pair{1001, -6.0f}, std::pair{1003, 0.0f}}) {
+        auto placing = Visit(1);
+        placing->gettedDecor = DecorSkinLibrary::Instance()->GetItem(skin);
+        Enter(placing);
+        EXPECT_EQ(LocationScreen::LastNpcIdInPreview, 0) << "a placing is no ordinary visit";
+        for (int i = 0; i < 40; ++i) Frame();
+        EXPECT_NEAR(CameraAt().x, x, 1e-3f) << "skin " << skin;
+        Leave();
     }
 }
 

@@ -75,11 +75,13 @@ void LocationArtScene::ActivateMainRoots() {
     if (charsRootGameObject) charsRootGameObject->SetActive(true);
 }
 
-Core::Ref<Stage::Scene> LocationArtScene::FindScene() const {
+Core::Ref<Stage::Scene> LocationArtScene::FindLoadedScene(const std::string& sceneName) {
     for (const auto& scene : Stage::World::Instance().Scenes())
-        if (scene && scene->Name() == _sceneName && !scene->IsUnloading()) return scene;
+        if (scene && scene->Name() == sceneName && !scene->IsUnloading()) return scene;
     return {};
 }
+
+Core::Ref<Stage::Scene> LocationArtScene::FindScene() const { return FindLoadedScene(_sceneName); }
 
 void LocationArtScene::SetRootsActive(bool active) {
     if (auto scene = FindScene()) {
@@ -103,6 +105,13 @@ void LocationArtScene::DeactivateCutsceneCamera() {
 
 void LocationArtScene::StopTrackingSplitModeController() {
     // TODO(location): stop the split-mode controller's tracking when the cutscene camera carries one.
+}
+
+Core::Ref<Stage::Node> LocationArtScene::FindDecorObject(const std::string& scenePath) const {
+    if (!roomsRootGameObject) return {};
+    const std::string prefix = roomsRootGameObject->Name() + "/";
+    if (scenePath.size() <= prefix.size() || scenePath.compare(0, prefix.size(), prefix) != 0) return {};
+    return roomsRootGameObject->Find(std::string_view(scenePath).substr(prefix.size()));
 }
 
 void LocationArtScene::Dispose() {

@@ -27,6 +27,8 @@ public:
     static constexpr int SCENE_DECOR_LAYER = 9;
 
     static std::string GetSceneName(int locationId);
+    /// The loaded scene of that name that is not on its way out, or none.
+    static Core::Ref<Stage::Scene> FindLoadedScene(const std::string& sceneName);
 
     void SetLocationId(int locationId);
     int LocationId() const { return _locationId; }
@@ -43,6 +45,9 @@ public:
     void DeactivateCutsceneCamera();
     Core::Ref<Stage::Node> CutsceneCameraObject() const { return cutsceneCameraGameObject; }
     void StopTrackingSplitModeController();
+    /// The decor object at a decor record's scene path ("Rooms/<room>/<decor>"), or none: the
+    /// rooms' decor is looked up by its place in the scene until the scene decor keeps it.
+    Core::Ref<Stage::Node> FindDecorObject(const std::string& scenePath) const;
     /// Forgets the parts and unloads the scene.
     void Dispose();
 

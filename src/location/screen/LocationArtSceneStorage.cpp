@@ -23,12 +23,6 @@ constexpr float kPreloadWeight = 13.0f;
 constexpr float kLoadWeight = 7.0f;
 constexpr float kInitWeight = 20.0f;
 
-Core::Ref<Stage::Scene> LoadedScene(const std::string& name) {
-    for (const auto& scene : Stage::World::Instance().Scenes())
-        if (scene && scene->Name() == name && !scene->IsUnloading()) return scene;
-    return {};
-}
-
 void UnpackRoots(const Core::Ref<Stage::Node>& instance) {
     instance->SetParent({}, false);
     std::vector<Core::Ref<Stage::Node>> children;
@@ -90,7 +84,7 @@ void LocationArtSceneStorage::RetryPreloadAfterAlert(int locationId, Done onDone
 
 void LocationArtSceneStorage::LoadArtScene(int locationId, Done onDone) {
     const auto name = LocationArtScene::GetSceneName(locationId);
-    if (LoadedScene(name)) {
+    if (LocationArtScene::FindLoadedScene(name)) {
         onDone();
         return;
     }
@@ -108,7 +102,7 @@ void LocationArtSceneStorage::LoadArtScene(int locationId, Done onDone) {
 
 Core::Ref<LocationArtScene> LocationArtSceneStorage::FindArtSceneInstanceAfterLoad(int locationId) const {
     const auto name = LocationArtScene::GetSceneName(locationId);
-    if (auto scene = LoadedScene(name)) {
+    if (auto scene = LocationArtScene::FindLoadedScene(name)) {
         for (const auto& root : scene->Roots()) {
             if (root->IsGone()) continue;
             if (auto artScene = root->GetComponent<LocationArtScene>()) return artScene;

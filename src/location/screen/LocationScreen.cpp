@@ -11,6 +11,8 @@
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/DecorLibItem.h"
+#include "library/records/DecorLibrary.h"
+#include "library/records/DecorSkinLibItem.h"
 #include "library/records/NpcLibItem.h"
 #include "library/records/NpcLibrary.h"
 #include "library/records/QuestLibItem.h"
@@ -173,13 +175,37 @@ void LocationScreen::UpdateMainCamProperties(Core::Callback<void()> onDone) {
 void LocationScreen::TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone) {
     auto camera = CameraController::Instance();
     auto control = Control();
-    if (camera && control) camera->SetOrthographicSize(control->camera.zoomMax);
-    // TODO(location): the decor to show comes from the scene decor controller (FindDecor): the decor of
-    // the one previewed skin, or of CenterDecorId when there are two or more; it is placed with
-    // SetCutsceneCameraToDecor, the main camera scrolled there forced at kPreviewScrollSpeed, the HUD
-    // switched to its decor preview and the size set to zoomMax again. Without the decor there is none.
-    (void)kPreviewScrollSpeed;
-    onDone();
+    const float zoomMax = control ? control->camera.zoomMax : 0.0f;
+    if (camera) camera->SetOrthographicSize(zoomMax);
+    auto record = PreviewedDecor();
+    auto decor = FindSceneDecor(record.Get());
+    if (!decor || !camera) return onDone();
+    SetCutsceneCameraToDecor(decor, record.Get());
+    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this,
+                                                              [zoomMax, onDone] {
+                                                                  if (auto hud = GameUIController::Instance())
+                                                                      hud->SwitchToDecorPreview();
+                                                                  if (auto main = CameraController::Instance())
+                                                                      main->SetOrthographicSize(zoomMax);
+                                                                  onDone();
+                                                              }),
+                                       kPreviewScrollSpeed, true);
+}
+
+Core::Shared<DecorLibItem> LocationScreen::PreviewedDecor() const {
+    if (!_decorsForPreview) return {};
+    const auto& skins = _decorsForPreview->Decors;
+    if (skins.size() == 1) return skins.front() ? skins.front()->Decor() : Core::Shared<DecorLibItem>();
+    if (skins.size() < 2 || _decorsForPreview->CenterDecorId <= 0) return {};
+    auto library = DecorLibrary::Instance();
+    return library ? library->GetItem(_decorsForPreview->CenterDecorId) : Core::Shared<DecorLibItem>();
+}
+
+Core::Ref<Stage::Node> LocationScreen::FindSceneDecor(const DecorLibItem* record) const {
+    // TODO(location): SceneDecorController.FindDecor once the scene decor exists; until then the decor
+    // object is found by its scene path among the rooms.
+    if (!record || !_currentArtScene) return {};
+    return _currentArtScene->FindDecorObject(record->scenePath);
 }
 
 void LocationScreen::SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record) {
@@ -218,11 +244,20 @@ void LocationScreen::EnterIdle(bool enteringScreen) {
 }
 
 void LocationScreen::SetupDecorDropGet() {
-    // TODO(location): find the scene decor of the reward skin's decor (SceneDecorController.FindDecor); when
-    // found, place the cutscene camera on it, scroll there at kRewardScrollSpeed (not forced) and then switch
-    // to the buy-decor state for it, whose choice or abort switches back to the previous screen.
-    (void)kRewardScrollSpeed;
+    auto record = _decorDropGet ? _decorDropGet->Decor() : Core::Shared<DecorLibItem>();
+    auto decor = FindSceneDecor(record.Get());
+    auto camera = CameraController::Instance();
     // Without the decor in the scene the player goes back to where the placing came from.
+    if (!decor || !camera) return SwitchBackFromPlacing();
+    SetCutsceneCameraToDecor(decor, record.Get());
+    // TODO(location): when the scroll ends, switch to the buy-decor state for the decor (not from a quest);
+    // its choice or abort switches back. Until that state exists the player goes back once the camera has
+    // shown the decor.
+    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this, &LocationScreen::SwitchBackFromPlacing),
+                                       kRewardScrollSpeed, false);
+}
+
+void LocationScreen::SwitchBackFromPlacing() {
     if (auto screens = ScreenManager::Instance()) screens->SwitchPreviousScreenFromPreviewOrDropSetLocationState();
 }
 
@@ -230,14 +265,19 @@ void LocationScreen::SetupQuestDecor(const Core::Shared<DecorLibItem>& decor,
                                      Core::Callback<void(std::string)> onSelectDone,
                                      Core::Callback<void()> onSelectAborted) {
     if (!decor) throw std::invalid_argument("LocationScreen -> SetupQuestDecor: decor must be not null!");
-    // TODO(location): hide all characters of the location; find the decor's scene decor
-    // (SceneDecorController.FindDecor), place the cutscene camera on it, scroll there at kRewardScrollSpeed
-    // (not forced) and then switch to the buy-decor state as a quest choice with onSelectAborted as its
-    // abort, handing the chosen variant to onSelectDone. Until the scene decor exists no decor is found.
+    // TODO(location): hide all characters of the location (NpcsManager).
+    auto sceneDecor = FindSceneDecor(decor.Get());
+    if (!sceneDecor)
+        throw std::runtime_error(
+            fmt::format("LocationScreen -> SetupQuestDecor: Decor id: {} not found in scene!", decor->id));
+    SetCutsceneCameraToDecor(sceneDecor, decor.Get());
+    auto camera = CameraController::Instance();
+    if (!camera) return;
+    // TODO(location): when the scroll ends, switch to the buy-decor state for the decor as a quest choice,
+    // with onSelectAborted as its abort; the chosen variant goes to onSelectDone.
     (void)onSelectDone;
     (void)onSelectAborted;
-    throw std::runtime_error(
-        fmt::format("LocationScreen -> SetupQuestDecor: Decor id: {} not found in scene!", decor->id));
+    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this, [] {}), kRewardScrollSpeed, false);
 }
 
 void LocationScreen::SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone) {

@@ -89,6 +89,10 @@ private:
     void UpdateMainCamProperties(Core::Callback<void()> onDone);
     void TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone);
     void SetupDecorDropGet();
+    void SwitchBackFromPlacing();
+    /// The decor a preview centres on: the one previewed skin's, or `CenterDecorId`'s of several.
+    Core::Shared<DecorLibItem> PreviewedDecor() const;
+    Core::Ref<Stage::Node> FindSceneDecor(const DecorLibItem* record) const;
     void EnterIdle(bool enteringScreen);
 
     Core::Ref<Stage::Camera> _mainCamera;

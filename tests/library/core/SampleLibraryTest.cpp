@@ -95,7 +95,7 @@ TEST_P(SampleLibraryTest, HoldsTheIdsOtherPartsOfTheGameNameDirectly) {
     EXPECT_TRUE(IdsOf(data->dialog).count(12));
     auto garden = std::find_if(data->room.begin(), data->room.end(), [](const auto& r) { return r->id == 7; });
     ASSERT_NE(garden, data->room.end());
-    EXPECT_EQ((*garden)->name, "Garden_1");
+    EXPECT_EQ((*garden)->name, "LivingRoom_1");
 }
 
 TEST_P(SampleLibraryTest, BundlesNeverUseIdZeroAndTheFixedOnesShip) {
