@@ -201,6 +201,8 @@ void RewardOverlay::OnCellDataLate(int serial) {
 void RewardOverlay::TryGoOnAfterShow() {
     if (!_transitionShown || !_cellsReady) return;
     _transitionShown = false;
+    // TODO(devtools): report EndChapter to the running test machine at each start of the blink loop
+    // (PromptBlink::onLoopStart).
     auto allowTaps = [this] {
         _descriptionTween.Toggle(Prompt(), this);
         _isInteractionAllowed = true;
@@ -287,6 +289,7 @@ void RewardOverlay::ShowNextQueued() {
         if (_isShowing || _queue.empty()) return;
         Showing next = std::move(_queue.front());
         _queue.pop_front();
+        _skipNextShow = false;
         Begin(std::move(next));
         if (auto hub = GameUIController::Instance()) return hub->ShowOverlay(Ref<Overlay>(this));
         PrepareForAnimation(0);

@@ -115,15 +115,35 @@ void GameHudDropController::AddSkinDrops(const std::shared_ptr<HudParams>& param
                                          const std::vector<Shared<SkinDropItem>>& skins, int receiverId,
                                          Callback<void()> done) {
     if (skins.empty()) return done();
-    auto arrived = std::make_shared<std::size_t>(0);
-    const std::size_t expected = skins.size();
-    for (const auto& skin : skins) {
-        skin->SetSprite(Callback<void()>(this, [this, params, skin, receiverId, arrived, expected, done] {
-            const glm::vec3 from = TakeFromPosition(*params);
-            InstantiateHudDrop(*params, skin, from, TargetOf(_receivers, receiverId));
-            if (++*arrived == expected) done();
-        }));
+    struct Wait {
+        std::vector<bool> flown;
+        std::size_t count = 0;
+        bool finished = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->flown.assign(skins.size(), false);
+    auto fly = [this, params, receiverId, wait, done](const Shared<SkinDropItem>& skin, std::size_t index) {
+        if (wait->finished || wait->flown[index]) return;
+        wait->flown[index] = true;
+        const glm::vec3 from = TakeFromPosition(*params);
+        InstantiateHudDrop(*params, skin, from, TargetOf(_receivers, receiverId));
+        if (++wait->count == wait->flown.size()) {
+            wait->finished = true;
+            done();
+        }
+    };
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        const auto skin = skins[i];
+        skin->SetSprite(Callback<void()>(this, [fly, skin, i] { fly(skin, i); }));
     }
+    // A picture that never comes does not hold the reward back: those skins fly without it.
+    if (wait->finished) return;
+    Core::DOVirtualDbg::DelayedCall(
+        this, "GameHudDropController::AddSkinDrops", SKIN_PICTURE_TIMEOUT,
+        [fly, skins, wait] {
+            for (std::size_t i = 0; i < skins.size() && !wait->finished; ++i) fly(skins[i], i);
+        },
+        true);
 }
 
 glm::vec3 GameHudDropController::TakeFromPosition(HudParams& params) {

@@ -42,6 +42,8 @@ public:
 
     static constexpr float ICON_OFFSET = 0.1f;
     static constexpr float DESTROY_DELAY = 0.5f;
+    /// How long a skin's picture may take before its icon flies without one.
+    static constexpr float SKIN_PICTURE_TIMEOUT = 2.0f;
 
     /// Makes the controller of this loading run over the upper UI layer and makes it the Instance.
     /// The caller keeps the controller for the run; Instance() watches it.

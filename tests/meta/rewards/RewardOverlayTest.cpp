@@ -161,6 +161,21 @@ TEST_F(RewardOverlayTest, AnEmptySetShowsNoCellsAndClosesAfterTheShortWait) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(RewardOverlayTest, CellDataThatNeverComesDoesNotHoldTheOverlay) {
+    auto skin = MakeShared<SilentSkin>(31);
+    Drops reward;
+    reward.wardrobeSkins.push_back(skin);
+    Show(reward, DropManagement::Fake, false);
+    EXPECT_FALSE(WaitForTaps(1.0f)) << "it waits for its cells";
+    ASSERT_TRUE(WaitForTaps(RewardOverlay::CellDataTimeout + 0.5f)) << "then goes on without them";
+    EXPECT_TRUE(overlay->Drops_().empty());
+    skin->Arrive();  // late data of this showing is dropped
+    EXPECT_TRUE(overlay->Drops_().empty());
+    Tap();
+    EXPECT_GE(SecondsUntilClosed(), 0.0f);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardOverlayTest, AGameKilledDuringThePresentationKeepsTheReward) {
     const int soft = Money()->GetSoftCount();
     Show(Drops::CreateMoneyDrop(70, 0), DropManagement::All);

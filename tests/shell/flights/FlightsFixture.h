@@ -25,6 +25,17 @@
 
 namespace Quorlin::Game::Testing {
 
+/// A wardrobe skin whose picture never comes (a bundle that hangs); `Arrive` brings it late.
+class SilentSkin : public WardrobeSkinDropItem {
+public:
+    using WardrobeSkinDropItem::WardrobeSkinDropItem;
+    void SetSprite(Core::Callback<void()> onDone) override { pending = std::move(onDone); }
+    void Arrive() {
+        if (auto done = std::move(pending)) done();
+    }
+    Core::Callback<void()> pending;
+};
+
 /// A started player, a 1080 x 1920 canvas with an upper layer, the game's own templates, and both
 /// flight controllers with the HUD counters as receivers: soft at the top left, hard at the top
 /// right, lives between them.

@@ -163,6 +163,21 @@ TEST_F(RewardFlightsTest, MissingOrDestroyedReceiversSendTheIconsToTheOrigin) {
     ExpectDisplayedEqualsReal();
 }
 
+TEST_F(RewardFlightsTest, ASkinWhosePictureNeverComesFliesWithoutItAndTheBatchLands) {
+    auto skin = MakeShared<SilentSkin>(31);
+    Drops reward = Drops::CreateMoneyDrop(30, 0);
+    reward.wardrobeSkins.push_back(skin);
+    Fly(reward, {{0, 0, 0}}, 100, true);
+    EXPECT_TRUE(drops->ProcessingHudDrops().empty()) << "the batch waits for the picture";
+    Frames(static_cast<int>(GameHudDropController::SKIN_PICTURE_TIMEOUT / Frame) + 2, Frame);
+    ASSERT_EQ(drops->ProcessingHudDrops().size(), 2u);
+    skin->Arrive();  // too late: nothing more flies
+    EXPECT_EQ(drops->ProcessingHudDrops().size(), 2u);
+    Watch(2.0f);
+    EXPECT_TRUE(done);
+    ExpectDisplayedEqualsReal();
+}
+
 TEST_F(RewardFlightsTest, WithoutTheIconTemplateThePartsLandAtOnce) {
     Stage::Templates::SetSource([](std::string_view) { return std::optional<std::string>(); });
     Fly(Drops::CreateMoneyDrop(250, 0), {{0, 0, 0}}, 100);

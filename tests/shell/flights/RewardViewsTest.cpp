@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/flights/DropGroup.h"
 #include "shell/flights/DropInstantiator.h"
 #include "shell/flights/FlightsFixture.h"
 #include "shell/flights/RewardOverlayPresent.h"
@@ -87,6 +88,34 @@ TEST_F(RewardViewsTest, CellsComeSortedByWeightAndTheCrystalKeepsItsPicture) {
     EXPECT_EQ(cells[0]->Label()->GetText(), "20");
     const auto crystalImage = cells[0]->ImageTransform()->GetComponent<Stage::Image>();
     EXPECT_EQ(crystalImage->Sprite(), "flights/hard_money_01");
+}
+
+TEST_F(RewardViewsTest, TheCurrencyGroupPopsInAndFloatsAway) {
+    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (name != "test/Group") return std::nullopt;
+        return R"(<Node name="Group" size="200 100">
+  <DropGroup icon="#icon" count="#count"/>
+  <Node name="icon" size="80 80"><Image/></Node>
+  <Node name="count" size="100 60"><Text/></Node>
+</Node>)";
+    });
+    auto group = Stage::Templates::Instantiate<DropGroup>("test/Group", upper);
+    ASSERT_TRUE(group);
+    int shown = 0, hidden = 0;
+    group->OnShow.Add(group.Get(), [&shown] { ++shown; });
+    group->OnHide.Add(group.Get(), [&hidden] { ++hidden; });
+    group->SetDropCount(25, "+");
+    EXPECT_EQ(group->GetNode().Find("count")->GetComponent<Stage::Text>()->GetText(), "+25");
+    group->PrepareForAnimation(0);
+    EXPECT_EQ(group->GetNode().Find("icon")->LocalScale(), glm::vec3(0.0f));
+    group->Show();
+    Frames(static_cast<int>(2 * DropGroup::ANIM_DURATION / Frame) + 2, Frame);
+    EXPECT_EQ(shown, 1);
+    const float startY = group->GetNode().Position().y;
+    group->Hide();
+    Frames(static_cast<int>(5 * DropGroup::ANIM_DURATION / Frame) + 2, Frame);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_NEAR(group->GetNode().Position().y, startY + DropGroup::HIDE_RISE, 1.0f);
 }
 
 TEST(RewardOverlayPresentTest, OpenRaisesOnlyAfterTheBoxStartedOpening) {
