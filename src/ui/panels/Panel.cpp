@@ -49,7 +49,12 @@ void Panel::Bind(Core::Fields& fields) {
 
 void Panel::OnCreated() {
     BasePanel::OnCreated();
-    if (auto safeArea = GetNode().GetComponent<Stage::SafeArea>()) safeArea->SetMoveHandler(Core::Ref<Component>(this));
+    auto safeArea = GetNode().GetComponent<Stage::SafeArea>();
+    if (!safeArea) return;
+    safeArea->SetMoveHandler(Core::Ref<Component>(this));
+    // A safe area created first has already moved the element itself; taking the handler over put it
+    // back, so the offset of the inset now on screen comes to the panel instead.
+    safeArea->Apply();
 }
 
 void Panel::PerformInit() {

@@ -153,6 +153,21 @@ TEST_F(PanelTest, ItSpringsFromShowFromAndAvoidsTheNotch) {
     EXPECT_NEAR(panel->GetNode().Position().y, 1110, 1e-3) << "back out to showFrom (notch kept)";
 }
 
+TEST_F(PanelTest, ASafeAreaListedBeforeThePanelHandsItTheNotch) {
+    // As a template lists them: the safe area is created first and applies before the panel exists.
+    Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+    auto rect = Box("panel", {300, 100}, {0, 800});
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    auto panel = rect->GetNode().AddComponent<TestPanel>();
+    panel->SetAnchor(Panel::Anchor::Top);
+    EXPECT_EQ(panel->SafeAreaOffset(), glm::vec3(0, -90, 0));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 800)) << "the panel moves, not the rectangle";
+
+    panel->Show();
+    Seconds(1.0f);
+    EXPECT_NEAR(panel->GetNode().Position().y, 710, 1) << "shown clear of the notch";
+}
+
 TEST_F(PanelTest, InteractionLocksAreCounted) {
     struct Case {
         const char* name;
