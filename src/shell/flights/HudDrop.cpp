@@ -28,7 +28,6 @@ constexpr float QUARTER = 0.25f;
 constexpr float MOVE_SHARE = 0.75f;
 constexpr float GROW_AT = 0.5f;
 constexpr float SHRINK_AT = 1.5f;
-constexpr float END_AT = 1.75f;
 
 /// The main UI bundle's template, or the loaded template of that name when no bundle controller
 /// runs (the template source answers it directly).
@@ -99,8 +98,8 @@ Stage::Sequence HudDrop::AnimateFlightTo(float x, float y, bool fadeImmidiate, f
         sequence.InsertCallback(s + d, [] { OnNpcSkinMoveFinished.Raise(); });
     if (_rectTransform) sequence.Insert(GROW_AT * d + s, _rectTransform->DOSizeDelta(_anim_target_size, d));
     sequence.Insert(SHRINK_AT * d + s, node->DOScale(ANIM_TARGET_SCALE, q).SetEase(Stage::Ease::InBack));
-    sequence.InsertCallback(END_AT * d + s, [this] { OnDropShowDone.Raise(Ref<HudDrop>(this)); });
     if (delay > 0) sequence.PrependInterval(delay);
+    sequence.OnComplete([this] { OnDropShowDone.Raise(Ref<HudDrop>(this)); });
     _sequence = sequence;
     return sequence;
 }

@@ -52,8 +52,8 @@ Stage::Sequence HudPrice::AnimateFlightTo(float x, float y, float duration, floa
     sequence.Insert(q, node->DOScale(ANIM_TARGET_SCALE, MOVE_SHARE * d));
     sequence.Insert(q, UiMotion::DOLocalAxis(node, 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
     sequence.Insert(q, UiMotion::DOLocalAxis(node, 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
-    sequence.InsertCallback(d, [this] { OnPriceShowDone.Raise(Ref<HudPrice>(this)); });
     if (delay > 0) sequence.PrependInterval(delay);
+    sequence.OnComplete([this] { OnPriceShowDone.Raise(Ref<HudPrice>(this)); });
     _sequence = sequence;
     return sequence;
 }
