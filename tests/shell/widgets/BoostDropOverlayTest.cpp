@@ -40,6 +40,9 @@ class BoostDropOverlayTest : public Stage::Testing::CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
+        // A session test before this one leaves the game's own library list, locale included.
+        earlier = LocaleLibrary::Instance().Get();
+        LocaleLibrary::SetInstance(nullptr);
         locale = Core::MakeShared<LocaleLibrary>();
         LibrariesData data;
         data.locale = Core::MakeShared<LocaleLibData>();
@@ -55,6 +58,7 @@ protected:
         Stage::Templates::SetSource({});
         Stage::Templates::ClearCache();
         locale.Reset();
+        LocaleLibrary::SetInstance(earlier);
         CanvasFixture::TearDown();
     }
     std::string TextAt(const Core::Ref<BoostDropOverlay>& overlay, const char* path) {
@@ -62,6 +66,7 @@ protected:
     }
 
     Core::Shared<LocaleLibrary> locale;
+    LocaleLibrary* earlier = nullptr;
 };
 
 TEST_F(BoostDropOverlayTest, TwoBoostsShowTheSecondBetweenTheCurrencyPanels) {
