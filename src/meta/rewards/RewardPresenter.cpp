@@ -8,6 +8,7 @@
 #include "library/records/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
+#include "shell/flights/UIDrop.h"
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutGroup.h"
@@ -61,6 +62,18 @@ void RewardLayout::Clear() {
     for (const auto& row : rows)
         if (row) row->GetNode().Destroy();
     rows.clear();
+}
+
+std::vector<DropAnimationInfo> RewardPresenter::TrackCells(const std::vector<Ref<UIDrop>>& cells,
+                                                           const RewardAnchors& anchors) {
+    std::vector<DropAnimationInfo> drops;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        cell->GetNode().SetLocalScale(glm::vec3(0.0f));
+        drops.push_back({cell->NodeRef(), anchors.DestinationOf(cell->DropItem()), cell->DropItem()});
+    }
+    std::reverse(drops.begin(), drops.end());
+    return drops;
 }
 
 std::vector<glm::vec3> RewardPresenter::AppearPath(glm::vec3 cell, glm::vec3 appearPosition,
