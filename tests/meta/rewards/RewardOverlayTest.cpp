@@ -187,6 +187,34 @@ TEST_F(RewardOverlayTest, AGameKilledDuringThePresentationKeepsTheReward) {
     EXPECT_EQ(player->Money()->GetSoftCount(), soft + 70);
 }
 
+TEST_F(RewardOverlayTest, CellsFlyLastFirstToTheirAnchorsAndTheQuestWindowTakesTheMoney) {
+    Drops reward = Drops::CreateMoneyDrop(30, 20);
+    reward.lives = MakeShared<LivesDropItem>(2);
+    for (bool questOpen : {false, true}) {
+        SCOPED_TRACE(questOpen ? "quest window open" : "no quest window");
+        RewardOverlay::IsQuestWindowOpen = [questOpen] { return questOpen; };
+        Show(reward, DropManagement::Fake, false);
+        ASSERT_TRUE(WaitForTaps());
+        const auto& drops = overlay->Drops_();
+        ASSERT_EQ(drops.size(), 3u);
+        // The layout places soft, hard, lives (by weight); the last cell moves first.
+        EXPECT_EQ(drops[0].DropItem->type, DropItem::LIVES_DROP);
+        EXPECT_EQ(drops[2].DropItem->id, 1);
+        const char* health = "healthAnchor";
+        EXPECT_EQ(drops[0].Destination->Name(), health);
+        EXPECT_EQ(drops[1].Destination->Name(), questOpen ? health : "hardAnchor");
+        EXPECT_EQ(drops[2].Destination->Name(), questOpen ? health : "softAnchor");
+        Tap();
+        // n rewards: (n - 1) x 0.1 s of starts, 0.6 s of flight and 0.25 s of wait; then the
+        // dimming layer leaves (0.15 s).
+        const float flightsEnd = 2 * RewardPresenter::DropFlyDelay + 0.85f;
+        const float closesAt = SecondsUntilClosed();
+        EXPECT_GE(closesAt, flightsEnd - Frame);
+        EXPECT_LE(closesAt, flightsEnd + 0.15f + 2 * Frame);
+    }
+    RewardOverlay::IsQuestWindowOpen = {};
+}
+
 TEST(RewardPathsTest, TheFlyPathBendsToTheRightOfTheWay) {
     struct Case {
         glm::vec3 from, to;
