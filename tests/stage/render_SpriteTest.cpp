@@ -6,7 +6,7 @@
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
-#include "stage/scene/TextFields.h"
+#include "stage/templates/Templates.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;
@@ -38,6 +38,23 @@ public:
     const std::uint32_t black = Testing::Rgba(0, 0, 0);
 };
 
+TEST_F(SpriteDrawing, ASpriteNamedInATemplateIsFoundByItsWholeName) {
+    // Longer than a short string's own buffer, so that replacing the name frees the old one.
+    const std::string name = "location_1/a_sprite_with_a_long_name";
+    auto sprite = SolidSprite(red, 10, 6);
+    SpriteRegistry::Instance().Add(Core::MakeShared<Sprite>(name, sprite->GetTexture(), Rect{0, 0, 10, 6}));
+    Templates::SetSource([&](std::string_view) -> std::optional<std::string> {
+        return "<Node name=\"art\"><SpriteRenderer sprite=\"" + name + "\"/></Node>";
+    });
+    auto node = Templates::Instantiate("art");
+    Templates::SetSource({});
+    ASSERT_TRUE(node);
+    auto renderer = node->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer && renderer->GetSprite());
+    EXPECT_EQ(renderer->GetSprite()->Name(), name);
+    SpriteRegistry::Instance().Remove(name);
+}
+
 TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     Add(SolidSprite(red, 10, 6), {5, 0, 0});
     const Bitmap image = Render();
@@ -49,21 +66,6 @@ TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
     EXPECT_TRUE(Testing::Near(At(image, 5, 3), black));
     EXPECT_TRUE(Testing::Near(At(image, 5, -4), black));
-}
-
-TEST_F(SpriteDrawing, ASpriteNamedInATemplateResolvesFromTheRegistry) {
-    // Bind hands the renderer its own name to look up: the lookup must not outlive that name.
-    auto sprite = Core::MakeShared<Sprite>("room/a-sprite-name-longer-than-any-short-string",
-                                           SolidSprite(green, 4, 4)->GetTexture(), Rect{0, 0, 4, 4});
-    SpriteRegistry::Instance().Add(sprite, "test");
-    auto node = Node::Create("named");
-    auto renderer = node->AddComponent<SpriteRenderer>();
-    const TextFields::Values values{{"sprite", "room/a-sprite-name-longer-than-any-short-string"}};
-    TextFields fields(values);
-    renderer->Bind(fields);
-    EXPECT_EQ(renderer->GetSprite().Get(), sprite.Get());
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), green));
-    SpriteRegistry::Instance().Remove(sprite->Name());
 }
 
 TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {

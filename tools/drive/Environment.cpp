@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -116,6 +117,27 @@ void Environment::End() {
     _extraConfig.clear();
     _server.reset();
     _serverDown = false;
+    _serverTouched = false;
+}
+
+Environment::Carried Environment::State() const {
+    return {_offline, DiskFull(), _serverDown, _serverTouched, _extraConfig};
+}
+
+void Environment::TakeOver(const Carried& carried) {
+    _offline = carried.offline;
+    _extraConfig = carried.config;
+    if (carried.diskFull != DiskFull()) SetDiskFull(carried.diskFull);
+    _serverDown = carried.serverDown;
+    if (carried.serverTouched && _server) {
+        // The other process stopped this server or started one of its own, gone with it.
+        _server->Stop();
+        if (!_serverDown) _server->Restart();
+    }
+}
+
+void Environment::ApplySeams() {
+    if (_offline) Device::Http::SetLineCut(true);
 }
 
 Testing::LocalGameServer& Environment::Server() {
@@ -135,6 +157,7 @@ void Environment::SetServerDown(bool down) {
     if (down == _serverDown) return;
     _serverDown = down;
     if (!_server) return;
+    _serverTouched = true;
     if (down)
         _server->Stop();
     else
@@ -153,7 +176,10 @@ std::string Environment::WriteConfig() {
             extra += (extra.size() > 1 ? "," : "") + Core::Json::ToJson(key) + ":" + json;
         text = LayOver(text, extra + "}");
     }
-    if (!Core::Files::Write(path, text)) throw ScriptError("cannot write " + path);
+    // The driver's own file, written past the file seam: a full disk is the game's, not ours.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw ScriptError("cannot write " + path);
     return path;
 }
 

@@ -15,6 +15,7 @@
 #include "device/Http.h"
 #include "drive/Environment.h"
 #include "drive/Script.h"
+#include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
@@ -110,7 +111,14 @@ Environment& Session::NeedEnv() const {
     return *_environment;
 }
 
-void Session::BeginScenario() {
+std::int64_t Session::ClockOffsetMs() { return clockOffsetMs; }
+
+void Session::SetClockOffsetMs(std::int64_t offset) {
+    clockOffsetMs = offset;
+    Stage::Time::SetWallClock(offset ? Stage::Time::WallClock(&MovedClock) : Stage::Time::WallClock());
+}
+
+void Session::BeginScenario(bool freshEnvironment) {
     // The last scenario's game is left as it ended, for a look at it; it goes now.
     _running = true;
     StopGame(false);
@@ -126,7 +134,7 @@ void Session::BeginScenario() {
     _allowed.clear();
     _traces.clear();
     _calls.clear();
-    if (_environment) _environment->Begin();
+    if (_environment && freshEnvironment) _environment->Begin();
 }
 
 void Session::StartGame() {
@@ -185,9 +193,10 @@ void Session::CheckLog() {
 void Session::KeepPaceWithTheNetwork() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    // While calls are out, game time goes no faster than real time: the server answers in real
-    // time, and the game's time-outs count game time.
-    if (Device::Http::Pending() > Device::Http::Ready()) {
+    // While calls are out or files load in the background, game time goes no faster than real
+    // time: the server answers and the disk reads in real time, and the game's time-outs and
+    // waits count game time.
+    if (Device::Http::Pending() > Device::Http::Ready() || Stage::Assets::Pending() > 0) {
         auto due = _lastFrame + std::chrono::microseconds(kRealFrameMicroseconds);
         if (due > now) {
             std::this_thread::sleep_until(due);
