@@ -193,9 +193,16 @@ void RewardPresenter::ApplyLandedPart(DropManagement mode, const Shared<Game::Dr
 
 void PromptBlink::Toggle(const Ref<Stage::Graphic>& prompt, const Core::Object* owner) {
     if (IsRunning()) {
-        if (_fadingOut) return Kill();
-        // The blink ends at the end of its current run; a second toggle meanwhile ends it now.
-        if (_stopping) return FadeOut();
+        // A toggle during the fade-out ends it there: the prompt stays dark and no blink starts.
+        if (_fadingOut) {
+            if (_prompt) {
+                Core::Color dark = _prompt->Color();
+                dark.a = 0;
+                _prompt->SetColor(dark);
+            }
+            return Kill();
+        }
+        // The blink ends with its current run, then fades out.
         _stopping = true;
         return;
     }

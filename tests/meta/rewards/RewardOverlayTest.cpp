@@ -6,6 +6,7 @@
 #include "shell/flights/FlightsFixture.h"
 #include "stage/animation/Clips.h"
 #include "stage/canvas/Graphic.h"
+#include "stage/canvas/Image.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {
@@ -213,6 +214,39 @@ TEST_F(RewardOverlayTest, CellsFlyLastFirstToTheirAnchorsAndTheQuestWindowTakesT
         EXPECT_LE(closesAt, flightsEnd + 0.15f + 2 * Frame);
     }
     RewardOverlay::IsQuestWindowOpen = {};
+}
+
+TEST_F(FlightsTest, ThePromptBlinkEndsWithItsRunAndAToggleInItsFadeOutLeavesItDark) {
+    auto prompt = Box("prompt", {0, 0, 0})->AddComponent<Stage::Image>();
+    auto alpha = [&] { return prompt->Color().a; };
+    PromptBlink blink;
+    int loops = 0;
+    blink.onLoopStart = [&] { ++loops; };
+    blink.Toggle(prompt, prompt.Get());
+    Frames(18, Frame);  // 0.3 s
+    EXPECT_NEAR(alpha(), PromptBlink::FirstAlpha, 0.02f);
+    EXPECT_EQ(loops, 1);
+    Frames(27, Frame);  // 0.75 s: up to 1
+    EXPECT_NEAR(alpha(), 1.0f, 0.02f);
+
+    blink.Toggle(prompt, prompt.Get());  // stop: the run goes on down to 0.4, then fades
+    EXPECT_TRUE(blink.IsRunning());
+    Frames(27, Frame);  // 1.2 s: the run has ended
+    EXPECT_NEAR(alpha(), PromptBlink::FirstAlpha, 0.02f);
+    EXPECT_EQ(loops, 1) << "no new run";
+    Frames(9, Frame);  // half of the fade-out
+    EXPECT_GT(alpha(), 0.05f);
+    EXPECT_LT(alpha(), PromptBlink::FirstAlpha);
+
+    blink.Toggle(prompt, prompt.Get());  // during the fade-out: ends it dark
+    EXPECT_FALSE(blink.IsRunning());
+    EXPECT_EQ(alpha(), 0.0f);
+    Frames(60, Frame);
+    EXPECT_EQ(alpha(), 0.0f) << "no blink started";
+
+    blink.Toggle(prompt, prompt.Get());  // still: a new blink starts
+    EXPECT_TRUE(blink.IsRunning());
+    blink.Kill();
 }
 
 TEST(RewardPathsTest, TheFlyPathBendsToTheRightOfTheWay) {
