@@ -66,12 +66,12 @@ void Open(Session& session, const Words& words) {
     }
 }
 
-// A button of the language list, as the settings' language window makes it, on the upper HUD
+// A button of the language list, as the settings' language window makes it, on the lower HUD
 // layer; the scenario taps it (LanguageButton-KEY).
 void LanguageButtonFor(Session& session, const std::string& key) {
     auto* content = Core::AppContent::Instance();
-    if (!content || !content->Layers.UiUpper) throw ScriptError("there is no upper HUD layer yet");
-    auto node = Stage::Templates::Instantiate(kLanguageButton, content->Layers.UiUpper);
+    if (!content || !content->Layers.UiLower) throw ScriptError("there is no lower HUD layer yet");
+    auto node = Stage::Templates::Instantiate(kLanguageButton, content->Layers.UiLower);
     if (!node) throw ScriptError("the template " + std::string(kLanguageButton) + " did not load");
     node->SetName("LanguageButton-" + key);
     auto button = node->GetComponent<LanguageButton>();
@@ -80,9 +80,9 @@ void LanguageButtonFor(Session& session, const std::string& key) {
     Session* counted = &session;
     Core::Ref<Stage::Node> made = node;
     button->Load(key, Core::Callback<void()>::Unowned([counted, made] {
-        counted->CountCall("language");
-        if (made) made->Destroy();
-    }));
+                     counted->CountCall("language");
+                     if (made) made->Destroy();
+                 }));
 }
 
 DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY", 1, 5,
