@@ -253,3 +253,34 @@ TEST_F(TweenOwners, FreshTweensOnlyGoIntoOneSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nested sequence that starts late ends with its last callback and its completion, however the
+// start and the length add up in floating point, whether the outer one plays out or is completed.
+TEST_F(Sequences, ANestedSequenceStartedLateCallsItsLastCallbackAndCompletion) {
+    struct Case {
+        float start, length;
+    };
+    for (bool completed : {false, true}) {
+        for (const Case& c : {Case{0.1f, 1.19f}, Case{0.2f, 1.19f}, Case{0.3f, 0.85f}, Case{0.7f, 0.6f},
+                              Case{0.1f, 0.7f}, Case{0.4f, 1.1f}, Case{0.9f, 0.3f}}) {
+            SCOPED_TRACE(::testing::Message() << c.start << " + " << c.length << (completed ? " completed" : ""));
+            owner->log.clear();
+            auto inner = Sequence(owner.Get()).Append(A(1, c.length)).InsertCallback(c.length, Mark("end"));
+            inner.OnComplete(Mark("inner done"));
+            auto outer = Sequence(owner.Get()).Insert(c.start, inner).OnComplete(Mark("outer done"));
+            if (completed) {
+                Run(1);
+                outer.Complete();
+            } else {
+                Run(40);
+            }
+            EXPECT_EQ(owner->log, (Log{"end", "inner done", "outer done"}));
+            EXPECT_FLOAT_EQ(owner->a, 1);
+            owner->a = 0;
+        }
+    }
+}
+
+}  // namespace

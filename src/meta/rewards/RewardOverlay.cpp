@@ -162,11 +162,7 @@ void RewardOverlay::BuildCells(const std::vector<UIDropData>& rows) {
     auto cells = _dropInstantiator->InstantiateDrops(rows, _dropLayout, vertical ? DropsPerRow : DropsPerColumn,
                                                      _rows.rows, 1.0f, false, !vertical);
     _rows.list = _dropLayout;
-    for (const auto& cell : cells) {
-        cell->GetNode().SetLocalScale(glm::vec3(0.0f));
-        _drops.push_back({cell->NodeRef(), anchors.DestinationOf(cell->DropItem()), cell->DropItem()});
-    }
-    std::reverse(_drops.begin(), _drops.end());
+    _drops = RewardPresenter::TrackCells(cells, anchors);
 }
 
 void RewardOverlay::Show() {

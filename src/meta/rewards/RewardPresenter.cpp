@@ -8,6 +8,7 @@
 #include "library/records/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
+#include "shell/flights/UIDrop.h"
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutGroup.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr float PathEpsilon = 0.00001f;
 
 using D = Core::DebugTweenShortcutExtensions;
+
+/// The information text of a cell's tween: the overlay's tag, the step and the cell.
+std::string Tag(const char* tag, const char* step, std::size_t cell) {
+    return std::string(tag ? tag : "RewardPresenter") + ":" + step + "(" + std::to_string(cell) + ")";
+}
 
 }  // namespace
 
@@ -58,6 +64,18 @@ void RewardLayout::Clear() {
     rows.clear();
 }
 
+std::vector<DropAnimationInfo> RewardPresenter::TrackCells(const std::vector<Ref<UIDrop>>& cells,
+                                                           const RewardAnchors& anchors) {
+    std::vector<DropAnimationInfo> drops;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        cell->GetNode().SetLocalScale(glm::vec3(0.0f));
+        drops.push_back({cell->NodeRef(), anchors.DestinationOf(cell->DropItem()), cell->DropItem()});
+    }
+    std::reverse(drops.begin(), drops.end());
+    return drops;
+}
+
 std::vector<glm::vec3> RewardPresenter::AppearPath(glm::vec3 cell, glm::vec3 appearPosition,
                                                    glm::vec3 supportPosition) {
     const glm::vec3 bend{appearPosition.x + (cell.x - appearPosition.x) / 2, supportPosition.y, cell.z};
@@ -84,9 +102,10 @@ void RewardPresenter::InsertUnpacking(Stage::Sequence& sequence, float startAt,
         if (!cell) continue;
         const float at = startAt + static_cast<float>(i) * DropAppearDelay;
         const auto path = AppearPath(cell->Position(), appearPosition, supportPosition);
-        sequence.Insert(
-            at, UiMotion::DOWorldPath(cell, path, DropAppearDuration, Stage::PathType::CatmullRom, PathResolution));
-        sequence.Insert(at, cell->DOScale(1.0f, DropAppearScaleDuration).SetEase(Stage::Ease::InOutSine));
+        sequence.Insert(at, UiMotion::DOWorldPath(cell, Tag(tag, "appear path", i), path, DropAppearDuration,
+                                                  Stage::PathType::CatmullRom, PathResolution));
+        sequence.Insert(at, D::DOScaleDbg(cell, Tag(tag, "appear scale", i), 1.0f, DropAppearScaleDuration)
+                                .SetEase(Stage::Ease::InOutSine));
         end = std::max(end, at + DropAppearDuration);
     }
     // The cells start at the present and fly to the places the layout gave them.
@@ -96,7 +115,6 @@ void RewardPresenter::InsertUnpacking(Stage::Sequence& sequence, float startAt,
         if (info.Drop) UiMotion::SetWorldPosition(*info.Drop, appearPosition);
     const RewardLayout kept = layout;
     sequence.InsertCallback(end, [kept] { kept.SetEnabled(true); });
-    (void)tag;
 }
 
 Stage::Sequence RewardPresenter::PopIn(const Core::Object* owner, const std::vector<DropAnimationInfo>& drops,
@@ -104,8 +122,8 @@ Stage::Sequence RewardPresenter::PopIn(const Core::Object* owner, const std::vec
     Stage::Sequence sequence(owner);
     for (std::size_t i = 0; i < drops.size(); ++i)
         if (const auto& cell = drops[i].Drop)
-            sequence.Insert(static_cast<float>(i) * PopInDelay, cell->DOScale(1.0f, PopInDuration));
-    (void)tag;
+            sequence.Insert(static_cast<float>(i) * PopInDelay,
+                            D::DOScaleDbg(cell, Tag(tag, "pop in", i), 1.0f, PopInDuration));
     if (drops.empty()) {
         sequence.Kill();
         if (onDone) onDone();
@@ -135,10 +153,11 @@ Stage::Sequence RewardPresenter::Flight(const Core::Object* owner, const std::ve
         sequence.InsertCallback(at, [cell, trailTemplate] {
             if (cell && trailTemplate) trailTemplate->Clone(cell)->SetActive(true);
         });
-        sequence.Insert(at, UiMotion::DOWorldPath(cell, FlyPath(remembered[i], destination), DropFlyDuration,
-                                                  Stage::PathType::CatmullRom, PathResolution)
+        sequence.Insert(at, UiMotion::DOWorldPath(cell, Tag(tag, "fly path", i), FlyPath(remembered[i], destination),
+                                                  DropFlyDuration, Stage::PathType::CatmullRom, PathResolution)
                                 .SetEase(Stage::Ease::InOutSine));
-        sequence.Insert(at, cell->DOScale(DropFlyScale, DropFlyDuration).SetEase(Stage::Ease::InOutSine));
+        sequence.Insert(at, D::DOScaleDbg(cell, Tag(tag, "fly scale", i), DropFlyScale, DropFlyDuration)
+                                .SetEase(Stage::Ease::InOutSine));
         Shared<Game::DropItem> item = info.DropItem;
         sequence.InsertCallback(at + DropFlyDuration, [cell, item, mode] {
             if (cell) cell->SetLocalScale(glm::vec3(0.0f));
@@ -162,7 +181,6 @@ Stage::Sequence RewardPresenter::Flight(const Core::Object* owner, const std::ve
         kept.SetEnabled(true);
         if (onDone) onDone();
     });
-    (void)tag;
     return sequence;
 }
 
@@ -175,9 +193,16 @@ void RewardPresenter::ApplyLandedPart(DropManagement mode, const Shared<Game::Dr
 
 void PromptBlink::Toggle(const Ref<Stage::Graphic>& prompt, const Core::Object* owner) {
     if (IsRunning()) {
-        if (_fadingOut) return Kill();
-        // The blink ends at the end of its current run; a second toggle meanwhile ends it now.
-        if (_stopping) return FadeOut();
+        // A toggle during the fade-out ends it there: the prompt stays dark and no blink starts.
+        if (_fadingOut) {
+            if (_prompt) {
+                Core::Color dark = _prompt->Color();
+                dark.a = 0;
+                _prompt->SetColor(dark);
+            }
+            return Kill();
+        }
+        // The blink ends with its current run, then fades out.
         _stopping = true;
         return;
     }

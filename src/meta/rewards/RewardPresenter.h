@@ -25,6 +25,7 @@ using Core::Ref;
 using Core::Shared;
 
 class DropItem;
+class UIDrop;
 
 /// One reward cell on its way: the cell, the HUD anchor it flies to, and the reward it shows.
 struct DropAnimationInfo {
@@ -73,6 +74,10 @@ public:
     static constexpr float PopInDelay = 0.05f;
     static constexpr int PathResolution = 10;
 
+    /// The cells' entries, each cell at scale 0 and bound for its anchor, in reverse order of the
+    /// cells, so the last cell is the first to move.
+    static std::vector<DropAnimationInfo> TrackCells(const std::vector<Ref<UIDrop>>& cells,
+                                                     const RewardAnchors& anchors);
     /// Appear path of a cell: the bend point, then the cell's resting place.
     static std::vector<glm::vec3> AppearPath(glm::vec3 cell, glm::vec3 appearPosition, glm::vec3 supportPosition);
     /// Fly path: a bend to the right of the way, then the destination's x and y; both at the cell's z.

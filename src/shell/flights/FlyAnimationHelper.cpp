@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/RectTransform.h"
@@ -85,14 +86,17 @@ Stage::Sequence FlyAnimationHelper::ShowObjectFly(const Kind& kind, const Ref<St
     sequence.InsertCallback(0, [copy] {
         if (copy) copy->SetAsLastSibling();
     });
-    sequence.Insert(0, UiMotion::DOWorldPath(copy, path, time, Stage::PathType::CatmullRom, PATH_RESOLUTION));
+    sequence.Insert(0, UiMotion::DOWorldPath(copy, "FlyAnimationHelper::ShowObjectFly(1)", path, time,
+                                             Stage::PathType::CatmullRom, PATH_RESOLUTION));
     if (useScale) {
         const glm::vec2 flySize = kind.fly->GetComponent<Stage::RectTransform>()->Size();
         const glm::vec3 flyScale = kind.fly->LossyScale();
         const glm::vec2 from = start->Size(), to = end->Size();
         if (flySize.x > 0 && flySize.y > 0) {
             copy->SetLocalScale({from.x * flyScale.x / flySize.x, from.y * flyScale.y / flySize.y, 1.0f});
-            sequence.Insert(0, copy->DOScale(glm::vec3(to.x / flySize.x, to.y / flySize.y, 1.0f), time));
+            sequence.Insert(0, Core::DebugTweenShortcutExtensions::DOScaleDbg(
+                                   copy, "FlyAnimationHelper::ShowObjectFly(2)",
+                                   glm::vec3(to.x / flySize.x, to.y / flySize.y, 1.0f), time));
         }
     }
     Ref<Stage::Node> landing = kind.landing;

@@ -1,6 +1,7 @@
 #include "shell/flights/HudDrop.h"
 
 #include "framework/Debug.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/rewards/DropItem.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
@@ -28,7 +29,6 @@ constexpr float QUARTER = 0.25f;
 constexpr float MOVE_SHARE = 0.75f;
 constexpr float GROW_AT = 0.5f;
 constexpr float SHRINK_AT = 1.5f;
-constexpr float END_AT = 1.75f;
 
 /// The main UI bundle's template, or the loaded template of that name when no bundle controller
 /// runs (the template source answers it directly).
@@ -90,17 +90,28 @@ Stage::Sequence HudDrop::AnimateFlightTo(float x, float y, bool fadeImmidiate, f
     const float fadeAt = fadeImmidiate ? 0.0f : q + s;
     if (_canvasGroup) {
         if (fadeImmidiate) _canvasGroup->SetAlpha(1.0f);
-        sequence.Insert(fadeAt, _canvasGroup->DOFade(1.0f, fadeAt));
+        sequence.Insert(fadeAt, Core::DebugTweenShortcutExtensions::DOFadeDbg(
+                                    _canvasGroup, "HudDrop::AnimateFlightTo(1)", 1.0f, fadeAt));
     }
-    sequence.Insert(q + s, node->DOScale(ANIM_OVER_SCALE, q).SetEase(Stage::Ease::InBack));
-    sequence.Insert(q + s, UiMotion::DOLocalAxis(node, 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
-    sequence.Insert(q + s, UiMotion::DOLocalAxis(node, 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
+    sequence.Insert(
+        q + s, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudDrop::AnimateFlightTo(2)", ANIM_OVER_SCALE, q)
+                   .SetEase(Stage::Ease::InBack));
+    sequence.Insert(
+        q + s,
+        UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(3)", 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
+    sequence.Insert(
+        q + s,
+        UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(4)", 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
     if (_dropItem && _dropItem->type == DropItem::WARDROBE_SKIN)
         sequence.InsertCallback(s + d, [] { OnNpcSkinMoveFinished.Raise(); });
-    if (_rectTransform) sequence.Insert(GROW_AT * d + s, _rectTransform->DOSizeDelta(_anim_target_size, d));
-    sequence.Insert(SHRINK_AT * d + s, node->DOScale(ANIM_TARGET_SCALE, q).SetEase(Stage::Ease::InBack));
-    sequence.InsertCallback(END_AT * d + s, [this] { OnDropShowDone.Raise(Ref<HudDrop>(this)); });
+    if (_rectTransform)
+        sequence.Insert(GROW_AT * d + s, Core::DebugTweenShortcutExtensions::DOSizeDeltaDbg(
+                                             _rectTransform, "HudDrop::AnimateFlightTo(5)", _anim_target_size, d));
+    sequence.Insert(SHRINK_AT * d + s, Core::DebugTweenShortcutExtensions::DOScaleDbg(
+                                           node, "HudDrop::AnimateFlightTo(6)", ANIM_TARGET_SCALE, q)
+                                           .SetEase(Stage::Ease::InBack));
     if (delay > 0) sequence.PrependInterval(delay);
+    sequence.OnComplete([this] { OnDropShowDone.Raise(Ref<HudDrop>(this)); });
     _sequence = sequence;
     return sequence;
 }

@@ -1,5 +1,6 @@
 #include "shell/flights/HudPrice.h"
 
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/rewards/PriceItem.h"
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/Image.h"
@@ -48,12 +49,19 @@ Stage::Sequence HudPrice::AnimateFlightTo(float x, float y, float duration, floa
     const float d = duration, q = d * QUARTER;
     auto node = NodeRef();
     Stage::Sequence sequence(this);
-    sequence.Insert(0, node->DOScale(ANIM_OVER_SCALE, q).SetEase(Stage::Ease::InBack));
-    sequence.Insert(q, node->DOScale(ANIM_TARGET_SCALE, MOVE_SHARE * d));
-    sequence.Insert(q, UiMotion::DOLocalAxis(node, 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
-    sequence.Insert(q, UiMotion::DOLocalAxis(node, 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
-    sequence.InsertCallback(d, [this] { OnPriceShowDone.Raise(Ref<HudPrice>(this)); });
+    sequence.Insert(
+        0, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudPrice::AnimateFlightTo(1)", ANIM_OVER_SCALE, q)
+               .SetEase(Stage::Ease::InBack));
+    sequence.Insert(q, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudPrice::AnimateFlightTo(2)",
+                                                                      ANIM_TARGET_SCALE, MOVE_SHARE * d));
+    sequence.Insert(
+        q,
+        UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(3)", 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
+    sequence.Insert(
+        q,
+        UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(4)", 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
     if (delay > 0) sequence.PrependInterval(delay);
+    sequence.OnComplete([this] { OnPriceShowDone.Raise(Ref<HudPrice>(this)); });
     _sequence = sequence;
     return sequence;
 }

@@ -1,5 +1,6 @@
 #include "shell/flights/UiMotion.h"
 
+#include "framework/tween/TweenGuard.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
 
@@ -27,26 +28,28 @@ glm::vec3 UiMotion::WorldToLocalOf(const Stage::Node& layer, glm::vec3 world) {
     return {local.x, local.y, world.z};
 }
 
-UiMotion::Tween UiMotion::DOLocalAxis(Core::Ref<Stage::Node> node, int axis, float to, float duration) {
-    Stage::Node* target = node.Get();
+UiMotion::Tween UiMotion::DOLocalAxis(Core::Ref<Stage::Node> node, std::string info, int axis, float to,
+                                      float duration) {
+    Core::TweenGuard guard(axis == 0 ? "DOLocalMoveX" : "DOLocalMoveY", node, std::move(info));
     return Tween::To(
-               target, [target, axis] { return target->LocalPosition()[axis]; },
-               [target, axis](float value) {
-                   const glm::vec3 now = target->LocalPosition();
+               Tween::Unowned, [guard, axis] { return guard().LocalPosition()[axis]; },
+               [guard, axis](float value) {
+                   auto& target = guard();
+                   const glm::vec3 now = target.LocalPosition();
                    glm::vec2 local{now.x, now.y};
                    local[axis] = value;
-                   SetLocalXY(*target, local);
+                   SetLocalXY(target, local);
                },
                to, duration)
         .SetTarget(node);
 }
 
-UiMotion::Tween UiMotion::DOWorldPath(Core::Ref<Stage::Node> node, std::vector<glm::vec3> points, float duration,
-                                      Stage::PathType type, int resolution) {
-    Stage::Node* target = node.Get();
+UiMotion::Tween UiMotion::DOWorldPath(Core::Ref<Stage::Node> node, std::string info, std::vector<glm::vec3> points,
+                                      float duration, Stage::PathType type, int resolution) {
+    Core::TweenGuard guard("DOPath", node, std::move(info));
     return Tween::Path(
-               target, [target] { return target->Position(); },
-               [target](glm::vec3 world) { SetWorldPosition(*target, world); }, std::move(points), duration, type,
+               Tween::Unowned, [guard] { return guard().Position(); },
+               [guard](glm::vec3 world) { SetWorldPosition(guard(), world); }, std::move(points), duration, type,
                resolution)
         .SetTarget(node);
 }

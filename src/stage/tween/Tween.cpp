@@ -58,11 +58,14 @@ void Startup(TweenState& s, Mode mode) {
 
 float EaseAt(const TweenState& s, float p) { return Evaluate(s.ease, p, s.shape); }
 
-void RenderChild(TweenState& c, float local, Mode mode) {
+void RenderChild(TweenState& c, float local, Mode mode, bool atEnd) {
     if (c.OwnerGone()) return;
     auto keepOwner = c.owner.lock();  // alive while its values and callbacks run
     Mode inner{mode.inner, mode.inner};
     float afterDelay = local - c.delay;
+    // Start plus length minus start need not give the length back in floating point: a child the
+    // parent has played past is rendered at its very end, so its last callback and completion run.
+    if (atEnd && c.loops >= 0) afterDelay = std::max(afterDelay, c.Cycle() * float(std::max(1, c.loops)));
     if (afterDelay < 0) {
         if (c.started && c.time > 0) Render(c, 0, inner);
         return;
@@ -91,7 +94,7 @@ void RenderChildren(TweenState& s, float a, float b, bool fresh, Mode mode) {
             if (a < start || !c.started) return;
             if (b > end && c.complete) return;
         }
-        RenderChild(c, std::clamp(b - start, 0.0f, end - start), mode);
+        RenderChild(c, std::clamp(b - start, 0.0f, end - start), mode, forward && b >= end);
     };
     // Items may not be added once a sequence runs, so indices stay valid.
     std::size_t count = s.items.size();

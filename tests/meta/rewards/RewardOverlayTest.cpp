@@ -6,6 +6,7 @@
 #include "shell/flights/FlightsFixture.h"
 #include "stage/animation/Clips.h"
 #include "stage/canvas/Graphic.h"
+#include "stage/canvas/Image.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {
@@ -185,6 +186,67 @@ TEST_F(RewardOverlayTest, AGameKilledDuringThePresentationKeepsTheReward) {
     KillGame();
     StartPlayer();
     EXPECT_EQ(player->Money()->GetSoftCount(), soft + 70);
+}
+
+TEST_F(RewardOverlayTest, CellsFlyLastFirstToTheirAnchorsAndTheQuestWindowTakesTheMoney) {
+    Drops reward = Drops::CreateMoneyDrop(30, 20);
+    reward.lives = MakeShared<LivesDropItem>(2);
+    for (bool questOpen : {false, true}) {
+        SCOPED_TRACE(questOpen ? "quest window open" : "no quest window");
+        RewardOverlay::IsQuestWindowOpen = [questOpen] { return questOpen; };
+        Show(reward, DropManagement::Fake, false);
+        ASSERT_TRUE(WaitForTaps());
+        const auto& drops = overlay->Drops_();
+        ASSERT_EQ(drops.size(), 3u);
+        // The layout places soft, hard, lives (by weight); the last cell moves first.
+        EXPECT_EQ(drops[0].DropItem->type, DropItem::LIVES_DROP);
+        EXPECT_EQ(drops[2].DropItem->id, 1);
+        const char* health = "healthAnchor";
+        EXPECT_EQ(drops[0].Destination->Name(), health);
+        EXPECT_EQ(drops[1].Destination->Name(), questOpen ? health : "hardAnchor");
+        EXPECT_EQ(drops[2].Destination->Name(), questOpen ? health : "softAnchor");
+        Tap();
+        // n rewards: (n - 1) x 0.1 s of starts, 0.6 s of flight and 0.25 s of wait; then the
+        // dimming layer leaves (0.15 s).
+        const float flightsEnd = 2 * RewardPresenter::DropFlyDelay + 0.85f;
+        const float closesAt = SecondsUntilClosed();
+        EXPECT_GE(closesAt, flightsEnd - Frame);
+        EXPECT_LE(closesAt, flightsEnd + 0.15f + 2 * Frame);
+    }
+    RewardOverlay::IsQuestWindowOpen = {};
+}
+
+TEST_F(FlightsTest, ThePromptBlinkEndsWithItsRunAndAToggleInItsFadeOutLeavesItDark) {
+    auto prompt = Box("prompt", {0, 0, 0})->AddComponent<Stage::Image>();
+    auto alpha = [&] { return prompt->Color().a; };
+    PromptBlink blink;
+    int loops = 0;
+    blink.onLoopStart = [&] { ++loops; };
+    blink.Toggle(prompt, prompt.Get());
+    Frames(18, Frame);  // 0.3 s
+    EXPECT_NEAR(alpha(), PromptBlink::FirstAlpha, 0.02f);
+    EXPECT_EQ(loops, 1);
+    Frames(27, Frame);  // 0.75 s: up to 1
+    EXPECT_NEAR(alpha(), 1.0f, 0.02f);
+
+    blink.Toggle(prompt, prompt.Get());  // stop: the run goes on down to 0.4, then fades
+    EXPECT_TRUE(blink.IsRunning());
+    Frames(27, Frame);  // 1.2 s: the run has ended
+    EXPECT_NEAR(alpha(), PromptBlink::FirstAlpha, 0.02f);
+    EXPECT_EQ(loops, 1) << "no new run";
+    Frames(9, Frame);  // half of the fade-out
+    EXPECT_GT(alpha(), 0.05f);
+    EXPECT_LT(alpha(), PromptBlink::FirstAlpha);
+
+    blink.Toggle(prompt, prompt.Get());  // during the fade-out: ends it dark
+    EXPECT_FALSE(blink.IsRunning());
+    EXPECT_EQ(alpha(), 0.0f);
+    Frames(60, Frame);
+    EXPECT_EQ(alpha(), 0.0f) << "no blink started";
+
+    blink.Toggle(prompt, prompt.Get());  // still: a new blink starts
+    EXPECT_TRUE(blink.IsRunning());
+    blink.Kill();
 }
 
 TEST(RewardPathsTest, TheFlyPathBendsToTheRightOfTheWay) {

@@ -136,6 +136,8 @@ TEST_F(RewardFlightsTest, AnIconDestroyedInFlightStillReleasesItsPartAndTheOther
     EXPECT_TRUE(drops->ProcessingHudDrops().empty());
     ExpectDisplayedEqualsReal();
     EXPECT_TRUE(player->Drop()->Transactions().empty());
+    Frames(40, Frame);
+    EXPECT_TRUE(errors.empty()) << "a destroyed icon's guarded tweens stop with it: " << errors.front();
 }
 
 TEST_F(RewardFlightsTest, DisposingTheControllerReleasesTheFlyingPartsAndTheIconsGoLater) {
