@@ -42,8 +42,13 @@ DRIVE_VERB("wait text", "wait text \"TEXT\"", 1, 1, [](Session& session, const W
     session.StepUntil([&] { return session.AnyTextIs(words[0]); }, session.WaitLimit(), "text \"" + words[0] + "\"");
 });
 
-DRIVE_VERB("tap", "tap PATH", 1, 1,
-           [](Session& session, const Words& words) { session.Tap(CentreOf(session, words[0])); });
+// At the node's centre, or that many window pixels beside it (a dimmer around a window).
+DRIVE_VERB("tap", "tap PATH [DX DY]", 1, 3, [](Session& session, const Words& words) {
+    if (words.size() == 2) throw ScriptError("usage: tap PATH [DX DY]");
+    glm::vec2 offset(0.0f);
+    if (words.size() == 3) offset = {ParseNumber(words[1], "dx"), ParseNumber(words[2], "dy")};
+    session.Tap(CentreOf(session, words[0]) + offset);
+});
 
 DRIVE_VERB("drag", "drag PATH DX DY | drag PATH to PATH", 3, 3, [](Session& session, const Words& words) {
     glm::vec2 from = CentreOf(session, words[0]);
