@@ -61,7 +61,6 @@ protected:
         entry = Make();
     }
     void TearDown() override {
-        if (onlineNode) onlineNode->Destroy();
         Device::Http::SetResponder({});
         screens.Reset();
         Stage::Templates::SetSource({});
@@ -75,19 +74,6 @@ protected:
         label = made->GetNode().Find("label")->GetComponent<Stage::Text>();
         return made;
     }
-    void GoOnline() {
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
-        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
-    }
     Core::Callback<void()> Closes() {
         return Core::Callback<void()>::Unowned([this] { ++closed; });
     }
@@ -98,7 +84,6 @@ protected:
     Core::Ref<Stage::Image> image;
     Core::Ref<DummyButton> button;
     Core::Ref<Stage::Text> label;
-    Ref<Stage::Node> onlineNode;
     int closed = 0;
 };
 
