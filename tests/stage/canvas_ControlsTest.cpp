@@ -37,12 +37,12 @@ TEST_F(CanvasControls, SafeAreaMovesByTheInsetInPixelsOrFills) {
     ScreenMetrics::SetSafeInsets(0, 90, 0, 60);
     struct Case {
         const char* name;
-        SafeArea::Side side;
+        SafeArea::ESide side;
         float y;
     };
     for (const Case& c :
-         {Case{"top", SafeArea::Side::Top, -90}, Case{"bottom", SafeArea::Side::Bottom, 60},
-          Case{"both: the bottom wins", SafeArea::Side::Both, 60}, Case{"none", SafeArea::Side::None, 0}}) {
+         {Case{"top", SafeArea::ESide::Top, -90}, Case{"bottom", SafeArea::ESide::Bottom, 60},
+          Case{"both: the bottom wins", SafeArea::ESide::Both, 60}, Case{"none", SafeArea::ESide::None, 0}}) {
         SCOPED_TRACE(c.name);
         auto rect = Box("bar", {100, 100}, {0, 10});
         auto area = rect->GetNode().AddComponent<SafeArea>();
@@ -54,7 +54,7 @@ TEST_F(CanvasControls, SafeAreaMovesByTheInsetInPixelsOrFills) {
         area->SetMoveHandler(Ref<Component>(taker));
         ScreenMetrics::SetSafeInsets(0, 90, 0, 60);
         area->Apply();
-        if (c.side != SafeArea::Side::None) {
+        if (c.side != SafeArea::ESide::None) {
             EXPECT_EQ(taker->offset, glm::vec3(0, c.y, 0));
         }
         rect->GetNode().Destroy();
@@ -66,7 +66,7 @@ TEST_F(CanvasControls, SafeAreaMovesByTheInsetInPixelsOrFills) {
     ASSERT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
     auto fill = Box("fill", {10, 10});
     auto area = fill->GetNode().AddComponent<SafeArea>();
-    area->SetType(SafeArea::Type::Fill);
+    area->SetType(SafeArea::EType::Fill);
     area->Apply();
     EXPECT_EQ(fill->Size(), glm::vec2(1080, 2100));
     // It follows later changes by itself.

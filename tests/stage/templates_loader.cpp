@@ -208,6 +208,8 @@ TEST_F(TemplateTest, TheCheckerFindsEachFaultWithItsLine) {
         {"plain", "<Node><Question yes=\"yes\"/></Node>", 1, "Question.yes: a reference is written #path"},
         {"required", "<Node>\n\n<Frame/></Node>", 3, "required field 'title' of 'Frame' is not bound"},
         {"sprite", "<Node>\n<Label sprite=\"kit/missing\"/></Node>", 2, "missing sprite 'kit/missing'"},
+        {"sprite list", "<Node>\n<Label sprite=\" kit/a kit/missing kit/b\"/></Node>", 2,
+         "missing sprite 'kit/missing'"},
         {"template", "<Node>\n<Node from=\"kit/Nope\"/></Node>", 2, "unknown template 'kit/Nope'"},
         {"variant", "<Node>\n<Node from=\"kit/Button.red\"/></Node>", 2, "template 'kit/Button' has no variant 'red'"},
         {"slot", "<Node from=\"kit/Window\">\n<Into slot=\"footer\"/></Node>", 2, "no slot 'footer' to fill"},

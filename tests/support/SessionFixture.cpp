@@ -2,7 +2,10 @@
 
 #include "base/Gzip.h"
 #include "base/Json.h"
+#include "device/Http.h"
 #include "framework/config/GameConfig.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "framework/storage/Aes.h"
 #include "framework/storage/CipherSettings.h"
 #include "library/core/LibrariesData.h"
@@ -14,6 +17,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SyncManager.h"
 #include "player/save/PlayerData.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -47,7 +51,25 @@ void SessionTest::SetUp() {
     ASSERT_TRUE(library->SetData(data, false, "sample", LibrarySource::Embed, false));
 }
 
+void SessionTest::GoOnline() {
+    Device::Http::SetResponder([](const Device::HttpRequest&) {
+        Device::HttpResponse answer;
+        answer.status = 200;
+        return std::optional<Device::HttpResponse>(answer);
+    });
+    onlineNode = Stage::Node::Create("OnlineMonitor");
+    auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
+    monitor->checkUrl = "https://online.test/check";
+    monitor->CheckNow();
+    Device::Http::WaitIdle();
+    ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+}
+
 void SessionTest::TearDown() {
+    if (onlineNode) {
+        onlineNode->Destroy();
+        Device::Http::SetResponder({});
+    }
     if (player) player->Dispose();
     player.Reset();
     SyncManager::DestroyInstance();

@@ -10,6 +10,7 @@
 #include "framework/process/Process.h"
 #include "library/core/GameLibraryController.h"
 #include "player/Player.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -38,6 +39,8 @@ protected:
     static void Run(const Shared<Core::Process>& process);
     /// Writes the settings store to disk and reads it again, as the next start of the app.
     void ReopenStore();
+    /// The online check answers: the game reads the device as online until the test ends.
+    void GoOnline();
 
     /// The stored document, deciphered and read; empty when none is stored.
     Shared<Save::PlayerData> StoredData() const;
@@ -49,6 +52,7 @@ protected:
     Shared<Device::KeyValueStore> store;
     Shared<GameLibraryController> library;
     Shared<Player> player;
+    Ref<Stage::Node> onlineNode;
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -46,8 +46,9 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationDropSetParams(int t
 }
 
 Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int, Core::Shared<QuestLibItem>,
-                                                                    Core::Callback<void(int)>) {
-    // TODO(location): DressingScreenParamsForLoad (npcId, quest, onQuestComplete, no dropped skin).
+                                                                    Core::Callback<void(int)>,
+                                                                    Core::Shared<WardrobeSkinDropItem>) {
+    // TODO(location): DressingScreenParamsForLoad (npcId, quest, onQuestComplete, dropSkinDrop).
     return nullptr;
 }
 

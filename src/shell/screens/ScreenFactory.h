@@ -19,6 +19,7 @@ class DressingScreen;
 class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
+class WardrobeSkinDropItem;
 struct PreviewDecors;
 
 /// The one place that knows the game's concrete screens: it makes each screen by name (a new
@@ -36,8 +37,10 @@ public:
     virtual Core::Shared<BaseScreenParamsForLoad> LocationPreviewParams(int targetNpcId, const PreviewDecors& decors);
     virtual Core::Shared<BaseScreenParamsForLoad> LocationDropSetParams(int targetNpcId,
                                                                         Core::Shared<DecorSkinLibItem> gettedDecor);
+    /// A dressing room's visit; `dropSkinDrop` is a character skin won as a reward, to put on.
     virtual Core::Shared<BaseScreenParamsForLoad> DressingParams(int npcId, Core::Shared<QuestLibItem> quest,
-                                                                 Core::Callback<void(int)> onQuestComplete);
+                                                                 Core::Callback<void(int)> onQuestComplete,
+                                                                 Core::Shared<WardrobeSkinDropItem> dropSkinDrop);
     virtual Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> targetLevel, bool debugMode);
     virtual Core::Shared<BaseScreenParamsForLoad> Match3ReplayParams(Core::Shared<LevelLibItem> targetLevel,
                                                                      int pageIndex,

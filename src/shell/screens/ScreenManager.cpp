@@ -61,7 +61,7 @@ void ScreenManager::PreSwitchToStartScreen(std::string_view screenName, int targ
     if (screenName == ScreenNames::LOCATION)
         params = Factory().LocationParams(targetNpcId, false, nullptr, nullptr);
     else if (ScreenNames::IsDressing(screenName))
-        params = Factory().DressingParams(targetNpcId, nullptr, nullptr);
+        params = Factory().DressingParams(targetNpcId, nullptr, nullptr, nullptr);
     PreSwitchToScreen(screenName, std::move(params), std::move(onDone));
 }
 

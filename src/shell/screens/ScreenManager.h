@@ -21,6 +21,7 @@ class LevelLibItem;
 class LocationScreen;
 class QuestLibItem;
 class ScreenFactory;
+class WardrobeSkinDropItem;
 struct PreviewDecors;
 enum class DressingType : std::int32_t;
 
@@ -47,6 +48,9 @@ public:
                                 Core::Callback<void()> onShowLocationDone, bool isCalledFromQuest);
     void SwitchToDressingScreen(DressingType dressingType, int npcId, Core::Shared<QuestLibItem> quest,
                                 Core::Callback<void(int)> onQuestComplete, Core::Callback<void()> onTransitionDone);
+    /// The dressing room of that kind, to put on a character skin won as a reward; no callback.
+    void SwitchToDressingScreenForDropSet(DressingType dressingType, int npcId,
+                                          Core::Shared<WardrobeSkinDropItem> dropSkin);
     /// The location of the character that owns it, previewing decor variants (battle-pass window).
     void SwitchToLocationScreenForDecorPreview(int locationId, const PreviewDecors& decors,
                                                Core::Callback<void()> onShowLocationDone);

@@ -31,8 +31,15 @@ void ScreenManager::SwitchToDressingScreen(DressingType dressingType, int npcId,
                                            Core::Callback<void(int)> onQuestComplete,
                                            Core::Callback<void()> onTransitionDone) {
     const std::string name = ScreenNames::GetDressing(dressingType);
-    auto params = Factory().DressingParams(npcId, std::move(quest), std::move(onQuestComplete));
+    auto params = Factory().DressingParams(npcId, std::move(quest), std::move(onQuestComplete), nullptr);
     SwitchToScreen(name, true, std::move(params), std::move(onTransitionDone));
+}
+
+void ScreenManager::SwitchToDressingScreenForDropSet(DressingType dressingType, int npcId,
+                                                     Core::Shared<WardrobeSkinDropItem> dropSkin) {
+    const std::string name = ScreenNames::GetDressing(dressingType);
+    auto params = Factory().DressingParams(npcId, nullptr, nullptr, std::move(dropSkin));
+    SwitchToScreen(name, true, std::move(params), nullptr);
 }
 
 void ScreenManager::SwitchToLocationScreenForDecorPreview(int locationId, const PreviewDecors& decors,

@@ -36,10 +36,10 @@ void SafeArea::OnDestroy() { ScreenMetrics::Changed().Remove(this, &SafeArea::Ap
 void SafeArea::Apply() {
     if (!_initialised || !GetNode().GetComponent<RectTransform>()) return;
     switch (_type) {
-        case Type::Move:
+        case EType::Move:
             Move();
             return;
-        case Type::Fill:
+        case EType::Fill:
             Fill();
             return;
     }
@@ -47,14 +47,14 @@ void SafeArea::Apply() {
 }
 
 void SafeArea::Move() {
-    if (_side == Side::None) return;
+    if (_side == ESide::None) return;
     const Rect safe = ScreenMetrics::SafeArea();
     const glm::vec2 screen = ScreenMetrics::Size();
     // In pixels, as the platform reports them; the bottom inset wins when both sides are set.
     const int side = static_cast<int>(_side);
     float y = 0;
-    if (side & static_cast<int>(Side::Top)) y = -(screen.y - safe.Max().y);
-    if (side & static_cast<int>(Side::Bottom)) y = safe.y;
+    if (side & static_cast<int>(ESide::Top)) y = -(screen.y - safe.Max().y);
+    if (side & static_cast<int>(ESide::Bottom)) y = safe.y;
     if (auto* handler = dynamic_cast<SafeAreaMoveHandler*>(_moveHandler.Get())) {
         handler->SetOffset({0.0f, y, 0.0f});
         return;

@@ -24,13 +24,13 @@ class SafeArea : public Component {
     STAGE_COMPONENT(SafeArea)
 
 public:
-    enum class Side { None = 0, Top = 1, Bottom = 2, Both = 3 };
-    enum class Type { Move = 0, Fill = 1 };
+    enum class ESide { None = 0, Top = 1, Bottom = 2, Both = 3 };
+    enum class EType { Move = 0, Fill = 1 };
 
-    Side GetSide() const { return _side; }
-    void SetSide(Side side) { _side = side; }
-    Type GetType() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    ESide GetSide() const { return _side; }
+    void SetSide(ESide side) { _side = side; }
+    EType GetType() const { return _type; }
+    void SetType(EType type) { _type = type; }
     /// The handler gets (0, y, 0) and the element stays; a component of this or another node.
     void SetMoveHandler(Ref<Component> handler);
     void Apply();
@@ -45,8 +45,8 @@ private:
     void Move();
     void Fill();
 
-    Side _side = Side::None;
-    Type _type = Type::Move;
+    ESide _side = ESide::None;
+    EType _type = EType::Move;
     glm::vec2 _initPosition{0.0f};
     Ref<Component> _moveHandler;
     bool _initialised = false;
@@ -54,5 +54,5 @@ private:
 
 }  // namespace Quorlin::Stage
 
-ENUM_NAMES(Quorlin::Stage::SafeArea::Side, None, Top, Bottom, Both);
-ENUM_NAMES(Quorlin::Stage::SafeArea::Type, Move, Fill);
+ENUM_NAMES(Quorlin::Stage::SafeArea::ESide, None, Top, Bottom, Both);
+ENUM_NAMES(Quorlin::Stage::SafeArea::EType, Move, Fill);

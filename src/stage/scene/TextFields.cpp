@@ -1,5 +1,7 @@
 #include "stage/scene/TextFields.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <charconv>
 
@@ -52,10 +54,31 @@ TextFields::TextFields(const Values& values, Resolver resolver, ErrorSink errors
 bool TextFields::Has(std::string_view key) const { return _values.find(key) != _values.end(); }
 
 const std::string* TextFields::Find(std::string_view key) {
+    if (_listItems && key.empty()) return _listIndex < _listItems->size() ? &(*_listItems)[_listIndex] : nullptr;
     auto it = _values.find(key);
     if (it == _values.end()) return nullptr;
     _used[it->first] = true;
     return &it->second;
+}
+
+bool TextFields::BeginList(std::string_view key, std::size_t& count) {
+    // Lists of records or of lists have no text form; nested lists are not read.
+    if (_listItems) return false;
+    const std::string* text = Find(key);
+    if (!text) return false;
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text->size()) {
+        const auto start = text->find_first_not_of(" \t\n", at);
+        if (start == std::string::npos) break;
+        const auto end = std::min(text->find_first_of(" \t\n", start), text->size());
+        words.emplace_back(text->substr(start, end - start));
+        at = end;
+    }
+    count = words.size();
+    _listItems = std::move(words);
+    _listIndex = 0;
+    return true;
 }
 
 void TextFields::Fail(std::string_view key, std::string_view reason) {

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Fields.h"
 
@@ -12,8 +14,9 @@ namespace Quorlin::Stage {
 
 /// Reads bound fields from text values by key, as templates and clips write them: numbers,
 /// "true"/"false", enumerations by name, vectors "880 640", colours "#RRGGBB" or "#RRGGBBAA",
-/// and references "#path" that a resolver turns into objects. Unknown keys are left alone;
-/// values that do not parse are reported and keep the member's value.
+/// references "#path" that a resolver turns into objects, and lists of words "a b c" (one item a
+/// word). Unknown keys are left alone; values that do not parse are reported and keep the
+/// member's value.
 class TextFields final : public Core::Fields {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -39,8 +42,9 @@ public:
     void Reference(std::string_view key, const Core::ObjectSlot& slot) override;
     bool BeginRecord(std::string_view) override { return false; }
     void EndRecord() override {}
-    bool BeginList(std::string_view, std::size_t&) override { return false; }
-    void EndList() override {}
+    bool BeginList(std::string_view key, std::size_t& count) override;
+    void ListItem(std::size_t index) override { _listIndex = index; }
+    void EndList() override { _listItems.reset(); }
     bool BeginMap(std::string_view, std::vector<std::string>&) override { return false; }
     void EndMap() override {}
 
@@ -58,6 +62,9 @@ private:
     Resolver _resolver;
     ErrorSink _errors;
     std::map<std::string, bool, std::less<>> _used;
+    /// The words of the list being read; its items are visited with an empty key.
+    std::optional<std::vector<std::string>> _listItems;
+    std::size_t _listIndex = 0;
 };
 
 /// Calls the method `name` that a component lists with METHODS; false when it lists none such.

@@ -555,8 +555,21 @@ private:
             case AssetKind::InlineStates:
                 return CheckInlineStates(attr);
         }
-        if (*exists && !(*exists)(attr.value))
-            Fail(attr.file, attr.line, std::string("missing ") + what + " '" + attr.value + "'");
+        if (!*exists || (*exists)(attr.value)) return;
+        // A list field names one asset a word.
+        bool listed = attr.value.find(' ') != std::string::npos;
+        for (std::size_t at = 0; listed && at < attr.value.size();) {
+            const auto start = attr.value.find_first_not_of(' ', at);
+            if (start == std::string::npos) break;
+            const auto end = std::min(attr.value.find(' ', start), attr.value.size());
+            const std::string word = attr.value.substr(start, end - start);
+            if (!(*exists)(word)) {
+                Fail(attr.file, attr.line, std::string("missing ") + what + " '" + word + "'");
+                return;
+            }
+            at = end;
+        }
+        if (!listed) Fail(attr.file, attr.line, std::string("missing ") + what + " '" + attr.value + "'");
     }
 
     // A state list written in the field: its faults and every clip its states play.

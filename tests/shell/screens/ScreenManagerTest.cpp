@@ -4,6 +4,8 @@
 
 #include "library/records/LevelLibItem.h"
 #include "library/records/LevelLibrary.h"
+#include "library/records/SkinKinds.h"
+#include "library/rewards/DropItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
@@ -42,9 +44,12 @@ public:
                                                          Core::Callback<void(int)>) override {
         return Core::MakeShared<NamedParams>("npc=" + std::to_string(npcId) + (fromQuest ? " quest" : ""));
     }
-    Core::Shared<BaseScreenParamsForLoad> DressingParams(int npcId, Core::Shared<QuestLibItem>,
-                                                         Core::Callback<void(int)>) override {
-        return Core::MakeShared<NamedParams>("npc=" + std::to_string(npcId));
+    Core::Shared<BaseScreenParamsForLoad> DressingParams(int npcId, Core::Shared<QuestLibItem> quest,
+                                                         Core::Callback<void(int)> onQuestComplete,
+                                                         Core::Shared<WardrobeSkinDropItem> skin) override {
+        return Core::MakeShared<NamedParams>("npc=" + std::to_string(npcId) + (quest ? " quest" : "") +
+                                             (onQuestComplete ? " onComplete" : "") +
+                                             (skin ? " skin=" + std::to_string(skin->id) : ""));
     }
     Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> level, bool debug) override {
         return Core::MakeShared<NamedParams>("level=" + std::to_string(level->order) + (debug ? " debug" : ""));
@@ -228,6 +233,22 @@ TEST_F(ScreenManagerTest, LeavingALevelGoesBackToTheLastMainScreenWithTheOutcome
     EXPECT_EQ(LastParams(), "npc=2");
     EXPECT_EQ(Entered("level_fail"), 1u);
     EXPECT_EQ(Error([&] { manager->SwitchOutFromMatch3Screen(); }), "current screen is not match3!");
+}
+
+TEST_F(ScreenManagerTest, AWonSkinOpensTheDressingRoomOfItsKindWithOnlyTheCharacterAndTheSkin) {
+    Boot();
+    struct Case {
+        DressingType type;
+        const char* screen;
+    };
+    for (const auto& c : {Case{DressingType::Makeup, "Makeup"}, Case{DressingType::Wardrobe, "Wardrobe"}}) {
+        manager->SwitchToDressingScreenForDropSet(c.type, 3, Core::MakeShared<WardrobeSkinDropItem>(41));
+        EXPECT_EQ(Current(), c.screen);
+        EXPECT_EQ(LastParams(), "npc=3 skin=41") << c.screen;
+        EXPECT_EQ(manager->State(), BaseScreenManager::StateType::Standby) << "the switch ran to its end";
+    }
+    manager->SwitchToDressingScreen(DressingType::Makeup, 3, nullptr, nullptr, nullptr);
+    EXPECT_EQ(LastParams(), "npc=3") << "an ordinary visit carries no skin";
 }
 
 TEST_F(ScreenManagerTest, TheAdvertTypeFollowsWhyTheScreenChanges) {

@@ -56,23 +56,9 @@ protected:
     void TearDown() override {
         controller->Dispose();
         Core::InternetChecker::DebugInternetIsOn = true;
-        if (onlineNode) onlineNode->Destroy();
         Device::Http::SetResponder({});
         SessionTest::TearDown();
         LibraryPorts::Reset();
-    }
-    void GoOnline() {
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
-        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     }
     static constexpr std::uint32_t kFirstLevelWithCurtainAdverts = 3;
 
@@ -91,7 +77,6 @@ protected:
     }
 
     Core::Shared<ScreenSwitchAdController> controller;
-    Ref<Stage::Node> onlineNode;
     int done = 0;
 };
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "device/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
+#include "net/assets/FontFallbacks.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
 #include "player/SettingsController.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
@@ -12,6 +18,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
+#include "stage/text/Font.h"
 #include "support/SessionFixture.h"
 #include "ui/screens/ScreenFakes.h"
 #include "ui/widgets/buttons/DummyButton.h"
@@ -34,6 +41,41 @@ public:
 
 private:
     JournalScreen::Journal _journal;
+};
+
+/// A font bundle of faces read from one system font file, each under its own name.
+class FontBundle : public Core::Object, public IAssetFactory {
+public:
+    static constexpr const char* FaceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static bool Available() { return std::ifstream(FaceFile).good(); }
+    static Core::Shared<Stage::Font> Face(const std::string& name) {
+        std::ifstream file(FaceFile, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Stage::Font::FromBytes(name, std::move(bytes));
+    }
+    std::vector<std::string> asked;
+
+    const std::string& Name() const override { return _name; }
+    bool BundleIsLoading() const override { return false; }
+    bool BundleIsReady() const override { return true; }
+    bool BundleIsError() const override { return false; }
+    void HandleOnBundleReady(Handler callback) override { callback(); }
+    void HandleOnBundleError(Handler) override {}
+    void PreloadAllAssets(Handler onDone) override { onDone(); }
+    void PreloadAllAtlases(Handler onDone) override { onDone(); }
+    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string& name, bool) override { return Face(name); }
+    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
+    void GetAssetAsync(AssetKind, const std::string& name, AssetDone callback, bool) override {
+        asked.push_back(name);
+        callback(Face(name));
+    }
+    Core::Ref<Stage::Node> InstantiateObject(const std::string&, Core::Ref<Stage::Node>, bool) override { return {}; }
+    void InstantiateObjectAsync(const std::string&, Instantiated callback, Core::Ref<Stage::Node>, bool) override {
+        callback({});
+    }
+
+private:
+    std::string _name = "fonts";
 };
 
 class LanguageButtonTest : public Game::Testing::SessionTest {
@@ -61,7 +103,6 @@ protected:
         entry = Make();
     }
     void TearDown() override {
-        if (onlineNode) onlineNode->Destroy();
         Device::Http::SetResponder({});
         screens.Reset();
         Stage::Templates::SetSource({});
@@ -75,19 +116,6 @@ protected:
         label = made->GetNode().Find("label")->GetComponent<Stage::Text>();
         return made;
     }
-    void GoOnline() {
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
-        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
-    }
     Core::Callback<void()> Closes() {
         return Core::Callback<void()>::Unowned([this] { ++closed; });
     }
@@ -98,7 +126,6 @@ protected:
     Core::Ref<Stage::Image> image;
     Core::Ref<DummyButton> button;
     Core::Ref<Stage::Text> label;
-    Ref<Stage::Node> onlineNode;
     int closed = 0;
 };
 
@@ -139,6 +166,44 @@ TEST_F(LanguageButtonTest, ACodeTheControlRecordLacksShowsItselfAndIsReported) {
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("Settings 'client.language' with key 'xx' not find."), std::string::npos);
     errors.clear();
+}
+
+// The game ships no Chinese font bundle, so a Chinese fallback is never let go; a face that no
+// bundle holds stays too. Either way the change goes on.
+TEST_F(LanguageButtonTest, ALanguageChangeKeepsTheFallbacksItCannotLetGoAndStillRestartsOnce) {
+    if (!FontBundle::Available()) GTEST_SKIP() << "no system font to make faces of";
+    auto assets = GameAssetsController::Create();
+    auto bundle = Core::MakeShared<FontBundle>();
+    int ready = 0;
+    assets->PreloadFonts(bundle, GameAssetsController::Done::Unowned([&] { ++ready; }));
+    ASSERT_EQ(ready, 1);
+    ASSERT_TRUE(assets->MyriadProFont());
+    for (auto name : {"ch", "CurrencySign", "xx"})
+        FontFallbacks::Append(assets->MyriadProFont(), FontBundle::Face(name));
+    FontFallbacks::Append(assets->PoetsenOneFont(), FontBundle::Face("ch"));
+    bundle->asked.clear();
+
+    GoOnline();
+    entry->Load("ru", Closes());
+    button->Press();
+
+    auto names = [](const Core::Shared<Stage::Font>& font) {
+        std::vector<std::string> list;
+        for (const auto& fallback : FontFallbacks::Of(font)) list.push_back(fallback->Name());
+        return list;
+    };
+    EXPECT_EQ(names(assets->MyriadProFont()), (std::vector<std::string>{"ch", "CurrencySign", "xx"}));
+    EXPECT_EQ(names(assets->PoetsenOneFont()), (std::vector<std::string>{"ch"}));
+    EXPECT_TRUE(bundle->asked.empty()) << "the European font bundle is never asked for a fallback";
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Can't unload font with locale :ch"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("Can't unload font with locale :xx"), std::string::npos) << errors[1];
+    errors.clear();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(player->Settings()->Locale(), "ru");
+    EXPECT_EQ(factory->restarts, (std::vector<bool>{true}));
+    FontFallbacks::Reset();
+    assets->Dispose();
 }
 
 }  // namespace

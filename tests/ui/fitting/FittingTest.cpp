@@ -31,7 +31,7 @@ TEST_F(Fitting, AHandlerThatArrivesAfterTheSafeAreaTakesTheOffsetAtOnce) {
     Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
     auto rect = Box("LivesPanel", {260, 104}, {0, 860});
     auto area = rect->GetNode().AddComponent<Stage::SafeArea>();
-    area->SetSide(Stage::SafeArea::Side::Top);
+    area->SetSide(Stage::SafeArea::ESide::Top);
     area->Apply();
     EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 770)) << "alone it moves itself";
     auto taker = rect->GetNode().AddComponent<OffsetTaker>();
@@ -45,7 +45,7 @@ TEST_F(Fitting, TopBarsGrowByTheNotchAndFollowItsChanges) {
     auto rect = Box("TopBankPanel", {1080, 200}, {0, 860});
     auto image = rect->GetNode().AddComponent<Stage::Image>();
     image->SetType(Stage::Image::Type::Sliced);
-    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     auto panel = rect->GetNode().AddComponent<TopBankPanel>();
     // A panel made before the notch is known still grows when the host reports it.
     EXPECT_EQ(rect->SizeDelta(), glm::vec2(1080, 240));
@@ -58,7 +58,7 @@ TEST_F(Fitting, TopBarsGrowByTheNotchAndFollowItsChanges) {
     EXPECT_EQ(image->GetType(), Stage::Image::Type::Sliced);
 
     auto quest = Box("QuestTopImagePanel", {1080, 150});
-    quest->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    quest->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     quest->GetNode().AddComponent<QuestTopImagePanel>();
     Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
     EXPECT_EQ(quest->SizeDelta(), glm::vec2(1080, 240)) << "the inset counts in pixels, unscaled";

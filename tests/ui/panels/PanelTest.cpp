@@ -138,7 +138,7 @@ TEST_F(PanelTest, ItSpringsFromShowFromAndAvoidsTheNotch) {
     auto panel = MakePanel({0, 800});
     panel->SetAnchor(Panel::Anchor::Top);
     panel->SetShowFrom(from->NodeRef());
-    panel->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    panel->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     panel->SetOffset({0, -90, 0});  // what a safe area hands a panel under a 90-pixel notch
 
     panel->Show();

@@ -18,8 +18,8 @@ void HintOverlay::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     REQUIRED(fields, _hintPlace, _shadowCanvas, _pictureImage);
     FIELDS(fields, _hintPrefabs, _picSprites);
-    Stage::MarkAsset(fields, "_hintPrefabs", Stage::AssetKind::Template);
-    Stage::MarkAsset(fields, "_picSprites", Stage::AssetKind::Sprite);
+    Stage::MarkAsset(fields, "hintPrefabs", Stage::AssetKind::Template);
+    Stage::MarkAsset(fields, "picSprites", Stage::AssetKind::Sprite);
 }
 
 void HintOverlay::ShowHint(Core::Ref<Stage::Node> loaderText, Core::Callback<void()> callback) {
