@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/canvas/Button.h"
+#include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Dropdown.h"
 #include "stage/canvas/InputField.h"
 #include "stage/canvas/LayoutGroup.h"
@@ -211,4 +213,39 @@ TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
     Tap({0, -800});  // elsewhere: closes without a choice
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->Value(), 1);
+}
+
+// A control with a disabled look greys and dims its face and everything under it while it takes no
+// taps, whether it was locked itself or by a canvas group above; one without keeps its colours.
+TEST_F(CanvasControls, DisabledLookGreysAndDimsTheWholeControlWhileItTakesNoTaps) {
+    auto panel = Box("panel", {600, 600});
+    auto group = panel->GetNode().AddComponent<CanvasGroup>();
+    auto face = Target("face", {200, 100}, {0, 0}, panel->NodeRef());
+    auto icon = Target("icon", {50, 50}, {0, 0}, face->NodeRef());
+    auto button = face->GetNode().AddComponent<Button>();
+    auto plainFace = Target("plain", {200, 100}, {0, 200}, panel->NodeRef());
+    auto plain = plainFace->GetNode().AddComponent<Button>();
+    button->SetDisabledLook(0.9f, 0.7f);
+    struct Case {
+        const char* name;
+        bool locked;
+        bool groupInteractable;
+        float grey;
+        float alpha;
+    };
+    for (const Case& c : {Case{"open", false, true, 0.0f, 1.0f}, Case{"locked", true, true, 0.9f, 0.7f},
+                          Case{"unlocked again", false, true, 0.0f, 1.0f}, Case{"group off", false, false, 0.9f, 0.7f},
+                          Case{"group on", false, true, 0.0f, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        button->SetInteractable(!c.locked);
+        plain->SetInteractable(!c.locked);
+        group->SetInteractable(c.groupInteractable);
+        World::Instance().Step(1.0f / 60);
+        for (const auto& graphic : {Ref<Graphic>(face.Get()), Ref<Graphic>(icon.Get())}) {
+            EXPECT_FLOAT_EQ(graphic->DisabledGrey(), c.grey);
+            EXPECT_FLOAT_EQ(graphic->DrawColor().a, c.alpha);
+        }
+        EXPECT_FLOAT_EQ(plainFace->DisabledGrey(), 0.0f);
+        EXPECT_FLOAT_EQ(plainFace->DrawColor().a, 1.0f);
+    }
 }

@@ -25,8 +25,15 @@ void Graphic::SetAlpha(float alpha) {
 
 Core::Color Graphic::DrawColor() const {
     Core::Color color = _color;
-    color.a *= CanvasGroup::AlphaAt(GetNode());
+    color.a *= CanvasGroup::AlphaAt(GetNode()) * _disabledAlpha;
     return color;
+}
+
+void Graphic::SetDisabledLook(float grey, float alpha) {
+    if (grey == _disabledGrey && alpha == _disabledAlpha) return;
+    _disabledGrey = grey;
+    _disabledAlpha = alpha;
+    SetVerticesDirty();
 }
 
 Rect Graphic::LocalRect() const {
@@ -86,7 +93,7 @@ void Graphic::Draw(DrawList& list) {
     DrawState state;
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
-    const float grey = _material ? std::max(Grey(), _material->GreyAmount()) : Grey();
+    const float grey = std::max(_material ? std::max(Grey(), _material->GreyAmount()) : Grey(), _disabledGrey);
     AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), grey);
 }
 

@@ -37,6 +37,10 @@ public:
     virtual const Texture* MainTexture() const { return nullptr; }
     /// Desaturation, 0 to 1.
     virtual float Grey() const { return 0.0f; }
+    /// The disabled look a control above lays over the graphic: a grey amount and an alpha factor.
+    void SetDisabledLook(float grey, float alpha);
+    float DisabledGrey() const { return _disabledGrey; }
+    float DisabledAlpha() const { return _disabledAlpha; }
     /// A material of a named shader to draw with (the grey-out effect); none draws as usual.
     const Shared<ShaderMaterial>& GetMaterial() const { return _material; }
     void SetMaterial(Shared<ShaderMaterial> material);
@@ -62,6 +66,8 @@ protected:
     bool _meshDirty = true;
     UIMesh _mesh;  // kept to reuse its storage
     Shared<ShaderMaterial> _material;
+    float _disabledGrey = 0.0f;
+    float _disabledAlpha = 1.0f;
 };
 
 /// Moves a mesh from a node's local space into draw-list vertices.

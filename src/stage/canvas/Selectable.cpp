@@ -49,8 +49,25 @@ Core::Color Selectable::TargetTint() const {
 
 float Selectable::TargetScale() const { return _pressed ? _pressedScale : 1.0f; }
 
+void Selectable::SetDisabledLook(float grey, float alpha) {
+    _disabledGrey = grey;
+    _disabledAlpha = alpha;
+    UpdateLook(true);
+}
+
+// Applied to every graphic under the control, so a face, its icon and its label read as one.
+void Selectable::ApplyDisabledLook() {
+    if (_disabledGrey <= 0 && _disabledAlpha >= 1) return;
+    const bool disabled = !IsInteractable();
+    const float grey = disabled ? _disabledGrey : 0.0f;
+    const float alpha = disabled ? _disabledAlpha : 1.0f;
+    for (auto& graphic : GetNode().GetComponentsInChildren<Graphic>(true))
+        if (graphic) graphic->SetDisabledLook(grey, alpha);
+}
+
 void Selectable::UpdateLook(bool instant) {
     if (!NodeRef()) return;
+    if (_transition == Transition::Scale) ApplyDisabledLook();
     if (_transition == Transition::Scale) {
         const float current = _scaled ? GetNode().LocalScale().x / (_restScale.x != 0 ? _restScale.x : 1.0f) : 1.0f;
         if (!_scaled) {
@@ -89,6 +106,7 @@ void Selectable::OnUpdate() {
 void Selectable::OnCreated() {
     _wasInteractable = IsInteractable();
     if (_transition == Transition::ColorTint) UpdateLook(true);
+    if (_transition == Transition::Scale) ApplyDisabledLook();
 }
 
 void Selectable::OnDisable() {
@@ -103,7 +121,7 @@ void Selectable::OnDisable() {
 void Selectable::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _interactable, _transition, _targetGraphic, _normalColor, _pressedColor, _disabledColor,
-           _pressedScale, _fadeDuration);
+           _pressedScale, _fadeDuration, _disabledGrey, _disabledAlpha);
 }
 
 }  // namespace Quorlin::Stage

@@ -13,6 +13,8 @@ class Graphic;
 
 /// The base of the controls: an interactable flag, a pressed state and how a press looks.
 /// The default look squashes the control while it is held; a colour tint is the other choice.
+/// With the scale look, a disabled control greys and dims its whole subtree by the disabled grey and
+/// alpha (none by default; the kit's buttons set them).
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     enum class Transition { None, ColorTint, Scale };
@@ -28,6 +30,7 @@ public:
     Ref<Graphic> TargetGraphic() const { return _targetGraphic; }
     void SetTargetGraphic(Ref<Graphic> graphic) { _targetGraphic = graphic; }
     float PressedScale() const { return _pressedScale; }
+    void SetDisabledLook(float grey, float alpha);
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
@@ -43,6 +46,7 @@ protected:
 
 private:
     Core::Color TargetTint() const;
+    void ApplyDisabledLook();
     float TargetScale() const;
 
     bool _interactable = true;
@@ -53,6 +57,8 @@ private:
     Core::Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float _pressedScale = 0.92f;
     float _fadeDuration = 0.1f;
+    float _disabledGrey = 0.0f;
+    float _disabledAlpha = 1.0f;
 
     bool _pressed = false;
     bool _wasInteractable = true;
