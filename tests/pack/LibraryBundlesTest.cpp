@@ -72,6 +72,19 @@ TEST_F(LibraryBundlesTest, EveryRecordGetsAHashedFileAndShippedOnesAreIndexed) {
     EXPECT_EQ(patched.Find("crc")->Text(), ui.crc);
 }
 
+TEST_F(LibraryBundlesTest, RecordsOfAPartFileGetTheirFilesToo) {
+    Write("library/bundle.offers.json", R"([
+        {"id": 4000, "title": "offer-moneybox", "file": {"version": 1, "crc": "00000000", "binary": "android/offer-moneybox"},
+         "inBuild": false}])");
+    auto files = Build();
+    ASSERT_TRUE(files.records.count(4000));
+    const auto& offer = files.records.at(4000);
+    EXPECT_TRUE(offer.binary.starts_with("android/offer-")) << offer.binary;
+    EXPECT_TRUE(files.host.count(offer.binary));
+    EXPECT_NE(offer.crc, "00000000");
+    EXPECT_TRUE(files.records.count(4));  // the main file's records stay
+}
+
 TEST_F(LibraryBundlesTest, ARecordMayJoinSeveralContentBundles) {
     Write("library-bundles.txt", "4 kit windows\n");
     const std::map<std::string, std::map<std::string, std::string>> content = {

@@ -7,6 +7,7 @@
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
 #include "stage/scene/TextFields.h"
+#include "stage/templates/Templates.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;
@@ -37,6 +38,23 @@ public:
                         blue = Testing::Rgba(0, 0, 255);
     const std::uint32_t black = Testing::Rgba(0, 0, 0);
 };
+
+TEST_F(SpriteDrawing, ASpriteNamedInATemplateIsFoundByItsWholeName) {
+    // Longer than a short string's own buffer, so that replacing the name frees the old one.
+    const std::string name = "location_1/a_sprite_with_a_long_name";
+    auto sprite = SolidSprite(red, 10, 6);
+    SpriteRegistry::Instance().Add(Core::MakeShared<Sprite>(name, sprite->GetTexture(), Rect{0, 0, 10, 6}));
+    Templates::SetSource([&](std::string_view) -> std::optional<std::string> {
+        return "<Node name=\"art\"><SpriteRenderer sprite=\"" + name + "\"/></Node>";
+    });
+    auto node = Templates::Instantiate("art");
+    Templates::SetSource({});
+    ASSERT_TRUE(node);
+    auto renderer = node->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer && renderer->GetSprite());
+    EXPECT_EQ(renderer->GetSprite()->Name(), name);
+    SpriteRegistry::Instance().Remove(name);
+}
 
 TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     Add(SolidSprite(red, 10, 6), {5, 0, 0});

@@ -116,6 +116,27 @@ void Environment::End() {
     _extraConfig.clear();
     _server.reset();
     _serverDown = false;
+    _serverTouched = false;
+}
+
+Environment::Carried Environment::State() const {
+    return {_offline, DiskFull(), _serverDown, _serverTouched, _extraConfig};
+}
+
+void Environment::TakeOver(const Carried& carried) {
+    _offline = carried.offline;
+    _extraConfig = carried.config;
+    if (carried.diskFull != DiskFull()) SetDiskFull(carried.diskFull);
+    _serverDown = carried.serverDown;
+    if (carried.serverTouched && _server) {
+        // The other process stopped this server or started one of its own, gone with it.
+        _server->Stop();
+        if (!_serverDown) _server->Restart();
+    }
+}
+
+void Environment::ApplySeams() {
+    if (_offline) Device::Http::SetLineCut(true);
 }
 
 Testing::LocalGameServer& Environment::Server() {
@@ -135,6 +156,7 @@ void Environment::SetServerDown(bool down) {
     if (down == _serverDown) return;
     _serverDown = down;
     if (!_server) return;
+    _serverTouched = true;
     if (down)
         _server->Stop();
     else

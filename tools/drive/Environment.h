@@ -72,6 +72,21 @@ public:
     void SetDiskFull(bool full);
     bool DiskFull() const;
 
+    /// What one process of the game leaves to the next: the seams, the server's state and the
+    /// settings for the next start.
+    struct Carried {
+        bool offline = false;
+        bool diskFull = false;
+        bool serverDown = false;
+        bool serverTouched = false;  ///< stopped or started by that process
+        std::map<std::string, std::string> config;
+    };
+    Carried State() const;
+    /// Takes over what the last process left (in the process that made the server).
+    void TakeOver(const Carried& carried);
+    /// Puts this environment's seams in place in a new process of the game.
+    void ApplySeams();
+
 private:
     void RestoreSeams();
     /// The player's store over the data folder's settings, with the cipher of the run's settings.
@@ -84,6 +99,7 @@ private:
     std::unique_ptr<Testing::LocalGameServer> _server;
     std::map<std::string, std::string> _extraConfig;
     bool _serverDown = false;
+    bool _serverTouched = false;
     bool _offline = false;
     struct Disk;
     std::unique_ptr<Disk> _disk;

@@ -16,6 +16,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
+#include "ui/overlays/Overlay.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/windows/BaseWindow.h"
 
@@ -81,6 +82,11 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
         if (window) window->Dispose(true);
     for (auto& panel : panels)
         if (panel) panel->Dispose();
+    // Overlays too must be disposed by their owner before they go.
+    std::vector<Core::Ref<Overlay>> overlays;
+    if (node) overlays = node->GetComponentsInChildren<Overlay>(true);
+    for (auto& overlay : overlays)
+        if (overlay) overlay->Dispose();
     Core::Log::SetListener(previous);
     fault = !node ? "did not load" : firstError;
     return fault.empty();

@@ -7,6 +7,7 @@
 
 #include "drive/Environment.h"
 #include "drive/Home.h"
+#include "drive/Runner.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -68,16 +69,21 @@ DRIVE_VERB("restart", "restart [soft [reload]]", 0, 2, [](Session& session, cons
         session.Step();
         return;
     }
+    if (session.SeparateProcesses()) throw ProcessEnd{true, true};
     session.StopGame(true);
     session.StartGame();
 });
 
 DRIVE_VERB("kill", "kill", 0, 0, [](Session& session, const Words&) {
+    if (session.SeparateProcesses()) throw ProcessEnd{false, true};
     session.StopGame(false);
     session.StartGame();
 });
 
-DRIVE_VERB("quit", "quit", 0, 0, [](Session& session, const Words&) { session.StopGame(true); });
+DRIVE_VERB("quit", "quit", 0, 0, [](Session& session, const Words&) {
+    if (session.SeparateProcesses()) throw ProcessEnd{true, false};
+    session.StopGame(true);
+});
 
 DRIVE_VERB("pause", "pause [SECONDS]", 0, 1, [](Session& session, const Words& words) {
     SendAppEvent(session, AppEvent::Kind::Pause);

@@ -15,23 +15,33 @@ Runner::Runner(Session& session, std::function<void(Session&)> start, std::ostre
     _session.SetOut(out);
 }
 
-bool Runner::PlayFile(const std::string& path) {
+bool Runner::Read(const std::string& path, std::vector<ScriptLine>& lines, std::string& name) {
     std::ifstream in(path, std::ios::binary);
-    auto name = std::filesystem::path(path).stem().string();
+    name = std::filesystem::path(path).stem().string();
     if (!in) {
         Fail(name, nullptr, "cannot read " + path);
         return false;
     }
     std::stringstream text;
     text << in.rdbuf();
-    std::vector<ScriptLine> lines;
     try {
         lines = ParseScript(text.str(), path);
     } catch (const ScriptError& error) {
         Fail(name, nullptr, error.what());
         return false;
     }
-    return Play(lines, name);
+    for (const auto& line : lines)
+        if (!VerbRegistry::Find(line)) {
+            Fail(name, &line, "unknown verb '" + line.Verb() + "'");
+            return false;
+        }
+    return true;
+}
+
+bool Runner::PlayFile(const std::string& path) {
+    std::vector<ScriptLine> lines;
+    std::string name;
+    return Read(path, lines, name) && Play(lines, name);
 }
 
 bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name) {
@@ -40,32 +50,44 @@ bool Runner::Play(const std::vector<ScriptLine>& lines, const std::string& name)
             Fail(name, &line, "unknown verb '" + line.Verb() + "'");
             return false;
         }
+    Resume next;
+    return PlayPart(lines, name, {}, next, true) == Outcome::Passed;
+}
+
+Runner::Outcome Runner::PlayPart(const std::vector<ScriptLine>& lines, const std::string& name, const Resume& from,
+                                 Resume& next, bool freshEnvironment) {
     const ScriptLine* current = nullptr;
-    bool passed = true;
     try {
         _session.SetStart(_start);
-        _session.BeginScenario();
-        bool started = false;
-        for (const auto& line : lines) {
+        if (from.line == 0) _session.BeginScenario(freshEnvironment);
+        if (from.startGame) _session.StartGame();
+        bool started = from.line > 0;
+        for (std::size_t i = from.line; i < lines.size(); ++i) {
+            const auto& line = lines[i];
             current = &line;
             const Verb* verb = VerbRegistry::Find(line);
             auto words = WordsFor(*verb, line);
             // The game starts at the first line that needs it running (after the knobs, the
             // disk and the save are set), and again after a quit.
             if (!verb->setup && !_session.GameRunning()) _session.StartGame();
-            verb->run(_session, words);
+            try {
+                verb->run(_session, words);
+            } catch (const ProcessEnd& end) {
+                if (end.quit) _session.StopGame(true);
+                next = {i + 1, end.startAgain};
+                return Outcome::GoesOn;
+            }
             started = started || _session.GameRunning();
         }
         current = nullptr;
         if (!started) _session.StartGame();
     } catch (const std::exception& error) {
         Fail(name, current, error.what());
-        passed = false;
+        return Outcome::Failed;
     }
-    if (!passed) return false;
     ++_passed;
     _out << "ok   " << (lines.empty() ? name : lines.front().file) << std::endl;
-    return true;
+    return Outcome::Passed;
 }
 
 void Runner::Fail(const std::string& name, const ScriptLine* line, const std::string& reason) {

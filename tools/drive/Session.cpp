@@ -110,7 +110,14 @@ Environment& Session::NeedEnv() const {
     return *_environment;
 }
 
-void Session::BeginScenario() {
+std::int64_t Session::ClockOffsetMs() { return clockOffsetMs; }
+
+void Session::SetClockOffsetMs(std::int64_t offset) {
+    clockOffsetMs = offset;
+    Stage::Time::SetWallClock(offset ? Stage::Time::WallClock(&MovedClock) : Stage::Time::WallClock());
+}
+
+void Session::BeginScenario(bool freshEnvironment) {
     // The last scenario's game is left as it ended, for a look at it; it goes now.
     _running = true;
     StopGame(false);
@@ -126,7 +133,7 @@ void Session::BeginScenario() {
     _allowed.clear();
     _traces.clear();
     _calls.clear();
-    if (_environment) _environment->Begin();
+    if (_environment && freshEnvironment) _environment->Begin();
 }
 
 void Session::StartGame() {

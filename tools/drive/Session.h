@@ -53,8 +53,16 @@ public:
     /// first, as when the player closes the game; without it the game stops at once (a kill)
     /// and nothing it still writes reaches the disk.
     void StopGame(bool quit);
-    /// Before a scenario: a fresh environment, the clock, the log and the sounds; no game yet.
-    void BeginScenario();
+    /// Before a scenario: the clock, the log and the sounds; no game yet; and, with
+    /// `freshEnvironment`, an empty data folder and a new server.
+    void BeginScenario(bool freshEnvironment = true);
+    /// Each start of the game is a process of its own: kill, restart and quit end this one.
+    bool SeparateProcesses() const { return _separateProcesses; }
+    void SetSeparateProcesses(bool separate) { _separateProcesses = separate; }
+    /// How far the scenario has moved the wall clock, in milliseconds.
+    static std::int64_t ClockOffsetMs();
+    static void SetClockOffsetMs(std::int64_t offset);
+    const std::vector<std::string>& AllowedErrors() const { return _allowed; }
     /// The world around the game, or null in a run without one (the driver's own tests).
     Environment* Env() const { return _environment; }
     /// Env, or a ScriptError.
@@ -136,6 +144,7 @@ private:
     std::function<void(Session&)> _start;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _running = false;
+    bool _separateProcesses = false;
     std::atomic<bool> _deaf = false;  ///< a killed game's last words are not the scenario's errors
     Environment* _environment = nullptr;
     /// The log is heard from any thread (background loads log too).

@@ -7,6 +7,7 @@
 #include "drive/Environment.h"
 #include "drive/Gallery.h"
 #include "drive/Measure.h"
+#include "drive/Processes.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     Game::AppOptions options;
     std::string size = "720x1280", pictures = "build/drive", gallery, measure, saves = "tests/scenarios/saves",
                 hostFiles;
-    bool watch = false, noServer = false;
+    bool watch = false, noServer = false, inProcess = false;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     cli.add_option("--host-files", hostFiles,
                    "Folder the local server's static host serves (default: <content>/../host)");
     cli.add_flag("--no-server", noServer, "Run without a local game server");
+    cli.add_flag("--in-process", inProcess,
+                 "Play every scenario in this one process (kill and restart stay in it) instead of a process each");
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
@@ -75,10 +78,12 @@ int main(int argc, char** argv) {
         settings.size = options.size;
         settings.offscreen = !watch;
         settings.stepped = true;
+        Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+        if (!inProcess)
+            return Game::Drive::PlayInProcesses({settings, pictures}, environment, scripts, std::cout) == 0 ? 0 : 1;
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
         Game::WireHost(host);
-        Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
         Game::Drive::Session session(host, pictures);
         session.SetEnvironment(&environment);
         Game::Drive::Runner runner(

@@ -1,6 +1,8 @@
 #include "pack/LibraryBundles.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -101,10 +103,26 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
     const fs::path recordsFile = fs::path(contentFolder) / RecordsFile;
     if (!fs::exists(recordsFile)) return made;
     const auto file = recordsFile.generic_string();
-    std::string error;
-    auto records = Core::Json::ParseTree(ReadText(recordsFile), &error);
-    if (!records) throw ContentError(file, 0, error);
-    if (records->GetKind() != FieldTree::Kind::List) throw ContentError(file, 0, "the bundle records are a list");
+    // The records of "bundle.json" and of its parts ("bundle.offers.json"), joined in file order
+    // as the library's data set joins them.
+    std::vector<fs::path> parts{recordsFile};
+    std::vector<fs::path> more;
+    for (const auto& entry : fs::directory_iterator(recordsFile.parent_path())) {
+        const auto name = entry.path().filename().string();
+        if (name != "bundle.json" && name.starts_with("bundle.") && name.ends_with(".json"))
+            more.push_back(entry.path());
+    }
+    std::sort(more.begin(), more.end());
+    parts.insert(parts.end(), more.begin(), more.end());
+    auto records = std::optional<FieldTree>(FieldTree::MakeList());
+    for (const auto& part : parts) {
+        std::string error;
+        auto list = Core::Json::ParseTree(ReadText(part), &error);
+        if (!list) throw ContentError(part.generic_string(), 0, error);
+        if (list->GetKind() != FieldTree::Kind::List)
+            throw ContentError(part.generic_string(), 0, "the bundle records are a list");
+        for (auto& record : list->Items()) records->Items().push_back(std::move(record));
+    }
     auto mapping = ReadMapping(fs::path(contentFolder) / MappingFile, contentBundles);
 
     Core::BundlesCacheInfo shippedIndex;

@@ -34,13 +34,15 @@ public:
     /// Starts over from the middle of the screen: resets and plays "Show".
     void Show();
     void Hide();
+    /// The "Show" clip's end: the heart flies into the panel, which shakes once it has landed.
+    void OnShowDone();
+    /// The "Hide" clip's end.
+    void OnHideDone();
 
     void Bind(Core::Fields& fields) override;
 
 private:
     void Reset();
-    void OnShowDone();
-    void OnHideDone();
 
     Core::Ref<Stage::Animator> _animation;
     Core::Ref<Stage::Text> _counter;

@@ -33,6 +33,8 @@ LoadingScreenFrontUiVideoHelper::LoadingScreenFrontUiVideoHelper(Core::Ref<Stage
 void LoadingScreenFrontUiVideoHelper::PlayVideo(bool skipRealVideo, Core::Callback<void()> onDone) {
     _playVideoDoneHandler = std::move(onDone);
     _playing = true;
+    // TODO(devtools): SkipperWidget::AddSkipHandler(ForceVideoComplete, NotDefined) while the video plays,
+    // and RemoveSkipHandler when it is done.
     if (skipRealVideo) {
         OnVideoDone();
         return;

@@ -6,6 +6,7 @@
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
+#include "shell/hud/LivesBuyDoneAnim.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "shell/hud/panels/LevelStartPanel.h"
 #include "shell/hud/panels/LivesPanel.h"
@@ -124,6 +125,35 @@ TEST_F(HudPanelsTest, ThePlayButtonShowsTheCurrentLevel) {
     EXPECT_TRUE(start->IsReadyForInteraction());
     EXPECT_EQ(TextAt(*start, "button/label"), "Level " + std::to_string(player->Levels()->CurrentLevelOrder()));
     EXPECT_EQ(LevelStartPanel::Instance().Get(), start.Get());
+}
+
+TEST_F(HudPanelsTest, TheBoughtHeartHidesTheLivesTextsUntilItLandsAndStartsOverOnASecondShow) {
+    auto lives = Make<LivesPanel>("LivesPanel");
+    lives->Show();
+    Seconds(1.0f);
+    auto anim = Stage::Templates::Instantiate<LivesBuyDoneAnim>("hud/LivesBuyDoneAnim", canvas);
+    ASSERT_TRUE(anim);
+    anim->Init(lives);
+    EXPECT_FALSE(anim->GetNode().ActiveSelf());
+    auto counter = lives->GetNode().Find("heart/count")->GetComponent<Stage::Text>();
+    auto heart = anim->GetNode().Find("heart");
+
+    anim->Show();
+    EXPECT_TRUE(anim->GetNode().ActiveSelf());
+    EXPECT_EQ(counter->Alpha(), 0) << "the panel's texts wait for the heart";
+    anim->OnShowDone();  // the "Show" clip's end
+    Seconds(0.4f);
+    EXPECT_EQ(counter->Alpha(), 0);
+    Seconds(0.1f);
+    EXPECT_EQ(counter->Alpha(), 1) << "back 0.45 s after the clip ended";
+
+    anim->Show();  // a second purchase starts over
+    EXPECT_EQ(counter->Alpha(), 0);
+    EXPECT_EQ(heart->LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(heart->LocalScale(), glm::vec3(1, 1, 1));
+    Seconds(1.0f);
+    EXPECT_EQ(counter->Alpha(), 0) << "the first flight's steps were dropped";
+    anim->GetNode().Destroy();
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "framework/render/MaterialsManager.h"
+
+#include "stage/render/SpriteRenderer.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+
+namespace Quorlin::Core {
+
+namespace {
+
+std::vector<MaterialsManager::Renderer>& SceneMeshRenderers() {
+    static std::vector<MaterialsManager::Renderer> renderers;
+    return renderers;
+}
+
+bool Alive(const MaterialsManager::Renderer& renderer) { return renderer && !renderer->IsGone(); }
+
+}  // namespace
+
+const std::vector<MaterialsManager::Renderer>& MaterialsManager::CollectSceneData() {
+    auto& renderers = SceneMeshRenderers();
+    renderers.clear();
+    for (const auto& scene : Stage::World::Instance().Scenes())
+        for (const auto& root : scene->Roots())
+            for (auto& renderer : root->GetComponentsInChildren<Stage::SpriteRenderer>(true))
+                renderers.push_back(renderer);
+    return renderers;
+}
+
+glm::vec4 MaterialsManager::GetColor(const Renderer& targetRenderer) {
+    return Alive(targetRenderer) ? targetRenderer->Color() : glm::vec4(1, 1, 1, 1);
+}
+
+void MaterialsManager::SetAlpha(const Renderer& targetRenderer, float alpha) {
+    if (Alive(targetRenderer)) targetRenderer->SetAlpha(alpha);
+}
+
+void MaterialsManager::SetColor(const Renderer& targetRenderer, glm::vec4 targetColor) {
+    if (Alive(targetRenderer)) targetRenderer->SetColor(targetColor);
+}
+
+void MaterialsManager::SetColors(const std::vector<Renderer>& targetRenderers, glm::vec4 targetColor) {
+    for (const auto& renderer : targetRenderers) {
+        if (!Alive(renderer)) continue;
+        renderer->SetColor({targetColor.r, targetColor.g, targetColor.b, renderer->Color().a});
+    }
+}
+
+void MaterialsManager::SetFloat(const Renderer& targetRenderer, std::string_view blockName, float value) {
+    if (!Alive(targetRenderer)) return;
+    if (blockName == GreyAmountProperty) targetRenderer->SetGreyAmount(value);
+}
+
+}  // namespace Quorlin::Core

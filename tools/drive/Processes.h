@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "drive/Script.h"
+#include "stage/host/HostSettings.h"
+
+namespace Quorlin::Game::Drive {
+
+class Environment;
+
+/// How each process of the game is set up.
+struct ProcessRun {
+    Stage::HostSettings host;
+    std::string pictures;
+};
+
+/// Plays each scenario in processes of its own, as a phone runs the game: a fresh process for
+/// every scenario, and a new one after each kill, restart or quit, on the same data folder and
+/// beside the same server, which this process keeps. Prints "N passed, N failed"; returns the
+/// number failed.
+int PlayInProcesses(const ProcessRun& run, Environment& environment, const std::vector<std::string>& scripts,
+                    std::ostream& out);
+
+/// Reads a scenario and checks its verbs; prints a failure and returns false when it cannot be played.
+bool ReadScenario(const std::string& path, std::vector<ScriptLine>& lines, std::string& name, std::ostream& out);
+
+}  // namespace Quorlin::Game::Drive
