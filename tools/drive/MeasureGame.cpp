@@ -12,11 +12,13 @@
 #include "drive/Environment.h"
 #include "drive/Home.h"
 #include "drive/Measure.h"
+#include "drive/Session.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/render/Display.h"
 #include "stage/render/Renderer.h"
+#include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
 
@@ -28,6 +30,7 @@ constexpr int kWarmFrames = 60;
 constexpr int kMeasuredFrames = 300;
 constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
+constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 
 // Milliseconds since this process started, from the kernel's account (ten-millisecond steps).
 double ProcessAgeMs() {
@@ -62,12 +65,19 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
     return true;
 }
 
-// Frames until the home screen is usable; false when it does not come in time or the game quits.
-bool ReachHome(Stage::Host& host, int& frames) {
+// Frames until the home screen is usable, the loading screen's play button tapped as soon as it
+// shows; false when the home screen does not come in time or the game quits.
+bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     double cpu = 0, frame = 0;
     frames = 0;
     while (!HomeReady()) {
-        if (Stage::Time::Now() > kStartLimitSeconds || !DrawnFrame(host, cpu, frame)) return false;
+        if (Stage::Time::Now() > kStartLimitSeconds) return false;
+        if (auto play = session.Find(kPlayButton); play && play->ActiveInHierarchy()) {
+            session.Tap(session.ScreenCentre(*play));
+            frames += 2;
+            continue;
+        }
+        if (!DrawnFrame(host, cpu, frame)) return false;
         ++frames;
     }
     return true;
@@ -94,9 +104,16 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     double setupMs = Milliseconds() - setupStart;
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
+    Session session(host, pictures);
     StartGame(options);
     int frames = 0;
-    bool home = ReachHome(host, frames);
+    bool home = false;
+    try {
+        home = ReachHome(host, session, frames);
+    } catch (const std::exception& error) {
+        out << "{\"scene\":\"" << scene << "\",\"error\":\"" << error.what() << "\"}\n";
+        return false;
+    }
     double startMs = ProcessAgeMs() - setupMs;
     char line[400];
     if (!home) {

@@ -75,16 +75,17 @@ Handover Read(const std::string& text) {
     int code = kFailed;
     try {
         Stage::Time::SetDevelopmentBuild(true);
-        Stage::Host host(run.host);
+        // The process ends as a phone ends the game's: at once, with nothing torn down.
+        auto& host = *new Stage::Host(run.host);
         WireHost(host);
-        Session session(host, run.pictures);
+        auto& session = *new Session(host, run.pictures);
         session.SetEnvironment(&environment);
         session.SetSeparateProcesses(true);
         environment.ApplySeams();
         Session::SetClockOffsetMs(from.clockOffsetMs);
         for (const auto& text : from.allowed) session.AllowError(text);
         if (from.notch > 0) host.SetSafeInsets({0.0f, from.notch, 0.0f, 0.0f});
-        Runner runner(
+        auto& runner = *new Runner(
             session, [&](Session&) { StartGame(environment.GameOptions()); }, std::cout);
         Resume next;
         auto outcome = runner.PlayPart(lines, name, from.resume, next, false);
