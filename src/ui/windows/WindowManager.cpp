@@ -230,6 +230,21 @@ void WindowManager::OpenNextQueuedWindow() {
     }
 }
 
+void WindowManager::PrepareQueuedWindow(Core::Ref<BaseWindow> window) {
+    if (!Alive(window)) return;
+    _activeWindow = window;
+    PrepareWindow(window);
+}
+
+void WindowManager::ForceClearFullScreenWindows() {
+    _fullScreenWindowCount = 0;
+    OnFullScreenWindowsToggle.Raise(false);
+}
+
+void WindowManager::DestroyIfNeed(const Core::Ref<BaseWindow>& window) {
+    if (Alive(window)) window->Dispose(false);
+}
+
 void WindowManager::CheckAllWindowsClosing() {
     if (_hasWindowsChain || OpenedWindowsAmount() > 1) return;
     _fullScreenWindowCount = 0;

@@ -76,6 +76,14 @@ public:
     Core::Ref<BaseWindow> TopmostWindow() const;
     Core::Ref<BaseWindow> ActiveWindow() const { return _activeWindow; }
     int GetQueuedWindowsCount() const { return static_cast<int>(_queuedWindows.size()); }
+    /// Makes the window the active one and prepares it, as the queue does for its next window.
+    void PrepareQueuedWindow(Core::Ref<BaseWindow> window);
+    void DispatchOnWindowOpening(Core::Ref<BaseWindow> window) { OnWindowOpeningEvent.Raise(window); }
+    void DispatchAllWindowsClosed() { OnAllWindowsClosedEvent.Raise(); }
+    /// No full-screen window is counted any more.
+    void ForceClearFullScreenWindows();
+    /// Disposes the window for reuse (deactivated and cleared, not destroyed).
+    static void DestroyIfNeed(const Core::Ref<BaseWindow>& window);
 
     virtual void Dispose();
     bool IsDisposed() const { return _isDisposed; }

@@ -171,6 +171,24 @@ TEST_F(WindowManagerTest, AFullScreenWindowClosedBeforeItOpenedKeepsTheCountAtZe
     b->SetFullScreen(true);
     OpenShown(b, false);
     EXPECT_EQ(events->fullScreen.back(), true);
+
+    // Cleared by force, the next full-screen window toggles the count on again.
+    manager->ForceClearFullScreenWindows();
+    EXPECT_EQ(events->fullScreen.back(), false);
+    auto c = MakeWindow("C");
+    c->SetFullScreen(true);
+    OpenShown(c, false);
+    EXPECT_EQ(events->fullScreen.back(), true);
+}
+
+TEST_F(WindowManagerTest, AWindowPreparedFromOutsideTheQueueBecomesTheActiveOne) {
+    auto a = MakeWindow("A");
+    manager->PrepareQueuedWindow(a);
+    EXPECT_EQ(manager->ActiveWindow().Get(), a.Get());
+    EXPECT_TRUE(a->GetNode().ActiveSelf()) << "prepared, it is shown";
+    manager->Close(a);
+    CompleteHide(a);
+    EXPECT_FALSE(manager->HasOpenedWindows());
 }
 
 TEST_F(WindowManagerTest, ChainsRunOneAtATimeAndHoldTheClosingEventBack) {
