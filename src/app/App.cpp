@@ -54,8 +54,8 @@ void WireModelPorts(const AppOptions& options) {
     WirePorts(options.content);
 }
 
-// The longest the start waits for the first online check, in real seconds.
-constexpr float kFirstOnlineCheckWait = Core::OnlineMonitor::kCheckTimeout;
+// The longest the start waits for the first online check, in milliseconds of the wall clock.
+constexpr std::int64_t kFirstOnlineCheckWaitMs = static_cast<std::int64_t>(Core::OnlineMonitor::kCheckTimeout * 1000);
 
 // What a previous start in this process left (the driver's scenarios start the game again).
 void ForgetPreviousStart() {
@@ -179,10 +179,11 @@ void App::OnStart() {
         return;
     }
     // The first loading run decides from the online state whether to start a session: it waits
-    // for the first check (an unreachable server answers at once).
+    // for the first check (an unreachable server answers at once). The limit is on the wall clock,
+    // since the answer comes in real time however fast the frames are stepped.
     StartRoutine([](App* self, Core::Ref<Core::OnlineMonitor> watched) -> Core::Routine {
-        const double until = Stage::Time::RealNow() + kFirstOnlineCheckWait;
-        while (watched && !watched->HasAnswered() && Stage::Time::RealNow() < until) co_await Core::WaitFrame{};
+        const std::int64_t until = Stage::Time::UtcMilliseconds() + kFirstOnlineCheckWaitMs;
+        while (watched && !watched->HasAnswered() && Stage::Time::UtcMilliseconds() < until) co_await Core::WaitFrame{};
         self->StartScreens();
     }(this, monitor));
 }

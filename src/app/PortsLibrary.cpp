@@ -8,6 +8,10 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/controllers/RecordPlayerPort.h"
+#include "player/save/DecorData.h"
+#include "player/save/NpcData.h"
+#include "player/save/PlayerData.h"
+#include "player/save/QuestData.h"
 
 namespace Quorlin::Game {
 
@@ -25,6 +29,28 @@ public:
     void SetLocale(const std::string& locale) override {
         DefaultLibraryPorts::SetLocale(locale);
         if (auto player = Player::Instance(); player && player->Settings()) player->Settings()->SetLocale(locale);
+    }
+    /// What the save says of the story, the decor and the characters; nothing without a player.
+    std::optional<LibraryPlayerProgress> PlayerProgress() const override {
+        auto player = Player::Instance();
+        const auto data = player ? player->GetData() : Core::Shared<Save::PlayerData>();
+        if (!data) return std::nullopt;
+        LibraryPlayerProgress progress;
+        if (const auto& quests = data->quests) {
+            progress.hasQuestData = true;
+            progress.currentChapterOrder = quests->currentChapterOrder;
+            progress.currentChapterId = quests->currentChapterId;
+            progress.completedChapters = quests->completedChapters;
+            for (const auto& quest : quests->currentQuests)
+                if (quest) progress.currentQuests.push_back(quest->id);
+        }
+        if (const auto& decor = data->decorData)
+            for (const auto& item : decor->decorItems)
+                if (item) progress.decorItems.push_back({item->decorPath, item->state});
+        if (const auto& npcs = data->npcData)
+            for (const auto& npc : npcs->npcs)
+                if (npc) progress.npcStates.push_back({npc->selectedSkins, npc->availableSkins, npc->paidSkins});
+        return progress;
     }
     bool CheckTargeting(const std::vector<Core::Shared<ResponseTargeting>>& targeting) const override {
         if (targeting.empty()) return true;

@@ -134,3 +134,26 @@ TEST(Bundle, EntryNameSafety) {
 
 }  // namespace
 }  // namespace Quorlin::Stage
+
+namespace Quorlin::Stage {
+namespace {
+
+TEST(Bundle, ReleasingTheUnusedKeepsWhatIsHeldAndTheRegistrations) {
+    std::string error;
+    auto bundle = Bundle::OpenMemory(KitZip(), "kit", error);
+    ASSERT_TRUE(bundle) << error;
+    auto make = [] { return Core::MakeShared<Core::Object>(); };
+    auto held = bundle->Cached<Core::Object>("texture:held", make);
+    bundle->Cached<Core::Object>("texture:loose", make);
+    bundle->Cached<Core::Object>("clip:loose", make);
+    bundle->Cached<Core::Object>("atlas:ui", make);
+    bundle->Cached<Core::Object>("font:Nunito", make);
+    EXPECT_EQ(bundle->ReleaseUnused(), 2u);
+    EXPECT_EQ(bundle->CachedCount(), 3u) << "the held texture, the atlas and the font stay";
+    EXPECT_EQ(bundle->Cached<Core::Object>("texture:held", [] { return Shared<Core::Object>(); }), held);
+    held.Reset();
+    EXPECT_EQ(bundle->ReleaseUnused(), 1u);
+}
+
+}  // namespace
+}  // namespace Quorlin::Stage

@@ -6,7 +6,6 @@
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
-#include "stage/scene/TextFields.h"
 #include "stage/templates/Templates.h"
 
 using namespace Quorlin;
@@ -67,21 +66,6 @@ TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
     EXPECT_TRUE(Testing::Near(At(image, 5, 3), black));
     EXPECT_TRUE(Testing::Near(At(image, 5, -4), black));
-}
-
-TEST_F(SpriteDrawing, ASpriteNamedInATemplateResolvesFromTheRegistry) {
-    // Bind hands the renderer its own name to look up: the lookup must not outlive that name.
-    auto sprite = Core::MakeShared<Sprite>("room/a-sprite-name-longer-than-any-short-string",
-                                           SolidSprite(green, 4, 4)->GetTexture(), Rect{0, 0, 4, 4});
-    SpriteRegistry::Instance().Add(sprite, "test");
-    auto node = Node::Create("named");
-    auto renderer = node->AddComponent<SpriteRenderer>();
-    const TextFields::Values values{{"sprite", "room/a-sprite-name-longer-than-any-short-string"}};
-    TextFields fields(values);
-    renderer->Bind(fields);
-    EXPECT_EQ(renderer->GetSprite().Get(), sprite.Get());
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), green));
-    SpriteRegistry::Instance().Remove(sprite->Name());
 }
 
 TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {

@@ -61,8 +61,13 @@ DRIVE_VERB("wait text", "wait text \"TEXT\"", 1, 1, [](Session& session, const W
     session.StepUntil([&] { return session.AnyTextIs(words[0]); }, session.WaitLimit(), "text \"" + words[0] + "\"");
 });
 
-DRIVE_VERB("tap", "tap PATH", 1, 1,
-           [](Session& session, const Words& words) { session.Tap(CentreOf(session, words[0])); });
+// At the node's centre, or that many window pixels beside it (a dimmer around a window).
+DRIVE_VERB("tap", "tap PATH [DX DY]", 1, 3, [](Session& session, const Words& words) {
+    if (words.size() == 2) throw ScriptError("usage: tap PATH [DX DY]");
+    glm::vec2 offset(0.0f);
+    if (words.size() == 3) offset = {ParseNumber(words[1], "dx"), ParseNumber(words[2], "dy")};
+    session.Tap(CentreOf(session, words[0]) + offset);
+});
 
 // A point of the window rather than a node: beside a window the tap lands on what lies under it
 // (the dimming layer).

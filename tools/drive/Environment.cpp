@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -175,7 +176,10 @@ std::string Environment::WriteConfig() {
             extra += (extra.size() > 1 ? "," : "") + Core::Json::ToJson(key) + ":" + json;
         text = LayOver(text, extra + "}");
     }
-    if (!Core::Files::Write(path, text)) throw ScriptError("cannot write " + path);
+    // The driver's own file, written past the file seam: a full disk is the game's, not ours.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw ScriptError("cannot write " + path);
     return path;
 }
 

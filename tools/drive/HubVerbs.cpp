@@ -76,7 +76,13 @@ void LanguageButtonFor(Session& session, const std::string& key) {
     node->SetName("LanguageButton-" + key);
     auto button = node->GetComponent<LanguageButton>();
     if (!button) throw ScriptError("the language button template has no LanguageButton");
-    button->Load(key, Counted(session, "language"));
+    // The list's window closes when a language is chosen; this one button goes with it.
+    Session* counted = &session;
+    Core::Ref<Stage::Node> made = node;
+    button->Load(key, Core::Callback<void()>::Unowned([counted, made] {
+        counted->CountCall("language");
+        if (made) made->Destroy();
+    }));
 }
 
 DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY", 1, 5,

@@ -50,7 +50,7 @@ Core::FieldTree Session::Field(std::string_view path, std::string_view typeAndFi
         writer.BeginRecord({});
         component->Bind(writer);
         writer.EndRecord();
-        const auto* value = Walk(writer.Tree(), field);
+        auto value = MemberAt(writer.Tree(), field);
         if (!value) throw ScriptError(std::string(path) + " " + std::string(type) + " has no " + std::string(field));
         return *value;
     }

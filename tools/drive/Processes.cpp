@@ -81,6 +81,8 @@ Handover Read(const std::string& text) {
         auto& session = *new Session(host, run.pictures);
         session.SetEnvironment(&environment);
         session.SetSeparateProcesses(true);
+        // What the processes before this one left on the disk, as a new process reads it.
+        environment.ReadFromDisk();
         environment.ApplySeams();
         Session::SetClockOffsetMs(from.clockOffsetMs);
         for (const auto& text : from.allowed) session.AllowError(text);

@@ -15,13 +15,13 @@ constexpr int kSettleFrames = 2;
 }  // namespace
 
 // The settings' language list comes with a later part of the game; until then the entry is made on
-// the upper UI layer, loaded as the list loads it (closing with the list) and tapped through its
+// the lower UI layer (under the windows), loaded as the list loads it (closing with the list) and tapped through its
 // button.
 DRIVE_VERB("language", "language CODE (taps the language list's entry of CODE)", 1, 1,
            [](Session& session, const Words& words) {
                auto* content = Core::AppContent::Instance();
-               if (!content || !content->Layers.UiUpper) throw ScriptError("no UI layer to put the entry on");
-               auto entry = Stage::Templates::Instantiate<LanguageButton>(kEntryTemplate, content->Layers.UiUpper);
+               if (!content || !content->Layers.UiLower) throw ScriptError("no UI layer to put the entry on");
+               auto entry = Stage::Templates::Instantiate<LanguageButton>(kEntryTemplate, content->Layers.UiLower);
                if (!entry) throw ScriptError(std::string("no template ") + kEntryTemplate);
                auto node = entry->NodeRef();
                entry->Load(words[0], Core::Callback<void()>::Unowned([node] {

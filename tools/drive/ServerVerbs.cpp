@@ -85,9 +85,9 @@ DRIVE_SETUP_VERB("server",
                      }
                  });
 
-// expect server METHOD COUNT | METHOD KEY VALUE | METHOD KEY contains TEXT
-DRIVE_SETUP_VERB("expect server", "expect server METHOD COUNT | METHOD KEY VALUE | METHOD KEY contains TEXT", 2, 4,
-                 [](Session& session, const Words& words) {
+// expect server METHOD COUNT | METHOD KEY VALUE | METHOD KEY contains TEXT [COUNT]
+DRIVE_SETUP_VERB("expect server", "expect server METHOD COUNT | METHOD KEY VALUE | METHOD KEY contains TEXT [COUNT]", 2,
+                 5, [](Session& session, const Words& words) {
                      auto calls = CallsOf(session, words[0]);
                      if (words.size() == 2) {
                          int expected = WholeNumber(words[1], "count");
@@ -96,15 +96,26 @@ DRIVE_SETUP_VERB("expect server", "expect server METHOD COUNT | METHOD KEY VALUE
                                                words[0] + ", not " + words[1]);
                          return;
                      }
-                     bool contains = words.size() == 4;
-                     if (contains && words[2] != "contains")
-                         throw ScriptError("usage: expect server METHOD KEY contains TEXT");
-                     const auto& wanted = words.back();
+                     if (words.size() >= 4) {
+                         // Calls of the method whose field holds the text: at least one, or exactly COUNT.
+                         if (words[2] != "contains")
+                             throw ScriptError("usage: expect server METHOD KEY contains TEXT [COUNT]");
+                         int holding = 0;
+                         for (const auto& call : calls) {
+                             auto value = FieldOf(call, words[1]);
+                             holding += value && value->find(words[3]) != std::string::npos;
+                         }
+                         bool ok = words.size() == 4 ? holding > 0 : holding == WholeNumber(words[4], "count");
+                         if (!ok)
+                             throw ScriptError(std::to_string(holding) + " of " + std::to_string(calls.size()) +
+                                               " calls of " + words[0] + " have " + words[1] + " holding \"" +
+                                               words[3] + "\"");
+                         return;
+                     }
                      if (calls.empty()) throw ScriptError("the server answered no call of " + words[0]);
                      auto value = FieldOf(calls.back(), words[1]);
                      if (!value) throw ScriptError("the last call of " + words[0] + " has no " + words[1]);
-                     bool ok = contains ? value->find(wanted) != std::string::npos : *value == wanted;
-                     if (!ok)
+                     if (*value != words[2])
                          throw ScriptError("the last call of " + words[0] + " has " + words[1] + " \"" +
                                            value->substr(0, 400) + "\"");
                  });

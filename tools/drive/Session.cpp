@@ -15,6 +15,7 @@
 #include "device/Http.h"
 #include "drive/Environment.h"
 #include "drive/Script.h"
+#include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
@@ -192,9 +193,10 @@ void Session::CheckLog() {
 void Session::KeepPaceWithTheNetwork() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    // While calls are out, game time goes no faster than real time: the server answers in real
-    // time, and the game's time-outs count game time.
-    if (Device::Http::Pending() > Device::Http::Ready()) {
+    // While calls are out or files load in the background, game time goes no faster than real
+    // time: the server answers and the disk reads in real time, and the game's time-outs and
+    // waits count game time.
+    if (Device::Http::Pending() > Device::Http::Ready() || Stage::Assets::Pending() > 0) {
         auto due = _lastFrame + std::chrono::microseconds(kRealFrameMicroseconds);
         if (due > now) {
             std::this_thread::sleep_until(due);

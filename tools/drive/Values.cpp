@@ -52,6 +52,19 @@ const Core::FieldTree* Walk(const Core::FieldTree& tree, std::string_view path) 
     return at;
 }
 
+std::optional<Core::FieldTree> MemberAt(const Core::FieldTree& tree, std::string_view path) {
+    if (const auto* member = Walk(tree, path)) return *member;
+    auto dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const auto* vector = Walk(tree, path.substr(0, dot));
+    if (!vector || vector->GetKind() != Kind::Vector) return std::nullopt;
+    auto step = path.substr(dot + 1);
+    std::size_t index = 0;
+    auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+    if (error != std::errc() || end != step.data() + step.size() || index >= vector->FloatCount()) return std::nullopt;
+    return Core::FieldTree(static_cast<double>(vector->Floats()[index]));
+}
+
 std::string ValueText(const Core::FieldTree& value) {
     switch (value.GetKind()) {
         case Kind::Null:

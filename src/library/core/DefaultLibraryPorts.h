@@ -10,7 +10,7 @@ namespace Quorlin::Game {
 
 /// The library's ports before the app wires the player: settings kept in memory, no player, and
 /// only empty targeting sets pass. Tests derive from it to set a progress or a folder.
-// The app derives the game's ports from it: the player's language and targeting.
+// The app derives the game's ports from it: the player's language, progress and targeting.
 class DefaultLibraryPorts : public ILibraryPorts {
 public:
     std::string PersistentDataFolder() const override;

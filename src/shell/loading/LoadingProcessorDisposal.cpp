@@ -1,4 +1,5 @@
 // The disposal steps of a restart run and the teardown of the whole game.
+#include "framework/Juggler.h"
 #include "framework/app/AppContent.h"
 #include "framework/audio/AudioController.h"
 #include "framework/screen/ScreenWatcher.h"
@@ -76,6 +77,10 @@ void LoadingProcessor::HideCurrentGui() {
 
 void LoadingProcessor::DisposeSomeControllers() {
     const bool reloadLibrary = LoadingOptions() && LoadingOptions()->needReloadLibraryOnRestart;
+    // The wait for attribution of an interrupted run would outlive it.
+    if (State()._attributionRoutine) Core::Juggler::StopCoroutine(*State()._attributionRoutine);
+    State()._attributionRoutine.reset();
+    State()._onAttributionReceived.Reset();
     if (auto downloader = AssetsManager::Instance()) downloader->DownloadIsPaused = true;
     if (State()._audioControllerInitialized) {
         Core::AudioController::Dispose();

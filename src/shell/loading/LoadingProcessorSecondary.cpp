@@ -102,19 +102,25 @@ float AttributionWait() {
     return LoadingProcessor::_attributionWaitingTime;
 }
 
-Core::Routine AttributionRoutine(ProcessDone onDone) {
+// A routine of an earlier run (killed by a restart) must not forget the wait of a later one.
+Core::Routine AttributionRoutine(ProcessDone onDone, int generation) {
     if (!Online()) {
         onDone();
         co_return;
     }
     co_await Core::WaitSeconds{AttributionWait()};
-    State()._attributionRoutine.reset();
+    if (State()._attributionGeneration == generation) State()._attributionRoutine.reset();
     onDone();
 }
 
 void WaitForAttribution(ProcessDone onDone) {
+    if (State()._attributionRoutine) Core::Juggler::StopCoroutine(*State()._attributionRoutine);
+    State()._attributionRoutine.reset();
     State()._onAttributionReceived = onDone;
-    State()._attributionRoutine = Core::Juggler::StartCoroutine(AttributionRoutine(onDone));
+    const int generation = ++State()._attributionGeneration;
+    const auto routine = Core::Juggler::StartCoroutine(AttributionRoutine(onDone, generation));
+    // An offline wait ends inside the call: nothing is left to stop.
+    if (routine && Online()) State()._attributionRoutine = routine;
 }
 
 void CheckAbTest(ProcessDone onDone) {

@@ -32,6 +32,7 @@ struct LoadingProcessorState {
     std::optional<AppLoadingOptions> _loadingOptions;
     Core::Callback<void()> _onAttributionReceived;
     std::optional<Core::JugglerRoutine> _attributionRoutine;
+    int _attributionGeneration = 0;
 
     bool _appSettingsInitialized = false;
     bool _analyticsServicesInitialized = false;

@@ -14,9 +14,12 @@ STAGE_REGISTER(SafeArea);
 
 void SafeArea::SetMoveHandler(Ref<Component> handler) {
     _moveHandler = handler;
-    // A handler that arrives after the first apply takes the offset over: the element goes back.
+    // A handler that arrives after the first apply takes the offset over: the element goes back
+    // and the handler hears the offset at once.
     auto rect = GetNode().GetComponent<RectTransform>();
-    if (_initialised && handler && rect) rect->SetAnchoredPosition(_initPosition);
+    if (!_initialised || !handler || !rect) return;
+    rect->SetAnchoredPosition(_initPosition);
+    Apply();
 }
 
 void SafeArea::OnCreated() {

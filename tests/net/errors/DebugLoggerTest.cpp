@@ -29,6 +29,7 @@ class DebugLoggerTest : public Testing::SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
+        wasDevelopmentBuild = Stage::Time::IsDevelopmentBuild();
         Stage::Time::SetDevelopmentBuild(false);
         DebugLogger::OverrideSender([this](const std::string& index, const std::string& type, const std::string& doc,
                                            Core::Callback<void(bool)> onAnswer) {
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         DebugLogger::OverrideSender({});
         ErrorReportPorts::Reset();
-        Stage::Time::SetDevelopmentBuild(true);
+        Stage::Time::SetDevelopmentBuild(wasDevelopmentBuild);
         SessionTest::TearDown();
     }
     std::vector<std::string> Messages() const {
@@ -54,6 +55,7 @@ protected:
     Core::Ref<DebugLogger> logger;
     std::vector<SentReport> sent;
     bool refuse = false;
+    bool wasDevelopmentBuild = false;
 };
 
 TEST(DebugLoggerPrefix, OnlyALeadingBracketedWordGoes) {

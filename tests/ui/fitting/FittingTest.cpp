@@ -17,6 +17,29 @@ namespace {
 using Stage::Testing::CanvasFixture;
 using Fitting = CanvasFixture;
 
+/// Takes safe-area offsets as a panel does.
+class OffsetTaker : public Stage::Component, public Stage::SafeAreaMoveHandler {
+    STAGE_COMPONENT(OffsetTaker)
+
+public:
+    std::vector<glm::vec3> offsets;
+    void SetOffset(glm::vec3 offset) override { offsets.push_back(offset); }
+};
+
+TEST_F(Fitting, AHandlerThatArrivesAfterTheSafeAreaTakesTheOffsetAtOnce) {
+    // Panels register in their own creation, after the safe area listed before them has applied.
+    Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+    auto rect = Box("LivesPanel", {260, 104}, {0, 860});
+    auto area = rect->GetNode().AddComponent<Stage::SafeArea>();
+    area->SetSide(Stage::SafeArea::Side::Top);
+    area->Apply();
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 770)) << "alone it moves itself";
+    auto taker = rect->GetNode().AddComponent<OffsetTaker>();
+    area->SetMoveHandler(Core::Ref<Stage::Component>(taker));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 860)) << "the handler moves it instead";
+    EXPECT_EQ(taker->offsets, std::vector<glm::vec3>{glm::vec3(0, -90, 0)}) << "heard at once, not at the next change";
+}
+
 TEST_F(Fitting, TopBarsGrowByTheNotchAndFollowItsChanges) {
     Stage::ScreenMetrics::SetSafeInsets(0, 40, 0, 0);
     auto rect = Box("TopBankPanel", {1080, 200}, {0, 860});
