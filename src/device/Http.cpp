@@ -45,6 +45,8 @@ struct Transfer {
     Core::FileResult fileError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Clock::time_point start;
+    /// Body bytes that have arrived, read on the main thread while the call runs.
+    std::shared_ptr<std::atomic<std::uint64_t>> received = std::make_shared<std::atomic<std::uint64_t>>(0);
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -130,8 +132,9 @@ public:
         _stop = false;
     }
 
-    // Main-thread side: the callbacks of calls not yet delivered.
+    // Main-thread side: the callbacks of calls not yet delivered, and what each has received.
     std::unordered_map<std::uint64_t, Http::Done> callbacks;
+    std::unordered_map<std::uint64_t, std::shared_ptr<std::atomic<std::uint64_t>>> received;
     bool lineCut = false;
     bool hold = false;
     Http::Responder responder;
@@ -235,6 +238,7 @@ Engine& GetEngine() {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     std::size_t bytes = size * count;
+    t.received->fetch_add(bytes, std::memory_order_relaxed);
     if (!t.decided) {
         t.decided = true;
         long status = 0;
@@ -397,6 +401,7 @@ HttpHandle Http::Send(HttpRequest request, Done done) {
     auto transfer = std::make_shared<Transfer>();
     transfer->id = id;
     transfer->request = std::move(request);
+    engine.received.emplace(id, transfer->received);
     engine.Start(std::move(transfer));
     return HttpHandle(id);
 }
@@ -404,6 +409,7 @@ HttpHandle Http::Send(HttpRequest request, Done done) {
 void Http::Abort(HttpHandle handle) {
     if (!handle) return;
     auto& engine = GetEngine();
+    engine.received.erase(handle.Id());
     if (engine.callbacks.erase(handle.Id()) == 0) return;
     engine.Abort(handle.Id());
 }
@@ -411,6 +417,7 @@ void Http::Abort(HttpHandle handle) {
 void Http::AbortAll() {
     auto& engine = GetEngine();
     auto callbacks = std::exchange(engine.callbacks, {});
+    engine.received.clear();
     for (auto& [id, done] : callbacks) engine.Abort(id);
 }
 
@@ -418,6 +425,7 @@ void Http::Pump() {
     auto& engine = GetEngine();
     if (engine.hold) return;
     for (auto& finished : engine.TakeFinished()) {
+        engine.received.erase(finished.response.id);
         auto it = engine.callbacks.find(finished.response.id);
         if (it == engine.callbacks.end()) continue;  // aborted meanwhile
         auto done = std::move(it->second);
@@ -440,6 +448,12 @@ void Http::WaitIdle() {
 void Http::SetExtraCaFile(std::string path) { GetEngine().SetExtraCa(std::move(path)); }
 
 std::size_t Http::Pending() { return GetEngine().callbacks.size(); }
+
+std::uint64_t Http::Received(HttpHandle handle) {
+    auto& engine = GetEngine();
+    auto it = engine.received.find(handle.Id());
+    return it == engine.received.end() ? 0 : it->second->load(std::memory_order_relaxed);
+}
 std::size_t Http::Waiting() { return GetEngine().Waiting(); }
 std::size_t Http::Ready() { return GetEngine().Ready(); }
 
@@ -450,6 +464,7 @@ void Http::SetResponder(Responder responder) { GetEngine().responder = std::move
 void Http::Shutdown() {
     auto& engine = GetEngine();
     engine.callbacks.clear();
+    engine.received.clear();
     engine.Stop();
 }
 

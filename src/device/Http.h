@@ -39,6 +39,9 @@ public:
     static std::size_t Waiting();
     /// Answers that have arrived and wait for Pump.
     static std::size_t Ready();
+    /// Body bytes a call in flight has received so far; 0 once it is delivered or aborted, and
+    /// for a call answered without the network.
+    static std::uint64_t Received(HttpHandle handle);
 
     // The seam for tests: cut the line, hold answers back, or answer without the network.
     /// Blocks until every call in flight has its answer, then pumps; again while the callbacks

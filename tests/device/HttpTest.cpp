@@ -206,6 +206,17 @@ TEST_F(HttpTest, HeldAnswersWaitUntilLetGo) {
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(HttpTest, ACallInFlightTellsTheBytesItHasReceived) {
+    Http::SetHoldAnswers(true);
+    auto handle = Http::Send(HttpRequest::Get(_base + "/big"), Http::Done::Unowned([](const HttpResponse&) {}));
+    Http::WaitIdle();
+    EXPECT_EQ(Http::Received(handle), 300000u) << "the whole body is there, the answer still held";
+    Http::SetHoldAnswers(false);
+    Http::WaitIdle();
+    EXPECT_EQ(Http::Received(handle), 0u) << "delivered, the call is no longer in flight";
+    EXPECT_EQ(Http::Received(HttpHandle(12345)), 0u);
+}
+
 TEST_F(HttpTest, DownloadsToAFileOnlyOnSuccess) {
     Testing::TempFolder folder;
     auto path = folder.File("level.bin");

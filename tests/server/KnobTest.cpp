@@ -114,6 +114,13 @@ TEST_F(KnobTest, APlantedSaveComesFromAnotherDevice) {
     EXPECT_EQ(game["syncData"]["type"], "user");
 }
 
+TEST_F(KnobTest, APlantedSaveWithAStampWasSyncedThen) {
+    caller.Register();
+    server.PlantSave(R"({"stamp": 1699963200000, "levels": {"currentLevelOrder": 40}})");
+    json game = caller.Call("sync.getData", {{"sessionId", "1"}}).body["response"]["game"];
+    EXPECT_EQ(game["lastSyncStamp"].get<std::int64_t>(), 1699963200000) << "14.11.2023, as the document says";
+}
+
 TEST_F(KnobTest, AnAdministratorIsStampedIntoTheSave) {
     // Marked before the account exists: the next new account gets it.
     server.MarkAdministrator();

@@ -2,6 +2,7 @@
 // the tree and pictures.
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "drive/Script.h"
 #include "drive/Session.h"
@@ -27,6 +28,24 @@ void WaitFor(Session& session, const Amount& amount) {
 
 glm::vec2 CentreOf(Session& session, const std::string& path) { return session.ActiveCentre(path); }
 
+// The node and its ancestors, the root first.
+std::vector<const Stage::Node*> Lineage(const Stage::Node& node) {
+    std::vector<const Stage::Node*> line;
+    for (const Stage::Node* at = &node; at; at = at->Parent().Get()) line.insert(line.begin(), at);
+    return line;
+}
+
+// True when `upper` comes later in drawing order than `lower` and is not one of its ancestors.
+bool DrawsOver(const Stage::Node& upper, const Stage::Node& lower) {
+    const auto a = Lineage(upper), b = Lineage(lower);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == 0) return false;         // two scene roots: no order between them
+    if (i == b.size()) return false;  // `upper` lies inside `lower`, or is it
+    if (i == a.size()) return false;  // `lower` lies inside `upper`
+    return a[i]->SiblingIndex() > b[i]->SiblingIndex();
+}
+
 DRIVE_VERB("wait", "wait FRAMES | wait SECONDSs | wait PATH", 1, 1, [](Session& session, const Words& words) {
     try {
         WaitFor(session, ParseAmount(words[0]));
@@ -48,6 +67,12 @@ DRIVE_VERB("tap", "tap PATH [DX DY]", 1, 3, [](Session& session, const Words& wo
     glm::vec2 offset(0.0f);
     if (words.size() == 3) offset = {ParseNumber(words[1], "dx"), ParseNumber(words[2], "dy")};
     session.Tap(CentreOf(session, words[0]) + offset);
+});
+
+// A point of the window rather than a node: beside a window the tap lands on what lies under it
+// (the dimming layer).
+DRIVE_VERB("tap at", "tap at X Y", 2, 2, [](Session& session, const Words& words) {
+    session.Tap({ParseNumber(words[0], "x"), ParseNumber(words[1], "y")});
 });
 
 DRIVE_VERB("drag", "drag PATH DX DY | drag PATH to PATH", 3, 3, [](Session& session, const Words& words) {
@@ -83,6 +108,12 @@ DRIVE_VERB("expect count", "expect count PATH N", 2, 2, [](Session& session, con
     double expected = ParseNumber(words[1], "count");
     if (active != expected)
         throw ScriptError(words[0] + " has " + std::to_string(active) + " active children, not " + words[1]);
+});
+
+// Children draw in their order, a later one over an earlier one and over all that one holds.
+DRIVE_VERB("expect over", "expect over PATH PATH", 2, 2, [](Session& session, const Words& words) {
+    if (!DrawsOver(*session.Need(words[0]), *session.Need(words[1])))
+        throw ScriptError(words[0] + " is not drawn over " + words[1]);
 });
 
 DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {

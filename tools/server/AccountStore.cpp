@@ -98,8 +98,10 @@ std::string RunAction(json& account, const json& action, std::int64_t nowMs) {
     } else if (verb == "plantSave") {
         const json& save = action.value("syncData", json());
         if (!save.is_object()) return "\"plantSave\" needs a \"syncData\" object";
+        // The other device saved it when the document says (its "stamp"), else now.
+        const json& stamp = save.value("stamp", json());
         account["save"] = {{"lastSyncDevice", action.value("device", DefaultOtherDevice)},
-                           {"lastSyncStamp", nowMs},
+                           {"lastSyncStamp", stamp.is_number_integer() ? stamp.get<std::int64_t>() : nowMs},
                            {"syncData", save}};
     } else {
         return "unknown action \"" + verb + "\"";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     const std::string& Url() const { return _url; }
     bool IsDone() const { return _done; }
     bool IsAborted() const { return _aborted; }
+    /// Bytes of the bundle received so far (0 when nothing is in flight).
+    std::uint64_t ReceivedBytes() const { return Device::Http::Received(_handle); }
 
     /// Stops the download: its answer reaches nobody, and the abort handler runs once instead.
     void Abort();

@@ -5,6 +5,7 @@
 
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
 
@@ -138,6 +139,10 @@ void GameWindowManager::ReleaseAllLevelLocks() {
 
 void GameWindowManager::ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) {
     OpenInternetAlertWindow(std::move(callback), useQueue);
+}
+
+void GameWindowManager::DisableHudInput() {
+    if (auto hud = GameUIController::Instance()) hud->DisableEventSystem();
 }
 
 }  // namespace Quorlin::Game

@@ -131,6 +131,7 @@ public:
 
     // The kit windows' way to the openers.
     void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;
+    void DisableHudInput() override;
     /// A step of the start-popup chain: the rate-us window the rules left pending, if any.
     static void OpenRateUsWindowByType(Core::Callback<void()> onDone);
 

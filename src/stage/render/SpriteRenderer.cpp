@@ -75,7 +75,7 @@ void SpriteRenderer::SetSprite(Shared<Sprite> sprite) {
 }
 
 void SpriteRenderer::SetSpriteName(std::string_view name) {
-    // The name may be a view of _spriteName itself (Bind passes it): copy before replacing it.
+    // The name may view the old name itself (Bind passes it): copy it before that one goes.
     std::string copy(name);
     _sprite = copy.empty() ? Shared<Sprite>() : SpriteRegistry::Instance().Find(copy);
     _spriteName = std::move(copy);

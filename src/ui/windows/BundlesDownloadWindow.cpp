@@ -84,7 +84,10 @@ void BundlesDownloadWindow::UpdateProgressBar() {
     if (!_progressbar) return;
     auto manager = AssetsManager::Instance();
     const auto total = manager ? manager->TotalBytes() : 0;
-    const auto bytes = manager ? manager->DownloadedBytes() : 0;
+    auto bytes = manager ? manager->DownloadedBytes() : 0;
+    // The bundle on its way counts with what it has received, so the bar moves during a long one.
+    if (_webRequest && Core::InternetChecker::IsConnectionAvailable())
+        bytes += static_cast<decltype(bytes)>(_webRequest->ReceivedBytes());
     // Nothing known to download (0 of 0) reads as no progress, and the share never passes 1.
     const float share = total > 0 ? std::min(1.0f, static_cast<float>(bytes) / static_cast<float>(total)) : 0.0f;
     _progressbar->SetValue(std::max(share, MIN_PROGRESS), false);

@@ -99,6 +99,14 @@ void WindowManager::Open(Core::Ref<BaseWindow> window, bool useQueue) {
     // Listing it twice would show it twice, and hiding it until a show that never comes would
     // leave it invisible: a window already shown or waiting stays as it is.
     if (IsKnown(window.Get())) {
+        // A window reused while its hide runs (a close callback that opens it again) would be
+        // disposed by that close: it opens again as soon as it has closed.
+        if (Holds(_closingWindows, window.Get())) {
+            std::erase_if(_reopenWhenClosed,
+                          [&window](const auto& entry) { return entry.first.Get() == window.Get(); });
+            _reopenWhenClosed.emplace_back(window, useQueue);
+            return;
+        }
         Core::Debug::Log("[WinMgr] already open or queued: " + window->Describe());
         return;
     }
@@ -170,7 +178,10 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
     if (!Alive(window)) return;
     Log("close: " + window->Describe(), window->Describe() + " close");
     // Its handlers are there already: a second set would run them twice.
-    if (Holds(_closingWindows, window.Get())) return;
+    if (Holds(_closingWindows, window.Get())) {
+        std::erase_if(_reopenWhenClosed, [&window](const auto& entry) { return entry.first.Get() == window.Get(); });
+        return;
+    }
     OnWindowClose(window);
     if (Alive(_activeWindow) && _activeWindow.Get() == window.Get()) {
         _closingWindows.push_back(window);
@@ -216,7 +227,19 @@ void WindowManager::OnActiveWindowClosed(Core::Ref<BaseWindow> window) {
 
 void WindowManager::TryCheckAllWindowsClosed(Core::Ref<BaseWindow> window) {
     window->OnClosed.Remove(this, &WindowManager::TryCheckAllWindowsClosed);
-    if (!_isDisposed) CheckAllWindowsClosed();
+    if (_isDisposed) return;
+    if (TryReopen(window)) return;
+    CheckAllWindowsClosed();
+}
+
+bool WindowManager::TryReopen(const Core::Ref<BaseWindow>& window) {
+    auto found = std::find_if(_reopenWhenClosed.begin(), _reopenWhenClosed.end(),
+                              [&window](const auto& entry) { return entry.first.Get() == window.Get(); });
+    if (found == _reopenWhenClosed.end()) return false;
+    const bool useQueue = found->second;
+    _reopenWhenClosed.erase(found);
+    Open(window, useQueue);
+    return true;
 }
 
 void WindowManager::OpenNextQueuedWindow() {
@@ -228,6 +251,21 @@ void WindowManager::OpenNextQueuedWindow() {
         PrepareWindow(next);
         return;
     }
+}
+
+void WindowManager::PrepareQueuedWindow(Core::Ref<BaseWindow> window) {
+    if (!Alive(window)) return;
+    _activeWindow = window;
+    PrepareWindow(window);
+}
+
+void WindowManager::ForceClearFullScreenWindows() {
+    _fullScreenWindowCount = 0;
+    OnFullScreenWindowsToggle.Raise(false);
+}
+
+void WindowManager::DestroyIfNeed(const Core::Ref<BaseWindow>& window) {
+    if (Alive(window)) window->Dispose(false);
 }
 
 void WindowManager::CheckAllWindowsClosing() {
@@ -288,6 +326,7 @@ void WindowManager::CloseAllWindows(bool destroyObj) {
     _activeWindow = {};
     _unqueuedWindows.clear();
     _closingWindows.clear();
+    _reopenWhenClosed.clear();
     _fullScreenWindowCount = 0;
     OnFullScreenWindowsToggle.Raise(false);
     CheckAllWindowsClosed();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Callback.h"
@@ -49,7 +50,7 @@ public:
     Core::Event<bool> OnFullScreenWindowsToggle;
 
     /// Shows the window now, or queues it behind the active one. A window already shown or
-    /// waiting stays as it is (filled by its latest Load).
+    /// waiting stays as it is (filled by its latest Load); one still closing opens again once closed.
     void Open(Core::Ref<BaseWindow> window, bool useQueue);
     /// A window that is already closing stays closing: its handlers are not added twice.
     void Close(Core::Ref<BaseWindow> window);
@@ -76,6 +77,14 @@ public:
     Core::Ref<BaseWindow> TopmostWindow() const;
     Core::Ref<BaseWindow> ActiveWindow() const { return _activeWindow; }
     int GetQueuedWindowsCount() const { return static_cast<int>(_queuedWindows.size()); }
+    /// Makes the window the active one and prepares it, as the queue does for its next window.
+    void PrepareQueuedWindow(Core::Ref<BaseWindow> window);
+    void DispatchOnWindowOpening(Core::Ref<BaseWindow> window) { OnWindowOpeningEvent.Raise(window); }
+    void DispatchAllWindowsClosed() { OnAllWindowsClosedEvent.Raise(); }
+    /// No full-screen window is counted any more.
+    void ForceClearFullScreenWindows();
+    /// Disposes the window for reuse (deactivated and cleared, not destroyed).
+    static void DestroyIfNeed(const Core::Ref<BaseWindow>& window);
 
     virtual void Dispose();
     bool IsDisposed() const { return _isDisposed; }
@@ -101,6 +110,7 @@ private:
     void OnWindowClosed(Core::Ref<BaseWindow> window);
     void OnActiveWindowClosed(Core::Ref<BaseWindow> window);
     void TryCheckAllWindowsClosed(Core::Ref<BaseWindow> window);
+    bool TryReopen(const Core::Ref<BaseWindow>& window);
     void OpenNextQueuedWindow();
     void CheckAllWindowsClosing();
     void CheckAllWindowsClosed();
@@ -119,6 +129,8 @@ private:
     std::vector<Core::Ref<BaseWindow>> _queuedWindows;
     std::vector<Core::Ref<BaseWindow>> _unqueuedWindows;
     std::vector<Core::Ref<BaseWindow>> _closingWindows;  // Close was called, OnClosed is awaited
+    /// Closing windows opened again meanwhile, with their queue flag: opened once they have closed.
+    std::vector<std::pair<Core::Ref<BaseWindow>, bool>> _reopenWhenClosed;
     int _fullScreenWindowCount = 0;
     Core::Ref<Stage::Node> _windowsLayer;
     Core::Ref<Stage::Node> _loadingWindowsLayer;

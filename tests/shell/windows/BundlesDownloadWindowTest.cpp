@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "device/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
+#include "framework/online/OnlineMonitor.h"
+#include "library/core/BundleLibItem.h"
+#include "library/core/BundleLibrary.h"
+#include "library/core/LibrariesData.h"
+#include "library/core/LibraryList.h"
 #include "net/assets/AssetsManager.h"
+#include "net/assets/BundleWebRequest.h"
+#include "net/assets/GameAssetsController.h"
 #include "shell/windows/ShellWindowsFixture.h"
 #include "stage/canvas/Slider.h"
 #include "stage/canvas/Text.h"
+#include "stage/scene/Node.h"
+#include "support/LocalServer.h"
 #include "ui/windows/BundlesDownloadWindow.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
@@ -80,6 +92,101 @@ TEST_F(BundlesDownloadWindowTest, EverythingThereOpensOnTheCompletion) {
     Open();
     EXPECT_EQ(window->ShownState(), Shown::Complete);
     EXPECT_TRUE(Active("play"));
+}
+
+/// Two bundles of 400 and 600 bytes, the first there; online, and a bundle on its way from the
+/// local static host, its answer held back so that it stays in flight.
+class BundlesDownloadProgressTest : public BundlesDownloadWindowTest {
+protected:
+    void SetUp() override {
+        BundlesDownloadWindowTest::SetUp();
+        Engines::Levels::LevelImporterFactory::LevelsForDownload = {};
+        LibraryList::Instance();
+        LibrariesData data;
+        data.bundle = {Bundle(11, 400), Bundle(12, 600)};
+        BundleLibrary::Instance()->Load(data);
+        controller = GameAssetsController::Create();
+        controller->AssetsForDownload()[11] = GameAssetsController::STATE_DOWNLOADED;
+        controller->AssetsForDownload()[12] = GameAssetsController::STATE_WAITING;
+
+        Device::Http::SetExtraCaFile(server.CaFile());
+        Device::Http::SetResponder([](const Device::HttpRequest& request) -> std::optional<Device::HttpResponse> {
+            if (request.Url().find("/static/") != std::string::npos) return std::nullopt;
+            Device::HttpResponse answer;  // the online check
+            answer.status = 200;
+            return answer;
+        });
+        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
+        monitor->checkUrl = "https://online.test/check";
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+    }
+    void TearDown() override {
+        Device::Http::SetHoldAnswers(false);
+        Device::Http::AbortAll();
+        Device::Http::SetResponder({});
+        if (monitor) monitor->GetNode().Destroy();
+        BundlesDownloadWindowTest::TearDown();
+        controller.Reset();
+        if (auto bundles = BundleLibrary::Instance()) bundles->Clear();
+    }
+    static Core::Shared<BundleLibItem> Bundle(std::int32_t id, std::uint32_t size) {
+        auto item = Core::MakeShared<BundleLibItem>();
+        item->id = id;
+        item->title = "chapter" + std::to_string(id);
+        item->file.binary = "android/chapter" + std::to_string(id) + "-aa0" + std::to_string(id % 10);
+        item->file.size = size;
+        item->PostLoad();
+        return item;
+    }
+    float Bar() { return window->GetNode().Find("bar")->GetComponent<Stage::Slider>()->Value(); }
+
+    Quorlin::Testing::LocalGameServer server;
+    Core::Shared<GameAssetsController> controller;
+    Core::Ref<Core::OnlineMonitor> monitor;
+};
+
+TEST_F(BundlesDownloadProgressTest, TheBarCountsTheBundleOnItsWayAndTheButtonResumesAndPauses) {
+    Open();
+    EXPECT_EQ(window->ShownState(), Shown::Paused);
+    EXPECT_TRUE(Text("description").ends_with("1/2")) << Text("description");
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+
+    // 300 of the second bundle's bytes have arrived: the bar shows them before the bundle is done.
+    server.PutStaticFile("bundles/part", std::string(300, 'x'));
+    Device::Http::SetHoldAnswers(true);
+    auto request = Core::MakeShared<BundleWebRequest>(server.StaticUrl() + "/lumora/bundles/part");
+    request->SetHandle(Device::Http::Send(Device::HttpRequest::Get(request->Url()),
+                                          Device::Http::Done::Unowned([](const Device::HttpResponse&) {})));
+    Device::Http::WaitIdle();
+    assets->OnStart_AssetDownload.Raise(BundleLibrary::Instance()->GetItem(12), request);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Bar(), 0.7f);
+    Core::InternetChecker::DebugInternetIsOn = false;
+    Frames(1);
+    EXPECT_FLOAT_EQ(Bar(), 0.4f) << "offline the bytes on their way are not counted";
+    Core::InternetChecker::DebugInternetIsOn = true;
+
+    // The bundle lands: its whole size counts, and the count advances.
+    Device::Http::SetHoldAnswers(false);
+    Device::Http::WaitIdle();
+    controller->AssetsForDownload()[12] = GameAssetsController::STATE_DOWNLOADED;
+    assets->OnComplete_AssetDownload.Raise(BundleLibrary::Instance()->GetItem(12));
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
+    EXPECT_TRUE(Text("description").ends_with("2/2")) << Text("description");
+
+    // Online the button resumes a paused download and pauses a running one.
+    controller->AssetsForDownload()[12] = GameAssetsController::STATE_WAITING;
+    assets->DownloadIsPaused = true;
+    Press(window, "download");
+    EXPECT_FALSE(assets->DownloadIsPaused);
+    EXPECT_EQ(window->ShownState(), Shown::Downloading);
+    Press(window, "download");
+    EXPECT_TRUE(assets->DownloadIsPaused);
+    EXPECT_EQ(window->ShownState(), Shown::Paused);
+    EXPECT_FALSE(game->HasOpenedWindows() && Core::RefCast<InternetAlertWindow>(game->TopmostWindow()))
+        << "online there is no internet alert";
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <map>
 
+#include "device/Http.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
+#include "library/core/LibrariesData.h"
+#include "library/core/LocaleLibrary.h"
 #include "net/server/InitControlData.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
+#include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/WindowsFixture.h"
@@ -14,6 +20,8 @@
 #include "ui/windows/dialogs/IAPAlertWindow.h"
 #include "ui/windows/dialogs/RestorePurchaseWindow.h"
 #include "ui/windows/dialogs/VersionAlertWindow.h"
+#include "ui/windows/dialogs/WebInternetAlertWindow.h"
+#include "ui/windows/dialogs/WebLevelAlertWindow.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -53,6 +61,14 @@ const std::map<std::string, std::string, std::less<>>& Dialogs() {
          "<WindowDummy closeButton=\"#close\"/><IAPAlertWindow okBtn=\"#ok\"/>" +
              ButtonXml("ok") + ButtonXml("close") + "</Node>"},
         {"test/EmptyWindow", "<Node name=\"EmptyWindow\"><CanvasGroup/><UiTransition/><EmptyWindow/></Node>"},
+        {"test/WebInternetAlertWindow",
+         "<Node name=\"WebInternetAlertWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+         "<WindowDummy closeButton=\"#close\"/><WebInternetAlertWindow okBtn=\"#ok\"/>" +
+             ButtonXml("ok") + ButtonXml("close") + "</Node>"},
+        {"test/WebLevelAlertWindow",
+         "<Node name=\"WebLevelAlertWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
+         "<WindowDummy closeButton=\"#close\"/><WebLevelAlertWindow okBtn=\"#ok\"/>" +
+             ButtonXml("ok") + ButtonXml("close") + "</Node>"},
         {"test/VersionAlertWindow",
          "<Node name=\"VersionAlertWindow\"><CanvasGroup/><UiTransition/>"
          "<VersionAlertWindow/></Node>"},
@@ -203,6 +219,93 @@ TEST_F(DialogsTest, TheVersionAlertTakesOnlyAConfirmationWordInAnyCase) {
     alert->Load(&control, {}, {});
     EXPECT_FALSE(alert->Validate(""));
     EXPECT_FALSE(alert->Validate("yes"));
+}
+
+/// The browser alerts' retry label, with the texts of a loaded locale.
+class WebAlertsTest : public DialogsTest {
+protected:
+    void SetUp() override {
+        DialogsTest::SetUp();
+        locale = Core::MakeShared<LocaleLibrary>();
+        LibrariesData data;
+        data.locale = Core::MakeShared<LocaleLibData>();
+        data.locale->windows.webInternetAlert = {"No connection", "Check it", "OK", "Retry"};
+        locale->Load(data);
+    }
+    void TearDown() override {
+        if (monitor) monitor->GetNode().Destroy();
+        Device::Http::SetResponder({});
+        locale.Reset();
+        DialogsTest::TearDown();
+    }
+    std::string Label(const Core::Ref<BaseWindow>& window) {
+        return window->GetNode().Find("ok/label")->GetComponent<Stage::Text>()->GetText();
+    }
+    void GoOnline() {
+        Device::Http::SetResponder([](const Device::HttpRequest&) {
+            Device::HttpResponse answer;
+            answer.status = 200;
+            return std::optional<Device::HttpResponse>(answer);
+        });
+        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
+        monitor->checkUrl = "https://online.test/check";
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+    }
+    Core::Shared<LocaleLibrary> locale;
+    Core::Ref<Core::OnlineMonitor> monitor;
+};
+
+TEST_F(WebAlertsTest, TheInternetAlertCountsRetriesDownOfflineAndClosesOnlyByItsButton) {
+    auto alert = Make<WebInternetAlertWindow>("WebInternetAlertWindow");
+    alert->ShowAfterClose = true;
+    alert->Load(calls->Note("closed"));
+    Show(alert);
+    EXPECT_EQ(Label(alert), "Retry(3)");
+    manager->CloseCurrent(false);
+    manager->Hider()->OnHiderClick.Raise();
+    EXPECT_EQ(alert->State(), State::Open) << "neither the back key nor the dimmer closes it";
+    // Offline, each press takes a retry; at none the button reads OK, and the alert stays.
+    for (const char* label : {"Retry(2)", "Retry(1)", "OK", "OK"}) {
+        Press(alert, "ok");
+        EXPECT_EQ(Label(alert), label);
+        EXPECT_EQ(alert->State(), State::Open) << label;
+    }
+    EXPECT_TRUE(calls->list.empty());
+
+    // Reloaded, it has its three retries again; online a press with retries left closes it.
+    manager->Close(alert);
+    CompleteHide(alert);
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"closed"}));
+    GoOnline();
+    alert->Load(calls->Note("closed again"));
+    Show(alert);
+    EXPECT_EQ(alert->RetriesLeft(), 3);
+    Press(alert, "ok");
+    EXPECT_EQ(alert->State(), State::Closing);
+    CompleteHide(alert);
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"closed", "closed again"}));
+}
+
+TEST_F(WebAlertsTest, TheLevelAlertAnswersWhenClosedWithRetriesLeftAndDropsTheAnswerWithout) {
+    struct Case {
+        int retries;
+        const char* label;
+        std::vector<std::string> calls;
+    };
+    for (const auto& c : {Case{2, "Retry(2)", {"level answered"}}, Case{0, "OK", {}}}) {
+        calls->list.clear();
+        auto alert = Make<WebLevelAlertWindow>("WebLevelAlertWindow");
+        alert->ShowAfterClose = true;
+        alert->Load(calls->Note("level answered"), c.retries);
+        Show(alert);
+        EXPECT_EQ(Label(alert), c.label);
+        Press(alert, "ok");
+        if (alert->State() == State::Open) manager->Close(alert);  // out of retries the button keeps it
+        CompleteHide(alert);
+        EXPECT_EQ(calls->list, c.calls) << c.retries;
+    }
 }
 
 }  // namespace

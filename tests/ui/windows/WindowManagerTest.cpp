@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
 #include "stage/canvas/Image.h"
@@ -69,6 +71,33 @@ TEST_F(WindowManagerTest, OpeningAWindowThatIsShownOrWaitingAgainChangesNothing)
     Frames(1);
     CompleteShow(b);
     CloseHidden(b);
+    EXPECT_FALSE(manager->HasOpenedWindows());
+    EXPECT_EQ(events->closed, 1);
+}
+
+// A close callback that opens the same (cached) window again: the window shows again instead of
+// being disposed by the close that is ending; closed again before that, it stays closed.
+TEST_F(WindowManagerTest, AWindowOpenedAgainWhileItClosesShowsAgainOnceClosed) {
+    auto a = MakeWindow("A");
+    auto owner = Core::MakeShared<Events>();
+    bool reopen = true;
+    a->OnClosed.Add(owner.Get(), [this, a, &reopen](Core::Ref<BaseWindow>) {
+        if (std::exchange(reopen, false)) manager->Open(a, false);
+    });
+    OpenShown(a, false);
+    CloseHidden(a);
+    EXPECT_TRUE(manager->HasOpenedWindows());
+    Frames(1);
+    CompleteShow(a);
+    EXPECT_EQ(a->State(), State::Open);
+    EXPECT_TRUE(a->GetNode().ActiveSelf());
+    EXPECT_EQ(Alpha(a), 1.0f);
+    EXPECT_EQ(events->closed, 0) << "never all closed in between";
+
+    manager->Close(a);
+    manager->Open(a, false);  // opened again during its hide...
+    manager->Close(a);        // ...and closed again: it stays closed
+    CompleteHide(a);
     EXPECT_FALSE(manager->HasOpenedWindows());
     EXPECT_EQ(events->closed, 1);
 }
@@ -171,6 +200,24 @@ TEST_F(WindowManagerTest, AFullScreenWindowClosedBeforeItOpenedKeepsTheCountAtZe
     b->SetFullScreen(true);
     OpenShown(b, false);
     EXPECT_EQ(events->fullScreen.back(), true);
+
+    // Cleared by force, the next full-screen window toggles the count on again.
+    manager->ForceClearFullScreenWindows();
+    EXPECT_EQ(events->fullScreen.back(), false);
+    auto c = MakeWindow("C");
+    c->SetFullScreen(true);
+    OpenShown(c, false);
+    EXPECT_EQ(events->fullScreen.back(), true);
+}
+
+TEST_F(WindowManagerTest, AWindowPreparedFromOutsideTheQueueBecomesTheActiveOne) {
+    auto a = MakeWindow("A");
+    manager->PrepareQueuedWindow(a);
+    EXPECT_EQ(manager->ActiveWindow().Get(), a.Get());
+    EXPECT_TRUE(a->GetNode().ActiveSelf()) << "prepared, it is shown";
+    manager->Close(a);
+    CompleteHide(a);
+    EXPECT_FALSE(manager->HasOpenedWindows());
 }
 
 TEST_F(WindowManagerTest, ChainsRunOneAtATimeAndHoldTheClosingEventBack) {
