@@ -184,7 +184,9 @@ void GameUIController::Dispose() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void GameUIController::Update() {
+void GameUIController::Update() { InputUpdate(); }
+
+void GameUIController::InputUpdate() {
     if (Stage::Input::BackPressed() && !OnEscapeDown().Empty()) OnEscapeDown().Raise();
 }
 

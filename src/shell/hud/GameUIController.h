@@ -86,7 +86,7 @@ public:
     void Activate();
     void Deactivate();
     void Dispose();
-    void Update() override;  ///< the back-key poll
+    void Update() override;  ///< InputUpdate, every frame while active
 
     // UI states.
     UIState State() const { return _state; }
@@ -114,6 +114,8 @@ public:
 
     // Back key, level start, clicks.
     void OnDown_EscapeBtn();
+    /// The back-key poll: raises OnEscapeDown in the frame the key goes down.
+    void InputUpdate();
     void TryCloseOverlayPanel(Core::Ref<OverlayPanel> panel);
     void TryStartLevel(std::string_view caller, bool useQueue);
 

@@ -29,6 +29,7 @@ void RootCanvasController::OnRectChanged() {
     // The rectangle gives lower-left, upper-left, upper-right, lower-right: the panels' order.
     const auto corners = _transform->WorldCorners();
     for (std::size_t i = 0; i < corners.size(); ++i) _corners[i] = corners[i];
+    CornersChanged.Raise();
 }
 
 }  // namespace Quorlin::Game

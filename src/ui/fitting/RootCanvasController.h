@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "base/Event.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -23,6 +24,8 @@ public:
     const std::array<glm::vec3, 4>& Corners() const { return _corners; }
     Core::Ref<Stage::CanvasScaler> CanvasScaler() const { return _canvasScaler; }
     Core::Ref<Stage::RectTransform> Transform() const { return _transform; }
+    /// Raised after the canvas and everything in it were laid out at a new size.
+    Core::Event<> CornersChanged;
 
     void OnCreated() override;
     void OnRectChanged() override;

@@ -49,7 +49,12 @@ void Panel::Bind(Core::Fields& fields) {
 
 void Panel::OnCreated() {
     BasePanel::OnCreated();
-    if (auto safeArea = GetNode().GetComponent<Stage::SafeArea>()) safeArea->SetMoveHandler(Core::Ref<Component>(this));
+    auto safeArea = GetNode().GetComponent<Stage::SafeArea>();
+    if (!safeArea) return;
+    safeArea->SetMoveHandler(Core::Ref<Component>(this));
+    // A safe area created first has already moved the element itself; taking the handler over put it
+    // back, so the offset of the inset now on screen comes to the panel instead.
+    safeArea->Apply();
 }
 
 void Panel::PerformInit() {
@@ -166,6 +171,8 @@ void Panel::PanelAnimator::OnAnimationComplete() {
 void Panel::PanelAnimator::ForceCurrentAnimationComplete() { _currentAnimation.Kill(true); }
 
 void Panel::PanelAnimator::Dispose() {
+    if (_rootCanvas) _rootCanvas->CornersChanged.RemoveAll(this);
+    _rootCanvas = {};
     _currentAnimation.Kill();
     _currentAnimation = {};
     _onCurrentAnimationDone.Reset();
@@ -181,10 +188,19 @@ void Panel::PanelAnimator::SetSafeAreaOffset(glm::vec3 offset) {
     if (state != PanelState::Showing && state != PanelState::Shown) return;
     _anchorPosition = ComputeAnchorPoint() + offset;
     // A running slide keeps its old end point; a finished one moves at once.
-    if (_currentAnimation.State() && !_currentAnimation.IsPlaying()) {
-        _currentAnimation.Kill(true);
-        _transform->SetPosition(_anchorPosition + _shownOffset);
-    }
+    if (!_currentAnimation.State() || _currentAnimation.IsPlaying()) return;
+    _currentAnimation.Kill(true);
+    _transform->SetPosition(_anchorPosition + _shownOffset);
+    if (_rootCanvas) return;
+    _rootCanvas = _transform->GetComponentInParent<RootCanvasController>();
+    if (_rootCanvas) _rootCanvas->CornersChanged.Add(this, [this] { PlaceShown(); });
+}
+
+void Panel::PanelAnimator::PlaceShown() {
+    if (!_ownerPanel || !_transform || _ownerPanel->State() != PanelState::Shown || _currentAnimation.IsPlaying())
+        return;
+    _anchorPosition = ComputeAnchorPoint() + _safeAreaOffset;
+    _transform->SetPosition(_anchorPosition + _shownOffset);
 }
 
 }  // namespace Quorlin::Game

@@ -10,6 +10,8 @@
 
 namespace Quorlin::Game {
 
+class RootCanvasController;
+
 /// The standard panel animator: the panel keeps its place relative to an edge or corner of the
 /// root canvas (plus the safe-area offset) and springs there from `showFrom`.
 class Panel::PanelAnimator : public Core::Object, public BasePanel::IPanelAnimator {
@@ -40,12 +42,17 @@ protected:
     glm::vec3 ComputeAnchorPoint() const;
     void SetPositionsIfNeeded();
     void OnAnimationComplete();
+    /// Puts a shown, resting panel at its place by the current anchor point.
+    void PlaceShown();
 
     glm::vec3 _safeAreaOffset{0.0f};
     Core::Ref<Panel> _ownerPanel;
     Core::Ref<Stage::CanvasGroup> _ownerPanelCanvasGroup;
     Core::Ref<Stage::Node> _transform;
     Stage::Sequence _currentAnimation;
+    /// A resize tells the safe areas before the canvas lays itself out again, and the layout puts
+    /// the panel back at its template place: the place is taken again once the canvas is laid out.
+    Core::Ref<RootCanvasController> _rootCanvas;
     Core::Callback<void()> _onCurrentAnimationDone;
     glm::vec3 _anchorPosition{0.0f};
     glm::vec3 _shownOffset{0.0f};

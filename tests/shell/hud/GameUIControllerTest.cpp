@@ -13,6 +13,7 @@
 #include "framework/JugglerComponent.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
+#include "framework/process/SerialProcess.h"
 #include "framework/util/AppQuitUtil.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/GameRequestController.h"
@@ -306,12 +307,38 @@ TEST_F(GameUIControllerTest, TapEffectsRunOnTheirOwnClockAndPoolOutsideALevel) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+/// Delivers the answers of the test's responder until no call is left waiting (a request may
+/// wait for the answer of the session's first call).
+void PumpAnswers() {
+    for (int round = 0; round < 10; ++round) {
+        Device::Http::WaitIdle();
+        Device::Http::Pump();
+        Stage::World::Instance().Step(0.01f);
+    }
+}
+
 TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud) {
     // Online: the monitor's check is answered by the test, and no request leaves the machine.
-    Device::Http::SetResponder([](const Device::HttpRequest&) -> std::optional<Device::HttpResponse> {
+    // The server's side: the rewards it still holds (an "authorize" answer hands them out again) and
+    // the "ids" of each "takeRewards" call, in order.
+    std::vector<int> held{7, 8};
+    std::vector<std::string> takeRewards;
+    Device::Http::SetResponder([&](const Device::HttpRequest& request) -> std::optional<Device::HttpResponse> {
+        const auto& url = request.Url();
         Device::HttpResponse answer;
         answer.status = 200;
         answer.text = "{}";
+        if (url.find("/takeRewards") != std::string::npos) {
+            const auto at = url.find("ids=");
+            takeRewards.push_back(at == std::string::npos ? "" : url.substr(at + 4, url.find('&', at) - at - 4));
+            if (!held.empty()) held.erase(held.begin());
+        } else if (url.find("/authorize") != std::string::npos) {
+            std::string list;
+            for (int id : held)
+                list += (list.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(id) +
+                        ",\"title\":\"Gift " + std::to_string(id) + "\"}";
+            answer.text = "{\"response\":{\"rewards\":[" + list + "]}}";
+        }
         return answer;
     });
     auto monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
@@ -321,12 +348,12 @@ TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud)
     ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     requests = Core::MakeShared<GameRequestController>("lumora", "player", "en", "https://127.0.0.1:9");
     requests->Init(Core::Callback<void()>::Unowned([] {}));
-    for (int id : {7, 8}) {
-        ResponseReward reward;
-        reward.id = id;
-        reward.title = "Gift " + std::to_string(id);
-        requests->rewards.push_back(reward);  // no drops: the overlay shows nothing and goes on
-    }
+    // The start authorises the known player, and the answer brings the rewards (no drops: the
+    // overlay shows nothing and goes on).
+    auto continuation = requests->InitContinueProcess();
+    continuation->Execute(Core::Callback<void()>::Unowned([] {}));
+    PumpAnswers();
+    ASSERT_EQ(requests->rewards.size(), 2u);
     MakeHub();
     hub->SwitchToMain(true);
     for (int shown = 1; shown <= 2; ++shown) {
@@ -340,8 +367,12 @@ TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud)
         transition->OnStartShow();
         transition->OnCompleteShow();
         EXPECT_EQ(hub->GetLivesPanel()->State(), BasePanel::PanelState::Hided) << "no HUD during the chain";
+        EXPECT_EQ(takeRewards.size(), static_cast<std::size_t>(shown - 1)) << "taken only once its window is done";
         window->GetNode().Find("pickup")->GetComponent<BaseButton>()->Press();
         EXPECT_EQ(requests->rewards.size(), 2u - shown) << "taken from the front, one at a time";
+        PumpAnswers();
+        ASSERT_EQ(takeRewards.size(), static_cast<std::size_t>(shown)) << "one \"takeRewards\" per reward";
+        EXPECT_EQ(takeRewards.back(), shown == 1 ? "%5B7%5D" : "%5B8%5D") << "its own id, in square brackets";
         Seconds(0.1f);
         EXPECT_FALSE(windows->TopmostWindow() && windows->TopmostWindow() != window)
             << "the next reward waits for this window to close";
@@ -350,6 +381,8 @@ TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud)
     }
     EXPECT_TRUE(requests->rewards.empty());
     Seconds(1.0f);
+    PumpAnswers();
+    EXPECT_EQ(takeRewards.size(), 2u);
     for (auto* panel : MainPanels()) EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown) << panel->Name();
     Device::Http::SetResponder({});
 }

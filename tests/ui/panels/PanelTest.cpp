@@ -153,6 +153,48 @@ TEST_F(PanelTest, ItSpringsFromShowFromAndAvoidsTheNotch) {
     EXPECT_NEAR(panel->GetNode().Position().y, 1110, 1e-3) << "back out to showFrom (notch kept)";
 }
 
+TEST_F(PanelTest, ASafeAreaListedBeforeThePanelHandsItTheNotch) {
+    // As a template lists them: the safe area is created first and applies before the panel exists.
+    Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+    auto rect = Box("panel", {300, 100}, {0, 800});
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    auto panel = rect->GetNode().AddComponent<TestPanel>();
+    panel->SetAnchor(Panel::Anchor::Top);
+    EXPECT_EQ(panel->SafeAreaOffset(), glm::vec3(0, -90, 0));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 800)) << "the panel moves, not the rectangle";
+
+    panel->Show();
+    Seconds(1.0f);
+    EXPECT_NEAR(panel->GetNode().Position().y, 710, 1) << "shown clear of the notch";
+}
+
+TEST_F(PanelTest, AShownPanelKeepsClearOfTheNotchWhenTheScreenTurns) {
+    // A turn tells the safe areas first; the canvas lays itself (and the panel) out afterwards.
+    Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+    auto rect = Box("panel", {300, 100}, {0, 800});
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0, -160});
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    auto panel = rect->GetNode().AddComponent<TestPanel>();
+    panel->SetAnchor(Panel::Anchor::Top);
+    panel->Show();
+    Seconds(1.0f);
+    const auto topDistance = [&] {
+        return root->GetComponent<Stage::RectTransform>()->WorldCorners()[1].y - panel->GetNode().Position().y;
+    };
+    EXPECT_NEAR(topDistance(), 250, 1) << "its place plus the notch";
+
+    for (glm::vec2 size : {glm::vec2(1920, 1080), glm::vec2(1080, 1920)}) {
+        SCOPED_TRACE(size.x);
+        Stage::ScreenMetrics::SetSize(size);
+        Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
+        Seconds(0.1f);
+        EXPECT_NEAR(topDistance(), 250, 1) << "still its place plus the notch after the layout";
+    }
+}
+
 TEST_F(PanelTest, InteractionLocksAreCounted) {
     struct Case {
         const char* name;

@@ -48,7 +48,7 @@ void LevelWinTransition::Prepare() {
         _tapDescription = content.tapDescription;
         _bottomPanel = content.bottomPanel;
     }
-    if (_bottomPanel) _contentY = _bottomPanel->AnchoredPosition().y;
+    if (_bottomPanel) _contentPos = _bottomPanel->AnchoredPosition();
 }
 
 void LevelWinTransition::RegisterListeners() {
@@ -78,9 +78,10 @@ void LevelWinTransition::Show() {
     _sequence.Kill();
     _sequence = Stage::Sequence(this);
     if (!_bottomPanel) return;
-    _sequence.Insert(0, D::DOAnchorPosYDbg(_bottomPanel, "LevelWinTransition::Show", _contentY + kRise, kRiseSeconds))
+    _sequence
+        .Insert(0, D::DOAnchorPosYDbg(_bottomPanel, "LevelWinTransition::Show", _contentPos.y + kRise, kRiseSeconds))
         .Insert(kRiseSeconds,
-                D::DOAnchorPosYDbg(_bottomPanel, "LevelWinTransition::Show (2)", _contentY, kSettleSeconds));
+                D::DOAnchorPosYDbg(_bottomPanel, "LevelWinTransition::Show (2)", _contentPos.y, kSettleSeconds));
 }
 
 void LevelWinTransition::OnDescriptionShown() { StartRoutine(Flash()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 #include "shell/hud/transitions/OverlayTransition.h"
@@ -45,7 +47,7 @@ protected:
 
 private:
     /// One orientation's parts.
-    struct Content {
+    struct LevelWinTransitionContent {
         Core::Ref<UiTransition> descriptionTransition;
         Core::Ref<UiTransition> tapDescription;
         Core::Ref<Stage::RectTransform> bottomPanel;
@@ -54,13 +56,13 @@ private:
     Core::Routine Flash();
     void HideTitles();
 
-    Content _horContent;
-    Content _verContent;
+    LevelWinTransitionContent _horContent;
+    LevelWinTransitionContent _verContent;
     Core::Ref<UiTransition> _descriptionTransition;
     Core::Ref<UiTransition> _tapDescription;
     Core::Ref<Stage::RectTransform> _bottomPanel;
     Stage::Sequence _sequence;
-    float _contentY = 0;
+    glm::vec2 _contentPos{0.0f};  ///< the bottom panel's resting anchored position
     bool _isInitialized = false;
 };
 
