@@ -203,6 +203,7 @@ void GamePurchasingService::RestorePurchases() { PurchasingService::RestorePurch
 
 void GamePurchasingService::Dispose() {
     UnsubscribeEndListeners();
+    _reportsOut.clear();
     PurchasingService::Dispose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
     /// ungranted one is never replaced; a transaction found in the billing history is completed.
     EDeliveryRoad ClaimDelivery(const std::string& storeId, const PurchasedProductInfo& info) override;
 
-    /// Sends every queued report; each settled answer removes its report once the batch is in.
+    /// Sends every queued report that is not out already; each settled answer removes its report
+    /// once the batch is in.
     void SendBilling();
     void RestorePurchases() override;
 
@@ -91,6 +93,8 @@ private:
 
     bool _purchaseRunning = false;
     std::string _purchaseStoreId;
+    /// Purchase tokens of the reports sent and not answered yet: a report goes out once at a time.
+    std::set<std::string> _reportsOut;
 };
 
 }  // namespace Quorlin::Game

@@ -46,11 +46,16 @@ void GamePurchasingService::SendBilling() {
         Core::Debug::LogError("LogPurchase player.instance == null");
         return;
     }
-    const auto queue = player->GetData()->billing->pendingItems;
+    // A delivery at the store's start reports at once, and the start then sends the queue: a
+    // report whose answer is still to come is not sent a second time.
+    std::vector<Save::BillingCallbackData> queue;
+    for (const auto& report : player->GetData()->billing->pendingItems)
+        if (!_reportsOut.count(report.purchaseToken)) queue.push_back(report);
     if (queue.empty()) return;
     auto batch = std::make_shared<ReportBatch>();
     batch->size = queue.size();
-    auto answer = [batch](const Save::BillingCallbackData& report, bool settled) {
+    auto answer = [this, batch](const Save::BillingCallbackData& report, bool settled) {
+        _reportsOut.erase(report.purchaseToken);
         if (settled) batch->settled.push_back(report);
         if (++batch->answers < batch->size) return;
         if (auto current = Player::Instance()) current->RemoveBillingCallbackData(batch->settled);
@@ -62,6 +67,7 @@ void GamePurchasingService::SendBilling() {
             answer(report, false);
             continue;
         }
+        _reportsOut.insert(report.purchaseToken);
         process->Handle(Core::Callback<void(RequestResult<BillingCallbackResponse>)>(
             this, [answer, report](RequestResult<BillingCallbackResponse> result) {
                 const auto code = result.error ? result.error->Code : std::string();

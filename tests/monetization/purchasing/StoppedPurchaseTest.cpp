@@ -46,6 +46,7 @@ TEST_P(StoppedPurchaseTest, TheGoodsAreGrantedExactlyOnceAndTheReportReachesTheS
     }
     Crash();
     server.ClearHang("billing.callback");
+    const auto reportsBefore = ReportedTokens().size();
 
     Launch();
     GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
@@ -58,6 +59,9 @@ TEST_P(StoppedPurchaseTest, TheGoodsAreGrantedExactlyOnceAndTheReportReachesTheS
     EXPECT_EQ(player->GetData()->billing->items.size(), paid ? 1u : 0u);
     const auto tokens = ReportedTokens();
     EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), paid ? 1u : 0u);
+    // The delivery at the store's start reports, and so does the start's send of the queue: the
+    // server hears of the purchase once.
+    EXPECT_LE(tokens.size() - reportsBefore, 1u);
 
     // And a further start changes nothing.
     Crash();
