@@ -130,6 +130,7 @@ TEST_F(ProgressBarTest, ReadsEveryFifthFrameAndMovesOnlyOnARise) {
     special->value = 0.6f;
     Frames(10, 0.1f);
     EXPECT_FLOAT_EQ(Width(), 510);
+    process->KillIfIncomplete();  // a running process owns itself
 }
 
 TEST_F(ProgressBarTest, TrackingOutOfOrderIsRefused) {
@@ -166,6 +167,7 @@ TEST_F(ProgressBarTest, RestartEmptiesTheBarAndForgetsItsSources) {
     EXPECT_FLOAT_EQ(Width(), 146);
     EXPECT_EQ(label->GetText(), "");
     EXPECT_NO_THROW(bar->StartMainLoadingProgressTracking(process));
+    process->KillIfIncomplete();
 }
 
 }  // namespace
