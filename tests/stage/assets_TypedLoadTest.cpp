@@ -239,3 +239,62 @@ TEST(Assets, TypedLoadsFindTheOneEntryInTheOpenBundles) {
 
 }  // namespace
 }  // namespace Quorlin::Stage
+
+namespace Quorlin::Stage {
+namespace {
+
+// Several atlases of several pages each: the pages are decoded side by side, so each must land
+// on its own atlas and page, premultiplied, and a broken page still reports its atlas.
+TEST(BundleAssets, LoadsManyAtlasesWithTheirOwnPages) {
+    Testing::ZipMaker zip;
+    std::vector<std::string> names;
+    for (int a = 0; a < 5; ++a) {
+        const auto name = "set" + std::to_string(a);
+        names.push_back(name);
+        zip.Add("atlases/" + name + ".atlas.json", "{\"pages\":[\"" + name + "_0.png\",\"" + name +
+                                                       "_1.png\"],\"sprites\":{\"" + name +
+                                                       "/a\":{\"page\":1,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
+        zip.Add("atlases/" + name + "_0.png", Testing::SolidPng(2 + a, 3, 0xff0000ff));
+        zip.Add("atlases/" + name + "_1.png", Testing::SolidPng(4 + a, 5, 0xffffff80));
+    }
+    zip.Add("atlases/broken.atlas.json", R"({"pages":["broken_0.png"],"sprites":{}})");
+    zip.Add("atlases/broken_0.png", "not a png");
+    names.push_back("broken");
+    names.push_back("absent");
+    std::string error;
+    auto bundle = Assets::LoadMemory(zip.Build(), "sets", error);
+    ASSERT_TRUE(bundle) << error;
+
+    std::vector<std::string> errors;
+    auto atlases = BundleAssets::LoadAtlases(*bundle, names, errors);
+    ASSERT_EQ(atlases.size(), 5u);
+    for (int a = 0; a < 5; ++a) {
+        const auto& pages = atlases[a]->Pages();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0]->Width(), 2 + a);
+        EXPECT_EQ(pages[1]->Width(), 4 + a);
+        EXPECT_EQ(pages[1]->Height(), 5);
+        EXPECT_TRUE(pages[1]->IsPremultiplied());
+        EXPECT_TRUE(SpriteRegistry::Instance().Contains("set" + std::to_string(a) + "/a"));
+        EXPECT_EQ(BundleAssets::LoadAtlas(*bundle, names[a], error), atlases[a]) << "made once";
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("absent"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("broken"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("not a PNG"), std::string::npos) << errors[1];
+    Assets::Unload("sets");
+}
+
+TEST(Texture, DecodedPixelsArePremultipliedOnlyWhenAsked) {
+    const auto png = Testing::SolidPng(1, 1, 0xffffff80);
+    std::vector<std::uint8_t> bytes(png.begin(), png.end());
+    auto straight = Texture::DecodePng(bytes, {.premultiply = false}, "dot");
+    auto premultiplied = Texture::DecodePng(bytes, {}, "dot");
+    EXPECT_EQ(straight.rgba, (std::vector<std::uint8_t>{255, 255, 255, 128}));
+    EXPECT_EQ(premultiplied.rgba, (std::vector<std::uint8_t>{128, 128, 128, 128}));
+    EXPECT_THROW(Texture::DecodePng(std::vector<std::uint8_t>{1, 2, 3}, {}, "junk"), std::runtime_error);
+    EXPECT_THROW(Texture::FromDecoded({2, 2, {0, 0, 0, 0}, false}, {}, "short"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Quorlin::Stage

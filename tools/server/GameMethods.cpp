@@ -41,7 +41,9 @@ namespace {
 constexpr const char* LibraryListFile = "LibraryList.txt";
 constexpr const char* StatsFile = "stats.jsonl";
 constexpr const char* ReportsFile = "reports.jsonl";
-constexpr int DefaultChaptersForPreloading = 2;
+// The start checks only its own bundles (shipped); the coming chapters download in the background
+// while the player plays. A scenario sets the knob to test the blocking preload.
+constexpr int DefaultChaptersForPreloading = 0;
 // Small, so that an online start waits for install attribution only briefly.
 constexpr double DefaultAttributionWait = 0.1;
 constexpr const char* DefaultSizeUnit = "MB";

@@ -79,15 +79,9 @@ std::vector<std::string> AtlasNames(const Stage::Bundle& bundle) {
 }
 
 std::vector<Core::Shared<Stage::Atlas>> LoadAtlases(Stage::Bundle& bundle) {
-    std::vector<Core::Shared<Stage::Atlas>> atlases;
-    for (const auto& name : AtlasNames(bundle)) {
-        std::string error;
-        auto atlas = Stage::BundleAssets::LoadAtlas(bundle, name, error);
-        if (atlas)
-            atlases.push_back(atlas);
-        else
-            Core::Debug::LogError(error);
-    }
+    std::vector<std::string> errors;
+    auto atlases = Stage::BundleAssets::LoadAtlases(bundle, AtlasNames(bundle), errors);
+    for (const auto& error : errors) Core::Debug::LogError(error);
     return atlases;
 }
 

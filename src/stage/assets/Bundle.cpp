@@ -183,6 +183,11 @@ std::size_t Bundle::CachedCount() const {
     return _cache.size();
 }
 
+bool Bundle::HasCached(std::string_view key) const {
+    std::lock_guard lock(_cacheMutex);
+    return _cache.find(key) != _cache.end();
+}
+
 std::string Bundle::Prefix() const { return fmt::format("bundle '{}'", _name); }
 
 std::optional<std::string> Bundle::Resolve(std::string_view name, std::string_view folder, std::string* error) const {

@@ -71,6 +71,7 @@ public:
     /// fonts stay: they are registered for as long as the bundle is open); returns how many.
     std::size_t ReleaseUnused();
     std::size_t CachedCount() const;
+    bool HasCached(std::string_view key) const;
 
     struct Archive;
 

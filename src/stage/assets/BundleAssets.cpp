@@ -1,16 +1,19 @@
 #include "stage/assets/BundleAssets.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "base/Json.h"
 #include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
@@ -27,6 +30,8 @@ constexpr std::string_view AtlasFolder = "atlases";
 constexpr std::string_view FontFolder = "fonts";
 constexpr std::string_view SoundFolder = "sounds";
 constexpr std::string_view AtlasSuffix = ".atlas.json";
+// PNG inflation is the bulk of an atlas load; a few threads share the pages of a bundle.
+constexpr unsigned kDecodeThreads = 4;
 
 std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
@@ -121,19 +126,69 @@ ByteSource FromBundle(Bundle& bundle) {
     return [&bundle](const std::string& path, std::string& error) { return bundle.ReadBytes(path, error); };
 }
 
-Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error) {
+/// Page path ("atlases/ui_0.png") to its pixels, decoded ahead of the atlas that names it.
+using DecodedPages = std::map<std::string, Texture::Decoded>;
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+/// Decodes the pages of the atlases at `paths` that the bundle has not made yet, spread over a
+/// few threads. A page that fails to read or decode is left out: the atlas's own load then
+/// meets the fault and reports it.
+DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read) {
+    std::vector<std::pair<std::string, std::string>> pending;  // page path, PNG bytes
+    for (const auto& path : paths) {
+        if (bundle.HasCached("atlas:" + path)) continue;
+        std::string error;
+        auto json = read(path, error);
+        AtlasRecord record;
+        if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
+        for (const auto& page : record.pages) {
+            auto bytes = read(FolderOf(path) + page, error);
+            if (bytes) pending.emplace_back(FolderOf(path) + page, std::move(*bytes));
+        }
+    }
+    std::vector<std::optional<Texture::Decoded>> decoded(pending.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                decoded[i] = Texture::DecodePng(AsBytes(pending[i].second), {}, pending[i].first);
+            } catch (const std::exception&) {
+                // Reported by the atlas's load, which decodes the page again.
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    const auto helpers = std::min<std::size_t>(kDecodeThreads, pending.size()) - (pending.empty() ? 0 : 1);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    DecodedPages pages;
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (decoded[i]) pages.emplace(pending[i].first, std::move(*decoded[i]));
+    return pages;
+}
+
+Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
+                      DecodedPages* decoded = nullptr) {
     return bundle.Cached<Atlas>("atlas:" + path, [&]() -> Shared<Atlas> {
         auto json = read(path, error);
         if (!json) return nullptr;
-        auto folder = path.substr(0, path.rfind('/') + 1);
+        auto folder = FolderOf(path);
         auto readPage = [&](std::string_view page) {
+            auto key = folder + std::string(page);
+            if (decoded) {
+                if (auto it = decoded->find(key); it != decoded->end()) return std::move(it->second);
+            }
             std::string pageError;
-            auto bytes = read(folder + std::string(page), pageError);
+            auto bytes = read(key, pageError);
             if (!bytes) throw std::runtime_error(pageError);
-            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+            if (bytes->empty())
+                throw std::runtime_error("atlas " + BareName(path) + ": page " + std::string(page) + " is missing");
+            return Texture::DecodePng(AsBytes(*bytes), {}, std::string(page));
         };
         try {
-            return Atlas::Load(BareName(path), *json, readPage);
+            return Atlas::LoadDecoded(BareName(path), *json, readPage);
         } catch (const std::exception& failure) {
             error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), path, failure.what());
             return nullptr;
@@ -163,8 +218,12 @@ bool IsFont(const std::string& path) { return path.starts_with("fonts/"); }
 
 /// Makes every atlas and font of the bundle; the first failure stops it.
 bool MakeAll(Bundle& bundle, const ByteSource& read, std::string& error) {
+    std::vector<std::string> atlases;
+    for (const auto& path : bundle.Entries())
+        if (IsAtlas(path)) atlases.push_back(path);
+    auto decoded = DecodePages(bundle, atlases, read);
     for (const auto& path : bundle.Entries()) {
-        if (IsAtlas(path) && !AtlasAt(bundle, path, read, error)) return false;
+        if (IsAtlas(path) && !AtlasAt(bundle, path, read, error, &decoded)) return false;
         if (IsFont(path) && !FontAt(bundle, path, read, error)) return false;
     }
     return true;
@@ -172,11 +231,42 @@ bool MakeAll(Bundle& bundle, const ByteSource& read, std::string& error) {
 
 }  // namespace
 
-Shared<Atlas> BundleAssets::LoadAtlas(Bundle& bundle, std::string_view name, std::string& error) {
+namespace {
+
+std::optional<std::string> AtlasPath(Bundle& bundle, std::string_view name, std::string& error) {
     std::string key(name);
     if (!key.ends_with(AtlasSuffix) && !bundle.Contains(key, AtlasFolder)) key += AtlasSuffix;
-    auto path = bundle.Resolve(key, AtlasFolder, &error);
+    return bundle.Resolve(key, AtlasFolder, &error);
+}
+
+}  // namespace
+
+Shared<Atlas> BundleAssets::LoadAtlas(Bundle& bundle, std::string_view name, std::string& error) {
+    auto path = AtlasPath(bundle, name, error);
     return path ? AtlasAt(bundle, *path, FromBundle(bundle), error) : nullptr;
+}
+
+std::vector<Shared<Atlas>> BundleAssets::LoadAtlases(Bundle& bundle, const std::vector<std::string>& names,
+                                                     std::vector<std::string>& errors) {
+    std::vector<std::string> paths;
+    for (const auto& name : names) {
+        std::string error;
+        if (auto path = AtlasPath(bundle, name, error))
+            paths.push_back(*path);
+        else
+            errors.push_back(error);
+    }
+    auto read = FromBundle(bundle);
+    auto decoded = DecodePages(bundle, paths, read);
+    std::vector<Shared<Atlas>> atlases;
+    for (const auto& path : paths) {
+        std::string error;
+        if (auto atlas = AtlasAt(bundle, path, read, error, &decoded))
+            atlases.push_back(atlas);
+        else
+            errors.push_back(error);
+    }
+    return atlases;
 }
 
 Shared<Font> BundleAssets::LoadFont(Bundle& bundle, std::string_view name, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Callback.h"
 #include "stage/assets/Bundle.h"
@@ -22,6 +23,10 @@ public:
     static Shared<Texture> LoadTexture(Bundle& bundle, std::string_view name, std::string& error);
     /// An atlas and its pages; its sprites join the sprite registry until the bundle unloads.
     static Shared<Atlas> LoadAtlas(Bundle& bundle, std::string_view name, std::string& error);
+    /// LoadAtlas for several names at once, their pages decoded side by side; the atlases made
+    /// (in the order of `names`) and one error line for each that failed.
+    static std::vector<Shared<Atlas>> LoadAtlases(Bundle& bundle, const std::vector<std::string>& names,
+                                                  std::vector<std::string>& errors);
     /// A font, added to the font library under its bare name until the bundle unloads.
     static Shared<Font> LoadFont(Bundle& bundle, std::string_view name, std::string& error);
     static Shared<AudioClip> LoadClip(Bundle& bundle, std::string_view name, std::string& error);

@@ -36,17 +36,26 @@ Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, con
 using namespace AtlasLocal;
 
 Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageReader& readPage, TextureOptions options) {
+    return LoadDecoded(
+        name, json,
+        [&](std::string_view page) {
+            std::vector<std::uint8_t> bytes = readPage(page);
+            if (bytes.empty())
+                throw std::runtime_error("atlas " + name + ": page " + std::string(page) + " is missing");
+            return Texture::DecodePng(bytes, options, std::string(page));
+        },
+        options);
+}
+
+Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
+                                 TextureOptions options) {
     AtlasRecord record;
     std::string error;
     if (!Core::Json::FromJson(json, record, &error)) throw std::runtime_error("atlas " + name + ": " + error);
     if (record.pages.empty()) throw std::runtime_error("atlas " + name + ": no pages");
     auto atlas = Core::MakeShared<Atlas>();
     atlas->_name = std::move(name);
-    for (auto& page : record.pages) {
-        std::vector<std::uint8_t> bytes = readPage(page);
-        if (bytes.empty()) throw std::runtime_error("atlas " + atlas->_name + ": page " + page + " is missing");
-        atlas->_pages.push_back(Texture::FromPng(bytes, options, page));
-    }
+    for (auto& page : record.pages) atlas->_pages.push_back(Texture::FromDecoded(readPage(page), options, page));
     for (auto& [spriteName, spriteRecord] : record.sprites)
         atlas->_sprites.push_back(MakeSprite(atlas->_name, spriteName, spriteRecord, atlas->_pages));
     auto& registry = SpriteRegistry::Instance();

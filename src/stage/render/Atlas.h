@@ -44,6 +44,11 @@ public:
     /// naming the atlas and the fault (bad JSON, a page index out of range, a rectangle outside its page).
     static Shared<Atlas> Load(std::string name, std::string_view json, const PageReader& readPage,
                               TextureOptions options = {});
+    /// Returns a page named in the JSON already decoded (Texture::DecodePng).
+    using DecodedPageReader = std::function<Texture::Decoded(std::string_view page)>;
+    /// Load with pages decoded beforehand, elsewhere; the same checks and errors.
+    static Shared<Atlas> LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
+                                     TextureOptions options = {});
 
     ~Atlas() override;
     void Unload();

@@ -36,6 +36,11 @@ bool Texture::IsLoaded() const {
 }
 
 Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptions options, std::string name) {
+    return FromDecoded(DecodePng(png, options, name), options, std::move(name));
+}
+
+Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOptions options,
+                                    const std::string& name) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -46,14 +51,29 @@ Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptio
         png_image_free(&image);
         throw std::runtime_error("texture " + name + ": unusable size");
     }
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    Decoded decoded;
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr)) {
         std::string reason = image.message;
         png_image_free(&image);
         throw std::runtime_error("texture " + name + ": broken PNG (" + reason + ")");
     }
-    return FromPixels(static_cast<int>(image.width), static_cast<int>(image.height), pixels.data(), options,
-                      std::move(name));
+    decoded.width = static_cast<int>(image.width);
+    decoded.height = static_cast<int>(image.height);
+    if (options.premultiply) Premultiply(decoded.rgba);
+    decoded.premultiplied = options.premultiply;
+    return decoded;
+}
+
+Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name) {
+    if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
+    if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        throw std::runtime_error("texture " + name + ": pixels do not match the size");
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
+    texture->_premultiplied = image.premultiplied;
+    return texture;
 }
 
 Shared<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options,

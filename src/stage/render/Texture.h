@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 
@@ -29,6 +30,16 @@ public:
     /// with the reason when the bytes are not a readable PNG.
     static Shared<Texture> FromPng(std::span<const std::uint8_t> png, TextureOptions options = {},
                                    std::string name = {});
+    /// RGBA8 pixels decoded from a PNG, ready for the video memory (premultiplied when asked).
+    struct Decoded {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+        bool premultiplied = false;
+    };
+    /// The CPU half of FromPng: needs no GL context, so any thread may run it. Throws like FromPng.
+    static Decoded DecodePng(std::span<const std::uint8_t> png, TextureOptions options, const std::string& name);
+    /// The GL half of FromPng, on the thread of the context.
+    static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {});
     /// From straight-alpha RGBA8 pixels, rows top first.
     static Shared<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options = {},
                                       std::string name = {});
