@@ -2,6 +2,7 @@
 // the tree and pictures.
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "drive/Script.h"
@@ -130,6 +131,16 @@ DRIVE_VERB("resize", "resize WxH", 1, 1, [](Session& session, const Words& words
 DRIVE_VERB("where", "where PATH", 1, 1, [](Session& session, const Words& words) {
     auto centre = CentreOf(session, words[0]);
     session.Out() << "  where " << words[0] << " " << std::lround(centre.x) << " " << std::lround(centre.y) << "\n";
+});
+
+// The centre is what a finger would hit: a panel left beside the window fails here.
+DRIVE_VERB("expect onscreen", "expect onscreen PATH", 1, 1, [](Session& session, const Words& words) {
+    const auto centre = CentreOf(session, words[0]);
+    const glm::vec2 size = session.GetHost().Size();
+    if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
+        throw ScriptError(words[0] + " has its centre at " + std::to_string(std::lround(centre.x)) + " " +
+                          std::to_string(std::lround(centre.y)) + ", outside the " +
+                          std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)) + " window");
 });
 
 DRIVE_VERB("tree", "tree", 0, 0, [](Session& session, const Words&) { session.Out() << session.Tree() << std::flush; });

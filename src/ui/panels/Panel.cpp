@@ -135,7 +135,12 @@ void Panel::PanelAnimator::AnimateShow(Core::Callback<void()> onDone) {
     _currentAnimation.Kill();
     _currentAnimation = ProceedAnimateShow();
     _animShowing = true;
-    _currentAnimation.OnComplete([this] { OnAnimationComplete(); });
+    WatchRootCanvas();
+    _currentAnimation.OnComplete([this] {
+        // The slide ran to the end point it was built with; the canvas may have turned since.
+        PlaceAtCurrentAnchor();
+        OnAnimationComplete();
+    });
 }
 
 Stage::Sequence Panel::PanelAnimator::ProceedAnimateShow() {
@@ -191,16 +196,30 @@ void Panel::PanelAnimator::SetSafeAreaOffset(glm::vec3 offset) {
     if (!_currentAnimation.State() || _currentAnimation.IsPlaying()) return;
     _currentAnimation.Kill(true);
     _transform->SetPosition(_anchorPosition + _shownOffset);
-    if (_rootCanvas) return;
+}
+
+void Panel::PanelAnimator::WatchRootCanvas() {
+    if (_rootCanvas || !_transform) return;
     _rootCanvas = _transform->GetComponentInParent<RootCanvasController>();
     if (_rootCanvas) _rootCanvas->CornersChanged.Add(this, [this] { PlaceShown(); });
 }
 
-void Panel::PanelAnimator::PlaceShown() {
-    if (!_ownerPanel || !_transform || _ownerPanel->State() != PanelState::Shown || _currentAnimation.IsPlaying())
-        return;
+bool Panel::PanelAnimator::ShownOrShowing() const {
+    if (!_animShowing || !_ownerPanel || !_transform) return false;
+    const auto state = _ownerPanel->State();
+    return state == PanelState::Showing || state == PanelState::Shown;
+}
+
+void Panel::PanelAnimator::PlaceAtCurrentAnchor() {
+    if (!ShownOrShowing()) return;
     _anchorPosition = ComputeAnchorPoint() + _safeAreaOffset;
     _transform->SetPosition(_anchorPosition + _shownOffset);
+}
+
+void Panel::PanelAnimator::PlaceShown() {
+    // A running slide keeps its end point and takes the new place when it ends.
+    if (_currentAnimation.IsPlaying()) return;
+    PlaceAtCurrentAnchor();
 }
 
 }  // namespace Quorlin::Game

@@ -44,6 +44,11 @@ protected:
     void OnAnimationComplete();
     /// Puts a shown, resting panel at its place by the current anchor point.
     void PlaceShown();
+    /// Puts a shown or showing panel at the current anchor point plus its shown offset.
+    void PlaceAtCurrentAnchor();
+    bool ShownOrShowing() const;
+    /// Follows the root canvas's size changes from the first show on.
+    void WatchRootCanvas();
 
     glm::vec3 _safeAreaOffset{0.0f};
     Core::Ref<Panel> _ownerPanel;

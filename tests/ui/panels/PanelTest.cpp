@@ -157,7 +157,7 @@ TEST_F(PanelTest, ASafeAreaListedBeforeThePanelHandsItTheNotch) {
     // As a template lists them: the safe area is created first and applies before the panel exists.
     Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
     auto rect = Box("panel", {300, 100}, {0, 800});
-    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     auto panel = rect->GetNode().AddComponent<TestPanel>();
     panel->SetAnchor(Panel::Anchor::Top);
     EXPECT_EQ(panel->SafeAreaOffset(), glm::vec3(0, -90, 0));
@@ -175,7 +175,7 @@ TEST_F(PanelTest, AShownPanelKeepsClearOfTheNotchWhenTheScreenTurns) {
     rect->SetAnchorMin({0.5f, 1.0f});
     rect->SetAnchorMax({0.5f, 1.0f});
     rect->SetAnchoredPosition({0, -160});
-    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     auto panel = rect->GetNode().AddComponent<TestPanel>();
     panel->SetAnchor(Panel::Anchor::Top);
     panel->Show();
@@ -192,6 +192,47 @@ TEST_F(PanelTest, AShownPanelKeepsClearOfTheNotchWhenTheScreenTurns) {
         root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
         Seconds(0.1f);
         EXPECT_NEAR(topDistance(), 250, 1) << "still its place plus the notch after the layout";
+    }
+}
+
+TEST_F(PanelTest, APanelShowingWhileTheScreenTurnsEndsAtItsNewPlace) {
+    struct Case {
+        const char* name;
+        float turnAfter;  // seconds after Show
+    };
+    for (const Case& c : {Case{"during the delay", 0.2f}, Case{"during the slide", 0.7f}}) {
+        SCOPED_TRACE(c.name);
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
+        const auto topRight = [&](const char* name, glm::vec2 at) {
+            auto rect = Box(name, {300, 100});
+            rect->SetAnchorMin({1, 1});
+            rect->SetAnchorMax({1, 1});
+            rect->SetAnchoredPosition(at);
+            return rect;
+        };
+        auto from = topRight("from", {-200, 200});
+        auto rect = topRight("panel", {-200, -160});
+        auto panel = rect->GetNode().AddComponent<TestPanel>();
+        panel->SetAnchor(Panel::Anchor::TopRight);
+        panel->SetShowFrom(from->NodeRef());
+
+        panel->Show();
+        Seconds(c.turnAfter);
+        Stage::ScreenMetrics::SetSize({1920, 1080});
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1920, 1080});
+        Seconds(1.0f);
+        ASSERT_EQ(panel->State(), BasePanel::PanelState::Shown);
+        const glm::vec3 at = panel->GetNode().Position();
+        EXPECT_NEAR(at.x, 960 - 200, 1) << "by the right edge of the turned screen";
+        EXPECT_NEAR(at.y, 540 - 160, 1) << "under its top edge";
+
+        panel->Hide();
+        Seconds(0.5f);
+        EXPECT_NEAR(panel->GetNode().Position().y, 540 + 200, 1) << "out to where showFrom now is";
+        panel->Dispose();
+        from->GetNode().Destroy();
+        rect->GetNode().Destroy();
     }
 }
 
