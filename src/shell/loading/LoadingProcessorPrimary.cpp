@@ -180,7 +180,7 @@ void TryShowDevServerMark() {
 void CreateRequestController() {
     if (State()._requestControllerCreated) return;
     State()._requestControllerCreated = true;
-    GameRequestController::LogBlack("CreateRequestController");
+    QZ_LOG("<color=black>CreateRequestController</color>");
     auto& config = ConfigurationData::Instance();
     const auto host = config.Server().GetHostUrl();
     if (config.Server().IsDevServer(host)) TryShowDevServerMark();

@@ -157,7 +157,7 @@ TEST_F(PanelTest, ASafeAreaListedBeforeThePanelHandsItTheNotch) {
     // As a template lists them: the safe area is created first and applies before the panel exists.
     Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
     auto rect = Box("panel", {300, 100}, {0, 800});
-    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     auto panel = rect->GetNode().AddComponent<TestPanel>();
     panel->SetAnchor(Panel::Anchor::Top);
     EXPECT_EQ(panel->SafeAreaOffset(), glm::vec3(0, -90, 0));
@@ -175,7 +175,7 @@ TEST_F(PanelTest, AShownPanelKeepsClearOfTheNotchWhenTheScreenTurns) {
     rect->SetAnchorMin({0.5f, 1.0f});
     rect->SetAnchorMax({0.5f, 1.0f});
     rect->SetAnchoredPosition({0, -160});
-    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::Side::Top);
+    rect->GetNode().AddComponent<Stage::SafeArea>()->SetSide(Stage::SafeArea::ESide::Top);
     auto panel = rect->GetNode().AddComponent<TestPanel>();
     panel->SetAnchor(Panel::Anchor::Top);
     panel->Show();
