@@ -7,6 +7,7 @@
 #include "library/records/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
 #include "location/screen/LocationArtSceneStorage.h"
+#include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreen.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
 
@@ -232,6 +233,72 @@ TEST_F(LocationScreenTest, PlacingARewardDecorGlidesToItWhenTheRoomHoldsIt) {
         EXPECT_NEAR(CameraAt().x, x, 1e-3f) << "skin " << skin;
         Leave();
     }
+}
+
+TEST_F(LocationScreenTest, TheLoadWaitsForTheCharactersAndHandsPreviewSkinsToTheSceneDecor) {
+    std::vector<std::string> calls;
+    Core::Callback<void()> charactersLoaded;
+    bool holdCharacters = true;
+    LocationPorts::InitLocation = Core::Callback<void(Core::Ref<Stage::Node>, int, Core::Callback<void()>)>::Unowned(
+        [&](Core::Ref<Stage::Node> rooms, int locationId, Core::Callback<void()> onDone) {
+            calls.push_back("init " + rooms->Name() + " " + std::to_string(locationId));
+            onDone();
+        });
+    LocationPorts::LoadLocation = Core::Callback<void(Core::Ref<Stage::Node>, int)>::Unowned(
+        [&](Core::Ref<Stage::Node>, int locationId) { calls.push_back("load " + std::to_string(locationId)); });
+    LocationPorts::SetSceneDecors = Core::Callback<void(const LocationPorts::Skins&)>::Unowned(
+        [&](const LocationPorts::Skins& skins) { calls.push_back("skins " + std::to_string(skins.size())); });
+    LocationPorts::LoadCurrentCharacters =
+        Core::Callback<void(int, Core::Callback<void()>)>::Unowned([&](int npcId, Core::Callback<void()> onDone) {
+            calls.push_back("npcs " + std::to_string(npcId));
+            if (holdCharacters)
+                charactersLoaded = std::move(onDone);
+            else
+                onDone();
+        });
+
+    auto preview = Visit(2);
+    preview->decors = PreviewDecors{{DecorSkinLibrary::Instance()->GetItem(1001)}, 0};
+    bool loaded = false;
+    screen->Load(preview, Core::Callback<void()>::Unowned([&loaded] { loaded = true; }));
+    Frame();
+    EXPECT_FALSE(loaded) << "the characters are still loading";
+    EXPECT_FALSE(artScene->RoomsRoot()->ActiveSelf());
+    ASSERT_TRUE(charactersLoaded);
+    charactersLoaded();
+    Frame();
+    EXPECT_TRUE(loaded);
+    const std::vector<std::string> expected = {"init " + artScene->RoomsRoot()->Name() + " 1", "npcs 2", "load 1",
+                                               "skins 1"};
+    EXPECT_EQ(calls, expected);
+    screen->BeginDisplaying();
+    screen->BeginWork();
+    Frame();
+    Leave();
+
+    calls.clear();
+    holdCharacters = false;
+    Enter(Visit(1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"npcs 1", "load 1"})) << "no skins outside a preview";
+}
+
+TEST_F(LocationScreenTest, TheQuestPopupReturnsToTheIdleStateWhenItCloses) {
+    Core::Callback<void()> closePopup;
+    int popupQuest = 0, idle = 0;
+    LocationPorts::ShowQuestPopupState =
+        Core::Callback<void(int, Core::Callback<void()>)>::Unowned([&](int questId, Core::Callback<void()> onClosed) {
+            popupQuest = questId;
+            closePopup = std::move(onClosed);
+        });
+    LocationPorts::SwitchToIdleState = Core::Callback<void()>::Unowned([&idle] { ++idle; });
+    LocationPorts::CurrentStateName = Core::Callback<std::string()>::Unowned([] { return std::string("QuestPopup"); });
+    screen->ShowQuestPopupPanel(7);
+    EXPECT_EQ(popupQuest, 7);
+    EXPECT_EQ(screen->GetCurrentState(), "QuestPopup");
+    ASSERT_TRUE(closePopup);
+    EXPECT_EQ(idle, 0);
+    closePopup();
+    EXPECT_EQ(idle, 1);
 }
 
 }  // namespace

@@ -8,17 +8,14 @@ namespace Quorlin::Core {
 
 namespace {
 
-std::vector<MaterialsManager::Renderer>& SceneMeshRenderers() {
-    static std::vector<MaterialsManager::Renderer> renderers;
-    return renderers;
-}
-
 bool Alive(const MaterialsManager::Renderer& renderer) { return renderer && !renderer->IsGone(); }
 
 }  // namespace
 
+std::vector<MaterialsManager::Renderer> MaterialsManager::_sceneMeshRenderers;
+
 const std::vector<MaterialsManager::Renderer>& MaterialsManager::CollectSceneData() {
-    auto& renderers = SceneMeshRenderers();
+    auto& renderers = _sceneMeshRenderers;
     renderers.clear();
     for (const auto& scene : Stage::World::Instance().Scenes())
         for (const auto& root : scene->Roots())

@@ -31,6 +31,10 @@ public:
     static void SetColors(const std::vector<Renderer>& targetRenderers, glm::vec4 targetColor);
     /// A float property of the renderer's shading; a name the shading does not have changes nothing.
     static void SetFloat(const Renderer& targetRenderer, std::string_view blockName, float value);
+
+private:
+    /// The result of the last CollectSceneData.
+    static std::vector<Renderer> _sceneMeshRenderers;
 };
 
 }  // namespace Quorlin::Core

@@ -6,6 +6,7 @@
 
 #include "framework/process/SerialProcess.h"
 #include "location/screen/CameraBounds.h"
+#include "location/screen/LocationPorts.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -34,7 +35,7 @@ Core::Shared<Core::Process> LocationArtScene::CreateInitProcess() {
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCutsceneCamera));
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCameraBounds));
     // TODO(location): initialise the cutscene camera object's split-mode controller with the cutscene camera.
-    // TODO(location): the scene decor controller initialises the location (InitLocation with the rooms root).
+    process->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>(this, &LocationArtScene::InitLocation));
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::Deactivate));
     return process;
 }
@@ -66,8 +67,17 @@ void LocationArtScene::TakeCameraBounds() {
             fmt::format("CameraBounds component not found in cameraBoundsGameObject of scene '{}'", _sceneName));
 }
 
+void LocationArtScene::InitLocation(Core::Callback<void()> onDone) {
+    if (!LocationPorts::InitLocation) return onDone();
+    LocationPorts::InitLocation(roomsRootGameObject, _locationId, std::move(onDone));
+}
+
 void LocationArtScene::LoadSceneDecorController() {
-    // TODO(location): the scene decor controller loads the location (LoadLocation with the rooms root and LocationId).
+    if (LocationPorts::LoadLocation) LocationPorts::LoadLocation(roomsRootGameObject, _locationId);
+}
+
+void LocationArtScene::LoadPreviewScenes(const std::vector<Core::Shared<DecorSkinLibItem>>& decorSkins) {
+    if (LocationPorts::SetSceneDecors) LocationPorts::SetSceneDecors(decorSkins);
 }
 
 void LocationArtScene::ActivateMainRoots() {

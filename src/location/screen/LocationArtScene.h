@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "base/Callback.h"
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
 
@@ -16,6 +18,7 @@ class Scene;
 namespace Quorlin::Game {
 
 class CameraBounds;
+class DecorSkinLibItem;
 
 /// The root component of a location's art scene "location_{id}": the rooms with their decor, the
 /// places of the characters, the cutscene camera and the camera bounds, checked and set up when
@@ -37,7 +40,10 @@ public:
     /// Checks the parts, takes the cutscene camera and the bounds, and leaves every root of the
     /// scene inactive until the location screen shows it.
     Core::Shared<Core::Process> CreateInitProcess();
+    /// The scene decor loads the location's current decor for the rooms.
     void LoadSceneDecorController();
+    /// The scene decor shows the given decor skins in place of the chosen ones.
+    void LoadPreviewScenes(const std::vector<Core::Shared<DecorSkinLibItem>>& decorSkins);
     void ActivateMainRoots();
     /// Deactivates every root object of the art scene.
     void Deactivate();
@@ -67,6 +73,8 @@ private:
     void CheckParts();
     void TakeCutsceneCamera();
     void TakeCameraBounds();
+    /// The scene decor sets up the rooms' decor; the art scene waits for its answer.
+    void InitLocation(Core::Callback<void()> onDone);
     void SetRootsActive(bool active);
     Core::Ref<Stage::Scene> FindScene() const;
 

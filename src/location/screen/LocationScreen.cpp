@@ -103,8 +103,9 @@ Core::Shared<Core::Process> LocationScreen::CreateLoadProcess() {
     process->AddAsyncAction(AsyncStep(this, &LocationScreen::ProvideArtScene));
     process->AddSyncAction(Step(this, &LocationScreen::TakeArtScene));
     process->AddSyncAction(Step(this, &LocationScreen::LoadCameraController));
-    // TODO(location): the character store loads the location's characters for the target character
-    // (NpcsStorage.LoadCurrentCharacters), as an asynchronous step.
+    process->AddAsyncAction(AsyncStep(this, &LocationScreen::LoadCurrentCharacters));
+    process->AddSyncAction(Step(this, &LocationScreen::LoadLocation));
+    if (IsPreview()) process->AddSyncAction(Step(this, &LocationScreen::SetSceneDecors));
     process->AddSyncAction(Step(this, &LocationScreen::ShowArtScene));
     process->AddAsyncAction(AsyncStep(this, &LocationScreen::SetIdleStateOnLoad));
     process->AddAsyncAction(AsyncStep(this, &LocationScreen::UpdateMainCamProperties));
@@ -136,10 +137,16 @@ void LocationScreen::LoadCameraController() {
         camera->Load(_mainCamera, _currentArtScene->CutsceneCamera(), _currentArtScene->GetCameraBounds());
 }
 
+void LocationScreen::LoadCurrentCharacters(Core::Callback<void()> onDone) {
+    if (!LocationPorts::LoadCurrentCharacters) return onDone();
+    LocationPorts::LoadCurrentCharacters(_targetNpcId, std::move(onDone));
+}
+
+void LocationScreen::LoadLocation() { _currentArtScene->LoadSceneDecorController(); }
+
+void LocationScreen::SetSceneDecors() { _currentArtScene->LoadPreviewScenes(_decorsForPreview->Decors); }
+
 void LocationScreen::ShowArtScene() {
-    _currentArtScene->LoadSceneDecorController();
-    // TODO(location): when previewing, hand the preview's decor skins to the scene decor controller
-    // (LoadPreviewScenes / SetSceneDecors).
     _currentArtScene->ActivateMainRoots();
     // TODO(location): activate the scene decor controller, then the quest-cutscene controller, then the
     // curtain controller (the instances that exist when the load starts).
@@ -166,10 +173,41 @@ void LocationScreen::UpdateMainCamProperties(Core::Callback<void()> onDone) {
     const auto state = current.front().QuestDataItem ? current.front().QuestDataItem->state : Save::QuestState::Before;
     const std::string timeline = std::string(Core::EnumName(state)) + "_1";
     if (timeline.find("During") != std::string::npos) return onDone();
-    // TODO(location): preload the quest bundle's assets, take the timeline `timeline` from it and place
-    // the main camera where it starts the cutscene camera (SetCamProperties through the cutscene player,
-    // on the timeline player object "StartCamPos").
+    // TODO(location): preload the quest bundle's assets and take the timeline `timeline` from it; when it
+    // exists, SetCamProperties(timeline, onDone) places the main camera where the timeline starts.
     onDone();
+}
+
+void LocationScreen::SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone) {
+    if (!_startCamDirector) {
+        _startCamDirector = Stage::Node::Create(kStartCamName);
+    }
+    _startCamDirector->SetActive(true);
+    auto camera = CameraController::Instance();
+    if (camera && camera->MainCamera() && CurrentCutsceneCamera()) {
+        // TODO(location): bind the timeline `timeline` onto the cutscene camera through the cutscene player,
+        // evaluate it once at 1/60 s with the camera component disabled, then clear its bindings.
+        (void)timeline;
+        auto main = camera->MainCamera();
+        auto cutscene = CurrentCutsceneCamera();
+        main->SetOrthographicSize(cutscene->OrthographicSize());
+        main->GetNode().SetPosition(cutscene->GetNode().Position());
+    }
+    _startCamDirector->SetActive(false);
+    onDone();
+}
+
+std::string LocationScreen::GetCurrentState() const {
+    return LocationPorts::CurrentStateName ? LocationPorts::CurrentStateName() : std::string();
+}
+
+void LocationScreen::ShowQuestPopupPanel(int questId) {
+    if (!LocationPorts::ShowQuestPopupState) return;
+    LocationPorts::ShowQuestPopupState(questId, Core::Callback<void()>(this, &LocationScreen::SwitchToDefaultState));
+}
+
+void LocationScreen::SwitchToDefaultState() {
+    if (LocationPorts::SwitchToIdleState) LocationPorts::SwitchToIdleState();
 }
 
 void LocationScreen::TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone) {

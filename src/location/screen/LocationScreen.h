@@ -51,6 +51,12 @@ public:
     bool ActivateIdleState() const { return _activateIdleState; }
 
     /// Places the cutscene camera on a decor (its position, its zoom or the control record's).
+    /// The type name of the location state machine's current state.
+    std::string GetCurrentState() const;
+    /// Opens the quest popup for a quest; confirming or cancelling returns to the idle state.
+    void ShowQuestPopupPanel(int questId);
+    /// Places the main camera where a quest timeline starts the cutscene camera.
+    void SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone);
     void SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record);
     void EnableSceneCamera();
     void DisableSceneCamera();
@@ -84,6 +90,10 @@ private:
     void ProvideArtScene(Core::Callback<void()> onDone);
     void TakeArtScene();
     void LoadCameraController();
+    void LoadCurrentCharacters(Core::Callback<void()> onDone);
+    void LoadLocation();
+    void SetSceneDecors();
+    void SwitchToDefaultState();
     void ShowArtScene();
     void SetIdleStateOnLoad(Core::Callback<void()> onDone);
     void UpdateMainCamProperties(Core::Callback<void()> onDone);

@@ -5,18 +5,15 @@
 
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "offers/BaseSpecialOfferController.h"
+#include "offers/SpecialOffersController.h"
+#include "player/Player.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game {
 namespace {
-
-/// Window objects by template name, for the whole process: a closed window is kept and reused.
-std::map<std::string, Core::Ref<Stage::Node>, std::less<>>& WindowsAssets() {
-    static std::map<std::string, Core::Ref<Stage::Node>, std::less<>> assets;
-    return assets;
-}
 
 Core::Shared<IAssetFactory>& MainUiOverride() {
     static Core::Shared<IAssetFactory> factory;
@@ -26,6 +23,8 @@ Core::Shared<IAssetFactory>& MainUiOverride() {
 bool NodeAlive(const Core::Ref<Stage::Node>& node) { return node && !node->IsGone(); }
 
 }  // namespace
+
+GameWindowManager::WindowAssets GameWindowManager::_windowsAssets;
 
 Core::Ref<GameWindowManager> GameWindowManager::Instance() {
     return Core::RefCast<GameWindowManager>(WindowManager::Instance());
@@ -55,7 +54,30 @@ void GameWindowManager::Dispose() {
 Core::Ref<Stage::Node> GameWindowManager::LoadWindowAsset(std::string_view name,
                                                           const Core::Shared<IAssetFactory>& factory,
                                                           Core::Ref<Stage::Node> parent, bool nullResultAllowed) {
-    auto& assets = WindowsAssets();
+    return LoadWindowAsset(name, name, factory, std::move(parent), nullResultAllowed);
+}
+
+Core::Ref<Stage::Node> GameWindowManager::LoadSpecialOfferWindow(std::string_view name, BankType bankType) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    auto offer = offers ? offers->GetOffer(bankType) : Core::Ref<BaseSpecialOfferController>();
+    return LoadWindowAsset(name, offer ? offer->Factory() : Core::Shared<IAssetFactory>(), {}, false);
+}
+
+Core::Ref<Stage::Node> GameWindowManager::LoadBattlePassWindowAsset(std::string_view name,
+                                                                    std::string_view templateName,
+                                                                    const Core::Shared<IAssetFactory>& factory,
+                                                                    Core::Ref<Stage::Node> parent,
+                                                                    bool nullResultAllowed) {
+    auto instance = LoadWindowAsset(name, templateName, factory, std::move(parent), nullResultAllowed);
+    if (instance) instance->SetName(std::string(name));
+    return instance;
+}
+
+Core::Ref<Stage::Node> GameWindowManager::LoadWindowAsset(std::string_view name, std::string_view templateName,
+                                                          const Core::Shared<IAssetFactory>& factory,
+                                                          Core::Ref<Stage::Node> parent, bool nullResultAllowed) {
+    auto& assets = _windowsAssets;
     if (auto cached = assets.find(name); cached != assets.end()) {
         if (NodeAlive(cached->second)) return cached->second;
         assets.erase(cached);  // destroyed behind the cache's back: made again
@@ -63,7 +85,7 @@ Core::Ref<Stage::Node> GameWindowManager::LoadWindowAsset(std::string_view name,
     if (!factory) return {};
     if (!parent)
         if (auto manager = WindowManager::Instance()) parent = manager->LoadingWindowsLayer();
-    auto instance = factory->InstantiateObject(std::string(name), parent, nullResultAllowed);
+    auto instance = factory->InstantiateObject(std::string(templateName), parent, nullResultAllowed);
     if (instance) assets.emplace(std::string(name), instance);
     return instance;
 }
@@ -74,12 +96,12 @@ Core::Ref<BaseWindow> GameWindowManager::LoadMainUiWindowBase(std::string_view n
 }
 
 void GameWindowManager::TryRemoveWindowAsset(std::string_view name) {
-    auto& assets = WindowsAssets();
+    auto& assets = _windowsAssets;
     if (auto found = assets.find(name); found != assets.end()) assets.erase(found);
 }
 
 bool GameWindowManager::TryDisposeWindowAsset(std::string_view name) {
-    auto& assets = WindowsAssets();
+    auto& assets = _windowsAssets;
     auto found = assets.find(name);
     if (found == assets.end() || !NodeAlive(found->second) || found->second->ActiveSelf()) return false;
     if (auto window = found->second->GetComponentInChildren<BaseWindow>(true)) window->Dispose(true);
@@ -87,7 +109,7 @@ bool GameWindowManager::TryDisposeWindowAsset(std::string_view name) {
     return true;
 }
 
-void GameWindowManager::DisposeAssets() { WindowsAssets().clear(); }
+void GameWindowManager::DisposeAssets() { _windowsAssets.clear(); }
 
 void GameWindowManager::PrepareBankPrefab(Core::Callback<void()> onDone) {
     // TODO(offers): instantiate the "BankWindow" template of the main UI in advance and deactivate it.

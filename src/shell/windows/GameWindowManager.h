@@ -31,6 +31,7 @@ class RestorePurchaseWindow;
 class VersionAlertWindow;
 class VersionControlWindow;
 class IRateUsWindowsPort;
+enum class BankType;
 struct InitControlData;
 enum class EAdsPlace;
 namespace Save {
@@ -74,6 +75,12 @@ public:
                                                   Core::Ref<Stage::Node> parent, bool nullResultAllowed);
     template <class T>
     static Core::Ref<T> LoadMainUiWindow(std::string_view name);
+    /// A window template from the asset factory of the special offer of that bank type.
+    static Core::Ref<Stage::Node> LoadSpecialOfferWindow(std::string_view name, BankType bankType);
+    /// A battle pass's window: template `templateName`, kept and named under the pass's own `name`.
+    static Core::Ref<Stage::Node> LoadBattlePassWindowAsset(std::string_view name, std::string_view templateName,
+                                                            const Core::Shared<IAssetFactory>& factory,
+                                                            Core::Ref<Stage::Node> parent, bool nullResultAllowed);
     static void TryRemoveWindowAsset(std::string_view name);
     static bool TryDisposeWindowAsset(std::string_view name);
     static void DisposeAssets();
@@ -141,6 +148,13 @@ protected:
     void OnCloseAllWindows() override;
 
 private:
+    using WindowAssets = std::map<std::string, Core::Ref<Stage::Node>, std::less<>>;
+    /// Window objects by template name, for the whole process: a closed window is kept and reused.
+    static WindowAssets _windowsAssets;
+
+    static Core::Ref<Stage::Node> LoadWindowAsset(std::string_view name, std::string_view templateName,
+                                                  const Core::Shared<IAssetFactory>& factory,
+                                                  Core::Ref<Stage::Node> parent, bool nullResultAllowed);
     static Core::Ref<BaseWindow> LoadMainUiWindowBase(std::string_view name);
     static Core::Ref<BaseWindow> OpenLoaded(Core::Ref<BaseWindow> window, bool useQueue);
     void ReleaseAllLevelLocks();

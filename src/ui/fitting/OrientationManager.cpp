@@ -27,7 +27,7 @@ void OrientationManager::OnCreated() {
 
 Stage::Routine OrientationManager::Watch() {
     while (true) {
-        co_await Core::WaitSeconds{CHECK_PERIOD};
+        co_await _waitForSeconds;
         const auto current = Core::DeviceScreen::ReportedOrientation();
         if (current == Stored()) continue;
         Stored() = current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Routine.h"
 #include "framework/screen/DeviceScreen.h"
 #include "stage/scene/Component.h"
 
@@ -20,6 +21,9 @@ public:
 
 private:
     Stage::Routine Watch();
+
+    /// The wait between two looks, made once.
+    Core::WaitSeconds _waitForSeconds{CHECK_PERIOD};
 };
 
 }  // namespace Quorlin::Game

@@ -135,6 +135,22 @@ TEST_F(GameWindowManagerTest, AKeptWindowIsDisposedOnlyWhileItIsClosed) {
     EXPECT_EQ(templates->made, 2) << "made again after its disposal";
 }
 
+TEST_F(GameWindowManagerTest, APassWindowIsKeptAndNamedUnderThePasssOwnName) {
+    auto first =
+        GameWindowManager::LoadBattlePassWindowAsset("PassWindow_3", "InternetAlertWindow", templates, {}, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "PassWindow_3");
+    EXPECT_EQ(GameWindowManager::LoadBattlePassWindowAsset("PassWindow_3", "InternetAlertWindow", templates, {}, false),
+              first);
+    auto other =
+        GameWindowManager::LoadBattlePassWindowAsset("PassWindow_4", "InternetAlertWindow", templates, {}, false);
+    auto plain = GameWindowManager::LoadWindowAsset("InternetAlertWindow", templates, {}, false);
+    EXPECT_NE(other, first);
+    EXPECT_NE(plain, first);
+    EXPECT_EQ(templates->made, 3) << "one object per pass name and one for the template's own";
+    EXPECT_EQ(first->Parent(), loadingLayer);
+}
+
 TEST_F(GameWindowManagerTest, TheRateUsStepEndsAtOnceWithNothingPending) {
     GameWindowManager::OpenRateUsWindowByType(calls->Note("step done"));
     EXPECT_EQ(calls->list, std::vector<std::string>{"step done"});

@@ -24,7 +24,7 @@ void TapController::OnCreated() {
 
 void TapController::OnDestroy() {
     _swipeEffectObjs.clear();
-    _freeTapEffects.clear();
+    _goalFxPoolTap.clear();
 }
 
 bool TapController::SwitchOn() {
@@ -66,9 +66,9 @@ void TapController::OnUpdate() {
 }
 
 Core::Ref<Stage::Node> TapController::TakeTapEffect() {
-    while (!_freeTapEffects.empty()) {
-        auto effect = _freeTapEffects.back();
-        _freeTapEffects.pop_back();
+    while (!_goalFxPoolTap.empty()) {
+        auto effect = _goalFxPoolTap.back();
+        _goalFxPoolTap.pop_back();
         if (effect) return effect;
     }
     return _tapEffect ? _tapEffect->Clone(NodeRef()) : Core::Ref<Stage::Node>();
@@ -84,7 +84,7 @@ void TapController::PlayTapEffect(glm::vec2 windowPixels) {
     Stage::Tween::DelayedCall(this, kEffectSeconds, [this, effect] {
         if (!effect) return;
         effect->SetActive(false);
-        _freeTapEffects.push_back(effect);
+        _goalFxPoolTap.push_back(effect);
     });
 }
 

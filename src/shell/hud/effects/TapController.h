@@ -25,7 +25,7 @@ public:
     void OnDestroy() override;
 
     /// Copies of the tap effect waiting to be used again (tests, diagnostics).
-    std::size_t PooledTapEffects() const { return _freeTapEffects.size(); }
+    std::size_t PooledTapEffects() const { return _goalFxPoolTap.size(); }
     std::size_t Trails() const { return _swipeEffectObjs.size(); }
 
 private:
@@ -36,7 +36,7 @@ private:
 
     Core::Ref<Stage::Node> _tapEffect;
     Core::Ref<Stage::Node> _swipeEffect;
-    std::vector<Core::Ref<Stage::Node>> _freeTapEffects;
+    std::vector<Core::Ref<Stage::Node>> _goalFxPoolTap;
     std::map<int, Core::Ref<Stage::Node>> _swipeEffectObjs;
 };
 

@@ -50,21 +50,21 @@ void UserAvatar::Load(const User& user, bool forceReload) {
     }
     if (_loaderIco) _loaderIco->SetActive(true);
     if (_avatar) _avatar->GetNode().SetActive(false);
-    _downloading = true;
+    _downloadAvatar = true;
     _downloadAvatarRequest =
         Device::Http::Send(Device::HttpRequest::Get(user.PicLink50x50).Timeout(kDownloadTimeoutSeconds),
                            Device::Http::Done(this, &UserAvatar::OnDownloaded));
 }
 
 void UserAvatar::AbortDownload() {
-    if (!_downloading) return;
-    _downloading = false;
+    if (!_downloadAvatar) return;
+    _downloadAvatar = false;
     Device::Http::Abort(_downloadAvatarRequest);
     _downloadAvatarRequest = {};
 }
 
 void UserAvatar::OnDownloaded(const Device::HttpResponse& response) {
-    _downloading = false;
+    _downloadAvatar = false;
     _downloadAvatarRequest = {};
     if (_loaderIco) _loaderIco->SetActive(false);
     if (_avatar) _avatar->GetNode().SetActive(true);

@@ -42,7 +42,7 @@ private:
     std::string _femaleAvatar;
     std::optional<User> _user;
     Device::HttpHandle _downloadAvatarRequest;
-    bool _downloading = false;
+    bool _downloadAvatar = false;  // a download is running
     bool _avatarLoaded = false;
     std::string _spriteName;
 };

@@ -44,6 +44,10 @@ void ConfirmWindow::Load(const std::string& title, const std::string& descriptio
     SetButtonLabel(_cancelBtn, cancelLabel);
     SetButtonLabel(_confirmBtn, confirmLabel);
     _skipIsConfirm = skipIsConfirm;
+    SwapButtonColors(isSwapButtonColors);
+}
+
+void ConfirmWindow::SwapButtonColors(bool swapped) {
     // The colours are set from the template's on every Load: a swap asked for once does not
     // stick to the next question.
     if (!_spritesRead) {
@@ -51,8 +55,8 @@ void ConfirmWindow::Load(const std::string& title, const std::string& descriptio
         if (_cancelImage) _cancelSprite = _cancelImage->Sprite();
         if (_confirmImage) _confirmSprite = _confirmImage->Sprite();
     }
-    if (_cancelImage) _cancelImage->SetSprite(isSwapButtonColors ? _confirmSprite : _cancelSprite);
-    if (_confirmImage) _confirmImage->SetSprite(isSwapButtonColors ? _cancelSprite : _confirmSprite);
+    if (_cancelImage) _cancelImage->SetSprite(swapped ? _confirmSprite : _cancelSprite);
+    if (_confirmImage) _confirmImage->SetSprite(swapped ? _cancelSprite : _confirmSprite);
 }
 
 void ConfirmWindow::ReloadContent() {

@@ -36,6 +36,8 @@ protected:
     void ClearOnDestroy(bool restart) override;
 
 private:
+    /// Shows each button in the other's colour, or both in their own.
+    void SwapButtonColors(bool swapped);
     void OnClick_CancelBtn(Core::Ref<BaseButton> button);
     void OnClick_ConfirmBtn(Core::Ref<BaseButton> button);
     void OnSkipWidgetSkip();
