@@ -79,6 +79,31 @@ TEST(BundleAssets, MakesTypedAssetsOnceAndUnloadingFreesThem) {
     EXPECT_TRUE(click->IsLoaded());
 }
 
+TEST(BundleAssets, BundlesCarryingTheSameAtlasShareItUntilTheLastLetsGo) {
+    std::string error;
+    auto first = Bundle::OpenMemory(UiBundle(), "first", error);
+    auto second = Bundle::OpenMemory(UiBundle(), "second", error);
+    auto repainted = Bundle::OpenMemory(Testing::ZipMaker()
+                                            .Add("atlases/ui.atlas.json", R"({"pages":["ui_0.png"],"sprites":{}})")
+                                            .Add("atlases/ui_0.png", Testing::SolidPng(4, 4, 0x00ff00ff))
+                                            .Build(),
+                                        "repainted", error);
+    ASSERT_TRUE(first && second && repainted) << error;
+    auto atlas = BundleAssets::LoadAtlas(*first, "ui", error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(BundleAssets::LoadAtlas(*second, "ui", error), atlas) << "the same entries are made once";
+    EXPECT_NE(BundleAssets::LoadAtlas(*repainted, "ui", error), atlas) << "other pixels are another atlas";
+    repainted->ReleaseCached();
+
+    first->ReleaseCached();
+    EXPECT_FALSE(atlas->Sprites().empty()) << "the second bundle still draws with it";
+    auto reopened = Bundle::OpenMemory(UiBundle(), "reopened", error);
+    EXPECT_EQ(BundleAssets::LoadAtlas(*reopened, "ui", error), atlas);
+    reopened->ReleaseCached();
+    second->ReleaseCached();
+    EXPECT_TRUE(atlas->Sprites().empty()) << "the last bundle to let go unloads it";
+}
+
 TEST(BundleAssets, BadAssetsGiveErrorsNamingBundleAndEntry) {
     std::string error;
     auto ui = Bundle::OpenMemory(UiBundle(), "ui", error);

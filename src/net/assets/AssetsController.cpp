@@ -193,10 +193,9 @@ void AssetsController::CleanUp() {
         if (!entry.factory->IsDisposed()) entry.factory->Dispose(true);
     for (auto& [path, factory] : local)
         if (!factory->IsDisposed()) factory->Dispose(true);
-    auto atlases = std::move(_spriteAtlasInfosByName);
+    // The disposed factories unloaded their bundles and with them the atlases registered here;
+    // an atlas that another open bundle shares keeps its textures.
     _spriteAtlasInfosByName.clear();
-    for (auto& [name, info] : atlases)
-        if (info.atlas) info.atlas->Unload();
 }
 
 void AssetsController::StartSpriteAtlasTracking() { _spriteAtlasTracking = true; }

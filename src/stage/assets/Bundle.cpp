@@ -273,6 +273,15 @@ std::optional<std::string> Bundle::ReadBytes(std::string_view name, std::string&
     return bytes;
 }
 
+std::optional<std::uint32_t> Bundle::EntryCrc(std::string_view path) const {
+    std::lock_guard lock(_mutex);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(_archive->zip, std::string(path).c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_CRC))
+        return std::nullopt;
+    return stat.crc;
+}
+
 std::optional<std::string> Bundle::ReadText(std::string_view name, std::string& error, std::string_view folder) const {
     auto bytes = ReadBytes(name, error, folder);
     if (bytes && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);

@@ -46,6 +46,8 @@ public:
     /// An entry's bytes, decompressed and checked against its CRC-32.
     std::optional<std::string> ReadBytes(std::string_view name, std::string& error, std::string_view folder = {}) const;
     std::optional<std::string> ReadText(std::string_view name, std::string& error, std::string_view folder = {}) const;
+    /// The CRC-32 an entry was stored with (no bytes are read); null when there is no such entry.
+    std::optional<std::uint32_t> EntryCrc(std::string_view path) const;
 
     /// An object made from this bundle's entries (a texture, a clip), made once and kept until
     /// the bundle is unloaded; `make` returns null on failure, which is not kept. Types with an

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -51,6 +52,83 @@ public:
     ~FontLease() override { FontLibrary::Instance().Remove(font->Name()); }
     Shared<Font> font;
 };
+
+/// Bundles that carry the same atlas (the same entries, byte for byte) share one copy of its
+/// textures: the last bundle to let go of it unloads it.
+class AtlasPool {
+public:
+    static AtlasPool& Instance() {
+        static AtlasPool pool;
+        return pool;
+    }
+    Shared<Atlas> Find(const std::string& key) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return nullptr;
+        auto atlas = it->second.atlas.Lock();
+        if (atlas) ++it->second.holders;
+        return atlas;
+    }
+    void Add(const std::string& key, const Shared<Atlas>& atlas) {
+        std::lock_guard lock(_mutex);
+        _entries[key] = Entry{atlas, 1};
+    }
+    /// One holder lets go; true when it was the last.
+    bool Release(const std::string& key) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return true;
+        if (--it->second.holders > 0) return false;
+        _entries.erase(it);
+        return true;
+    }
+
+private:
+    struct Entry {
+        Ref<Atlas> atlas;
+        int holders = 0;
+    };
+    std::mutex _mutex;
+    std::map<std::string, Entry> _entries;
+};
+
+/// One bundle's hold on a pooled atlas. Unloading the bundle unloads the atlas only when no other
+/// open bundle holds it.
+class AtlasLease : public Core::Object {
+public:
+    AtlasLease(std::string key, Shared<Atlas> atlas) : atlas(std::move(atlas)), _key(std::move(key)) {}
+    ~AtlasLease() override { Let(); }
+    void Unload() {
+        if (Let() && atlas) atlas->Unload();
+    }
+    Shared<Atlas> atlas;
+
+private:
+    bool Let() {
+        if (_released) return false;
+        _released = true;
+        return _key.empty() || AtlasPool::Instance().Release(_key);
+    }
+    std::string _key;
+    bool _released = false;
+};
+
+/// What makes two bundles' atlases the same: the entry path and the stored CRC-32 of its
+/// description and of every page it names; empty when a CRC is missing (the atlas is not shared).
+std::string AtlasKey(const Bundle& bundle, const std::string& path, const std::string& json) {
+    auto crc = bundle.EntryCrc(path);
+    if (!crc) return {};
+    auto key = fmt::format("{}:{:08x}", path, *crc);
+    auto folder = path.substr(0, path.rfind('/') + 1);
+    for (const auto& entry : bundle.Entries()) {
+        if (!entry.starts_with(folder) || !entry.ends_with(".png")) continue;
+        if (json.find(entry.substr(folder.size())) == std::string::npos) continue;
+        auto pageCrc = bundle.EntryCrc(entry);
+        if (!pageCrc) return {};
+        key += fmt::format(";{}:{:08x}", entry, *pageCrc);
+    }
+    return key;
+}
 
 Shared<Texture> MakeTexture(const std::string& bytes, const std::string& path, const std::string& bundle,
                             std::string& error) {
@@ -142,6 +220,7 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
         auto json = read(path, error);
         AtlasRecord record;
         if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
+        if (auto key = AtlasKey(bundle, path, *json); !key.empty() && AtlasPool::Instance().Find(key)) continue;
         for (const auto& page : record.pages) {
             auto bytes = read(FolderOf(path) + page, error);
             if (bytes) pending.emplace_back(FolderOf(path) + page, std::move(*bytes));
@@ -171,9 +250,12 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
 
 Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
                       DecodedPages* decoded = nullptr) {
-    return bundle.Cached<Atlas>("atlas:" + path, [&]() -> Shared<Atlas> {
+    auto lease = bundle.Cached<AtlasLease>("atlas:" + path, [&]() -> Shared<AtlasLease> {
         auto json = read(path, error);
         if (!json) return nullptr;
+        auto key = AtlasKey(bundle, path, *json);
+        if (auto shared = key.empty() ? nullptr : AtlasPool::Instance().Find(key))
+            return Core::MakeShared<AtlasLease>(key, shared);
         auto folder = FolderOf(path);
         auto readPage = [&](std::string_view page) {
             auto key = folder + std::string(page);
@@ -188,12 +270,15 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             return Texture::DecodePng(AsBytes(*bytes), {}, std::string(page));
         };
         try {
-            return Atlas::LoadDecoded(BareName(path), *json, readPage);
+            auto atlas = Atlas::LoadDecoded(BareName(path), *json, readPage);
+            if (!key.empty()) AtlasPool::Instance().Add(key, atlas);
+            return Core::MakeShared<AtlasLease>(key, atlas);
         } catch (const std::exception& failure) {
             error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), path, failure.what());
             return nullptr;
         }
     });
+    return lease ? lease->atlas : nullptr;
 }
 
 Shared<Font> FontAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error) {

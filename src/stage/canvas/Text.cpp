@@ -7,6 +7,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/text/FontLibrary.h"
+#include "stage/text/GlyphAtlas.h"
 #include "stage/text/TextLayout.h"
 
 namespace Quorlin::Stage {
@@ -135,7 +136,18 @@ bool Text::IsOverflowing() const { return !TextLayout::Fits(DisplayText(), Style
 void Text::Draw(DrawList& list) {
     const Rect rect = LocalRect();
     const float pixelScale = list.WorldPerPixel() > 0 ? 1.0f / list.WorldPerPixel() : 1.0f;
-    const TextLayoutResult layout = TextLayout::Layout(DisplayText(), Style(pixelScale), rect.Size());
+    std::string shown = DisplayText();
+    TextStyle style = Style(pixelScale);
+    const std::uint64_t generation = GlyphAtlas::Instance().Generation();
+    if (shown != _laidOut.text || !(style == _laidOut.style) || rect.Size() != _laidOut.size ||
+        generation != _laidOut.atlasGeneration) {
+        _laidOut.result = TextLayout::Layout(shown, style, rect.Size());
+        _laidOut.text = std::move(shown);
+        _laidOut.style = style;
+        _laidOut.size = rect.Size();
+        _laidOut.atlasGeneration = GlyphAtlas::Instance().Generation();
+    }
+    const TextLayoutResult& layout = _laidOut.result;
     _drawnFontSize = layout.fontSize;
     ClearMeshDirty();
     if (layout.quads.empty()) return;

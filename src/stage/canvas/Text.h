@@ -8,6 +8,7 @@
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/LayoutRebuilder.h"
+#include "stage/text/TextLayout.h"
 
 namespace Quorlin::Stage {
 
@@ -74,6 +75,15 @@ private:
     float _outlineWidth = 0.0f;
     float _lineSpacing = 1.0f;
     float _drawnFontSize = 0.0f;
+    // The last layout and what it was made from: a label that did not change is not laid out again.
+    struct LaidOut {
+        std::string text;
+        TextStyle style;
+        glm::vec2 size{-1.0f};
+        std::uint64_t atlasGeneration = 0;
+        TextLayoutResult result;
+    };
+    LaidOut _laidOut;
 };
 
 /// Upper-cases what a label shows, leaving rich-text tags as written.

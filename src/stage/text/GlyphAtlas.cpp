@@ -153,6 +153,7 @@ void GlyphAtlas::Reset() {
 
 void GlyphAtlas::ForgetFont(const Font& font) {
     std::erase_if(_impl->slots, [&](const auto& entry) { return entry.first.font == &font; });
+    ++_impl->generation;  // a later font may reuse the address: layouts made with this one are redone
 }
 
 const GlyphSlot& GlyphAtlas::Get(const Font& font, std::uint32_t glyphIndex, int pixelSize, int outlinePixels) {

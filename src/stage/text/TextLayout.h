@@ -36,6 +36,8 @@ struct TextStyle {
     bool richText = true;  ///< <color=#RRGGBB>...</color>, <color=#RRGGBBAA>, <b>...</b>
     /// Screen pixels per unit: glyphs are rasterised at size x pixelScale so they stay sharp.
     float pixelScale = 1.0f;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// One glyph (or glyph outline) to draw: its rectangle in units from the box's lower-left (y up).
