@@ -7,6 +7,7 @@
 
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -129,8 +130,8 @@ void LocalGameServer::Start() {
     auto portFile = folder / "port";
     std::filesystem::remove(portFile);
     std::vector<std::string> arguments{
-        LUMORA_SERVER_TOOL, "--data",          _dataFolder,     "--port",   std::to_string(_port),
-        "--port-file",      portFile.string(), "--signing-key", _signingKey};
+        LUMORA_SERVER_TOOL, "--data",          _dataFolder,     "--port",    std::to_string(_port),
+        "--port-file",      portFile.string(), "--signing-key", _signingKey, "--exit-with-parent"};
     if (!_options.shippedFolder.empty()) arguments.insert(arguments.end(), {"--shipped", _options.shippedFolder});
     for (const auto& staticFolder : _options.staticFolders)
         arguments.insert(arguments.end(), {"--static", staticFolder});
@@ -166,16 +167,27 @@ void LocalGameServer::Start() {
     Control("GET", "/control/health");
 }
 
+// True once the process has ended. A forked copy of the owner (the driver plays each game
+// process in one) cannot wait for a server it did not start, so it watches the process table:
+// an ended server is gone or a zombie, and either way its port is closed.
+static bool Ended(pid_t pid) {
+    int status = 0;
+    pid_t waited = waitpid(pid, &status, WNOHANG);
+    if (waited == pid) return true;
+    if (waited == 0 || errno != ECHILD) return false;
+    std::string stat = Read(std::filesystem::path("/proc") / std::to_string(pid) / "stat");
+    auto closing = stat.rfind(')');
+    return closing == std::string::npos || closing + 2 >= stat.size() || stat[closing + 2] == 'Z';
+}
+
 void LocalGameServer::Stop() {
     if (_pid <= 0) return;
     kill(_pid, SIGTERM);
     auto limit = std::chrono::steady_clock::now() + StopLimit;
-    int status = 0;
-    while (waitpid(_pid, &status, WNOHANG) == 0) {
+    while (!Ended(_pid)) {
         if (std::chrono::steady_clock::now() > limit) {
             kill(_pid, SIGKILL);
-            waitpid(_pid, &status, 0);
-            break;
+            limit = std::chrono::steady_clock::time_point::max();
         }
         std::this_thread::sleep_for(Poll);
     }

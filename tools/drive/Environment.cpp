@@ -136,6 +136,11 @@ void Environment::TakeOver(const Carried& carried) {
     }
 }
 
+void Environment::LeaveProcess() {
+    // Untouched, the server is still the one of the process that made it.
+    if (_serverTouched && _server) _server->Stop();
+}
+
 void Environment::ApplySeams() {
     if (_offline) Device::Http::SetLineCut(true);
 }

@@ -86,6 +86,9 @@ public:
     void TakeOver(const Carried& carried);
     /// Puts this environment's seams in place in a new process of the game.
     void ApplySeams();
+    /// Stops the server a process of the game started itself, so that it ends with that process
+    /// (the process that made the server starts its own again on taking over).
+    void LeaveProcess();
 
 private:
     void RestoreSeams();

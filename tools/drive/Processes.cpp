@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,7 @@ Handover Read(const std::string& text) {
     } catch (const std::exception& error) {
         std::cout << "FAIL " << name << "\n  " << error.what() << "\n";
     }
+    environment.LeaveProcess();
     std::cout.flush();
     std::fflush(nullptr);
     ::_exit(code);
@@ -118,7 +120,7 @@ bool PlayScenario(const ProcessRun& run, Environment& environment, const std::st
     Handover from;
     for (;;) {
         int channel[2];
-        if (::pipe(channel) != 0) throw std::runtime_error("no pipe for the next process");
+        if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the next process");
         std::cout.flush();
         pid_t child = ::fork();
         if (child < 0) throw std::runtime_error("cannot start a process of the game");
