@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/Ref.h"
+#include "engine/core/grid/GridPoint.h"
+#include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/tiles/MjTile.h"
+#include "level/IM3Updatable.h"
+#include "level/views/MechView.h"
+
+namespace Quorlin::Game {
+
+class BaseMjTileView;
+
+/// The view of the engine's board: one tile view per tile of the page, kept by tile id for every
+/// other view; their draw order; the redraw of moving tiles each frame; which tile lies under a
+/// point for the input view. Loads first of all views.
+class MjBoardMechView : public MechViewT<Engines::MjBoardMech>, public Engines::IMjTileListener, public IM3Updatable {
+public:
+    static constexpr int LOADING_ORDER = -1000;
+
+    static Core::Ref<MjBoardMechView> CurrentInstance();
+
+    int LoadingOrder() const override { return LOADING_ORDER; }
+
+    /// Throws for a tile without a view.
+    Core::Ref<BaseMjTileView> GetTileViewById(int tileId) const;
+    /// Hands the view over to the caller (the bar's match animation disposes it later); throws
+    /// for a tile without a view.
+    Core::Shared<BaseMjTileView> UnlinkTileViewById(int tileId);
+    void KillTileView(Engines::MjTile& tile);
+    /// The tile to select at a grid point, or none.
+    Engines::MjTile* TryGetTileForPick(Engines::GridPoint point) const;
+    bool TestTileIntersectsPointVisually(const Engines::MjTile& tile, Engines::GridPoint point) const;
+    /// Negative, zero or positive: which of two tiles is drawn first.
+    int CompareTilesForOrder(const Engines::MjTile& a, const Engines::MjTile& b) const;
+
+    void UpdateM3() override;
+
+    // Engines::IMjTileListener
+    void OnTileMoved(Engines::MjTile& tile) override;
+    void OnTileFixed(Engines::MjTile& tile) override;
+    void OnTileMovingAborted(Engines::MjTile& tile) override;
+    void OnTileLogicalCoveringChanged(Engines::MjTile& tile) override;
+    void OnTileIsVisualFullyCoveredChanged(Engines::MjTile& tile) override;
+
+protected:
+    void PerformLoad() override;
+    void PerformClear() override;
+
+private:
+    std::map<int, Core::Shared<BaseMjTileView>> _tileViewsById;
+    std::vector<Core::Ref<BaseMjTileView>> _movingTileViews;
+};
+
+}  // namespace Quorlin::Game
