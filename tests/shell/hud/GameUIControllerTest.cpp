@@ -31,10 +31,10 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
-#include "stage/canvas_Fixture.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
+#include "ui/SceneFixture.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/panels/UiTransition.h"
@@ -89,23 +89,13 @@ private:
     std::string _name = "test-main-ui";
 };
 
-class GameUIControllerTest : public Stage::Testing::CanvasFixture {
+class GameUIControllerTest : public Testing::SceneFixture {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
-        Core::Log::SetEcho(false);
-        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
-            // Clips and sprites are not loaded here; everything else counts.
-            const bool asset =
-                message.find("clip '") != std::string_view::npos || message.find("sprite '") != std::string_view::npos;
-            if ((type == Core::LogType::Error || type == Core::LogType::Exception) && !asset)
-                errors.emplace_back(message);
-        });
-        Core::Juggler::Reset();
-        Stage::Node::Create("Juggler")->AddComponent<Core::JugglerComponent>();
-        Core::Juggler::Execute();
+        SceneFixture::SetUp();
+        StartJuggler();
         root->AddComponent<RootCanvasController>();
-        Testing::UseContentTemplates();
+        Quorlin::Testing::UseContentTemplates();
         // The game takes these from the main UI bundle; here from the content folder.
         HudPorts::InstantiateTemplate = [](const std::string& name, Core::Ref<Stage::Node> parent) {
             static const std::map<std::string, std::string> folders = {{"BankLoadingOverlay", "screens/"},
@@ -137,29 +127,17 @@ protected:
         windowTemplates.Reset();
         requests.Reset();
         HudPorts::Reset();
-        Core::AppQuitUtil::isAppQuitting = true;
-        Stage::World::Instance().Reset();
-        Core::AppQuitUtil::isAppQuitting = false;
-        Testing::ForgetContentTemplates();
-        Core::Juggler::Reset();
-        Core::Log::SetListener({});
-        Core::Log::SetEcho(true);
-        CanvasFixture::TearDown();
+        SceneFixture::TearDown();
+        Quorlin::Testing::ForgetContentTemplates();
     }
-    Core::Ref<Stage::Node> Layer(const char* name) {
-        auto node = Stage::Node::Create(name, root);
-        auto rect = node->AddComponent<Stage::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        return node;
+    // Clips and sprites are not loaded here; everything else counts.
+    bool Counts(std::string_view message) const override {
+        return message.find("clip '") == std::string_view::npos && message.find("sprite '") == std::string_view::npos;
     }
     void MakeHub() {
         hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
         hub->Init();
         hub->Activate();
-    }
-    static void Seconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
     }
     std::vector<BasePanel*> MainPanels() const {
         return {hub->GetLivesPanel().Get(),    hub->GetHardCurrencyPanel().Get(), hub->GetSoftCurrencyPanel().Get(),
@@ -172,7 +150,6 @@ protected:
     Core::Shared<GameWindowManager> windows;
     Core::Shared<GameRequestController> requests;
     Core::Shared<GameUIController> hub;
-    std::vector<std::string> errors;
 };
 
 TEST_F(GameUIControllerTest, EveryRunDisposesAllItMadeSoNothingIsDuplicated) {
