@@ -15,8 +15,8 @@
 #include "framework/online/OnlineMonitor.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/util/AppQuitUtil.h"
-#include "net/assets/IAssetFactory.h"
 #include "net/server/GameRequestController.h"
+#include "shell/ReadyBundle.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
@@ -46,8 +46,9 @@ namespace {
 
 /// The main UI factory of the window manager in these tests: windows from small in-memory
 /// templates ("test/<name>"), everything else from content/.
-class TestWindows : public Core::Object, public IAssetFactory {
+class TestWindows : public Testing::ReadyBundle {
 public:
+    TestWindows() : ReadyBundle("test-main-ui") {}
     static std::string Button(const std::string& name) {
         return "<Node name=\"" + name +
                "\" size=\"200 100\"><Image sprite=\"kit/white\"/><Button/><SimpleTextButton textLabel=\"#" + name +
@@ -66,27 +67,9 @@ public:
         text << file.rdbuf();
         return text.str();
     }
-    const std::string& Name() const override { return _name; }
-    bool BundleIsLoading() const override { return false; }
-    bool BundleIsReady() const override { return true; }
-    bool BundleIsError() const override { return false; }
-    void HandleOnBundleReady(Handler callback) override { callback(); }
-    void HandleOnBundleError(Handler) override {}
-    void PreloadAllAssets(Handler onDone) override { onDone(); }
-    void PreloadAllAtlases(Handler onDone) override { onDone(); }
-    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string&, bool) override { return {}; }
-    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
-    void GetAssetAsync(AssetKind, const std::string&, AssetDone callback, bool) override { callback({}); }
     Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
         return Stage::Templates::Instantiate("test/" + name, std::move(parent));
     }
-    void InstantiateObjectAsync(const std::string& name, Instantiated callback, Core::Ref<Stage::Node> parent,
-                                bool allowed) override {
-        callback(InstantiateObject(name, std::move(parent), allowed));
-    }
-
-private:
-    std::string _name = "test-main-ui";
 };
 
 class GameUIControllerTest : public Testing::SceneFixture {
