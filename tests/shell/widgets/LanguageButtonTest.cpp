@@ -13,6 +13,7 @@
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/widgets/LanguageButton.h"
+#include "shell/widgets/LanguageEntryTemplate.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
@@ -70,13 +71,7 @@ protected:
         Stage::RectTransform::InstallTemplateAttributes();
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
             if (name != "LanguageButton") return std::nullopt;
-            return R"(<Node name="LanguageButton" size="600 128">
-                        <Image/>
-                        <Button/>
-                        <DummyButton/>
-                        <LanguageButton language="#label" button="#" image="#" choosenSprite="chosen" notChoosenSprite="idle"/>
-                        <Node name="label"><Text/></Node>
-                      </Node>)";
+            return std::string(Testing::kLanguageEntryTemplate);
         });
         StartAndFinalize();
         player->Settings()->SetLocale("en");
