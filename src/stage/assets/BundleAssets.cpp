@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -247,43 +248,69 @@ std::vector<PendingPage> PagesToDecode(Bundle& bundle, const std::vector<std::st
     return pending;
 }
 
-/// Decodes the pages spread over a few threads, this one among them. A page that fails to decode
-/// is left empty: the atlas's own load then meets the fault and reports it.
-std::vector<std::optional<Texture::Decoded>> DecodeSideBySide(const std::vector<PendingPage>& pending) {
-    std::vector<std::optional<Texture::Decoded>> decoded(pending.size());
-    // The largest pages first, so that no thread is left with a large one at the end.
-    std::vector<std::size_t> order(pending.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return pending[a].bytes.size() > pending[b].bytes.size(); });
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t n = next++; n < order.size(); n = next++) {
-            const std::size_t i = order[n];
+/// Decodes pages on a few threads of its own, the largest first, so that the caller can make
+/// the atlases of the pages already done while the others are still decoding. A page that fails
+/// to decode is left empty: the atlas's own load then meets the fault and reports it.
+class PageDecoder {
+public:
+    explicit PageDecoder(const std::vector<PendingPage>& pending)
+        : _pending(pending), _decoded(pending.size()), _ready(pending.size(), false), _order(pending.size()) {
+        for (std::size_t i = 0; i < _order.size(); ++i) _order[i] = i;
+        std::stable_sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
+            return pending[a].bytes.size() > pending[b].bytes.size();
+        });
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t workers = std::min({kDecodeThreads, cores, pending.size()});
+        for (std::size_t i = 0; i < workers; ++i) _threads.emplace_back([this] { Work(); });
+    }
+    ~PageDecoder() {
+        for (auto& thread : _threads) thread.join();
+    }
+    PageDecoder(const PageDecoder&) = delete;
+    PageDecoder& operator=(const PageDecoder&) = delete;
+
+    /// Page `i` of the pending list once decoded (empty when it failed); taken once.
+    std::optional<Texture::Decoded> Take(std::size_t i) {
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return _ready[i]; });
+        return std::move(_decoded[i]);
+    }
+
+private:
+    void Work() {
+        for (std::size_t n = _next++; n < _order.size(); n = _next++) {
+            const std::size_t i = _order[n];
+            std::optional<Texture::Decoded> page;
             try {
-                decoded[i] = Texture::DecodePng(AsBytes(pending[i].bytes), {}, pending[i].path);
+                page = Texture::DecodePng(AsBytes(_pending[i].bytes), {}, _pending[i].path);
             } catch (const std::exception&) {
                 // Reported by the atlas's load, which decodes the page again.
             }
+            std::lock_guard lock(_mutex);
+            _decoded[i] = std::move(page);
+            _ready[i] = true;
+            _done.notify_all();
         }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min({kDecodeThreads, cores, pending.size()});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-    work();
-    for (auto& thread : threads) thread.join();
-    return decoded;
-}
+    }
+
+    const std::vector<PendingPage>& _pending;
+    std::vector<std::optional<Texture::Decoded>> _decoded;
+    std::vector<bool> _ready;
+    std::vector<std::size_t> _order;
+    std::atomic<std::size_t> _next{0};
+    std::mutex _mutex;
+    std::condition_variable _done;
+    std::vector<std::thread> _threads;
+};
 
 /// Decodes the pages of the atlases at `paths` that the bundle has not made yet.
 DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read) {
     std::set<std::string> batch;
     auto pending = PagesToDecode(bundle, paths, read, batch);
-    auto decoded = DecodeSideBySide(pending);
+    PageDecoder decoder(pending);
     DecodedPages pages;
     for (std::size_t i = 0; i < pending.size(); ++i)
-        if (decoded[i]) pages.emplace(pending[i].path, std::move(*decoded[i]));
+        if (auto page = decoder.Take(i)) pages.emplace(pending[i].path, std::move(*page));
     return pages;
 }
 
@@ -425,12 +452,15 @@ bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& err
         owner.insert(owner.end(), pages.size(), i);
         std::move(pages.begin(), pages.end(), std::back_inserter(pending));
     }
-    auto decoded = DecodeSideBySide(pending);
-    std::vector<DecodedPages> pages(bundles.size());
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        if (decoded[i]) pages[owner[i]].emplace(pending[i].path, std::move(*decoded[i]));
-    for (std::size_t i = 0; i < bundles.size(); ++i)
-        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages[i])) return false;
+    // Each bundle is made as soon as its own pages are in, while the others' still decode.
+    PageDecoder decoder(pending);
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        DecodedPages pages;
+        for (; taken < pending.size() && owner[taken] == i; ++taken)
+            if (auto page = decoder.Take(taken)) pages.emplace(pending[taken].path, std::move(*page));
+        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages)) return false;
+    }
     return true;
 }
 
