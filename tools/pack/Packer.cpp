@@ -21,6 +21,7 @@
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
 #include "pack/IconSet.h"
+#include "pack/LevelDrawing.h"
 #include "pack/LibraryBundles.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
@@ -661,47 +662,46 @@ void Run::CollectFonts() {
     }
 }
 
-// The level files ship unpacked in "levels/", each under its library name with "/" turned into
-// "_", beside the index that tells the game which file stands for which level order and page.
+// Levels are kept as layer drawings ("levels/*.level", see LevelDrawing.h). Each page becomes
+// the engine's level file "level_ID_PAGE.json": shipped levels in "levels/" beside the index that
+// tells the game which file stands for which level order and page, host levels on the static host
+// only. The library's level records must name exactly the pages drawn for them.
 void Run::CollectLevels() {
     const fs::path root = fs::path(_options.content) / LevelsFolder;
     if (!fs::is_directory(root)) return;
-    const std::string indexFile = ContentFile(fs::path(LevelsFolder) / LevelsIndex);
-    if (!fs::exists(indexFile)) throw ContentError(indexFile, 0, "missing: it lists the shipped level files");
-    const std::string indexText = ReadFile(indexFile);
-    ShippedLevelIndex index;
-    std::string error;
-    if (!Core::Json::FromJson(indexText, index, &error)) throw ContentError(indexFile, 0, error);
-    std::set<std::pair<int, int>> places;
-    for (const auto& level : index.levels) {
-        const fs::path name(level.fileName);
-        if (level.fileName.empty() || name.is_absolute() ||
-            std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".." || part == "."; }))
-            throw ContentError(indexFile, 0,
-                               "level file names are relative paths without . or ..: \"" + level.fileName + "\"");
-        if (!fs::is_regular_file(root / name))
-            throw ContentError(indexFile, 0, "listed level file not found: " + level.fileName);
-        if (!places.insert({level.order, level.page}).second)
-            throw ContentError(
-                indexFile, 0,
-                "two entries for order " + std::to_string(level.order) + " page " + std::to_string(level.page));
-    }
+    std::vector<fs::path> drawings;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const std::string relative = fs::relative(entry.path(), root).generic_string();
-        if (relative == LevelsIndex) continue;
-        if (entry.path().extension() != ".json")
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
-                               "levels holds .json files and the index only");
-        std::string flat = relative;
-        std::replace(flat.begin(), flat.end(), '/', '_');
-        const std::string target = std::string(LevelsFolder) + "/" + flat;
-        if (_levelFiles.count(target))
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
-                               "ships under the same name as another level file: " + flat);
-        _levelFiles[target] = ReadFile(entry.path());
+        if (entry.path().extension() != ".level")
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0, "levels holds .level drawings only");
+        drawings.push_back(entry.path());
     }
-    _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = indexText;
+    std::sort(drawings.begin(), drawings.end());
+    ShippedLevelIndex index;
+    std::map<int, std::string> drawnBy;
+    std::map<int, std::vector<std::string>> pagesOf;
+    for (const auto& path : drawings) {
+        const std::string file = ContentFile(fs::relative(path, _options.content));
+        const auto level = ReadLevelDrawing(ReadFile(path), file);
+        if (!drawnBy.emplace(level.id, file).second)
+            throw ContentError(file, 0,
+                               "level " + std::to_string(level.id) + " is drawn twice: also in " + drawnBy[level.id]);
+        for (int page = 0; page < static_cast<int>(level.pages.size()); ++page) {
+            const std::string name = level.PageFileName(page);
+            pagesOf[level.id].push_back(name);
+            const std::string json = LevelPageJson(level.pages[page]);
+            if (level.host) {
+                _hostFiles[name] = json;
+            } else {
+                _levelFiles[std::string(LevelsFolder) + "/" + name] = json;
+                index.levels.push_back({level.id, page + 1, name});
+            }
+        }
+    }
+    const std::string records = ContentFile("library/level.json");
+    if (fs::exists(records)) CheckLevelRecords(ReadFile(records), records, pagesOf, drawnBy);
+    _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = Core::Json::ToJson(index, true) + "\n";
 }
 
 // The start settings (hosts, keys, passwords of the development deployment) ship as they are in
