@@ -52,6 +52,8 @@ constexpr const char* SystemFontFolder = "/usr/share/fonts/";
 constexpr const char* LevelsFolder = "levels";
 constexpr const char* LevelsIndex = "LevelsCacheInfo.txt";
 constexpr const char* ConfigFolder = "config";
+constexpr const char* UnitsFile = "units.txt";
+constexpr double MaxUnits = 1000;
 
 // The shipped level index as the game reads it.
 struct ShippedLevelIndex {
@@ -165,6 +167,7 @@ struct SpriteJob {
     SvgRenderOptions render;
     std::array<double, 4> border{0, 0, 0, 0};
     std::array<double, 2> pivot{0.5, 0.5};
+    double units = 1;  // canvas units to one unit of the sprite's size in the game
     int borderLine = 0;
     std::string key;
     Image image;
@@ -196,6 +199,7 @@ private:
     void CollectArt();
     void ReadSlice(SpriteJob& job, const fs::path& slice);
     void ReadIcons(const std::string& bundle, const fs::path& list);
+    void ApplyUnits();
     void RenderSprites();
     std::vector<AtlasSprite> AtlasSpritesOf(const std::string& bundle, std::string& key) const;
     std::map<std::string, std::string> AtlasFiles(const std::string& bundle, const std::vector<AtlasSprite>& sprites,
@@ -385,16 +389,34 @@ void Run::CollectArt() {
                     throw ContentError(ContentFile(path), 0, "no SVG of the same name beside it");
             } else if (path.filename() == "icons.txt") {
                 ReadIcons(bundle.name, path);
-            } else {
-                throw ContentError(ContentFile(path), 0, "art holds .svg, .slice and icons.txt files only");
+            } else if (path.filename() != UnitsFile) {
+                throw ContentError(ContentFile(path), 0, "art holds .svg, .slice, icons.txt and units.txt files only");
             }
         }
     }
+    ApplyUnits();
     std::set<std::string> seen;
     for (const auto& job : _sprites) {
         if (!seen.insert(job.name).second)
             throw ContentError(job.file, job.line, "sprite \"" + job.name + "\" is defined twice");
         _names.sprites[job.bundle].insert(job.name);
+    }
+}
+
+// A folder's "units.txt" holds the canvas units that make one unit of the game's world for every
+// sprite of that folder (the level's art, drawn in canvas units, lies in world units of 100).
+void Run::ApplyUnits() {
+    for (auto& job : _sprites) {
+        const fs::path folder = fs::path(job.file).parent_path();
+        const fs::path units = folder / UnitsFile;
+        if (!fs::exists(units)) continue;
+        const auto lines = Lines(ReadFile(units));
+        const std::string file = units.generic_string();
+        if (lines.size() != 1 || lines[0].second.size() != 1)
+            throw ContentError(file, 0, "units.txt holds one number: canvas units to one unit of the game");
+        job.units = Number(lines[0].second[0], file, lines[0].first);
+        if (job.units < 1 || job.units > MaxUnits)
+            throw ContentError(file, lines[0].first, "units lie between 1 and " + std::to_string(MaxUnits));
     }
 }
 
@@ -462,7 +484,7 @@ std::vector<AtlasSprite> Run::AtlasSpritesOf(const std::string& bundle, std::str
         sprite.name = job->name;
         sprite.image = job->image;
         sprite.pivot = job->pivot;
-        sprite.scale = job->render.scale;
+        sprite.scale = job->render.scale * job->units;
         for (int i = 0; i < 4; ++i)
             sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
         if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
