@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/rules/MechId.h"
 #include "engine/rules/RulesFixture.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/round/LevelRound.h"
@@ -57,12 +58,16 @@ protected:
         LevelArtTest::TearDown();
     }
 
-    /// Loads the views of every mech with a view here, the board first, as the round view does.
+    /// Loads the views of the board and its tiles, the board first, as the round view does.
     void Show(const LevelPlan& plan) {
+        namespace Id = Engines::MechId;
         rules = std::make_unique<Engines::Testing::RulesRound>(plan);
         ASSERT_EQ(rules->LoadResult(), 0);
-        for (const auto& mech : rules->Round().Mechs())
+        for (const auto& mech : rules->Round().Mechs()) {
+            const int id = mech->Id();
+            if (id != Id::MJ_BOARD && id != Id::SIMPLE_TILE && id != Id::SINGLE_TILE && id != Id::TILE_STACK) continue;
             if (auto view = MechViewFactory::CreateMechView(*mech)) views.push_back(view);
+        }
         std::stable_sort(views.begin(), views.end(),
                          [](const auto& a, const auto& b) { return a->LoadingOrder() < b->LoadingOrder(); });
         for (auto& view : views) view->Load();
