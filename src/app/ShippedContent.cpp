@@ -37,6 +37,7 @@ void OpenShippedContent(const std::string& folder) {
     // a file already open under its name is not opened again.
     static std::map<std::string, std::string> openFiles;  // bundle name -> file
     std::set<std::string> opened;
+    std::vector<Core::Shared<Stage::Bundle>> fresh;  // opened now, dependencies first
     for (const auto& record : index.bundles)
         for (const auto* needed : index.LoadOrder(record.name)) {
             if (!opened.insert(needed->name).second) continue;
@@ -44,9 +45,16 @@ void OpenShippedContent(const std::string& folder) {
             if (openFiles[needed->name] == path && Stage::Assets::Find(needed->name)) continue;
             auto bundle = Stage::Assets::Load(path, needed->name, error);
             if (!bundle) throw std::runtime_error(error);
-            if (!Stage::BundleAssets::LoadAll(*bundle.Lock(), error)) throw std::runtime_error(error);
+            fresh.push_back(bundle.Lock());
             openFiles[needed->name] = path;
         }
+    // Their atlases are decoded all together: opening them one by one leaves the threads idle.
+    std::vector<Stage::Bundle*> bundles;
+    for (const auto& bundle : fresh) bundles.push_back(bundle.Get());
+    if (!Stage::BundleAssets::LoadAll(bundles, error)) {
+        for (const auto& bundle : fresh) openFiles.erase(bundle->Name());
+        throw std::runtime_error(error);
+    }
 }
 
 }  // namespace Quorlin::Game

@@ -4,8 +4,9 @@
 
 namespace Quorlin::Core {
 
-/// The one live instance of a scene component that the game reaches through `Instance()`: set
-/// when the component comes up, cleared when that same component goes (a newer one stays).
+/// The one live instance of a scene component (or of a controller some run owns) that the game
+/// reaches through `Instance()`: set when it comes up, cleared when that same one goes (a newer
+/// one stays).
 template <class T>
 class SceneInstance {
 public:

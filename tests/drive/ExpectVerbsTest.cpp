@@ -5,8 +5,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "drive/Runner.h"
-#include "drive/Session.h"
+#include "SteppedHostTest.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
@@ -56,19 +55,11 @@ public:
     void Bind(Core::Fields& fields) override { FIELDS(fields, safeTop, frames); }
 };
 
-class ExpectVerbsTest : public ::testing::Test {
+class ExpectVerbsTest : public SteppedHostTest {
 protected:
     static void SetUpTestSuite() {
         Stage::Audio::SetDeviceEnabled(false);
-        Stage::HostSettings settings;
-        settings.size = {360, 640};
-        settings.offscreen = true;
-        settings.stepped = true;
-        host = new Stage::Host(settings);
-    }
-    static void TearDownTestSuite() {
-        Stage::World::Instance().Reset();
-        delete host;
+        SteppedHostTest::SetUpTestSuite();
     }
     void SetUp() override {
         session = std::make_unique<Session>(*host, ::testing::TempDir());
@@ -83,15 +74,7 @@ protected:
             out);
     }
     void TearDown() override { host->SetSafeInsets(glm::vec4(0.0f)); }
-    bool Play(const std::string& text) { return runner->Play(ParseScript(text, "t.play"), "t"); }
-
-    static Stage::Host* host;
-    std::ostringstream out;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Runner> runner;
 };
-
-Stage::Host* ExpectVerbsTest::host = nullptr;
 
 TEST_F(ExpectVerbsTest, ChecksPassAndFailWithWhatWasThere) {
     struct Case {

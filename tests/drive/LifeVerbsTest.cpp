@@ -8,13 +8,12 @@
 
 #include <unistd.h>
 
+#include "SteppedHostTest.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "device/DataFolder.h"
 #include "device/KeyValueStore.h"
 #include "drive/Environment.h"
-#include "drive/Runner.h"
-#include "drive/Session.h"
 #include "stage/host/Host.h"
 #include "stage/scene/Component.h"
 #include "stage/scene/Node.h"
@@ -44,19 +43,8 @@ public:
     void OnDestroy() override { Core::Files::Write(File("destroyed"), "yes"); }
 };
 
-class LifeVerbsTest : public ::testing::Test {
+class LifeVerbsTest : public SteppedHostTest {
 protected:
-    static void SetUpTestSuite() {
-        Stage::HostSettings settings;
-        settings.size = {360, 640};
-        settings.offscreen = true;
-        settings.stepped = true;
-        host = new Stage::Host(settings);
-    }
-    static void TearDownTestSuite() {
-        Stage::World::Instance().Reset();
-        delete host;
-    }
     void SetUp() override {
         root = fs::temp_directory_path() / ("drive_life_" + std::to_string(::getpid()));
         fs::create_directories(root / "content/config");
@@ -82,19 +70,12 @@ protected:
         Stage::World::Instance().Reset();
         fs::remove_all(root);
     }
-    bool Play(const std::string& text) { return runner->Play(ParseScript(text, "t.play"), "t"); }
     static bool Exists(const char* name) { return fs::exists(TinyGame::File(name)); }
     static std::string Read(const char* name) { return Core::Files::ReadText(TinyGame::File(name)); }
 
-    static Stage::Host* host;
     fs::path root;
-    std::ostringstream out;
     std::unique_ptr<Environment> environment;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Runner> runner;
 };
-
-Stage::Host* LifeVerbsTest::host = nullptr;
 
 TEST_F(LifeVerbsTest, AKillLosesWhatTheGameWritesAsItGoesAndAQuitKeepsWhatItWritesAtQuit) {
     ASSERT_TRUE(Play("kill\nwait 2")) << out.str();

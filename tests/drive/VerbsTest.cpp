@@ -6,9 +6,8 @@
 
 #include <unistd.h>
 
+#include "SteppedHostTest.h"
 #include "base/Log.h"
-#include "drive/Runner.h"
-#include "drive/Session.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/InputField.h"
@@ -37,19 +36,8 @@ public:
     }
 };
 
-class DriveTest : public ::testing::Test {
+class DriveTest : public SteppedHostTest {
 protected:
-    static void SetUpTestSuite() {
-        Stage::HostSettings settings;
-        settings.size = {360, 640};
-        settings.offscreen = true;
-        settings.stepped = true;
-        host = new Stage::Host(settings);
-    }
-    static void TearDownTestSuite() {
-        Stage::World::Instance().Reset();
-        delete host;
-    }
     void SetUp() override {
         pictures = (std::filesystem::temp_directory_path() / ("drive_test_" + std::to_string(::getpid()))).string();
         session = std::make_unique<Session>(*host, pictures);
@@ -70,7 +58,6 @@ protected:
         Node::Create("late", root)->SetActive(false);
         root->AddComponent<Lateness>();
     }
-    bool Play(const std::string& text) { return runner->Play(ParseScript(text, "t.play"), "t"); }
 
     // A canvas over the 360 x 640 window with a button at the top left, a cover that hides the
     // right half, a text field and a button behind the cover.
@@ -96,14 +83,9 @@ protected:
         clicks = hiddenClicks = 0;
     }
 
-    static Stage::Host* host;
     std::string pictures;
-    std::ostringstream out;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Runner> runner;
 };
 
-Stage::Host* DriveTest::host = nullptr;
 int DriveTest::clicks = 0;
 int DriveTest::hiddenClicks = 0;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -101,6 +102,65 @@ TEST(BundleAssets, BundlesCarryingTheSameAtlasShareItUntilTheLastLetsGo) {
     EXPECT_EQ(BundleAssets::LoadAtlas(*reopened, "ui", error), atlas);
     reopened->ReleaseCached();
     second->ReleaseCached();
+    EXPECT_TRUE(atlas->Sprites().empty()) << "the last bundle to let go unloads it";
+}
+
+// A bundle with one atlas, "<name>/dot" on a page of the given colour, and maybe a broken font.
+std::string AtlasBundle(const std::string& name, std::uint32_t colour, bool brokenFont = false) {
+    Testing::ZipMaker zip;
+    zip.Add("atlases/" + name + ".atlas.json", "{\"pages\":[\"" + name + "_0.png\"],\"sprites\":{\"" + name +
+                                                   "/dot\":{\"page\":0,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
+    zip.Add("atlases/" + name + "_0.png", Testing::SolidPng(4, 4, colour));
+    if (brokenFont) zip.Add("fonts/Broken.ttf", "not a font");
+    return zip.Build();
+}
+
+TEST(BundleAssets, SeveralBundlesLoadTogetherAndSharedAtlasesAreStillLetGo) {
+    std::string error;
+    auto open = [&](const std::string& bytes, const std::string& name) {
+        auto bundle = Bundle::OpenMemory(bytes, name, error);
+        EXPECT_TRUE(bundle) << error;
+        return bundle;
+    };
+    // Two bundles alike in one batch share one atlas, which goes with the last of them.
+    auto set = open(AtlasBundle("set", 0xff0000ff), "set");
+    auto setAgain = open(AtlasBundle("set", 0xff0000ff), "setAgain");
+    auto hud = open(AtlasBundle("hud", 0xffffffff), "hud");
+    ASSERT_TRUE(BundleAssets::LoadAll({set.Get(), setAgain.Get(), hud.Get()}, error)) << error;
+    auto shared = BundleAssets::LoadAtlas(*set, "set", error);
+    ASSERT_TRUE(shared) << error;
+    EXPECT_EQ(BundleAssets::LoadAtlas(*setAgain, "set", error), shared);
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/dot"));
+    set->ReleaseCached();
+    setAgain->ReleaseCached();
+    EXPECT_TRUE(shared->Sprites().empty());
+    hud->ReleaseCached();
+
+    // The batch stops at the first bundle that fails (ui carries a broken atlas).
+    auto first = open(UiBundle(), "first");
+    EXPECT_FALSE(BundleAssets::LoadAll({hud.Get(), first.Get()}, error));
+    EXPECT_NE(error.find("bundle 'first'"), std::string::npos) << error;
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/dot")) << "the bundle before it is made";
+    hud->ReleaseCached();
+
+    // Atlases only, in the background: the broken font is not touched.
+    std::string answer = "none";
+    auto held = Assets::LoadMemory(AtlasBundle("hud", 0xffffffff, true), "held", error);
+    BundleAssets::LoadAtlasesAsync(held, BundleAssets::Finished::Unowned([&](const std::string& e) { answer = e; }));
+    Assets::WaitIdle();
+    EXPECT_EQ(answer, "");
+    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/dot"));
+    Assets::Unload("held");
+    EXPECT_FALSE(SpriteRegistry::Instance().Contains("hud/dot"));
+
+    // A bundle loaded while its atlas is already pooled takes one hold, not two.
+    auto atlas = BundleAssets::LoadAtlas(*first, "ui", error);
+    ASSERT_TRUE(atlas) << error;
+    auto twin = open(UiBundle(), "twin");
+    std::vector<std::string> errors;
+    EXPECT_EQ(BundleAssets::LoadAtlases(*twin, {"ui"}, errors).front(), atlas);
+    first->ReleaseCached();
+    twin->ReleaseCached();
     EXPECT_TRUE(atlas->Sprites().empty()) << "the last bundle to let go unloads it";
 }
 

@@ -5,7 +5,8 @@
 namespace Quorlin::Game::Drive {
 
 /// Whether the home screen is usable: the screen manager rests on a main screen (not the
-/// loading screen) and the HUD is in its main state. Animations may still run.
+/// loading screen), so its switch has ended with the curtains open and input on. The HUD's
+/// panels may still be springing in.
 bool HomeReady();
 /// What the start is waiting for, for failure messages: "no screen manager", "screen Loading" ...
 std::string HomeState();

@@ -501,6 +501,9 @@ int GameServer::Bind() {
     impl.http->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     impl.http->set_payload_max_length(MaxPayload);
     impl.http->set_keep_alive_timeout(KeepAliveSeconds);
+    // An answer goes out as its head and then its body: with Nagle's rule the body waits for the
+    // client's delayed acknowledgement of the head, some 40 ms on every request and handshake.
+    impl.http->set_tcp_nodelay(true);
     impl.http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         // Bound to loopback already; a peer from elsewhere is refused all the same.
         if (request.remote_addr == Loopback) return httplib::Server::HandlerResponse::Unhandled;

@@ -219,7 +219,6 @@ void AssetFactory::StartWholeLoad(bool atlasesOnly) {
         OnWholeLoadDone(atlasesOnly, id);
         return;
     }
-    Core::Ref<AssetFactory> self(this);
     if (!atlasesOnly) {
         Stage::BundleAssets::LoadAllAsync(_bundle,
                                           Stage::BundleAssets::Finished(this, [this, id](const std::string& error) {
@@ -228,12 +227,10 @@ void AssetFactory::StartWholeLoad(bool atlasesOnly) {
                                           }));
         return;
     }
-    // Atlases are made on the main thread, in a later frame like every whole-bundle load.
-    Stage::Assets::RunInBackground([self, id]() -> std::function<void()> {
-        return [self, id] {
-            if (auto alive = self.Lock()) alive->OnWholeLoadDone(true, id);
-        };
-    });
+    // The pages are decoded on the worker and the atlases made in a later frame, like every
+    // whole-bundle load; a failing atlas is logged when the atlases are listed at the end.
+    Stage::BundleAssets::LoadAtlasesAsync(
+        _bundle, Stage::BundleAssets::Finished(this, [this, id](const std::string&) { OnWholeLoadDone(true, id); }));
 }
 
 void AssetFactory::OnWholeLoadDone(bool atlasesOnly, std::uint64_t requestId) {

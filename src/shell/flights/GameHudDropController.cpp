@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SceneInstance.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/tween/DOVirtualDbg.h"
 #include "player/Player.h"
@@ -12,25 +13,18 @@
 
 namespace Quorlin::Game {
 
-namespace {
-
-// The loading run owns the controller; the slot only watches it.
-Ref<GameHudDropController>& Slot() {
-    static Ref<GameHudDropController> instance;
-    return instance;
-}
-
-}  // namespace
-
 Shared<GameHudDropController> GameHudDropController::Create(Ref<Stage::Node> uiUpperLayer) {
     auto controller = Core::MakeShared<GameHudDropController>();
     controller->_uiUpperLayer = std::move(uiUpperLayer);
     controller->_dropSequences = Stage::Sequence(controller.Get());
-    Slot() = Ref<GameHudDropController>(controller);
+    // The loading run owns the controller; the instance only watches it.
+    Core::SceneInstance<GameHudDropController>::Set(*controller);
     return controller;
 }
 
-Ref<GameHudDropController> GameHudDropController::Instance() { return Slot(); }
+Ref<GameHudDropController> GameHudDropController::Instance() {
+    return Core::SceneInstance<GameHudDropController>::Get();
+}
 
 void GameHudDropController::RegisterReceiver(int priceType, Ref<Stage::Node> transform) {
     _receivers[priceType] = std::move(transform);
@@ -259,7 +253,7 @@ void GameHudDropController::Dispose() {
     }
     _processingHudDrops.clear();
     _dropSequences.Kill();
-    if (Slot().Get() == this) Slot() = {};
+    Core::SceneInstance<GameHudDropController>::Clear(*this);
 }
 
 }  // namespace Quorlin::Game

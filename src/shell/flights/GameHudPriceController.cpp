@@ -1,5 +1,6 @@
 #include "shell/flights/GameHudPriceController.h"
 
+#include "framework/SceneInstance.h"
 #include "library/rewards/Price.h"
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
@@ -10,25 +11,18 @@
 
 namespace Quorlin::Game {
 
-namespace {
-
-// The loading run owns the controller; the slot only watches it.
-Ref<GameHudPriceController>& Slot() {
-    static Ref<GameHudPriceController> instance;
-    return instance;
-}
-
-}  // namespace
-
 Shared<GameHudPriceController> GameHudPriceController::Create(Ref<Stage::Node> uiUpperLayer) {
     auto controller = Core::MakeShared<GameHudPriceController>();
     controller->_uiUpperLayer = std::move(uiUpperLayer);
     controller->_dropSequences = Stage::Sequence(controller.Get());
-    Slot() = Ref<GameHudPriceController>(controller);
+    // The loading run owns the controller; the instance only watches it.
+    Core::SceneInstance<GameHudPriceController>::Set(*controller);
     return controller;
 }
 
-Ref<GameHudPriceController> GameHudPriceController::Instance() { return Slot(); }
+Ref<GameHudPriceController> GameHudPriceController::Instance() {
+    return Core::SceneInstance<GameHudPriceController>::Get();
+}
 
 void GameHudPriceController::RegisterGenerator(int priceType, Ref<Stage::Node> transform) {
     _generators[priceType] = std::move(transform);
@@ -132,7 +126,7 @@ void GameHudPriceController::Dispose() {
     }
     _processingHudPrices.clear();
     _dropSequences.Kill();
-    if (Slot().Get() == this) Slot() = {};
+    Core::SceneInstance<GameHudPriceController>::Clear(*this);
 }
 
 }  // namespace Quorlin::Game

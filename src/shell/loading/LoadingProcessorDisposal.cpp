@@ -24,6 +24,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
+#include "shell/loading/LoadingSteps.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
@@ -35,7 +36,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-LoadingProcessorState& State() { return LoadingProcessorState::Get(); }
+using LoadingSteps::State;
 
 void DisposeUi() {
     if (auto ui = GameUIController::Instance()) ui->Dispose();

@@ -31,6 +31,7 @@
 #include "player/SyncManager.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
+#include "shell/loading/LoadingSteps.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
@@ -52,24 +53,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr float kDevMarkHeight = 8;
 
-LoadingProcessorState& State() { return LoadingProcessorState::Get(); }
-Core::AppContent* Content() { return Core::AppContent::Instance(); }
-
-template <class F>
-Callback<void()> Sync(F&& function) {
-    return Callback<void()>::Unowned(std::forward<F>(function));
-}
-template <class F>
-Callback<void(ProcessDone)> Async(F&& function) {
-    return Callback<void(ProcessDone)>::Unowned(std::forward<F>(function));
-}
-template <class F>
-Core::LazyProcess::CreationMethod Lazy(F&& function) {
-    return Core::LazyProcess::CreationMethod::Unowned(std::forward<F>(function));
-}
-
-// Offline steps are skipped, except in a browser build (none here).
-bool Online() { return Core::InternetChecker::IsConnectionAvailable(); }
+using namespace LoadingSteps;
 
 Core::Ref<ScreenAspectRatioController> AspectRatio() {
     auto* content = Content();

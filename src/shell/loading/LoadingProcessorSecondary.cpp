@@ -32,6 +32,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
+#include "shell/loading/LoadingSteps.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
@@ -49,23 +50,8 @@ namespace {
 
 constexpr const char* kScreenSwitchOverlayTemplate = "ScreenSwitchOverlay";
 
-LoadingProcessorState& State() { return LoadingProcessorState::Get(); }
-Core::AppContent* Content() { return Core::AppContent::Instance(); }
+using namespace LoadingSteps;
 
-template <class F>
-Callback<void()> Sync(F&& function) {
-    return Callback<void()>::Unowned(std::forward<F>(function));
-}
-template <class F>
-Callback<void(ProcessDone)> Async(F&& function) {
-    return Callback<void(ProcessDone)>::Unowned(std::forward<F>(function));
-}
-template <class F>
-Core::LazyProcess::CreationMethod Lazy(F&& function) {
-    return Core::LazyProcess::CreationMethod::Unowned(std::forward<F>(function));
-}
-
-bool Online() { return Core::InternetChecker::IsConnectionAvailable(); }
 bool ReloadLibrary() {
     auto* options = LoadingProcessor::LoadingOptions();
     return options && options->needReloadLibraryOnRestart;

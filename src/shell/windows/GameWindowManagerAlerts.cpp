@@ -4,6 +4,7 @@
 #include "framework/app/AppContent.h"
 #include "library/core/LocaleLibrary.h"
 #include "shell/windows/GameWindowManager.h"
+#include "shell/windows/WindowTexts.h"
 #include "stage/scene/Node.h"
 #include "ui/overlays/FatalErrorOverlay.h"
 #include "ui/windows/dialogs/AlertWindow.h"
@@ -12,12 +13,6 @@
 
 namespace Quorlin::Game {
 namespace {
-
-const LocaleLibData::WindowsLocale& WindowTexts() {
-    static const LocaleLibData::WindowsLocale none;
-    auto library = LocaleLibrary::Instance();
-    return library && library->Locale() ? library->Locale()->windows : none;
-}
 
 Core::Ref<FatalErrorOverlay> SceneFatalErrorOverlay() {
     auto* content = Core::AppContent::Instance();

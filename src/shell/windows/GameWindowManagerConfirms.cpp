@@ -2,17 +2,12 @@
 #include "library/core/LocaleLibrary.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
+#include "shell/windows/WindowTexts.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/dialogs/ConfirmWindow.h"
 
 namespace Quorlin::Game {
 namespace {
-
-const LocaleLibData::WindowsLocale& WindowTexts() {
-    static const LocaleLibData::WindowsLocale none;
-    auto library = LocaleLibrary::Instance();
-    return library && library->Locale() ? library->Locale()->windows : none;
-}
 
 constexpr bool kClosedByHiderClick = true;
 constexpr bool kSkipIsCancel = false;

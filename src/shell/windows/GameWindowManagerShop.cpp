@@ -6,6 +6,7 @@
 #include "monetization/purchasing/PurchasingService.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WhenClosed.h"
+#include "shell/windows/WindowTexts.h"
 #include "ui/windows/dialogs/BuyCancelAlertWindow.h"
 #include "ui/windows/dialogs/IAPAlertWindow.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
@@ -14,12 +15,6 @@
 
 namespace Quorlin::Game {
 namespace {
-
-const LocaleLibData::WindowsLocale& WindowTexts() {
-    static const LocaleLibData::WindowsLocale none;
-    auto library = LocaleLibrary::Instance();
-    return library && library->Locale() ? library->Locale()->windows : none;
-}
 
 bool PurchasingReady() {
     auto service = PurchasingService::Instance();

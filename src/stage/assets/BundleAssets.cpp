@@ -1,12 +1,16 @@
 #include "stage/assets/BundleAssets.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
@@ -31,8 +35,8 @@ constexpr std::string_view AtlasFolder = "atlases";
 constexpr std::string_view FontFolder = "fonts";
 constexpr std::string_view SoundFolder = "sounds";
 constexpr std::string_view AtlasSuffix = ".atlas.json";
-// PNG inflation is the bulk of an atlas load; a few threads share the pages of a bundle.
-constexpr unsigned kDecodeThreads = 4;
+// PNG inflation is the bulk of an atlas load; a few threads share the pages (at most one a core).
+constexpr std::size_t kDecodeThreads = 8;
 
 std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
@@ -60,6 +64,12 @@ public:
     static AtlasPool& Instance() {
         static AtlasPool pool;
         return pool;
+    }
+    /// Whether an atlas is pooled under `key`, without holding it.
+    bool Has(const std::string& key) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        return it != _entries.end() && it->second.atlas.Lock();
     }
     Shared<Atlas> Find(const std::string& key) {
         std::lock_guard lock(_mutex);
@@ -209,42 +219,98 @@ using DecodedPages = std::map<std::string, Texture::Decoded>;
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
-/// Decodes the pages of the atlases at `paths` that the bundle has not made yet, spread over a
-/// few threads. A page that fails to read or decode is left out: the atlas's own load then
-/// meets the fault and reports it.
-DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read) {
-    std::vector<std::pair<std::string, std::string>> pending;  // page path, PNG bytes
+/// A page waiting for its decode: its path in the bundle ("atlases/ui_0.png") and its PNG bytes.
+struct PendingPage {
+    std::string path;
+    std::string bytes;
+};
+
+/// The pages of the atlases at `paths` that neither the bundle nor the shared pool has made yet.
+/// `batch` holds the keys of the shared atlases already taken in the same batch, which a later
+/// bundle then finds in the pool instead of decoding them again.
+std::vector<PendingPage> PagesToDecode(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read,
+                                       std::set<std::string>& batch) {
+    std::vector<PendingPage> pending;
     for (const auto& path : paths) {
         if (bundle.HasCached("atlas:" + path)) continue;
         std::string error;
         auto json = read(path, error);
         AtlasRecord record;
         if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
-        if (auto key = AtlasKey(bundle, path, *json); !key.empty() && AtlasPool::Instance().Find(key)) continue;
+        if (auto key = AtlasKey(bundle, path, *json); !key.empty()) {
+            if (AtlasPool::Instance().Has(key) || !batch.insert(key).second) continue;
+        }
         for (const auto& page : record.pages) {
             auto bytes = read(FolderOf(path) + page, error);
-            if (bytes) pending.emplace_back(FolderOf(path) + page, std::move(*bytes));
+            if (bytes) pending.push_back({FolderOf(path) + page, std::move(*bytes)});
         }
     }
-    std::vector<std::optional<Texture::Decoded>> decoded(pending.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
+    return pending;
+}
+
+/// Decodes pages on a few threads of its own, the largest first, so that the caller can make
+/// the atlases of the pages already done while the others are still decoding. A page that fails
+/// to decode is left empty: the atlas's own load then meets the fault and reports it.
+class PageDecoder {
+public:
+    explicit PageDecoder(const std::vector<PendingPage>& pending)
+        : _pending(pending), _decoded(pending.size()), _ready(pending.size(), false), _order(pending.size()) {
+        for (std::size_t i = 0; i < _order.size(); ++i) _order[i] = i;
+        std::stable_sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
+            return pending[a].bytes.size() > pending[b].bytes.size();
+        });
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t workers = std::min({kDecodeThreads, cores, pending.size()});
+        for (std::size_t i = 0; i < workers; ++i) _threads.emplace_back([this] { Work(); });
+    }
+    ~PageDecoder() {
+        for (auto& thread : _threads) thread.join();
+    }
+    PageDecoder(const PageDecoder&) = delete;
+    PageDecoder& operator=(const PageDecoder&) = delete;
+
+    /// Page `i` of the pending list once decoded (empty when it failed); taken once.
+    std::optional<Texture::Decoded> Take(std::size_t i) {
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return _ready[i]; });
+        return std::move(_decoded[i]);
+    }
+
+private:
+    void Work() {
+        for (std::size_t n = _next++; n < _order.size(); n = _next++) {
+            const std::size_t i = _order[n];
+            std::optional<Texture::Decoded> page;
             try {
-                decoded[i] = Texture::DecodePng(AsBytes(pending[i].second), {}, pending[i].first);
+                page = Texture::DecodePng(AsBytes(_pending[i].bytes), {}, _pending[i].path);
             } catch (const std::exception&) {
                 // Reported by the atlas's load, which decodes the page again.
             }
+            std::lock_guard lock(_mutex);
+            _decoded[i] = std::move(page);
+            _ready[i] = true;
+            _done.notify_all();
         }
-    };
-    std::vector<std::thread> threads;
-    const auto helpers = std::min<std::size_t>(kDecodeThreads, pending.size()) - (pending.empty() ? 0 : 1);
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (auto& thread : threads) thread.join();
+    }
+
+    const std::vector<PendingPage>& _pending;
+    std::vector<std::optional<Texture::Decoded>> _decoded;
+    std::vector<bool> _ready;
+    std::vector<std::size_t> _order;
+    std::atomic<std::size_t> _next{0};
+    std::mutex _mutex;
+    std::condition_variable _done;
+    std::vector<std::thread> _threads;
+};
+
+/// Decodes the pages of the atlases at `paths` that the bundle has not made yet.
+DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read) {
+    std::set<std::string> batch;
+    auto pending = PagesToDecode(bundle, paths, read, batch);
+    PageDecoder decoder(pending);
     DecodedPages pages;
     for (std::size_t i = 0; i < pending.size(); ++i)
-        if (decoded[i]) pages.emplace(pending[i].first, std::move(*decoded[i]));
+        if (auto page = decoder.Take(i)) pages.emplace(pending[i].path, std::move(*page));
     return pages;
 }
 
@@ -301,17 +367,27 @@ bool IsAtlas(const std::string& path) { return path.starts_with("atlases/") && p
 bool IsAtlasPage(const std::string& path) { return path.starts_with("atlases/") && path.ends_with(".png"); }
 bool IsFont(const std::string& path) { return path.starts_with("fonts/"); }
 
-/// Makes every atlas and font of the bundle; the first failure stops it.
-bool MakeAll(Bundle& bundle, const ByteSource& read, std::string& error) {
+std::vector<std::string> AtlasEntries(const Bundle& bundle) {
     std::vector<std::string> atlases;
     for (const auto& path : bundle.Entries())
         if (IsAtlas(path)) atlases.push_back(path);
-    auto decoded = DecodePages(bundle, atlases, read);
+    return atlases;
+}
+
+/// Makes every atlas (and font, with `fonts`) of the bundle from pages decoded before where there
+/// are; the first failure stops it.
+bool MakeEach(Bundle& bundle, const ByteSource& read, std::string& error, DecodedPages& decoded, bool fonts = true) {
     for (const auto& path : bundle.Entries()) {
         if (IsAtlas(path) && !AtlasAt(bundle, path, read, error, &decoded)) return false;
-        if (IsFont(path) && !FontAt(bundle, path, read, error)) return false;
+        if (fonts && IsFont(path) && !FontAt(bundle, path, read, error)) return false;
     }
     return true;
+}
+
+/// Makes every atlas and font of the bundle; the first failure stops it.
+bool MakeAll(Bundle& bundle, const ByteSource& read, std::string& error) {
+    auto decoded = DecodePages(bundle, AtlasEntries(bundle), read);
+    return MakeEach(bundle, read, error, decoded);
 }
 
 }  // namespace
@@ -365,33 +441,73 @@ Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, 
 
 bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) { return MakeAll(bundle, FromBundle(bundle), error); }
 
-void BundleAssets::LoadAllAsync(Ref<Bundle> bundle, Finished done) {
-    Assets::RunInBackground([bundle, done]() -> std::function<void()> {
+bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& error) {
+    // One decode for the pages of every bundle: a bundle mostly brings one or two large pages,
+    // so bundle by bundle the threads would mostly wait.
+    std::set<std::string> batch;
+    std::vector<PendingPage> pending;
+    std::vector<std::size_t> owner;  // index in `bundles` of each pending page
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        auto pages = PagesToDecode(*bundles[i], AtlasEntries(*bundles[i]), FromBundle(*bundles[i]), batch);
+        owner.insert(owner.end(), pages.size(), i);
+        std::move(pages.begin(), pages.end(), std::back_inserter(pending));
+    }
+    // Each bundle is made as soon as its own pages are in, while the others' still decode.
+    PageDecoder decoder(pending);
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        DecodedPages pages;
+        for (; taken < pending.size() && owner[taken] == i; ++taken)
+            if (auto page = decoder.Take(taken)) pages.emplace(pending[taken].path, std::move(*page));
+        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+/// The whole-bundle loads in the background: the entries are decompressed and the atlas pages
+/// decoded on the worker; textures (and fonts) are made on the main thread. A page that another
+/// bundle brings meanwhile is simply not used.
+void LoadWholeAsync(Ref<Bundle> bundle, bool fonts, BundleAssets::Finished done) {
+    Assets::RunInBackground([bundle, fonts, done]() -> std::function<void()> {
         auto alive = bundle.Lock();
         if (!alive) return [done] { done("the bundle was unloaded before it was read"); };
-        // Decompress here; textures and fonts are made on the main thread.
         auto bytes = std::make_shared<std::map<std::string, std::string>>();
         std::string error;
         for (const auto& path : alive->Entries()) {
-            if (!IsAtlas(path) && !IsAtlasPage(path) && !IsFont(path)) continue;
+            if (!IsAtlas(path) && !IsAtlasPage(path) && !(fonts && IsFont(path))) continue;
             auto read = alive->ReadBytes(path, error);
             if (!read) break;
             bytes->emplace(path, std::move(*read));
         }
-        return [bundle, done, bytes, error]() mutable {
+        ByteSource read = [bytes, name = alive->Name()](const std::string& path,
+                                                        std::string& why) -> std::optional<std::string> {
+            auto it = bytes->find(path);
+            if (it != bytes->end()) return it->second;
+            why = fmt::format("bundle '{}': no entry '{}'", name, path);
+            return std::nullopt;
+        };
+        auto decoded = std::make_shared<DecodedPages>();
+        if (error.empty()) *decoded = DecodePages(*alive, AtlasEntries(*alive), read);
+        return [bundle, fonts, done, read, decoded, error]() mutable {
             auto alive = bundle.Lock();
             if (!alive) return done("the bundle was unloaded before it was read");
             if (!error.empty()) return done(error);
-            ByteSource read = [&](const std::string& path, std::string& why) -> std::optional<std::string> {
-                auto it = bytes->find(path);
-                if (it != bytes->end()) return it->second;
-                why = fmt::format("bundle '{}': no entry '{}'", alive->Name(), path);
-                return std::nullopt;
-            };
-            MakeAll(*alive, read, error);
+            MakeEach(*alive, read, error, *decoded, fonts);
             done(error);
         };
     });
+}
+
+}  // namespace
+
+void BundleAssets::LoadAllAsync(Ref<Bundle> bundle, Finished done) {
+    LoadWholeAsync(std::move(bundle), true, std::move(done));
+}
+
+void BundleAssets::LoadAtlasesAsync(Ref<Bundle> bundle, Finished done) {
+    LoadWholeAsync(std::move(bundle), false, std::move(done));
 }
 
 void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done) {

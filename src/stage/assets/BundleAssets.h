@@ -32,15 +32,21 @@ public:
     static Shared<AudioClip> LoadClip(Bundle& bundle, std::string_view name, std::string& error);
     /// Every atlas and font of the bundle (what a whole-bundle preload makes ready).
     static bool LoadAll(Bundle& bundle, std::string& error);
+    /// LoadAll for several bundles, in their order, the pages of all decoded side by side first;
+    /// an atlas two of them carry alike is made once. Stops at the first failure.
+    static bool LoadAll(const std::vector<Bundle*>& bundles, std::string& error);
 
     /// The same, with the bytes read on the worker and the asset made on the main thread.
     template <class T>
     using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
     static void LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done);
     static void LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done);
-    /// LoadAll with the entries decompressed on the worker; `done` gets the first error or "".
+    /// LoadAll with the entries decompressed and the atlas pages decoded on the worker; `done`
+    /// gets the first error or "".
     using Finished = Core::Callback<void(const std::string& error)>;
     static void LoadAllAsync(Ref<Bundle> bundle, Finished done);
+    /// LoadAllAsync for the atlases alone.
+    static void LoadAtlasesAsync(Ref<Bundle> bundle, Finished done);
 
     /// Lets the loaders of templates, animation clips and audio sources find what they name in
     /// the open bundles.

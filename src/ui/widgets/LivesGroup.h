@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "stage/scene/Component.h"
-#include "ui/overlays/IUIAnimatable.h"
-
-namespace Quorlin::Stage {
-class Animator;
-class Image;
-class Text;
-}  // namespace Quorlin::Stage
+#include "ui/widgets/CountGroup.h"
 
 namespace Quorlin::Game {
 
 /// An icon with a lives count written "x3".
-class LivesGroup : public Stage::Component, public IUIAnimatable {
+class LivesGroup : public CountGroup {
     STAGE_COMPONENT(LivesGroup)
 
 public:
@@ -26,18 +19,7 @@ public:
     /// An empty sprite keeps the current one.
     void SetLives(const std::string& sprite, int count);
 
-    void PrepareForAnimation(float delay) override { (void)delay; }
-    void Show() override {}
-    void Hide() override {}
-    void ClearAnimation() override {}
-    void CompletionAnimation() {}
-
     void Bind(Core::Fields& fields) override;
-
-private:
-    Core::Ref<Stage::Image> _icon;
-    Core::Ref<Stage::Text> _countLabel;
-    Core::Ref<Stage::Animator> _animator;
 };
 
 }  // namespace Quorlin::Game

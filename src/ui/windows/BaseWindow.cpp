@@ -64,10 +64,14 @@ Core::Routine BaseWindow::TryShow() {
     if (_isDisposed || _state != WindowState::Opening) co_return;
     BeginShow();
     OnOpening.Raise(Core::Ref<BaseWindow>(this));
-    auto process = Core::ProcessFactory::FromAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) { AnimateShow(done); }));
+    RunAnimation(&BaseWindow::AnimateShow, &BaseWindow::OnShowAnimationDone);
+}
+
+void BaseWindow::RunAnimation(void (BaseWindow::*animate)(Core::Callback<void()>), void (BaseWindow::*onDone)()) {
+    auto process = Core::ProcessFactory::FromAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+        this, [this, animate](Core::ProcessDone done) { (this->*animate)(std::move(done)); }));
     _currentProcess = process;
-    process->Execute(Core::Callback<void()>(this, &BaseWindow::OnShowAnimationDone));
+    process->Execute(Core::Callback<void()>(this, [this, onDone] { (this->*onDone)(); }));
 }
 
 void BaseWindow::OnShowAnimationDone() {
@@ -87,10 +91,7 @@ void BaseWindow::Hide() {
     _state = WindowState::Closing;
     OnClosing.Raise(Core::Ref<BaseWindow>(this));
     LockInteraction();
-    auto process = Core::ProcessFactory::FromAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) { AnimateHide(done); }));
-    _currentProcess = process;
-    process->Execute(Core::Callback<void()>(this, &BaseWindow::OnHideAnimationDone));
+    RunAnimation(&BaseWindow::AnimateHide, &BaseWindow::OnHideAnimationDone);
 }
 
 void BaseWindow::OnHideAnimationDone() {

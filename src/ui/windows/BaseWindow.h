@@ -90,6 +90,8 @@ protected:
 
 private:
     Core::Routine TryShow();
+    /// Runs a show or hide animation as the current process, then its completion.
+    void RunAnimation(void (BaseWindow::*animate)(Core::Callback<void()>), void (BaseWindow::*onDone)());
     void OnShowAnimationDone();
     void OnHideAnimationDone();
     void StopShowStep();

@@ -45,6 +45,7 @@ protected:
         Device::Http::SetResponder({});
         Core::InternetChecker::DebugInternetIsOn = true;
         if (onlineNode) onlineNode->Destroy();
+        onlineNode.Reset();  // gone already: the session's own tear-down passes over it
         PingController::Instance()->Dispose();
         GameAnalyticsController::Reset();
         Device::DesktopNotificationCenter::Reset();
@@ -58,24 +59,13 @@ protected:
     void Online(bool online) {
         Core::InternetChecker::DebugInternetIsOn = online;
         if (!online || onlineNode) return;
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        onlineNode = Stage::Node::Create("OnlineMonitor");
-        auto monitor = onlineNode->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
-        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+        GoOnline();
     }
 
     /// Moves the wall clock to that many seconds after the start.
     void SetClock(std::int64_t secondsAfterStart) { clock->Set((StartSeconds + secondsAfterStart) * 1000); }
 
     std::unique_ptr<Quorlin::Testing::TestClock> clock;
-    Ref<Stage::Node> onlineNode;
     Shared<RecordingAnalytics> defaultChannel = MakeShared<RecordingAnalytics>(1);
     Shared<GameChannelAnalytics> gameChannel = MakeShared<GameChannelAnalytics>();
 };

@@ -15,8 +15,8 @@
 #include "framework/online/OnlineMonitor.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/util/AppQuitUtil.h"
-#include "net/assets/IAssetFactory.h"
 #include "net/server/GameRequestController.h"
+#include "shell/ReadyBundle.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
@@ -31,10 +31,10 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
-#include "stage/canvas_Fixture.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
+#include "ui/SceneFixture.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/panels/UiTransition.h"
@@ -46,8 +46,9 @@ namespace {
 
 /// The main UI factory of the window manager in these tests: windows from small in-memory
 /// templates ("test/<name>"), everything else from content/.
-class TestWindows : public Core::Object, public IAssetFactory {
+class TestWindows : public Testing::ReadyBundle {
 public:
+    TestWindows() : ReadyBundle("test-main-ui") {}
     static std::string Button(const std::string& name) {
         return "<Node name=\"" + name +
                "\" size=\"200 100\"><Image sprite=\"kit/white\"/><Button/><SimpleTextButton textLabel=\"#" + name +
@@ -66,46 +67,18 @@ public:
         text << file.rdbuf();
         return text.str();
     }
-    const std::string& Name() const override { return _name; }
-    bool BundleIsLoading() const override { return false; }
-    bool BundleIsReady() const override { return true; }
-    bool BundleIsError() const override { return false; }
-    void HandleOnBundleReady(Handler callback) override { callback(); }
-    void HandleOnBundleError(Handler) override {}
-    void PreloadAllAssets(Handler onDone) override { onDone(); }
-    void PreloadAllAtlases(Handler onDone) override { onDone(); }
-    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string&, bool) override { return {}; }
-    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
-    void GetAssetAsync(AssetKind, const std::string&, AssetDone callback, bool) override { callback({}); }
     Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
         return Stage::Templates::Instantiate("test/" + name, std::move(parent));
     }
-    void InstantiateObjectAsync(const std::string& name, Instantiated callback, Core::Ref<Stage::Node> parent,
-                                bool allowed) override {
-        callback(InstantiateObject(name, std::move(parent), allowed));
-    }
-
-private:
-    std::string _name = "test-main-ui";
 };
 
-class GameUIControllerTest : public Stage::Testing::CanvasFixture {
+class GameUIControllerTest : public Testing::SceneFixture {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
-        Core::Log::SetEcho(false);
-        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
-            // Clips and sprites are not loaded here; everything else counts.
-            const bool asset =
-                message.find("clip '") != std::string_view::npos || message.find("sprite '") != std::string_view::npos;
-            if ((type == Core::LogType::Error || type == Core::LogType::Exception) && !asset)
-                errors.emplace_back(message);
-        });
-        Core::Juggler::Reset();
-        Stage::Node::Create("Juggler")->AddComponent<Core::JugglerComponent>();
-        Core::Juggler::Execute();
+        SceneFixture::SetUp();
+        StartJuggler();
         root->AddComponent<RootCanvasController>();
-        Testing::UseContentTemplates();
+        Quorlin::Testing::UseContentTemplates();
         // The game takes these from the main UI bundle; here from the content folder.
         HudPorts::InstantiateTemplate = [](const std::string& name, Core::Ref<Stage::Node> parent) {
             static const std::map<std::string, std::string> folders = {{"BankLoadingOverlay", "screens/"},
@@ -137,29 +110,17 @@ protected:
         windowTemplates.Reset();
         requests.Reset();
         HudPorts::Reset();
-        Core::AppQuitUtil::isAppQuitting = true;
-        Stage::World::Instance().Reset();
-        Core::AppQuitUtil::isAppQuitting = false;
-        Testing::ForgetContentTemplates();
-        Core::Juggler::Reset();
-        Core::Log::SetListener({});
-        Core::Log::SetEcho(true);
-        CanvasFixture::TearDown();
+        SceneFixture::TearDown();
+        Quorlin::Testing::ForgetContentTemplates();
     }
-    Core::Ref<Stage::Node> Layer(const char* name) {
-        auto node = Stage::Node::Create(name, root);
-        auto rect = node->AddComponent<Stage::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        return node;
+    // Clips and sprites are not loaded here; everything else counts.
+    bool Counts(std::string_view message) const override {
+        return message.find("clip '") == std::string_view::npos && message.find("sprite '") == std::string_view::npos;
     }
     void MakeHub() {
         hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
         hub->Init();
         hub->Activate();
-    }
-    static void Seconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
     }
     std::vector<BasePanel*> MainPanels() const {
         return {hub->GetLivesPanel().Get(),    hub->GetHardCurrencyPanel().Get(), hub->GetSoftCurrencyPanel().Get(),
@@ -172,7 +133,6 @@ protected:
     Core::Shared<GameWindowManager> windows;
     Core::Shared<GameRequestController> requests;
     Core::Shared<GameUIController> hub;
-    std::vector<std::string> errors;
 };
 
 TEST_F(GameUIControllerTest, EveryRunDisposesAllItMadeSoNothingIsDuplicated) {

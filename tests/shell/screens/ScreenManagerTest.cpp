@@ -20,6 +20,7 @@
 namespace Quorlin::Game {
 namespace {
 
+using Game::Testing::Error;
 using Game::Testing::JournalScreen;
 using Game::Testing::NamedParams;
 using AdType = ScreenSwitchAdController::SwitchType;
@@ -106,14 +107,6 @@ protected:
     std::string LastParams() {
         auto screen = Core::RefCast<JournalScreen>(manager->CurrentScreen());
         return screen && screen->lastParams ? screen->lastParams->ToString() : "none";
-    }
-    std::string Error(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "no error";
     }
     std::size_t Entered(std::string_view status) {
         std::size_t count = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/online/InternetChecker.h"
 #include "shell/widgets/LanguageButton.h"
+#include "shell/widgets/LanguageEntryTemplate.h"
 #include "shell/windows/ShellWindowsFixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/buttons/DummyButton.h"
@@ -10,21 +11,13 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr const char* kEntry = R"(<Node name="LanguageButton" size="600 128">
-    <Image/>
-    <Button/>
-    <DummyButton/>
-    <LanguageButton language="#label" button="#" image="#" choosenSprite="chosen" notChoosenSprite="idle"/>
-    <Node name="label"><Text/></Node>
-  </Node>)";
-
 /// The language entry beside the game's window manager and its internet alert.
 class LanguageButtonAlertTest : public ShellWindowsFixture {
 protected:
     void SetUp() override {
         ShellWindowsFixture::SetUp();
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name == "LanguageButton") return std::string(kEntry);
+            if (name == "LanguageButton") return std::string(kLanguageEntryTemplate);
             constexpr std::string_view prefix = "test/";
             if (!name.starts_with(prefix)) return std::nullopt;
             auto found = WindowTemplates::Texts().find(name.substr(prefix.size()));

@@ -8,11 +8,12 @@
 #include "framework/online/OnlineMonitor.h"
 #include "net/assets/FontFallbacks.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
 #include "player/SettingsController.h"
+#include "shell/ReadyBundle.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/widgets/LanguageButton.h"
+#include "shell/widgets/LanguageEntryTemplate.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
@@ -44,8 +45,9 @@ private:
 };
 
 /// A font bundle of faces read from one system font file, each under its own name.
-class FontBundle : public Core::Object, public IAssetFactory {
+class FontBundle : public Testing::ReadyBundle {
 public:
+    FontBundle() : ReadyBundle("fonts") {}
     static constexpr const char* FaceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static bool Available() { return std::ifstream(FaceFile).good(); }
     static Core::Shared<Stage::Font> Face(const std::string& name) {
@@ -55,27 +57,11 @@ public:
     }
     std::vector<std::string> asked;
 
-    const std::string& Name() const override { return _name; }
-    bool BundleIsLoading() const override { return false; }
-    bool BundleIsReady() const override { return true; }
-    bool BundleIsError() const override { return false; }
-    void HandleOnBundleReady(Handler callback) override { callback(); }
-    void HandleOnBundleError(Handler) override {}
-    void PreloadAllAssets(Handler onDone) override { onDone(); }
-    void PreloadAllAtlases(Handler onDone) override { onDone(); }
     Core::Shared<Core::Object> GetAsset(AssetKind, const std::string& name, bool) override { return Face(name); }
-    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
     void GetAssetAsync(AssetKind, const std::string& name, AssetDone callback, bool) override {
         asked.push_back(name);
         callback(Face(name));
     }
-    Core::Ref<Stage::Node> InstantiateObject(const std::string&, Core::Ref<Stage::Node>, bool) override { return {}; }
-    void InstantiateObjectAsync(const std::string&, Instantiated callback, Core::Ref<Stage::Node>, bool) override {
-        callback({});
-    }
-
-private:
-    std::string _name = "fonts";
 };
 
 class LanguageButtonTest : public Game::Testing::SessionTest {
@@ -85,13 +71,7 @@ protected:
         Stage::RectTransform::InstallTemplateAttributes();
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
             if (name != "LanguageButton") return std::nullopt;
-            return R"(<Node name="LanguageButton" size="600 128">
-                        <Image/>
-                        <Button/>
-                        <DummyButton/>
-                        <LanguageButton language="#label" button="#" image="#" choosenSprite="chosen" notChoosenSprite="idle"/>
-                        <Node name="label"><Text/></Node>
-                      </Node>)";
+            return std::string(Testing::kLanguageEntryTemplate);
         });
         StartAndFinalize();
         player->Settings()->SetLocale("en");

@@ -3,8 +3,7 @@
 #include <map>
 #include <string>
 
-#include "base/Object.h"
-#include "net/assets/IAssetFactory.h"
+#include "shell/ReadyBundle.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 
@@ -12,7 +11,7 @@ namespace Quorlin::Game::Testing {
 
 /// A main UI bundle that makes windows from small templates held in memory: each has the parts
 /// its class binds and a transition without animator, whose clip marks the tests play.
-class WindowTemplates : public Core::Object, public IAssetFactory {
+class WindowTemplates : public ReadyBundle {
 public:
     static std::string Button(const std::string& name) {
         return "<Node name=\"" + name +
@@ -52,7 +51,7 @@ public:
         return texts;
     }
 
-    WindowTemplates() {
+    WindowTemplates() : ReadyBundle("main-ui") {
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
             constexpr std::string_view prefix = "test/";
             if (!name.starts_with(prefix)) return std::nullopt;
@@ -64,17 +63,6 @@ public:
 
     int made = 0;
 
-    const std::string& Name() const override { return _name; }
-    bool BundleIsLoading() const override { return false; }
-    bool BundleIsReady() const override { return true; }
-    bool BundleIsError() const override { return false; }
-    void HandleOnBundleReady(Handler callback) override { callback(); }
-    void HandleOnBundleError(Handler /*callback*/) override {}
-    void PreloadAllAssets(Handler onDone) override { onDone(); }
-    void PreloadAllAtlases(Handler onDone) override { onDone(); }
-    Core::Shared<Core::Object> GetAsset(AssetKind, const std::string&, bool) override { return {}; }
-    std::vector<Core::Shared<Stage::Sprite>> GetMultiSprites(const std::string&, bool) override { return {}; }
-    void GetAssetAsync(AssetKind, const std::string&, AssetDone callback, bool) override { callback({}); }
     Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
         auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
         if (node) {
@@ -83,10 +71,6 @@ public:
             ++made;
         }
         return node;
-    }
-    void InstantiateObjectAsync(const std::string& name, Instantiated callback, Core::Ref<Stage::Node> parent,
-                                bool nullResultAllowed) override {
-        callback(InstantiateObject(name, std::move(parent), nullResultAllowed));
     }
 
 private:
@@ -109,7 +93,6 @@ private:
                "<Node name=\"keys\"><Text/></Node>" +
                Button("select") + "</Node>";
     }
-    std::string _name = "main-ui";
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -9,8 +9,8 @@
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
 #include "stage/canvas/Text.h"
-#include "stage/canvas_Fixture.h"
 #include "ui/ContentTemplates.h"
+#include "ui/SceneFixture.h"
 #include "ui/overlays/FatalErrorOverlay.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
@@ -45,23 +45,8 @@ protected:
     void AnimateShowChildren() override {}
 };
 
-class OverlayTest : public Stage::Testing::CanvasFixture {
+class OverlayTest : public Testing::SceneFixture {
 protected:
-    void SetUp() override {
-        CanvasFixture::SetUp();
-        Core::Log::SetEcho(false);
-        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
-            if (type == Core::LogType::Error || type == Core::LogType::Exception) errors.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        Core::AppQuitUtil::isAppQuitting = true;
-        Stage::World::Instance().Reset();
-        Core::AppQuitUtil::isAppQuitting = false;
-        Core::Log::SetListener({});
-        Core::Log::SetEcho(true);
-        CanvasFixture::TearDown();
-    }
     Core::Ref<SlowOverlay> MakeOverlay() {
         auto rect = Box("overlay", {1080, 1920});
         auto overlay = rect->GetNode().AddComponent<SlowOverlay>();
@@ -71,11 +56,6 @@ protected:
         overlay->OnHideDone.Add(overlay.Get(), [this](Core::Ref<Overlay>) { ++hideDone; });
         return overlay;
     }
-    static void Seconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
-    }
-
-    std::vector<std::string> errors;
     int hideDone = 0;
 };
 
@@ -166,10 +146,10 @@ class FatalErrorOverlayTest : public OverlayTest {
 protected:
     void SetUp() override {
         OverlayTest::SetUp();
-        Testing::UseContentTemplates();
+        Quorlin::Testing::UseContentTemplates();
     }
     void TearDown() override {
-        Testing::ForgetContentTemplates();
+        Quorlin::Testing::ForgetContentTemplates();
         OverlayTest::TearDown();
     }
     Core::Ref<FatalErrorOverlay> MakeFatal() {

@@ -7,7 +7,7 @@
 #include "framework/util/AppQuitUtil.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/SafeArea.h"
-#include "stage/canvas_Fixture.h"
+#include "ui/SceneFixture.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/panels/BottomSidePanel.h"
 #include "ui/panels/Panel.h"
@@ -41,40 +41,25 @@ class InstantPanel : public BasePanel {
     STAGE_COMPONENT(InstantPanel)
 };
 
-class PanelTest : public Stage::Testing::CanvasFixture {
+class PanelTest : public Testing::SceneFixture {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
-        Core::Log::SetEcho(false);
-        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
-            if (type == Core::LogType::Error || type == Core::LogType::Exception) errors.emplace_back(message);
-        });
+        SceneFixture::SetUp();
         root->AddComponent<RootCanvasController>();
     }
     void TearDown() override {
-        // Panels a test leaves behind go with the world, as at quit.
-        Core::AppQuitUtil::isAppQuitting = true;
-        Stage::World::Instance().Reset();
-        Core::AppQuitUtil::isAppQuitting = false;
-        Core::Log::SetListener({});
-        Core::Log::SetEcho(true);
+        SceneFixture::TearDown();
         Stage::ScreenMetrics::SetSafeInsets(0, 0, 0, 0);
-        CanvasFixture::TearDown();
     }
     /// A 300 x 100 panel at (x, y) of the canvas (centre origin).
     Core::Ref<TestPanel> MakePanel(glm::vec2 at = {0, 0}, const char* name = "panel") {
         auto rect = Box(name, {300, 100}, at);
         return rect->GetNode().AddComponent<TestPanel>();
     }
-    static void Seconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Stage::World::Instance().Step(0.05f);
-    }
     static bool Interactive(const BasePanel& panel) {
         return Stage::CanvasGroup::InteractableAt(panel.GetNode()) &&
                Stage::CanvasGroup::BlocksRaycastsAt(panel.GetNode());
     }
-
-    std::vector<std::string> errors;
 };
 
 TEST_F(PanelTest, ANewPanelIsHiddenInactiveAndLocked) {

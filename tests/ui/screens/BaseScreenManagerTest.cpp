@@ -10,6 +10,7 @@
 namespace Quorlin::Game {
 namespace {
 
+using Testing::Error;
 using Testing::JournalScreen;
 using Testing::NamedParams;
 using State = BaseScreenManager::StateType;
@@ -65,14 +66,6 @@ protected:
     }
     Core::Callback<void()> Done() {
         return Core::Callback<void()>::Unowned([this] { journal->push_back("done"); });
-    }
-    std::string Error(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "no error";
     }
     std::vector<std::string> Take() { return std::exchange(*journal, {}); }
 

@@ -13,6 +13,7 @@
 namespace Quorlin::Game {
 namespace {
 
+using Testing::Error;
 using Testing::JournalScreen;
 using Testing::NamedParams;
 using State = BaseScreen::StateType;
@@ -44,14 +45,6 @@ protected:
         if (target == 2 && s->State() != State::WaitingForLoad) ADD_FAILURE();
         journal->clear();
         return s;
-    }
-    std::string Error(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "no error";
     }
 
     JournalScreen::Journal journal = std::make_shared<std::vector<std::string>>();

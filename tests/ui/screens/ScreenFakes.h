@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,16 @@
 #include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game::Testing {
+
+/// What the call throws, or "no error".
+inline std::string Error(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
 
 /// A screen that writes each hook it runs into a shared journal ("Location.PerformLoad(p)"), and
 /// can hold its init and load callbacks back until the test releases them.

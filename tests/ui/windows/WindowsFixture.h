@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "framework/Juggler.h"
-#include "framework/JugglerComponent.h"
-#include "framework/util/AppQuitUtil.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas_Fixture.h"
 #include "stage/scene/Node.h"
+#include "ui/SceneFixture.h"
 #include "ui/panels/UiTransition.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowManager.h"
@@ -30,18 +26,11 @@ public:
 /// A canvas with a windows layer, a loading layer, a frame hub and a manager. Windows are
 /// plain nodes with a content transition but no animator: a test plays the clip marks itself
 /// (`StartShow`, `CompleteShow`, `CompleteHide`), so every step of a show is in its hands.
-class WindowsFixture : public Stage::Testing::CanvasFixture {
+class WindowsFixture : public SceneFixture {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
-        Core::Log::SetEcho(false);
-        Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
-            if (type == Core::LogType::Error || type == Core::LogType::Exception) errors.emplace_back(message);
-        });
-        Core::Juggler::Reset();
-        auto hub = Stage::Node::Create("Juggler");
-        hub->AddComponent<Core::JugglerComponent>();
-        Core::Juggler::Execute();
+        SceneFixture::SetUp();
+        StartJuggler();
         windowsLayer = Layer("Windows");
         loadingLayer = Layer("PendingWindows");
         manager = Core::MakeShared<PlainWindowManager>(windowsLayer, loadingLayer);
@@ -49,23 +38,7 @@ protected:
     void TearDown() override {
         if (manager) manager->Dispose();
         manager.Reset();
-        // What a test leaves behind goes with the world, as at quit.
-        Core::AppQuitUtil::isAppQuitting = true;
-        Stage::World::Instance().Reset();
-        Core::AppQuitUtil::isAppQuitting = false;
-        Core::Juggler::Reset();
-        Core::Log::SetListener({});
-        Core::Log::SetEcho(true);
-        CanvasFixture::TearDown();
-    }
-
-    Core::Ref<Stage::Node> Layer(const char* name) {
-        auto node = Stage::Node::Create(name, root);
-        auto rect = node->AddComponent<Stage::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
-        return node;
+        SceneFixture::TearDown();
     }
 
     /// A window of type T made as a template would make it, waiting under the loading layer.
@@ -110,7 +83,6 @@ protected:
     Core::Ref<Stage::Node> windowsLayer;
     Core::Ref<Stage::Node> loadingLayer;
     Core::Shared<PlainWindowManager> manager;
-    std::vector<std::string> errors;
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -13,17 +13,22 @@ namespace Quorlin::Core::Debugging::Logger {
 const std::int64_t LogForm::BuildStamp = LUMORA_BUILD_STAMP;
 
 // "register" is a keyword of the language, so its field carries an underscore in code only.
-void LogForm::ErrorDicT::Bind(Fields& fields) {
-    FIELDS(fields, build_version, session_id, level, event_level_id, current_scene, quest);
+void ReportState::BindState(Fields& fields) {
+    FIELDS(fields, session_id, level, event_level_id, current_scene, quest);
     Field(fields, "register", register_);
-    FIELDS(fields, isOnline, message, elapsed_time, log, stack_trace, capabilities, scene, used_memory, clientStamp);
+    FIELDS(fields, isOnline);
+}
+
+void LogForm::ErrorDicT::Bind(Fields& fields) {
+    FIELDS(fields, build_version);
+    BindState(fields);
+    FIELDS(fields, message, elapsed_time, log, stack_trace, capabilities, scene, used_memory, clientStamp);
 }
 
 void LogForm::Bind(Fields& fields) {
-    FIELDS(fields, errorMessage, stackTrace, elapsedTime, debugLog, type, platform, social_id, uid, session_id, level,
-           event_level_id, current_scene, quest);
-    Field(fields, "register", register_);
-    FIELDS(fields, isOnline, scene, used_memory, clientStamp, web, pid, method, duration, generation);
+    FIELDS(fields, errorMessage, stackTrace, elapsedTime, debugLog, type, platform, social_id, uid);
+    BindState(fields);
+    FIELDS(fields, scene, used_memory, clientStamp, web, pid, method, duration, generation);
 }
 
 LogForm::SystemDataT LogForm::SystemData() const {
@@ -36,14 +41,8 @@ LogForm::SystemDataT LogForm::SystemData() const {
 
 LogForm::ErrorDicT LogForm::ErrorDic() const {
     ErrorDicT dic;
+    static_cast<ReportState&>(dic) = *this;
     dic.build_version = Device::SystemInfo::EngineVersion;
-    dic.session_id = session_id;
-    dic.level = level;
-    dic.event_level_id = event_level_id;
-    dic.current_scene = current_scene;
-    dic.quest = quest;
-    dic.register_ = register_;
-    dic.isOnline = isOnline;
     dic.message = errorMessage;
     dic.elapsed_time = elapsedTime;
     dic.log = debugLog;

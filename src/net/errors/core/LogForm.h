@@ -8,10 +8,24 @@
 
 namespace Quorlin::Core::Debugging::Logger {
 
+/// The game's state at the moment of a report, stored flat in the form and in its error part.
+struct ReportState {
+    std::uint32_t session_id = 0;
+    std::uint32_t level = 0;
+    std::uint32_t event_level_id = 0;
+    std::string current_scene;
+    std::uint32_t quest = 0;
+    std::int64_t register_ = 0;
+    bool isOnline = false;
+
+    /// Writes the fields in place, in the order above, into the record being bound.
+    void BindState(Fields& fields);
+};
+
 /// One error report: the message with its shortened stack trace, the debug lines before it and
 /// the game's state at that moment. It writes itself as the document the server stores; the
 /// parts marked "at send time" are read when the document is built.
-class LogForm {
+class LogForm : public ReportState {
 public:
     /// The device's capabilities.
     struct SystemDataT {
@@ -38,15 +52,8 @@ public:
         float generation = 0;
         void Bind(Fields& fields) { FIELDS(fields, web, pid, method, duration, generation); }
     };
-    struct ErrorDicT {
+    struct ErrorDicT : ReportState {
         std::string build_version;
-        std::uint32_t session_id = 0;
-        std::uint32_t level = 0;
-        std::uint32_t event_level_id = 0;
-        std::string current_scene;
-        std::uint32_t quest = 0;
-        std::int64_t register_ = 0;
-        bool isOnline = false;
         std::string message;
         std::uint32_t elapsed_time = 0;
         std::string log;
@@ -97,13 +104,6 @@ public:
     std::string platform;
     std::string social_id;
     std::string uid;
-    std::uint32_t session_id = 0;
-    std::uint32_t level = 0;
-    std::uint32_t event_level_id = 0;
-    std::string current_scene;
-    std::uint32_t quest = 0;
-    std::int64_t register_ = 0;
-    bool isOnline = false;
     std::string scene;
     std::uint32_t used_memory = 0;
     std::int64_t clientStamp = 0;

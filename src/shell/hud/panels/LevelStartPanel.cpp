@@ -6,7 +6,6 @@
 #include "library/core/LocaleLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -34,43 +33,32 @@ Core::Ref<LevelController> Levels() {
 Core::Ref<LevelStartPanel> LevelStartPanel::Instance() { return Core::SceneInstance<LevelStartPanel>::Get(); }
 
 void LevelStartPanel::Bind(Core::Fields& fields) {
-    BottomSidePanel::Bind(fields);
+    HudButtonPanel::Bind(fields);
     REQUIRED(fields, _startLevelButton);
-    FIELDS(fields, _buttonTutorialMask);
-    _layout.Bind(fields);
 }
 
 void LevelStartPanel::PerformInit() {
-    BottomSidePanel::PerformInit();
+    HudButtonPanel::PerformInit();
     // Set here, not in a constructor: instantiating a template for a check must not claim it.
     Core::SceneInstance<LevelStartPanel>::Set(*this);
-    _isReadyForInteraction = false;
-    _layout.Apply(GetNode());
 }
 
 void LevelStartPanel::PerformBeforeShow() {
-    BottomSidePanel::PerformBeforeShow();
-    _isReadyForInteraction = false;
+    HudButtonPanel::PerformBeforeShow();
     Unsubscribe();
     if (auto levels = Levels()) levels->OnCurrentLevelChanged.Add(this, &LevelStartPanel::UpdateContent);
     UpdateContent();
 }
 
-void LevelStartPanel::PerformAfterShow() {
-    BottomSidePanel::PerformAfterShow();
-    _isReadyForInteraction = true;
-    ReadyForInteractionEvent.Raise();
-}
-
 void LevelStartPanel::PerformBeforeHide() {
-    BottomSidePanel::PerformBeforeHide();
+    HudButtonPanel::PerformBeforeHide();
     Unsubscribe();
 }
 
 void LevelStartPanel::PerformDispose() {
     Unsubscribe();
     Core::SceneInstance<LevelStartPanel>::Clear(*this);
-    BottomSidePanel::PerformDispose();
+    HudButtonPanel::PerformDispose();
 }
 
 void LevelStartPanel::Unsubscribe() {

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "base/Event.h"
-#include "shell/hud/panels/OrientationLayout.h"
-#include "ui/panels/BottomSidePanel.h"
+#include "shell/hud/panels/HudButtonPanel.h"
 #include "ui/widgets/BaseButton.h"
-
-namespace Quorlin::Stage {
-class Image;
-}
 
 namespace Quorlin::Game {
 
@@ -15,16 +9,13 @@ class MoneyController;
 
 /// The pink clipboard button that opens the quest window. The tutorial waits until it is ready
 /// for interaction (its show done) and opens its hole around the button's mask.
-class QuestPanel : public BottomSidePanel {
+class QuestPanel : public HudButtonPanel {
     STAGE_COMPONENT(QuestPanel)
 
 public:
     static Core::Ref<QuestPanel> Instance();
 
     Core::Ref<BaseButton> QuestButton() const { return _questButton; }
-    Core::Ref<Stage::Image> ButtonTutorialMask() const { return _buttonTutorialMask; }
-    bool IsReadyForInteraction() const { return _isReadyForInteraction; }
-    Core::Event<> ReadyForInteractionEvent;
 
     template <class O, class M>
     void AddClickListener(O* owner, M method) {
@@ -41,17 +32,12 @@ public:
 
 protected:
     void PerformInit() override;
-    void PerformBeforeShow() override;
-    void PerformAfterShow() override;
     void PerformBeforeHide() override;
     void PerformDispose() override;
 
 private:
     Core::Ref<BaseButton> _questButton;
-    Core::Ref<Stage::Image> _buttonTutorialMask;
-    OrientationLayout _layout;
     Core::Ref<MoneyController> _moneyController;
-    bool _isReadyForInteraction = false;
 };
 
 }  // namespace Quorlin::Game

@@ -1,6 +1,5 @@
 #include "ui/widgets/buttons/IconChangeButton.h"
 
-#include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -9,8 +8,8 @@ namespace Quorlin::Game {
 STAGE_REGISTER(IconChangeButton);
 
 void IconChangeButton::Bind(Core::Fields& fields) {
-    BaseButton::Bind(fields);
-    FIELDS(fields, _enabled, _iconFalse, _iconTrue, _label);
+    TwoStateButton::Bind(fields);
+    FIELDS(fields, _iconFalse, _iconTrue);
 }
 
 void IconChangeButton::SetState(bool enabled) {
@@ -21,16 +20,6 @@ void IconChangeButton::SetState(bool enabled) {
 void IconChangeButton::UpdateIcons() {
     if (_iconTrue) _iconTrue->SetActive(_enabled);
     if (_iconFalse) _iconFalse->SetActive(!_enabled);
-}
-
-void IconChangeButton::SetLabel(const std::string& text) {
-    if (_label) _label->SetText(text);
-}
-
-void IconChangeButton::PerformOnClick() {
-    BaseButton::PerformOnClick();
-    SetState(!_enabled);
-    PlayClickSound();
 }
 
 }  // namespace Quorlin::Game

@@ -1,7 +1,6 @@
 #include "ui/widgets/buttons/IconSwitchButton.h"
 
 #include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {
@@ -9,8 +8,8 @@ namespace Quorlin::Game {
 STAGE_REGISTER(IconSwitchButton);
 
 void IconSwitchButton::Bind(Core::Fields& fields) {
-    BaseButton::Bind(fields);
-    FIELDS(fields, _enabled, _icon, _iconFalse, _iconTrue, _label, _delay);
+    TwoStateButton::Bind(fields);
+    FIELDS(fields, _icon, _iconFalse, _iconTrue, _delay);
     Stage::MarkAsset(fields, "iconFalse", Stage::AssetKind::Sprite);
     Stage::MarkAsset(fields, "iconTrue", Stage::AssetKind::Sprite);
 }
@@ -26,16 +25,6 @@ void IconSwitchButton::SetSprite(bool state) {
 
 void IconSwitchButton::SetNativeSize() {
     if (_icon) _icon->SetNativeSize();
-}
-
-void IconSwitchButton::SetLabel(const std::string& text) {
-    if (_label) _label->SetText(text);
-}
-
-void IconSwitchButton::PerformOnClick() {
-    BaseButton::PerformOnClick();
-    SetState(!_enabled);
-    PlayClickSound();
 }
 
 }  // namespace Quorlin::Game

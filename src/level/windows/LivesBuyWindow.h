@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Callback.h"
+#include "library/rewards/Drops.h"
+#include "ui/windows/Window.h"
+
+namespace Quorlin::Stage {
+class RectTransform;
+class Text;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+class BaseButton;
+class HardCurrencyPanel;
+class LivesPanel;
+class MarketLibItem;
+class SimpleTextButton;
+class SoftCurrencyPanel;
+class TextPriceButton;
+enum class EAdStatus;
+
+/// The lives window: with lives missing, the count, the time to the next life, a refill for hard
+/// currency and, when an advert may show, lives for an advert; with full lives, a play button.
+class LivesBuyWindow : public Window {
+    STAGE_COMPONENT(LivesBuyWindow)
+
+public:
+    /// Market item whose price refills the lives.
+    static constexpr int ID_LIVES = 5;
+    /// The content group keeps this margin to the canvas edges (both axes).
+    static constexpr float GROUP_FIT_MARGIN = 180.0f;
+    static constexpr float GROUP_FIT_DELAY = 0.01f;
+    static constexpr float PRICE_FLIGHT_DURATION = 0.8f;
+    static constexpr float PRICE_FLIGHT_STAGGER = 0.1f;
+    static constexpr int PRICE_FLIGHT_PREVIEW = 150;
+
+    /// `onComplete` runs once the window has closed.
+    void Load(Core::Callback<void()> onComplete);
+    /// Drops the embedded battle-pass offer, when there is one.
+    void DestroyBPPanel();
+    void LogAdsEvent(int adType, const std::string& status);
+
+    /// The scale that fits a group into a canvas with the margin, never enlarging.
+    static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);
+    /// The parts a hard price flies in: max(price / 5, 1).
+    static std::int32_t PriceFlightPart(std::int32_t hardPrice);
+
+    bool ScheduledForClosing() const { return _scheduledForClosing; }
+    bool ShowsEnoughContent() const;
+    Core::Ref<TextPriceButton> BuyButton() const { return _buyButton; }
+    Core::Ref<SimpleTextButton> WatchAdvButton() const { return _watchAdvButton; }
+    Core::Ref<SimpleTextButton> PlayButton() const { return _playButton; }
+
+    void Bind(Core::Fields& fields) override;
+
+protected:
+    void ReloadContent() override;
+    void AnimateShow(Core::Callback<void()> onDone) override;
+    void AnimateHide(Core::Callback<void()> onDone) override;
+    void ClearOnDestroy(bool restart) override;
+    void AttachListeners() override;
+    void DetachListeners() override;
+
+private:
+    void SetEnoughContent();
+    void SetNotEnoughContent();
+    void UpdateAdvButton();
+    void UpdateTimer();
+    void UnsubscribeTimer();
+    void FitGroup();
+    void OnBuyClick(Core::Ref<BaseButton> button);
+    void OnWatchAdvClick(Core::Ref<BaseButton> button);
+    void OnPlayClick(Core::Ref<BaseButton> button);
+    void OnHardCurrencyClick(Core::Ref<BaseButton> button);
+    void OnAdvResult(EAdStatus status);
+    void OpenBank();
+    void OnClosedWindow(Core::Ref<BaseWindow> window);
+
+    Core::Ref<Stage::RectTransform> _background;
+    Core::Ref<Stage::Text> _livesCountLabel;
+    Core::Ref<Stage::Text> _fullLivesCountLabel;
+    Core::Ref<Stage::Text> _notEnoughDescription;
+    Core::Ref<Stage::Text> _enoughDescription;
+    Core::Ref<Stage::Text> _timer;
+    Core::Ref<TextPriceButton> _buyButton;
+    Core::Ref<SimpleTextButton> _watchAdvButton;
+    Core::Ref<SimpleTextButton> _playButton;
+    Core::Ref<Stage::Node> _notEnoughInfo;
+    Core::Ref<Stage::Node> _enoughInfo;
+    Core::Ref<SoftCurrencyPanel> _softCurrencyPanel;
+    Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
+    Core::Ref<LivesPanel> _livesPanel;
+    Core::Ref<Stage::RectTransform> _group;
+    float _verticalWidth = 0;
+    float _horizontalWidth = 0;
+    Drops _advDrop;
+    Core::Shared<MarketLibItem> _marketLib;
+    Core::Callback<void()> _onComplete;
+    bool _scheduledForClosing = false;
+    bool _livesBuyed = false;
+    bool _timerSubscribed = false;
+    Core::Ref<Stage::Node> _bPPanel;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,31 @@
+#include "shell/hud/panels/HudButtonPanel.h"
+
+#include "stage/canvas/Image.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+void HudButtonPanel::Bind(Core::Fields& fields) {
+    BottomSidePanel::Bind(fields);
+    FIELDS(fields, _buttonTutorialMask);
+    _layout.Bind(fields);
+}
+
+void HudButtonPanel::PerformInit() {
+    BottomSidePanel::PerformInit();
+    _isReadyForInteraction = false;
+    _layout.Apply(GetNode());
+}
+
+void HudButtonPanel::PerformBeforeShow() {
+    BottomSidePanel::PerformBeforeShow();
+    _isReadyForInteraction = false;
+}
+
+void HudButtonPanel::PerformAfterShow() {
+    BottomSidePanel::PerformAfterShow();
+    _isReadyForInteraction = true;
+    ReadyForInteractionEvent.Raise();
+}
+
+}  // namespace Quorlin::Game
