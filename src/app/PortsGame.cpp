@@ -24,7 +24,7 @@ namespace {
 /// Quitting goes through the stage's quit notice, so the quit handlers run as on a phone.
 class ApplicationPort : public IApplicationPort {
 public:
-    void Quit() override { Stage::Input::InjectAppEvent({Stage::AppEvent::Kind::Quit}); }
+    void Quit() override { Stage::Input::RequestQuit(); }
     // The loading process draws the mark itself when the session's host is the development one.
     void ShowDevServerMark() override {}
 };
