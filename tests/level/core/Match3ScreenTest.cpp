@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "device/TempFolder.h"
+#include "engine/core/M3Exception.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
@@ -16,8 +17,8 @@
 #include "level/M3TimeLineScheduler.h"
 #include "level/Match3Screen.h"
 #include "level/core/LevelFixture.h"
-#include "level/gfx/M3GfxBlock.h"
 #include "level/gfx/LevelArtFixture.h"
+#include "level/gfx/M3GfxBlock.h"
 #include "library/records/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
@@ -92,6 +93,7 @@ protected:
         Engines::Levels::LevelImporterFactory::Reset();
         Quorlin::Testing::ForgetContentTemplates();
         M3GfxBlock::SetAssetFactory(nullptr);
+        Engines::M3Exception::ResetFirstErrorForTesting();
         SessionTest::TearDown();
     }
 
@@ -264,11 +266,15 @@ TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "M3 round interaction lock error!");
     }
-    screen->ForceLoseForDebug();
-    Frames(10, 1.0f / 30);
-    screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::AnswerProlongAction>(false));
-    Frames(5, 1.0f / 30);
+    // The quit window's "quit" enters the engine as an exit: the lose presentation keeps the life.
+    const int lives = Lives();
+    screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::ExitAction>());
     EXPECT_FALSE(screen->M3RoundInteractionsAllowed()) << "closed for good once the round is over";
+    EXPECT_EQ(player->RoundFinishReason, &Engines::FinishMechFinishReason::PlayerQuitRound);
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(player->Levels()->IsLastLevelFailed());
+    EXPECT_EQ(Current(), "Location");
 }
 
 }  // namespace
