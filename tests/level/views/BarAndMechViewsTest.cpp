@@ -63,7 +63,7 @@ TEST_F(MechViewsTest, TheBarArtLiesUnderTheBoardInEitherOrientation) {
     for (const auto& c : cases) {
         BoardView::rotatedMode = c.rotated;
         BarMechView::BAR_LENGTH = c.length;
-        Show(RowPage({1, 2, 3}));
+        Show(Rows({1, 1, 1}));
         auto art = BarMechView::CurrentInstance()->BarArt()->Display();
         EXPECT_LT(glm::distance(art->LocalPosition(), c.position), 1e-3f) << c.rotated << " " << c.length;
         auto sprite = art->Child(0)->GetComponent<Stage::SpriteRenderer>();
@@ -75,7 +75,7 @@ TEST_F(MechViewsTest, TheBarArtLiesUnderTheBoardInEitherOrientation) {
 }
 
 TEST_F(MechViewsTest, ThreeEqualTilesPulseShrinkAndLeaveTheBar) {
-    Show(RowPage({4, 4, 4, 5}));
+    Show(Rows({4, 4, 4, 5, 5, 5}));
     int matched = 0;
     BarMechView::CurrentInstance()->TileMatchedInBarEvent.Add(BarMechView::CurrentInstance().Get(),
                                                               [&matched] { ++matched; });
@@ -92,7 +92,7 @@ TEST_F(MechViewsTest, ThreeEqualTilesPulseShrinkAndLeaveTheBar) {
 }
 
 TEST_F(MechViewsTest, TheShuffleIsRefusedWhileTilesStillDropIn) {
-    Show(RowPage({1, 2, 3, 1, 2, 3}), true);
+    Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}), true);
     auto boosts = BoostActionMechView::CurrentInstance();
     Frame();
     EXPECT_TRUE(boosts->TestAnyBoardTileHasFxInProgress());
@@ -103,7 +103,7 @@ TEST_F(MechViewsTest, TheShuffleIsRefusedWhileTilesStillDropIn) {
 }
 
 TEST_F(MechViewsTest, ShuffledTilesWhirlRoundTheCentreAndLandOnTheirNewPlaces) {
-    Show(RowPage({1, 2, 3, 1, 2, 3, 1, 2, 3}));
+    Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}));
     Core::Shared<ShuffleMechView> shuffle;
     for (auto& view : views)
         if (auto typed = Core::SharedCast<ShuffleMechView>(view)) shuffle = typed;
@@ -126,7 +126,7 @@ TEST_F(MechViewsTest, ShuffledTilesWhirlRoundTheCentreAndLandOnTheirNewPlaces) {
 }
 
 TEST_F(MechViewsTest, AClearedLevelStopsTheShuffleMoves) {
-    Show(RowPage({1, 2, 3, 1, 2, 3}));
+    Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}));
     BoostActionMechView::CurrentInstance()->TriggerBoostAction(BoostActionType::Shuffle);
     Run(0.4f);
     const auto at = View(1)->GetDisplay()->LocalPosition();
@@ -137,13 +137,13 @@ TEST_F(MechViewsTest, AClearedLevelStopsTheShuffleMoves) {
 }
 
 TEST_F(MechViewsTest, AHiddenTileShowsItsPictureOnceItRestsInTheBar) {
-    auto plan = RowPage({1, 2, 3});
+    auto plan = Rows({1, 1, 1, 2, 2, 2});
     plan.hiddenPercent = 100;
     Show(plan);
     int hidden = 0;
-    for (int id = 1; id <= 3; ++id) hidden += View(id)->IsHidden() ? 1 : 0;
+    for (int id = 1; id <= 6; ++id) hidden += View(id)->IsHidden() ? 1 : 0;
     ASSERT_GT(hidden, 0);
-    for (int id = 1; id <= 3; ++id) {
+    for (int id = 1; id <= 6; ++id) {
         if (!View(id)->IsHidden()) continue;
         Pick(id);
         Run(1.0f);
@@ -153,7 +153,7 @@ TEST_F(MechViewsTest, AHiddenTileShowsItsPictureOnceItRestsInTheBar) {
 }
 
 TEST_F(MechViewsTest, GoldenShellsStartAtTheirLevelsAndACollectedOneGoesAtOnce) {
-    auto plan = RowPage({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    auto plan = Rows({1, 1, 1, 2, 2, 2, 3, 3, 3});
     plan.goldMode = true;
     Show(plan);
     const Engines::GoldenShellMech* mech = nullptr;
@@ -178,7 +178,7 @@ TEST_F(MechViewsTest, TilesSentToTheExtraStacksInterleaveTheirDrawOrders) {
     EXPECT_EQ(ExtraTileStackMechView::NormalOrderFor(1, 2), 7);
     BoardView::rotatedMode = false;
 
-    Show(RowPage({1, 2, 3, 4, 5, 6}));
+    Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}));
     Pick(1);
     Pick(2);
     Pick(3);

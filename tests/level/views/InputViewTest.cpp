@@ -16,7 +16,7 @@ class InputViewTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        Show(RowPage({1, 2, 3, 1, 2, 3}));
+        Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}));
         InputMechView::CurrentInstance()->TilePickEvent.Add(input(), [this](int id) { picked.push_back(id); });
     }
     InputMechView* input() const { return InputMechView::CurrentInstance().Get(); }
@@ -28,12 +28,11 @@ TEST_F(InputViewTest, APressEnlargesTheTileAndAReleaseNearItPicksIt) {
         float dRow, dCol;
         bool picks;
     };
-    const Case cases[] = {{0.6f, 0},        {0, -0.6f},       {0.6f, 0.6f},
+    const Case cases[] = {{0.6f, 0, true},  {0, -0.6f, true}, {0.6f, 0.6f, true},
                           {0.7f, 0, false}, {0, 0.7f, false}, {-0.5f, 0.75f, false}};
     int tileId = 0;
     for (const auto& c : cases) {
         ++tileId;
-        if (tileId > 6) break;
         const auto barBefore = Rules().BarIds().size();
         Down(PointOf(tileId));
         Run(0.25f);

@@ -21,6 +21,19 @@
 
 namespace Quorlin::Game::Testing {
 
+Engines::Testing::LevelPlan PlayTest::Rows(const std::vector<int>& marks) {
+    constexpr std::size_t kPerRow = 6;
+    Engines::Testing::LevelPlan plan;
+    for (std::size_t first = 0; first < marks.size(); first += kPerRow) {
+        std::vector<int> row(marks.begin() + static_cast<long>(first),
+                             marks.begin() + static_cast<long>(std::min(marks.size(), first + kPerRow)));
+        auto tiles =
+            Engines::Testing::RowOfTiles(row, static_cast<int>(first) + 1, 2.0f * static_cast<float>(first / kPerRow));
+        plan.tiles.insert(plan.tiles.end(), tiles.begin(), tiles.end());
+    }
+    return plan;
+}
+
 void PlayTest::SetUp() {
     LevelArtTest::SetUp();
     EnsureRegistry();

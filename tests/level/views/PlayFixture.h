@@ -27,6 +27,9 @@ namespace Quorlin::Game::Testing {
 /// the input view through the board camera.
 class PlayTest : public LevelArtTest {
 protected:
+    /// Uncovered tiles with the given marks, six to a row, rows two cells apart (ids from 1).
+    static Engines::Testing::LevelPlan Rows(const std::vector<int>& marks);
+
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override;
