@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "engine/core/round/BaseLevelRound.h"
@@ -71,6 +72,9 @@ public:
     void UnlockBarLockedSlot();
 
     Core::Ref<ICompositeLevelRoundListener> listener;
+    /// A debug win of the whole level won a later page: its collected golden shells (the level
+    /// screen adds them to the HUD's counter).
+    Core::Callback<void(int)> onLaterPageWonForDebug;
 
     // Engine listeners.
     void OnLevelRoundFinished(const Engines::FinishMechFinishReason& finishReason) override;
@@ -80,6 +84,8 @@ public:
 private:
     void OnPageChanged();
     void DetachCurrentPage();
+    /// Clears every loaded page round in list order and forgets them.
+    void ClearLoadedPages();
 
     std::vector<Core::Shared<LumoraLevelRound>> _levelRoundInstances;
     std::vector<Core::Ref<LumoraLevelRound>> _currentPageLevelRounds;

@@ -26,6 +26,11 @@ public:
     const std::vector<int>& MarkIconIndexesByMarkId() const { return _markIconIndexesByMarkId; }
     void SetMarkIconIndexesByMarkId(std::vector<int> value) { _markIconIndexesByMarkId = std::move(value); }
 
+    /// `count` picture ids from the tile library's default records, spread over their groups
+    /// round robin, each group and the group order shuffled with the general random source.
+    /// "Too many variations in level!" when the library holds fewer records.
+    static std::vector<int> DrawPictureIds(int count);
+
 private:
     LumoraLevelRound& _ownerRound;
     std::vector<int> _usedMarkIds;

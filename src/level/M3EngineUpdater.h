@@ -18,11 +18,16 @@ public:
     /// Takes the round from `Match3Screen::Instance()` and the scheduler and juggler from their
     /// `Instance`: made after them.
     M3EngineUpdater();
+    /// The same with the three given (tests).
+    M3EngineUpdater(Core::Ref<CompositeLevelRound> round, Core::Ref<M3TimeLineScheduler> scheduler,
+                    Core::Ref<M3Juggler> juggler);
     ~M3EngineUpdater() override;
 
     static Core::Ref<M3EngineUpdater> Instance();
 
     void Update() override;
+    /// One frame of `deltaSeconds`: the round, then the view time line, then the level juggler.
+    void Advance(float deltaSeconds);
     /// The accumulated time becomes 0 (unload, page switch, debug restart).
     void Clear();
     /// Milliseconds of level time since the load, the last page switch or the last restart.

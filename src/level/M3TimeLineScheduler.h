@@ -33,6 +33,11 @@ public:
     /// Runs the tasks due at `totalSeconds`, the level clock.
     void Update(float totalSeconds);
     float TotalPassedTime() const { return _totalPassedTime; }
+    /// Runs every pending task now, in stamp order with the clock moved to each stamp, follow-ups
+    /// included, then restarts the clock from 0. The page switch calls it: the level clock starts
+    /// again there, and a task of the old page (a match finishing in the bar) must not wait for
+    /// the new clock to reach its old stamp.
+    void FinishPendingTasks();
 
     /// An action whose owner is gone is skipped.
     void AddAction(float delay, Core::Callback<void()> action);
@@ -49,6 +54,11 @@ private:
         float timeStamp = 0;
         TaskAction* _taskAction = nullptr;
     };
+
+    /// Spare list nodes shared by every scheduler; tasks move between it and `_tasks` by splicing.
+    static std::list<Task>& TaskNodePool();
+    /// Takes the first task off the list, runs it when asked, releases its action, keeps the node.
+    void ReturnFirstNode(bool execute);
 
     float _totalPassedTime = 0;
     std::list<Task> _tasks;

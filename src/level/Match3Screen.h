@@ -104,6 +104,9 @@ protected:
     void PerformInit2(Core::Callback<void()> onDone) override;
 
 private:
+    /// The living screen: set by the constructor (before a Ref to it can exist), cleared by dispose.
+    static Match3Screen*& InstanceSlot();
+
     Core::Ref<Match3ScreenScene> _sceneComponent;
     Core::Ref<Stage::Camera> bgCamera;
     Core::Ref<Stage::Node> bgContainer;

@@ -12,6 +12,8 @@ inline constexpr int FAILED_START_GENERATION = 104;
 inline constexpr int CUSTOM_VARIATIONS_NOT_SUPPORTED = 105;
 inline constexpr int NON_CUSTOM_VARIATIONS_NOT_SUPPORTED = 106;
 inline constexpr int INVALID_CUSTOM_TILES_COUNT = 107;
+/// The level has more pages than a composite round plays.
+inline constexpr int TOO_MANY_PAGES = 108;
 }  // namespace LevelLoadingResultCode
 
 }  // namespace Quorlin::Engines

@@ -87,6 +87,8 @@ std::string M3::GetLoadingResultMessageByCode(int code) const {
             return "NON_CUSTOM_VARIATIONS_NOT_SUPPORTED";
         case LevelLoadingResultCode::INVALID_CUSTOM_TILES_COUNT:
             return "INVALID_CUSTOM_TILES_COUNT";
+        case LevelLoadingResultCode::TOO_MANY_PAGES:
+            return "TOO_MANY_PAGES";
         default:
             return BaseM3::GetLoadingResultMessageByCode(code);
     }

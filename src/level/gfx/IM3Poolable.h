@@ -24,6 +24,8 @@ public:
     virtual void ClearForPool() = 0;
     /// Destroys the scene object; only while every pool is being disposed.
     virtual void Dispose() = 0;
+    /// Back to its pool, when it has one.
+    virtual void Release() = 0;
     virtual std::string ToString() const = 0;
 };
 

@@ -25,8 +25,8 @@ class M3GfxImagePool;
 /// "Bar_Bar" and its match effect "Bar_MatchFx" (six waiting before each level).
 class BarMechGfx : public MechGfx {
 public:
-    M3GfxImage* GetBar(Core::Ref<Stage::Node> parent);
-    M3GfxAnimation* GetMatchFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetBar(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetMatchFx(Core::Ref<Stage::Node> parent);
     void Populate(CompositeLevelRound& round) override;
 
 protected:
@@ -41,11 +41,11 @@ private:
 class GoldenShellMechGfx : public MechGfx {
 public:
     GoldenShellMechGfx();
-    M3GfxImage* GetShell(Core::Ref<Stage::Node> parent);
-    M3GfxAnimation* GetFrameFx(Core::Ref<Stage::Node> parent);
-    M3GfxAnimation* GetBreakFx(int levelBroken, Core::Ref<Stage::Node> parent);
-    M3GfxImage* GetPanelIconFlyFx(Core::Ref<Stage::Node> parent);
-    M3GfxAnimation* GetPanelFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetShell(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetFrameFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetBreakFx(int levelBroken, Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetPanelIconFlyFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetPanelFx(Core::Ref<Stage::Node> parent);
     Core::Shared<Stage::Sprite> GetMarkSprite(int markId) const;
     Core::Shared<Stage::Sprite> GetMaskSprite(int level) const;
     Core::Shared<Stage::Sprite> GetEdgeSprite(int level) const;
@@ -70,7 +70,7 @@ private:
 /// The board's tiles "MjBoard_MjTile" and their pictures "mark-1".."mark-16".
 class MjBoardMechGfx : public MechGfx {
 public:
-    M3GfxImage* GetTile(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetTile(Core::Ref<Stage::Node> parent);
     Core::Shared<Stage::Sprite> GetMarkSprite(int markId) const;
     void SetCurrentMarkIconIndexesByMarkId(std::vector<int> table) { _currentMarkIconIdsByMarkId = std::move(table); }
     void Populate(CompositeLevelRound&) override {}
@@ -87,7 +87,7 @@ private:
 /// The shuffle effect "Shuffle_Fx" (one waiting before each level).
 class ShuffleMechGfx : public MechGfx {
 public:
-    M3GfxAnimation* GetFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetFx(Core::Ref<Stage::Node> parent);
     void Populate(CompositeLevelRound& round) override;
 
 protected:
@@ -100,7 +100,7 @@ private:
 /// The reel of a stack's top tile "TileStack_MaskFx" (child 1 is the strip).
 class TileStackMechGfx : public MechGfx {
 public:
-    M3GfxImage* GetMaskFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetMaskFx(Core::Ref<Stage::Node> parent);
     void Populate(CompositeLevelRound&) override {}
 
 protected:
@@ -113,8 +113,8 @@ private:
 /// The hidden tile's face, its revealed picture and its frame effect.
 class HiddenTileMechGfx : public MechGfx {
 public:
-    M3GfxImage* GetMark(Core::Ref<Stage::Node> parent);
-    M3GfxAnimation* GetFrameFx(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxImage> GetMark(Core::Ref<Stage::Node> parent);
+    Core::Ref<M3GfxAnimation> GetFrameFx(Core::Ref<Stage::Node> parent);
     Core::Shared<Stage::Sprite> MarkSprite() const { return _markSprite; }
     void Populate(CompositeLevelRound&) override {}
 
@@ -157,6 +157,9 @@ public:
     static void TryInitBlocks(CompositeLevelRound& round);
     static void Populate(CompositeLevelRound& round);
     static void DeInit();
+
+    /// The page's icon table in both blocks that draw marks (a list by mark id of icon numbers 1 to 16).
+    static void SetCurrentMarkIconIndexesByMarkId(const std::vector<int>& table);
 
     static inline std::unique_ptr<MechsGfx> mechs;
     static inline std::unique_ptr<SharedGfx> shared;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Object.h"
 #include "base/Ref.h"
 #include "level/gfx/IM3Poolable.h"
 
@@ -12,7 +13,7 @@ class Node;
 namespace Quorlin::Game {
 
 /// A pooled level object on a scene node: a plain image, or an effect.
-class M3GfxObject : public IM3PoolableGo {
+class M3GfxObject : public Core::Object, public IM3PoolableGo {
 public:
     explicit M3GfxObject(Core::Ref<Stage::Node> display) : _display(std::move(display)) {}
 
@@ -24,10 +25,8 @@ public:
     void ClearForPool() override {}
     /// "illegal dispose call!" outside the disposal of every pool.
     void Dispose() override;
+    void Release() override;
     std::string ToString() const override;
-
-    /// Back to its pool, when it has one.
-    void Release();
 
 protected:
     Core::Ref<Stage::Node> _display;

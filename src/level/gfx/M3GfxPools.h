@@ -23,7 +23,7 @@ public:
     explicit M3GfxImagePool(Core::Ref<Stage::Node> prefab, M3CloneInit cloneInitAction = {});
 
 protected:
-    M3GfxImage* CreateNewInstance(Core::Ref<Stage::Node> parent) override;
+    Core::Shared<M3GfxImage> CreateNewInstance(Core::Ref<Stage::Node> parent) override;
 
 private:
     Core::Ref<Stage::Node> _prefab;
@@ -36,8 +36,8 @@ public:
     explicit M3GfxAnimationPool(Core::Ref<Stage::Node> prefab, M3CloneInit cloneInitAction = {});
 
 protected:
-    M3GfxAnimation* CreateNewInstance(Core::Ref<Stage::Node> parent) override;
-    virtual M3GfxAnimation* CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) = 0;
+    Core::Shared<M3GfxAnimation> CreateNewInstance(Core::Ref<Stage::Node> parent) override;
+    virtual Core::Shared<M3GfxAnimation> CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) = 0;
 
 private:
     Core::Ref<Stage::Node> _prefab;
@@ -50,7 +50,7 @@ public:
     ByActivationM3GfxAnimationPool(Core::Ref<Stage::Node> prefab, float duration, M3CloneInit cloneInitAction = {});
 
 protected:
-    M3GfxAnimation* CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) override;
+    Core::Shared<M3GfxAnimation> CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) override;
 
 private:
     float _duration;
@@ -62,7 +62,7 @@ public:
     using M3GfxAnimationPool::M3GfxAnimationPool;
 
 protected:
-    M3GfxAnimation* CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) override;
+    Core::Shared<M3GfxAnimation> CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) override;
 };
 
 }  // namespace Quorlin::Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,34 +20,38 @@ class M3Pool {
 public:
     M3Pool();
     virtual ~M3Pool();
+    M3Pool(const M3Pool&) = delete;
+    M3Pool& operator=(const M3Pool&) = delete;
 
     /// The parent of waiting objects; the level screen sets it to its pool container.
     static inline Core::Ref<Stage::Node> poolContainer;
     /// True only while DisposeAllInstancesOfAllPools runs.
     static bool DisposeAllowed() { return disposeAllowed; }
 
-    IM3Poolable* GetInstance();
+    IM3Poolable& GetInstance();
     /// "instance ({0}) is already in pool!" for an object already waiting.
-    virtual void PutInstance(IM3Poolable* instance);
+    virtual void PutInstance(IM3Poolable& instance);
     /// Makes objects until `targetCount` wait; never removes any.
     virtual void Populate(int targetCount);
     int PooledInstanceCount() const { return _pooledInstanceCount; }
 
+    /// Forgets every pool (the level screen's disposal); the pools themselves belong to the art blocks.
     static void RemoveAllPools();
+    /// Destroys every object any pool made; the pools stay usable and make new ones on demand.
     static void DisposeAllInstancesOfAllPools();
+    /// Returns every object in use to its pool.
     static void ReleaseAllInstancesOfAllPools();
+    /// Objects made by every pool and not yet disposed.
+    static std::size_t AllInstancesCount();
 
 protected:
-    virtual IM3Poolable* CreateNewInstance() = 0;
-    IM3Poolable* GetNewInstance();
+    /// A new object; the registry keeps it alive until every pool is disposed.
+    virtual Core::Shared<IM3Poolable> CreateNewInstance() = 0;
+    IM3Poolable& GetNewInstance();
 
     static inline bool disposeAllowed = false;
 
 private:
-    static std::vector<M3Pool*>& AllPools();
-    /// Owns every object made by any pool, in creation order.
-    static std::vector<std::unique_ptr<IM3Poolable>>& AllInstances();
-
     std::vector<IM3Poolable*> _pooledInstanceStorage;
     int _pooledInstanceCount = 0;
 };
@@ -58,13 +61,13 @@ private:
 template <class T>
 class M3GoPool : public M3Pool {
 public:
-    T* GetInstance(Core::Ref<Stage::Node> parent);
-    void PutInstance(IM3Poolable* instance) override;
+    Core::Ref<T> GetInstance(Core::Ref<Stage::Node> parent);
+    void PutInstance(IM3Poolable& instance) override;
     void Populate(int targetCount) override;
 
 protected:
-    IM3Poolable* CreateNewInstance() override { return CreateNewInstance(_targetParentTransform); }
-    virtual T* CreateNewInstance(Core::Ref<Stage::Node> parent) = 0;
+    Core::Shared<IM3Poolable> CreateNewInstance() override;
+    virtual Core::Shared<T> CreateNewInstance(Core::Ref<Stage::Node> parent) = 0;
 
     Core::Ref<Stage::Node> _targetParentTransform;
 };

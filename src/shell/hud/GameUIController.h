@@ -42,6 +42,9 @@ class MenuPanel;
 class LevelStartPanel;
 class QuestPanel;
 class LevelHiderPanel;
+class LevelWinOverlay;
+class LevelFailOverlay;
+class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
 
@@ -143,6 +146,19 @@ public:
     /// Plays the heart that flies into the lives panel after lives were bought.
     void ShowLivesBuy();
 
+    // Level overlays (GameUIControllerLevelOverlays.cpp).
+    /// Makes the win overlay ahead of the win, when it does not exist yet.
+    void PrepareLevelWinOverlay();
+    /// Loads and shows the win overlay; `onDone` hears its result once it has hidden.
+    Core::Ref<LevelWinOverlay> ShowLevelWinOverlay(Core::Callback<void(bool)> onDone);
+    /// Loads and shows the continue offer; `onDecision(true)` continues the level.
+    Core::Ref<LevelFailOverlay> ShowLevelFailOverlay(Core::Callback<void(bool)> onDecision);
+    /// The money box's level overlay; `onDone` when it is done (at once while there is none).
+    void ShowMoneyBoxLevelOverlay(Core::Callback<void()> onDone);
+    Core::Ref<BoostLockOverlay> ShowBoostLockOverlay();
+    Core::Ref<LevelWinOverlay> GetLevelWinOverlay() const { return _levelWinOverlay; }
+    Core::Ref<LevelFailOverlay> GetLevelFailOverlay() const { return _levelFailOverlay; }
+
     // Layers, input, decor selector.
     Core::Ref<Stage::Node> UILowerLayer() const { return _lowerLayer; }
     Core::Ref<Stage::Node> UIUpperLayer() const { return _upperLayer; }
@@ -215,6 +231,9 @@ private:
     Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
     Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
+    Core::Ref<LevelWinOverlay> _levelWinOverlay;
+    Core::Ref<LevelFailOverlay> _levelFailOverlay;
+    Core::Ref<BoostLockOverlay> _boostLockOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
     std::vector<Core::Ref<Overlay>> _createdOverlays;

@@ -18,7 +18,12 @@ class Node;
 namespace Quorlin::Game {
 
 class AlertWindow;
+class BankLibItem;
 class BaseWindow;
+class BoostBuyForAdsWindow;
+class BoostBuyWindow;
+class BoostLibItem;
+class BuyTurnsWindow;
 class BundlesDownloadWindow;
 class BuyCancelAlertWindow;
 class ConfirmWindow;
@@ -26,6 +31,10 @@ class EmptyWindow;
 class IAPAlertWindow;
 class IAssetFactory;
 class InternetAlertWindow;
+class LastLevelWindow;
+class LevelEndWindow;
+class LevelSettingsWindow;
+class NewBoostWindow;
 class NoAdsWindow;
 class RestorePurchaseWindow;
 class VersionAlertWindow;
@@ -34,6 +43,7 @@ class IRateUsWindowsPort;
 enum class BankType;
 struct InitControlData;
 enum class EAdsPlace;
+class Drops;
 namespace Save {
 class PlayerData;
 }
@@ -135,6 +145,33 @@ public:
     /// The bank's way in while it cannot open (offline or no purchasing): the internet alert,
     /// with `callBackIfNotOpen` when it has closed. True when the bank itself may open.
     static bool OpenBankWindowUnavailableAlert(bool useQueue, Core::Callback<void()> callBackIfNotOpen);
+
+    // Level windows (GameWindowManagerLevel.cpp).
+    /// The quit confirmation of the level being played: `onQuitDecisionDone(true)` quits.
+    static Core::Ref<LevelEndWindow> OpenLevelQuitWindow(Core::Callback<void(bool)> onQuitDecisionDone, bool useQueue);
+    static Core::Ref<BoostBuyWindow> OpenBoostBuyWindow(Core::Shared<BoostLibItem> boost,
+                                                        Core::Ref<BaseWindow> startLevelWindow, bool useQueue,
+                                                        Core::Callback<void()> callback,
+                                                        const std::string& bankPlaceTag, bool fromRestartWindow);
+    static Core::Ref<BoostBuyForAdsWindow> OpenBoostBuyForAdsWindow(Core::Shared<BoostLibItem> boost, bool useQueue,
+                                                                    Core::Callback<void()> callback,
+                                                                    const std::string& bankPlaceTag,
+                                                                    bool fromRestartWindow);
+    static Core::Ref<NewBoostWindow> OpenNewBoostWindow(const Drops& drops, Core::Callback<void()> onDone,
+                                                        bool useQueue);
+    static Core::Ref<LastLevelWindow> OpenLastLevelWindow(Core::Callback<void()> callback, bool useQueue);
+    static Core::Ref<LastLevelWindow> OpenChaptersEndAlert(Core::Callback<void()> callback, bool useQueue);
+    /// "LevelSettingsWindow" on vertical screens, "LevelSettingsWindowHor" otherwise.
+    static Core::Ref<LevelSettingsWindow> OpenLevelSettingsWindow(bool useQueue);
+    /// Only online with purchasing ready; otherwise the internet alert and none.
+    static Core::Ref<BuyTurnsWindow> OpenBuyTurnsWindow(Core::Shared<BankLibItem> bankItem, bool useQueue,
+                                                        Core::Callback<void(const Drops&)> onBuy);
+    /// The bank (for the level windows): only online with purchasing ready, else the internet
+    /// alert, after which `callBackIfNotOpen` runs. Returns the bank window when it opened.
+    static Core::Ref<BaseWindow> OpenBankWindow(bool useQueue, const std::string& bankPlaceTag,
+                                                const std::string& metaPlaceTag,
+                                                Core::Callback<void(Core::Ref<BaseWindow>)> callBackIfNotOpen,
+                                                bool fromRestartWindow);
 
     // The kit windows' way to the openers.
     void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;

@@ -1,0 +1,88 @@
+#include "level/M3Juggler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quorlin::Game {
+
+namespace {
+M3Juggler*& CurrentInstance() {
+    static M3Juggler* instance = nullptr;
+    return instance;
+}
+
+void CheckActive(bool active) {
+    if (!active) throw std::logic_error("m3juggler is not active!");
+}
+}  // namespace
+
+M3Juggler::M3Juggler() { CurrentInstance() = this; }
+
+M3Juggler::~M3Juggler() {
+    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+}
+
+Core::Ref<M3Juggler> M3Juggler::Instance() { return Core::Ref<M3Juggler>(CurrentInstance()); }
+
+void M3Juggler::Activate() {
+    if (_isActive) throw std::logic_error("already active!");
+    _isActive = true;
+}
+
+void M3Juggler::ClearAndDeactivate() {
+    if (!_isActive) throw std::logic_error("already inactive!");
+    _isActive = false;
+    _hasNextTarget = false;
+    _isUpdateInProcess = false;
+    _targets.clear();
+}
+
+void M3Juggler::Add(IM3Updatable* target) {
+    CheckActive(_isActive);
+    auto node = _targets.insert(_targets.end(), target);
+    // A pass at its last target takes the new one in the same pass.
+    if (_isUpdateInProcess && !_hasNextTarget) {
+        _nextTargetNodeForUpdate = node;
+        _hasNextTarget = true;
+    }
+}
+
+void M3Juggler::Remove(IM3Updatable* target) {
+    CheckActive(_isActive);
+    if (_isUpdateInProcess && _hasNextTarget && *_nextTargetNodeForUpdate == target) {
+        auto node = _nextTargetNodeForUpdate++;
+        _hasNextTarget = _nextTargetNodeForUpdate != _targets.end();
+        _targets.erase(node);
+        return;
+    }
+    auto found = std::find(_targets.begin(), _targets.end(), target);
+    if (found != _targets.end()) _targets.erase(found);
+}
+
+void M3Juggler::Update() {
+    if (_targets.empty()) return;
+    _isUpdateInProcess = true;
+    struct EndPass {
+        M3Juggler& juggler;
+        ~EndPass() {
+            juggler._isUpdateInProcess = false;
+            juggler._hasNextTarget = false;
+        }
+    } endPass{*this};
+    auto current = _targets.begin();
+    while (true) {
+        auto next = std::next(current);
+        _hasNextTarget = next != _targets.end();
+        if (_hasNextTarget) _nextTargetNodeForUpdate = next;
+        // The target may remove itself; the node after it is already kept.
+        (*current)->UpdateM3();
+        if (!_isUpdateInProcess || !_hasNextTarget) break;
+        current = _nextTargetNodeForUpdate;
+    }
+}
+
+void M3Juggler::Dispose() {
+    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,95 @@
+#include "level/gfx/M3GfxBlock.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/Format.h"
+#include "level/CompositeLevelRound.h"
+#include "level/gfx/M3Pool.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+constexpr const char* TEMPLATES_HOLDER_NAME = "m3-templates";
+
+std::vector<M3GfxBlock*>& Blocks() {
+    static std::vector<M3GfxBlock*> blocks;
+    return blocks;
+}
+
+Core::Shared<IAssetFactory>& FactoryOverride() {
+    static Core::Shared<IAssetFactory> factory;
+    return factory;
+}
+
+}  // namespace
+
+M3GfxBlock::M3GfxBlock() { Blocks().push_back(this); }
+
+M3GfxBlock::~M3GfxBlock() {
+    auto& blocks = Blocks();
+    blocks.erase(std::remove(blocks.begin(), blocks.end(), this), blocks.end());
+    if (auto holder = _templatesHolder) holder->Destroy();
+}
+
+void M3GfxBlock::TryInit(CompositeLevelRound& round) {
+    if (_isInitialized || !TestNeedAtLevelRound(round)) return;
+    _isInitialized = true;
+    PerformInit();
+}
+
+void M3GfxBlock::TryInitAllBlocks(CompositeLevelRound& round) {
+    const auto blocks = Blocks();
+    for (M3GfxBlock* block : blocks) block->TryInit(round);
+}
+
+void M3GfxBlock::PopulateAllBlocks(CompositeLevelRound& round) {
+    const auto blocks = Blocks();
+    for (M3GfxBlock* block : blocks)
+        if (block->TestNeedAtLevelRound(round)) block->Populate(round);
+}
+
+void M3GfxBlock::ClearBlocks() { Blocks().clear(); }
+
+const std::vector<M3GfxBlock*>& M3GfxBlock::AllBlocks() { return Blocks(); }
+
+void M3GfxBlock::SetAssetFactory(Core::Shared<IAssetFactory> factory) { FactoryOverride() = std::move(factory); }
+
+IAssetFactory& M3GfxBlock::Factory() {
+    if (auto& factory = FactoryOverride()) return *factory;
+    auto controller = GameAssetsController::Instance();
+    if (!controller || !controller->MainM3()) throw std::logic_error("the level bundle is not open");
+    return *controller->MainM3();
+}
+
+Core::Ref<Stage::Node> M3GfxBlock::GetPrefab(const std::string& name) {
+    if (!_templatesHolder) {
+        // Kept switched off: the templates' components wake only in the clones.
+        _templatesHolder = Stage::Node::Create(TEMPLATES_HOLDER_NAME, M3Pool::poolContainer);
+        _templatesHolder->SetActive(false);
+    }
+    auto prefab = Factory().InstantiateObject(name, _templatesHolder, false);
+    if (!prefab) throw std::runtime_error(Core::Format("asset not found: {0}", name));
+    return prefab;
+}
+
+Core::Shared<Stage::Sprite> M3GfxBlock::GetSprite(const std::string& name) {
+    auto sprite = Factory().GetSprite(name, false);
+    if (!sprite) throw std::runtime_error(Core::Format("asset not found: {0}", name));
+    return sprite;
+}
+
+std::vector<Core::Shared<Stage::Sprite>> M3GfxBlock::GetSprites(const std::string& baseName, int first, int last) {
+    std::vector<Core::Shared<Stage::Sprite>> sprites;
+    for (int n = first; n <= last; ++n) sprites.push_back(GetSprite(Core::Format("{0}{1}", baseName, n)));
+    return sprites;
+}
+
+bool OptionalMechGfx::TestNeedAtLevelRound(CompositeLevelRound& round) { return round.HasMech(_mechId); }
+
+}  // namespace Quorlin::Game
