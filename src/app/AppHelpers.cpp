@@ -53,7 +53,7 @@ Core::Shared<ControlClient> Control() {
     return library ? library->Client() : Core::Shared<ControlClient>();
 }
 
-void QuitApplication() { Stage::Input::InjectAppEvent({Stage::AppEvent::Kind::Quit}); }
+void QuitApplication() { Stage::Input::RequestQuit(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
 #include "app/PortsHud.h"
+#include "app/PortsLevel.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
@@ -23,7 +24,7 @@ namespace {
 /// Quitting goes through the stage's quit notice, so the quit handlers run as on a phone.
 class ApplicationPort : public IApplicationPort {
 public:
-    void Quit() override { Stage::Input::InjectAppEvent({Stage::AppEvent::Kind::Quit}); }
+    void Quit() override { Stage::Input::RequestQuit(); }
     // The loading process draws the mark itself when the session's host is the development one.
     void ShowDevServerMark() override {}
 };
@@ -60,6 +61,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireTimePorts();
     WireWindowPorts();
     WireHudPorts();
+    WireLevelPorts();
 }
 
 void ResetPorts() {
@@ -75,6 +77,7 @@ void ResetPorts() {
     LibraryPorts::Reset();
     ResetWindowPorts();
     ResetHudPorts();
+    ResetLevelPorts();
 }
 
 }  // namespace Quorlin::Game

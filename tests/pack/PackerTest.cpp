@@ -148,7 +148,7 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     options.modules = "node_modules";
     const auto stats = PackContent(options);
     EXPECT_GE(stats.bundles, 2);
-    // The sample levels ship with their index, for the level lookup to find at run time.
+    // The drawn levels ship with their index, for the level lookup to find at run time.
     EXPECT_TRUE(fs::exists(root / "content/levels/LevelsCacheInfo.txt"));
     EXPECT_TRUE(fs::exists(root / "content/levels/level_1_1.json"));
     // The start settings ship beside them, read as the game reads them.
@@ -362,37 +362,45 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     EXPECT_EQ(entries.at("sounds/ui/click.wav").substr(0, 4), "RIFF");
 }
 
-// Level files ship unpacked beside the bundles, under the names the game looks them up by.
-TEST_F(PackerTest, LevelsShipWithTheirIndex) {
-    const std::string index =
-        R"({"levels":[{"order":0,"page":1,"fileName":"a/b.json"},{"order":1,"page":1,"fileName":"c.json"}]})";
-    Write(C("levels/LevelsCacheInfo.txt"), index);
-    Write(C("levels/a/b.json"), "{\"b\":1}");
-    Write(C("levels/c.json"), "{\"c\":1}");
+// Drawn levels become the engine's level files: shipped ones beside the index the game looks them
+// up by, host ones on the static host only.
+TEST_F(PackerTest, DrawnLevelsShipWithTheirIndexOrLieOnTheHost) {
+    Write(C("levels/level_01.level"), "level 1\npage\nmarks 2\nlayer\noooooo\npage\nmarks 2\nlayer\nooo\nooo\n");
+    Write(C("levels/level_02.level"), "level 2\nhost\npage\nmarks 2\nlayer\noooooo\n");
     PackContent(Options());
     const auto shipped = Tree(_root / "a/content");
-    EXPECT_EQ(shipped.at("levels/LevelsCacheInfo.txt"), index);
-    EXPECT_EQ(shipped.at("levels/a_b.json"), "{\"b\":1}");
-    EXPECT_EQ(shipped.at("levels/c.json"), "{\"c\":1}");
-    EXPECT_FALSE(Tree(_root / "a/host").count("levels/c.json"));
+    const auto host = Tree(_root / "a/host");
+    EXPECT_TRUE(shipped.count("levels/level_1_1.json"));
+    EXPECT_TRUE(shipped.count("levels/level_1_2.json"));
+    EXPECT_FALSE(shipped.count("levels/level_2_1.json"));
+    EXPECT_TRUE(host.count("level_2_1.json"));
+    std::string error;
+    const auto index = Core::Json::ParseTree(shipped.at("levels/LevelsCacheInfo.txt"), &error);
+    ASSERT_TRUE(index) << error;
+    EXPECT_EQ(Core::Json::WriteTree(At(*index, {"levels"})),
+              R"([{"order":1,"page":1,"fileName":"level_1_1.json"},{"order":1,"page":2,"fileName":"level_1_2.json"}])");
 
     const std::pair<std::string, std::string> faults[] = {
-        {R"({"levels":[{"order":0,"page":1,"fileName":"gone.json"}]})", "listed level file not found: gone.json"},
-        {R"({"levels":[{"order":0,"page":1,"fileName":"../c.json"}]})", "without . or .."},
-        {R"({"levels":[{"order":0,"page":1,"fileName":"c.json"},{"order":0,"page":1,"fileName":"a/b.json"}]})",
-         "two entries for order 0 page 1"},
-        {"[", "LevelsCacheInfo.txt"},
+        {"levels/old.json", "levels holds .level drawings only"},
+        {"levels/level_03.level", "level 1 is drawn twice"},
+        {"levels/level_04.level", "not whole triples"},
     };
-    for (const auto& [text, reason] : faults) {
-        Write(C("levels/LevelsCacheInfo.txt"), text);
+    const std::map<std::string, std::string> texts = {
+        {"levels/old.json", "{}"},
+        {"levels/level_03.level", "level 1\npage\nmarks 2\nlayer\noooooo\n"},
+        {"levels/level_04.level", "level 4\npage\nmarks 2\nlayer\nooooo\n"},
+    };
+    for (const auto& [file, reason] : faults) {
+        Write(C(file), texts.at(file));
         try {
             PackContent(Options());
-            ADD_FAILURE() << text;
+            ADD_FAILURE() << file;
         } catch (const ContentError& error) {
             EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
         }
+        fs::remove(C(file));
     }
-    EXPECT_EQ(Tree(_root / "a/content").at("levels/LevelsCacheInfo.txt"), index);  // the last good output stays
+    EXPECT_TRUE(Tree(_root / "a/content").count("levels/level_1_2.json"));  // the last good output stays
 }
 
 }  // namespace

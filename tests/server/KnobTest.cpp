@@ -202,6 +202,34 @@ TEST_F(KnobTest, TheKnobFileIsReadWhenItChanges) {
     EXPECT_EQ(caller.Call("ping").body["error"]["code"], 6);
 }
 
+TEST_F(KnobTest, HeldDownloadsSendNothingUntilReleasedAndARatePacesThem) {
+    const std::string bytes(300, 'b');
+    server.PutStaticFile("android/chapter-2-c318", bytes);
+    const char* path = "/static/lumora/android/chapter-2-c318";
+    server.PatchKnobs(R"({"downloads": {"hold": true}})");
+    auto held = std::async(std::launch::async, [&] { return caller.Client()->Get(path); });
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_EQ(caller.Call("ping").status, 200);  // the game's calls go on
+    server.PatchKnobs(R"({"downloads": null})");
+    auto released = held.get();
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->body, bytes);
+
+    // 1,000 bytes a second go out in tenths: pieces of 100 bytes at most.
+    server.PatchKnobs(R"({"downloads": {"rate": 1000}})");
+    std::string body;
+    std::vector<std::size_t> pieces;
+    auto paced = caller.Client()->Get(path, [&](const char* data, std::size_t length) {
+        body.append(data, length);
+        pieces.push_back(length);
+        return true;
+    });
+    ASSERT_TRUE(paced);
+    EXPECT_EQ(body, bytes);
+    EXPECT_GE(pieces.size(), 3u);
+    for (auto piece : pieces) EXPECT_LE(piece, 100u);
+}
+
 TEST_F(KnobTest, MalformedPatchesAreRefusedWhole) {
     caller.Register();
     const char* refused[] = {
@@ -212,6 +240,9 @@ TEST_F(KnobTest, MalformedPatchesAreRefusedWhole) {
         R"({"abTesting": [{"library": []}]})",
         R"({"abTesting": [{"id": 1, "library": [{"name": 3}]}]})",
         R"({"library": {"current": {"version": 2}}})",
+        R"({"downloads": true})",
+        R"({"downloads": {"hold": 1}})",
+        R"({"downloads": {"rate": -5}})",
         R"({"actions": {"do": "admin"}})",
         R"({"actions": [{"do": "crown"}]})",
         R"({"actions": [{"do": "gift", "reward": {"title": "no id"}}]})",

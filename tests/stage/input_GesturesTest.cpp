@@ -190,6 +190,17 @@ TEST_F(InputTest, KeysTextAndWindowEventsLastOneFrame) {
     EXPECT_EQ(Input::WindowSize(), glm::ivec2(1920, 1080));
 }
 
+TEST_F(InputTest, AQuitTheGameRequestsDuringAFrameIsAnEventOfTheNext) {
+    Frame(1);
+    Input::RequestQuit();  // a button's handler, after the frame's input was handed out
+    EXPECT_TRUE(Input::AppEvents().empty());
+    Frame(1);
+    ASSERT_EQ(Input::AppEvents().size(), 1u);
+    EXPECT_EQ(Input::AppEvents()[0].kind, AppEvent::Kind::Quit);
+    Frame(1);
+    EXPECT_TRUE(Input::AppEvents().empty());
+}
+
 TEST_F(InputTest, QuitSignalBecomesAnEvent) {
     Input::InstallQuitSignals();
     std::raise(SIGTERM);

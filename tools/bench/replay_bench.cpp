@@ -41,8 +41,8 @@ void PlayBack(benchmark::State& state, const char* file) {
     state.counters["actions"] = static_cast<double>(replay->inputActionLogItems.size());
 }
 
-BENCHMARK_CAPTURE(PlayBack, plain30, "content/levels/level_1_1.json")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayBack, board150, "content/levels/level_6_1.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayBack, plain30, "tests/fixtures/levels/level_1_1.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayBack, board150, "tests/fixtures/levels/level_6_1.json")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -133,6 +133,16 @@ DRIVE_VERB("where", "where PATH", 1, 1, [](Session& session, const Words& words)
     session.Out() << "  where " << words[0] << " " << std::lround(centre.x) << " " << std::lround(centre.y) << "\n";
 });
 
+// Where a node settled, in window pixels (within TOLERANCE, by default 2).
+DRIVE_VERB("expect where", "expect where PATH X Y [TOLERANCE]", 3, 4, [](Session& session, const Words& words) {
+    const auto centre = CentreOf(session, words[0]);
+    const double x = ParseNumber(words[1], "x"), y = ParseNumber(words[2], "y");
+    const double tolerance = words.size() == 4 ? ParseNumber(words[3], "tolerance") : 2.0;
+    if (std::abs(centre.x - x) > tolerance || std::abs(centre.y - y) > tolerance)
+        throw ScriptError(words[0] + " has its centre at " + std::to_string(std::lround(centre.x)) + " " +
+                          std::to_string(std::lround(centre.y)) + ", not " + words[1] + " " + words[2]);
+});
+
 // The centre is what a finger would hit: a panel left beside the window fails here.
 DRIVE_VERB("expect onscreen", "expect onscreen PATH", 1, 1, [](Session& session, const Words& words) {
     const auto centre = CentreOf(session, words[0]);

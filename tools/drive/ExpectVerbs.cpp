@@ -152,8 +152,9 @@ DRIVE_VERB("expect field", "expect field PATH TYPE.FIELD VALUE [TOLERANCE]", 3, 
 DRIVE_VERB("trace", "trace PATH TYPE.FIELD", 2, 2,
            [](Session& session, const Words& words) { session.Trace(words[0], words[1]); });
 
-// What a traced number did: it never fell (or never rose), where it began and ended, its extremes.
-DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|last V|min V|max V", 3, 4,
+// What a traced number did: it never fell (or never rose), where it began and ended, its extremes
+// (within TOLERANCE when given: shares and alphas need a finer one than pixels).
+DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|last V|min V|max V [TOLERANCE]", 3, 5,
            [](Session& session, const Words& words) {
                const auto& values = session.Traced(words[0], words[1]);
                if (values.empty()) throw ScriptError(words[0] + " " + words[1] + " was never read");
@@ -164,6 +165,7 @@ DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|las
                                      std::to_string(values.back()) + ")");
                };
                if (how == "rises" || how == "falls") {
+                   if (words.size() != 3) throw ScriptError("expect trace ... " + how + " takes no value");
                    for (std::size_t i = 1; i < values.size(); ++i)
                        if (how == "rises" ? values[i] < values[i - 1] : values[i] > values[i - 1])
                            fail(how == "rises"
@@ -172,8 +174,10 @@ DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|las
                                           std::to_string(values[i]));
                    return;
                }
-               if (words.size() != 4) throw ScriptError("usage: expect trace PATH TYPE.FIELD " + how + " VALUE");
+               if (words.size() < 4)
+                   throw ScriptError("usage: expect trace PATH TYPE.FIELD " + how + " VALUE [TOLERANCE]");
                double wanted = ParseNumber(words[3], "value"), actual = 0;
+               const double tolerance = words.size() == 5 ? ParseNumber(words[4], "tolerance") : kTraceTolerance;
                if (how == "first")
                    actual = values.front();
                else if (how == "last")
@@ -184,7 +188,7 @@ DRIVE_VERB("expect trace", "expect trace PATH TYPE.FIELD rises|falls|first V|las
                    actual = *std::max_element(values.begin(), values.end());
                else
                    throw ScriptError("a trace knows rises, falls, first, last, min and max, not " + how);
-               if (std::abs(actual - wanted) > kTraceTolerance) fail("has " + how + " " + std::to_string(actual));
+               if (std::abs(actual - wanted) > tolerance) fail("has " + how + " " + std::to_string(actual));
            });
 
 DRIVE_SETUP_VERB("allow error", "allow error \"TEXT\"", 1, 1,

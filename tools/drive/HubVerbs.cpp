@@ -9,6 +9,7 @@
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "framework/app/AppContent.h"
+#include "net/assets/AssetsManager.h"
 #include "shell/widgets/LanguageButton.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
@@ -85,7 +86,17 @@ void LanguageButtonFor(Session& session, const std::string& key) {
                  }));
 }
 
-DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY", 1, 5,
+// What the home screen's download item does as it is set up: the background downloader plans the
+// coming chapters' bundles and level files. Prints what it then counts.
+void PlanDownloads(Session& session) {
+    auto manager = AssetsManager::Instance();
+    if (!manager) throw ScriptError("there is no background downloader yet");
+    manager->CheckAssetsForUpdate();
+    session.Out() << "  downloads planned: " << manager->UpdatedCount() << "/" << manager->TotalCount() << ", "
+                  << manager->DownloadedBytes() << " of " << manager->TotalBytes() << " bytes\n";
+}
+
+DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY | hub downloads", 1, 5,
            [](Session& session, const Words& words) {
                if (words[0] == "open" && words.size() >= 2) {
                    Open(session, words);
@@ -94,8 +105,11 @@ DRIVE_VERB("hub", "hub open WINDOW [WORDS] [queued] | hub bank | hub language KE
                        session.Out() << "  the bank may open\n";
                } else if (words[0] == "language" && words.size() == 2) {
                    LanguageButtonFor(session, words[1]);
+               } else if (words[0] == "downloads" && words.size() == 1) {
+                   PlanDownloads(session);
                } else {
-                   throw ScriptError("usage: hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY");
+                   throw ScriptError(
+                       "usage: hub open WINDOW [WORDS] [queued] | hub bank | hub language KEY | hub downloads");
                }
                session.Step();
            });

@@ -76,6 +76,12 @@ Runner::Outcome Runner::PlayPart(const std::vector<ScriptLine>& lines, const std
                 if (end.quit) _session.StopGame(true);
                 next = {i + 1, end.startAgain};
                 return Outcome::GoesOn;
+            } catch (const GameQuitItself&) {
+                // As after `quit`: a new process, or here, starts the game at the next line that needs it.
+                if (_session.SeparateProcesses()) {
+                    next = {i + 1, false};
+                    return Outcome::GoesOn;
+                }
             }
             started = started || _session.GameRunning();
         }

@@ -43,9 +43,23 @@ std::optional<std::string> FieldOf(const Core::FieldTree& call, const std::strin
     return std::nullopt;
 }
 
+// The static host's files (bundles, level files, libraries): held (nothing of them is sent),
+// slowed to BYTES a second, or released to full speed.
+std::string DownloadsPatch(const Words& words) {
+    const std::string usage = "usage: server downloads hold | slow BYTES_PER_SECOND | release";
+    if (words.size() == 2 && words[1] == "hold") return R"({"downloads": {"hold": true}})";
+    if (words.size() == 2 && words[1] == "release") return R"({"downloads": null})";
+    if (words.size() == 3 && words[1] == "slow") {
+        double rate = ParseNumber(words[2], "bytes a second");
+        if (!(rate > 0)) throw ScriptError("server downloads slow takes a rate above 0");
+        return R"({"downloads": {"hold": false, "rate": )" + std::to_string(rate) + "}}";
+    }
+    throw ScriptError(usage);
+}
+
 DRIVE_SETUP_VERB("server",
                  "server error METHOD CODE | hang METHOD SECONDS | down | up | plant SAVE | "
-                 "gift ID TITLE DROPS | admin | knobs JSON | forget",
+                 "gift ID TITLE DROPS | admin | knobs JSON | forget | downloads hold|slow BYTES|release",
                  1, 4, [](Session& session, const Words& words) {
                      auto& environment = session.NeedEnv();
                      const auto& what = words[0];
@@ -80,6 +94,8 @@ DRIVE_SETUP_VERB("server",
                      } else if (what == "forget") {
                          need(0);
                          server.ClearRequests();
+                     } else if (what == "downloads") {
+                         server.PatchKnobs(DownloadsPatch(words));
                      } else {
                          throw ScriptError("the server knows no '" + what + "'");
                      }

@@ -148,10 +148,8 @@ void Session::StartGame() {
 void Session::StopGame(bool quit) {
     if (!_running) return;
     _running = false;
-    if (quit) {
-        Stage::World::Instance().Quit();
-        CheckLog();
-    }
+    if (quit && !Stage::World::Instance().IsQuitting()) Stage::World::Instance().Quit();
+    if (quit) CheckLog();
     // A stopped process: its calls die with it, and what it writes from here on is lost.
     _deaf = !quit;
     {
@@ -163,6 +161,12 @@ void Session::StopGame(bool quit) {
     }
     _deaf = false;
     if (_environment) _environment->ReadFromDisk();
+}
+
+void Session::EndGameThatQuit() {
+    _host.ForgetQuit();
+    StopGame(true);
+    throw GameQuitItself{};
 }
 
 std::vector<PlayedSound> Session::TakeSounds() { return std::exchange(_sounds, {}); }
@@ -209,7 +213,7 @@ void Session::KeepPaceWithTheNetwork() {
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         KeepPaceWithTheNetwork();
-        if (!_host.Frame()) throw ScriptError("the game quit");
+        if (!_host.Frame()) EndGameThatQuit();
         CheckLog();
         SampleTraces();
     }

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ class Environment;
 struct PlayedSound {
     std::string clip;
     float volume = 1;
+};
+
+/// Thrown from a frame in which the game quit by itself (a button that quits): the game is gone,
+/// as after `quit`, and the scenario goes on at its next line.
+struct GameQuitItself : std::runtime_error {
+    GameQuitItself() : std::runtime_error("the game quit") {}
 };
 
 /// The game as a scenario sees it: frames on the host's stepped clock, nodes found by path,
@@ -53,6 +60,9 @@ public:
     /// first, as when the player closes the game; without it the game stops at once (a kill)
     /// and nothing it still writes reaches the disk.
     void StopGame(bool quit);
+    /// After the game quit by itself: its quit handlers have run; the rest as StopGame(true).
+    /// Throws GameQuitItself.
+    [[noreturn]] void EndGameThatQuit();
     /// Before a scenario: the clock, the log and the sounds; no game yet; and, with
     /// `freshEnvironment`, an empty data folder and a new server.
     void BeginScenario(bool freshEnvironment = true);

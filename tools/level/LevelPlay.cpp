@@ -233,4 +233,12 @@ std::optional<std::string> Solve(const std::string& file, int seed, int slots) {
     return Solver(PlayedRound::ImportFile(file), seed, slots).Run();
 }
 
+std::vector<int> UnsolvedSeeds(const std::string& file, int seeds, int slots) {
+    auto importer = PlayedRound::ImportFile(file);
+    std::vector<int> unsolved;
+    for (int seed = 1; seed <= seeds; ++seed)
+        if (!Solver(importer, seed, slots).Run()) unsolved.push_back(seed);
+    return unsolved;
+}
+
 }  // namespace Quorlin::Game

@@ -83,5 +83,7 @@ std::string DealJson(const std::string& file, int seed);
 RoundOutcome PlayReplay(const std::string& file, const std::string& text);
 /// A winning replay of the page with the given number of open slots, or none.
 std::optional<std::string> Solve(const std::string& file, int seed, int slots);
+/// The seeds from 1 to `seeds` on which no winning replay of the page is found.
+std::vector<int> UnsolvedSeeds(const std::string& file, int seeds, int slots);
 
 }  // namespace Quorlin::Game

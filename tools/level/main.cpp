@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <vector>
 
 #include "base/Log.h"
 #include "level/LevelPlay.h"
@@ -11,6 +12,20 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kNotSolved = 1;
+// The seeds a content check solves each page on.
+constexpr int kCheckedSeeds = 20;
+
+// One line per page and seed the solver cannot win; exit 1 when there is any.
+int CheckFiles(const std::vector<std::string>& files, int slots, int seeds) {
+    int unsolved = 0;
+    for (const auto& file : files) {
+        for (int seed : Quorlin::Game::UnsolvedSeeds(file, seeds, slots)) {
+            std::cerr << file << ": not won with " << slots << " slots on seed " << seed << "\n";
+            ++unsolved;
+        }
+    }
+    return unsolved ? kNotSolved : 0;
+}
 
 int Fail(const std::string& text) {
     std::cerr << "lumora-level: " << text.substr(0, text.find('\n')) << "\n";
@@ -21,10 +36,13 @@ int Fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace Quorlin;
-    CLI::App cli{"Checks level files: deal FILE SEED | replay FILE TEXT | solve FILE SEED [--slots 7]"};
+    CLI::App cli{
+        "Checks level files: deal FILE SEED | replay FILE TEXT | solve FILE SEED [--slots 7] | "
+        "check FILE... [--slots 7] [--seeds 20]"};
     cli.require_subcommand(1);
     std::string file, text;
-    int seed = 0, slots = Game::PlayedRound::OPEN_SLOTS;
+    std::vector<std::string> files;
+    int seed = 0, slots = Game::PlayedRound::OPEN_SLOTS, seeds = kCheckedSeeds;
     auto* deal = cli.add_subcommand("deal", "Print the dealt tiles of the level as JSON");
     deal->add_option("FILE", file, "Level file")->required();
     deal->add_option("SEED", seed, "Random seed")->required();
@@ -35,6 +53,11 @@ int main(int argc, char** argv) {
     solve->add_option("FILE", file, "Level file")->required();
     solve->add_option("SEED", seed, "Random seed")->required();
     solve->add_option("--slots", slots, "Open bar slots, 7 or 8")->check(CLI::IsMember({7, 8}));
+    auto* check =
+        cli.add_subcommand("check", "Solve every page on seeds 1 to N; list the pages and seeds it cannot win");
+    check->add_option("FILE", files, "Level files")->required();
+    check->add_option("--slots", slots, "Open bar slots, 7 or 8")->check(CLI::IsMember({7, 8}));
+    check->add_option("--seeds", seeds, "Seeds to solve, from 1")->check(CLI::Range(1, 1000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -47,6 +70,8 @@ int main(int argc, char** argv) {
     try {
         if (*deal) {
             std::cout << Game::DealJson(file, seed) << "\n";
+        } else if (*check) {
+            return CheckFiles(files, slots, seeds);
         } else if (*replay) {
             std::cout << Game::OutcomeName(Game::PlayReplay(file, text)) << "\n";
         } else if (auto found = Game::Solve(file, seed, slots)) {

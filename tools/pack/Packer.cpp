@@ -21,6 +21,7 @@
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
 #include "pack/IconSet.h"
+#include "pack/LevelDrawing.h"
 #include "pack/LibraryBundles.h"
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
@@ -51,6 +52,8 @@ constexpr const char* SystemFontFolder = "/usr/share/fonts/";
 constexpr const char* LevelsFolder = "levels";
 constexpr const char* LevelsIndex = "LevelsCacheInfo.txt";
 constexpr const char* ConfigFolder = "config";
+constexpr const char* UnitsFile = "units.txt";
+constexpr double MaxUnits = 1000;
 
 // The shipped level index as the game reads it.
 struct ShippedLevelIndex {
@@ -164,6 +167,7 @@ struct SpriteJob {
     SvgRenderOptions render;
     std::array<double, 4> border{0, 0, 0, 0};
     std::array<double, 2> pivot{0.5, 0.5};
+    double units = 1;  // canvas units to one unit of the sprite's size in the game
     int borderLine = 0;
     std::string key;
     Image image;
@@ -195,6 +199,7 @@ private:
     void CollectArt();
     void ReadSlice(SpriteJob& job, const fs::path& slice);
     void ReadIcons(const std::string& bundle, const fs::path& list);
+    void ApplyUnits();
     void RenderSprites();
     std::vector<AtlasSprite> AtlasSpritesOf(const std::string& bundle, std::string& key) const;
     std::map<std::string, std::string> AtlasFiles(const std::string& bundle, const std::vector<AtlasSprite>& sprites,
@@ -384,16 +389,34 @@ void Run::CollectArt() {
                     throw ContentError(ContentFile(path), 0, "no SVG of the same name beside it");
             } else if (path.filename() == "icons.txt") {
                 ReadIcons(bundle.name, path);
-            } else {
-                throw ContentError(ContentFile(path), 0, "art holds .svg, .slice and icons.txt files only");
+            } else if (path.filename() != UnitsFile) {
+                throw ContentError(ContentFile(path), 0, "art holds .svg, .slice, icons.txt and units.txt files only");
             }
         }
     }
+    ApplyUnits();
     std::set<std::string> seen;
     for (const auto& job : _sprites) {
         if (!seen.insert(job.name).second)
             throw ContentError(job.file, job.line, "sprite \"" + job.name + "\" is defined twice");
         _names.sprites[job.bundle].insert(job.name);
+    }
+}
+
+// A folder's "units.txt" holds the canvas units that make one unit of the game's world for every
+// sprite of that folder (the level's art, drawn in canvas units, lies in world units of 100).
+void Run::ApplyUnits() {
+    for (auto& job : _sprites) {
+        const fs::path folder = fs::path(job.file).parent_path();
+        const fs::path units = folder / UnitsFile;
+        if (!fs::exists(units)) continue;
+        const auto lines = Lines(ReadFile(units));
+        const std::string file = units.generic_string();
+        if (lines.size() != 1 || lines[0].second.size() != 1)
+            throw ContentError(file, 0, "units.txt holds one number: canvas units to one unit of the game");
+        job.units = Number(lines[0].second[0], file, lines[0].first);
+        if (job.units < 1 || job.units > MaxUnits)
+            throw ContentError(file, lines[0].first, "units lie between 1 and " + std::to_string(MaxUnits));
     }
 }
 
@@ -461,7 +484,7 @@ std::vector<AtlasSprite> Run::AtlasSpritesOf(const std::string& bundle, std::str
         sprite.name = job->name;
         sprite.image = job->image;
         sprite.pivot = job->pivot;
-        sprite.scale = job->render.scale;
+        sprite.scale = job->render.scale * job->units;
         for (int i = 0; i < 4; ++i)
             sprite.border[i] = static_cast<int>(std::lround(job->border[i] * job->render.scale));
         if (sprite.border[0] + sprite.border[2] >= sprite.image.width ||
@@ -661,47 +684,46 @@ void Run::CollectFonts() {
     }
 }
 
-// The level files ship unpacked in "levels/", each under its library name with "/" turned into
-// "_", beside the index that tells the game which file stands for which level order and page.
+// Levels are kept as layer drawings ("levels/*.level", see LevelDrawing.h). Each page becomes
+// the engine's level file "level_ID_PAGE.json": shipped levels in "levels/" beside the index that
+// tells the game which file stands for which level order and page, host levels on the static host
+// only. The library's level records must name exactly the pages drawn for them.
 void Run::CollectLevels() {
     const fs::path root = fs::path(_options.content) / LevelsFolder;
     if (!fs::is_directory(root)) return;
-    const std::string indexFile = ContentFile(fs::path(LevelsFolder) / LevelsIndex);
-    if (!fs::exists(indexFile)) throw ContentError(indexFile, 0, "missing: it lists the shipped level files");
-    const std::string indexText = ReadFile(indexFile);
-    ShippedLevelIndex index;
-    std::string error;
-    if (!Core::Json::FromJson(indexText, index, &error)) throw ContentError(indexFile, 0, error);
-    std::set<std::pair<int, int>> places;
-    for (const auto& level : index.levels) {
-        const fs::path name(level.fileName);
-        if (level.fileName.empty() || name.is_absolute() ||
-            std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".." || part == "."; }))
-            throw ContentError(indexFile, 0,
-                               "level file names are relative paths without . or ..: \"" + level.fileName + "\"");
-        if (!fs::is_regular_file(root / name))
-            throw ContentError(indexFile, 0, "listed level file not found: " + level.fileName);
-        if (!places.insert({level.order, level.page}).second)
-            throw ContentError(
-                indexFile, 0,
-                "two entries for order " + std::to_string(level.order) + " page " + std::to_string(level.page));
-    }
+    std::vector<fs::path> drawings;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const std::string relative = fs::relative(entry.path(), root).generic_string();
-        if (relative == LevelsIndex) continue;
-        if (entry.path().extension() != ".json")
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
-                               "levels holds .json files and the index only");
-        std::string flat = relative;
-        std::replace(flat.begin(), flat.end(), '/', '_');
-        const std::string target = std::string(LevelsFolder) + "/" + flat;
-        if (_levelFiles.count(target))
-            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0,
-                               "ships under the same name as another level file: " + flat);
-        _levelFiles[target] = ReadFile(entry.path());
+        if (entry.path().extension() != ".level")
+            throw ContentError(ContentFile(fs::path(LevelsFolder) / relative), 0, "levels holds .level drawings only");
+        drawings.push_back(entry.path());
     }
-    _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = indexText;
+    std::sort(drawings.begin(), drawings.end());
+    ShippedLevelIndex index;
+    std::map<int, std::string> drawnBy;
+    std::map<int, std::vector<std::string>> pagesOf;
+    for (const auto& path : drawings) {
+        const std::string file = ContentFile(fs::relative(path, _options.content));
+        const auto level = ReadLevelDrawing(ReadFile(path), file);
+        if (!drawnBy.emplace(level.id, file).second)
+            throw ContentError(file, 0,
+                               "level " + std::to_string(level.id) + " is drawn twice: also in " + drawnBy[level.id]);
+        for (int page = 0; page < static_cast<int>(level.pages.size()); ++page) {
+            const std::string name = level.PageFileName(page);
+            pagesOf[level.id].push_back(name);
+            const std::string json = LevelPageJson(level.pages[page]);
+            if (level.host) {
+                _hostFiles[name] = json;
+            } else {
+                _levelFiles[std::string(LevelsFolder) + "/" + name] = json;
+                index.levels.push_back({level.id, page + 1, name});
+            }
+        }
+    }
+    const std::string records = ContentFile("library/level.json");
+    if (fs::exists(records)) CheckLevelRecords(ReadFile(records), records, pagesOf, drawnBy);
+    _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = Core::Json::ToJson(index, true) + "\n";
 }
 
 // The start settings (hosts, keys, passwords of the development deployment) ship as they are in

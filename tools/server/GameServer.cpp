@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -50,6 +51,7 @@ constexpr std::size_t StaticChunk = 64u << 10;
 constexpr int KeepAliveSeconds = 2;
 /// A held answer is released after this long whatever the knob says, so no worker is lost.
 constexpr auto MaxHold = std::chrono::minutes(5);
+constexpr auto DownloadStep = std::chrono::milliseconds(100);  ///< how often paced downloads send
 constexpr int HttpNoContent = 204, HttpBadRequest = 400, HttpForbidden = 403, HttpNotFound = 404, HttpUnavailable = 503;
 
 std::int64_t WallMs() {
@@ -367,14 +369,37 @@ struct GameServer::Impl {
             return;
         }
         // Streamed in pieces: bundles run to megabytes, and the game fetches many at once.
+        auto arrived = Clock::now();
         response.set_content_provider(
-            size, ContentType(found.file), [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            size, ContentType(found.file),
+            [this, file, arrived](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                 std::array<char, StaticChunk> chunk{};
+                std::size_t piece = PaceDownload(std::min(length, chunk.size()), arrived);
+                if (piece == 0) return false;
                 file->seekg(static_cast<std::streamoff>(offset));
-                file->read(chunk.data(), static_cast<std::streamsize>(std::min(length, chunk.size())));
+                file->read(chunk.data(), static_cast<std::streamsize>(piece));
                 auto got = file->gcount();
                 return got > 0 && sink.write(chunk.data(), static_cast<std::size_t>(got));
             });
+    }
+
+    /// How many of `wanted` bytes of a static file go out now, after waiting while the
+    /// "downloads" knob holds them (five minutes at most) and for the next step of its rate; 0
+    /// when the server is stopping.
+    std::size_t PaceDownload(std::size_t wanted, Clock::time_point arrived) {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            CheckKnobFile();
+            if (!knobs.DownloadsHeld() || Clock::now() >= arrived + MaxHold) break;
+            knobsChanged.wait_for(lock, DownloadStep);
+        }
+        if (stopping) return 0;
+        double rate = knobs.DownloadRate();
+        if (rate <= 0) return wanted;
+        // A step's share of the rate; a changed knob ends the step early.
+        knobsChanged.wait_for(lock, DownloadStep);
+        auto share = static_cast<std::size_t>(rate * std::chrono::duration<double>(DownloadStep).count());
+        return stopping ? 0 : std::clamp<std::size_t>(share, 1, wanted);
     }
 
     // Control ---------------------------------------------------------------------------------

@@ -68,6 +68,13 @@ bool Valid(const json& knobs, std::string* error) {
         if (redirect->contains("always") && !(*redirect)["always"].is_boolean())
             return Fault(error, "redirect.always must be true or false");
     }
+    if (auto downloads = knobs.find("downloads"); downloads != knobs.end()) {
+        if (!downloads->is_object()) return Fault(error, "\"downloads\" must be an object");
+        if (downloads->contains("hold") && !(*downloads)["hold"].is_boolean())
+            return Fault(error, "downloads.hold must be true or false");
+        if (downloads->contains("rate") && !((*downloads)["rate"].is_number() && (*downloads)["rate"] >= 0))
+            return Fault(error, "downloads.rate must be a number of bytes a second, 0 or more");
+    }
     for (const char* number : {"clockShift", "chaptersCountForPreloading", "afAttributionWaitingTime"})
         if (knobs.contains(number) && !knobs[number].is_number())
             return Fault(error, std::string("\"") + number + "\" must be a number");
@@ -140,6 +147,16 @@ std::optional<Knobs::Redirect> Knobs::RedirectTo() const {
     redirect.always = found->value("always", false);
     if (redirect.pid.empty() && !redirect.always) return std::nullopt;
     return redirect;
+}
+
+bool Knobs::DownloadsHeld() const {
+    auto found = _state->knobs.find("downloads");
+    return found != _state->knobs.end() && found->value("hold", false);
+}
+
+double Knobs::DownloadRate() const {
+    auto found = _state->knobs.find("downloads");
+    return found != _state->knobs.end() ? found->value("rate", 0.0) : 0.0;
 }
 
 std::int64_t Knobs::ClockShiftSeconds() const {

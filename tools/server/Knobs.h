@@ -13,7 +13,7 @@ namespace Quorlin::Server {
 /// carry "actions" (account changes), which are handed back to run and never kept.
 ///
 ///     {"errors": {"sync.getData": 4}, "hang": {"*": -1}, "redirect": {"pid": "2"},
-///      "clockShift": 3600, "appVersionV2": "9.0", "abTesting": [...],
+///      "downloads": {"hold": true, "rate": 50}, "clockShift": 3600, "appVersionV2": "9.0", "abTesting": [...],
 ///      "library": {"current": {"version": "2", "url": "libraries/x.json"}}}
 class Knobs {
 public:
@@ -41,6 +41,10 @@ public:
     /// Seconds to hold the method's answers: 0 none, below 0 until the knob changes.
     double HangFor(const std::string& method) const;
     std::optional<Redirect> RedirectTo() const;
+    /// The static host's files ("downloads": {"hold": true, "rate": BYTES_PER_SECOND}): held
+    /// answers send no body until the knob lets them go; a rate above 0 paces the rest.
+    bool DownloadsHeld() const;
+    double DownloadRate() const;
     std::int64_t ClockShiftSeconds() const;
     /// A text knob ("appVersionV2", "marketUrl", "country" ...), `fallback` when unset.
     std::string Text(const std::string& key, const std::string& fallback = "") const;

@@ -143,9 +143,7 @@ void ShuffleMechGfx::Populate(CompositeLevelRound&) { _fxPool->Populate(SHUFFLE_
 
 // Tile stacks
 
-void TileStackMechGfx::PerformInit() {
-    _maskFxPool = std::make_unique<M3GfxImagePool>(GetPrefab("TileStack_MaskFx"));
-}
+void TileStackMechGfx::PerformInit() { _maskFxPool = std::make_unique<M3GfxImagePool>(GetPrefab("TileStack_MaskFx")); }
 
 Core::Ref<M3GfxImage> TileStackMechGfx::GetMaskFx(Core::Ref<Stage::Node> parent) {
     return _maskFxPool->GetInstance(parent);

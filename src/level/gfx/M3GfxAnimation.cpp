@@ -21,8 +21,8 @@ void M3GfxAnimation::PlayLoopFromPos(const std::string& stateName, float normali
 
 void M3GfxAnimation::PlayLoop() { PerformAnimCommand({}, PlayMode::Loop, 1, 0, {}, 0, 0); }
 
-void M3GfxAnimation::PlayLoopWithRandomSpeed(const std::string& stateName, float maxSpeedRatio,
-                                             bool fromRandomPosition, float crossfadeDuration) {
+void M3GfxAnimation::PlayLoopWithRandomSpeed(const std::string& stateName, float maxSpeedRatio, bool fromRandomPosition,
+                                             float crossfadeDuration) {
     PlayLoop(stateName, RandomizeSpeedCoef(maxSpeedRatio), fromRandomPosition, crossfadeDuration);
 }
 

@@ -56,7 +56,8 @@ IM3Poolable& M3Pool::GetNewInstance() {
 }
 
 void M3Pool::PutInstance(IM3Poolable& instance) {
-    if (instance.IsInPool()) throw std::logic_error(Core::Format("instance ({0}) is already in pool!", instance.ToString()));
+    if (instance.IsInPool())
+        throw std::logic_error(Core::Format("instance ({0}) is already in pool!", instance.ToString()));
     instance.ClearForPool();
     const auto index = static_cast<std::size_t>(_pooledInstanceCount);
     if (index < _pooledInstanceStorage.size())

@@ -12,6 +12,8 @@ class BoostActionMechView : public MechViewT<Engines::BoostActionMech> {
 public:
     static Core::Ref<BoostActionMechView> CurrentInstance();
 
+    ~BoostActionMechView() override;
+
     bool TestBoostActionIsAllowed(Engines::BoostActionType type) const;
     bool TestAnyBoardTileHasFxInProgress() const;
     void TriggerBoostAction(Engines::BoostActionType type);

@@ -10,6 +10,10 @@
 #include "level/IM3Updatable.h"
 #include "level/views/MechView.h"
 
+namespace Quorlin::Stage {
+class Node;
+}
+
 namespace Quorlin::Game {
 
 class BaseMjTileView;
@@ -20,6 +24,10 @@ class BaseMjTileView;
 class MjBoardMechView : public MechViewT<Engines::MjBoardMech>, public Engines::IMjTileListener, public IM3Updatable {
 public:
     static constexpr int LOADING_ORDER = -1000;
+    /// Half a cell: a tile's hit box starts this far up and left of its visual centre.
+    static constexpr float HIT_BOX_OFFSET = 0.5f;
+    /// Differences below this count as equal when ordering tiles.
+    static constexpr float ORDER_EPSILON = 0.0001f;
 
     static Core::Ref<MjBoardMechView> CurrentInstance();
 
@@ -36,6 +44,8 @@ public:
     bool TestTileIntersectsPointVisually(const Engines::MjTile& tile, Engines::GridPoint point) const;
     /// Negative, zero or positive: which of two tiles is drawn first.
     int CompareTilesForOrder(const Engines::MjTile& a, const Engines::MjTile& b) const;
+    /// Whether any tile view still runs its drop-in or reel.
+    bool TestAnyTileHasFxInProgress() const;
 
     void UpdateM3() override;
 
@@ -51,8 +61,15 @@ protected:
     void PerformClear() override;
 
 private:
+    Core::Shared<BaseMjTileView> FindView(int tileId) const;
+    void RemoveFromMoving(const BaseMjTileView& view);
+    [[noreturn]] void ThrowNotFound(int tileId) const;
+
     std::map<int, Core::Shared<BaseMjTileView>> _tileViewsById;
+    std::map<int, Core::Ref<Engines::MjTile>> _tilesById;
     std::vector<Core::Ref<BaseMjTileView>> _movingTileViews;
+    Core::Ref<Stage::Node> _tileLayer;
+    bool _inJuggler = false;
 };
 
 }  // namespace Quorlin::Game

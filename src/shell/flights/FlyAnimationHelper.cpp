@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 
+#include "level/views/AnimationCalculateHelper.h"
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr float PATH_POINTS[] = {0.2f, 0.4f, 0.6f, 0.8f};
 constexpr int PATH_RESOLUTION = 10;
-
-glm::vec3 Bezier(float t, glm::vec3 start, glm::vec3 control, glm::vec3 end) {
-    const float u = 1.0f - t;
-    return u * u * start + 2.0f * u * t * control + t * t * end;
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ Stage::Sequence FlyAnimationHelper::ShowObjectFly(const Kind& kind, const Ref<St
     const glm::vec3 control{p1.x, p0.y, p0.z};
     std::vector<glm::vec3> path;
     for (float t : PATH_POINTS) {
-        const glm::vec3 point = Bezier(t, p0, control, p1);
+        const glm::vec3 point = AnimationCalculateHelper::CalculateBezierPoint(t, p0, control, p1);
         path.push_back(container->TransformPoint({point.x, point.y, p0.z}));
     }
     path.push_back(container->TransformPoint(p1));

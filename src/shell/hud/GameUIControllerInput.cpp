@@ -28,11 +28,7 @@ Core::Shared<ControlClient> Control() {
 }
 
 /// Asks the application to quit, as the platform's own close would.
-void QuitApplication() {
-    Stage::AppEvent quit;
-    quit.kind = Stage::AppEvent::Kind::Quit;
-    Stage::Input::InjectAppEvent(quit);
-}
+void QuitApplication() { Stage::Input::RequestQuit(); }
 
 }  // namespace
 

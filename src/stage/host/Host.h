@@ -31,6 +31,8 @@ public:
     /// Runs one frame; false once the game has quit.
     bool Frame();
     bool IsQuitting() const { return _quitting; }
+    /// Frames run again after a quit: a driver that starts the game anew in the same process.
+    void ForgetQuit() { _quitting = false; }
 
     /// Work to run in the next frame right after platform events are read, before clicks
     /// are delivered: the driver injects its fingers and keys here.

@@ -217,6 +217,8 @@ void Input::Reset() {
     quitSignal.store(false);
 }
 
+void Input::RequestQuit() { quitSignal.store(true); }
+
 void Input::InstallQuitSignals() {
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);

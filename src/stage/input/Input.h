@@ -80,6 +80,9 @@ public:
     /// Back to no fingers and no events (tests, driver restarts).
     static void Reset();
 
+    /// The game's own quit (a button, a port): a Quit event at the next frame. An event injected
+    /// while a frame runs would be cleared before it is handled.
+    static void RequestQuit();
     /// SIGTERM and SIGINT become a Quit event at the next frame.
     static void InstallQuitSignals();
 };

@@ -14,7 +14,7 @@
 namespace Quorlin::Engines {
 namespace {
 
-constexpr const char* kLevel = "content/levels/level_4_1.json";  // two layers
+constexpr const char* kLevel = "tests/fixtures/levels/level_4_1.json";  // two layers
 
 class InputMechTest : public testing::Test {
 protected:

@@ -68,7 +68,7 @@ TEST_F(DealTest, EveryDealCanBeWonWithEightSlots) {
 
 TEST_F(DealTest, TheDealDoesNotDependOnALockedSlot) {
     // Replays do not carry the lock, so a page must deal the same either way.
-    const std::string text = ReadSample("content/levels/level_5_2.json");
+    const std::string text = ReadSample("tests/fixtures/levels/level_5_2.json");
     for (int seed : {1, 2, 3}) {
         LoadedRound open(text, seed, false), locked(text, seed, true);
         ASSERT_EQ(locked.code, 0);

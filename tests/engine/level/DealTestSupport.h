@@ -19,9 +19,10 @@ namespace Quorlin::Engines::LevelTesting {
 /// The shipped sample levels, one page each.
 inline const std::vector<std::string>& SampleLevelFiles() {
     static const std::vector<std::string> files = {
-        "content/levels/level_1_1.json", "content/levels/level_2_1.json", "content/levels/level_3_1.json",
-        "content/levels/level_4_1.json", "content/levels/level_4_2.json", "content/levels/level_5_1.json",
-        "content/levels/level_5_2.json", "content/levels/level_6_1.json",
+        "tests/fixtures/levels/level_1_1.json", "tests/fixtures/levels/level_2_1.json",
+        "tests/fixtures/levels/level_3_1.json", "tests/fixtures/levels/level_4_1.json",
+        "tests/fixtures/levels/level_4_2.json", "tests/fixtures/levels/level_5_1.json",
+        "tests/fixtures/levels/level_5_2.json", "tests/fixtures/levels/level_6_1.json",
     };
     return files;
 }

@@ -165,10 +165,10 @@ TEST_F(LevelFileTest, OptionalMechsFollowTheirBlocks) {
 }
 
 TEST_F(LevelFileTest, FilesOnDiskAreNamedByTheirPath) {
-    const std::string path = "content/levels/level_1_1.json";
+    const std::string path = "tests/fixtures/levels/level_1_1.json";
     EXPECT_EQ(LevelImporterFactory::CreateImporterFromFile(path)->GetFileName(), path);
     auto [code, message] =
-        EngineError([] { LevelImporterFactory::CreateImporterFromFile("content/levels/none.json"); });
+        EngineError([] { LevelImporterFactory::CreateImporterFromFile("tests/fixtures/levels/none.json"); });
     EXPECT_EQ(code, 1) << message;
 }
 

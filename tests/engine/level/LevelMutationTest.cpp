@@ -109,8 +109,8 @@ std::vector<std::string> MutationBases() {
             hidden.Text(),
             custom.Text(),
             legacy.Text(),
-            ReadSample("content/levels/level_1_1.json"),
-            ReadSample("content/levels/level_2_1.json")};
+            ReadSample("tests/fixtures/levels/level_1_1.json"),
+            ReadSample("tests/fixtures/levels/level_2_1.json")};
 }
 
 TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {

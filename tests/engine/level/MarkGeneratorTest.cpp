@@ -324,7 +324,7 @@ TEST_F(MarkGeneratorTest, BoostShuffleKeepsTheMarksAndSpreadsEqualMatches) {
 }
 
 TEST_F(MarkGeneratorTest, BoostShuffleCompletesTheTriplesWaitingInTheBar) {
-    const std::string text = ReadSample("content/levels/level_1_1.json");
+    const std::string text = ReadSample("tests/fixtures/levels/level_1_1.json");
     int tested = 0;
     for (int seed = 1; seed <= 40 && tested < 5; ++seed) {
         LoadedRound loaded(text, seed);
@@ -384,7 +384,7 @@ TEST_F(MarkGeneratorTest, SmartGeneratorFollowsItsDifficulty) {
     for (int held = 0; held < 4; ++held) EXPECT_NEAR(helper.GetExtraProcessingProbability(held), expected[held], 1e-6);
     EXPECT_EQ(SmartShuffleHelper(1.0f).GetExtraProcessingProbability(3), 1.0f);
 
-    const std::string text = ReadSample("content/levels/level_5_2.json");
+    const std::string text = ReadSample("tests/fixtures/levels/level_5_2.json");
     for (float coef : {0.0f, 0.6f, 1.0f}) {
         for (int seed = 1; seed <= 5; ++seed) {
             LoadedRound loaded(text, seed);
@@ -417,7 +417,7 @@ TEST_F(MarkGeneratorTest, SmartDealDrawsExactlyAsThePlainAlgorithm) {
 }
 
 TEST_F(MarkGeneratorTest, SmartChoiceAmongHeldMarks) {
-    LoadedRound loaded(ReadSample("content/levels/level_1_1.json"), 3);
+    LoadedRound loaded(ReadSample("tests/fixtures/levels/level_1_1.json"), 3);
     SmartShuffleHelper helper(0.5f);
     helper.Init(loaded.Api());
     auto& random = loaded.Api().Random();
@@ -447,7 +447,7 @@ TEST_F(MarkGeneratorTest, SmartChoiceAmongHeldMarks) {
 }
 
 TEST_F(MarkGeneratorTest, RandomGeneratorDealsThePoolInWholeTriples) {
-    LoadedRound loaded(ReadSample("content/levels/level_2_1.json"), 8);
+    LoadedRound loaded(ReadSample("tests/fixtures/levels/level_2_1.json"), 8);
     Unmark(loaded.Tiles());
     RandomShuffleHelper helper;
     helper.Init(loaded.Api());

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(ShuffleMechTest, BoostShuffleKeepsTheMarksAndHoldsPlayFor1083Ms) {
-    LoadedRound loaded(ReadSample("content/levels/level_1_1.json"), 5);
+    LoadedRound loaded(ReadSample("tests/fixtures/levels/level_1_1.json"), 5);
     ASSERT_EQ(loaded.code, 0);
     auto listener = Core::MakeShared<ShuffleListener>();
     auto& shuffle = *loaded.Api().ShuffleMech;
@@ -70,7 +70,7 @@ TEST_F(ShuffleMechTest, BoostShuffleKeepsTheMarksAndHoldsPlayFor1083Ms) {
 }
 
 TEST_F(ShuffleMechTest, BoostShuffleBreaksOffAnUndoFlight) {
-    LoadedRound loaded(ReadSample("content/levels/level_1_1.json"), 6);
+    LoadedRound loaded(ReadSample("tests/fixtures/levels/level_1_1.json"), 6);
     ASSERT_EQ(loaded.code, 0);
     const int picked = FreeTile(loaded);
     ASSERT_TRUE(Pick(loaded, picked));

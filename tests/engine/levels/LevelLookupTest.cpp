@@ -190,7 +190,7 @@ TEST(ShippedLevelIndexTest, EveryListedLevelIsThereAndImports) {
     ASSERT_TRUE(Core::Json::FromJson(SampleLevelText("LevelsCacheInfo.txt"), index, &error)) << error;
     ASSERT_FALSE(index.levels.empty());
     for (const auto& level : index.levels) {
-        EXPECT_NO_THROW(Game::PlayedRound::ImportFile("content/levels/" + level.fileName)) << level.fileName;
+        EXPECT_NO_THROW(Game::PlayedRound::ImportFile("tests/fixtures/levels/" + level.fileName)) << level.fileName;
         EXPECT_GE(level.page, 1);
     }
 }

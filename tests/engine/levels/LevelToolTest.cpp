@@ -30,7 +30,7 @@ ToolRun Tool(const std::string& arguments) {
     return run;
 }
 
-constexpr const char* kLevel = "content/levels/level_3_1.json";  // with hidden tiles
+constexpr const char* kLevel = "tests/fixtures/levels/level_3_1.json";  // with hidden tiles
 
 TEST(LevelToolTest, SolvesAndReplaysWhatItSolved) {
     for (const char* slots : {"", " --slots 7"}) {

@@ -20,7 +20,7 @@
 namespace Quorlin::Engines::Testing {
 
 inline std::string SampleLevelText(const std::string& name) {
-    std::ifstream file("content/levels/" + name, std::ios::binary);
+    std::ifstream file("tests/fixtures/levels/" + name, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

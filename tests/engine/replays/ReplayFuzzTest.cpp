@@ -18,7 +18,7 @@ constexpr unsigned kSeed = 20261228;
 constexpr int kLongestPlayback = 2 * 60 * 1000;
 // Playing back is the slow part; a few thousand rounds cover the refused actions well.
 constexpr int kMostPlaybacks = 3000;
-constexpr const char* kLevel = "content/levels/level_1_1.json";
+constexpr const char* kLevel = "tests/fixtures/levels/level_1_1.json";
 constexpr const char* kAlphabet = "0123456789ABCDEFRLMXZYWT \t";
 
 std::string Mutate(std::string text, std::mt19937& random) {

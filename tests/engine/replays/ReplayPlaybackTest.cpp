@@ -21,7 +21,7 @@
 namespace Quorlin::Engines {
 namespace {
 
-constexpr const char* kLevel = "content/levels/level_1_1.json";
+constexpr const char* kLevel = "tests/fixtures/levels/level_1_1.json";
 
 // Tile id to mark, the whole deal of a freshly loaded round.
 std::vector<std::pair<int, int>> Deal(LevelRound& round) {

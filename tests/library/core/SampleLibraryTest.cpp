@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
+#include "base/Files.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LibraryFixture.h"
@@ -22,6 +24,7 @@
 #include "library/records/RoomLibItem.h"
 #include "library/records/TileLibItem.h"
 #include "library/rewards/DropData.h"
+#include "pack/LevelDrawing.h"
 
 namespace Quorlin::Testing {
 namespace {
@@ -41,11 +44,15 @@ std::set<int> Range(int first, int last) {
     return ids;
 }
 
-/// The files the shipped level index lists.
-std::set<std::string> ShippedLevelFiles() {
+/// The level files drawn in the content, shipped or on the host.
+std::set<std::string> DrawnLevelFiles() {
     std::set<std::string> names;
-    const auto index = Core::Json::ParseTree(Core::Files::ReadText("content/levels/LevelsCacheInfo.txt"));
-    for (const auto& level : index->Find("levels")->Items()) names.insert(level.Find("fileName")->Text());
+    for (const auto& entry : std::filesystem::directory_iterator("content/levels")) {
+        const auto level =
+            Game::Pack::ReadLevelDrawing(Core::Files::ReadText(entry.path().string()), entry.path().string());
+        for (std::size_t page = 0; page < level.pages.size(); ++page)
+            names.insert(level.PageFileName(static_cast<int>(page)));
+    }
     return names;
 }
 
@@ -63,7 +70,7 @@ TEST_P(SampleLibraryTest, PassesTheGamesOwnValidation) {
     EXPECT_EQ(Game::Pack::ValidateLibrary(GetParam(), SampleJson(GetParam())), std::vector<std::string>{});
 }
 
-TEST_P(SampleLibraryTest, LevelsRunFromOneWithoutGapsOverTheShippedFiles) {
+TEST_P(SampleLibraryTest, LevelsRunFromOneWithoutGapsOverTheDrawnFiles) {
     const auto& client = data->control->client;
     std::set<int> orders;
     std::set<std::string> files;
@@ -73,7 +80,7 @@ TEST_P(SampleLibraryTest, LevelsRunFromOneWithoutGapsOverTheShippedFiles) {
     }
     EXPECT_EQ(orders, Range(1, client.lastLevel));
     EXPECT_EQ(orders.size(), data->level.size());
-    EXPECT_EQ(files, ShippedLevelFiles());
+    EXPECT_EQ(files, DrawnLevelFiles());
     EXPECT_TRUE(IdsOf(data->level).count(1));
     EXPECT_TRUE(IdsOf(data->level).count(6));
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 
 #include "base/Files.h"
@@ -5,6 +6,7 @@
 #include "device/AttributionSdk.h"
 #include "device/CrashReportSdk.h"
 #include "device/DataFolder.h"
+#include "device/Http.h"
 #include "device/OutsideAnalyticsSdk.h"
 #include "device/SocialSignInSdk.h"
 #include "device/desktop/DesktopAttributionSdk.h"
@@ -28,6 +30,7 @@
 #include "player/save/ABTestData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "stage/scene/Time.h"
 #include "stage/scene/World.h"
 
 namespace Quorlin::Game::Testing {
@@ -36,11 +39,11 @@ namespace {
 constexpr auto Default = EBroadcastChannel::Default;
 constexpr float Frame = 0.05f;  // the fixture's frame
 
-/// One "stat.send" the server received: its records as (table, status, ab_id) and when it came,
-/// counted in frames of the test.
+/// One "stat.send" the server received: its records as (table, status, ab_id) and the client's
+/// clock (stepped game time) when the client sent it, or -1 when no send was seen.
 struct Batch {
     std::vector<Core::FieldTree> records;
-    int frame = 0;
+    double sentAt = -1;
 };
 
 /// The real telemetry against lumora-server.
@@ -50,8 +53,15 @@ protected:
         LiveServerTest::SetUp();
         QuorlinAnalyticsService::ResetState();
         GameAnalyticsController::Reset();
+        // Notes the client's clock as each batch leaves; the call still goes to the server. Times
+        // of arrival would count the machine's load as well.
+        Device::Http::SetResponder([this](const Device::HttpRequest& request) -> std::optional<Device::HttpResponse> {
+            if (request.Url().find("stat.send") != std::string::npos) sends.push_back(Stage::Time::RealNow());
+            return std::nullopt;
+        });
     }
     void TearDown() override {
+        Device::Http::SetResponder({});
         Core::InternetChecker::DebugInternetIsOn = true;
         GameAnalyticsController::Reset();
         QuorlinAnalyticsService::ResetState();
@@ -62,14 +72,13 @@ protected:
         GameAnalyticsController::InitializeServices({});
         GameAnalyticsController::AddService(MakeShared<QuorlinAnalyticsService>(folder.File("_AnalyticsQx.data")));
     }
-    /// Frames of game time, noting the frame at which each new "stat.send" reached the server.
+    /// Frames of game time, each after the answers of the calls in flight.
     void Play(int frames) {
         for (int i = 0; i < frames; ++i) {
             Device::Http::WaitIdle();
             Frames(1, Frame);
-            ++frame;
-            for (auto seen = StatSends().size(); arrivals.size() < seen;) arrivals.push_back(frame);
         }
+        Device::Http::WaitIdle();
     }
     std::vector<std::string> StatSends() const {
         std::vector<std::string> messages;
@@ -86,7 +95,7 @@ protected:
         auto messages = StatSends();
         for (std::size_t i = 0; i < messages.size(); ++i) {
             Batch batch;
-            batch.frame = i < arrivals.size() ? arrivals[i] : frame;
+            if (i < sends.size()) batch.sentAt = sends[i];
             if (auto array = Core::Json::ParseTree(messages[i]))
                 for (const auto& envelope : array->Items()) batch.records.push_back(envelope);
             batches.push_back(std::move(batch));
@@ -114,8 +123,7 @@ protected:
         return {};
     }
 
-    int frame = 0;
-    std::vector<int> arrivals;
+    std::vector<double> sends;  ///< the client's clock at each "stat.send", in order
 };
 
 TEST_F(LiveTelemetry, AWonLevelSendsItsStartAndCompleteRowsAtMostFiveEveryThreeSeconds) {
@@ -131,16 +139,19 @@ TEST_F(LiveTelemetry, AWonLevelSendsItsStartAndCompleteRowsAtMostFiveEveryThreeS
     player->StartLevel();
     player->Levels()->FinishLevel(true, nullptr);
     LogSteps(5);
-    Play(59);  // 2.95 s
-    EXPECT_TRUE(StatSends().empty());
-    Play(200);
+    const double logged = Stage::Time::RealNow();
+    Play(259);
     auto batches = Batches();
     ASSERT_EQ(batches.size(), 2u) << Refusal();
+    ASSERT_EQ(sends.size(), 2u);
     ASSERT_EQ(batches[0].records.size(), 5u);
     EXPECT_EQ(Row(batches[0].records[0]), "levels/start");
     EXPECT_EQ(Row(batches[0].records[1]), "levels/complete");
     EXPECT_EQ(batches[1].records.size(), 2u);
-    EXPECT_GE((batches[1].frame - batches[0].frame) * Frame, 3.0f - 1e-3f);
+    constexpr double Slack = 1e-3;
+    EXPECT_GE(batches[0].sentAt - logged, 3.0 - Slack);
+    EXPECT_LE(batches[0].sentAt - logged, 3.0 + Frame + Slack);
+    EXPECT_GE(batches[1].sentAt - batches[0].sentAt, 3.0 - Slack);
     for (const auto& line : Requests())
         if (line.find("\"stat.send\"") != std::string::npos) {
             EXPECT_NE(line.find("\"signed\":true"), std::string::npos);

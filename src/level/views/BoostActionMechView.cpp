@@ -1,0 +1,55 @@
+#include "level/views/BoostActionMechView.h"
+
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/input/InputActions.h"
+#include "engine/rules/input/InputMech.h"
+#include "level/LevelRoundView.h"
+#include "level/views/BaseMjTileView.h"
+#include "level/views/MjBoardMechView.h"
+
+namespace Quorlin::Game {
+
+namespace {
+BoostActionMechView*& CurrentSlot() {
+    static BoostActionMechView* instance = nullptr;
+    return instance;
+}
+}  // namespace
+
+BoostActionMechView::~BoostActionMechView() {
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+Core::Ref<BoostActionMechView> BoostActionMechView::CurrentInstance() {
+    return Core::Ref<BoostActionMechView>(CurrentSlot());
+}
+
+void BoostActionMechView::PerformLoad() { CurrentSlot() = this; }
+
+void BoostActionMechView::PerformClear() {
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+bool BoostActionMechView::TestAnyBoardTileHasFxInProgress() const {
+    auto board = MjBoardMechView::CurrentInstance();
+    auto round = LevelRoundView::instance();
+    auto boardMech = round ? round->GetMech<Engines::MjBoardMech>() : Core::Ref<Engines::MjBoardMech>();
+    if (!board || !boardMech) return false;
+    for (const auto& tile : boardMech->Tiles())
+        if (board->GetTileViewById(tile->Id())->FxInProgress()) return true;
+    return false;
+}
+
+bool BoostActionMechView::TestBoostActionIsAllowed(Engines::BoostActionType type) const {
+    // A shuffle would throw the tiles about while they still drop in or roll their reels.
+    if (type == Engines::BoostActionType::Shuffle && TestAnyBoardTileHasFxInProgress()) return false;
+    return _mech && _mech->TestBoostActionIsAllowed(type);
+}
+
+void BoostActionMechView::TriggerBoostAction(Engines::BoostActionType type) {
+    LevelRoundView::instance()->GetMech<Engines::InputMech>()->TryTriggerAction(
+        Core::MakeShared<Engines::BoostActionAction>(type));
+}
+
+}  // namespace Quorlin::Game

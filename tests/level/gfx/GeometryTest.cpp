@@ -1,0 +1,89 @@
+// The board's grid-to-scene mapping, the flight curves and the mech-view table.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/rules/MechId.h"
+#include "level/views/AnimationCalculateHelper.h"
+#include "level/views/BoardView.h"
+#include "level/views/MechView.h"
+#include "level/views/MechViewFactory.h"
+#include "level/views/MjBoardMechView.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_LT(glm::length(actual - expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+struct RotationReset {
+    ~RotationReset() { BoardView::rotatedMode = false; }
+};
+
+TEST(BoardGeometryTest, GridPointsMapToTheBoardAndTurnWithLandscape) {
+    RotationReset reset;
+    BoardView::rotatedMode = false;
+    ExpectNear(BoardView::GetLocalPosition({2, 3}, 0, 0, 7), {3.78f, -2.52f, 7});
+    ExpectNear(BoardView::GetLocalPosition(2, 3, 0), {3.78f, -2.52f, 0});
+
+    BoardView::rotatedMode = true;
+    ExpectNear(BoardView::GetLocalPosition({0, 0}, 0, 0, 0), {0, -8 * 1.26f, 0});
+    for (const Engines::GridPoint p : {Engines::GridPoint{0, 0}, {2.5f, 3}, {9.5f, 7.5f}}) {
+        const auto back = BoardView::TranslateBackGridPoint(BoardView::TranslateGridPoint(p));
+        EXPECT_FLOAT_EQ(back.row, p.row);
+        EXPECT_FLOAT_EQ(back.col, p.col);
+    }
+}
+
+TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheTopOfTheScreen) {
+    RotationReset reset;
+    BoardView::rotatedMode = false;
+    BoardView::boardAreaAnchoredY = [] { return -300.0f; };
+    BoardView::SetupAppearFxDelta();
+    ExpectNear(BoardView::AppearFxDelta(), {0, (300 + 10 * 126 + 126) / 100.0f, 0});
+    BoardView::boardAreaAnchoredY = {};
+}
+
+TEST(FlightCurveTest, BezierPointsSupportPointsAndPointsOnALine) {
+    const glm::vec3 p0{0, 0, 0}, p1{4, 8, 0}, p2{10, 2, 0};
+    ExpectNear(AnimationCalculateHelper::CalculateBezierPoint(0, p0, p1, p2), p0);
+    ExpectNear(AnimationCalculateHelper::CalculateBezierPoint(1, p0, p1, p2), p2);
+    ExpectNear(AnimationCalculateHelper::CalculateBezierPoint(0.5f, p0, p1, p2), (p0 + 2.0f * p1 + p2) / 4.0f);
+
+    struct Case {
+        glm::vec3 from, to, support, expected;
+    };
+    const Case supports[] = {
+        {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}, {5, -4, 0}},
+        {{10, 0, 0}, {0, 0, 0}, {5, 0, 0}, {5, 4, 0}},
+        // A rising flight bulges to the right of its support point, at 0.4 of its length.
+        {{0, 0, 0}, {0, 10, 0}, {0, 5, 0}, {4, 5, 0}},
+        {{0, 10, 0}, {0, 0, 0}, {0, 5, 0}, {-4, 5, 0}},
+    };
+    for (const auto& c : supports)
+        ExpectNear(AnimationCalculateHelper::GetBezierSupportPoint(c.from, c.to, c.support), c.expected);
+
+    ExpectNear(AnimationCalculateHelper::CalculatePointOnLine({0, 0, 1}, {0, 10, 0}, 2, true), {0, 2, 1});
+    ExpectNear(AnimationCalculateHelper::CalculatePointOnLine({0, 0, 0}, {0, 10, 0}, 2, false), {0, -2, 0});
+    ExpectNear(AnimationCalculateHelper::CalculatePointOnLine({0, 0, 0}, {3, 4, 0}, 10, true), {6, 8, 0});
+    ExpectNear(AnimationCalculateHelper::CalculatePointOnLine({0, 0, 0}, {3, 4, 0}, 5, false), {-3, -4, 0});
+    ExpectNear(AnimationCalculateHelper::CalculatePointOnLine({1, 1, 0}, {1, 1, 0}, 2, true), {1, -1, 0});
+}
+
+TEST(MechViewFactoryTest, TheBoardAndFinishHaveNoViewAndUnknownIdsStopTheLoad) {
+    EXPECT_FALSE(MechViewFactory::CreateMechView(1));
+    EXPECT_FALSE(MechViewFactory::CreateMechView(Engines::MechId::FINISH));
+    auto board = MechViewFactory::CreateMechView(Engines::MechId::MJ_BOARD);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->LoadingOrder(), -1000);
+    try {
+        MechViewFactory::CreateMechView(99);
+        FAIL() << "unknown mech id";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknown mechId: 99");
+    }
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

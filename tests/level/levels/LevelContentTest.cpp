@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "base/Files.h"
+#include "engine/core/BaseM3.h"
+#include "engine/rules/M3.h"
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/board/MjBoardMech.h"
+#include "engine/rules/level/BarLevelMech.h"
+#include "engine/rules/level/Level.h"
+#include "engine/rules/levelfile/JsonLevelImporter.h"
+#include "engine/rules/round/LevelRound.h"
+#include "engine/rules/tiles/MjTile.h"
+#include "pack/LevelDrawing.h"
+
+namespace Quorlin::Game::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+using Engines::MjTile;
+
+constexpr int LEVEL_COUNT = 60;
+constexpr int HOST_LEVELS = 10;
+constexpr int FIRST_LEVEL_TILES = 18;
+constexpr int LARGEST_LEVEL_LEAST = 140;
+constexpr int LARGEST_LEVEL_MOST = 160;
+constexpr int TUTORIAL_TILES[] = {2, 3, 4};
+
+/// Every drawn level of the content, by id.
+const std::map<int, LevelDrawing>& Levels() {
+    static const std::map<int, LevelDrawing> levels = [] {
+        std::map<int, LevelDrawing> read;
+        for (const auto& entry : fs::directory_iterator("content/levels")) {
+            auto level = ReadLevelDrawing(Core::Files::ReadText(entry.path().string()), entry.path().string());
+            const int id = level.id;
+            EXPECT_TRUE(read.emplace(id, std::move(level)).second) << "level " << id << " is drawn twice";
+        }
+        return read;
+    }();
+    return levels;
+}
+
+int TileCount(const LevelDrawing& level) {
+    int count = 0;
+    for (const auto& page : level.pages) count += page.TileCount();
+    return count;
+}
+
+bool EnsureRegistry() {
+    if (!Engines::BaseM3::Instance()) Engines::BaseM3::Create<Engines::M3>();
+    return true;
+}
+
+/// A page loaded the way the level screen loads it, with seven open slots.
+struct LoadedPage {
+    bool registry = EnsureRegistry();
+    Core::Shared<Engines::Level> level = Core::MakeShared<Engines::Level>();
+    Core::Shared<Engines::LevelRound> round = Engines::BaseLevelRound::Create<Engines::LevelRound>();
+    int code = -1;
+
+    LoadedPage(const DrawnPage& page, int seed) {
+        Engines::JsonLevelImporter importer(LevelPageJson(page), "drawn.json", 0);
+        level->Import(importer);
+        importer.Dispose();
+        level->LoadRandomSeed(seed);
+        level->GetMech<Engines::BarLevelMech>(false)->SetupHasLockedSlot(true);
+        code = round->Load(*level);
+    }
+    ~LoadedPage() { round->Clear(); }
+    const Engines::MjTileList& Tiles() const { return round->MechApi().MjBoardMech->Tiles(); }
+};
+
+TEST(LevelContentTest, SixtyLevelsTheLastTenOnlyOnTheHost) {
+    std::set<int> ids;
+    for (const auto& [id, level] : Levels()) {
+        ids.insert(id);
+        EXPECT_EQ(level.host, id > LEVEL_COUNT - HOST_LEVELS) << "level " << id;
+    }
+    std::set<int> expected;
+    for (int id = 1; id <= LEVEL_COUNT; ++id) expected.insert(id);
+    EXPECT_EQ(ids, expected);
+}
+
+// Every page the engine reads from the drawings loads and deals the tiles drawn.
+TEST(LevelContentTest, EveryPageLoadsIntoTheEngine) {
+    for (const auto& [id, level] : Levels()) {
+        for (const auto& page : level.pages) {
+            LoadedPage loaded(page, id);
+            ASSERT_EQ(loaded.code, 0) << "level " << id;
+            EXPECT_EQ(static_cast<int>(loaded.Tiles().size()), page.TileCount()) << "level " << id;
+        }
+    }
+}
+
+// The first level teaches three equal pictures side by side: tiles 2, 3 and 4 lie open and match,
+// whatever the seed.
+TEST(LevelContentTest, TheFirstLevelOpensWithThreeEqualTilesForTheTutorial) {
+    const auto& first = Levels().at(1);
+    ASSERT_EQ(first.pages.size(), 1u);
+    EXPECT_EQ(TileCount(first), FIRST_LEVEL_TILES);
+    for (int seed : {1, 7, 99}) {
+        LoadedPage loaded(first.pages[0], seed);
+        ASSERT_EQ(loaded.code, 0);
+        std::set<int> marks;
+        for (const auto& tile : loaded.Tiles()) {
+            if (std::find(std::begin(TUTORIAL_TILES), std::end(TUTORIAL_TILES), tile->Id()) == std::end(TUTORIAL_TILES))
+                continue;
+            EXPECT_EQ(tile->LogicalCovering(), MjTile::LogicalCoveringType::None) << "tile " << tile->Id();
+            marks.insert(tile->MarkId());
+        }
+        EXPECT_EQ(marks.size(), 1u) << "seed " << seed;
+    }
+}
+
+// Sizes rise from 18 to about 150 tiles; stacks, hidden tiles and two pages come in that order and
+// none of them in the first levels.
+TEST(LevelContentTest, LevelsGrowAndBringInTheirMechanicsInTurn) {
+    int largest = 0;
+    std::map<int, int> tilesPerTen;
+    int firstStack = 0, firstHidden = 0, firstTwoPages = 0;
+    for (const auto& [id, level] : Levels()) {
+        const int tiles = TileCount(level);
+        largest = std::max(largest, tiles);
+        tilesPerTen[(id - 1) / 10] += tiles;
+        for (const auto& page : level.pages) {
+            if (!page.stacks.empty() && !firstStack) firstStack = id;
+            if (page.hiddenPercent > 0 && !firstHidden) firstHidden = id;
+        }
+        if (level.pages.size() == 2 && !firstTwoPages) firstTwoPages = id;
+    }
+    EXPECT_GE(largest, LARGEST_LEVEL_LEAST);
+    EXPECT_LE(largest, LARGEST_LEVEL_MOST);
+    for (int ten = 1; ten < LEVEL_COUNT / 10; ++ten) EXPECT_GT(tilesPerTen[ten], tilesPerTen[ten - 1]) << ten;
+    EXPECT_GT(firstStack, 5);
+    EXPECT_GT(firstHidden, firstStack);
+    EXPECT_GT(firstTwoPages, firstHidden);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Pack
