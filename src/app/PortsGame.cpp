@@ -1,6 +1,7 @@
 // The application and restart ports, and the whole set.
 #include "app/Ports.h"
 #include "app/PortsHud.h"
+#include "app/PortsLevel.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "engine/levels/LevelImporterFactory.h"
@@ -60,6 +61,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireTimePorts();
     WireWindowPorts();
     WireHudPorts();
+    WireLevelPorts();
 }
 
 void ResetPorts() {
@@ -75,6 +77,7 @@ void ResetPorts() {
     LibraryPorts::Reset();
     ResetWindowPorts();
     ResetHudPorts();
+    ResetLevelPorts();
 }
 
 }  // namespace Quorlin::Game

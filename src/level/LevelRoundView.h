@@ -23,6 +23,7 @@ class BaseMjTileView;
 class BoardView;
 class IMjTileParentMechView;
 class MechView;
+class WindowManager;
 
 /// The view side of the page being played: one view per engine mech, loaded in loading order,
 /// the lookup of the views that own tiles, and two input locks of its own (the level screen's
@@ -77,7 +78,10 @@ public:
     void OnLevelRoundExit() override {}
 
 private:
+    /// Views of the screen's current page round, loaded in loading order (the input view last).
     void CreateAndLoadViews();
+    /// Disposes every view and forgets the tile-parent lookup; the page round loses its listener.
+    void DisposeViews();
     void SubscribeToWindows();
     void UnsubscribeFromWindows();
     void OnWindowsChanged();
@@ -89,6 +93,7 @@ private:
     bool _lockedForMethods = false;
     std::map<int, IMjTileParentMechView*> _tileParentMechViewsByMechId;
     bool _isFirstPageLoading = false;
+    Core::Ref<WindowManager> _subscribedWindows;
 };
 
 }  // namespace Quorlin::Game

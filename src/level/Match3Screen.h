@@ -1,16 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
 #include "framework/audio/AudioController.h"
+#include "framework/process/AsyncActionProcess.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3ScreenScene.h"
+#include "stage/tween/Tween.h"
 #include "ui/screens/BaseScreenWithScene.h"
 
+#include <glm/vec2.hpp>
+
+namespace Quorlin::Core {
+class Process;
+}
 namespace Quorlin::Engines {
 class CompositeLevel;
 class CompositeLevelImporter;
@@ -24,6 +33,9 @@ class Node;
 
 namespace Quorlin::Game {
 
+class AfterLevelShowController;
+class LevelEndWindow;
+class Match3ScreenAnalytics;
 class LevelLibItem;
 class LevelRoundView;
 class M3EngineUpdater;
@@ -42,6 +54,11 @@ public:
     static constexpr int AUDIO_SOURCES_COUNT = 15;
     static constexpr int MAX_AUDIO_SOURCES_PER_CLIP = 8;
     static constexpr float REPLAY_PAGE_SKIP_DELAY = 2.5f;
+    /// Render layers of the scene "Match3": the background art ("LevelBg", drawn by the
+    /// background camera) and the board with everything on it (drawn by the board camera). No
+    /// other camera draws them.
+    static constexpr int LEVEL_BG_LAYER = 12;
+    static constexpr int LEVEL_BOARD_LAYER = 13;
 
     Match3Screen();
     ~Match3Screen() override;
@@ -91,6 +108,15 @@ public:
 
     /// The finish presentation's end: another level now, or back to the meta screen.
     void OnInteractionWithPlayerDone(bool retryMode, int levelNumber, bool debugMode);
+    /// The win overlay; `onDone` gets whether the player chose to play the next level.
+    void HudShowLevelWinOverlay(Core::Callback<void(bool)> onDone);
+    /// The load failed (the level files, the import or the round); the reason, or empty.
+    const std::string& LoadFailure() const { return _loadFailure; }
+    bool LoadFailed() const { return !_loadFailure.empty(); }
+    /// A new seed for the keyboard debugger's restart with Ctrl.
+    static int NewDebugSeed();
+    /// The UI canvas's size in canvas units (the screen size before the canvas exists).
+    static glm::vec2 UiCanvasSize();
 
 protected:
     void PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) override;
@@ -106,6 +132,46 @@ protected:
 private:
     /// The living screen: set by the constructor (before a Ref to it can exist), cleared by dispose.
     static Match3Screen*& InstanceSlot();
+
+    /// Sets or clears AnalyticsPorts::LevelScreen.
+    void PublishForAnalytics(bool open);
+    // Set-up.
+    void SetBoardCameraSize();
+    void InitBgCameraSize();
+    void InitSceneObjects();
+    void InitGfx();
+    void InitM3System();
+    // Load.
+    void Guarded(void (Match3Screen::*step)());
+    void Guarded(const std::function<void()>& step);
+    void FailLoad(const std::string& message);
+    void LoadScreenBg(Core::ProcessDone done);
+    void PrepareLevelImporter(Core::ProcessDone done);
+    void PrepareLevel();
+    int GenerateSeedForLevel();
+    void PrepareLevelRound();
+    void PrepareGfx();
+    void ActivateSceneObjects();
+    void StartM3Engine();
+    // Work.
+    void LeaveAfterFailedLoad();
+    /// Another level now (retry mode) or back to the meta screen.
+    void LeaveLevel(bool retryMode, int levelNumber, bool debugMode);
+    void SlideInTiles();
+    void ScheduleReplayPageSkip(float delay);
+    void KillReplaySkipCall();
+    void RemoveSkipHandler();
+    // The level HUD, windows and overlays.
+    void HudPrepareLevelWinOverlay();
+    void HudLoadBoosts();
+    void HudShowLevelNumber();
+    void HudShowPage();
+    void HudLoadGolden(int totalCount);
+    void AddGoldenShellsForDebug(int count);
+    /// The HUD's board rectangle: its anchored position and its size, in canvas units.
+    std::pair<glm::vec2, glm::vec2> BoardAreaRect();
+    void HudOpenQuitWindow(Core::Callback<void(bool)> onDecision);
+    void HudCloseQuitWindow();
 
     Core::Ref<Match3ScreenScene> _sceneComponent;
     Core::Ref<Stage::Camera> bgCamera;
@@ -138,6 +204,15 @@ private:
     int _currentLevelRetryCount = 0;
     Core::Ref<Stage::Node> _bg;
     bool _isWorking = false;
+    std::string _loadFailure;
+    bool _levelFilesUnavailable = false;
+    bool _engineRegistered = false;
+    bool _skipHandlerRegistered = false;
+    Core::Shared<Core::Process> _loadProcess;
+    Stage::Tween _replaySkipCall;
+    Core::Shared<AfterLevelShowController> _showController;
+    Core::Shared<Match3ScreenAnalytics> _analytics;
+    Core::Ref<LevelEndWindow> _quitWindow;
 };
 
 }  // namespace Quorlin::Game

@@ -16,6 +16,8 @@ class Match3ScreenScene : public BaseScreenScene {
     STAGE_COMPONENT(Match3ScreenScene)
 
 public:
+    void Bind(Core::Fields& fields) override;
+
     /// The board's layer nodes; tile views live under `tiles`, which the page switch slides.
     struct BoardLayers {
         Core::Ref<Stage::Node> underTiles;

@@ -158,6 +158,9 @@ public:
     bool CanStartLevel() const;
     void StartLevel();
     void AbortLevel();
+    /// Undoes StartLevel for a level that could not be loaded: the reserved life comes back, the
+    /// level is no longer marked as playing and the battle passes forget the try.
+    void CancelLevelStart();
     void TryAbortLastPlayingLevel();
 
     // Quests.

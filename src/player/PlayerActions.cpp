@@ -104,6 +104,13 @@ void Player::AbortLevel() {
     if (_levels) _levels->FinishLevel(false, nullptr);
 }
 
+void Player::CancelLevelStart() {
+    if (_lives) _lives->UnreserveLife(true);
+    if (_levels) _levels->CancelPlayingLevel();
+    for (const auto& pass : {RegularBattlePass(), ShortBattlePass()})
+        if (pass && pass->IsActive() && pass->TriesNumber() > 0) pass->SetTriesNumber(pass->TriesNumber() - 1);
+}
+
 void Player::TryAbortLastPlayingLevel() {
     if (_levels && _levels->IsPlayingLevel()) AbortLevel();
 }

@@ -36,6 +36,13 @@ const Stage::Finger* FindPressedFinger() {
 }
 
 /// Taps on the HUD never reach the board; without a UI event system no press counts at all.
+/// The system takes touches away from the game when it pauses it or takes its focus.
+bool TouchesCancelledThisFrame() {
+    for (const auto& event : Stage::Input::AppEvents())
+        if (event.kind == Stage::AppEvent::Kind::Pause || event.kind == Stage::AppEvent::Kind::FocusLost) return true;
+    return false;
+}
+
 bool PressIsOverUi(const Stage::Finger& finger) {
     auto& events = Stage::EventSystem::Instance();
     if (!events.Enabled()) return true;
@@ -64,7 +71,7 @@ void InputMechView::PerformLoad() {
 void InputMechView::PerformClear() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
     _state = &_idleState;
-    if (auto juggler = M3Juggler::Instance()) juggler->Remove(this);
+    if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
     ForgetSelectedTile();
     _state = nullptr;
 }
@@ -136,6 +143,7 @@ void InputMechView::IdleState::CheckMouseButtonDown() {
     Engines::MjTile* tile = board ? board->TryGetTileForPick(point) : nullptr;
     if (!tile || !_owner.IsAllowedTile(tile->Id())) return;
     _owner.SelectTile(*tile, finger->id, finger->id != 0);
+    _owner._pressStartTime = finger->startTime;
     SwitchState(_owner._downState);
 }
 
@@ -150,9 +158,10 @@ void InputMechView::DownState::Update() {
 
 void InputMechView::DownState::CheckMouseButtonUp() {
     const Stage::Finger* finger = Stage::Input::FindFinger(_owner._pressFingerId);
-    if (!finger) {
-        // The pressing finger is gone without lifting (a cancelled touch): the press is dropped,
-        // so no later touch can pick its tile.
+    const bool sameTouch = finger && finger->startTime == _owner._pressStartTime;
+    if (!sameTouch || TouchesCancelledThisFrame()) {
+        // The press was cancelled (its finger is gone without lifting, replaced by another, or the
+        // system took the touches away): it is dropped, so no later touch can pick its tile.
         _owner.ReleaseSelectedTileView();
         SwitchState(_owner._idleState);
         return;

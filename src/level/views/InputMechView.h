@@ -126,6 +126,7 @@ private:
     bool _touchMode = false;
     /// The finger that pressed; a press ends only with this finger's release.
     int _pressFingerId = -1;
+    double _pressStartTime = 0;
     std::optional<std::vector<int>> _allowedOnlyTileIds;
     Stage::Tween _scaleTween;
     Core::Ref<Stage::Node> _scaleTweenNode;

@@ -58,7 +58,7 @@ public:
 /// What analytics reads of the views and features above the model. Each is watched, never owned,
 /// and empty until the folder that has it sets it.
 struct AnalyticsPorts {
-    // TODO(level): set to the level screen while it is open (Match3Screen and its round).
+    /// The level screen while a level is loaded (it sets and clears it itself).
     static inline Core::Ref<IAnalyticsLevelScreen> LevelScreen;
     /// The battle-pass controller's view of its passes, set while the controller runs.
     static inline Core::Ref<IAnalyticsBattlePasses> BattlePasses;

@@ -58,6 +58,11 @@ void LevelController::SetPlayingLevel() {
     RequestSync(false);
 }
 
+void LevelController::CancelPlayingLevel() {
+    _levelData->isPlayingLevel = false;
+    DispatchInternalDataChanged();
+}
+
 void LevelController::FinishLevel(bool won, const Drops* reward) {
     // Held: a handler of the events raised below may replace the document.
     const Shared<Save::LevelData> held = _levelData;

@@ -40,6 +40,8 @@ public:
 
     /// Marks a level as being played and asks for a synchronisation.
     void SetPlayingLevel();
+    /// The level marked as playing was never played (it failed to load).
+    void CancelPlayingLevel();
     /// Ends the level being played: a win moves to the next level. `reward` may be null.
     void FinishLevel(bool won, const Drops* reward);
     void SetPlayedLevelSeed(std::int32_t seed);

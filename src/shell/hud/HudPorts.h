@@ -26,7 +26,7 @@ public:
     static inline std::function<bool()> IsTutorialPlaying;
     static inline std::function<void(int trigger)> ActivateTutorialTrigger;
     /// The level screen's quit (it opens the level quit window); false when there is no level screen.
-    // TODO(level): Match3Screen::Instance()->TryQuit().
+    /// The app sets it to Match3Screen::TryQuit.
     static inline std::function<bool()> TryQuitLevel;
     /// Tells the automated test machine, when it runs, that the quest window may be opened.
     // TODO(devtools): Context.OpenWindowQuest.

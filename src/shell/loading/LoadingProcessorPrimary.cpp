@@ -10,6 +10,7 @@
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
+#include "level/hud/TilesLayout.h"
 #include "library/core/ConfigurationData.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
@@ -84,7 +85,7 @@ void InitScreenSettings() {
         letterbox->AddCamera(content->Cameras.Game);
         letterbox->AddCamera(content->Cameras.Ui);
     }
-    // TODO(level): TilesLayout::Instance()->Init() once the level screen's layout exists.
+    if (auto layout = TilesLayout::Instance()) layout->Init();
 }
 
 void InitAnalyticsServices() {

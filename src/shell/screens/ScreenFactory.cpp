@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "level/Match3Screen.h"
+#include "level/Match3ScreenParamsForLoad.h"
 #include "location/screen/LocationScreen.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
 #include "location/screen/PreviewDecors.h"
@@ -15,7 +17,7 @@ namespace Quorlin::Game {
 Core::Shared<BaseScreen> ScreenFactory::CreateScreen(std::string_view name) {
     if (name == ScreenNames::LOADING) return Core::MakeShared<LoadingScreen>();
     if (name == ScreenNames::LOCATION) return Core::MakeShared<LocationScreen>();
-    // TODO(level): "Match3" makes a Match3Screen.
+    if (name == ScreenNames::MATCH3) return Core::MakeShared<Match3Screen>();
     // TODO(location): "Wardrobe" and "Makeup" make a WardrobeScreen and a MakeupScreen.
     throw std::invalid_argument("unknown screen name: " + std::string(name));
 }
@@ -52,15 +54,17 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int, Core::S
     return nullptr;
 }
 
-Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<LevelLibItem>, bool) {
-    // TODO(level): Match3ScreenParamsForLoad (targetLevel, debugMode, no replay, page 0, gold mode off).
-    return nullptr;
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<LevelLibItem> targetLevel,
+                                                                  bool debugMode) {
+    return Core::MakeShared<Match3ScreenParamsForLoad>(std::move(targetLevel), debugMode, nullptr, 0, false);
 }
 
-Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3ReplayParams(Core::Shared<LevelLibItem>, int,
-                                                                        Core::Shared<Engines::Replay>) {
-    // TODO(level): Match3ScreenParamsForLoad (targetLevel, not debug, the replay, its page, gold mode off).
-    return nullptr;
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3ReplayParams(Core::Shared<LevelLibItem> targetLevel,
+                                                                        int targetPageIndex,
+                                                                        Core::Shared<Engines::Replay> replay) {
+    // A replay plays in debug mode: it leaves the player's progress untouched.
+    return Core::MakeShared<Match3ScreenParamsForLoad>(std::move(targetLevel), true, std::move(replay), targetPageIndex,
+                                                       false);
 }
 
 void ScreenFactory::RestartLoadingWork(bool needReloadLibrary, bool doNothingIfWrongState) {

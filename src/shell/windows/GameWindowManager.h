@@ -49,8 +49,7 @@ class PlayerData;
 }
 
 /// What the window manager needs of the level screen: every window shown over a level holds one
-/// of the round's interaction locks.
-// TODO(level): Match3Screen (Instance, AddM3RoundInteractionsLock, RemoveM3RoundInteractionsLock) implements it.
+/// of the round's interaction locks. The app answers it with Match3Screen.
 class ILevelWindowLockPort {
 public:
     virtual ~ILevelWindowLockPort() = default;

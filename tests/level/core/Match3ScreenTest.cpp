@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "device/TempFolder.h"
+#include "engine/levels/LevelImporterFactory.h"
+#include "engine/levels/LevelLookupPorts.h"
+#include "engine/rules/finish/FinishMechFinishReason.h"
+#include "engine/rules/input/InputActions.h"
+#include "engine/rules/replay/Replay.h"
+#include "level/CompositeLevelRound.h"
+#include "level/LevelRoundView.h"
+#include "level/M3TimeLineScheduler.h"
+#include "level/Match3Screen.h"
+#include "level/core/LevelFixture.h"
+#include "level/gfx/M3GfxBlock.h"
+#include "level/gfx/LevelArtFixture.h"
+#include "library/records/LevelLibItem.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
+#include "shell/screens/ScreenFactory.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/screens/ScreenSwitchAdController.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+#include "stage/templates/Templates.h"
+#include "stage/tween/Tween.h"
+#include "support/RecordingAnalytics.h"
+#include "support/SessionFixture.h"
+#include "ui/ContentTemplates.h"
+#include "ui/screens/ScreenFakes.h"
+
+namespace Quorlin::Game {
+namespace {
+
+using Engines::Testing::LevelPlan;
+using Testing::RowPage;
+
+/// Level files in a shipped folder of the test's own.
+class FixturePorts : public Engines::ILevelLookupPorts {
+public:
+    std::string ContentFolder() const override { return content.Path(); }
+    std::string PersistentDataFolder() const override { return data.Path(); }
+    bool IsConnectionAvailable() const override { return false; }
+    std::string GetFullStaticUrl(const std::string& partialPath) const override { return partialPath; }
+    Quorlin::Testing::TempFolder content, data;
+};
+
+/// The real level screen; journal screens for the rest.
+class LevelFactory : public ScreenFactory {
+public:
+    explicit LevelFactory(Testing::JournalScreen::Journal journal) : _journal(std::move(journal)) {}
+    Core::Shared<BaseScreen> CreateScreen(std::string_view name) override {
+        if (name == "Match3") return ScreenFactory::CreateScreen(name);
+        return Core::MakeShared<Testing::JournalScreen>(std::string(name), _journal);
+    }
+    int LastLocationNpcId() override { return 1; }
+
+private:
+    Testing::JournalScreen::Journal _journal;
+};
+
+class Match3ScreenTest : public Testing::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        Testing::EnsureRegistry();
+        M3GfxBlock::SetAssetFactory(art);
+        Quorlin::Testing::UseContentTemplates();
+        GameAnalyticsController::InitializeServices({analytics});
+        StartAndFinalize();
+        Engines::Levels::LevelImporterFactory::SetPorts(ports);
+        Engines::Levels::LevelImporterFactory::Reset();
+        manager = Core::MakeShared<ScreenManager>();
+        manager->SetScreenFactory(Core::MakeShared<LevelFactory>(journal));
+        ads = ScreenSwitchAdController::Create();
+        manager->Init();
+        manager->Start();
+        manager->PreSwitchToStartScreen("Location", 1, {});
+        manager->SwitchOutFromLoadingScreen("Location");
+        Frames(5);
+    }
+    void TearDown() override {
+        manager->DisposeAllScreensWithExcept("Loading");
+        ads->Dispose();
+        manager.Reset();
+        Engines::Levels::LevelImporterFactory::SetPorts(nullptr);
+        Engines::Levels::LevelImporterFactory::Reset();
+        Quorlin::Testing::ForgetContentTemplates();
+        M3GfxBlock::SetAssetFactory(nullptr);
+        SessionTest::TearDown();
+    }
+
+    /// Ships one file per page and returns the level record.
+    Core::Shared<LevelLibItem> Ship(int id, const std::vector<LevelPlan>& pages) {
+        auto level = Core::MakeShared<LevelLibItem>();
+        level->id = id;
+        level->order = id - 1;
+        std::string index = R"({"levels":[)";
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string name = "level_" + std::to_string(id) + "_" + std::to_string(i + 1) + ".json";
+            level->files.push_back(name);
+            EXPECT_TRUE(Core::Files::Write(ports->content.File(name), Engines::Testing::LevelJson(pages[i])));
+            index += (i ? "," : "") + std::string(R"({"order":)") + std::to_string(level->order) + R"(,"page":)" +
+                     std::to_string(i + 1) + R"(,"fileName":")" + name + R"("})";
+        }
+        EXPECT_TRUE(Core::Files::Write(ports->content.File("LevelsCacheInfo.txt"), index + "]}"));
+        Engines::Levels::LevelImporterFactory::Reset();
+        return level;
+    }
+    /// Starts the level as the screen manager's normal entry does, and lets the curtains open.
+    void Play(const Core::Shared<LevelLibItem>& level, bool debug = false) {
+        if (!debug) player->StartLevel();
+        manager->SwitchToScreen("Match3", true, ScreenFactory().Match3Params(level, debug), nullptr);
+        Frames(60, 1.0f / 30);
+    }
+    Core::Ref<Match3Screen> Screen() { return Match3Screen::Instance(); }
+    void Pick(const std::vector<int>& ids) {
+        for (int id : ids) {
+            ASSERT_TRUE(Screen()->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::BoardPickAction>(id)))
+                << id;
+            Frames(30, 1.0f / 30);
+        }
+    }
+    std::string Current() { return manager->CurrentScreen() ? manager->CurrentScreen()->Name() : "none"; }
+    int Lives() { return player->Lives()->Count(); }
+
+    Core::Shared<Testing::LevelArt> art = Core::MakeShared<Testing::LevelArt>();
+    Core::Shared<FixturePorts> ports = Core::MakeShared<FixturePorts>();
+    Testing::JournalScreen::Journal journal = std::make_shared<std::vector<std::string>>();
+    Core::Shared<Game::Testing::RecordingAnalytics> analytics = Core::MakeShared<Game::Testing::RecordingAnalytics>(1);
+    Core::Shared<ScreenManager> manager;
+    Core::Shared<ScreenSwitchAdController> ads;
+};
+
+TEST_F(Match3ScreenTest, AWonLevelGivesTheLifeBackAndReturnsToTheMetaScreen) {
+    const int lives = Lives();
+    auto level = Ship(1, {RowPage({1, 1, 1, 2, 2, 2})});
+    Play(level);
+    ASSERT_EQ(Current(), "Match3");
+    EXPECT_EQ(Lives(), lives - 1) << "play takes a life";
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(Match3Screen::ActiveScene());
+    EXPECT_TRUE(screen->M3RoundInteractionsAllowed());
+    EXPECT_GE(screen->CurrentRandomSeed(), 1);
+    EXPECT_EQ(player->Levels()->LastPlayedSeed(), screen->CurrentRandomSeed());
+    EXPECT_EQ(Match3Screen::LevelName(), "level_1_1.json");
+    EXPECT_EQ(analytics->Named("START_LEVEL").size(), 1u);
+
+    Pick({1, 2, 3, 4, 5, 6});
+    Frames(120, 1.0f / 30);
+    EXPECT_EQ(player->RoundFinishReason, &Engines::FinishMechFinishReason::PlayerWonRound);
+    EXPECT_EQ(Lives(), lives) << "a win gives the reserved life back";
+    EXPECT_EQ(Current(), "Location");
+    EXPECT_FALSE(Match3Screen::ActiveScene());
+    EXPECT_EQ(Match3Screen::LevelName(), "");
+}
+
+TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheFirst) {
+    auto level = Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)});
+    Play(level);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    Pick({1, 2, 3});
+    for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
+    ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    auto tiles = screen->BoardLayers().tiles;
+    EXPECT_GT(tiles->LocalPosition().x, 0.0f) << "portrait: the second page enters from the right";
+    Frames(10, 1.0f / 30);
+    EXPECT_GT(tiles->LocalPosition().x, 0.0f) << "the slide takes one second";
+    Frames(25, 1.0f / 30);
+    EXPECT_FLOAT_EQ(tiles->LocalPosition().x, 0.0f);
+    EXPECT_EQ(M3TimeLineScheduler::Instance()->PendingTaskCount(), 0u) << "no task of the first page waits";
+}
+
+TEST_F(Match3ScreenTest, ALevelThatCannotLoadGivesTheLifeBackAndLeavesWithAnAlert) {
+    struct Case {
+        const char* name;
+        std::function<Core::Shared<LevelLibItem>()> level;
+    };
+    const std::vector<Case> cases{
+        {"missing file",
+         [this] {
+             auto level = Ship(7, {RowPage({1, 1, 1})});
+             level->files = {"level_7_9.json"};
+             level->order = 70;  // no shipped file of that order to fall back to
+             return level;
+         }},
+        {"corrupt file",
+         [this] {
+             auto level = Ship(8, {RowPage({1, 1, 1})});
+             EXPECT_TRUE(Core::Files::Write(ports->content.File(level->files[0]), "{\"blocks\":[{\"id\":"));
+             return level;
+         }},
+        {"three pages",
+         [this] {
+             return Ship(9, {RowPage({1, 1, 1}), RowPage({1, 1, 1}, 11), RowPage({1, 1, 1}, 21)});
+         }},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        const int lives = Lives();
+        Play(c.level());
+        EXPECT_EQ(Lives(), lives) << c.name << ": the life comes back";
+        EXPECT_FALSE(player->Levels()->IsPlayingLevel()) << c.name;
+        ASSERT_FALSE(errors.empty()) << c.name << ": the failure is logged";
+        // Without windows the alert cannot show: its answer comes at once and the screen leaves.
+        Frames(60, 1.0f / 30);
+        EXPECT_EQ(Current(), "Location") << c.name;
+    }
+}
+
+TEST_F(Match3ScreenTest, ADebugReplayOfPageTwoWinsPageOneAfterTwoAndAHalfSecondsAndTakesNoInput) {
+    const int lives = Lives();
+    auto level = Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)});
+    auto replay = Core::MakeShared<Engines::Replay>();
+    manager->TrySwitchToMatch3ScreenForReplay(level, 1, replay);
+    Frames(30, 1.0f / 30);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->DebugMode()) << "a replay plays in debug mode";
+    EXPECT_TRUE(screen->LevelRound()->IsReplayPlaybackMode());
+    const int before = screen->LevelRound()->CurrentPageIndex();
+    Frames(30, 1.0f / 30);  // within the 2.5 s
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), before);
+    Frames(60, 1.0f / 30);
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    EXPECT_EQ(Lives(), lives) << "debug leaves the player untouched";
+}
+
+TEST_F(Match3ScreenTest, LeavingAReplayCancelsItsPendingAutoWin) {
+    auto replayed = Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)});
+    manager->TrySwitchToMatch3ScreenForReplay(replayed, 1, Core::MakeShared<Engines::Replay>());
+    Frames(30, 1.0f / 30);
+    manager->SwitchOutFromMatch3Screen();
+    Frames(30, 1.0f / 30);
+    ASSERT_EQ(Current(), "Location");
+    // The next level is a plain one: no win may arrive from the replay's wait.
+    Play(Ship(6, {RowPage({3, 3, 3}), RowPage({4, 4, 4}, 11)}));
+    Frames(120, 1.0f / 30);
+    ASSERT_EQ(Current(), "Match3");
+    EXPECT_EQ(Screen()->LevelRound()->CurrentPageIndex(), 0);
+    EXPECT_FALSE(Screen()->LevelRound()->IsReplayPlaybackMode());
+}
+
+TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
+    auto level = Ship(2, {RowPage({1, 1, 1})});
+    Play(level);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->M3RoundInteractionsAllowed());
+    screen->AddM3RoundInteractionsLock();
+    EXPECT_FALSE(screen->M3RoundInteractionsAllowed());
+    screen->RemoveM3RoundInteractionsLock();
+    EXPECT_TRUE(screen->M3RoundInteractionsAllowed());
+    try {
+        screen->RemoveM3RoundInteractionsLock();
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "M3 round interaction lock error!");
+    }
+    screen->ForceLoseForDebug();
+    Frames(10, 1.0f / 30);
+    screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::AnswerProlongAction>(false));
+    Frames(5, 1.0f / 30);
+    EXPECT_FALSE(screen->M3RoundInteractionsAllowed()) << "closed for good once the round is over";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game
+namespace Quorlin::Game {
+TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
+    Stage::World::Instance().Reset();
+    Quorlin::Testing::UseContentTemplates();
+    auto holder = Stage::Node::Create("h");
+    auto root = Stage::Templates::Instantiate("scenes/Match3", holder);
+    ASSERT_TRUE(root);
+    auto scene = root->GetComponent<Match3ScreenScene>();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->bgCamera);
+    EXPECT_TRUE(scene->boardCamera);
+    EXPECT_TRUE(scene->board);
+    EXPECT_TRUE(scene->boardLayers.skyFx);
+    Quorlin::Testing::ForgetContentTemplates();
+}
+}  // namespace Quorlin::Game
