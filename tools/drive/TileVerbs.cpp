@@ -36,12 +36,26 @@ int FirstPickableHiddenTile(const MjBoardMechView& board) {
     return 0;
 }
 
-/// A tile id, or "hidden": the first tile that can be picked and hides its picture.
+/// The tile the last of these verbs touched, for "last".
+int& LastTileId() {
+    static int id = 0;
+    return id;
+}
+
+/// A tile id; "hidden": the first tile that can be picked and hides its picture; "last": the
+/// tile these verbs touched last.
 Core::Ref<BaseMjTileView> NeedTileView(const std::string& word) {
     auto board = MjBoardMechView::CurrentInstance();
     if (!board) throw ScriptError("no level board is shown");
-    const int id = word == "hidden" ? FirstPickableHiddenTile(*board) : static_cast<int>(ParseNumber(word, "tile id"));
-    if (id == 0) throw ScriptError("no hidden tile can be picked");
+    int id = 0;
+    if (word == "hidden")
+        id = FirstPickableHiddenTile(*board);
+    else if (word == "last")
+        id = LastTileId();
+    else
+        id = static_cast<int>(ParseNumber(word, "tile id"));
+    if (id == 0) throw ScriptError("no tile is " + word);
+    LastTileId() = id;
     try {
         return board->GetTileViewById(id);
     } catch (const std::exception&) {
@@ -130,13 +144,15 @@ DRIVE_VERB("expect plays", "expect plays CLIP COUNT", 2, 2, [](Session& session,
         throw ScriptError(words[0] + " started " + std::to_string(count) + " times, not " + words[1]);
 });
 
-DRIVE_VERB("expect bar", "expect bar COUNT", 1, 1, [](Session&, const Words& words) {
+DRIVE_VERB("expect bar", "expect bar COUNT [OPEN_SLOTS]", 1, 2, [](Session&, const Words& words) {
     auto round = LevelRoundView::instance();
     auto bar = round ? round->GetMech<Engines::BarMech>() : Core::Ref<Engines::BarMech>();
     if (!bar) throw ScriptError("no bar is shown");
     const auto count = bar->Tiles().size();
     if (static_cast<double>(count) != ParseNumber(words[0], "count"))
         throw ScriptError("the bar holds " + std::to_string(count) + " tiles, not " + words[0]);
+    if (words.size() == 2 && bar->UnlockedSlotCount() != static_cast<int>(ParseNumber(words[1], "open slots")))
+        throw ScriptError("the bar has " + std::to_string(bar->UnlockedSlotCount()) + " open slots, not " + words[1]);
 });
 
 }  // namespace
