@@ -16,6 +16,7 @@
 #include "level/LevelRoundView.h"
 #include "level/M3TimeLineScheduler.h"
 #include "level/Match3Screen.h"
+#include "level/Match3ScreenParamsForLoad.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3GfxBlock.h"
@@ -294,4 +295,37 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     EXPECT_TRUE(scene->boardLayers.skyFx);
     Quorlin::Testing::ForgetContentTemplates();
 }
+}  // namespace Quorlin::Game
+
+namespace Quorlin::Game {
+namespace {
+
+TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
+    auto level = Core::MakeShared<LevelLibItem>();
+    level->id = 17;
+    auto replay = Core::MakeShared<Engines::Replay>();
+    struct Case {
+        Core::Shared<BaseScreenParamsForLoad> params;
+        bool debug;
+        bool hasReplay;
+        int page;
+    };
+    const std::vector<Case> cases{
+        {ScreenFactory().Match3Params(level, false), false, false, 0},
+        {ScreenFactory().Match3Params(level, true), true, false, 0},
+        {ScreenFactory().Match3ReplayParams(level, 1, replay), true, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto params = Core::SharedCast<Match3ScreenParamsForLoad>(c.params);
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->ToString(), "lvlId:17");
+        EXPECT_EQ(params->targetLevel.Get(), level.Get());
+        EXPECT_EQ(params->debugMode, c.debug);
+        EXPECT_EQ(static_cast<bool>(params->replay), c.hasReplay);
+        EXPECT_EQ(params->targetPageIndex, c.page);
+        EXPECT_FALSE(params->goldMode) << "nothing switches gold mode on";
+    }
+}
+
+}  // namespace
 }  // namespace Quorlin::Game
