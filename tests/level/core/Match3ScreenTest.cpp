@@ -9,11 +9,14 @@
 #include "engine/core/M3Exception.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
+#include "engine/rules/bar/BarMech.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/replay/Replay.h"
+#include "framework/Juggler.h"
 #include "level/CompositeLevelRound.h"
 #include "level/LevelRoundView.h"
+#include "level/M3EngineDebugger.h"
 #include "level/M3TimeLineScheduler.h"
 #include "level/Match3Screen.h"
 #include "level/Match3ScreenParamsForLoad.h"
@@ -27,6 +30,7 @@
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/ScreenSwitchAdController.h"
+#include "stage/input/Input.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -128,6 +132,12 @@ protected:
                 << id;
             Frames(30, 1.0f / 30);
         }
+    }
+    /// A key pressed for one frame (the tests step the world without the host's input frames).
+    void Press(Stage::Key key) {
+        Stage::Input::InjectKey(key);
+        Frames(1, 1.0f / 30);
+        Stage::Input::Reset();
     }
     std::string Current() { return manager->CurrentScreen() ? manager->CurrentScreen()->Name() : "none"; }
     int Lives() { return player->Lives()->Count(); }
@@ -249,6 +259,31 @@ TEST_F(Match3ScreenTest, LeavingAReplayCancelsItsPendingAutoWin) {
     ASSERT_EQ(Current(), "Match3");
     EXPECT_EQ(Screen()->LevelRound()->CurrentPageIndex(), 0);
     EXPECT_FALSE(Screen()->LevelRound()->IsReplayPlaybackMode());
+}
+
+TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestartsOnTheSameSeed) {
+    Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    auto debugger = Core::MakeShared<M3EngineDebugger>();
+    Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+    const int seed = screen->CurrentRandomSeed();
+    Pick({1});
+    Press(Stage::Key::R);
+    Frames(60, 1.0f / 30);  // the restarted page's tiles drop in again
+    EXPECT_EQ(screen->CurrentRandomSeed(), seed);
+    EXPECT_EQ(screen->LevelRound()->GetCurrentTilesCount(), 6) << "the restart puts the picked tile back";
+    Press(Stage::Key::W);
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    auto bar = screen->LevelRound()->GetCurrentPageLevelRound_TEMP()->FindMech<Engines::BarMech>();
+    const bool locked = bar->HasLockedSlot();
+    Press(Stage::Key::U);
+    EXPECT_FALSE(bar->HasLockedSlot()) << (locked ? "unlocked" : "there was none");
+    Press(Stage::Key::W);  // the last page: W does nothing
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(Current(), "Match3");
+    Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
 }
 
 TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
