@@ -174,6 +174,24 @@ TEST_F(Match3ScreenTest, AWonLevelGivesTheLifeBackAndReturnsToTheMetaScreen) {
     EXPECT_EQ(Match3Screen::LevelName(), "");
 }
 
+TEST_F(Match3ScreenTest, ADebugLevelLeavesThePlayerAsItWas) {
+    const int lives = Lives();
+    const auto seed = player->Levels()->LastPlayedSeed();
+    const auto order = player->Levels()->CurrentLevelOrder();
+    Play(Ship(3, {RowPage({1, 1, 1})}), true);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->DebugMode());
+    Pick({1, 2, 3});
+    Frames(90, 1.0f / 30);
+    EXPECT_EQ(Current(), "Location") << "a debug win also returns to the meta screen";
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_EQ(player->Levels()->LastPlayedSeed(), seed);
+    EXPECT_EQ(player->Levels()->CurrentLevelOrder(), order);
+    EXPECT_EQ(player->RoundFinishReason, nullptr);
+    EXPECT_TRUE(analytics->Named("START_LEVEL").empty());
+}
+
 TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheFirst) {
     auto level = Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)});
     Play(level);
