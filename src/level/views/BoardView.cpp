@@ -2,6 +2,7 @@
 
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "framework/app/AppContent.h"
+#include "level/hud/TilesLayout.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
@@ -46,7 +47,9 @@ void BoardView::SetupAppearFxDelta() {
     } else {
         b = RowCount() * CELL_CANVAS_SIZE;
         // Without the HUD's layout the board counts as centred on the screen.
-        a = boardAreaAnchoredY ? -boardAreaAnchoredY() : (UiCanvasHeight() - b) * 0.5f;
+        auto layout = TilesLayout::Instance();
+        auto area = layout ? layout->BoardArea() : Core::Ref<Stage::RectTransform>();
+        a = area ? -area->AnchoredPosition().y : (UiCanvasHeight() - b) * 0.5f;
     }
     // One cell above the top of the screen.
     _appearFxDelta = glm::vec3(0.0f, (a + b + CELL_CANVAS_SIZE) / CANVAS_UNITS_PER_UNIT, 0.0f);

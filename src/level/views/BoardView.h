@@ -2,8 +2,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <functional>
-
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "engine/core/grid/GridPoint.h"
@@ -28,9 +26,6 @@ public:
     static glm::vec3 AppearFxDelta() { return _appearFxDelta; }
     /// The level screen calls it right after setting `rotatedMode`.
     static void SetupAppearFxDelta();
-    /// The anchored vertical position (canvas units) of the HUD's board area; the level HUD's
-    /// layout provides it. Unset, the board counts as centred on the screen.
-    static inline std::function<float()> boardAreaAnchoredY;
 
     static Engines::GridPoint TranslateGridPoint(Engines::GridPoint point);
     static Engines::GridPoint TranslateBackGridPoint(Engines::GridPoint point);

@@ -36,13 +36,15 @@ TEST(BoardGeometryTest, GridPointsMapToTheBoardAndTurnWithLandscape) {
     }
 }
 
-TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheTopOfTheScreen) {
+TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheBoardsHeightWithoutAScreenLayout) {
     RotationReset reset;
+    // No HUD layout and no canvas: the board counts as centred on a screen of no height.
     BoardView::rotatedMode = false;
-    BoardView::boardAreaAnchoredY = [] { return -300.0f; };
     BoardView::SetupAppearFxDelta();
-    ExpectNear(BoardView::AppearFxDelta(), {0, (300 + 10 * 126 + 126) / 100.0f, 0});
-    BoardView::boardAreaAnchoredY = {};
+    ExpectNear(BoardView::AppearFxDelta(), {0, (10 * 126 * 0.5f + 126) / 100.0f, 0});
+    BoardView::rotatedMode = true;
+    BoardView::SetupAppearFxDelta();
+    ExpectNear(BoardView::AppearFxDelta(), {0, (8 * 126 * 0.5f + 126) / 100.0f, 0});
 }
 
 TEST(FlightCurveTest, BezierPointsSupportPointsAndPointsOnALine) {

@@ -140,14 +140,13 @@ TEST_F(BoardViewsTest, PicksFindTheTopUncoveredTileWithinItsHitBoxEdgesIncluded)
 }
 
 TEST_F(BoardViewsTest, TheFirstPageDropsInAndCoveredTilesLandWhiteThenShade) {
-    BoardView::boardAreaAnchoredY = [] { return -200.0f; };
     BoardView::SetupAppearFxDelta();
     Show(HalfCoveredRow());
     int completed = 0;
     auto singles = SingleTileMechView::CurrentInstance();
     singles->AppearFxCompleteEvent.Add(hearer.Get(), [&completed] { ++completed; });
     for (int id = 1; id <= 6; ++id) {
-        EXPECT_GT(View(id)->GetDisplay()->LocalPosition().y, Resting(id).y + 10.0f) << "above the screen";
+        EXPECT_GT(View(id)->GetDisplay()->LocalPosition().y, Resting(id).y + 7.0f) << "above the screen";
         EXPECT_FLOAT_EQ(Shade(View(id)), 1.0f) << "every tile falls white";
         EXPECT_EQ(board->TryGetTileForPick(Tile(id).GetCurrentVisualPos()), nullptr) << "unpickable while falling";
     }
@@ -165,7 +164,6 @@ TEST_F(BoardViewsTest, TheFirstPageDropsInAndCoveredTilesLandWhiteThenShade) {
     EXPECT_FLOAT_EQ(Shade(View(1)), BaseMjTileView::COVERED_SHADE);
     EXPECT_FLOAT_EQ(Shade(View(4)), 1.0f);
     EXPECT_EQ(board->TryGetTileForPick(Tile(4).GetCurrentVisualPos()), &Tile(4));
-    BoardView::boardAreaAnchoredY = {};
 }
 
 TEST_F(BoardViewsTest, ACoveringChangeEndsTheDropInAtOnceAndTheEndIsStillAnnounced) {
