@@ -362,6 +362,23 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     EXPECT_EQ(entries.at("sounds/ui/click.wav").substr(0, 4), "RIFF");
 }
 
+// A folder's units.txt measures its sprites in game units: the atlas records pixels per game unit.
+TEST_F(PackerTest, UnitsMeasureAFoldersSpritesInGameUnits) {
+    Write(C("art/room/units.txt"), "100\n");
+    PackContent(Options());
+    const auto index = Index(Options().out);
+    std::map<std::string, std::string> room;
+    for (const auto& bundle : index.bundles)
+        if (bundle.name == "room") room = ReadBundle((fs::path(Options().out) / bundle.file).string());
+    const auto atlas = Core::Json::ParseTree(room.at("atlases/room.atlas.json"));
+    EXPECT_EQ(Core::Json::WriteTree(At(*atlas, {"sprites", "room/wall", "scale"})),
+              "200");  // 2 pixels a unit, 100 units
+    for (const char* bad : {"0\n", "a\n", "100 2\n"}) {
+        Write(C("art/room/units.txt"), bad);
+        EXPECT_THROW(PackContent(Options()), ContentError) << bad;
+    }
+}
+
 // Drawn levels become the engine's level files: shipped ones beside the index the game looks them
 // up by, host ones on the static host only.
 TEST_F(PackerTest, DrawnLevelsShipWithTheirIndexOrLieOnTheHost) {

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "device/TempFolder.h"
+#include "engine/core/M3Exception.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
@@ -15,9 +16,10 @@
 #include "level/LevelRoundView.h"
 #include "level/M3TimeLineScheduler.h"
 #include "level/Match3Screen.h"
+#include "level/Match3ScreenParamsForLoad.h"
 #include "level/core/LevelFixture.h"
-#include "level/gfx/M3GfxBlock.h"
 #include "level/gfx/LevelArtFixture.h"
+#include "level/gfx/M3GfxBlock.h"
 #include "library/records/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
@@ -92,6 +94,7 @@ protected:
         Engines::Levels::LevelImporterFactory::Reset();
         Quorlin::Testing::ForgetContentTemplates();
         M3GfxBlock::SetAssetFactory(nullptr);
+        Engines::M3Exception::ResetFirstErrorForTesting();
         SessionTest::TearDown();
     }
 
@@ -264,11 +267,15 @@ TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "M3 round interaction lock error!");
     }
-    screen->ForceLoseForDebug();
-    Frames(10, 1.0f / 30);
-    screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::AnswerProlongAction>(false));
-    Frames(5, 1.0f / 30);
+    // The quit window's "quit" enters the engine as an exit: the lose presentation keeps the life.
+    const int lives = Lives();
+    screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::ExitAction>());
     EXPECT_FALSE(screen->M3RoundInteractionsAllowed()) << "closed for good once the round is over";
+    EXPECT_EQ(player->RoundFinishReason, &Engines::FinishMechFinishReason::PlayerQuitRound);
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(player->Levels()->IsLastLevelFailed());
+    EXPECT_EQ(Current(), "Location");
 }
 
 }  // namespace
@@ -288,4 +295,37 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     EXPECT_TRUE(scene->boardLayers.skyFx);
     Quorlin::Testing::ForgetContentTemplates();
 }
+}  // namespace Quorlin::Game
+
+namespace Quorlin::Game {
+namespace {
+
+TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
+    auto level = Core::MakeShared<LevelLibItem>();
+    level->id = 17;
+    auto replay = Core::MakeShared<Engines::Replay>();
+    struct Case {
+        Core::Shared<BaseScreenParamsForLoad> params;
+        bool debug;
+        bool hasReplay;
+        int page;
+    };
+    const std::vector<Case> cases{
+        {ScreenFactory().Match3Params(level, false), false, false, 0},
+        {ScreenFactory().Match3Params(level, true), true, false, 0},
+        {ScreenFactory().Match3ReplayParams(level, 1, replay), true, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto params = Core::SharedCast<Match3ScreenParamsForLoad>(c.params);
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->ToString(), "lvlId:17");
+        EXPECT_EQ(params->targetLevel.Get(), level.Get());
+        EXPECT_EQ(params->debugMode, c.debug);
+        EXPECT_EQ(static_cast<bool>(params->replay), c.hasReplay);
+        EXPECT_EQ(params->targetPageIndex, c.page);
+        EXPECT_FALSE(params->goldMode) << "nothing switches gold mode on";
+    }
+}
+
+}  // namespace
 }  // namespace Quorlin::Game
