@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "shell/widgets/RewardedAdButton.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -38,6 +39,11 @@ public:
     Core::Ref<Stage::Node> Glow() const { return _glow; }
     bool IsFrozen() const;
 
+    /// R(rate x amount): the product rounded to the nearest whole number, halves to the even one.
+    static int Multiply(float rate, int amount);
+    /// "x" and the rate as a plain decimal number ("x1.5", "x2").
+    static std::string RateText(float rate);
+
     /// Arms the roulette for one show: highlight running, button unlocked, glow hidden.
     void Load(Core::Ref<LevelWinOverlay> parent, int crystallsCount);
     /// The slots read "x" and their rate: `third` on the edges, `second` beside the centre, `first` in it.
@@ -55,10 +61,13 @@ public:
     void LockOnHide();
 
     void Bind(Core::Fields& fields) override;
+    void OnDestroy() override;
 
 private:
-    /// Lowers the overlay under the windows while the internet alert or the no-ads window is up.
-    void LowerParentUntilClosed(bool noAds);
+    void OnAdOutcome(RewardedAdButton::Outcome outcome);
+    /// Lowers the overlay under the windows while the internet alert or a no-ads window is up.
+    void LowerParentWhileWindowsOpen();
+    void RaiseParent();
     void SetAnimatorSpeed(float speed);
 
     Core::Ref<Stage::Text> _leftEdgeSlot;

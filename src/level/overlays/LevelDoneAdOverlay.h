@@ -50,7 +50,7 @@ private:
     void RemoveAdListeners();
     void OnCloseButtonClick(Core::Ref<BaseButton> button);
     void OnWatchAdvClick(Core::Ref<BaseButton> button);
-    void OnCompletedShowAd(const ShowAdResult& result);
+    void OnCompletedShowAd(ShowAdResult result);
     void OnAdAlertWindowClosed();
     void OnDone();
     void OnRewardGot();

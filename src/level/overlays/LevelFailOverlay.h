@@ -8,6 +8,7 @@ namespace Quorlin::Game {
 
 class BaseButton;
 class BaseWindow;
+class LevelEndWindow;
 class LevelFailOverlayContent;
 class MarketLibItem;
 
@@ -54,7 +55,10 @@ private:
     Core::Callback<void(bool)> _decisionMadeHandler;
     Core::Shared<MarketLibItem> _market;
     Core::Ref<BaseWindow> _bankWindow;
+    Core::Ref<LevelEndWindow> _quitWindow;
     bool _onAnimPlay = false;
+    /// The answer of this showing was given: a second tap must not pay or answer again.
+    bool _decisionMade = false;
 };
 
 }  // namespace Quorlin::Game

@@ -13,6 +13,7 @@
 #include "level/hud/LevelSlotUnlockPanel.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
 #include "stage/render/Camera.h"
 #include "stage/render/SpriteRenderer.h"
@@ -48,8 +49,7 @@ int BarMechView::SpecialOrderForSlot(int slotIndex) {
 void BarMechView::PerformLoad() {
     CurrentSlot() = this;
     _mech->listener = Core::Ref<Engines::IBarMechListener>(this);
-    auto screen = Match3Screen::Instance();
-    const auto& layers = screen->BoardLayers();
+    const auto layers = LevelViewScene::Layers();
     _barLayer = layers.bar;
     _skyLayer = layers.sky;
     _skyFxLayer = layers.skyFx;
@@ -94,14 +94,12 @@ void BarMechView::SetupBarViewLayout() {
 
 void BarMechView::RefreshLockedSlotUnlockPanelPosition() {
     auto panel = LevelSlotUnlockPanel::Instance();
-    auto screen = Match3Screen::Instance();
-    if (!panel || !screen) return;
+    auto camera = LevelViewScene::BoardCamera();
+    if (!panel || !camera || !_barLayer) return;
     const auto slot = Engines::BarMech::GetSlotCenterPointByIndex(Engines::BarMechDescriptor::SIZE - 1);
     const glm::vec3 local = BoardView::GetLocalPosition(slot, LOCKED_PANEL_DELTA_ROW, LOCKED_PANEL_DELTA_COL, 0);
-    auto board = screen->Board();
+    auto board = _barLayer->Parent();
     const glm::vec3 world = board ? board->TransformPoint(local) : local;
-    auto camera = screen->BoardCamera();
-    if (!camera) return;
     const glm::vec3 screenPoint = camera->WorldToScreen(world);
     panel->MoveToScreenPoint({screenPoint.x, screenPoint.y});
 }
@@ -157,7 +155,7 @@ void BarMechView::ShowTileMatchAnim(Core::Shared<BaseMjTileView> tileView) {
 
     if (!_matchSfxAllowed) return;
     _matchSfxAllowed = false;
-    Match3Screen::Instance()->PlayLevelClip("Match", 1.0f, false, Core::EType::Sound);
+    if (auto screen = Match3Screen::Instance()) screen->PlayLevelClip("Match", 1.0f, false, Core::EType::Sound);
     M3TimeLineScheduler::Instance()->AddAction(MATCH_SFX_PAUSE,
                                                Core::Callback<void()>(this, &BarMechView::AllowMatchSfx));
 }

@@ -4,7 +4,7 @@
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
-#include "level/LevelRoundView.h"
+#include "level/views/PageMechs.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
 
@@ -33,8 +33,7 @@ void BoostActionMechView::PerformClear() {
 
 bool BoostActionMechView::TestAnyBoardTileHasFxInProgress() const {
     auto board = MjBoardMechView::CurrentInstance();
-    auto round = LevelRoundView::instance();
-    auto boardMech = round ? round->GetMech<Engines::MjBoardMech>() : Core::Ref<Engines::MjBoardMech>();
+    auto* boardMech = PageMechs::Board();
     if (!board || !boardMech) return false;
     for (const auto& tile : boardMech->Tiles())
         if (board->GetTileViewById(tile->Id())->FxInProgress()) return true;
@@ -48,7 +47,7 @@ bool BoostActionMechView::TestBoostActionIsAllowed(Engines::BoostActionType type
 }
 
 void BoostActionMechView::TriggerBoostAction(Engines::BoostActionType type) {
-    LevelRoundView::instance()->GetMech<Engines::InputMech>()->TryTriggerAction(
+    if (auto* input = PageMechs::Input()) input->TryTriggerAction(
         Core::MakeShared<Engines::BoostActionAction>(type));
 }
 

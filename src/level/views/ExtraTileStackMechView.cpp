@@ -1,9 +1,9 @@
 #include "level/views/ExtraTileStackMechView.h"
 
 #include "engine/rules/tiles/MjTile.h"
-#include "level/Match3Screen.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
 
 namespace Quorlin::Game {
@@ -23,7 +23,7 @@ int ExtraTileStackMechView::NormalOrderFor(int stackIndex, int entryIndex) {
 
 void ExtraTileStackMechView::PerformLoad() {
     _mech->listener = Core::Ref<Engines::IExtraTileStackMechListener>(this);
-    const auto& layers = Match3Screen::Instance()->BoardLayers();
+    const auto layers = LevelViewScene::Layers();
     _skyLayer = layers.sky;
     _extraLayer = layers.extraTiles;
 }

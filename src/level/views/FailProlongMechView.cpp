@@ -3,10 +3,10 @@
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
-#include "level/LevelRoundView.h"
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelSettingsPanel.h"
 #include "level/overlays/LevelFailOverlay.h"
+#include "level/views/PageMechs.h"
 #include "shell/hud/GameUIController.h"
 
 namespace Quorlin::Game {
@@ -21,7 +21,9 @@ void FailProlongMechView::PerformClear() {
 void FailProlongMechView::OnProlongDecisionRequested() {
     if (auto boosts = LevelBoostsPanel::Instance()) boosts->Hide();
     if (auto settings = LevelSettingsPanel::Instance()) settings->Hide();
-    _overlay = GameUIController::Instance()->ShowLevelFailOverlay(
+    auto hub = GameUIController::Instance();
+    if (!hub) return;
+    _overlay = hub->ShowLevelFailOverlay(
         Core::Callback<void(bool)>(this, &FailProlongMechView::OnLevelFailOverlayDecisionMade));
 }
 
@@ -30,7 +32,7 @@ void FailProlongMechView::OnLevelFailOverlayDecisionMade(bool prolongConfirmed) 
         if (auto boosts = LevelBoostsPanel::Instance()) boosts->Show();
         if (auto settings = LevelSettingsPanel::Instance()) settings->Show();
     }
-    if (auto input = LevelRoundView::instance()->GetMech<Engines::InputMech>())
+    if (auto* input = PageMechs::Input())
         input->TryTriggerAction(Core::MakeShared<Engines::AnswerProlongAction>(prolongConfirmed));
 }
 

@@ -14,6 +14,7 @@
 #include "level/Match3Screen.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/input/Input.h"
@@ -50,9 +51,7 @@ bool PressIsOverUi(const Stage::Finger& finger) {
 }
 }  // namespace
 
-InputMechView::InputMechView() {
-    if (auto screen = Match3Screen::Instance()) _camera = screen->BoardCamera();
-}
+InputMechView::InputMechView() : _camera(LevelViewScene::BoardCamera()) {}
 
 InputMechView::~InputMechView() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
@@ -63,8 +62,7 @@ Core::Ref<InputMechView> InputMechView::CurrentInstance() { return Core::Ref<Inp
 void InputMechView::PerformLoad() {
     CurrentSlot() = this;
     _state = &_idleState;
-    if (!_camera)
-        if (auto screen = Match3Screen::Instance()) _camera = screen->BoardCamera();
+    if (!_camera) _camera = LevelViewScene::BoardCamera();
     M3Juggler::Instance()->Add(this);
 }
 
@@ -78,8 +76,10 @@ void InputMechView::PerformClear() {
 
 bool InputMechView::InputOpen() const {
     if (_lockCount != 0 || !_interactionsAllowed) return false;
+    // Without a level screen (headless views) only this view's own gates count.
     auto screen = Match3Screen::Instance();
-    if (!screen || !screen->M3RoundInteractionsAllowed()) return false;
+    if (!screen) return true;
+    if (!screen->M3RoundInteractionsAllowed()) return false;
     auto round = screen->LevelRound();
     return !(round && round->IsReplayPlaybackMode());
 }

@@ -7,7 +7,6 @@
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "engine/rules/tiles/MjTile.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "level/LevelRoundView.h"
 #include "level/M3TimeLineScheduler.h"
 #include "level/M3TweenManager.h"
 #include "level/Match3Screen.h"
@@ -15,6 +14,8 @@
 #include "level/gfx/M3GfxAnimation.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
+#include "level/views/PageMechs.h"
 #include "level/views/MjBoardMechView.h"
 #include "stage/scene/Node.h"
 
@@ -39,17 +40,19 @@ void ShuffleMechView::PerformClear() {
 }
 
 void ShuffleMechView::OnShuffleForBoostActionStart() {
-    Match3Screen::Instance()->PlayLevelClip("Shuffle", 1.0f, false, Core::EType::Sound);
+    if (auto screen = Match3Screen::Instance()) screen->PlayLevelClip("Shuffle", 1.0f, false, Core::EType::Sound);
     KillMoves(false);
     _currentTileViewsByModel.clear();
     auto board = MjBoardMechView::CurrentInstance();
-    for (const auto& tile : LevelRoundView::instance()->GetMech<Engines::MjBoardMech>()->Tiles())
+    auto* boardMech = PageMechs::Board();
+    if (!boardMech) return;
+    for (const auto& tile : boardMech->Tiles())
         _currentTileViewsByModel.emplace_back(Core::Ref<Engines::MjTile>(tile), board->GetTileViewById(tile->Id()));
     StartPhase1();
 }
 
 void ShuffleMechView::StartPhase1() {
-    if (auto fx = M3Gfx::mechs->shuffle->GetFx(Match3Screen::Instance()->BoardLayers().sky)) {
+    if (auto fx = M3Gfx::mechs->shuffle->GetFx(LevelViewScene::Layers().sky)) {
         fx->Display()->SetLocalPosition(_boardCenterPos);
         fx->PlayOnceAndRelease("play");
     }

@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "shell/widgets/RewardedAdButton.h"
 #include "ui/windows/Window.h"
 
 namespace Quorlin::Stage {
@@ -18,7 +19,6 @@ namespace Quorlin::Game {
 class BoostLibItem;
 class MarketLibItem;
 class SimpleTextButton;
-struct ShowAdResult;
 
 /// Gives the boosts of an advert offer for a watched rewarded advert and walks along the chain
 /// of such offers that follows the boost's market pack; the last offer closes the window.
@@ -41,12 +41,13 @@ protected:
     void AttachListeners() override;
     void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
+    /// The content has hidden: the caller hears of it.
+    void OnCompleteHiding() override;
 
 private:
     void LoadContent();
     void OnAdsWatchClick(Core::Ref<BaseButton> button);
-    void OnCompletedShowAd(const ShowAdResult& result);
-    void OnCompleteHiding_Content();
+    void OnAdOutcome(RewardedAdButton::Outcome outcome);
     int BoostCountInOffer() const;
 
     Core::Ref<SimpleTextButton> _watchAdsButton;
@@ -64,7 +65,6 @@ private:
     std::string _placeTag;
     std::string _metaPlaceTag;
     bool _fromRestartWindow = false;
-    bool _contentListenerAttached = false;
 };
 
 }  // namespace Quorlin::Game

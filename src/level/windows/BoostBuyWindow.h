@@ -56,13 +56,14 @@ protected:
     void AnimateShow(Core::Callback<void()> onDone) override;
     void AnimateHide(Core::Callback<void()> onDone) override;
     void ClearOnDestroy(bool restart) override;
+    /// The content has hidden: the button unlocks and the caller hears of it.
+    void OnCompleteHiding() override;
 
 private:
     void UpdateBackgroundScale();
     void OnBuyBtnClick(Core::Ref<BaseButton> button);
     void OnCurrencyPanelClick(Core::Ref<BaseButton> button);
     void OnLivesPanelClick(Core::Ref<BaseButton> button);
-    void OnCompleteHiding_Content();
     void LogPurchase(int delta, int hardPrice);
     void OnCrystalsLanded();
 
@@ -88,7 +89,6 @@ private:
     std::string _metaPlaceTag;
     bool _fromRestartWindow = false;
     bool _bought = false;
-    bool _contentListenerAttached = false;
     Stage::Sequence _flight;
 };
 

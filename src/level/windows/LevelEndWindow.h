@@ -15,7 +15,6 @@ class Text;
 namespace Quorlin::Game {
 
 class BattlePass;
-class BattlePassTurnsPanel;
 class HardCurrencyPanel;
 class SimpleTextButton;
 class UIDrop;
@@ -77,12 +76,12 @@ private:
     Core::Ref<Stage::Node> _loseBlock;
     Core::Ref<Stage::Node> _lostLife;
     Core::Ref<Stage::Node> _lostItemsGroup;
-    std::string _lostItemTemplate = "UIDropCell";
+    Core::Ref<Stage::Node> _lostItemTemplate;  ///< an inactive cell inside the template, cloned per item
     std::vector<Core::Ref<UIDrop>> _additionalLostItems;
     Core::Ref<Stage::Node> _infiniteLivesBlock;
     Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
     Core::Callback<void(bool)> _onDecisionDone;
-    Core::Ref<BattlePassTurnsPanel> _bPPanel;
+    Core::Ref<Stage::Node> _bPPanel;  ///< the battle-pass panel's slot; the game fills it nowhere
     Core::Ref<Stage::RectTransform> _buyButtonRect;
     LevelEndWindowState _contentState = LevelEndWindowState::None;
     bool _timerSubscribed = false;

@@ -24,17 +24,17 @@ public:
 protected:
     void AttachListeners() override;
     void DetachListeners() override;
+    /// The content has hidden: the caller hears of it.
+    void OnCompleteHiding() override;
 
 private:
     void OnTakeClick(Core::Ref<BaseButton> button);
-    void OnCompleteHiding_Content();
 
     Core::Ref<Stage::Image> _boostImage;
     Core::Ref<Stage::Text> _countLabel;
     Core::Ref<Stage::Text> _description;
     Core::Ref<BaseButton> _takeButton;
     Core::Callback<void()> _onDone;
-    bool _contentListenerAttached = false;
 };
 
 }  // namespace Quorlin::Game

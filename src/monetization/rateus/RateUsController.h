@@ -19,7 +19,7 @@ class RateUsWindowLibItem;
 /// The player's rate-us rules: whether a prompt may be offered, which window a trigger asks
 /// for, the prompt prepared until the start-popup chain opens it, the player's answers in the
 /// save, the count of native review requests, and the prompt's analytics.
-// TODO(level): the level-win overlay calls OpenRateUsWindow("winLevel") after recording the win.
+/// The level-win overlay asks it with the trigger "winLevel" once the win is recorded.
 /// The rate-us step of the start-popup chain (GameWindowManager::OpenRateUsWindowByType) opens
 /// WindowToOpen, or the native review, and calls OnRateUsWindowOpened.
 class RateUsController : public PlayerSubcontroller {

@@ -163,6 +163,9 @@ void GameUIController::Dispose() {
         if (overlay) overlay->Dispose();
     _createdOverlays.clear();
     _rewardOverlay = {};
+    _levelWinOverlay = {};
+    _levelFailOverlay = {};
+    _boostLockOverlay = {};
     _loadingOverlay = {};
     _currentOpenedOverlay = {};
     _activeOverlayPanels.clear();

@@ -108,11 +108,14 @@ public:
 
 class BankWindowPort : public Core::Object, public IBankWindowPort {
 public:
-    void OpenBankWindow(bool queued, const std::string& /*bankPlaceTag*/, const std::string& /*metaPlaceTag*/,
-                        Callback<void()> onCannotOpen, bool /*fromRestartWindow*/) override {
-        if (!GameWindowManager::OpenBankWindowUnavailableAlert(queued, onCannotOpen)) return;
-        // TODO(offers): GameWindowManager::OpenBankWindow loads, fills and opens the bank window here.
-        if (onCannotOpen) onCannotOpen();
+    void OpenBankWindow(bool queued, const std::string& bankPlaceTag, const std::string& metaPlaceTag,
+                        Callback<void()> onCannotOpen, bool fromRestartWindow) override {
+        GameWindowManager::OpenBankWindow(queued, bankPlaceTag, metaPlaceTag,
+                                          Callback<void(Core::Ref<BaseWindow>)>::Unowned(
+                                              [onCannotOpen](Core::Ref<BaseWindow>) {
+                                                  if (onCannotOpen) onCannotOpen();
+                                              }),
+                                          fromRestartWindow);
     }
 };
 

@@ -63,7 +63,10 @@ Core::Ref<Stage::Node> LevelArt::InstantiateObject(const std::string& name, Core
         Stage::Node::Create("mask", root)->AddComponent<Stage::SpriteMask>();
         auto strip = Stage::Node::Create("strip", root);
         for (int i = 0; i < 4; ++i) Picture("entry" + std::to_string(i), strip);
-    } else if (name == "HiddenTile_Mark" || name == "Bar_Bar" || name == "GoldenShell_PanelIconFlyFx") {
+    } else if (name == "Bar_Bar") {
+        // The sliced tray the bar view sizes.
+        Picture("tray", root)->GetComponent<Stage::SpriteRenderer>()->SetDrawMode(Stage::SpriteDrawMode::Sliced);
+    } else if (name == "HiddenTile_Mark" || name == "GoldenShell_PanelIconFlyFx") {
         root->AddComponent<Stage::SpriteRenderer>();
     }
     return root;

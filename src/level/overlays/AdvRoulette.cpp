@@ -1,0 +1,179 @@
+#include "level/overlays/AdvRoulette.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/Debug.h"
+#include "library/core/ControlLibrary.h"
+#include "library/records/EAdsPlace.h"
+#include "library/rewards/Drops.h"
+#include "level/overlays/LevelWinOverlay.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/widgets/RewardedAdButton.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/animation/Animator.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(AdvRoulette);
+
+namespace {
+
+const ControlClient::LevelWinAdvReward* Rates() {
+    auto control = ControlLibrary::Instance();
+    if (!control || !control->Client()) return nullptr;
+    return &control->Client()->levelWinAdvReward;
+}
+
+}  // namespace
+
+int AdvRoulette::Multiply(float rate, int amount) {
+    // The default rounding mode sends halves to the even neighbour: 2.5 gives 2, 7.5 gives 8.
+    return static_cast<int>(std::nearbyint(rate * static_cast<float>(amount)));
+}
+
+std::string AdvRoulette::RateText(float rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(rate));
+    return "x" + std::string(text);
+}
+
+void AdvRoulette::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _leftEdgeSlot, _leftMiddleSlot, _centerSlot, _rightMiddleSlot, _rightEdgeSlot, _slots, _shineBorder,
+           _glow, _advButton, _advIcon, _animator);
+    METHODS(fields, SetMiniGameRate, SetCurrentSlot);
+}
+
+bool AdvRoulette::IsFrozen() const { return !_animator || _animator->Speed() == 0; }
+
+void AdvRoulette::Load(Core::Ref<LevelWinOverlay> parent, int crystallsCount) {
+    _parent = std::move(parent);
+    _crystallsCount = crystallsCount;
+    for (auto& slot : _slots)
+        if (slot) slot->SetLocalScale(glm::vec3(1.0f));
+    if (_shineBorder) _shineBorder->SetLocalScale(glm::vec3(1.0f));
+    if (_animator) {
+        _animator->SetEnabled(true);
+        _animator->SetSpeed(1);
+    }
+    if (_advIcon) _advIcon->SetActive(true);
+    if (_advButton) {
+        _advButton->GetNode().SetActive(true);
+        _advButton->Unlock();
+    }
+    SetText();
+    if (_glow) _glow->SetActive(false);
+}
+
+void AdvRoulette::SetText() {
+    const auto* rates = Rates();
+    if (!rates) return;
+    const auto set = [](const Core::Ref<Stage::Text>& label, float rate) {
+        if (label) label->SetText(RateText(rate));
+    };
+    set(_leftEdgeSlot, rates->third);
+    set(_rightEdgeSlot, rates->third);
+    set(_leftMiddleSlot, rates->second);
+    set(_rightMiddleSlot, rates->second);
+    set(_centerSlot, rates->first);
+}
+
+void AdvRoulette::SetMiniGameRate(const std::string& rateName) {
+    const auto* rates = Rates();
+    float rate = 0;
+    if (rates && rateName == FIRST_RATE)
+        rate = rates->first;
+    else if (rates && rateName == SECOND_RATE)
+        rate = rates->second;
+    else if (rates && rateName == THIRD_RATE)
+        rate = rates->third;
+    else
+        Core::Debug::LogError("Unkown rate value, check animation events");
+    _currentMiniGameRate = rate;
+    if (_advButton) _advButton->SetText(std::to_string(Multiply(rate, _crystallsCount)));
+}
+
+void AdvRoulette::SetCurrentSlot(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size())) return;
+    _currentSlot = _slots[static_cast<std::size_t>(slotIndex)];
+}
+
+void AdvRoulette::AttachListeners() {
+    if (_advButton) _advButton->AddClickListener(this, &AdvRoulette::OnAdvButtonClick);
+}
+
+void AdvRoulette::DetachListeners() {
+    if (_advButton) _advButton->RemoveClickListener(this, &AdvRoulette::OnAdvButtonClick);
+}
+
+void AdvRoulette::SetAnimatorSpeed(float speed) {
+    if (_animator) _animator->SetSpeed(speed);
+}
+
+void AdvRoulette::OnAdvButtonClick(Core::Ref<BaseButton> /*button*/) {
+    // Frozen for the rest of the show: the rate of the first tap is the one every attempt uses.
+    SetAnimatorSpeed(0);
+    if (_advButton) _advButton->Lock();
+    const int extra = Multiply(_currentMiniGameRate, _crystallsCount) - _crystallsCount;
+    RewardedAdButton::TryShowRewardedAd(
+        EAdsPlace::WinMiniGame, Drops::CreateMoneyDrop(0, extra),
+        RewardedAdButton::OutcomeCallback(this, &AdvRoulette::OnAdOutcome));
+}
+
+void AdvRoulette::OnAdOutcome(RewardedAdButton::Outcome outcome) {
+    if (outcome == RewardedAdButton::Outcome::Watched) {
+        OnRouletteStop();
+        return;
+    }
+    // The player may try again; the overlay lies under the window that answered meanwhile.
+    if (_advButton) _advButton->Unlock();
+    LowerParentWhileWindowsOpen();
+}
+
+void AdvRoulette::LowerParentWhileWindowsOpen() {
+    auto windows = GameWindowManager::Instance();
+    auto hub = GameUIController::Instance();
+    if (!windows || !hub || !_parent || !windows->HasOpenedWindows()) return;
+    hub->ToLowerLayer(_parent->NodeRef(), true);
+    windows->OnAllWindowsClosedEvent.Remove(this, &AdvRoulette::RaiseParent);
+    windows->OnAllWindowsClosedEvent.Add(this, &AdvRoulette::RaiseParent);
+}
+
+void AdvRoulette::RaiseParent() {
+    if (auto windows = GameWindowManager::Instance())
+        windows->OnAllWindowsClosedEvent.Remove(this, &AdvRoulette::RaiseParent);
+    auto hub = GameUIController::Instance();
+    if (hub && _parent) hub->ToUpperLayer(_parent->NodeRef(), true);
+}
+
+void AdvRoulette::OnRouletteStop() {
+    if (_advButton) _advButton->GetNode().SetActive(false);
+    if (_animator) _animator->SetEnabled(false);
+    if (_currentSlot) {
+        const float x = _currentSlot->Position().x;
+        for (const auto& marker : {_shineBorder, _glow}) {
+            if (!marker) continue;
+            auto at = marker->Position();
+            marker->SetPosition({x, at.y, at.z});
+        }
+        _currentSlot->SetSiblingIndex(CurrentSlotSiblingIndex);
+    }
+    if (_parent) _parent->OnMiniGameAdsShowedSuccess();
+}
+
+void AdvRoulette::LockOnHide() {
+    if (_advButton) _advButton->Lock();
+    SetAnimatorSpeed(0);
+}
+
+void AdvRoulette::OnDestroy() {
+    if (auto windows = GameWindowManager::Instance())
+        windows->OnAllWindowsClosedEvent.Remove(this, &AdvRoulette::RaiseParent);
+}
+
+}  // namespace Quorlin::Game

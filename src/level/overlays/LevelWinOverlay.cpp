@@ -1,0 +1,387 @@
+#include "level/overlays/LevelWinOverlay.h"
+
+#include "framework/Debug.h"
+#include "framework/log/Syslog.h"
+#include "framework/screen/ScreenUtil.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
+#include "framework/util/QZExtension.h"
+#include "level/Match3Screen.h"
+#include "level/overlays/AdvRoulette.h"
+#include "library/core/ControlLibrary.h"
+#include "library/core/LocaleLibrary.h"
+#include "library/records/EAdsPlace.h"
+#include "monetization/ads/policy/GameAdsController.h"
+#include "monetization/rateus/RateUsController.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/records/DropChangedMetaData.h"
+#include "player/Player.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/MoneyController.h"
+#include "shell/flights/DropGroup.h"
+#include "shell/flights/FlyAnimationHelper.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/hud/transitions/LevelTransitions.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(LevelWinOverlay);
+
+using D = Core::DebugTweenShortcutExtensions;
+
+namespace {
+
+constexpr int kSoftCurrency = 1;
+constexpr int kHardCurrency = 2;
+constexpr const char* kRewardPlace = "reward_level";
+constexpr const char* kRewardType = "reward";
+constexpr const char* kRateUsTrigger = "winLevel";
+constexpr float kFinishScale = 1.1f;
+constexpr float kFinishGrowAt = 0.2f;
+constexpr float kFinishGrowSeconds = 0.28f;
+constexpr float kFinishShrinkAt = 0.48f;
+constexpr float kFinishShrinkSeconds = 0.36f;
+constexpr float kThirdTurn = 120.0f;
+
+/// A level played from the developer tools leaves the player untouched.
+bool InDebugMode() {
+    auto screen = Match3Screen::Instance();
+    return screen && screen->DebugMode();
+}
+
+int MoneyAmount(const Drops& drops, int currencyId) {
+    auto item = drops.GetMoneyDropByCurrencyId(currencyId);
+    return item ? item->value : 0;
+}
+
+Ref<MoneyController> Money() {
+    auto player = Player::Instance();
+    return player ? player->Money() : Ref<MoneyController>();
+}
+
+void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void LevelWinOverlayContent::Bind(Core::Fields& fields) {
+    FIELDS(fields, root, softCurrencyPanel, hardCurrencyPanel, title, tapDescription, rewardsLayoutGroup, softDrop,
+           hardDrop, softCurrencyPanelCoinIcon, softDropCoinIcon, hardCurrencyPanelIcon, hardDropCoinIcon, rays, color,
+           fireworks, roulette);
+}
+
+void LevelWinOverlay::Bind(Core::Fields& fields) {
+    Overlay::Bind(fields);
+    FIELDS(fields, _horContent, _verContent, _flyAnimationHelper);
+}
+
+Ref<LevelWinTransition> LevelWinOverlay::WinTransition() const {
+    return Core::RefCast<LevelWinTransition>(_overlayTransition);
+}
+
+void LevelWinOverlay::ChooseContent() {
+    _isInitialized = true;
+    const bool vertical = Core::ScreenUtil::IsVertical();
+    const auto& chosen = vertical ? _verContent : _horContent;
+    const auto& other = vertical ? _horContent : _verContent;
+    if (other.root) other.root->SetActive(false);
+    if (chosen.root) chosen.root->SetActive(true);
+    _softCurrencyPanel = chosen.softCurrencyPanel;
+    _hardCurrencyPanel = chosen.hardCurrencyPanel;
+    _title = chosen.title;
+    _tapDescription = chosen.tapDescription;
+    _rewardsLayoutGroup = chosen.rewardsLayoutGroup;
+    _softDrop = chosen.softDrop;
+    _hardDrop = chosen.hardDrop;
+    _softCurrencyPanelCoinIcon = chosen.softCurrencyPanelCoinIcon;
+    _softDropCoinIcon = chosen.softDropCoinIcon;
+    _hardCurrencyPanelIcon = chosen.hardCurrencyPanelIcon;
+    _hardDropCoinIcon = chosen.hardDropCoinIcon;
+    _rays = chosen.rays;
+    _color = chosen.color;
+    _fireworks = chosen.fireworks;
+    _roulette = chosen.roulette;
+}
+
+void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
+    if (!_isInitialized) ChooseContent();
+    auto control = ControlLibrary::Instance();
+    _levelDrop = control && control->Client() ? Drops(control->Client()->levelDrop) : Drops();
+    _canHide = true;
+    _onDone = std::move(onDone);
+    OnHideDone.Remove(this, &LevelWinOverlay::OnHiderHide);
+    OnHideDone.Add(this, &LevelWinOverlay::OnHiderHide);
+    if (auto transition = WinTransition()) transition->OnStartHide = Core::Callback<void()>(this, &LevelWinOverlay::PrepareHide);
+    if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(true);
+    SetText();
+
+    _hideStartedOnRouletteState = false;
+    _finalHard = MoneyAmount(_levelDrop, kHardCurrency);
+    _finalSoft = MoneyAmount(_levelDrop, kSoftCurrency);
+    const bool debug = InDebugMode();
+    auto player = Player::Instance();
+    auto ads = player ? player->Ads() : Ref<GameAdsController>();
+    // A debug win pays nothing, so it offers no multiplier either.
+    _canShowAds = !debug && _finalHard > 0 && ads && ads->CanShowAdsNow(EAdsPlace::WinMiniGame, true);
+
+    if (_softDrop) _softDrop->SetDropCount(_finalSoft, "x");
+    if (_hardDrop) {
+        _hardDrop->GetNode().SetActive(_finalHard > 0);
+        if (_finalHard > 0) _hardDrop->SetDropCount(_finalHard, "x");
+    }
+    if (!debug && player) {
+        if (auto levels = player->Levels()) levels->FinishLevel(true, nullptr);
+        if (auto rateUs = player->RateUs()) rateUs->OpenRateUsWindow(kRateUsTrigger);
+    }
+    AddDrop();
+    if (auto hider = Hider()) hider->ChangeTargetColor({0, 0, 0, DimmingAlpha});
+    if (auto screen = Match3Screen::Instance())
+        if (auto camera = screen->BoardCamera()) camera->GetNode().SetActive(false);
+
+    if (_roulette) {
+        _roulette->GetNode().SetActive(_canShowAds);
+        if (_canShowAds) _roulette->Load(Core::Ref<LevelWinOverlay>(this), _finalHard);
+    }
+}
+
+void LevelWinOverlay::SetText() {
+    auto locale = LocaleLibrary::Instance();
+    if (!locale || !locale->Locale()) return;
+    const auto& overlays = locale->Locale()->overlays;
+    SetLabel(_title, overlays.levelWin.title);
+    SetLabel(_tapDescription, overlays.tap.tapContinue);
+}
+
+void LevelWinOverlay::AddDrop() {
+    // A debug win leaves the player as it was: nothing is credited and nothing is reported.
+    if (InDebugMode()) return;
+    if (auto money = Money()) {
+        if (_finalHard != 0) money->ChangeRealMoneyData(kHardCurrency, _finalHard);
+        if (_finalSoft != 0) money->ChangeRealMoneyData(kSoftCurrency, _finalSoft);
+    }
+    GameAnalyticsController::LogEvent(DropChangedMetaData(kRewardPlace, kRewardType, EBroadcastChannel::Default,
+                                                          _finalSoft, _finalHard, {}, {}, {}, 0, {}));
+}
+
+void LevelWinOverlay::Show() {
+    Overlay::Show();
+    AnimateStart();
+    AnimateIdle();
+    if (_hardCurrencyPanel) _hardCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowHardPanelDone));
+    if (_softCurrencyPanel) _softCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowSoftPanelDone));
+}
+
+void LevelWinOverlay::AnimateStart() {
+    _startSequence.Kill();
+    _startSequence = Stage::Sequence(this);
+    if (_rays) {
+        _rays->SetAlpha(0);
+        _startSequence.Insert(0, D::DOFadeDbg(_rays, "LevelWinOverlay::AnimateStart", RaysAlpha, RaysFadeSeconds));
+    }
+    for (std::size_t k = 0; k < _fireworks.size(); ++k) {
+        auto firework = _fireworks[k];
+        if (!firework) continue;
+        firework->SetActive(false);
+        const float step = FireworkStep * static_cast<float>(k);
+        _startSequence.InsertCallback(FireworkOnAt + step, [firework] {
+            if (firework) firework->SetActive(true);
+        });
+        _startSequence.InsertCallback(FireworkOffAt + step, [firework] {
+            if (firework) firework->SetActive(false);
+        });
+    }
+}
+
+void LevelWinOverlay::AnimateIdle() {
+    for (auto& loop : _idleSequences) loop.Kill();
+    _idleSequences.clear();
+    const float stepSeconds = IdleTurnSeconds / 3;
+    const auto turn = [&](const Core::Ref<Stage::Image>& image, float direction, const char* info) {
+        if (!image) return;
+        Stage::Sequence loop(this);
+        for (int step = 0; step < 3; ++step)
+            loop.Append(D::DOLocalRotateDbg(image->NodeRef(), info, {0, 0, direction * kThirdTurn}, stepSeconds,
+                                            Stage::RotateMode::Beyond360)
+                            .SetRelative()
+                            .SetEase(Stage::Ease::Linear));
+        loop.SetLoops(-1);
+        _idleSequences.push_back(loop);
+    };
+    const auto pulse = [&](const Core::Ref<Stage::Image>& image, const char* info) -> Stage::Sequence {
+        if (!image) return {};
+        auto node = image->NodeRef();
+        Stage::Sequence loop(this);
+        loop.AppendCallback([node] {
+            if (node) node->SetLocalScale(glm::vec3(1.0f));
+        });
+        loop.Append(D::DOScaleDbg(node, info, IdlePulseScale, IdlePulseInSeconds).SetEase(Stage::Ease::Linear));
+        loop.Append(D::DOScaleDbg(node, info, 1.0f, IdlePulseOutSeconds).SetEase(Stage::Ease::Linear));
+        loop.SetLoops(-1);
+        _idleSequences.push_back(loop);
+        return loop;
+    };
+    turn(_rays, -1, "LevelWinOverlay::AnimateIdle");
+    turn(_color, 1, "LevelWinOverlay::AnimateIdle (2)");
+    auto raysPulse = pulse(_rays, "LevelWinOverlay::AnimateIdle (3)");
+    pulse(_color, "LevelWinOverlay::AnimateIdle (4)");
+    // The two pulses run out of step.
+    raysPulse.Goto(RaysPulseHeadStart, true);
+}
+
+void LevelWinOverlay::OnShowHardPanelDone() {
+    if (!_canShowAds) ShowHardAnim({});
+}
+
+void LevelWinOverlay::OnShowSoftPanelDone() {
+    if (!_canShowAds) ShowSoftAnim({});
+}
+
+void LevelWinOverlay::ShowHardAnim(Core::Callback<void()> onDone) {
+    if (_finalHard <= 0 || !_flyAnimationHelper) {
+        if (onDone) onDone();
+        return;
+    }
+    const int amount = _finalHard;
+    const bool debug = InDebugMode();
+    _flyingCrystalSequence = _flyAnimationHelper->AnimateFlyingCrystals(
+        NodeRef(), _hardDropCoinIcon, _hardCurrencyPanelIcon, FlyAnimationTime, FlyDelay, amount, true,
+        Core::Callback<void()>::Unowned([amount, debug, onDone] {
+            if (auto money = Money(); money && !debug) money->ChangeFakeMoneyData(kHardCurrency, amount);
+            if (onDone) onDone();
+        }));
+}
+
+void LevelWinOverlay::ShowSoftAnim(Core::Callback<void()> onDone) {
+    if (_finalSoft <= 0 || !_flyAnimationHelper) {
+        if (onDone) onDone();
+        return;
+    }
+    const int amount = _finalSoft;
+    const bool debug = InDebugMode();
+    _flyingMoneySequence = _flyAnimationHelper->AnimateFlyingMoney(
+        NodeRef(), _softDropCoinIcon, _softCurrencyPanelCoinIcon, FlyAnimationTime, FlyDelay, amount, true,
+        Core::Callback<void()>::Unowned([amount, debug, onDone] {
+            if (auto money = Money(); money && !debug) money->ChangeFakeMoneyData(kSoftCurrency, amount);
+            if (onDone) onDone();
+        }));
+}
+
+void LevelWinOverlay::Hide() {
+    if (!_canHide) return;
+    if (!_canShowAds) {
+        BaseHide();
+        return;
+    }
+    if (_hideStartedOnRouletteState) return;
+    _hideStartedOnRouletteState = true;
+    SetLabel(_tapDescription, "");
+    if (_roulette) _roulette->LockOnHide();
+    // Both flights side by side; the overlay goes once both have landed.
+    auto landed = std::make_shared<int>(0);
+    const auto onLanded = Core::Callback<void()>(this, [this, landed] {
+        if (++*landed == 2) BaseHide();
+    });
+    ShowHardAnim(onLanded);
+    ShowSoftAnim(onLanded);
+}
+
+void LevelWinOverlay::BaseHide() { Overlay::Hide(); }
+
+void LevelWinOverlay::PrepareHide() {
+    Core::Syslog::LogInfo("LevelWinOverlay. PrepareHide");
+    // A flight cut short still adds its amount to the displayed count.
+    for (auto* sequence : {&_startSequence, &_flyingMoneySequence, &_flyingCrystalSequence, &_rouletteFinishSequence}) {
+        auto running = *sequence;
+        *sequence = {};
+        if (running.IsActive() && !running.IsComplete()) Core::QZExtensions::QZExtension::KillWithCallbacks(running);
+    }
+    for (auto& loop : _idleSequences) loop.Kill();
+    _idleSequences.clear();
+    if (auto transition = WinTransition()) transition->OnStartHide.Reset();
+    if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(false);
+    if (auto transition = WinTransition()) transition->HidePanels();
+    if (_hardCurrencyPanel) _hardCurrencyPanel->Hide();
+    if (_softCurrencyPanel) _softCurrencyPanel->Hide();
+}
+
+void LevelWinOverlay::OnHiderHide(Core::Ref<Overlay> /*overlay*/) {
+    Core::Syslog::LogInfo("LevelWinOverlay. OnHiderHide");
+    OnHideDone.Remove(this, &LevelWinOverlay::OnHiderHide);
+    if (auto onDone = std::exchange(_onDone, {})) onDone(false);
+}
+
+void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
+    const float rate = _roulette ? _roulette->MiniGameRate() : 0;
+    const int multiplied = AdvRoulette::Multiply(rate, _finalHard);
+    if (auto money = Money()) money->ChangeRealMoneyData(kHardCurrency, multiplied - _finalHard);
+    _finalHard = multiplied;
+    if (_hardDrop) _hardDrop->SetDropCount(multiplied, "x");
+    _canHide = false;
+    SetLabel(_tapDescription, "");
+
+    _rouletteFinishSequence.Kill();
+    _rouletteFinishSequence = Stage::Sequence(this);
+    auto glow = _roulette ? _roulette->Glow() : Ref<Stage::Node>();
+    auto slot = _roulette ? _roulette->CurrentSlot() : Ref<Stage::Node>();
+    auto border = _roulette ? _roulette->ShineBorder() : Ref<Stage::Node>();
+    _rouletteFinishSequence.InsertCallback(0, [glow] {
+        if (glow) glow->SetActive(true);
+    });
+    int tween = 0;
+    for (const auto& node : {slot, border}) {
+        if (!node) continue;
+        const std::string info = "LevelWinOverlay::OnMiniGameAdsShowedSuccess" +
+                                 (tween == 0 ? std::string() : " (" + std::to_string(tween + 1) + ")");
+        _rouletteFinishSequence.Insert(kFinishGrowAt, D::DOScaleDbg(node, info, kFinishScale, kFinishGrowSeconds));
+        _rouletteFinishSequence.Insert(kFinishShrinkAt,
+                                       D::DOScaleDbg(node, info + " back", 1.0f, kFinishShrinkSeconds));
+        ++tween;
+    }
+    _rouletteFinishSequence.InsertCallback(FinishGlowOffAt, [glow] {
+        if (glow) glow->SetActive(false);
+    });
+    _rouletteFinishSequence.OnComplete([this] {
+        _canHide = true;
+        SetText();
+    });
+}
+
+void LevelWinOverlay::AttachListeners() {
+    if (_roulette) _roulette->AttachListeners();
+}
+
+void LevelWinOverlay::DetachListeners() {
+    if (_roulette) _roulette->DetachListeners();
+}
+
+void LevelWinOverlay::PerformDispose() {
+    for (auto* content : {&_horContent, &_verContent}) {
+        if (content->softCurrencyPanel && !content->softCurrencyPanel->IsDisposed())
+            content->softCurrencyPanel->Dispose();
+        if (content->hardCurrencyPanel && !content->hardCurrencyPanel->IsDisposed())
+            content->hardCurrencyPanel->Dispose();
+    }
+}
+
+void LevelWinOverlay::KillTweens() {
+    for (auto* sequence : {&_startSequence, &_flyingMoneySequence, &_flyingCrystalSequence, &_rouletteFinishSequence})
+        sequence->Kill();
+    for (auto& loop : _idleSequences) loop.Kill();
+    _idleSequences.clear();
+}
+
+void LevelWinOverlay::OnDestroy() {
+    KillTweens();
+    Overlay::OnDestroy();
+}
+
+}  // namespace Quorlin::Game
