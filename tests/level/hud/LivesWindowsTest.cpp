@@ -72,6 +72,16 @@ TEST_F(LivesWindowsTest, FullLivesShowTheMaximumAndOnlyThePlayButton) {
     EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
 }
 
+TEST_F(LivesWindowsTest, InLandscapeTheGroupShrinksToTheCanvasAndTheBodyTakesItsWidth) {
+    Stage::ScreenMetrics::SetSize({1920, 1080});
+    Stage::Canvas::PrepareFrame();
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    Frames(2, 1.0f / 60);
+    EXPECT_FLOAT_EQ(window->GetNode().Find("group")->LocalScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(window->GetNode().Find("group/frame")->GetComponent<Stage::RectTransform>()->SizeDelta().x, 960);
+}
+
 TEST_F(LivesWindowsTest, MissingLivesOfflineOfferTheRefillAtMarketFivesPriceButNoAdvert) {
     Core::InternetChecker::DebugInternetIsOn = false;
     SpendLives(3);
