@@ -108,14 +108,14 @@ void GameUIController::OnMainUIShown() {
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
     ShowedSpecialWindowInMainScreen = false;
     auto chain = Core::MakeShared<Core::SerialProcess>();
-    // TODO(shell popups): TryShowPendingBattlePassDropsWindow first.
+    // TODO(events): TryShowPendingBattlePassDropsWindow first.
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowAdminRewards));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryGivePendingPurchase));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
         [](Core::ProcessDone done) { GameWindowManager::OpenRateUsWindowByType(done); }));
-    // TODO(shell popups): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
+    // TODO(offers): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
     // NpcSkinConversionAds (23), MoneyBox (7) and AFK (24), then TryShowSpecialOfferToRemind.
-    // TODO(shell popups): the mystery case's unclaimed reward and start window, the
+    // TODO(events): the mystery case's unclaimed reward and start window, the
     // wheel's unclaimed reward and window, TryShowBattlePassAddCrystals, and TryShowBattlePassMainWindow for
     // the short and then the regular pass.
     return chain;
