@@ -151,7 +151,6 @@ struct Renderer::Impl {
     GLint straight = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0;
-    std::size_t vboCapacity = 0, iboCapacity = 0;
 
     DrawList list;
     std::vector<SortRecord> records;
@@ -227,7 +226,6 @@ void Renderer::Impl::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    vboCapacity = iboCapacity = 0;
     ready = true;
 }
 
@@ -429,13 +427,10 @@ void Renderer::Impl::Upload() {
     const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    // Orphaning: a fresh store each pass, so the driver never waits for the previous frame's draws.
-    vboCapacity = std::max(vboCapacity, vertexBytes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
-    iboCapacity = std::max(iboCapacity, indexBytes);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+    // A fresh store each pass (orphaning), filled in the same call: the driver never waits for the
+    // previous pass's draws, and a store grown for a busy screen is not carried by every later pass.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& stats) {
