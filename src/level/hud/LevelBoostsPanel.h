@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -9,7 +10,6 @@
 
 namespace Quorlin::Stage {
 class Image;
-class Sprite;
 class Text;
 }  // namespace Quorlin::Stage
 
@@ -52,13 +52,14 @@ public:
 
 private:
     void LogSpend();
+    void OpenPurchase();
 
     Core::Ref<BaseButton> _button;
     Core::Ref<Stage::Text> _count;
     Core::Ref<Stage::Image> _countFone;
     Core::Ref<Stage::Node> _plusImage;
-    Core::Shared<Stage::Sprite> _useBoostSprite;
-    Core::Shared<Stage::Sprite> _buyBoostSprite;
+    std::string _useBoostSprite;
+    std::string _buyBoostSprite;
     Engines::BoostActionType _boostActionType = Engines::BoostActionType::SendToExtraBoard;
     Core::Shared<MarketLibItem> _market;
     bool _subscribed = false;

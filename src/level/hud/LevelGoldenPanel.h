@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "stage/tween/Tween.h"
 #include "ui/panels/Panel.h"
 
 namespace Quorlin::Stage {
-class Sequence;
 class Text;
-}  // namespace Quorlin::Stage
+}
 
 namespace Quorlin::Game {
 
@@ -37,6 +38,7 @@ public:
 
 protected:
     void PerformInit() override;
+    void PerformBeforeHide() override;
     void PerformDispose() override;
 
 private:
@@ -44,6 +46,7 @@ private:
     Core::Ref<Stage::Node> _iconLayer;
     std::int32_t _totalCount = 0;
     std::int32_t _currentCount = 0;
+    std::vector<Stage::Sequence> _flights;
 };
 
 }  // namespace Quorlin::Game

@@ -7,11 +7,11 @@
 #include <glm/vec4.hpp>
 
 #include "base/Ref.h"
+#include "stage/tween/Tween.h"
 #include "ui/panels/Panel.h"
 
 namespace Quorlin::Stage {
 class Image;
-class Sequence;
 class Sprite;
 }  // namespace Quorlin::Stage
 
@@ -53,7 +53,7 @@ protected:
     float _screenWidth = 0.0f;
     float _screenHeight = 0.0f;
     std::vector<LevelHiderElementForm> _formsForRender;
-    Core::Shared<Stage::Sequence> _sequence;
+    Stage::Sequence _sequence;
     bool _activeStatus = false;
 };
 

@@ -7,7 +7,6 @@
 
 namespace Quorlin::Stage {
 class Text;
-class Tween;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -45,7 +44,7 @@ private:
     Core::Ref<Stage::Text> _boostDescription;
     Core::Ref<Stage::Node> _arrow;
     Core::Ref<UiTransition> _animator;
-    Core::Shared<Stage::Tween> _showTweener;
+    Stage::Tween _showTweener;
     Core::Ref<BoostActionMechView> _boostActionMechView;
     glm::vec3 _hintPosition{0.0f};
     bool _positionsSet = false;

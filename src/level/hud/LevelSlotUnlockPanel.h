@@ -3,11 +3,11 @@
 #include <glm/vec2.hpp>
 
 #include "base/Callback.h"
+#include "stage/tween/Tween.h"
 #include "ui/panels/Panel.h"
 
 namespace Quorlin::Stage {
 class Image;
-class Sequence;
 class Text;
 }  // namespace Quorlin::Stage
 
@@ -46,7 +46,7 @@ private:
     Core::Ref<IconButton> _button;
     Core::Ref<Stage::Text> _text;
     Core::Ref<Stage::Node> _adIcon;
-    Core::Shared<Stage::Sequence> _disappearSeq;
+    Stage::Sequence _disappearSeq;
 };
 
 }  // namespace Quorlin::Game

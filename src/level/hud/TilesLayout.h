@@ -26,7 +26,12 @@ public:
     std::vector<Core::Ref<Stage::Node>> boostItemAreas;  ///< one per boost button
     Core::Ref<Stage::RectTransform> boardArea;
 
+    /// The template names `boostItems`, whose children are the item areas in button order.
     void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
+
+private:
+    Core::Ref<Stage::Node> _boostItems;
 };
 
 /// Chooses the level HUD's arrangement for the screen's shape (portrait, tall portrait,

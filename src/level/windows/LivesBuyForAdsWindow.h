@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Callback.h"
 #include "library/rewards/Drops.h"
+#include "net/analytics/ads/EAdStatus.h"
+#include "stage/tween/Tween.h"
 #include "ui/windows/Window.h"
 
 namespace Quorlin::Stage {
 class CanvasGroup;
 class Text;
-class Tween;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -15,7 +18,7 @@ namespace Quorlin::Game {
 class BaseButton;
 class MarketLibItem;
 class TextPriceButton;
-enum class EAdStatus;
+enum class EAdType : std::int32_t;
 
 /// Offers lives for a rewarded advert at the fail-lives place. Nothing in the game opens it yet.
 class LivesBuyForAdsWindow : public Window {
@@ -28,7 +31,7 @@ public:
     static constexpr float PARTICLES_ON_DELAY = 0.45f;
 
     void Load(Core::Callback<void()> onComplete);
-    void LogAdsEvent(int adType, const std::string& status);
+    void LogAdsEvent(EAdType adType, EAdStatus status);
     void OnCloseTriggered() override;
 
     void Bind(Core::Fields& fields) override;
@@ -56,6 +59,7 @@ private:
     Drops _advDrop;
     Core::Shared<MarketLibItem> _marketLib;
     Core::Callback<void()> _onComplete;
+    Stage::Tween _fade;
 };
 
 }  // namespace Quorlin::Game

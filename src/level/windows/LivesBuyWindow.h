@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "library/rewards/Drops.h"
+#include "net/analytics/ads/EAdStatus.h"
 #include "ui/windows/Window.h"
 
 namespace Quorlin::Stage {
@@ -20,7 +21,7 @@ class MarketLibItem;
 class SimpleTextButton;
 class SoftCurrencyPanel;
 class TextPriceButton;
-enum class EAdStatus;
+enum class EAdType : std::int32_t;
 
 /// The lives window: with lives missing, the count, the time to the next life, a refill for hard
 /// currency and, when an advert may show, lives for an advert; with full lives, a play button.
@@ -41,7 +42,7 @@ public:
     void Load(Core::Callback<void()> onComplete);
     /// Drops the embedded battle-pass offer, when there is one.
     void DestroyBPPanel();
-    void LogAdsEvent(int adType, const std::string& status);
+    void LogAdsEvent(EAdType adType, EAdStatus status);
 
     /// The scale that fits a group into a canvas with the margin, never enlarging.
     static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);

@@ -3,7 +3,14 @@
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ParallelProcess.h"
+#include "level/hud/LevelBoostsPanel.h"
+#include "level/hud/LevelGoldenPanel.h"
 #include "level/hud/LevelHiderPanel.h"
+#include "level/hud/LevelPagePanel.h"
+#include "level/hud/LevelSettingsPanel.h"
+#include "level/hud/LevelSlotUnlockPanel.h"
+#include "level/hud/LevelTitlePanel.h"
+#include "level/hud/TilesLayout.h"
 #include "library/core/ControlLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/PriceItem.h"
@@ -25,11 +32,13 @@
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "stage/canvas/EventSystem.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/panels/Panel.h"
+#include "ui/widgets/buttons/IconButton.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
@@ -108,8 +117,7 @@ void GameUIController::Init() {
     // and the ReminderPanelsController over the lower layer.
     _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
     _levelHiderPanel->ForceHide();
-    // TODO(level): LevelGoldenPanel, LevelTitlePanel, LevelPagePanel, LevelBoostsPanel, LevelSettingsPanel and
-    // LevelSlotUnlockPanel under the areas of TilesLayout::Instance().
+    CreateLevelPanels();
     RegisterFlightReceivers();
     if (auto player = Player::Instance()) _questController = player->Quests();
     auto anim = InstantiateHud("LivesBuyDoneAnim", _lowerLayer);
@@ -119,6 +127,22 @@ void GameUIController::Init() {
     // The developer switch's tap effects draw over everything of the HUD.
     auto taps = InstantiateHud("TapController", _upperLayer);
     _tapController = taps ? taps->GetComponent<TapController>() : Core::Ref<TapController>();
+}
+
+void GameUIController::CreateLevelPanels() {
+    auto layout = TilesLayout::Instance();
+    // Without a level layout (a scene with no boot objects) the panels wait on the lower layer.
+    auto area = [&](Core::Ref<Stage::Node> node) { return node ? node : _lowerLayer; };
+    _levelGoldenPanel =
+        CreatePanel<LevelGoldenPanel>("LevelGoldenPanel", area(layout ? layout->GoldenArea() : nullptr));
+    _levelTitlePanel = CreatePanel<LevelTitlePanel>("LevelTitlePanel", area(layout ? layout->TitleArea() : nullptr));
+    _levelPagePanel = CreatePanel<LevelPagePanel>("LevelPagePanel", area(layout ? layout->PageArea() : nullptr));
+    _levelBoostsPanel =
+        CreatePanel<LevelBoostsPanel>("LevelBoostsPanel", area(layout ? layout->BoostsArea() : nullptr));
+    _levelSettingsPanel =
+        CreatePanel<LevelSettingsPanel>("LevelSettingsPanel", area(layout ? layout->SettingsArea() : nullptr));
+    Core::Ref<Stage::Node> board = layout && layout->BoardArea() ? layout->BoardArea()->NodeRef() : nullptr;
+    _levelSlotUnlockPanel = CreatePanel<LevelSlotUnlockPanel>("LevelSlotUnlockPanel", area(board));
 }
 
 void GameUIController::RegisterFlightReceivers() {
@@ -177,6 +201,12 @@ void GameUIController::Dispose() {
     DisposePanel(_questPanel);
     DisposePanel(_menuPanel);
     DisposePanel(_levelHiderPanel);
+    DisposePanel(_levelGoldenPanel);
+    DisposePanel(_levelTitlePanel);
+    DisposePanel(_levelPagePanel);
+    DisposePanel(_levelBoostsPanel);
+    DisposePanel(_levelSettingsPanel);
+    DisposePanel(_levelSlotUnlockPanel);
     if (_livesBuyDoneAnim) _livesBuyDoneAnim->GetNode().Destroy();
     _livesBuyDoneAnim = {};
     if (_tapController) _tapController->GetNode().Destroy();
@@ -209,7 +239,8 @@ void GameUIController::AttachListeners() {
         _levelStartPanel->StartLevelButton()->AddClickListener(this, &GameUIController::OnPlayLevelClicked);
     if (_menuPanel) _menuPanel->AddClickListeners();
     if (_questPanel) _questPanel->AddClickListener(this, &GameUIController::OnQuestPanelClick);
-    // TODO(level): the level settings panel's button gets OnLevelSettingsBtnClicked.
+    if (_levelSettingsPanel && _levelSettingsPanel->Button())
+        _levelSettingsPanel->Button()->AddClickListener(this, &GameUIController::OnLevelSettingsBtnClicked);
 }
 
 void GameUIController::DetachListeners() {
@@ -227,6 +258,8 @@ void GameUIController::DetachListeners() {
         _levelStartPanel->StartLevelButton()->RemoveClickListener(this, &GameUIController::OnPlayLevelClicked);
     if (_menuPanel) _menuPanel->RemoveClickListeners();
     if (_questPanel) _questPanel->RemoveClickListener(this, &GameUIController::OnQuestPanelClick);
+    if (_levelSettingsPanel && _levelSettingsPanel->Button())
+        _levelSettingsPanel->Button()->RemoveClickListener(this, &GameUIController::OnLevelSettingsBtnClicked);
 }
 
 void GameUIController::ToUpperLayer(Core::Ref<Stage::Node> node, bool worldPositionStays) {

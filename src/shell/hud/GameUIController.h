@@ -42,6 +42,12 @@ class MenuPanel;
 class LevelStartPanel;
 class QuestPanel;
 class LevelHiderPanel;
+class LevelGoldenPanel;
+class LevelTitlePanel;
+class LevelPagePanel;
+class LevelBoostsPanel;
+class LevelSettingsPanel;
+class LevelSlotUnlockPanel;
 class LevelWinOverlay;
 class LevelFailOverlay;
 class BoostLockOverlay;
@@ -184,6 +190,12 @@ public:
     Core::Ref<QuestPanel> GetQuestPanel() const { return _questPanel; }
     Core::Ref<LivesBuyDoneAnim> GetLivesBuyDoneAnim() const { return _livesBuyDoneAnim; }
     Core::Ref<TapController> GetTapController() const { return _tapController; }
+    Core::Ref<LevelGoldenPanel> GetLevelGoldenPanel() const { return _levelGoldenPanel; }
+    Core::Ref<LevelTitlePanel> GetLevelTitlePanel() const { return _levelTitlePanel; }
+    Core::Ref<LevelPagePanel> GetLevelPagePanel() const { return _levelPagePanel; }
+    Core::Ref<LevelBoostsPanel> GetLevelBoostsPanel() const { return _levelBoostsPanel; }
+    Core::Ref<LevelSettingsPanel> GetLevelSettingsPanel() const { return _levelSettingsPanel; }
+    Core::Ref<LevelSlotUnlockPanel> GetLevelSlotUnlockPanel() const { return _levelSlotUnlockPanel; }
 
 private:
     void AttachListeners();
@@ -211,6 +223,9 @@ private:
     void OnSoftCurrencyPanelClick();
     void OnSettingsPanelClick(Core::Ref<BaseButton> button);
     void OnPlayLevelClicked(Core::Ref<BaseButton> button);
+    void OnLevelSettingsBtnClicked(Core::Ref<BaseButton> button);
+    /// The six level panels under the areas of the level layout.
+    void CreateLevelPanels();
 
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;
@@ -228,6 +243,12 @@ private:
     Core::Ref<LevelStartPanel> _levelStartPanel;
     Core::Ref<QuestPanel> _questPanel;
     Core::Ref<LevelHiderPanel> _levelHiderPanel;
+    Core::Ref<LevelGoldenPanel> _levelGoldenPanel;
+    Core::Ref<LevelTitlePanel> _levelTitlePanel;
+    Core::Ref<LevelPagePanel> _levelPagePanel;
+    Core::Ref<LevelBoostsPanel> _levelBoostsPanel;
+    Core::Ref<LevelSettingsPanel> _levelSettingsPanel;
+    Core::Ref<LevelSlotUnlockPanel> _levelSlotUnlockPanel;
     Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
     Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;

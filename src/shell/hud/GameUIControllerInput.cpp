@@ -6,6 +6,7 @@
 #include "library/records/LevelLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/screens/ScreenManager.h"
@@ -72,13 +73,11 @@ void GameUIController::TryStartLevel(std::string_view caller, bool useQueue) {
     const auto order = levels->CurrentLevelOrder();
     auto control = Control();
     if (control && order > static_cast<std::uint32_t>(control->lastLevel)) {
-        // TODO(level): GameWindowManager::OpenLastLevelWindow({}, useQueue).
-        Core::Debug::Log("TryStartLevel: past the last level " + std::to_string(control->lastLevel));
+        GameWindowManager::OpenLastLevelWindow({}, useQueue);
         return;
     }
     if (!player->CanStartLevel()) {
-        // TODO(level): GameWindowManager::OpenLivesBuyWindow({}, useQueue).
-        Core::Debug::Log("TryStartLevel: no life left");
+        GameWindowManager::OpenLivesBuyWindow({}, useQueue);
         return;
     }
     auto library = LevelLibrary::Instance();
@@ -88,8 +87,7 @@ void GameUIController::TryStartLevel(std::string_view caller, bool useQueue) {
         if (order < byOrder.size()) record = byOrder[order];
     }
     if (!record) {
-        // TODO(level): GameWindowManager::OpenLastLevelWindow({}, useQueue).
-        Core::Debug::Log("TryStartLevel: no level of order " + std::to_string(order));
+        GameWindowManager::OpenLastLevelWindow({}, useQueue);
         return;
     }
     ShowSmthLoadingOverlay();
@@ -115,7 +113,17 @@ void GameUIController::OnQuestPanelClick(Core::Ref<BaseButton>) {
 }
 
 void GameUIController::OnLivesPanelClick(Core::Ref<BaseButton>) {
-    // TODO(level): OpenLivesUnlimitedWindow(true) while lives are infinite, else OpenLivesBuyWindow({}, true).
+    auto player = Player::Instance();
+    auto lives = player ? player->Lives() : Core::Ref<LiveController>();
+    if (lives && lives->IsInfinite()) {
+        GameWindowManager::OpenLivesUnlimitedWindow(true);
+        return;
+    }
+    GameWindowManager::OpenLivesBuyWindow({}, true);
+}
+
+void GameUIController::OnLevelSettingsBtnClicked(Core::Ref<BaseButton>) {
+    GameWindowManager::OpenLevelSettingsWindow(true);
 }
 
 void GameUIController::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {

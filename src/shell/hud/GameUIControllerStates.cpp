@@ -1,6 +1,12 @@
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/ParallelProcess.h"
+#include "level/hud/LevelBoostsPanel.h"
+#include "level/hud/LevelGoldenPanel.h"
+#include "level/hud/LevelPagePanel.h"
+#include "level/hud/LevelSettingsPanel.h"
+#include "level/hud/LevelSlotUnlockPanel.h"
+#include "level/hud/LevelTitlePanel.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/menu/MenuPanel.h"
@@ -106,13 +112,21 @@ void GameUIController::ShowEditSkinUI() {
 }
 
 void GameUIController::ShowLevelUI(bool goldMode) {
-    // TODO(level): show the level title, page, boosts, settings and slot-unlock panels, and the golden panel
-    // in gold mode.
-    (void)goldMode;
+    ShowPanel(_levelTitlePanel);
+    ShowPanel(_levelPagePanel);
+    ShowPanel(_levelBoostsPanel);
+    ShowPanel(_levelSettingsPanel);
+    ShowPanel(_levelSlotUnlockPanel);
+    if (goldMode) ShowPanel(_levelGoldenPanel);
 }
 
 void GameUIController::HideLevelUI() {
-    // TODO(level): hide the golden, title, page, boosts, settings and slot-unlock panels.
+    HidePanel(_levelGoldenPanel);
+    HidePanel(_levelTitlePanel);
+    HidePanel(_levelPagePanel);
+    HidePanel(_levelBoostsPanel);
+    HidePanel(_levelSettingsPanel);
+    HidePanel(_levelSlotUnlockPanel);
 }
 
 void GameUIController::WindowOpeningHandler(Core::Ref<BaseWindow>) {

@@ -17,8 +17,7 @@ public:
 /// What the screen manager reaches through ports; each may be empty.
 class ScreenManagerPorts {
 public:
-    // TODO(level): GameWindowManager.OpenLivesBuyWindow (no callback, not queued) and
-    // GameWindowManager.OpenLastLevelWindow (no callback, queued) implement it; the app sets it.
+    /// The app sets it to the window manager's lives and last-level openers.
     static Core::Shared<ILevelStartWindowsPort> LevelStartWindows;
 
     static void Reset();

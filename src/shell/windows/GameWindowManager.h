@@ -32,6 +32,8 @@ class IAPAlertWindow;
 class IAssetFactory;
 class InternetAlertWindow;
 class LastLevelWindow;
+class LivesBuyWindow;
+class LivesUnlimitedWindow;
 class LevelEndWindow;
 class LevelSettingsWindow;
 class NewBoostWindow;
@@ -171,6 +173,11 @@ public:
                                                 const std::string& metaPlaceTag,
                                                 Core::Callback<void(Core::Ref<BaseWindow>)> callBackIfNotOpen,
                                                 bool fromRestartWindow);
+
+    // Lives windows (GameWindowManagerLives.cpp).
+    /// The lives window; `callback` runs once it has closed.
+    static Core::Ref<LivesBuyWindow> OpenLivesBuyWindow(Core::Callback<void()> callback, bool useQueue);
+    static Core::Ref<LivesUnlimitedWindow> OpenLivesUnlimitedWindow(bool useQueue);
 
     // The kit windows' way to the openers.
     void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;

@@ -1,0 +1,158 @@
+#include "level/hud/LevelGoldenPanel.h"
+
+#include <fmt/format.h>
+
+#include "base/Random.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
+#include "level/gfx/M3Gfx.h"
+#include "level/gfx/M3GfxAnimation.h"
+#include "level/gfx/M3GfxObject.h"
+#include "shell/hud/GameUIController.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(LevelGoldenPanel);
+
+using D = Core::DebugTweenShortcutExtensions;
+
+namespace {
+
+LevelGoldenPanel* g_instance = nullptr;
+
+constexpr glm::vec3 kIconShift{5.0f, -5.0f, 0.0f};
+constexpr float kStartRotation = -354.7f;
+constexpr float kFlyRotation = 309.7f;
+constexpr float kLandRotation = 45.0f;
+constexpr float kStartScale = 1.8f;
+constexpr float kFlyScale = 1.4f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kFadeInDuration = 0.1f;
+constexpr float kLandDuration = 0.2f;
+constexpr float kPulseDuration = 0.1f;
+constexpr float kPanelFxAt = 0.95f;
+constexpr float kPulseBackAt = 1.05f;
+constexpr float kBendXMin = 0.7f, kBendXMax = 0.8f;
+constexpr float kBendYMin = -200.0f, kBendYMax = -160.0f;
+
+float Uniform(float min, float max) { return min + (max - min) * Core::Random::Value(); }
+
+GoldenShellMechGfx* GoldenGfx() { return M3Gfx::mechs ? M3Gfx::mechs->goldenShell.get() : nullptr; }
+
+}  // namespace
+
+Core::Ref<LevelGoldenPanel> LevelGoldenPanel::Instance() {
+    return g_instance ? Core::Ref<LevelGoldenPanel>(g_instance) : Core::Ref<LevelGoldenPanel>();
+}
+
+void LevelGoldenPanel::Bind(Core::Fields& fields) {
+    Panel::Bind(fields);
+    REQUIRED(fields, _text, _iconLayer);
+}
+
+void LevelGoldenPanel::PerformInit() {
+    g_instance = this;
+    Panel::PerformInit();
+}
+
+void LevelGoldenPanel::PerformDispose() {
+    for (auto& flight : std::exchange(_flights, {})) flight.Kill();
+    if (g_instance == this) g_instance = nullptr;
+    Panel::PerformDispose();
+}
+
+void LevelGoldenPanel::Load(std::int32_t totalCount) {
+    _totalCount = totalCount;
+    _currentCount = 0;
+    UpdateText();
+}
+
+void LevelGoldenPanel::UpdateText() {
+    if (_text) _text->SetText(fmt::format("{0} / {1}", _currentCount, _totalCount));
+}
+
+void LevelGoldenPanel::ChangeCurrentCount(std::int32_t count) {
+    _currentCount = count;
+    UpdateText();
+}
+
+void LevelGoldenPanel::AddCurrentCountForDebug(std::int32_t delta) {
+    _currentCount += delta;
+    UpdateText();
+}
+
+void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
+    if (debug) {
+        AddCurrentCountForDebug(1);
+        return;
+    }
+    auto* gfx = GoldenGfx();
+    auto icon = gfx ? gfx->GetPanelIconFlyFx(_iconLayer) : Core::Ref<M3GfxImage>();
+    auto node = icon ? icon->Display() : Core::Ref<Stage::Node>();
+    if (!node) {
+        // Without the art the shell still counts.
+        AddCurrentCountForDebug(1);
+        return;
+    }
+    glm::vec3 start{0.0f};
+    if (auto parent = node->Parent()) {
+        auto hud = GameUIController::Instance();
+        auto camera = hud ? hud->UICamera() : Core::Ref<Stage::Camera>();
+        const glm::vec3 world = camera ? camera->ScreenToWorld(screenPoint) : glm::vec3(screenPoint, 0.0f);
+        start = parent->InverseTransformPoint(world);
+        start.z = 0.0f;
+    }
+    node->SetLocalPosition(start + kIconShift);
+    node->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kStartRotation))));
+    node->SetLocalScale({kStartScale, kStartScale, 1.0f});
+    auto image = node->GetComponent<Stage::Image>();
+    if (image) image->SetColor(Core::Color{1.0f, 1.0f, 1.0f, 0.0f});
+
+    const glm::vec3 from = node->LocalPosition();
+    const glm::vec3 bend{from.x * Uniform(kBendXMin, kBendXMax), from.y + Uniform(kBendYMin, kBendYMax), 0.0f};
+    auto sequence = Stage::Sequence(this);
+    sequence.Insert(0.0f, D::DOLocalPathDbg(node, "LevelGoldenPanel::ShowIconFlyFx", {bend, glm::vec3(0.0f)},
+                                            ICON_FLY_DURATION, Stage::PathType::CatmullRom));
+    sequence.Insert(0.0f,
+                    D::DOLocalRotateDbg(node, "LevelGoldenPanel::ShowIconFlyFx(2)", glm::vec3(0.0f, 0.0f, kFlyRotation),
+                                        ICON_FLY_DURATION, Stage::RotateMode::Beyond360)
+                        .SetRelative());
+    sequence.Insert(0.0f, D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(3)", glm::vec3(kFlyScale, kFlyScale, 1),
+                                        ICON_FLY_DURATION));
+    if (image) sequence.Insert(0.0f, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(4)", 1.0f, kFadeInDuration));
+    sequence.Insert(ICON_FLY_DURATION, D::DOLocalRotateDbg(node, "LevelGoldenPanel::ShowIconFlyFx(5)",
+                                                           glm::vec3(0.0f, 0.0f, kLandRotation), kLandDuration,
+                                                           Stage::RotateMode::Beyond360)
+                                           .SetRelative());
+    sequence.Insert(ICON_FLY_DURATION,
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(6)", glm::vec3(1, 1, 1), kLandDuration));
+    sequence.InsertCallback(ICON_FLY_DURATION, [this] { AddCurrentCountForDebug(1); });
+    sequence.InsertCallback(kPanelFxAt, [this] {
+        auto* golden = GoldenGfx();
+        if (auto fx = golden ? golden->GetPanelFx(_iconLayer) : Core::Ref<M3GfxAnimation>()) fx->PlayOnceAndRelease();
+    });
+    sequence.Insert(kPanelFxAt, D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(7)",
+                                              glm::vec3(kPulseScale, kPulseScale, 1), kPulseDuration));
+    sequence.Insert(kPulseBackAt,
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(8)", glm::vec3(1, 1, 1), kPulseDuration));
+    if (image)
+        sequence.Insert(kPulseBackAt, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(9)", 0.0f, kPulseDuration));
+    sequence.AppendCallback([icon] {
+        if (icon) icon->Release();
+    });
+    std::erase_if(_flights, [](const Stage::Sequence& flight) { return !flight.IsActive(); });
+    _flights.push_back(sequence);
+}
+
+void LevelGoldenPanel::PerformBeforeHide() {
+    // The level's pools go with the level: every icon still in flight lands and goes back now.
+    for (auto& flight : std::exchange(_flights, {})) flight.Complete();
+    Panel::PerformBeforeHide();
+}
+
+}  // namespace Quorlin::Game

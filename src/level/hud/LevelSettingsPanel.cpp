@@ -1,0 +1,34 @@
+#include "level/hud/LevelSettingsPanel.h"
+
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/IconButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(LevelSettingsPanel);
+
+namespace {
+LevelSettingsPanel* g_instance = nullptr;
+}  // namespace
+
+Core::Ref<LevelSettingsPanel> LevelSettingsPanel::Instance() {
+    return g_instance ? Core::Ref<LevelSettingsPanel>(g_instance) : Core::Ref<LevelSettingsPanel>();
+}
+
+void LevelSettingsPanel::Bind(Core::Fields& fields) {
+    Panel::Bind(fields);
+    REQUIRED(fields, _button);
+}
+
+void LevelSettingsPanel::PerformInit() {
+    g_instance = this;
+    Panel::PerformInit();
+}
+
+void LevelSettingsPanel::PerformDispose() {
+    if (g_instance == this) g_instance = nullptr;
+    Panel::PerformDispose();
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,358 @@
+#include "level/windows/LivesBuyWindow.h"
+
+#include <algorithm>
+
+#include "framework/Juggler.h"
+#include "framework/game/TimeUtil.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/screen/ScreenUtil.h"
+#include "library/records/EAdsPlace.h"
+#include "library/records/MarketLibItem.h"
+#include "library/records/MarketLibrary.h"
+#include "monetization/ads/AdTypes.h"
+#include "monetization/ads/policy/GameAdsController.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/records/DropChangedMetaData.h"
+#include "player/Player.h"
+#include "player/controllers/LiveController.h"
+#include "player/controllers/PriceController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "shell/flights/PreviewType.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/LivesPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+#include "ui/widgets/buttons/TextPriceButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(LivesBuyWindow);
+
+namespace {
+
+constexpr const char* kLevelScreenName = "Match3";
+constexpr const char* kBankPlaceTag = "lives_window";
+constexpr const char* kDropPlace = "lives_buy";
+constexpr const char* kDropType = "boost_buy";
+constexpr const char* kPlayCaller = "LivesBuyWindow : OnPlayBtnClick";
+constexpr std::int32_t kPriceFlightParts = 5;
+
+Core::Ref<LiveController> Lives() {
+    auto player = Player::Instance();
+    return player ? player->Lives() : Core::Ref<LiveController>();
+}
+
+Core::Ref<GameAdsController> Ads() {
+    auto player = Player::Instance();
+    return player ? player->Ads() : Core::Ref<GameAdsController>();
+}
+
+bool OnLevelScreen() {
+    auto screens = ScreenManager::Instance();
+    auto current = screens ? screens->CurrentScreen() : Core::Ref<BaseScreen>();
+    return current && current->Name() == kLevelScreenName;
+}
+
+template <class T>
+void ShowPanel(const Core::Ref<T>& panel) {
+    if (panel && panel->IsInitialized() && !panel->IsDisposed()) panel->Show();
+}
+
+template <class T>
+void HidePanel(const Core::Ref<T>& panel) {
+    if (panel) panel->Hide();
+}
+
+template <class T>
+void DisposePanel(Core::Ref<T>& panel) {
+    if (panel && !panel->IsDisposed()) panel->Dispose();
+    panel = {};
+}
+
+}  // namespace
+
+void LivesBuyWindow::Bind(Core::Fields& fields) {
+    Window::Bind(fields);
+    REQUIRED(fields, _background, _livesCountLabel, _fullLivesCountLabel, _timer, _buyButton, _watchAdvButton,
+             _playButton, _notEnoughInfo, _enoughInfo, _group);
+    FIELDS(fields, _notEnoughDescription, _enoughDescription, _softCurrencyPanel, _hardCurrencyPanel, _livesPanel,
+           _verticalWidth, _horizontalWidth);
+}
+
+float LivesBuyWindow::GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight) {
+    float scale = 1.0f;
+    if (groupWidth > 0) scale = std::min(scale, (canvasWidth - GROUP_FIT_MARGIN) / groupWidth);
+    if (groupHeight > 0) scale = std::min(scale, (canvasHeight - GROUP_FIT_MARGIN) / groupHeight);
+    return scale;
+}
+
+std::int32_t LivesBuyWindow::PriceFlightPart(std::int32_t hardPrice) {
+    return std::max(hardPrice / kPriceFlightParts, 1);
+}
+
+bool LivesBuyWindow::ShowsEnoughContent() const { return _enoughInfo && _enoughInfo->ActiveSelf(); }
+
+void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
+    _livesBuyed = false;
+    _onComplete = std::move(onComplete);
+    OnClosed.Remove(this, &LivesBuyWindow::OnClosedWindow);
+    OnClosed.Add(this, &LivesBuyWindow::OnClosedWindow);
+    _scheduledForClosing = false;
+    auto lives = Lives();
+    if (!lives || lives->IsFull())
+        SetEnoughContent();
+    else
+        SetNotEnoughContent();
+    if (_background) {
+        const auto size = _background->SizeDelta();
+        _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
+    }
+    DestroyBPPanel();
+    // TODO(battlepass): when the regular pass is not bought and ready to show, its lives panel
+    // (BattlePass::CreateBattlePassLivesPanel under _group, loaded with this window and the pass) into
+    // _bPPanel; the pass's bundle has no such template or component yet.
+    Core::Juggler::Invoke(GROUP_FIT_DELAY, Core::Callback<void()>(this, &LivesBuyWindow::FitGroup));
+}
+
+void LivesBuyWindow::FitGroup() {
+    if (!_group) return;
+    auto canvas = GetNode().GetComponentInParent<Stage::Canvas>();
+    auto canvasRect = canvas ? canvas->RootCanvas().GetNode().GetComponent<Stage::RectTransform>()
+                             : Core::Ref<Stage::RectTransform>();
+    if (!canvasRect) return;
+    const auto canvasSize = canvasRect->Size();
+    const auto groupSize = _group->Size();
+    const float scale = GroupFitScale(canvasSize.x, canvasSize.y, groupSize.x, groupSize.y);
+    _group->GetNode().SetLocalScale({scale, scale, 1.0f});
+}
+
+void LivesBuyWindow::SetEnoughContent() {
+    UnsubscribeTimer();
+    _enoughInfo->SetActive(true);
+    _notEnoughInfo->SetActive(false);
+    const auto& texts = Locale().lives;
+    SetTitle(texts.enoughTitle);
+    if (_enoughDescription) _enoughDescription->SetText(texts.enoughDescription);
+    auto lives = Lives();
+    _fullLivesCountLabel->SetText(std::to_string(lives ? lives->GetCurrentLiveMaxValue() : 0));
+    _playButton->SetText(texts.playButton);
+    _playButton->GetNode().SetActive(true);
+    _buyButton->GetNode().SetActive(false);
+    _watchAdvButton->GetNode().SetActive(false);
+}
+
+void LivesBuyWindow::SetNotEnoughContent() {
+    _notEnoughInfo->SetActive(true);
+    _enoughInfo->SetActive(false);
+    const auto& texts = Locale().lives;
+    SetTitle(texts.title);
+    if (_notEnoughDescription) _notEnoughDescription->SetText(texts.timerDescription);
+    auto lives = Lives();
+    _livesCountLabel->SetText(std::to_string(lives ? lives->Count() : 0));
+    auto market = MarketLibrary::Instance();
+    _marketLib = market ? market->GetItem(ID_LIVES) : Core::Shared<MarketLibItem>();
+    _buyButton->SetText(texts.buyButton);
+    _buyButton->SetPrice(_marketLib ? _marketLib->GetPrice().GetHard() : 0);
+    _buyButton->GetNode().SetActive(true);
+    _watchAdvButton->SetText(texts.advInfo);
+    UpdateAdvButton();
+    _playButton->GetNode().SetActive(false);
+    UnsubscribeTimer();
+    if (lives) {
+        lives->OnTick.Add(this, &LivesBuyWindow::UpdateTimer);
+        _timerSubscribed = true;
+    }
+    UpdateTimer();
+}
+
+void LivesBuyWindow::UpdateAdvButton() {
+    auto lives = Lives();
+    auto ads = Ads();
+    const bool shown = Core::InternetChecker::IsConnectionAvailable() && ads &&
+                       ads->CanShowAdsNow(EAdsPlace::Lives, true) && lives && !lives->IsFull();
+    _watchAdvButton->GetNode().SetActive(shown);
+    if (!shown) return;
+    _advDrop = GameAdsController::GetDrops(EAdsPlace::Lives).value_or(Drops{});
+    LogAdsEvent(EAdType::Rewarded, EAdStatus::Available);
+}
+
+void LivesBuyWindow::LogAdsEvent(EAdType adType, EAdStatus status) {
+    GameAnalyticsController::LogAdsEvent(&_advDrop, EAdsPlace::Lives, adType, status);
+}
+
+void LivesBuyWindow::UpdateTimer() {
+    auto lives = Lives();
+    if (!lives) return;
+    if (lives->IsFull() && !_scheduledForClosing) {
+        UnsubscribeTimer();
+        Close();
+        return;
+    }
+    _livesCountLabel->SetText(std::to_string(lives->FakeCount()));
+    _timer->SetText(Utils::TimeUtil::SecondsToTimeString(lives->GetTimeToAutoIncrement()));
+}
+
+void LivesBuyWindow::UnsubscribeTimer() {
+    if (!_timerSubscribed) return;
+    _timerSubscribed = false;
+    if (auto lives = Lives()) lives->OnTick.Remove(this, &LivesBuyWindow::UpdateTimer);
+}
+
+void LivesBuyWindow::OnWatchAdvClick(Core::Ref<BaseButton>) {
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        GameWindowManager::OpenInternetAlertWindow({}, false);
+        return;
+    }
+    auto ads = Ads();
+    if (!ads || !ads->CanShowAdsNow(EAdsPlace::Lives, true)) {
+        GameWindowManager::OpenNoAdsWindow(EAdsPlace::Lives, {}, false, {});
+        return;
+    }
+    LockInteraction();
+    DetachListeners();
+    ads->ShowAd(EAdsPlace::Lives, &_advDrop,
+                GameAdsController::ShowAdCallback(this, [this](ShowAdResult result) { OnAdvResult(result.Status); }));
+}
+
+void LivesBuyWindow::OnAdvResult(EAdStatus status) {
+    if (status == EAdStatus::Failed || status == EAdStatus::Skipped) {
+        AllowInteraction();
+        AttachListeners();
+        return;
+    }
+    if (status != EAdStatus::Watched) return;
+    _scheduledForClosing = true;
+    auto hud = GameUIController::Instance();
+    if (!hud) return;
+    hud->ShowRewardOverlay(
+        _advDrop,
+        Core::Callback<void()>(this,
+                               [this] {
+                                   if (State() == WindowState::Open || State() == WindowState::Opening) Close();
+                               }),
+        DropManagement::All, "", true, true, true);
+}
+
+void LivesBuyWindow::OpenBank() { GameWindowManager::OpenBankWindow(false, kBankPlaceTag, "", {}, false); }
+
+void LivesBuyWindow::OnBuyClick(Core::Ref<BaseButton> button) {
+    auto player = Player::Instance();
+    auto prices = player ? player->Price() : Core::Ref<PriceController>();
+    auto lives = Lives();
+    if (!_marketLib || !prices || !lives) return;
+    const Price& price = _marketLib->GetPrice();
+    if (!prices->CheckCanPayPrice(price)) {
+        OpenBank();
+        return;
+    }
+    _scheduledForClosing = true;
+    LockInteraction();
+    const auto transactionId = prices->PayAnimatedPrice(price);
+    if (!OnLevelScreen()) {
+        if (_livesPanel) _livesPanel->StopUpdateTimer();
+        UnsubscribeTimer();
+    }
+    const auto hard = price.GetHard();
+    const glm::vec3 to = button ? button->GetNode().Position() : GetNode().Position();
+    auto from = _hardCurrencyPanel ? _hardCurrencyPanel->HUDReceiver() : Core::Ref<Stage::Node>();
+    auto onFlown = [this] {
+        _livesBuyed = true;
+        AllowInteraction();
+        Close();
+    };
+    if (auto flights = GameHudPriceController::Instance()) {
+        auto flight = flights->ApplyHudPrice(price, to, transactionId, PriceFlightPart(hard), PRICE_FLIGHT_DURATION,
+                                             PreviewType::size150x150, from);
+        if (flight)
+            flight.OnComplete(onFlown);
+        else
+            onFlown();
+    } else {
+        onFlown();
+    }
+    GameAnalyticsController::LogEvent(DropChangedMetaData(kDropPlace, kDropType, EBroadcastChannel::Default, 0, -hard,
+                                                          {}, {}, {}, lives->CountToFull(), {}));
+    lives->FillLives();
+}
+
+void LivesBuyWindow::OnHardCurrencyClick(Core::Ref<BaseButton>) { OpenBank(); }
+
+void LivesBuyWindow::OnPlayClick(Core::Ref<BaseButton>) {
+    if (auto hud = GameUIController::Instance()) hud->TryStartLevel(kPlayCaller, true);
+    Close();
+}
+
+void LivesBuyWindow::AnimateShow(Core::Callback<void()> onDone) {
+    if (auto dummy = Dummy())
+        if (auto rect = dummy->GetNode().GetComponent<Stage::RectTransform>()) rect->Refresh();
+    Window::AnimateShow(std::move(onDone));
+    ShowPanel(_softCurrencyPanel);
+    ShowPanel(_hardCurrencyPanel);
+    ShowPanel(_livesPanel);
+}
+
+void LivesBuyWindow::AnimateHide(Core::Callback<void()> onDone) {
+    Window::AnimateHide(std::move(onDone));
+    HidePanel(_softCurrencyPanel);
+    HidePanel(_hardCurrencyPanel);
+    HidePanel(_livesPanel);
+}
+
+void LivesBuyWindow::OnClosedWindow(Core::Ref<BaseWindow>) {
+    OnClosed.Remove(this, &LivesBuyWindow::OnClosedWindow);
+    if (auto onComplete = std::exchange(_onComplete, {})) onComplete();
+    // On the level screen the HUD's lives panel is not shown, so there is nothing to animate into.
+    if (_livesBuyed && !OnLevelScreen())
+        if (auto hud = GameUIController::Instance()) hud->ShowLivesBuy();
+}
+
+void LivesBuyWindow::ReloadContent() {
+    AttachListeners();
+    Window::ReloadContent();
+}
+
+void LivesBuyWindow::AttachListeners() {
+    DetachListeners();
+    _buyButton->AddClickListener(this, &LivesBuyWindow::OnBuyClick);
+    _watchAdvButton->AddClickListener(this, &LivesBuyWindow::OnWatchAdvClick);
+    _playButton->AddClickListener(this, &LivesBuyWindow::OnPlayClick);
+    if (_hardCurrencyPanel) _hardCurrencyPanel->AddClickListener(this, &LivesBuyWindow::OnHardCurrencyClick);
+    Window::AttachListeners();
+}
+
+void LivesBuyWindow::DetachListeners() {
+    if (_buyButton) _buyButton->RemoveClickListener(this, &LivesBuyWindow::OnBuyClick);
+    if (_watchAdvButton) _watchAdvButton->RemoveClickListener(this, &LivesBuyWindow::OnWatchAdvClick);
+    if (_playButton) _playButton->RemoveClickListener(this, &LivesBuyWindow::OnPlayClick);
+    if (_hardCurrencyPanel) _hardCurrencyPanel->RemoveClickListener(this, &LivesBuyWindow::OnHardCurrencyClick);
+    Window::DetachListeners();
+}
+
+void LivesBuyWindow::ClearOnDestroy(bool restart) {
+    if (restart) {
+        DisposePanel(_softCurrencyPanel);
+        DisposePanel(_hardCurrencyPanel);
+        DisposePanel(_livesPanel);
+    }
+    DetachListeners();
+    DestroyBPPanel();
+    UnsubscribeTimer();
+    Window::ClearOnDestroy(restart);
+}
+
+void LivesBuyWindow::DestroyBPPanel() {
+    if (!_bPPanel) return;
+    _bPPanel->Destroy();
+    _bPPanel = {};
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "level/hud/LevelHudFixture.h"
+#include "level/windows/LivesBuyWindow.h"
+#include "level/windows/LivesUnlimitedWindow.h"
+#include "player/controllers/LiveController.h"
+#include "player/controllers/MoneyController.h"
+#include "shell/flights/GameHudPriceController.h"
+#include "stage/canvas/Text.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+#include "ui/widgets/buttons/TextPriceButton.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST(LivesBuyWindowRulesTest, TheGroupShrinksToTheCanvasAndThePriceFliesInFifths) {
+    struct Fit {
+        float canvasW, canvasH, groupW, groupH, scale;
+    };
+    const Fit fits[] = {{1080, 1920, 1000, 800, 0.9f}, {1920, 1080, 960, 1000, 0.9f}, {3000, 3000, 100, 100, 1.0f}};
+    for (const auto& f : fits)
+        EXPECT_FLOAT_EQ(LivesBuyWindow::GroupFitScale(f.canvasW, f.canvasH, f.groupW, f.groupH), f.scale) << f.groupW;
+    const std::pair<int, int> parts[] = {{3, 1}, {12, 2}, {90, 18}, {0, 1}};
+    for (const auto& [price, part] : parts) EXPECT_EQ(LivesBuyWindow::PriceFlightPart(price), part) << price;
+}
+
+class LivesWindowsTest : public LevelHudTest {
+protected:
+    void SetUp() override {
+        LevelHudTest::SetUp();
+        upper = Layer("UiUpper");
+        prices = GameHudPriceController::Create(upper);
+    }
+    void TearDown() override {
+        if (prices) prices->Dispose();
+        prices.Reset();
+        LevelHudTest::TearDown();
+    }
+    Core::Ref<LiveController> Lives() { return player->Lives(); }
+    void SpendLives(int count) {
+        for (int i = 0; i < count; ++i) Lives()->ChangeLiveDatas(-1, true);
+    }
+    Core::Ref<LivesBuyWindow> OpenLives() {
+        auto window =
+            GameWindowManager::OpenLivesBuyWindow(Core::Callback<void()>::Unowned([this] { ++completed; }), false);
+        if (window) Shown(window);
+        return window;
+    }
+    static bool Active(const Core::Ref<BaseButton>& button) { return button && button->GetNode().ActiveSelf(); }
+
+    Core::Ref<Stage::Node> upper;
+    Core::Shared<GameHudPriceController> prices;
+    int completed = 0;
+};
+
+TEST_F(LivesWindowsTest, FullLivesShowTheMaximumAndOnlyThePlayButton) {
+    ASSERT_TRUE(Lives()->IsFull());
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->ShowsEnoughContent());
+    EXPECT_TRUE(Active(window->PlayButton()));
+    EXPECT_FALSE(Active(window->BuyButton()));
+    EXPECT_FALSE(Active(window->WatchAdvButton()));
+    EXPECT_EQ(window->GetNode()
+                  .Find("group/frame/paper/body/enough/inset/heart/count")
+                  ->GetComponent<Stage::Text>()
+                  ->GetText(),
+              "5");
+    EXPECT_EQ(window->Dummy()->title->GetText(), "Full lives");
+    // No timer runs: a tick does not close a window that opened full.
+    Frames(30, 1.0f / 60);
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
+}
+
+TEST_F(LivesWindowsTest, InLandscapeTheGroupShrinksToTheCanvasAndTheBodyTakesItsWidth) {
+    Stage::ScreenMetrics::SetSize({1920, 1080});
+    Stage::Canvas::PrepareFrame();
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    Frames(2, 1.0f / 60);
+    EXPECT_FLOAT_EQ(window->GetNode().Find("group")->LocalScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(window->GetNode().Find("group/frame")->GetComponent<Stage::RectTransform>()->SizeDelta().x, 960);
+}
+
+TEST_F(LivesWindowsTest, MissingLivesOfflineOfferTheRefillAtMarketFivesPriceButNoAdvert) {
+    Core::InternetChecker::DebugInternetIsOn = false;
+    SpendLives(3);
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->ShowsEnoughContent());
+    EXPECT_TRUE(Active(window->BuyButton()));
+    EXPECT_FALSE(Active(window->WatchAdvButton()));
+    EXPECT_FALSE(Active(window->PlayButton()));
+    EXPECT_EQ(window->GetNode()
+                  .Find("group/frame/paper/body/notEnough/inset/heart/count")
+                  ->GetComponent<Stage::Text>()
+                  ->GetText(),
+              "2");
+    EXPECT_EQ(window->GetNode().Find("group/frame/paper/body/buy/price/count")->GetComponent<Stage::Text>()->GetText(),
+              std::to_string(RefillPrice));
+    EXPECT_FALSE(window->GetNode()
+                     .Find("group/frame/paper/body/notEnough/inset/timerRow/timer")
+                     ->GetComponent<Stage::Text>()
+                     ->GetText()
+                     .empty());
+}
+
+TEST_F(LivesWindowsTest, TheRefillTakesThePriceFillsTheLivesAndClosesAfterTheFlight) {
+    SpendLives(2);
+    const int hard = player->Money()->GetHardCount();
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    window->BuyButton()->Press();
+    Frames(1, 1.0f / 60);
+    EXPECT_EQ(player->Money()->GetHardCount(), hard - RefillPrice);
+    EXPECT_TRUE(Lives()->IsFull());
+    EXPECT_TRUE(window->ScheduledForClosing());
+    // The lives are full, but the window waits for the coins to land before it goes.
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
+    Frames(120, 1.0f / 60);
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+    Hidden(window);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(player->Money()->GetFakeHardCount(), hard - RefillPrice);
+}
+
+TEST_F(LivesWindowsTest, LivesFullByTheTimerCloseTheWindowByItself) {
+    SpendLives(1);
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    SetClock(1801);
+    Frames(90, 1.0f / 60);
+    EXPECT_TRUE(Lives()->IsFull());
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+}
+
+TEST_F(LivesWindowsTest, TheUnlimitedWindowCountsDownAndClosesWhenTheInfiniteLivesEnd) {
+    Lives()->AddInfiniteLives(120);
+    auto window = GameWindowManager::OpenLivesUnlimitedWindow(false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    EXPECT_EQ(window->Dummy()->title->GetText(), "Unlimited lives");
+    EXPECT_FALSE(
+        window->GetNode().Find("paper/body/inset/timerRow/timer")->GetComponent<Stage::Text>()->GetText().empty());
+    SetClock(121);
+    Frames(90, 1.0f / 60);
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
