@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "framework/Debug.h"
+#include "framework/audio/GameAudioController.h"
+#include "level/overlays/LevelWinOverlay.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/EAdsPlace.h"
 #include "library/rewards/Drops.h"
-#include "level/overlays/LevelWinOverlay.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/widgets/RewardedAdButton.h"
 #include "shell/windows/GameWindowManager.h"
@@ -86,12 +87,12 @@ void AdvRoulette::SetText() {
 void AdvRoulette::SetMiniGameRate(const std::string& rateName) {
     const auto* rates = Rates();
     float rate = 0;
-    if (rates && rateName == FIRST_RATE)
-        rate = rates->first;
-    else if (rates && rateName == SECOND_RATE)
-        rate = rates->second;
-    else if (rates && rateName == THIRD_RATE)
-        rate = rates->third;
+    if (rateName == FIRST_RATE)
+        rate = rates ? rates->first : 0;
+    else if (rateName == SECOND_RATE)
+        rate = rates ? rates->second : 0;
+    else if (rateName == THIRD_RATE)
+        rate = rates ? rates->third : 0;
     else
         Core::Debug::LogError("Unkown rate value, check animation events");
     _currentMiniGameRate = rate;
@@ -120,9 +121,8 @@ void AdvRoulette::OnAdvButtonClick(Core::Ref<BaseButton> /*button*/) {
     SetAnimatorSpeed(0);
     if (_advButton) _advButton->Lock();
     const int extra = Multiply(_currentMiniGameRate, _crystallsCount) - _crystallsCount;
-    RewardedAdButton::TryShowRewardedAd(
-        EAdsPlace::WinMiniGame, Drops::CreateMoneyDrop(0, extra),
-        RewardedAdButton::OutcomeCallback(this, &AdvRoulette::OnAdOutcome));
+    RewardedAdButton::TryShowRewardedAd(EAdsPlace::WinMiniGame, Drops::CreateMoneyDrop(0, extra),
+                                        RewardedAdButton::OutcomeCallback(this, &AdvRoulette::OnAdOutcome));
 }
 
 void AdvRoulette::OnAdOutcome(RewardedAdButton::Outcome outcome) {
@@ -152,6 +152,7 @@ void AdvRoulette::RaiseParent() {
 }
 
 void AdvRoulette::OnRouletteStop() {
+    Core::GameAudioController::PlaySound(*this, StopSound, StopSoundVolume, false, Core::EType::Sound);
     if (_advButton) _advButton->GetNode().SetActive(false);
     if (_animator) _animator->SetEnabled(false);
     if (_currentSlot) {

@@ -32,6 +32,8 @@ public:
     static constexpr const char* THIRD_RATE = "third";
     /// The current slot is drawn above its four neighbours.
     static constexpr int CurrentSlotSiblingIndex = 5;
+    static constexpr const char* StopSound = "roulette_stop";
+    static constexpr float StopSoundVolume = 0.8f;
 
     float MiniGameRate() const { return _currentMiniGameRate; }
     Core::Ref<Stage::Node> CurrentSlot() const { return _currentSlot; }

@@ -78,7 +78,8 @@ void LevelDoneAdOverlay::AddAdListeners() {
 }
 
 void LevelDoneAdOverlay::RemoveAdListeners() {
-    if (_alertSubscribed) GameAdsController::OnClosedAlertWindow.Remove(this, &LevelDoneAdOverlay::OnAdAlertWindowClosed);
+    if (_alertSubscribed)
+        GameAdsController::OnClosedAlertWindow.Remove(this, &LevelDoneAdOverlay::OnAdAlertWindowClosed);
     _alertSubscribed = false;
 }
 
@@ -134,11 +135,11 @@ void LevelDoneAdOverlay::OnWatchAdvClick(Core::Ref<BaseButton> /*button*/) {
     }
     auto ads = Ads();
     if (!ads || !ads->CanShowAdsNow(kPlace)) {
-        GameWindowManager::OpenNoAdsWindow(kPlace, std::string(), true, Core::Callback<void()>(this, [this] {
-                                               Core::Debug::LogWarning(
-                                                   "LevelDoneAdOverlay: OnWatchAdvClick can't show ad");
-                                               OnDone();
-                                           }));
+        GameWindowManager::OpenNoAdsWindow(
+            kPlace, std::string(), true, Core::Callback<void()>(this, [this] {
+                Core::Debug::LogWarning("LevelDoneAdOverlay: OnWatchAdvClick can't show ad");
+                OnDone();
+            }));
         return;
     }
     AddAdListeners();

@@ -1,5 +1,6 @@
 #include "level/overlays/LevelFailOverlay.h"
 
+#include "framework/audio/GameAudioController.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
 #include "level/overlays/LevelFailOverlayContent.h"
@@ -61,6 +62,7 @@ void LevelFailOverlay::PrepareForAnimation(float /*delay*/) {
 void LevelFailOverlay::AnimateShowChildren() {
     // The dimming layer is never made to close it: only the two buttons answer.
     _onAnimPlay = true;
+    Core::GameAudioController::PlaySound(*this, ShowSound, ShowSoundVolume, false, Core::EType::Sound);
     if (!_currentContent) {
         _onAnimPlay = false;
         return;
@@ -110,9 +112,8 @@ void LevelFailOverlay::OnPlayBtnClick(Core::Ref<BaseButton> /*button*/) {
     auto prices = player ? player->Price() : Ref<PriceController>();
     if (prices && prices->CheckCanPayPrice(price)) {
         prices->PayInstantPrice(price);
-        GameAnalyticsController::LogEvent(DropChangedMetaData(kContinuePlace, kContinueType,
-                                                              EBroadcastChannel::Default, 0, -price.GetHard(), {},
-                                                              {}, {}, 0, {}));
+        GameAnalyticsController::LogEvent(DropChangedMetaData(kContinuePlace, kContinueType, EBroadcastChannel::Default,
+                                                              0, -price.GetHard(), {}, {}, {}, 0, {}));
         _decisionMade = true;
         if (_decisionMadeHandler) _decisionMadeHandler(true);
         return;

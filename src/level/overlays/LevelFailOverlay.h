@@ -20,6 +20,8 @@ class LevelFailOverlay : public Overlay {
 
 public:
     static constexpr int ContinueMarketId = 17;
+    static constexpr const char* ShowSound = "level_fail";
+    static constexpr float ShowSoundVolume = 0.8f;
 
     /// Prepares the overlay for one decision.
     void Load(Core::Callback<void(bool)> decisionMadeHandler);

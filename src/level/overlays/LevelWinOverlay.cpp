@@ -1,6 +1,7 @@
 #include "level/overlays/LevelWinOverlay.h"
 
 #include "framework/Debug.h"
+#include "framework/audio/GameAudioController.h"
 #include "framework/log/Syslog.h"
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
@@ -73,15 +74,31 @@ void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
 
 }  // namespace
 
-void LevelWinOverlayContent::Bind(Core::Fields& fields) {
-    FIELDS(fields, root, softCurrencyPanel, hardCurrencyPanel, title, tapDescription, rewardsLayoutGroup, softDrop,
-           hardDrop, softCurrencyPanelCoinIcon, softDropCoinIcon, hardCurrencyPanelIcon, hardDropCoinIcon, rays, color,
-           fireworks, roulette);
+void LevelWinOverlayContent::Bind(Core::Fields& fields, bool horizontal) {
+    Core::Field(fields, horizontal ? "horRoot" : "verRoot", root);
+    Core::Field(fields, horizontal ? "horSoftCurrencyPanel" : "verSoftCurrencyPanel", softCurrencyPanel);
+    Core::Field(fields, horizontal ? "horHardCurrencyPanel" : "verHardCurrencyPanel", hardCurrencyPanel);
+    Core::Field(fields, horizontal ? "horTitle" : "verTitle", title);
+    Core::Field(fields, horizontal ? "horTapDescription" : "verTapDescription", tapDescription);
+    Core::Field(fields, horizontal ? "horRewardsLayoutGroup" : "verRewardsLayoutGroup", rewardsLayoutGroup);
+    Core::Field(fields, horizontal ? "horSoftDrop" : "verSoftDrop", softDrop);
+    Core::Field(fields, horizontal ? "horHardDrop" : "verHardDrop", hardDrop);
+    Core::Field(fields, horizontal ? "horSoftCurrencyPanelCoinIcon" : "verSoftCurrencyPanelCoinIcon",
+                softCurrencyPanelCoinIcon);
+    Core::Field(fields, horizontal ? "horSoftDropCoinIcon" : "verSoftDropCoinIcon", softDropCoinIcon);
+    Core::Field(fields, horizontal ? "horHardCurrencyPanelIcon" : "verHardCurrencyPanelIcon", hardCurrencyPanelIcon);
+    Core::Field(fields, horizontal ? "horHardDropCoinIcon" : "verHardDropCoinIcon", hardDropCoinIcon);
+    Core::Field(fields, horizontal ? "horRays" : "verRays", rays);
+    Core::Field(fields, horizontal ? "horColor" : "verColor", color);
+    Core::Field(fields, horizontal ? "horFireworks" : "verFireworks", fireworks);
+    Core::Field(fields, horizontal ? "horRoulette" : "verRoulette", roulette);
 }
 
 void LevelWinOverlay::Bind(Core::Fields& fields) {
     Overlay::Bind(fields);
-    FIELDS(fields, _horContent, _verContent, _flyAnimationHelper);
+    _horContent.Bind(fields, true);
+    _verContent.Bind(fields, false);
+    FIELDS(fields, _flyAnimationHelper);
 }
 
 Ref<LevelWinTransition> LevelWinOverlay::WinTransition() const {
@@ -120,7 +137,8 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     _onDone = std::move(onDone);
     OnHideDone.Remove(this, &LevelWinOverlay::OnHiderHide);
     OnHideDone.Add(this, &LevelWinOverlay::OnHiderHide);
-    if (auto transition = WinTransition()) transition->OnStartHide = Core::Callback<void()>(this, &LevelWinOverlay::PrepareHide);
+    if (auto transition = WinTransition())
+        transition->OnStartHide = Core::Callback<void()>(this, &LevelWinOverlay::PrepareHide);
     if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(true);
     SetText();
 
@@ -176,8 +194,10 @@ void LevelWinOverlay::Show() {
     Overlay::Show();
     AnimateStart();
     AnimateIdle();
-    if (_hardCurrencyPanel) _hardCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowHardPanelDone));
-    if (_softCurrencyPanel) _softCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowSoftPanelDone));
+    if (_hardCurrencyPanel)
+        _hardCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowHardPanelDone));
+    if (_softCurrencyPanel)
+        _softCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowSoftPanelDone));
 }
 
 void LevelWinOverlay::AnimateStart() {
@@ -333,8 +353,9 @@ void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
     auto glow = _roulette ? _roulette->Glow() : Ref<Stage::Node>();
     auto slot = _roulette ? _roulette->CurrentSlot() : Ref<Stage::Node>();
     auto border = _roulette ? _roulette->ShineBorder() : Ref<Stage::Node>();
-    _rouletteFinishSequence.InsertCallback(0, [glow] {
+    _rouletteFinishSequence.InsertCallback(0, [this, glow] {
         if (glow) glow->SetActive(true);
+        Core::GameAudioController::PlaySound(*this, PayoutSound, PayoutSoundVolume, false, Core::EType::Sound);
     });
     int tween = 0;
     for (const auto& node : {slot, border}) {

@@ -45,7 +45,8 @@ struct LevelWinOverlayContent {
     std::vector<Core::Ref<Stage::Node>> fireworks;
     Core::Ref<AdvRoulette> roulette;
 
-    void Bind(Core::Fields& fields);
+    /// Its parts as "hor..." or "ver..." fields of the overlay ("horTitle", "verRoulette").
+    void Bind(Core::Fields& fields, bool horizontal);
 };
 
 /// The full-screen overlay after a won level: it credits the level reward of the control record,
@@ -70,6 +71,8 @@ public:
     static constexpr float IdlePulseOutSeconds = 1.16f;
     static constexpr float RaysPulseHeadStart = 0.84f;
     static constexpr float FinishGlowOffAt = 1.28f;
+    static constexpr const char* PayoutSound = "roulette_win";
+    static constexpr float PayoutSoundVolume = 0.8f;
 
     /// Prepares one show; `onDone(false)` runs once the overlay has hidden.
     void Load(Core::Callback<void(bool)> onDone);

@@ -65,8 +65,8 @@ void BoostUseWindow::OnAcceptClick(Core::Ref<BaseButton> /*button*/) {
     }
     // Taking it only marks it: the level spends the boost when it is used.
     _taken = true;
-    GameAnalyticsController::LogEvent(DropChangedMetaData(LevelWindowPlaces::AdviceLevel, EBroadcastChannel::Default, 0,
-                                                          0, 0, {_boost->id}, {-1}));
+    GameAnalyticsController::LogEvent(
+        DropChangedMetaData(LevelWindowPlaces::AdviceLevel, EBroadcastChannel::Default, 0, 0, 0, {_boost->id}, {-1}));
     Close();
 }
 

@@ -125,16 +125,15 @@ void BuyTurnsWindow::OnCloseBtnClick(Core::Ref<BaseButton> /*button*/) {
 }
 
 void BuyTurnsWindow::OnBankClick(Core::Ref<BaseButton> /*button*/) {
-    auto bank = GameWindowManager::OpenBankWindow(false, std::string(LevelWindowPlaces::FailLevel),
-                                                  LevelWindowPlaces::BankPlaceTag(LevelWindowPlaces::FailLevel), {},
-                                                  false);
+    auto bank =
+        GameWindowManager::OpenBankWindow(false, std::string(LevelWindowPlaces::FailLevel),
+                                          LevelWindowPlaces::BankPlaceTag(LevelWindowPlaces::FailLevel), {}, false);
     if (!bank) return;
     // Back to this offer once the bank has closed.
     const auto bankItem = _bankItem;
     const auto onBuy = _onBuy;
-    RunOnceWhenClosed(bank, Core::Callback<void()>::Unowned([bankItem, onBuy] {
-        GameWindowManager::OpenBuyTurnsWindow(bankItem, false, onBuy);
-    }));
+    RunOnceWhenClosed(bank, Core::Callback<void()>::Unowned(
+                                [bankItem, onBuy] { GameWindowManager::OpenBuyTurnsWindow(bankItem, false, onBuy); }));
     Close();
 }
 
@@ -168,7 +167,8 @@ void BuyTurnsWindow::OnPurchaseCompleted(const PurchasingResult& result) {
     if (_onBuy) _onBuy(_drops);
     if (auto hub = GameUIController::Instance())
         hub->ShowRewardOverlay(_drops, {}, DropManagement::All, std::string(), false, false, false);
-    if (auto player = Player::Instance(); player && _bankItem) player->NotifyCompleteBilling(_bankItem, result.ProductInfo);
+    if (auto player = Player::Instance(); player && _bankItem)
+        player->NotifyCompleteBilling(_bankItem, result.ProductInfo);
     if (_bankItem) {
         GameAnalyticsController::LogBankEvent(kBankPlace, result.ProductInfo, _bankItem.Get(), kFirstShow);
         GameAnalyticsController::LogEvent(DropChangedMetaData(

@@ -67,15 +67,13 @@ bool LevelEndWindow::ShouldLoseBPCurrency() {
 }
 
 void LevelEndWindow::OnCurrencyPanelClick() {
-    GameWindowManager::OpenBankWindow(false, std::string(LevelWindowPlaces::FailLevel), kCurrencyMetaPlace, {},
-                                      false);
+    GameWindowManager::OpenBankWindow(false, std::string(LevelWindowPlaces::FailLevel), kCurrencyMetaPlace, {}, false);
 }
 
 void LevelEndWindow::Bind(Core::Fields& fields) {
     Window::Bind(fields);
-    FIELDS(fields, _loseDescription, _infiniteLivesDescription, _infiniteLivesTimer, _quitButton, _loseBlock,
-           _lostLife, _lostItemsGroup, _lostItemTemplate, _infiniteLivesBlock, _hardCurrencyPanel, _bPPanel,
-           _buyButtonRect);
+    FIELDS(fields, _loseDescription, _infiniteLivesDescription, _infiniteLivesTimer, _quitButton, _loseBlock, _lostLife,
+           _lostItemsGroup, _lostItemTemplate, _infiniteLivesBlock, _hardCurrencyPanel, _bPPanel, _buyButtonRect);
 }
 
 void LevelEndWindow::Load(Core::Callback<void(bool)> onDecisionDone) {

@@ -19,8 +19,9 @@ constexpr const char* kBoostLockOverlayTemplate = "BoostLockOverlay";
 template <class T>
 Core::Ref<T> Typed(Core::Ref<Overlay> overlay, const char* templateName) {
     auto typed = Core::RefCast<T>(overlay);
-    if (!typed) throw std::runtime_error(std::string("GameUIController: template ") + templateName + " has no " +
-                                         std::string(T::StaticTypeName));
+    if (!typed)
+        throw std::runtime_error(std::string("GameUIController: template ") + templateName + " has no " +
+                                 std::string(T::StaticTypeName));
     return typed;
 }
 

@@ -84,9 +84,9 @@ Core::Ref<LastLevelWindow> GameWindowManager::OpenChaptersEndAlert(Core::Callbac
 }
 
 Core::Ref<LevelSettingsWindow> GameWindowManager::OpenLevelSettingsWindow(bool useQueue) {
-    auto window = LoadMainUiWindow<LevelSettingsWindow>(Core::ScreenUtil::IsVertical()
-                                                            ? LevelSettingsWindow::TemplateVertical
-                                                            : LevelSettingsWindow::TemplateHorizontal);
+    auto window =
+        LoadMainUiWindow<LevelSettingsWindow>(Core::ScreenUtil::IsVertical() ? LevelSettingsWindow::TemplateVertical
+                                                                             : LevelSettingsWindow::TemplateHorizontal);
     if (!window) return {};
     window->Load({});
     return Core::RefCast<LevelSettingsWindow>(OpenLoaded(window, useQueue));

@@ -110,12 +110,12 @@ class BankWindowPort : public Core::Object, public IBankWindowPort {
 public:
     void OpenBankWindow(bool queued, const std::string& bankPlaceTag, const std::string& metaPlaceTag,
                         Callback<void()> onCannotOpen, bool fromRestartWindow) override {
-        GameWindowManager::OpenBankWindow(queued, bankPlaceTag, metaPlaceTag,
-                                          Callback<void(Core::Ref<BaseWindow>)>::Unowned(
-                                              [onCannotOpen](Core::Ref<BaseWindow>) {
-                                                  if (onCannotOpen) onCannotOpen();
-                                              }),
-                                          fromRestartWindow);
+        GameWindowManager::OpenBankWindow(
+            queued, bankPlaceTag, metaPlaceTag,
+            Callback<void(Core::Ref<BaseWindow>)>::Unowned([onCannotOpen](Core::Ref<BaseWindow>) {
+                if (onCannotOpen) onCannotOpen();
+            }),
+            fromRestartWindow);
     }
 };
 
