@@ -1,6 +1,7 @@
 // Verbs that touch the board's tiles the way a finger does, by tile id, and read what the
 // board and the bar show.
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "drive/Script.h"
@@ -13,6 +14,7 @@
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/PageMechs.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
@@ -23,10 +25,37 @@ namespace {
 
 constexpr int kTileFinger = 1;  // a touch finger, as the driver's taps use
 
+/// The first tile a finger could pick now whose view shows the hidden face; 0 when none.
+int FirstPickableHiddenTile(const MjBoardMechView& board) {
+    auto* mech = PageMechs::Board();
+    if (!mech) return 0;
+    for (const auto& tile : mech->Tiles())
+        if (tile->LogicalCovering() == Engines::MjTile::LogicalCoveringType::None && tile->IsFixed() &&
+            board.GetTileViewById(tile->Id())->IsHidden())
+            return tile->Id();
+    return 0;
+}
+
+/// The tile the last of these verbs touched, for "last".
+int& LastTileId() {
+    static int id = 0;
+    return id;
+}
+
+/// A tile id; "hidden": the first tile that can be picked and hides its picture; "last": the
+/// tile these verbs touched last.
 Core::Ref<BaseMjTileView> NeedTileView(const std::string& word) {
     auto board = MjBoardMechView::CurrentInstance();
     if (!board) throw ScriptError("no level board is shown");
-    const int id = static_cast<int>(ParseNumber(word, "tile id"));
+    int id = 0;
+    if (word == "hidden")
+        id = FirstPickableHiddenTile(*board);
+    else if (word == "last")
+        id = LastTileId();
+    else
+        id = static_cast<int>(ParseNumber(word, "tile id"));
+    if (id == 0) throw ScriptError("no tile is " + word);
+    LastTileId() = id;
     try {
         return board->GetTileViewById(id);
     } catch (const std::exception&) {
@@ -70,23 +99,60 @@ DRIVE_VERB("release tile", "release tile ID [DROWS DCOLS]", 1, 3, [](Session& se
 DRIVE_VERB("tap tile", "tap tile ID", 1, 1,
            [](Session& session, const Words& words) { session.Tap(TilePoint(words)); });
 
-DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE]", 3, 4, [](Session&, const Words& words) {
-    if (words[1] != "scale") throw ScriptError("usage: expect tile ID scale VALUE [TOLERANCE]");
-    auto display = NeedTileView(words[0])->GetDisplay();
-    const double want = ParseNumber(words[2], "scale");
-    const double tolerance = words.size() == 4 ? ParseNumber(words[3], "tolerance") : 0.01;
-    const double scale = display->LocalScale().x;
-    if (std::abs(scale - want) > tolerance)
-        throw ScriptError("tile " + words[0] + " has scale " + std::to_string(scale) + ", not " + words[2]);
+DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | expect tile ID hidden yes|no", 3, 4,
+           [](Session&, const Words& words) {
+               auto view = NeedTileView(words[0]);
+               if (words[1] == "hidden") {
+                   if (view->IsHidden() != (words[2] == "yes"))
+                       throw ScriptError("tile " + words[0] + (view->IsHidden() ? " is hidden" : " shows its picture"));
+                   return;
+               }
+               if (words[1] != "scale") throw ScriptError("expect tile ID scale VALUE | expect tile ID hidden yes|no");
+               const double want = ParseNumber(words[2], "scale");
+               const double tolerance = words.size() == 4 ? ParseNumber(words[3], "tolerance") : 0.01;
+               const double scale = view->GetDisplay()->LocalScale().x;
+               if (std::abs(scale - want) > tolerance)
+                   throw ScriptError("tile " + words[0] + " has scale " + std::to_string(scale) + ", not " + words[2]);
+           });
+
+// Picks uncovered tiles, never a third of one picture, until the bar's open slots are full.
+DRIVE_VERB("fill bar", "fill bar", 0, 0, [](Session& session, const Words&) {
+    auto round = LevelRoundView::instance();
+    auto bar = round ? round->GetMech<Engines::BarMech>() : Core::Ref<Engines::BarMech>();
+    if (!bar) throw ScriptError("no bar is shown");
+    for (int picks = 0; !bar->BarIsFilled(); ++picks) {
+        if (picks > 16) throw ScriptError("the bar did not fill");
+        std::map<int, int> inBar;
+        for (const auto& tile : bar->Tiles()) ++inBar[tile->MarkId()];
+        int chosen = 0;
+        for (const auto& tile : PageMechs::Board()->Tiles())
+            if (tile->LogicalCovering() == Engines::MjTile::LogicalCoveringType::None && tile->IsFixed() &&
+                inBar[tile->MarkId()] < 2)
+                chosen = tile->Id();
+        if (chosen == 0) throw ScriptError("no tile can be picked without a match");
+        session.Tap(TilePoint({std::to_string(chosen)}));
+        session.StepUntil([&] { return bar->Tiles().empty() || bar->Tiles().back()->IsFixed(); }, 3,
+                          "the pick to land");
+    }
 });
 
-DRIVE_VERB("expect bar", "expect bar COUNT", 1, 1, [](Session&, const Words& words) {
+// How often a clip started since the last sound check (which this check is too).
+DRIVE_VERB("expect plays", "expect plays CLIP COUNT", 2, 2, [](Session& session, const Words& words) {
+    int count = 0;
+    for (const auto& sound : session.TakeSounds()) count += sound.clip == words[0] ? 1 : 0;
+    if (count != static_cast<int>(ParseNumber(words[1], "count")))
+        throw ScriptError(words[0] + " started " + std::to_string(count) + " times, not " + words[1]);
+});
+
+DRIVE_VERB("expect bar", "expect bar COUNT [OPEN_SLOTS]", 1, 2, [](Session&, const Words& words) {
     auto round = LevelRoundView::instance();
     auto bar = round ? round->GetMech<Engines::BarMech>() : Core::Ref<Engines::BarMech>();
     if (!bar) throw ScriptError("no bar is shown");
     const auto count = bar->Tiles().size();
     if (static_cast<double>(count) != ParseNumber(words[0], "count"))
         throw ScriptError("the bar holds " + std::to_string(count) + " tiles, not " + words[0]);
+    if (words.size() == 2 && bar->UnlockedSlotCount() != static_cast<int>(ParseNumber(words[1], "open slots")))
+        throw ScriptError("the bar has " + std::to_string(bar->UnlockedSlotCount()) + " open slots, not " + words[1]);
 });
 
 }  // namespace

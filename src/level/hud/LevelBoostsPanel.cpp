@@ -72,6 +72,8 @@ void LevelBoostsPanelItem::Bind(Core::Fields& fields) {
 void LevelBoostsPanelItem::Init(Engines::BoostActionType boostActionType) {
     GetNode().SetActive(false);
     _boostActionType = boostActionType;
+    // Each button is found by its boost (tutorial targets, scenarios).
+    GetNode().SetName(std::string(kItemTemplate) + std::to_string(static_cast<int>(boostActionType)));
     if (auto boosts = Boosts()) {
         boosts->OnCountChanged.Add(this, &LevelBoostsPanelItem::OnBoostsCountChanged);
         _subscribed = true;
@@ -203,6 +205,15 @@ void LevelBoostsPanel::CreateAndAddBoostButton(Core::Ref<LevelBoostPanelContent>
         item->Init(static_cast<Engines::BoostActionType>(k));
         _items.push_back(item);
     }
+}
+
+void LevelBoostsPanel::SetOrientation(bool isVertical) {
+    auto content = isVertical ? _verContent : _horContent;
+    if (!content || content->GetNode().ActiveSelf()) return;
+    if (_verContent) _verContent->GetNode().SetActive(isVertical);
+    if (_horContent) _horContent->GetNode().SetActive(!isVertical);
+    for (auto& item : _items)
+        if (item) item->GetNode().SetParent(content->buttonsContent, false);
 }
 
 void LevelBoostsPanel::Load() {

@@ -6,7 +6,7 @@
 
 #include "base/Ref.h"
 #include "engine/rules/boosts/BoostActionType.h"
-#include "ui/panels/Panel.h"
+#include "level/hud/LevelHudPanel.h"
 
 namespace Quorlin::Stage {
 class Image;
@@ -67,7 +67,7 @@ private:
 
 /// The level HUD's three boost buttons (send to the extra stacks, undo, shuffle): a tap uses one
 /// owned boost at once, or opens a purchase when none is left.
-class LevelBoostsPanel : public Panel {
+class LevelBoostsPanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelBoostsPanel)
 
 public:
@@ -81,6 +81,8 @@ public:
     const std::vector<Core::Ref<LevelBoostsPanelItem>>& Items() const { return _items; }
     void LockItems();
     void UnlockItems();
+    /// The screen turned: the buttons move into the row (portrait) or the column (landscape).
+    void SetOrientation(bool isVertical);
 
     void Bind(Core::Fields& fields) override;
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "level/hud/LevelHudPanel.h"
 #include "stage/tween/Tween.h"
-#include "ui/panels/Panel.h"
 
 namespace Quorlin::Stage {
 class Text;
@@ -16,7 +16,7 @@ namespace Quorlin::Game {
 
 /// The golden-shell counter of a gold level, "current / total"; a collected shell's icon flies
 /// into it and counts when it arrives.
-class LevelGoldenPanel : public Panel {
+class LevelGoldenPanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelGoldenPanel)
 
 public:

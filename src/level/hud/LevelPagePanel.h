@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/panels/Panel.h"
+#include "level/hud/LevelHudPanel.h"
 
 namespace Quorlin::Game {
 
 /// The page dots of a two-page level: a background shown only for more than one page and a dot
 /// that moves to the page being played.
-class LevelPagePanel : public Panel {
+class LevelPagePanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelPagePanel)
 
 public:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/panels/Panel.h"
+#include "level/hud/LevelHudPanel.h"
 
 namespace Quorlin::Game {
 
 class IconButton;
 
 /// The level HUD's settings button; the HUD hub opens the level settings window on its click.
-class LevelSettingsPanel : public Panel {
+class LevelSettingsPanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelSettingsPanel)
 
 public:

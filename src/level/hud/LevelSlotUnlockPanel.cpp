@@ -57,9 +57,13 @@ void LevelSlotUnlockPanel::Bind(Core::Fields& fields) {
 void LevelSlotUnlockPanel::PerformInit() {
     g_instance = this;
     Panel::PerformInit();
+    PlaceAdIcon();
+    if (_button) _button->AddClickListener(this, &LevelSlotUnlockPanel::OnButtonClick);
+}
+
+void LevelSlotUnlockPanel::PlaceAdIcon() {
     if (auto rect = _adIcon ? _adIcon->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>())
         rect->SetAnchoredPosition(Core::ScreenUtil::IsVertical() ? kAdIconVertical : kAdIconHorizontal);
-    if (_button) _button->AddClickListener(this, &LevelSlotUnlockPanel::OnButtonClick);
 }
 
 void LevelSlotUnlockPanel::PerformDispose() {

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 
 #include "base/Callback.h"
+#include "level/hud/LevelHudPanel.h"
 #include "stage/tween/Tween.h"
-#include "ui/panels/Panel.h"
 
 namespace Quorlin::Stage {
 class Image;
@@ -18,7 +18,7 @@ class IconButton;
 
 /// The advert offer over the bar's locked extra slot: a watched advert unlocks the slot for the
 /// rest of the level, both pages.
-class LevelSlotUnlockPanel : public Panel {
+class LevelSlotUnlockPanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelSlotUnlockPanel)
 
 public:
@@ -35,6 +35,8 @@ public:
     void SetVisible(bool visible);
     void KillDisappearFx();
     void ShowDisappearFx();
+    /// The advert mark's place in the button for the screen's orientation.
+    void PlaceAdIcon();
 
     void Bind(Core::Fields& fields) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panels/Panel.h"
+#include "level/hud/LevelHudPanel.h"
 
 namespace Quorlin::Stage {
 class Text;
@@ -9,7 +9,7 @@ class Text;
 namespace Quorlin::Game {
 
 /// The level HUD's title: "Level" and the number of the level being played.
-class LevelTitlePanel : public Panel {
+class LevelTitlePanel : public LevelHudPanel {
     STAGE_COMPONENT(LevelTitlePanel)
 
 public:

@@ -8,6 +8,7 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/RootCanvasController.h"
 
 namespace Quorlin::Game {
 
@@ -59,6 +60,8 @@ void TilesLayout::OnCreated() {
 }
 
 void TilesLayout::OnDestroy() {
+    if (_rootCanvas) _rootCanvas->CornersChanged.Remove(this, &TilesLayout::OnCanvasChanged);
+    _rootCanvas = {};
     if (g_instance == this) g_instance = nullptr;
     Component::OnDestroy();
 }
@@ -69,10 +72,24 @@ Core::Ref<TilesLayoutVariant> TilesLayout::ChooseVariant(bool isVertical, float 
 }
 
 void TilesLayout::Init() {
-    _currentVariant = ChooseVariant(Core::ScreenUtil::IsVertical(), UiCanvasHeight());
+    Activate(ChooseVariant(Core::ScreenUtil::IsVertical(), UiCanvasHeight()));
+    if (_rootCanvas) return;
+    _rootCanvas = GetNode().GetComponentInParent<RootCanvasController>();
+    if (_rootCanvas) _rootCanvas->CornersChanged.Add(this, &TilesLayout::OnCanvasChanged);
+}
+
+void TilesLayout::Activate(Core::Ref<TilesLayoutVariant> chosen) {
+    _currentVariant = std::move(chosen);
     for (const auto& variant : {_verVariant, _verWideVariant, _horVariant})
         if (variant) variant->GetNode().SetActive(false);
     if (_currentVariant) _currentVariant->GetNode().SetActive(true);
+}
+
+void TilesLayout::OnCanvasChanged() {
+    auto chosen = ChooseVariant(Core::ScreenUtil::IsVertical(), UiCanvasHeight());
+    if (chosen.Get() == _currentVariant.Get()) return;
+    Activate(std::move(chosen));
+    OnVariantChanged.Raise();
 }
 
 Core::Ref<TilesLayoutVariant> TilesLayout::Current() const {

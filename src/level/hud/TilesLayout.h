@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
 
@@ -11,6 +12,8 @@ class RectTransform;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
+
+class RootCanvasController;
 
 /// One arrangement of the level HUD: the anchors the level panels are made under and the
 /// rectangle the board is fitted into.
@@ -45,7 +48,11 @@ public:
 
     static Core::Ref<TilesLayout> Instance();
 
-    /// Activates the variant for the current screen and deactivates the other two.
+    /// Raised when the screen has turned and another variant was chosen, after it was activated.
+    Core::Event<> OnVariantChanged;
+
+    /// Activates the variant for the current screen and deactivates the other two; from then on
+    /// the choice follows the root canvas's turns.
     void Init();
     /// The variant for a screen of that shape and UI canvas height.
     Core::Ref<TilesLayoutVariant> ChooseVariant(bool isVertical, float canvasHeight) const;
@@ -66,11 +73,14 @@ public:
 
 private:
     Core::Ref<TilesLayoutVariant> Current() const;
+    void Activate(Core::Ref<TilesLayoutVariant> variant);
+    void OnCanvasChanged();
 
     Core::Ref<TilesLayoutVariant> _verVariant;
     Core::Ref<TilesLayoutVariant> _verWideVariant;
     Core::Ref<TilesLayoutVariant> _horVariant;
     Core::Ref<TilesLayoutVariant> _currentVariant;
+    Core::Ref<RootCanvasController> _rootCanvas;
 };
 
 }  // namespace Quorlin::Game

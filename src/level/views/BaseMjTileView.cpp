@@ -338,7 +338,19 @@ void BaseMjTileView::PrepareForFirstPageAppearMaskFx(float delay) {
 }
 
 void BaseMjTileView::StartAppearMaskFx() {
-    if (_appearMaskFxSequence.IsActive()) _appearMaskFxSequence.Play();
+    if (!_appearMaskFxSequence.IsActive()) return;
+    // The reel stops on the picture the tile shows when play begins: views loaded after the
+    // stacks may have changed it since (a hidden tile shows its hidden face).
+    if (auto reel = _appearMaskFxImage) {
+        auto display = reel->Display();
+        if (display->ChildCount() > REEL_STRIP_CHILD) {
+            auto strip = display->Child(REEL_STRIP_CHILD);
+            if (strip->ChildCount() > 0)
+                if (auto landing = strip->Child(0)->GetComponent<Stage::SpriteRenderer>())
+                    landing->SetSprite(_markSr->GetSprite());
+        }
+    }
+    _appearMaskFxSequence.Play();
 }
 
 void BaseMjTileView::FinishAppearMaskFx() {

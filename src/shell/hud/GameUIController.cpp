@@ -3,6 +3,7 @@
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ParallelProcess.h"
+#include "framework/screen/ScreenUtil.h"
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelGoldenPanel.h"
 #include "level/hud/LevelHiderPanel.h"
@@ -143,6 +144,24 @@ void GameUIController::CreateLevelPanels() {
         CreatePanel<LevelSettingsPanel>("LevelSettingsPanel", area(layout ? layout->SettingsArea() : nullptr));
     Core::Ref<Stage::Node> board = layout && layout->BoardArea() ? layout->BoardArea()->NodeRef() : nullptr;
     _levelSlotUnlockPanel = CreatePanel<LevelSlotUnlockPanel>("LevelSlotUnlockPanel", area(board));
+    if (layout) layout->OnVariantChanged.Add(this, &GameUIController::OnLevelLayoutChanged);
+}
+
+void GameUIController::OnLevelLayoutChanged() {
+    auto layout = TilesLayout::Instance();
+    if (!layout) return;
+    if (_levelGoldenPanel) _levelGoldenPanel->MoveToArea(layout->GoldenArea());
+    if (_levelTitlePanel) _levelTitlePanel->MoveToArea(layout->TitleArea());
+    if (_levelPagePanel) _levelPagePanel->MoveToArea(layout->PageArea());
+    if (_levelSettingsPanel) _levelSettingsPanel->MoveToArea(layout->SettingsArea());
+    if (_levelBoostsPanel) {
+        _levelBoostsPanel->SetOrientation(Core::ScreenUtil::IsVertical());
+        _levelBoostsPanel->MoveToArea(layout->BoostsArea());
+    }
+    if (_levelSlotUnlockPanel) {
+        _levelSlotUnlockPanel->PlaceAdIcon();
+        if (auto board = layout->BoardArea()) _levelSlotUnlockPanel->MoveToArea(board->NodeRef());
+    }
 }
 
 void GameUIController::RegisterFlightReceivers() {
@@ -201,6 +220,8 @@ void GameUIController::Dispose() {
     DisposePanel(_questPanel);
     DisposePanel(_menuPanel);
     DisposePanel(_levelHiderPanel);
+    if (auto layout = TilesLayout::Instance())
+        layout->OnVariantChanged.Remove(this, &GameUIController::OnLevelLayoutChanged);
     DisposePanel(_levelGoldenPanel);
     DisposePanel(_levelTitlePanel);
     DisposePanel(_levelPagePanel);

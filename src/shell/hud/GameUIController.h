@@ -226,6 +226,8 @@ private:
     void OnLevelSettingsBtnClicked(Core::Ref<BaseButton> button);
     /// The six level panels under the areas of the level layout.
     void CreateLevelPanels();
+    /// The screen turned and the level layout chose another variant: the panels move into it.
+    void OnLevelLayoutChanged();
 
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;

@@ -24,6 +24,7 @@ struct State {
     std::vector<Swipe> swipes;
     std::vector<AppEvent> appEvents;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
     std::string text;
     double now = 0.0;
     float wheelRatio = 1.0f;
@@ -118,7 +119,9 @@ float Input::PinchRatio() { return S().pinchRatio * S().wheelRatio; }
 
 glm::vec2 Input::PinchCentre() { return S().wheelRatio != 1.0f ? S().wheelPosition : S().pinchCentre; }
 
-bool Input::KeyDown(Key key) { return S().keys[static_cast<std::size_t>(key)]; }
+bool Input::KeyDown(Key key) { return key != Key::Count && S().keys[static_cast<std::size_t>(key)]; }
+
+bool Input::KeyHeld(Key key) { return key != Key::Count && S().held[static_cast<std::size_t>(key)]; }
 const std::string& Input::Text() { return S().text; }
 std::span<const AppEvent> Input::AppEvents() { return S().appEvents; }
 glm::ivec2 Input::WindowSize() { return S().windowSize; }
@@ -198,13 +201,21 @@ void Input::InjectWheel(float notches, glm::vec2 position) {
 void Input::InjectKey(Key key) {
     if (key == Key::Count) return;
     S().keys[static_cast<std::size_t>(key)] = true;
+    S().held[static_cast<std::size_t>(key)] = true;
     S().anyDown = true;
+}
+
+void Input::InjectKeyUp(Key key) {
+    if (key == Key::Count) return;
+    S().held[static_cast<std::size_t>(key)] = false;
 }
 
 void Input::InjectText(std::string_view utf8) { S().text += utf8; }
 
 void Input::InjectAppEvent(AppEvent event) {
     if (event.kind == AppEvent::Kind::Resize) SetWindowSize({event.width, event.height});
+    // A key released while the window was away is never reported.
+    if (event.kind == AppEvent::Kind::FocusLost) S().held.fill(false);
     S().appEvents.push_back(event);
 }
 

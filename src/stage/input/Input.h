@@ -12,9 +12,31 @@
 
 namespace Quorlin::Stage {
 
-/// Keys the game reads: Back is Esc on desktops and the back button on phones; the rest
-/// edit a text field.
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, F2, F3, F4, Count };
+/// Keys the game reads: Back is Esc on desktops and the back button on phones; Enter to F4 edit a
+/// text field; the letters, Space and the modifiers serve the developers' keyboard (desktop only).
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Tab,
+    F2,
+    F3,
+    F4,
+    R,
+    P,
+    W,
+    U,
+    Space,
+    Ctrl,
+    Shift,
+    Alt,
+    Count
+};
 
 /// What happens to the application window, in the order it happened.
 struct AppEvent {
@@ -42,6 +64,7 @@ public:
     static float PinchRatio();
     static glm::vec2 PinchCentre();
     static bool KeyDown(Key key);  ///< pressed this frame
+    static bool KeyHeld(Key key);  ///< down now (pressed this frame or earlier, not yet released)
     static bool BackPressed() { return KeyDown(Key::Back); }
     /// Text typed this frame, UTF-8.
     static const std::string& Text();
@@ -72,7 +95,9 @@ public:
     static void InjectFingerUp(int id, glm::vec2 position);
     /// Wheel notches (positive away from the player: spreads) at a position.
     static void InjectWheel(float notches, glm::vec2 position);
+    /// A key press; it stays held until InjectKeyUp.
     static void InjectKey(Key key);
+    static void InjectKeyUp(Key key);
     static void InjectText(std::string_view utf8);
     /// Resize also sets the window size.
     static void InjectAppEvent(AppEvent event);

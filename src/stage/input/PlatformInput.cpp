@@ -52,6 +52,22 @@ bool KeyOf(SDL_Keycode code, SDL_Scancode scan, Key& key) {
         key = Key::F3;
     else if (code == SDLK_F4)
         key = Key::F4;
+    else if (code == SDLK_r)
+        key = Key::R;
+    else if (code == SDLK_p)
+        key = Key::P;
+    else if (code == SDLK_w)
+        key = Key::W;
+    else if (code == SDLK_u)
+        key = Key::U;
+    else if (code == SDLK_SPACE)
+        key = Key::Space;
+    else if (code == SDLK_LCTRL || code == SDLK_RCTRL)
+        key = Key::Ctrl;
+    else if (code == SDLK_LSHIFT || code == SDLK_RSHIFT)
+        key = Key::Shift;
+    else if (code == SDLK_LALT || code == SDLK_RALT)
+        key = Key::Alt;
     else
         return false;
     return true;
@@ -116,6 +132,11 @@ void OnEvent(const SDL_Event& e) {
         case SDL_KEYDOWN: {
             Key key{};
             if (KeyOf(e.key.keysym.sym, e.key.keysym.scancode, key)) Input::InjectKey(key);
+            break;
+        }
+        case SDL_KEYUP: {
+            Key key{};
+            if (KeyOf(e.key.keysym.sym, e.key.keysym.scancode, key)) Input::InjectKeyUp(key);
             break;
         }
         case SDL_TEXTINPUT:

@@ -9,13 +9,17 @@
 #include "engine/core/M3Exception.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
+#include "engine/rules/bar/BarMech.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/replay/Replay.h"
+#include "framework/Juggler.h"
 #include "level/CompositeLevelRound.h"
 #include "level/LevelRoundView.h"
+#include "level/M3EngineDebugger.h"
 #include "level/M3TimeLineScheduler.h"
 #include "level/Match3Screen.h"
+#include "level/Match3ScreenParamsForLoad.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3GfxBlock.h"
@@ -26,6 +30,7 @@
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/ScreenSwitchAdController.h"
+#include "stage/input/Input.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -128,6 +133,12 @@ protected:
             Frames(30, 1.0f / 30);
         }
     }
+    /// A key pressed for one frame (the tests step the world without the host's input frames).
+    void Press(Stage::Key key) {
+        Stage::Input::InjectKey(key);
+        Frames(1, 1.0f / 30);
+        Stage::Input::Reset();
+    }
     std::string Current() { return manager->CurrentScreen() ? manager->CurrentScreen()->Name() : "none"; }
     int Lives() { return player->Lives()->Count(); }
 
@@ -161,6 +172,24 @@ TEST_F(Match3ScreenTest, AWonLevelGivesTheLifeBackAndReturnsToTheMetaScreen) {
     EXPECT_EQ(Current(), "Location");
     EXPECT_FALSE(Match3Screen::ActiveScene());
     EXPECT_EQ(Match3Screen::LevelName(), "");
+}
+
+TEST_F(Match3ScreenTest, ADebugLevelLeavesThePlayerAsItWas) {
+    const int lives = Lives();
+    const auto seed = player->Levels()->LastPlayedSeed();
+    const auto order = player->Levels()->CurrentLevelOrder();
+    Play(Ship(3, {RowPage({1, 1, 1})}), true);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->DebugMode());
+    Pick({1, 2, 3});
+    Frames(90, 1.0f / 30);
+    EXPECT_EQ(Current(), "Location") << "a debug win also returns to the meta screen";
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_EQ(player->Levels()->LastPlayedSeed(), seed);
+    EXPECT_EQ(player->Levels()->CurrentLevelOrder(), order);
+    EXPECT_EQ(player->RoundFinishReason, nullptr);
+    EXPECT_TRUE(analytics->Named("START_LEVEL").empty());
 }
 
 TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheFirst) {
@@ -250,6 +279,31 @@ TEST_F(Match3ScreenTest, LeavingAReplayCancelsItsPendingAutoWin) {
     EXPECT_FALSE(Screen()->LevelRound()->IsReplayPlaybackMode());
 }
 
+TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestartsOnTheSameSeed) {
+    Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    auto debugger = Core::MakeShared<M3EngineDebugger>();
+    Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+    const int seed = screen->CurrentRandomSeed();
+    Pick({1});
+    Press(Stage::Key::R);
+    Frames(60, 1.0f / 30);  // the restarted page's tiles drop in again
+    EXPECT_EQ(screen->CurrentRandomSeed(), seed);
+    EXPECT_EQ(screen->LevelRound()->GetCurrentTilesCount(), 6) << "the restart puts the picked tile back";
+    Press(Stage::Key::W);
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    auto bar = screen->LevelRound()->GetCurrentPageLevelRound_TEMP()->FindMech<Engines::BarMech>();
+    const bool locked = bar->HasLockedSlot();
+    Press(Stage::Key::U);
+    EXPECT_FALSE(bar->HasLockedSlot()) << (locked ? "unlocked" : "there was none");
+    Press(Stage::Key::W);  // the last page: W does nothing
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(Current(), "Match3");
+    Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+}
+
 TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
     auto level = Ship(2, {RowPage({1, 1, 1})});
     Play(level);
@@ -294,4 +348,37 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     EXPECT_TRUE(scene->boardLayers.skyFx);
     Quorlin::Testing::ForgetContentTemplates();
 }
+}  // namespace Quorlin::Game
+
+namespace Quorlin::Game {
+namespace {
+
+TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
+    auto level = Core::MakeShared<LevelLibItem>();
+    level->id = 17;
+    auto replay = Core::MakeShared<Engines::Replay>();
+    struct Case {
+        Core::Shared<BaseScreenParamsForLoad> params;
+        bool debug;
+        bool hasReplay;
+        int page;
+    };
+    const std::vector<Case> cases{
+        {ScreenFactory().Match3Params(level, false), false, false, 0},
+        {ScreenFactory().Match3Params(level, true), true, false, 0},
+        {ScreenFactory().Match3ReplayParams(level, 1, replay), true, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto params = Core::SharedCast<Match3ScreenParamsForLoad>(c.params);
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->ToString(), "lvlId:17");
+        EXPECT_EQ(params->targetLevel.Get(), level.Get());
+        EXPECT_EQ(params->debugMode, c.debug);
+        EXPECT_EQ(static_cast<bool>(params->replay), c.hasReplay);
+        EXPECT_EQ(params->targetPageIndex, c.page);
+        EXPECT_FALSE(params->goldMode) << "nothing switches gold mode on";
+    }
+}
+
+}  // namespace
 }  // namespace Quorlin::Game

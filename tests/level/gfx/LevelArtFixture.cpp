@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/M3Exception.h"
 #include "level/CompositeLevelRound.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/M3Gfx.h"
@@ -72,6 +73,8 @@ Core::Ref<Stage::Node> LevelArt::InstantiateObject(const std::string& name, Core
 }
 
 void LevelArtTest::SetUp() {
+    // Engine errors here must read in full, whatever an earlier test threw.
+    Engines::M3Exception::ResetFirstErrorForTesting();
     Stage::World::Instance().Reset();
     Core::Log::SetEcho(false);
     Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {

@@ -235,7 +235,10 @@ TEST_F(BoardViewsTest, AStackFallsAsOneBodyWhileItsTopTileReelsOntoItsOwnPicture
     EXPECT_EQ(strip->LocalPosition(), glm::vec3(0, 4.4f, 0));
     EXPECT_EQ(strip->Child(0)->GetComponent<Stage::SpriteRenderer>()->GetSprite()->Name(), "mark-2");
 
+    // A view loaded after the stacks hides the top tile: the reel then stops on the hidden face.
+    top->SetHidden(true, false, true);
     BeginWork();
+    EXPECT_EQ(strip->Child(0)->GetComponent<Stage::SpriteRenderer>()->GetSprite()->Name(), "hidden-tile-mark");
     Run(2.0f);
     EXPECT_FALSE(top->ReelImage());
     EXPECT_TRUE(top->MarkRenderer()->Enabled());

@@ -6,6 +6,8 @@
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
 #include "shell/flights/GameHudPriceController.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/LivesBuyDoneAnim.h"
 #include "stage/canvas/Text.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/buttons/TextPriceButton.h"
@@ -122,6 +124,26 @@ TEST_F(LivesWindowsTest, TheRefillTakesThePriceFillsTheLivesAndClosesAfterTheFli
     Hidden(window);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(player->Money()->GetFakeHardCount(), hard - RefillPrice);
+}
+
+TEST_F(LivesWindowsTest, TheHeartFliesIntoTheHudOnlyAfterLivesWereBought) {
+    auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
+    hub->Init();
+    auto heart = hub->GetLivesBuyDoneAnim();
+    ASSERT_TRUE(heart);
+    SpendLives(2);
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    window->Close();
+    Hidden(window);
+    EXPECT_FALSE(heart->GetNode().ActiveSelf());
+
+    window = OpenLives();
+    window->BuyButton()->Press();
+    Frames(120, 1.0f / 60);
+    Hidden(window);
+    EXPECT_TRUE(heart->GetNode().ActiveSelf());
+    hub->Dispose();
 }
 
 TEST_F(LivesWindowsTest, LivesFullByTheTimerCloseTheWindowByItself) {

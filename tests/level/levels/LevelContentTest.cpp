@@ -29,6 +29,11 @@ constexpr int FIRST_LEVEL_TILES = 18;
 constexpr int LARGEST_LEVEL_LEAST = 140;
 constexpr int LARGEST_LEVEL_MOST = 160;
 constexpr int TUTORIAL_TILES[] = {2, 3, 4};
+// Stacks stay short and the early levels easy: few pictures, few layers.
+constexpr int MAX_STACK_HEIGHT = 5;
+constexpr int EARLY_LEVELS = 7;
+constexpr int EARLY_MAX_MARKS = 6;
+constexpr int EARLY_MAX_LAYERS = 2;
 
 /// Every drawn level of the content, by id.
 const std::map<int, LevelDrawing>& Levels() {
@@ -135,9 +140,23 @@ TEST(LevelContentTest, LevelsGrowAndBringInTheirMechanicsInTurn) {
     EXPECT_GE(largest, LARGEST_LEVEL_LEAST);
     EXPECT_LE(largest, LARGEST_LEVEL_MOST);
     for (int ten = 1; ten < LEVEL_COUNT / 10; ++ten) EXPECT_GT(tilesPerTen[ten], tilesPerTen[ten - 1]) << ten;
-    EXPECT_GT(firstStack, 5);
+    EXPECT_GT(firstStack, EARLY_LEVELS);
     EXPECT_GT(firstHidden, firstStack);
     EXPECT_GT(firstTwoPages, firstHidden);
+}
+
+TEST(LevelContentTest, StacksAreShortAndTheFirstLevelsEasy) {
+    for (const auto& [id, level] : Levels()) {
+        for (const auto& page : level.pages) {
+            for (const auto& stack : page.stacks)
+                EXPECT_LE(static_cast<int>(stack.tileIds.size()), MAX_STACK_HEIGHT) << "level " << id;
+            if (id > EARLY_LEVELS) continue;
+            EXPECT_LE(page.marks, EARLY_MAX_MARKS) << "level " << id;
+            int layers = 0;
+            for (const auto& tile : page.singles) layers = std::max(layers, tile.layer + 1);
+            EXPECT_LE(layers, EARLY_MAX_LAYERS) << "level " << id;
+        }
+    }
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ TEST_F(MechViewsTest, TheBarArtLiesUnderTheBoardInEitherOrientation) {
     }
 }
 
+TEST_F(MechViewsTest, ATurnedBoardPicksTheTileUnderTheFinger) {
+    BoardView::rotatedMode = true;
+    Show(Rows({1, 2, 3, 1, 2, 3, 1, 2, 3}));
+    Down(PointOf(2));
+    Up(PointOf(2, 0.6f, 0));
+    Down(PointOf(8));
+    Up(PointOf(8, 0, 0.7f));
+    Run(0.3f);
+    EXPECT_EQ(Rules().BarIds(), (std::vector<int>{2}));
+}
+
 TEST_F(MechViewsTest, ThreeEqualTilesPulseShrinkAndLeaveTheBar) {
     Show(Rows({4, 4, 4, 5, 5, 5}));
     int matched = 0;
