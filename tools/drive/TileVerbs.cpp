@@ -11,6 +11,7 @@
 #include "engine/rules/tiles/MjTile.h"
 #include "level/LevelRoundView.h"
 #include "level/Match3Screen.h"
+#include "level/hud/LevelBoostsPanel.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/MjBoardMechView.h"
@@ -19,6 +20,7 @@
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -114,6 +116,23 @@ DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | expect tile 
                if (std::abs(scale - want) > tolerance)
                    throw ScriptError("tile " + words[0] + " has scale " + std::to_string(scale) + ", not " + words[2]);
            });
+
+// The level HUD's button of a boost: send, undo or shuffle.
+DRIVE_VERB("tap boost", "tap boost send|undo|shuffle", 1, 1, [](Session& session, const Words& words) {
+    const std::map<std::string, Engines::BoostActionType> types{{"send", Engines::BoostActionType::SendToExtraBoard},
+                                                                {"undo", Engines::BoostActionType::UndoPick},
+                                                                {"shuffle", Engines::BoostActionType::Shuffle}};
+    auto type = types.find(words[0]);
+    if (type == types.end()) throw ScriptError("usage: tap boost send|undo|shuffle");
+    auto panel = LevelBoostsPanel::Instance();
+    if (!panel) throw ScriptError("no level boosts panel");
+    for (const auto& item : panel->GetNode().GetComponentsInChildren<LevelBoostsPanelItem>())
+        if (item->BoostActionType() == type->second && item->Button()) {
+            session.Tap(session.ScreenCentre(item->Button()->GetNode()));
+            return;
+        }
+    throw ScriptError("no shown button of the boost " + words[0]);
+});
 
 // Picks uncovered tiles, never a third of one picture, until the bar's open slots are full.
 DRIVE_VERB("fill bar", "fill bar", 0, 0, [](Session& session, const Words&) {

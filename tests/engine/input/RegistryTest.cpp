@@ -57,7 +57,8 @@ TEST(RegistryTest, LoadingResultTexts) {
         {103, "NOT_ENOUGH_TILES_FOR_START_GENERATION"},
         {104, "FAILED_START_GENERATION"},
         {107, "INVALID_CUSTOM_TILES_COUNT"},
-        {108, "Not implemented loading result message for code: 108!"},
+        {108, "TOO_MANY_PAGES"},
+        {109, "Not implemented loading result message for code: 109!"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(M3::Instance()->GetLoadingResultMessageByCode(code), text);
 }
