@@ -168,7 +168,9 @@ private:
     void HudShowPage();
     void HudLoadGolden(int totalCount);
     void AddGoldenShellsForDebug(int count);
-    /// The HUD's board rectangle: its anchored position and its size, in canvas units.
+    /// The HUD's board rectangle in canvas units, as hung from the canvas's top left: (its left
+    /// edge's distance from the left, minus its top edge's distance from the top) and its size.
+    /// The whole canvas without the HUD's layout.
     std::pair<glm::vec2, glm::vec2> BoardAreaRect();
     void HudOpenQuitWindow(Core::Callback<void(bool)> onDecision);
     void HudCloseQuitWindow();

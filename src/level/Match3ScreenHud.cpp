@@ -1,4 +1,5 @@
 // What the level screen shows through the level HUD, its windows and overlays.
+#include "framework/app/AppContent.h"
 #include "level/Match3Screen.h"
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelGoldenPanel.h"
@@ -10,7 +11,11 @@
 #include "library/records/LevelLibItem.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+
+#include <glm/common.hpp>
 
 namespace Quorlin::Game {
 
@@ -43,11 +48,31 @@ void Match3Screen::AddGoldenShellsForDebug(int count) {
 }
 
 std::pair<glm::vec2, glm::vec2> Match3Screen::BoardAreaRect() {
+    // The camera's placement reads the area as a rectangle hung from the canvas's top left: its
+    // left edge's distance from the canvas's left, minus its top edge's distance from the top,
+    // and its size. The layout may anchor the area any way it likes, so both come from the
+    // world corners of the area and of the canvas.
     auto layout = TilesLayout::Instance();
     auto area = layout ? layout->BoardArea() : Core::Ref<Stage::RectTransform>();
-    if (auto* rect = area.Get()) return {rect->AnchoredPosition(), rect->SizeDelta()};
-    // Without the HUD's layout (tests, tools) the board area is the whole canvas.
-    return {glm::vec2(0.0f), UiCanvasSize()};
+    auto* content = Core::AppContent::Instance();
+    auto canvas = content && content->UiCanvas ? content->UiCanvas->GetNode().GetComponent<Stage::RectTransform>()
+                                               : Core::Ref<Stage::RectTransform>();
+    const glm::vec2 size = UiCanvasSize();
+    if (!area || !canvas || size.x <= 0) return {glm::vec2(0.0f), size};
+    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const auto& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [canvasLow, canvasHigh] = bounds(canvas->WorldCorners());
+    const auto [areaLow, areaHigh] = bounds(area->WorldCorners());
+    const float worldPerUnit = (canvasHigh.x - canvasLow.x) / size.x;
+    if (worldPerUnit <= 0) return {glm::vec2(0.0f), size};
+    const glm::vec2 hung((areaLow.x - canvasLow.x) / worldPerUnit, -(canvasHigh.y - areaHigh.y) / worldPerUnit);
+    return {hung, (areaHigh - areaLow) / worldPerUnit};
 }
 
 void Match3Screen::HudOpenQuitWindow(Core::Callback<void(bool)> onDecision) {
