@@ -235,4 +235,6 @@ void App::OnDestroy() {
     Core::AppContent::Reset(&_content);
 }
 
+void App::OnTakeScreenshot() { AppScreenShotHelper::TakeScreenshot(); }
+
 }  // namespace Quorlin::Game

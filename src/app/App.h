@@ -59,6 +59,8 @@ public:
     void OnPause(bool paused) override;
     void OnQuit() override;
     void OnDestroy() override;
+    /// Captures the screen once this frame has been drawn (AppScreenShotHelper).
+    static void OnTakeScreenshot();
 
     const Core::AppContent& Content() const { return _content; }
     /// Set by the shell's start once the content is open (tests leave it off).

@@ -32,6 +32,7 @@
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/input/Input.h"
+#include "stage/render/Display.h"
 
 namespace Quorlin::Game {
 
@@ -51,6 +52,21 @@ Core::Shared<HelperOwner>& Owner() {
 Core::Shared<ControlClient> Control() {
     auto library = ControlLibrary::Instance();
     return library ? library->Client() : Core::Shared<ControlClient>();
+}
+
+std::optional<AppScreenShotHelper::Screenshot> lastScreenshot;
+
+Core::Routine CaptureAtEndOfFrame() {
+    co_await Core::WaitEndOfFrame{};
+    auto* display = Stage::Display::Current();
+    if (!display || !display->IsOpen()) co_return;
+    const auto picture = display->ReadPixels();
+    AppScreenShotHelper::Screenshot shot;
+    shot.width = picture.width;
+    shot.height = picture.height;
+    shot.png = Stage::Display::EncodePng(picture);
+    if (auto logger = Debugging::DebugLogger::Instance()) shot.errorMessages = logger->ErrorMessagesBuiltString();
+    lastScreenshot = std::move(shot);
 }
 
 void QuitApplication() { Stage::Input::RequestQuit(); }
@@ -210,5 +226,11 @@ float AppPurchasingUtil::GetStoreLocalizedPriceNumber(const BankLibItem& item) {
     auto product = store ? store->FindProduct(item.StoreIdentifier()) : std::nullopt;
     return product ? static_cast<float>(product->localizedPrice) : 0;
 }
+
+void AppScreenShotHelper::TakeScreenshot() { Core::Juggler::StartCoroutine(CaptureAtEndOfFrame()); }
+
+const std::optional<AppScreenShotHelper::Screenshot>& AppScreenShotHelper::LastScreenshot() { return lastScreenshot; }
+
+void AppScreenShotHelper::Reset() { lastScreenshot.reset(); }
 
 }  // namespace Quorlin::Game

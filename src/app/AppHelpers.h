@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorlin::Game {
 
@@ -69,6 +71,24 @@ class AppPurchasingUtil {
 public:
     static std::string GetStoreLocalizedPrice(const BankLibItem& item);
     static float GetStoreLocalizedPriceNumber(const BankLibItem& item);
+    static void Reset();
+};
+
+/// A picture of the screen taken once the frame has been drawn, encoded as PNG, with the text of
+/// this run's error reports beside it.
+class AppScreenShotHelper {
+public:
+    struct Screenshot {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> png;
+        std::string errorMessages;
+    };
+    /// Starts the capture on the frame hub; it completes at the end of the current frame. Without
+    /// an open display there is no frame to read and nothing is captured.
+    static void TakeScreenshot();
+    /// The last completed capture, or none.
+    static const std::optional<Screenshot>& LastScreenshot();
     static void Reset();
 };
 

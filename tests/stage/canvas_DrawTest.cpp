@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -178,4 +179,96 @@ TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
     EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
     EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
     EXPECT_TRUE(Testing::Near(At(picture, 0, -15), Black));
+}
+
+TEST_F(CanvasDraw, AGroupAtAlphaZeroHidesItsGraphicsDownToAGroupIgnoringIt) {
+    auto hidden = Node::Create("hidden", root);
+    hidden->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto group = hidden->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    Picture({20, 20}, hidden)->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({-20, 0});
+    auto own = Picture({20, 20}, hidden);
+    own->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({20, 0});
+    own->GetNode().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, -20, 0), Black));
+    EXPECT_TRUE(Testing::Near(At(picture, 20, 0), White));
+    group->SetAlpha(1);
+    picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, -20, 0), White));
+}
+
+/// Labels in DejaVu Sans, whose characters outside it come from the fallback set per test.
+class CanvasLabels : public CanvasDraw {
+protected:
+    static constexpr const char* DejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* Cjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    static std::vector<std::uint8_t> Bytes(const char* path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void SetUp() override {
+        CanvasDraw::SetUp();
+        auto& fonts = FontLibrary::Instance();
+        chain = fonts.Fallbacks();
+        fonts.SetFallbacks({"DejaVuSans"});
+        if (!fonts.Find("DejaVuSans")) fonts.Load("DejaVuSans", Bytes(DejaVu));
+    }
+    void TearDown() override {
+        FontLibrary::Instance().SetFallbacks(chain);
+        FontLibrary::Instance().ClearFallbacksOf();
+        CanvasDraw::TearDown();
+    }
+    Ref<Text> Label(std::string text, std::string font) {
+        auto node = Node::Create("label", root);
+        node->AddComponent<RectTransform>()->SetSizeDelta({60, 40});
+        auto label = node->AddComponent<Text>();
+        label->SetFont(std::move(font));
+        label->SetFontSize(32);
+        label->SetText(std::move(text));
+        return label;
+    }
+    std::vector<std::string> chain;
+};
+
+TEST_F(CanvasLabels, AGlyphItsFontLacksIsDrawnFromThatFontsFallback) {
+    if (!std::filesystem::exists(Cjk)) GTEST_SKIP() << "no CJK font on this machine";
+    auto& fonts = FontLibrary::Instance();
+    auto cjk = fonts.Find("DroidSans") ? fonts.Find("DroidSans") : fonts.Load("DroidSans", Bytes(Cjk));
+    // The character as the common chain draws it for every font.
+    fonts.SetFallbacks({"DejaVuSans", "DroidSans"});
+    auto label = Label("中", "DejaVuSans");
+    const auto wanted = Render();
+    fonts.SetFallbacks({"DejaVuSans"});
+    const auto missing = Render();  // DejaVu's box for a missing glyph
+    EXPECT_NE(missing.rgba, wanted.rgba);
+    // Given the fallback afterwards, the same label draws the character, unchanged itself.
+    fonts.SetFallbacksOf("dejavusans", {cjk});
+    EXPECT_EQ(Render().rgba, wanted.rgba);
+    // Another font without that fallback still shows its box; the fallback taken away, so does DejaVu.
+    EXPECT_EQ(fonts.FontFor(fonts.Find("DejaVuSans").Get(), U'a'), fonts.Find("DejaVuSans").Get());
+    fonts.SetFallbacksOf("DejaVuSans", {});
+    EXPECT_EQ(Render().rgba, missing.rgba);
+}
+
+TEST_F(CanvasLabels, AnUnchangedLabelFollowsItsNodeAndColour) {
+    auto label = Label("H", "DejaVuSans");
+    auto lit = [](const Bitmap& picture, int x0, int x1) {
+        int count = 0;
+        for (int y = -20; y < 20; ++y)
+            for (int x = x0; x < x1; ++x) count += (At(picture, x, y) >> 24) > 128;
+        return count;
+    };
+    auto picture = Render();
+    EXPECT_GT(lit(picture, -12, 12), 40);
+    label->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({-20, 0});
+    picture = Render();
+    EXPECT_EQ(lit(picture, 4, 32), 0);
+    EXPECT_GT(lit(picture, -32, -8), 40);
+    label->SetColor({1, 0, 0, 1});
+    picture = Render();
+    int red = 0;
+    for (int y = -20; y < 20; ++y)
+        for (int x = -32; x < -8; ++x) red += Testing::Near(At(picture, x, y), Red, 40);
+    EXPECT_GT(red, 20);
 }

@@ -7,6 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/Text.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/FloorBench.h"
@@ -154,6 +160,70 @@ void BM_TextLayout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextLayout)->Arg(0)->Arg(1);
+
+/// A screen of the game's kind on a canvas: 30 pictures, 20 outlined labels, and a hidden panel
+/// (a group at alpha 0) of 10 more of each. Arg 1 moves the labels every frame, as a tween would.
+void BM_CanvasCollect(benchmark::State& state) {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    if (bytes.empty()) {
+        state.SkipWithError("no DejaVuSans on this machine");
+        return;
+    }
+    World::Instance().Reset();
+    FontLibrary::Instance().Load("BenchFont", std::move(bytes));
+    ScreenMetrics::SetSize({720, 1280});
+    auto cameraNode = Node::Create("camera");
+    cameraNode->SetLocalPosition({0, 0, -10});
+    auto camera = cameraNode->AddComponent<Camera>();
+    camera->SetOrthographicSize(640);
+    auto root = Node::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto hidden = Node::Create("hidden", root);
+    hidden->AddComponent<RectTransform>()->SetSizeDelta({720, 1280});
+    hidden->AddComponent<CanvasGroup>()->SetAlpha(0);
+    std::vector<Ref<RectTransform>> labels;
+    auto add = [&](const Ref<Node>& parent, int pictures, int texts) {
+        for (int i = 0; i < pictures; ++i) {
+            auto node = Node::Create("picture", parent);
+            auto rect = node->AddComponent<RectTransform>();
+            rect->SetSizeDelta({96, 96});
+            rect->SetAnchoredPosition({(i % 6) * 110.0f - 280, (i / 6) * 110.0f - 500});
+            node->AddComponent<Image>()->SetColor({0.9f, 0.6f, 0.3f, 1});
+        }
+        for (int i = 0; i < texts; ++i) {
+            auto node = Node::Create("label", parent);
+            auto rect = node->AddComponent<RectTransform>();
+            rect->SetSizeDelta({300, 60});
+            rect->SetAnchoredPosition({(i % 2) * 320.0f - 160, (i / 2) * 64.0f});
+            auto label = node->AddComponent<Text>();
+            label->SetFont("BenchFont");
+            label->SetFontSize(36);
+            label->SetOutline({0.2f, 0.1f, 0, 1}, 2);
+            label->SetText("Level " + std::to_string(i + 1) + " <color=#FFDD6B>ready</color>");
+            if (parent == root) labels.push_back(rect);
+        }
+    };
+    add(root, 30, 20);
+    add(hidden, 10, 10);
+    Canvas::PrepareFrame();
+    const bool moving = state.range(0) != 0;
+    float time = 0;
+    for (auto _ : state) {
+        if (moving) {
+            time += 0.016f;
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                labels[i]->SetAnchoredPosition({(i % 2) * 320.0f - 160 + std::sin(time + i) * 8, (i / 2) * 64.0f});
+        }
+        Canvas::PrepareFrame();
+        const DrawList& list = Renderer::Instance().Collect(*camera);
+        benchmark::DoNotOptimize(list.Items().data());
+    }
+    state.counters["batches"] = Renderer::Instance().PendingBatches();
+    World::Instance().Reset();
+}
+BENCHMARK(BM_CanvasCollect)->Arg(0)->Arg(1);
 
 }  // namespace
 

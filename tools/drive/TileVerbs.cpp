@@ -27,13 +27,14 @@ namespace {
 
 constexpr int kTileFinger = 1;  // a touch finger, as the driver's taps use
 
-/// The first tile a finger could pick now whose view shows the hidden face; 0 when none.
-int FirstPickableHiddenTile(const MjBoardMechView& board) {
+/// The first tile a finger could pick now whose view passes the test; 0 when none.
+template <class Test>
+int FirstPickableTile(const MjBoardMechView& board, Test test) {
     auto* mech = PageMechs::Board();
     if (!mech) return 0;
     for (const auto& tile : mech->Tiles())
         if (tile->LogicalCovering() == Engines::MjTile::LogicalCoveringType::None && tile->IsFixed() &&
-            board.GetTileViewById(tile->Id())->IsHidden())
+            test(*board.GetTileViewById(tile->Id())))
             return tile->Id();
     return 0;
 }
@@ -44,14 +45,16 @@ int& LastTileId() {
     return id;
 }
 
-/// A tile id; "hidden": the first tile that can be picked and hides its picture; "last": the
-/// tile these verbs touched last.
+/// A tile id; "hidden" / "golden": the first tile that can be picked and hides its picture /
+/// wears a golden shell; "last": the tile these verbs touched last.
 Core::Ref<BaseMjTileView> NeedTileView(const std::string& word) {
     auto board = MjBoardMechView::CurrentInstance();
     if (!board) throw ScriptError("no level board is shown");
     int id = 0;
     if (word == "hidden")
-        id = FirstPickableHiddenTile(*board);
+        id = FirstPickableTile(*board, [](const BaseMjTileView& view) { return view.IsHidden(); });
+    else if (word == "golden")
+        id = FirstPickableTile(*board, [](const BaseMjTileView& view) { return view.GoldenShellLevel() > 0; });
     else if (word == "last")
         id = LastTileId();
     else
@@ -98,10 +101,15 @@ DRIVE_VERB("release tile", "release tile ID [DROWS DCOLS]", 1, 3, [](Session& se
     session.Step();
 });
 
+DRIVE_VERB("where tile", "where tile ID", 1, 1, [](Session& session, const Words& words) {
+    const glm::vec2 at = TilePoint(words);
+    session.Out() << "  where tile " << words[0] << " " << std::lround(at.x) << " " << std::lround(at.y) << "\n";
+});
+
 DRIVE_VERB("tap tile", "tap tile ID", 1, 1,
            [](Session& session, const Words& words) { session.Tap(TilePoint(words)); });
 
-DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | expect tile ID hidden yes|no", 3, 4,
+DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | hidden yes|no | shell LEVEL", 3, 4,
            [](Session&, const Words& words) {
                auto view = NeedTileView(words[0]);
                if (words[1] == "hidden") {
@@ -109,7 +117,13 @@ DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | expect tile 
                        throw ScriptError("tile " + words[0] + (view->IsHidden() ? " is hidden" : " shows its picture"));
                    return;
                }
-               if (words[1] != "scale") throw ScriptError("expect tile ID scale VALUE | expect tile ID hidden yes|no");
+               if (words[1] == "shell") {
+                   if (view->GoldenShellLevel() != static_cast<int>(ParseNumber(words[2], "shell level")))
+                       throw ScriptError("tile " + words[0] + " wears a shell of level " +
+                                         std::to_string(view->GoldenShellLevel()));
+                   return;
+               }
+               if (words[1] != "scale") throw ScriptError("expect tile ID scale VALUE | hidden yes|no | shell LEVEL");
                const double want = ParseNumber(words[2], "scale");
                const double tolerance = words.size() == 4 ? ParseNumber(words[3], "tolerance") : 0.01;
                const double scale = view->GetDisplay()->LocalScale().x;

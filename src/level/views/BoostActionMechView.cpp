@@ -4,9 +4,9 @@
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
-#include "level/views/PageMechs.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/PageMechs.h"
 
 namespace Quorlin::Game {
 
@@ -47,8 +47,7 @@ bool BoostActionMechView::TestBoostActionIsAllowed(Engines::BoostActionType type
 }
 
 void BoostActionMechView::TriggerBoostAction(Engines::BoostActionType type) {
-    if (auto* input = PageMechs::Input()) input->TryTriggerAction(
-        Core::MakeShared<Engines::BoostActionAction>(type));
+    if (auto* input = PageMechs::Input()) input->TryTriggerAction(Core::MakeShared<Engines::BoostActionAction>(type));
 }
 
 }  // namespace Quorlin::Game

@@ -15,8 +15,8 @@
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
-#include "level/views/PageMechs.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/PageMechs.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -114,7 +114,7 @@ void LocationArtScene::DeactivateCutsceneCamera() {
 }
 
 void LocationArtScene::StopTrackingSplitModeController() {
-    // TODO(location): stop the split-mode controller's tracking when the cutscene camera carries one.
+    // TODO(location): _splitModeController->StopTracking() when the cutscene camera carries a SplitModeController.
 }
 
 Core::Ref<Stage::Node> LocationArtScene::FindDecorObject(const std::string& scenePath) const {

@@ -197,7 +197,7 @@ void RewardOverlay::OnCellDataLate(int serial) {
 void RewardOverlay::TryGoOnAfterShow() {
     if (!_transitionShown || !_cellsReady) return;
     _transitionShown = false;
-    // TODO(devtools): report EndChapter to the running test machine at each start of the blink loop
+    // TODO(devtools): TestMachineQuestWidget::Context()->EndChapter() at each start of the blink loop
     // (PromptBlink::onLoopStart).
     auto allowTaps = [this] {
         _descriptionTween.Toggle(Prompt(), this);
@@ -249,7 +249,7 @@ void RewardOverlay::OnPresentOpened() {
 void RewardOverlay::OnUnpacked() {
     _descriptionTween.Toggle(Prompt(), this);
     _isInteractionAllowed = true;
-    // TODO(devtools): tell the running test machine TryTakeReward.
+    // TODO(devtools): TestMachineQuestWidget::Context()->TryTakeReward() when a test machine runs.
 }
 
 void RewardOverlay::Fly() {

@@ -1,45 +1,42 @@
 #include "net/assets/FontFallbacks.h"
 
-#include <map>
+#include <algorithm>
 
 #include "stage/text/Font.h"
+#include "stage/text/FontLibrary.h"
 
 namespace Quorlin::Game {
-namespace {
 
-// TODO(ui): text labels draw missing glyphs with FontFallbacks::Of(their font).
-// Keyed by name, not address: a freed font's address may be reused by another.
-std::map<std::string, std::vector<Core::Shared<Stage::Font>>>& Table() {
-    static std::map<std::string, std::vector<Core::Shared<Stage::Font>>> table;
-    return table;
-}
-
-}  // namespace
+// The lists live with the stage's fonts, where labels look up the glyphs their font lacks; keyed by
+// name, not address: a freed font's address may be reused by another.
 
 void FontFallbacks::Append(const Core::Shared<Stage::Font>& font, const Core::Shared<Stage::Font>& fallback) {
     if (!font || !fallback) return;
-    Table()[font->Name()].push_back(fallback);
+    auto& library = Stage::FontLibrary::Instance();
+    auto list = library.FallbacksOf(font->Name());
+    list.push_back(fallback);
+    library.SetFallbacksOf(font->Name(), std::move(list));
 }
 
 std::vector<Core::Shared<Stage::Font>> FontFallbacks::Of(const Core::Shared<Stage::Font>& font) {
     if (!font) return {};
-    auto found = Table().find(font->Name());
-    return found == Table().end() ? std::vector<Core::Shared<Stage::Font>>() : found->second;
+    return Stage::FontLibrary::Instance().FallbacksOf(font->Name());
 }
 
 void FontFallbacks::Remove(const Core::Shared<Stage::Font>& font, const std::string& fallbackName) {
     if (!font) return;
-    auto found = Table().find(font->Name());
-    if (found == Table().end()) return;
-    std::erase_if(found->second, [&](const Core::Shared<Stage::Font>& fallback) {
-        return fallback && fallback->Name() == fallbackName;
-    });
+    auto& library = Stage::FontLibrary::Instance();
+    auto list = library.FallbacksOf(font->Name());
+    const auto before = list.size();
+    std::erase_if(
+        list, [&](const Core::Shared<Stage::Font>& fallback) { return fallback && fallback->Name() == fallbackName; });
+    if (list.size() != before) library.SetFallbacksOf(font->Name(), std::move(list));
 }
 
 void FontFallbacks::Clear(const Core::Shared<Stage::Font>& font) {
-    if (font) Table().erase(font->Name());
+    if (font) Stage::FontLibrary::Instance().SetFallbacksOf(font->Name(), {});
 }
 
-void FontFallbacks::Reset() { Table().clear(); }
+void FontFallbacks::Reset() { Stage::FontLibrary::Instance().ClearFallbacksOf(); }
 
 }  // namespace Quorlin::Game

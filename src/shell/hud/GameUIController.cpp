@@ -111,7 +111,7 @@ void GameUIController::Init() {
     const bool locations = control && control->Client() && control->Client()->locationsEnabled;
     _menuPanel = CreatePanel<MenuPanel>(locations ? "MenuPanel" : "MenuPanelNoLocation", _lowerLayer);
     // TODO(location): SelectionPanel and SelectionEndPanel ("SelectionPanel", "SelectionEndPanel").
-    // TODO(shell sides): MainRightSidePanel and MainLeftSidePanel.
+    // TODO(offers): MainRightSidePanel and MainLeftSidePanel.
     _levelStartPanel = CreatePanel<LevelStartPanel>("LevelStartPanel", _lowerLayer);
     _questPanel = CreatePanel<QuestPanel>("QuestPanel", _lowerLayer);
     // TODO(location): DecorPreviewBackPanel, DecorPreviewTitlePanel, the DecorSelector (with the game camera)
@@ -251,7 +251,7 @@ void GameUIController::AttachListeners() {
         windows->OnAllWindowsClosedEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
         windows->OnAllWindowsClosingEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
     }
-    // TODO(shell sides): the side columns' item clicks and visibility listener.
+    // TODO(offers): the side columns' item clicks and visibility listener.
     if (_livesPanel) _livesPanel->AddClickListener(this, &GameUIController::OnLivesPanelClick);
     if (_hardCurrencyPanel) _hardCurrencyPanel->AddClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
     if (_softCurrencyPanel) _softCurrencyPanel->AddClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);

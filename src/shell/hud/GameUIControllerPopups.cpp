@@ -53,7 +53,7 @@ void GameUIController::ShowMainUI(bool enteringScreen, bool forced) {
     AddShow(process, this, _hardCurrencyPanel);
     AddShow(process, this, _softCurrencyPanel);
     AddShow(process, this, _settingsPanel);
-    // TODO(shell sides): show the right and the left side columns.
+    // TODO(offers): show the right and the left side columns.
     AddShow(process, this, _questPanel);
     AddShow(process, this, _menuPanel);
     process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowSelectionPanel));
@@ -108,14 +108,14 @@ void GameUIController::OnMainUIShown() {
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
     ShowedSpecialWindowInMainScreen = false;
     auto chain = Core::MakeShared<Core::SerialProcess>();
-    // TODO(shell popups): TryShowPendingBattlePassDropsWindow first.
+    // TODO(events): TryShowPendingBattlePassDropsWindow first.
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowAdminRewards));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryGivePendingPurchase));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
         [](Core::ProcessDone done) { GameWindowManager::OpenRateUsWindowByType(done); }));
-    // TODO(shell popups): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
+    // TODO(offers): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
     // NpcSkinConversionAds (23), MoneyBox (7) and AFK (24), then TryShowSpecialOfferToRemind.
-    // TODO(shell popups): the mystery case's unclaimed reward and start window, the
+    // TODO(events): the mystery case's unclaimed reward and start window, the
     // wheel's unclaimed reward and window, TryShowBattlePassAddCrystals, and TryShowBattlePassMainWindow for
     // the short and then the regular pass.
     return chain;

@@ -93,7 +93,7 @@ void GameUIController::HideMainUI(bool hideMenu, bool hideCurrency, bool hideLiv
         HidePanel(_softCurrencyPanel);
     }
     if (hideSettings) HidePanel(_settingsPanel);
-    // TODO(shell sides): always hide the right and the left side columns.
+    // TODO(offers): always hide the right and the left side columns.
     if (hideLevelStart) HidePanel(_levelStartPanel);
     if (hideQuest) HidePanel(_questPanel);
     // TODO(location): always hide the selection, selection-end, decor-preview back and title panels.

@@ -6,6 +6,7 @@
 #include "framework/app/AppContent.h"
 #include "framework/audio/AppAudio.h"
 #include "framework/audio/AudioController.h"
+#include "framework/log/SkipperWidget.h"
 #include "library/LibraryPorts.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -33,8 +34,8 @@ LoadingScreenFrontUiVideoHelper::LoadingScreenFrontUiVideoHelper(Core::Ref<Stage
 void LoadingScreenFrontUiVideoHelper::PlayVideo(bool skipRealVideo, Core::Callback<void()> onDone) {
     _playVideoDoneHandler = std::move(onDone);
     _playing = true;
-    // TODO(devtools): SkipperWidget::AddSkipHandler(ForceVideoComplete, NotDefined) while the video plays,
-    // and RemoveSkipHandler when it is done.
+    Core::SkipperWidget::AddSkipHandler(this, &LoadingScreenFrontUiVideoHelper::ForceVideoComplete,
+                                        Core::SkipperWidget::SkipHandlerTagType::NotDefined);
     if (skipRealVideo) {
         OnVideoDone();
         return;
@@ -57,6 +58,8 @@ void LoadingScreenFrontUiVideoHelper::ForceVideoComplete() {
 void LoadingScreenFrontUiVideoHelper::OnVideoDone() {
     _playing = false;
     LogStep("finish");
+    Core::SkipperWidget::RemoveSkipHandler(this, &LoadingScreenFrontUiVideoHelper::ForceVideoComplete,
+                                           Core::SkipperWidget::SkipHandlerTagType::NotDefined);
     if (auto player = Player::Instance()) player->SaveStarterVideoWatchingState();
     if (auto* content = Core::AppContent::Instance(); content && content->Audio) content->Audio->PlayMainBgm();
     auto done = std::move(_playVideoDoneHandler);

@@ -56,8 +56,10 @@ bool Graphic::InsideMask() const {
 
 void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey) {
     if (mesh.indices.empty()) return;
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
+    // Scratch storage kept between calls: drawing a frame allocates nothing once it has grown.
+    static std::vector<Vertex> vertices;
+    static std::vector<std::uint16_t> indices;
+    vertices.clear();
     const auto greyByte = static_cast<std::uint8_t>(std::clamp(grey, 0.0f, 1.0f) * 255.0f + 0.5f);
     for (const UIVertex& v : mesh.vertices) {
         const glm::vec4 world = localToWorld * glm::vec4(v.position, 0.0f, 1.0f);
@@ -73,7 +75,7 @@ void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, cons
     // Draw lists take 16-bit indices: split large meshes on whole triangles.
     constexpr std::size_t Limit = 65535;
     if (vertices.size() <= Limit) {
-        std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
+        indices.assign(mesh.indices.begin(), mesh.indices.end());
         list.AddMesh(state, SortKey{}, vertices, indices);
         return;
     }

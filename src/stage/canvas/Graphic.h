@@ -51,6 +51,7 @@ public:
     /// Whether a Mask above the node limits its drawing.
     bool InsideMask() const;
     /// Marks the mesh as stale.
+    bool FadesWithGroups() const override { return true; }
     void SetVerticesDirty() { _meshDirty = true; }
     bool MeshDirty() const { return _meshDirty; }
     void ClearMeshDirty() { _meshDirty = false; }

@@ -18,6 +18,9 @@ namespace {
 
 glm::vec4 ToVec(Core::Color c) { return {c.r, c.g, c.b, c.a}; }
 
+// Quads per draw-list mesh: its indices are 16-bit.
+constexpr std::size_t kQuadsPerMesh = 10000;
+
 }  // namespace
 
 std::string UpperCaseText(std::string_view text) {
@@ -133,62 +136,80 @@ glm::vec2 Text::PreferredSize() const {
 
 bool Text::IsOverflowing() const { return !TextLayout::Fits(DisplayText(), Style(1.0f), LocalRect().Size()); }
 
+bool Text::LayOut(const TextStyle& style, glm::vec2 size) {
+    const std::uint64_t atlas = GlyphAtlas::Instance().Generation();
+    const std::uint64_t fonts = FontLibrary::Instance().Generation();
+    if (_text == _laidOut.text && _upperCase == _laidOut.upperCase && style == _laidOut.style &&
+        size == _laidOut.size && atlas == _laidOut.atlasGeneration && fonts == _laidOut.fontGeneration)
+        return false;
+    if (_text != _laidOut.text || _upperCase != _laidOut.upperCase || _laidOut.size.x < 0) {
+        _laidOut.text = _text;
+        _laidOut.upperCase = _upperCase;
+        _laidOut.shown = DisplayText();
+    }
+    _laidOut.result = TextLayout::Layout(_laidOut.shown, style, size);
+    _laidOut.style = style;
+    _laidOut.size = size;
+    // Laying out may rasterise new glyphs and so start the atlas over: keep the generation after it.
+    _laidOut.atlasGeneration = GlyphAtlas::Instance().Generation();
+    _laidOut.fontGeneration = fonts;
+    return true;
+}
+
+void Text::Place(const glm::mat4& toWorld, glm::vec2 origin) {
+    const TextLayoutResult& layout = _laidOut.result;
+    _placed.vertices.clear();
+    _placed.indices.clear();
+    _placed.vertices.reserve(layout.quads.size() * 4);
+    _placed.indices.reserve(layout.quads.size() * 6);
+    auto corner = [&](glm::vec2 local, float u, float v, std::uint32_t color) {
+        const glm::vec4 world = toWorld * glm::vec4(origin + local, 0.0f, 1.0f);
+        Vertex out;
+        out.x = world.x;
+        out.y = world.y;
+        out.u = u;
+        out.v = v;
+        // Glyph colours come packed from the layout (tags, outline); carry them over unchanged.
+        out.color = color;
+        _placed.vertices.push_back(out);
+    };
+    for (const GlyphQuad& quad : layout.quads) {
+        // Indices are local to each draw-list chunk of kQuadsPerMesh quads.
+        const auto base = static_cast<std::uint16_t>((_placed.vertices.size() % (4 * kQuadsPerMesh)));
+        corner(quad.min, quad.uv.x, quad.uv.y, quad.color);
+        corner({quad.min.x, quad.max.y}, quad.uv.x, quad.uv.w, quad.color);
+        corner(quad.max, quad.uv.z, quad.uv.w, quad.color);
+        corner({quad.max.x, quad.min.y}, quad.uv.z, quad.uv.y, quad.color);
+        _placed.indices.insert(_placed.indices.end(),
+                               {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                                static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3), base});
+    }
+    _placed.toWorld = toWorld;
+    _placed.origin = origin;
+    _placed.valid = true;
+}
+
 void Text::Draw(DrawList& list) {
     const Rect rect = LocalRect();
     const float pixelScale = list.WorldPerPixel() > 0 ? 1.0f / list.WorldPerPixel() : 1.0f;
-    std::string shown = DisplayText();
-    TextStyle style = Style(pixelScale);
-    const std::uint64_t generation = GlyphAtlas::Instance().Generation();
-    if (shown != _laidOut.text || !(style == _laidOut.style) || rect.Size() != _laidOut.size ||
-        generation != _laidOut.atlasGeneration) {
-        _laidOut.result = TextLayout::Layout(shown, style, rect.Size());
-        _laidOut.text = std::move(shown);
-        _laidOut.style = style;
-        _laidOut.size = rect.Size();
-        _laidOut.atlasGeneration = GlyphAtlas::Instance().Generation();
-    }
+    const TextStyle style = Style(pixelScale);
+    const bool laidOut = LayOut(style, rect.Size());
     const TextLayoutResult& layout = _laidOut.result;
     _drawnFontSize = layout.fontSize;
     ClearMeshDirty();
     if (layout.quads.empty()) return;
-    _mesh.Clear();
-    for (const GlyphQuad& quad : layout.quads) {
-        const glm::vec2 min = rect.Min() + quad.min, max = rect.Min() + quad.max;
-        const auto base = static_cast<std::uint32_t>(_mesh.vertices.size());
-        const Core::Color white{1, 1, 1, 1};
-        _mesh.vertices.push_back({min, {quad.uv.x, quad.uv.y}, white});
-        _mesh.vertices.push_back({{min.x, max.y}, {quad.uv.x, quad.uv.w}, white});
-        _mesh.vertices.push_back({max, {quad.uv.z, quad.uv.w}, white});
-        _mesh.vertices.push_back({{max.x, min.y}, {quad.uv.z, quad.uv.y}, white});
-        _mesh.indices.insert(_mesh.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    }
+    const glm::mat4& toWorld = GetNode().LocalToWorld();
+    if (laidOut || !_placed.valid || toWorld != _placed.toWorld || rect.Min() != _placed.origin)
+        Place(toWorld, rect.Min());
     DrawState state;
     state.texture = layout.texture;
     state.material = Material::Text;
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
-    // Glyph colours come packed from the layout (tags, outline); carry them over unchanged.
-    std::vector<Vertex> vertices;
-    const glm::mat4& toWorld = GetNode().LocalToWorld();
-    for (std::size_t i = 0; i < _mesh.vertices.size(); ++i) {
-        const UIVertex& v = _mesh.vertices[i];
-        const glm::vec4 world = toWorld * glm::vec4(v.position, 0.0f, 1.0f);
-        Vertex out;
-        out.x = world.x;
-        out.y = world.y;
-        out.u = v.uv.x;
-        out.v = v.uv.y;
-        out.color = layout.quads[i / 4].color;
-        vertices.push_back(out);
-    }
-    for (std::size_t first = 0; first < vertices.size(); first += 4 * 10000) {
-        const std::size_t count = std::min<std::size_t>(4 * 10000, vertices.size() - first);
-        std::vector<std::uint16_t> indices;
-        for (std::uint16_t q = 0; q < count / 4; ++q) {
-            const std::uint16_t b = q * 4;
-            indices.insert(indices.end(), {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2),
-                                           static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3), b});
-        }
-        list.AddMesh(state, SortKey{}, std::span<const Vertex>(vertices.data() + first, count), indices);
+    const std::size_t quads = layout.quads.size();
+    for (std::size_t first = 0; first < quads; first += kQuadsPerMesh) {
+        const std::size_t count = std::min(kQuadsPerMesh, quads - first);
+        list.AddMesh(state, SortKey{}, std::span<const Vertex>(_placed.vertices.data() + first * 4, count * 4),
+                     std::span<const std::uint16_t>(_placed.indices.data() + first * 6, count * 6));
     }
 }
 

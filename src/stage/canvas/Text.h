@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "base/Fields.h"
@@ -77,13 +80,27 @@ private:
     float _drawnFontSize = 0.0f;
     // The last layout and what it was made from: a label that did not change is not laid out again.
     struct LaidOut {
-        std::string text;
+        std::string text;  // as set, before upper-casing
+        bool upperCase = false;
+        std::string shown;
         TextStyle style;
         glm::vec2 size{-1.0f};
         std::uint64_t atlasGeneration = 0;
+        std::uint64_t fontGeneration = 0;
         TextLayoutResult result;
     };
+    // The layout's vertices in world space, kept while neither the layout nor the transform moves.
+    struct Placed {
+        bool valid = false;
+        glm::mat4 toWorld{1.0f};
+        glm::vec2 origin{0.0f};
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+    bool LayOut(const TextStyle& style, glm::vec2 size);
+    void Place(const glm::mat4& toWorld, glm::vec2 origin);
     LaidOut _laidOut;
+    Placed _placed;
 };
 
 /// Upper-cases what a label shows, leaving rich-text tags as written.

@@ -22,6 +22,8 @@ public:
         return true;
     }
     bool WrapsChildren() const { return _wrapsChildren; }
+    /// True for canvas graphics, which a canvas group at alpha 0 hides (sprites and particles stay).
+    virtual bool FadesWithGroups() const { return false; }
 
 protected:
     void SetWrapsChildren(bool wraps) { _wrapsChildren = wraps; }

@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "base/Log.h"
+#include "stage/canvas/CanvasGroup.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/Drawable.h"
@@ -150,7 +151,6 @@ struct Renderer::Impl {
     GLint straight = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0;
-    std::size_t vboCapacity = 0, iboCapacity = 0;
 
     DrawList list;
     std::vector<SortRecord> records;
@@ -166,7 +166,7 @@ struct Renderer::Impl {
     void Init();
     void Release();
     void Traverse(const Camera& camera);
-    void Visit(const Node& node, const Camera& camera);
+    void Visit(const Node& node, const Camera& camera, bool faded);
     void Sort();
     void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
                       int targetHeight);
@@ -226,7 +226,6 @@ void Renderer::Impl::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    vboCapacity = iboCapacity = 0;
     ready = true;
 }
 
@@ -244,11 +243,18 @@ void Renderer::Impl::Release() {
 
 void Renderer::Shutdown() { _impl->Release(); }
 
-void Renderer::Impl::Visit(const Node& node, const Camera& camera) {
+void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const bool visible = camera.Sees(node.Layer());
     for (const auto& component : node.Components()) {
-        auto* drawable = dynamic_cast<Drawable*>(component.Get());
+        Component* c = component.Get();
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c); group && group->Enabled() && !group->IsDestroyed()) {
+            // A group at alpha 0 leaves nothing of the graphics under it to see (down to a group
+            // that ignores its parents): they are not even built.
+            faded = (faded && !group->IgnoreParentGroups()) || group->Alpha() <= 0.0f;
+            continue;
+        }
+        auto* drawable = dynamic_cast<Drawable*>(c);
         if (drawable && drawable->Enabled() && !drawable->IsDestroyed() && !drawable->SeenBy(camera)) return;
     }
     Drawable* wrapping[4];
@@ -262,11 +268,11 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera) {
             if (wrapped == 4) continue;
             Core::Log::Guard([&] { drawable->Draw(list); });
             wrapping[wrapped++] = drawable;
-        } else if (visible) {
+        } else if (visible && !(faded && drawable->FadesWithGroups())) {
             Core::Log::Guard([&] { drawable->Draw(list); });
         }
     }
-    for (const auto& child : node.Children()) Visit(*child, camera);
+    for (const auto& child : node.Children()) Visit(*child, camera, faded);
     while (wrapped > 0) {
         Drawable* drawable = wrapping[--wrapped];
         Core::Log::Guard([&] { drawable->EndDraw(list); });
@@ -276,7 +282,7 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera) {
 void Renderer::Impl::Traverse(const Camera& camera) {
     for (const auto& scene : World::Instance().Scenes()) {
         if (!scene) continue;
-        for (const auto& root : scene->Roots()) Visit(*root, camera);
+        for (const auto& root : scene->Roots()) Visit(*root, camera, false);
     }
 }
 
@@ -421,13 +427,10 @@ void Renderer::Impl::Upload() {
     const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    // Orphaning: a fresh store each pass, so the driver never waits for the previous frame's draws.
-    vboCapacity = std::max(vboCapacity, vertexBytes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
-    iboCapacity = std::max(iboCapacity, indexBytes);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+    // A fresh store each pass (orphaning), filled in the same call: the driver never waits for the
+    // previous pass's draws, and a store grown for a busy screen is not carried by every later pass.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& stats) {
@@ -440,12 +443,10 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     std::uint8_t currentRef = 0;
     bool scissorOn = false;
     glm::ivec4 currentScissor{-1};
+    // Each program gets this pass's matrix when it is first used: a pass of plain sprites and text
+    // binds two programs, not four.
+    bool matrixSet[ProgramCount] = {false, false, false, false};
     glActiveTexture(GL_TEXTURE0);
-    for (int i = 0; i < ProgramCount; ++i) {
-        glUseProgram(programs[i]);
-        glUniformMatrix4fv(viewProjection[i], 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
-    }
-    currentProgram = 2;
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -464,6 +465,10 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
                                                                     : 0;
         if (program != currentProgram) {
             glUseProgram(programs[program]);
+            if (!matrixSet[program]) {
+                glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+                matrixSet[program] = true;
+            }
             currentProgram = program;
             currentStraight = -1;
         }

@@ -20,6 +20,7 @@ FontLibrary& FontLibrary::Instance() {
 void FontLibrary::Add(Shared<Font> font) {
     Remove(font->Name());
     _fonts.push_back(std::move(font));
+    ++_generation;
 }
 
 Shared<Font> FontLibrary::Load(std::string name, std::vector<std::uint8_t> bytes) {
@@ -36,14 +37,44 @@ Shared<Font> FontLibrary::Find(std::string_view name) const {
 
 void FontLibrary::Remove(std::string_view name) {
     std::erase_if(_fonts, [&](const Shared<Font>& font) { return SameName(font->Name(), name); });
+    ++_generation;
 }
 
-void FontLibrary::Clear() { _fonts.clear(); }
+void FontLibrary::Clear() {
+    _fonts.clear();
+    ++_generation;
+}
 
-void FontLibrary::SetFallbacks(std::vector<std::string> names) { _fallbacks = std::move(names); }
+void FontLibrary::SetFallbacks(std::vector<std::string> names) {
+    _fallbacks = std::move(names);
+    ++_generation;
+}
+
+void FontLibrary::SetFallbacksOf(std::string_view fontName, std::vector<Shared<Font>> fallbacks) {
+    std::erase_if(_own, [&](const OwnFallbacks& own) { return SameName(own.fontName, fontName); });
+    if (!fallbacks.empty()) _own.push_back({std::string(fontName), std::move(fallbacks)});
+    ++_generation;
+}
+
+std::vector<Shared<Font>> FontLibrary::FallbacksOf(std::string_view fontName) const {
+    for (const auto& own : _own)
+        if (SameName(own.fontName, fontName)) return own.fallbacks;
+    return {};
+}
+
+void FontLibrary::ClearFallbacksOf() {
+    _own.clear();
+    ++_generation;
+}
 
 const Font* FontLibrary::FontFor(const Font* primary, char32_t codepoint) const {
     if (primary && primary->HasGlyph(codepoint)) return primary;
+    if (primary)
+        for (const auto& own : _own) {
+            if (!SameName(own.fontName, primary->Name())) continue;
+            for (const auto& fallback : own.fallbacks)
+                if (fallback && fallback->HasGlyph(codepoint)) return fallback.Get();
+        }
     for (auto& name : _fallbacks) {
         auto font = Find(name);
         if (font && font.Get() != primary && font->HasGlyph(codepoint)) return font.Get();

@@ -36,18 +36,19 @@ void SlicedFilledProgressbar::SetValue(float value) {
 }
 
 void SlicedFilledProgressbar::Apply() {
-    constexpr const char* Where = "SlicedFilledProgressbar::OnChanged_FillAmount - NullReferenceException - ";
     if (!_backgroundTransform) {
-        Core::Debug::LogWarning(std::string(Where) + "_backgroundTransform");
+        Core::Debug::LogWarning(
+            "SlicedFilledProgressbar::OnChanged_FillAmount - NullReferenceException - _backgroundTransform");
         return;
     }
     if (!_fillerImg) {
-        Core::Debug::LogWarning(std::string(Where) + "_fillerImg");
+        Core::Debug::LogWarning("SlicedFilledProgressbar::OnChanged_FillAmount - NullReferenceException - _fillerImg");
         return;
     }
     auto filler = _fillerImg->GetNode().GetComponent<Stage::RectTransform>();
     if (!filler) {
-        Core::Debug::LogWarning(std::string(Where) + "fillerTransform");
+        Core::Debug::LogWarning(
+            "SlicedFilledProgressbar::OnChanged_FillAmount - NullReferenceException - fillerTransform");
         return;
     }
     filler->SetSizeDelta({_backgroundTransform->SizeDelta().x * _fillAmount, filler->SizeDelta().y});

@@ -291,8 +291,12 @@ void WindowManager::TryChangeFullScreenWindowCount(const BaseWindow& window, boo
         count = 0;
     }
     _fullScreenWindowCount = count;
-    if (before == 0 && count > 0) OnFullScreenWindowsToggle.Raise(true);
-    if (before > 0 && count == 0) OnFullScreenWindowsToggle.Raise(false);
+    CheckFullScreenWindowsToggled(before);
+}
+
+void WindowManager::CheckFullScreenWindowsToggled(int previousCount) {
+    if (previousCount == 0 && _fullScreenWindowCount > 0) OnFullScreenWindowsToggle.Raise(true);
+    if (previousCount > 0 && _fullScreenWindowCount == 0) OnFullScreenWindowsToggle.Raise(false);
 }
 
 void WindowManager::TryCloseActiveWindowOnHiderClick() {

@@ -115,6 +115,8 @@ private:
     void CheckAllWindowsClosing();
     void CheckAllWindowsClosed();
     void TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing);
+    /// Raises OnFullScreenWindowsToggle when the count went from none to some, or back.
+    void CheckFullScreenWindowsToggled(int previousCount);
     void TryCloseActiveWindowOnHiderClick();
     void EndWindowChainProcess();
     void ClearQueue(bool destroyObj);

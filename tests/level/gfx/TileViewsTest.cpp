@@ -249,6 +249,16 @@ TEST_F(BoardViewsTest, AStackFallsAsOneBodyWhileItsTopTileReelsOntoItsOwnPicture
     }
 }
 
+TEST_F(BoardViewsTest, WithoutLooseTilesTheEndOfTheDropInIsAnnouncedAsWorkBegins) {
+    LevelPlan plan;
+    plan.stacks.push_back({5, 3, 0, {1, 2, 3}, {1, 1, 1}});
+    Show(plan);
+    int completed = 0;
+    SingleTileMechView::CurrentInstance()->AppearFxCompleteEvent.Add(hearer.Get(), [&completed] { ++completed; });
+    BeginWork();
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(BoardViewsTest, ACoveringChangeEndsTheReelWithItsPictureBackAndItsObjectReleased) {
     LevelPlan plan;
     plan.stacks.push_back({5, 3, 0, {1, 2, 3}, {1, 1, 1}});

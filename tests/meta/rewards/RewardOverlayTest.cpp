@@ -141,6 +141,35 @@ TEST_F(RewardOverlayTest, ASecondLoadDuringAShowingIsCreditedAtOnceAndShownAfter
     EXPECT_EQ(Money()->GetFakeSoftCount(), Money()->GetSoftCount());
 }
 
+TEST_F(RewardOverlayTest, EveryShowingQueuedDuringAShowingLeavesTheCurrentOneAlone) {
+    Show(Drops::CreateMoneyDrop(10, 0), DropManagement::All);
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    ASSERT_TRUE(WaitForTaps());
+    auto present = overlay->GetNode().Find("presentContainer/present");
+    ASSERT_TRUE(present);
+    EXPECT_FALSE(present->ActiveSelf()) << "the opened present has gone";
+    int queuedClosed = 0;
+    for (int i = 0; i < 2; ++i) {
+        overlay->Load(Drops::CreateMoneyDrop(5, 0), Callback<void()>::Unowned([this, &queuedClosed] {
+                          ++queuedClosed;
+                          ++closed;
+                      }),
+                      DropManagement::All, "", true, true, false);
+        overlay->Show();  // each followed by the hub's showing
+    }
+    EXPECT_EQ(overlay->QueuedShowings(), 2u);
+    EXPECT_FALSE(present->ActiveSelf()) << "the current showing was shown again";
+    for (int showing = 0; showing < 3; ++showing) {
+        ASSERT_TRUE(WaitForTaps()) << showing;
+        Tap();
+        ASSERT_GE(SecondsUntilClosed(), 0) << showing;
+        Frames(2, Frame);
+    }
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(queuedClosed, 2);
+}
+
 TEST_F(RewardOverlayTest, ACurrencyWithoutACounterFliesToThePlayAnchor) {
     Drops reward;
     reward.money.push_back(MakeShared<MoneyDropItem>(3, 5));

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "device/Http.h"
+#include "framework/log/SkipperWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/LibrariesData.h"
@@ -158,6 +159,23 @@ TEST_F(DialogsTest, AConfirmAnswersOncePerShowingAndABackKeyWhileOpeningIsCancel
     Press(confirm, "confirm");
     Press(confirm, "cancel");
     EXPECT_EQ(calls->list, (std::vector<std::string>{"no", "yes"}));
+}
+
+TEST_F(DialogsTest, TheDeveloperSkipAnswersAConfirmWhileItIsOpenAndLeavesWithIt) {
+    Core::SkipperWidget::Reset();
+    auto confirm = Make<ConfirmWindow>("ConfirmWindow");
+    for (bool skipIsConfirm : {true, false, true, true, false, true, false, true, true, false, true, false}) {
+        confirm->Load("Q", "?", "No", "Yes", calls->Note("no"), calls->Note("yes"), true, skipIsConfirm, false);
+        confirm->Load("Q", "?", "No", "Yes", calls->Note("no"), calls->Note("yes"), true, skipIsConfirm, false);
+        Show(confirm);
+        EXPECT_EQ(Core::SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"W"});
+        calls->list.clear();
+        ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
+        EXPECT_EQ(calls->list, std::vector<std::string>{skipIsConfirm ? "yes" : "no"});
+        CompleteHide(confirm);
+        EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
+    }
+    EXPECT_FALSE(Core::SkipperWidget::SkipperCorrupted());
 }
 
 TEST_F(DialogsTest, TakeYourItemsCallsBackOnceHoweverManyCloseRequests) {

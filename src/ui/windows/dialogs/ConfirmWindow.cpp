@@ -1,5 +1,6 @@
 #include "ui/windows/dialogs/ConfirmWindow.h"
 
+#include "framework/log/SkipperWidget.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -67,13 +68,19 @@ void ConfirmWindow::ReloadContent() {
 void ConfirmWindow::AttachListeners() {
     if (_cancelBtn) _cancelBtn->AddClickListener(this, &ConfirmWindow::OnClick_CancelBtn);
     if (_confirmBtn) _confirmBtn->AddClickListener(this, &ConfirmWindow::OnClick_ConfirmBtn);
-    // TODO(devtools): register OnSkipWidgetSkip with the skip registry under the tag WidgetSkip.
+    // Once per window however often it is loaded: the registry closes for good past ten handlers.
+    Core::SkipperWidget::RemoveSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
+                                           Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
+    Core::SkipperWidget::AddSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
+                                        Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
     Window::AttachListeners();
 }
 
 void ConfirmWindow::DetachListeners() {
     if (_cancelBtn) _cancelBtn->RemoveClickListener(this, &ConfirmWindow::OnClick_CancelBtn);
     if (_confirmBtn) _confirmBtn->RemoveClickListener(this, &ConfirmWindow::OnClick_ConfirmBtn);
+    Core::SkipperWidget::RemoveSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
+                                           Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
     Window::DetachListeners();
 }
 
