@@ -13,6 +13,7 @@
 #include "shell/widgets/RewardedAdButton.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -156,11 +157,17 @@ void AdvRoulette::OnRouletteStop() {
     if (_advButton) _advButton->GetNode().SetActive(false);
     if (_animator) _animator->SetEnabled(false);
     if (_currentSlot) {
-        const float x = _currentSlot->Position().x;
+        // The frame and the glow lie beside the slots in the tray: they take the slot's place
+        // across and keep their own height.
+        auto slotRect = _currentSlot->GetComponent<Stage::RectTransform>();
         for (const auto& marker : {_shineBorder, _glow}) {
             if (!marker) continue;
-            auto at = marker->Position();
-            marker->SetPosition({x, at.y, at.z});
+            if (auto rect = marker->GetComponent<Stage::RectTransform>(); rect && slotRect) {
+                rect->SetAnchoredPosition({slotRect->AnchoredPosition().x, rect->AnchoredPosition().y});
+                continue;
+            }
+            const auto at = marker->Position();
+            marker->SetPosition({_currentSlot->Position().x, at.y, at.z});
         }
         _currentSlot->SetSiblingIndex(CurrentSlotSiblingIndex);
     }

@@ -180,8 +180,10 @@ void LevelEndWindow::DetachListeners() {
     if (_hardCurrencyPanel) _hardCurrencyPanel->RemoveClickListener(this, &LevelEndWindow::OnHardPanelClick);
 }
 
-void LevelEndWindow::AnimateShow(Core::Callback<void()> onDone) {
-    Window::AnimateShow(std::move(onDone));
+void LevelEndWindow::AnimateShow(Core::Callback<void()> onDone) { Window::AnimateShow(std::move(onDone)); }
+
+void LevelEndWindow::OnCompleteShowing() {
+    // Shown once the window stands at its full size: the counter keeps its place from then on.
     if (_hardCurrencyPanel) _hardCurrencyPanel->Show();
 }
 

@@ -56,6 +56,7 @@ protected:
     void DetachListeners() override;
     void AnimateShow(Core::Callback<void()> onDone) override;
     void AnimateHide(Core::Callback<void()> onDone) override;
+    void OnCompleteShowing() override;
     void ReloadContent() override;
     void ClearOnDestroy(bool restart) override;
 

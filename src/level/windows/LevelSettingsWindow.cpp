@@ -4,6 +4,7 @@
 #include "level/hud/LevelSettingsPanel.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/IconButton.h"
@@ -40,12 +41,19 @@ void LevelSettingsWindow::Load(Core::Callback<void()> onClose) {
 
 void LevelSettingsWindow::PlaceButtonsOverSettingsPanel() {
     auto panel = LevelSettingsPanel::Instance();
-    auto frame = Dummy();
     if (!panel || !_buttons) return;
-    auto& space = frame ? frame->GetNode() : GetNode();
-    const auto local = space.InverseTransformPoint(panel->GetNode().Position());
-    auto at = _buttons->LocalPosition();
-    _buttons->SetLocalPosition({local.x, local.y, at.z});
+    // The panel may stretch over the screen: its button is where the player tapped.
+    auto button = panel->Button();
+    const auto world = button ? button->GetNode().Position() : panel->GetNode().Position();
+    // A canvas node keeps its place through its rectangle: anchored at the centre of the window,
+    // which covers the screen, its anchored position is its place in the window.
+    auto parent = _buttons->Parent();
+    const auto to = parent ? parent->InverseTransformPoint(world) : world;
+    if (auto rect = _buttons->GetComponent<Stage::RectTransform>()) {
+        rect->SetAnchoredPosition({to.x, to.y});
+        return;
+    }
+    _buttons->SetLocalPosition({to.x, to.y, _buttons->LocalPosition().z});
 }
 
 void LevelSettingsWindow::AttachListeners() {
