@@ -81,8 +81,8 @@ void BoostBuyWindow::Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow
     if (_boostImage && _boost)
         if (auto assets = GameAssetsController::Instance())
             if (auto sprite = assets->GetUiBoostSprite(_boost->id, true)) _boostImage->SetSprite(sprite->Name());
-    Core::Juggler::Invoke(*this, BackgroundScaleDelay,
-                          Core::Callback<void()>(this, &BoostBuyWindow::UpdateBackgroundScale));
+    // The window may still wait inactive: the delayed call belongs to it, not to its node.
+    Core::Juggler::Invoke(BackgroundScaleDelay, Core::Callback<void()>(this, &BoostBuyWindow::UpdateBackgroundScale));
 }
 
 void BoostBuyWindow::UpdateBackgroundScale() {
@@ -99,7 +99,9 @@ void BoostBuyWindow::UpdateBackgroundScale() {
 }
 
 void BoostBuyWindow::ReloadContent() {
+    // The last close let go of the listeners.
     AllowInteraction();
+    AttachListeners();
     Window::ReloadContent();
 }
 
