@@ -141,6 +141,16 @@ protected:
     }
     std::string Current() { return manager->CurrentScreen() ? manager->CurrentScreen()->Name() : "none"; }
     int Lives() { return player->Lives()->Count(); }
+    /// Active tile objects anywhere under a node.
+    static int ShownTiles(const Stage::Node& node) {
+        int count = 0;
+        for (const auto& child : node.Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == "MjBoard_MjTile") ++count;
+            count += ShownTiles(*child);
+        }
+        return count;
+    }
 
     Core::Shared<Testing::LevelArt> art = Core::MakeShared<Testing::LevelArt>();
     Core::Shared<FixturePorts> ports = Core::MakeShared<FixturePorts>();
@@ -197,6 +207,7 @@ TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheF
     Play(level);
     auto screen = Screen();
     ASSERT_TRUE(screen);
+    EXPECT_EQ(ShownTiles(*screen->Board()), 3);
     Pick({1, 2, 3});
     for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
     ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
@@ -207,6 +218,7 @@ TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheF
     Frames(25, 1.0f / 30);
     EXPECT_FLOAT_EQ(tiles->LocalPosition().x, 0.0f);
     EXPECT_EQ(M3TimeLineScheduler::Instance()->PendingTaskCount(), 0u) << "no task of the first page waits";
+    EXPECT_EQ(ShownTiles(*screen->Board()), 3) << "only the second page's tiles are shown";
 }
 
 TEST_F(Match3ScreenTest, ALevelThatCannotLoadGivesTheLifeBackAndLeavesWithAnAlert) {
