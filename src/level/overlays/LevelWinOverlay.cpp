@@ -143,6 +143,9 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     SetText();
 
     _hideStartedOnRouletteState = false;
+    _softShown = false;
+    _hardShown = false;
+    _hiding = false;
     _finalHard = MoneyAmount(_levelDrop, kHardCurrency);
     _finalSoft = MoneyAmount(_levelDrop, kSoftCurrency);
     const bool debug = InDebugMode();
@@ -258,39 +261,47 @@ void LevelWinOverlay::AnimateIdle() {
 }
 
 void LevelWinOverlay::OnShowHardPanelDone() {
-    if (!_canShowAds) ShowHardAnim({});
+    if (!_canShowAds && !_hiding) ShowHardAnim({});
 }
 
 void LevelWinOverlay::OnShowSoftPanelDone() {
-    if (!_canShowAds) ShowSoftAnim({});
+    if (!_canShowAds && !_hiding) ShowSoftAnim({});
+}
+
+void LevelWinOverlay::ShowHardAmount() {
+    if (std::exchange(_hardShown, true) || InDebugMode()) return;
+    if (auto money = Money(); money && _finalHard > 0) money->ChangeFakeMoneyData(kHardCurrency, _finalHard);
+}
+
+void LevelWinOverlay::ShowSoftAmount() {
+    if (std::exchange(_softShown, true) || InDebugMode()) return;
+    if (auto money = Money(); money && _finalSoft > 0) money->ChangeFakeMoneyData(kSoftCurrency, _finalSoft);
 }
 
 void LevelWinOverlay::ShowHardAnim(Core::Callback<void()> onDone) {
-    if (_finalHard <= 0 || !_flyAnimationHelper) {
+    if (_finalHard <= 0 || !_flyAnimationHelper || _hardShown) {
+        ShowHardAmount();
         if (onDone) onDone();
         return;
     }
-    const int amount = _finalHard;
-    const bool debug = InDebugMode();
     _flyingCrystalSequence = _flyAnimationHelper->AnimateFlyingCrystals(
-        NodeRef(), _hardDropCoinIcon, _hardCurrencyPanelIcon, FlyAnimationTime, FlyDelay, amount, true,
-        Core::Callback<void()>::Unowned([amount, debug, onDone] {
-            if (auto money = Money(); money && !debug) money->ChangeFakeMoneyData(kHardCurrency, amount);
+        NodeRef(), _hardDropCoinIcon, _hardCurrencyPanelIcon, FlyAnimationTime, FlyDelay, _finalHard, true,
+        Core::Callback<void()>(this, [this, onDone] {
+            ShowHardAmount();
             if (onDone) onDone();
         }));
 }
 
 void LevelWinOverlay::ShowSoftAnim(Core::Callback<void()> onDone) {
-    if (_finalSoft <= 0 || !_flyAnimationHelper) {
+    if (_finalSoft <= 0 || !_flyAnimationHelper || _softShown) {
+        ShowSoftAmount();
         if (onDone) onDone();
         return;
     }
-    const int amount = _finalSoft;
-    const bool debug = InDebugMode();
     _flyingMoneySequence = _flyAnimationHelper->AnimateFlyingMoney(
-        NodeRef(), _softDropCoinIcon, _softCurrencyPanelCoinIcon, FlyAnimationTime, FlyDelay, amount, true,
-        Core::Callback<void()>::Unowned([amount, debug, onDone] {
-            if (auto money = Money(); money && !debug) money->ChangeFakeMoneyData(kSoftCurrency, amount);
+        NodeRef(), _softDropCoinIcon, _softCurrencyPanelCoinIcon, FlyAnimationTime, FlyDelay, _finalSoft, true,
+        Core::Callback<void()>(this, [this, onDone] {
+            ShowSoftAmount();
             if (onDone) onDone();
         }));
 }
@@ -318,6 +329,7 @@ void LevelWinOverlay::BaseHide() { Overlay::Hide(); }
 
 void LevelWinOverlay::PrepareHide() {
     Core::Syslog::LogInfo("LevelWinOverlay. PrepareHide");
+    _hiding = true;
     // A flight cut short still adds its amount to the displayed count.
     for (auto* sequence : {&_startSequence, &_flyingMoneySequence, &_flyingCrystalSequence, &_rouletteFinishSequence}) {
         auto running = *sequence;
@@ -326,6 +338,9 @@ void LevelWinOverlay::PrepareHide() {
     }
     for (auto& loop : _idleSequences) loop.Kill();
     _idleSequences.clear();
+    // A flight that had not started yet still owes the counters its amount.
+    ShowSoftAmount();
+    ShowHardAmount();
     if (auto transition = WinTransition()) transition->OnStartHide.Reset();
     if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(false);
     if (auto transition = WinTransition()) transition->HidePanels();

@@ -110,6 +110,8 @@ private:
     void OnHiderHide(Core::Ref<Overlay> overlay);
     void BaseHide();
     void KillTweens();
+    void ShowSoftAmount();
+    void ShowHardAmount();
     Core::Ref<LevelWinTransition> WinTransition() const;
 
     LevelWinOverlayContent _horContent;
@@ -140,6 +142,10 @@ private:
     bool _canHide = true;
     bool _hideStartedOnRouletteState = false;
     bool _isInitialized = false;
+    /// The displayed counters have the amounts: each flight adds its amount once, landed or cut short.
+    bool _softShown = false;
+    bool _hardShown = false;
+    bool _hiding = false;
 
     Stage::Sequence _startSequence;
     std::vector<Stage::Sequence> _idleSequences;

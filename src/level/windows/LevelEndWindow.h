@@ -39,7 +39,7 @@ public:
     static void OnCurrencyPanelClick();
 
     void Load(Core::Callback<void(bool)> onDecisionDone);
-    LevelEndWindowState State() const { return _contentState; }
+    LevelEndWindowState ContentState() const { return _contentState; }
     const std::vector<Core::Ref<UIDrop>>& AdditionalLostItems() const { return _additionalLostItems; }
 
     // The battle-pass panel's hooks (the panel is not shown by the game).

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "level/overlays/AdvRoulette.h"
+#include "level/overlays/LevelFailOverlay.h"
+#include "level/overlays/LevelFailOverlayContent.h"
+#include "level/overlays/LevelWinOverlay.h"
+#include "level/windows/LevelEndWindow.h"
+#include "level/windows/LevelWindowsFixture.h"
+#include "player/controllers/LevelController.h"
+#include "stage/canvas/Text.h"
+
+namespace Quorlin::Game {
+namespace {
+
+class LevelOverlaysTest : public Testing::LevelWindowsTest {
+protected:
+    /// Loads and shows the continue offer; `decisions` collects its answers.
+    Core::Ref<LevelFailOverlay> ShowFail() {
+        auto overlay = Make<LevelFailOverlay>("LevelFailOverlay");
+        overlay->Load(Core::Callback<void(bool)>::Unowned([this](bool goOn) { decisions.push_back(goOn); }));
+        overlay->PrepareForAnimation(0);
+        overlay->Show();
+        return overlay;
+    }
+    /// Past the pop-in of the title and both buttons (41 time units).
+    void PoppedIn(const Core::Ref<LevelFailOverlay>& overlay) {
+        Seconds(overlay->CurrentContent()->Dur() * 42);
+        ASSERT_FALSE(overlay->IsAnimating());
+    }
+    void TearDown() override {
+        for (auto& overlay : made)
+            if (overlay) overlay->Dispose();
+        LevelWindowsTest::TearDown();
+    }
+    template <class T>
+    Core::Ref<T> Made(Core::Ref<T> overlay) {
+        made.push_back(overlay);
+        return overlay;
+    }
+
+    std::vector<bool> decisions;
+    std::vector<Core::Ref<Overlay>> made;
+};
+
+TEST_F(LevelOverlaysTest, GoingOnPaysMarket17OnceAndASecondTapBeforeTheHidePaysNothing) {
+    Money()->ChangeMoneyDatas(2, 2 * ContinuePrice);  // enough for two continues
+    const int start = Hard();
+    auto overlay = Made(ShowFail());
+    EXPECT_EQ(overlay->NodeRef()->Find("content/playContent/play/price/count")->GetComponent<Stage::Text>()->GetText(),
+              "60");
+    Press(overlay->NodeRef(), "content/playContent/play");
+    EXPECT_TRUE(decisions.empty()) << "the buttons are deaf while they pop in";
+    EXPECT_EQ(Hard(), start);
+
+    PoppedIn(overlay);
+    Press(overlay->NodeRef(), "content/playContent/play");
+    Press(overlay->NodeRef(), "content/playContent/play");
+    EXPECT_EQ(decisions, std::vector<bool>{true});
+    EXPECT_EQ(Hard(), start - ContinuePrice);
+
+    // The next fail asks again at the same price; without the gems nothing is paid or answered.
+    Money()->ChangeMoneyDatas(2, -Hard() + ContinuePrice - 1);
+    overlay->Load(Core::Callback<void(bool)>::Unowned([this](bool goOn) { decisions.push_back(goOn); }));
+    overlay->PrepareForAnimation(0);
+    overlay->Show();
+    PoppedIn(overlay);
+    Core::InternetChecker::DebugInternetIsOn = false;  // the bank cannot open: the internet alert does
+    Press(overlay->NodeRef(), "content/playContent/play");
+    EXPECT_EQ(decisions, std::vector<bool>{true});
+    EXPECT_EQ(Hard(), ContinuePrice - 1);
+    EXPECT_TRUE(windows->HasOpenedWindows());
+}
+
+TEST_F(LevelOverlaysTest, GivingUpAnswersOnlyWhenTheQuitWindowSaysQuit) {
+    auto overlay = Made(ShowFail());
+    PoppedIn(overlay);
+    overlay->OnHideTriggered();  // the back key
+    Press(overlay->NodeRef(), "content/loseContent/lose");
+    auto quit = GameWindowManager::LoadMainUiWindow<LevelEndWindow>("LevelEndWindow");
+    ASSERT_TRUE(quit);
+    Shown(quit);
+    EXPECT_EQ(quit->State(), BaseWindow::WindowState::Open);
+    quit->OnCloseTriggered();  // stay
+    EXPECT_TRUE(decisions.empty());
+    EXPECT_EQ(quit->State(), BaseWindow::WindowState::Closing) << "the offer closes the window on any answer";
+    Hidden(quit);
+
+    Press(overlay->NodeRef(), "content/loseContent/lose");
+    Shown(quit);
+    Press(quit->NodeRef(), "paper/body/quit");
+    Press(quit->NodeRef(), "paper/body/quit");
+    EXPECT_EQ(decisions, std::vector<bool>{false});
+    EXPECT_EQ(Hard(), StartHard);
+}
+
+TEST(AdvRouletteTest, TheRateTimesTheGemsRoundsHalvesToTheEvenNeighbour) {
+    struct Case {
+        float rate;
+        int gems;
+        int expected;
+    };
+    for (const auto& c : {Case{1.5f, 10, 15}, Case{1.5f, 5, 8}, Case{2.5f, 1, 2}, Case{3.5f, 1, 4}, Case{3, 10, 30},
+                          Case{0, 10, 0}})
+        EXPECT_EQ(AdvRoulette::Multiply(c.rate, c.gems), c.expected) << c.rate << " x " << c.gems;
+    EXPECT_EQ(AdvRoulette::RateText(1.5f), "x1.5");
+    EXPECT_EQ(AdvRoulette::RateText(2.0f), "x2");
+}
+
+TEST_F(LevelOverlaysTest, AWinCreditsTheRewardAtOnceAndTheCountersWhenTheFlightsLand) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    ASSERT_TRUE(overlay);
+    const auto order = player->Levels()->CurrentLevelOrder();
+    const int soft = Money()->GetSoftCount(), fakeSoft = Money()->GetFakeSoftCount();
+    std::vector<bool> done;
+    overlay->Load(Core::Callback<void(bool)>::Unowned([&done](bool result) { done.push_back(result); }));
+    EXPECT_EQ(Hard(), StartHard + 10);
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 25);
+    EXPECT_EQ(Money()->GetFakeSoftCount(), fakeSoft) << "the counters wait for the flights";
+    EXPECT_EQ(player->Levels()->CurrentLevelOrder(), order + 1);
+    EXPECT_FALSE(overlay->CanShowAds()) << "no advert can be shown here: no multiplier";
+    EXPECT_FALSE(overlay->Roulette()->GetNode().ActiveSelf());
+
+    overlay->GetNode().SetActive(true);
+    overlay->PrepareForAnimation(0);
+    overlay->Show();
+    overlay->Hide();  // a tap before the flights have landed completes them
+    Seconds(1);
+    EXPECT_EQ(Money()->GetFakeSoftCount(), fakeSoft + 25);
+    EXPECT_EQ(Money()->GetFakeHardCount(), StartHard + 10);
+}
+
+TEST_F(LevelOverlaysTest, AWatchedAdvertMultipliesTheGemsByTheFrozenRateAndTheFinishCannotBeTappedAway) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    overlay->Load({});
+    auto roulette = overlay->Roulette();
+    roulette->Load(overlay, overlay->FinalHard());
+    roulette->SetMiniGameRate("first");
+    EXPECT_EQ(roulette->NodeRef()->Find("watch/label")->GetComponent<Stage::Text>()->GetText(), "15");
+    EXPECT_EQ(roulette->NodeRef()->Find("tray/slot3/rate")->GetComponent<Stage::Text>()->GetText(), "x1.5");
+    EXPECT_EQ(roulette->NodeRef()->Find("tray/slot1/rate")->GetComponent<Stage::Text>()->GetText(), "x3");
+
+    roulette->OnRouletteStop();
+    EXPECT_EQ(Hard(), StartHard + 15);
+    EXPECT_EQ(overlay->FinalHard(), 15);
+    EXPECT_FALSE(overlay->CanHide()) << "the finish plays first";
+    Seconds(1.5f);
+    EXPECT_TRUE(overlay->CanHide());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/online/InternetChecker.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/PlayerFixture.h"
+#include "shell/ReadyBundle.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/CanvasScaler.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+#include "ui/panels/UiTransition.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/windows/Window.h"
+
+namespace Quorlin::Game::Testing {
+
+/// The main UI bundle's windows and overlays as content/ writes them: the level's own first, then
+/// the generic ones.
+class LevelWindowTemplates : public ReadyBundle {
+public:
+    LevelWindowTemplates() : ReadyBundle("level-windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        const bool levels = std::ifstream("content/templates/levelwindows/" + name + ".xml").good();
+        return Stage::Templates::Instantiate((levels ? "levelwindows/" : "windows/") + name, std::move(parent));
+    }
+};
+
+/// A started player with 100 gems over a library of the level's rewards and shop: the win
+/// reward of 25 coins and 10 gems with the rates 1.5, 2 and 3, the continue at market 17 (60 gems),
+/// boost 1's pack (3 for 30 gems) followed by two advert offers, boost 3's pack with none, and the
+/// windows' texts; a 1080 x 1920 canvas with the HUD's layers and the game's window manager.
+class LevelWindowsTest : public PlayerTest {
+protected:
+    static constexpr int StartHard = 100;
+    static constexpr int ContinuePrice = 60;
+    static constexpr float Frame = 1.0f / 60;
+
+    void SetUp() override {
+        PlayerTest::SetUp();
+        LoadLibrary(LibraryJson());
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            std::ifstream file("content/templates/" + std::string(name) + ".xml");
+            if (!file) return std::nullopt;
+            std::stringstream text;
+            text << file.rdbuf();
+            return text.str();
+        });
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        canvas = Stage::Node::Create("Canvas");
+        canvas->AddComponent<Stage::RectTransform>();
+        canvas->AddComponent<Stage::CanvasScaler>();
+        canvas->AddComponent<Stage::Canvas>();
+        Stage::Canvas::PrepareFrame();
+        upper = Layer("UiUpper");
+        StartPlayer();
+        templates = Core::MakeShared<LevelWindowTemplates>();
+        GameWindowManager::SetMainUiFactory(templates);
+        windows = Core::MakeShared<GameWindowManager>(Layer("Windows"), Layer("PendingWindows"));
+    }
+    void TearDown() override {
+        Core::InternetChecker::DebugInternetIsOn = true;
+        if (windows) windows->Dispose();
+        windows.Reset();
+        GameWindowManager::DisposeAssets();
+        GameWindowManager::SetMainUiFactory({});
+        templates.Reset();
+        Stage::Templates::SetSource({});
+        PlayerTest::TearDown();
+    }
+
+    static std::string LibraryJson() {
+        std::string json = EconomyLibraryJson();
+        Replace(json, R"("initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100}]}}]})",
+                R"("initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100},
+                                                                  {"currencyID": 2, "count": 100}]}}],
+            "levelDrop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 25}, {"currencyID": 2, "count": 10}]}}],
+            "levelWinAdvReward": {"first": 1.5, "second": 2, "third": 3}})");
+        Replace(json, R"("locale": {})", R"("locale": {
+    "windows": {"levelQuit": {"title": "Leave?", "quitBtn": "Leave", "infinityDescription": "Unlimited"},
+                "outOfTurns": {"description2": "You lose a life"},
+                "lastLevel": {"title": "All done", "subtitle": "More soon", "okBtn": "To the group",
+                              "okNoTransitionBtn": "OK"},
+                "boostBuy": {"buyBtn": "Buy"},
+                "boostBuyForAds": {"subtitle": "Get {count}", "multipleTitle": "Free boosts",
+                                   "multipleSubtitle": "Get {count} at once", "description": "One",
+                                   "multipleDescription": "Many", "watchAdsButton": "Watch"}},
+    "overlays": {"levelWin": {"title": "Well done"}, "tap": {"tapContinue": "Tap"},
+                 "levelFail": {"title": "Failed", "loseBtn": "Give up", "playBtn": "Go on"}}})");
+        json.insert(1, R"("boost": [{"id": 1, "title": "Lift"}, {"id": 3, "title": "Shuffle"}],
+  "market": [
+    {"id": 1, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 30}]}}],
+     "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 3}]}}], "nextItem": 21},
+    {"id": 21, "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 1}]}}], "nextItem": 22},
+    {"id": 22, "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 2}]}}]},
+    {"id": 3, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 30}]}}],
+     "drop": [{"id": 2, "data": {"boost": [{"boostID": 3, "count": 3}]}}]},
+    {"id": 17, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 60}]}}]}],
+)");
+        return json;
+    }
+    static void Replace(std::string& text, const std::string& what, const std::string& with) {
+        const auto at = text.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        text.replace(at, what.size(), with);
+    }
+
+    Core::Ref<Stage::Node> Layer(const char* name) {
+        auto node = Stage::Node::Create(name, canvas);
+        auto rect = node->AddComponent<Stage::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        return node;
+    }
+    /// Makes a template of content/templates/levelwindows under the upper layer.
+    template <class T>
+    Core::Ref<T> Make(const std::string& name) {
+        auto node = Stage::Templates::Instantiate("levelwindows/" + name, upper);
+        return node ? node->GetComponent<T>() : Core::Ref<T>();
+    }
+    /// The window's show runs to its end (the clip marks come from the test: no clips load here).
+    static Core::Ref<UiTransition> TransitionOf(const Core::Ref<BaseWindow>& window) {
+        auto game = Core::RefCast<Window>(window);
+        return game && game->ContentTransition() ? game->ContentTransition()
+                                                 : window->GetNode().GetComponent<UiTransition>();
+    }
+    static void Shown(const Core::Ref<BaseWindow>& window) {
+        Frames(1, Frame);
+        auto transition = TransitionOf(window);
+        ASSERT_TRUE(transition);
+        transition->OnStartShow();
+        transition->OnCompleteShow();
+        Frames(1, Frame);
+    }
+    /// The window's hide runs to its end.
+    static void Hidden(const Core::Ref<BaseWindow>& window) {
+        if (auto transition = TransitionOf(window)) transition->OnCompleteHide();
+        Frames(1, Frame);
+    }
+    static void Press(const Core::Ref<Stage::Node>& root, const std::string& path) {
+        auto node = root->Find(path);
+        ASSERT_TRUE(node) << path;
+        auto button = node->GetComponent<BaseButton>();
+        ASSERT_TRUE(button) << path;
+        button->Press();
+    }
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame) + 1, Frame); }
+    Ref<MoneyController> Money() { return player->Money(); }
+    int Hard() { return Money()->GetHardCount(); }
+
+    Core::Ref<Stage::Node> canvas;
+    Core::Ref<Stage::Node> upper;
+    Core::Shared<LevelWindowTemplates> templates;
+    Core::Shared<GameWindowManager> windows;
+};
+
+}  // namespace Quorlin::Game::Testing

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/windows/BoostBuyForAdsWindow.h"
+#include "level/windows/BoostBuyWindow.h"
+#include "level/windows/LastLevelWindow.h"
+#include "level/windows/LevelEndWindow.h"
+#include "level/windows/LevelSettingsWindow.h"
+#include "level/windows/LevelWindowsFixture.h"
+#include "library/records/BoostLibrary.h"
+#include "library/records/MarketLibItem.h"
+#include "player/SettingsController.h"
+#include "player/controllers/BoostsController.h"
+#include "player/controllers/LevelController.h"
+#include "player/controllers/LiveController.h"
+#include "stage/canvas/Text.h"
+
+namespace Quorlin::Game {
+namespace {
+
+class LevelWindowsTest : public Testing::LevelWindowsTest {
+protected:
+    static std::string TextOf(const Core::Ref<Stage::Node>& root, const std::string& path) {
+        auto node = root->Find(path);
+        auto text = node ? node->GetComponentInChildren<Stage::Text>() : Core::Ref<Stage::Text>();
+        return text ? text->GetText() : "<none at " + path + ">";
+    }
+    Core::Shared<BoostLibItem> Boost(int id) { return BoostLibrary::Instance()->GetItem(id); }
+};
+
+TEST_F(LevelWindowsTest, TheQuitWindowShowsTheReservedLifeOrTheUnlimitedLivesAndAnswersOnce) {
+    std::vector<bool> answers;
+    const auto answer = Core::Callback<void(bool)>::Unowned([&answers](bool quit) { answers.push_back(quit); });
+
+    // A level being played holds a life: leaving loses it.
+    player->StartLevel();
+    auto window = GameWindowManager::OpenLevelQuitWindow(answer, false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    EXPECT_FALSE(window->ClosedByHiderClick());
+    EXPECT_EQ(window->ContentState(), LevelEndWindow::LevelEndWindowState::LoseStuff);
+    EXPECT_TRUE(window->NodeRef()->Find("paper/body/lose/items/life")->ActiveSelf());
+    EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/lose/description"), "You lose a life");
+    window->OnCloseTriggered();
+    window->OnCloseTriggered();
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "a second answer reaches nobody";
+    windows->Close(window);
+    Hidden(window);
+
+    // With unlimited lives there is nothing to lose: the time left shows instead.
+    player->Lives()->AddInfiniteLives(3600);
+    window = GameWindowManager::OpenLevelQuitWindow(answer, false);
+    Shown(window);
+    EXPECT_FALSE(LevelEndWindow::ShouldLoseLife());
+    EXPECT_EQ(window->ContentState(), LevelEndWindow::LevelEndWindowState::InfiniteLives);
+    EXPECT_FALSE(window->NodeRef()->Find("paper/body/lose")->ActiveSelf());
+    EXPECT_FALSE(TextOf(window->NodeRef(), "paper/body/infinite/timer").empty());
+    Press(window->NodeRef(), "paper/body/quit");
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+}
+
+TEST_F(LevelWindowsTest, BuyingAPackPaysItsGemsAndGivesItsBoosts) {
+    auto window = GameWindowManager::OpenBoostBuyWindow(Boost(1), {}, false, {}, "inside_level", false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    EXPECT_EQ(window->MetaPlaceTag(), "bank_inside_level");
+    EXPECT_EQ(TextOf(window->NodeRef(), "fit/frame/paper/body/inset/count"), "x3");
+    EXPECT_EQ(TextOf(window->NodeRef(), "fit/frame/paper/body/buy/label"), "Buy 30");
+    const int before = player->Boosts()->GetBoostCount(1);
+    Press(window->NodeRef(), "fit/frame/paper/body/buy");
+    EXPECT_EQ(Hard(), StartHard - 30);
+    EXPECT_EQ(player->Boosts()->GetBoostCount(1), before + 3);
+    EXPECT_TRUE(window->Bought());
+}
+
+TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNothing) {
+    // Boost 3's pack has no offer after it: the opener keeps the window shut, without a fault.
+    EXPECT_FALSE(GameWindowManager::OpenBoostBuyForAdsWindow(Boost(3), false, {}, "inside_level", false));
+    EXPECT_FALSE(windows->HasOpenedWindows());
+
+    auto window = GameWindowManager::OpenBoostBuyForAdsWindow(Boost(1), false, {}, "inside_level", false);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->Market());
+    EXPECT_EQ(window->Market()->id, 21) << "the first offer is the one after the pack";
+    EXPECT_TRUE(window->HasFurtherOffer());
+    EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/subtitle"), "Get 1");
+    EXPECT_EQ(window->BoostItems().size(), 1u);
+    EXPECT_FALSE(window->NodeRef()->Find("paper/body/inset/badge")->ActiveSelf());
+}
+
+TEST_F(LevelWindowsTest, TheLastLevelButtonRunsTheCallerFirstAndNamesTheGroupOnlyWhenThereIsOne) {
+    int called = 0;
+    auto window = GameWindowManager::OpenLastLevelWindow(Core::Callback<void()>::Unowned([&called] { ++called; }),
+                                                          false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    EXPECT_EQ(TextOf(window->NodeRef(), "ribbon/title"), "All done");
+    EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/ok"), "OK") << "no group is configured";
+    EXPECT_EQ(window->CallbackChainLength(), 1u);
+    Press(window->NodeRef(), "paper/body/ok");
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+}
+
+TEST_F(LevelWindowsTest, TappingMusicTwiceLeavesItAsItWas) {
+    auto window = GameWindowManager::OpenLevelSettingsWindow(false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    const bool music = player->Settings()->IsMusicEnabled();
+    Press(window->NodeRef(), "buttons/music");
+    EXPECT_NE(player->Settings()->IsMusicEnabled(), music);
+    Press(window->NodeRef(), "buttons/music");
+    EXPECT_EQ(player->Settings()->IsMusicEnabled(), music);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game
