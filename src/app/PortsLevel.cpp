@@ -1,8 +1,10 @@
 // The level screen as the hubs below it reach it.
 #include "app/PortsLevel.h"
 
+#include "app/AppHelpers.h"
 #include "level/LevelPorts.h"
 #include "level/Match3Screen.h"
+#include "level/windows/BuyTurnsWindow.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/windows/GameWindowManager.h"
 
@@ -32,11 +34,15 @@ void WireLevelPorts() {
         screen->TryQuit();
         return true;
     };
+    BuyTurnsWindow::StorePrice = [](const BankLibItem& bank) {
+        return AppPurchasingUtil::GetStoreLocalizedPrice(bank);
+    };
 }
 
 void ResetLevelPorts() {
     GameWindowManager::LevelLocks.Reset();
     HudPorts::TryQuitLevel = {};
+    BuyTurnsWindow::StorePrice = {};
     LevelPorts::Reset();
 }
 
