@@ -101,8 +101,8 @@ TEST(AdvRouletteTest, TheRateTimesTheGemsRoundsHalvesToTheEvenNeighbour) {
         int gems;
         int expected;
     };
-    for (const auto& c : {Case{1.5f, 10, 15}, Case{1.5f, 5, 8}, Case{2.5f, 1, 2}, Case{3.5f, 1, 4}, Case{3, 10, 30},
-                          Case{0, 10, 0}})
+    for (const auto& c :
+         {Case{1.5f, 10, 15}, Case{1.5f, 5, 8}, Case{2.5f, 1, 2}, Case{3.5f, 1, 4}, Case{3, 10, 30}, Case{0, 10, 0}})
         EXPECT_EQ(AdvRoulette::Multiply(c.rate, c.gems), c.expected) << c.rate << " x " << c.gems;
     EXPECT_EQ(AdvRoulette::RateText(1.5f), "x1.5");
     EXPECT_EQ(AdvRoulette::RateText(2.0f), "x2");

@@ -92,8 +92,8 @@ TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNoth
 
 TEST_F(LevelWindowsTest, TheLastLevelButtonRunsTheCallerFirstAndNamesTheGroupOnlyWhenThereIsOne) {
     int called = 0;
-    auto window = GameWindowManager::OpenLastLevelWindow(Core::Callback<void()>::Unowned([&called] { ++called; }),
-                                                          false);
+    auto window =
+        GameWindowManager::OpenLastLevelWindow(Core::Callback<void()>::Unowned([&called] { ++called; }), false);
     ASSERT_TRUE(window);
     Shown(window);
     EXPECT_EQ(TextOf(window->NodeRef(), "ribbon/title"), "All done");
