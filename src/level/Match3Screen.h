@@ -70,6 +70,8 @@ public:
     static std::string LevelName();
 
     void PlayLevelClip(std::string_view clipName, float volume, bool loop, Core::EType type);
+    /// The fifteen level sound channels, in creation order.
+    const std::vector<Core::Ref<Stage::AudioSource>>& AudioSources() const { return _audioSources; }
 
     Core::Shared<LevelLibItem> TargetLevelLibItem() const { return _targetLevelLibItem; }
     bool DebugMode() const { return _debugMode; }

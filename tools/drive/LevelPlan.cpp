@@ -45,8 +45,11 @@ private:
         std::vector<std::size_t> choices;
         for (std::size_t i = 0; i < _board.size(); ++i)
             if (_left[i] && Free(i)) choices.push_back(i);
+        // Completing a triple first, then a pair; among equals the higher tile, which frees others.
         std::stable_sort(choices.begin(), choices.end(), [this](std::size_t a, std::size_t b) {
-            return InBar(_board[a].mark) > InBar(_board[b].mark);
+            const int inBarA = InBar(_board[a].mark), inBarB = InBar(_board[b].mark);
+            if (inBarA != inBarB) return inBarA > inBarB;
+            return _board[a].layer > _board[b].layer;
         });
         for (std::size_t tile : choices) {
             const int mark = _board[tile].mark;
@@ -90,7 +93,7 @@ std::vector<int> PlanPicks(const Engines::LevelRound& round, int budget) {
     std::vector<PlanTile> board;
     board.reserve(tiles.size());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        PlanTile tile{tiles[i]->Id(), tiles[i]->MarkId(), {}};
+        PlanTile tile{tiles[i]->Id(), tiles[i]->MarkId(), {}, tiles[i]->LayerIndex()};
         // A tile lies on every tile before it in the board's list that it overlaps.
         for (std::size_t j = i + 1; j < tiles.size(); ++j)
             if (Engines::MjTile::GetTilesLogicalIntersectionType(*tiles[i], *tiles[j]) !=

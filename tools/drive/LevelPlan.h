@@ -8,11 +8,13 @@ class LevelRound;
 
 namespace Quorlin::Game::Drive {
 
-/// A board tile as the plan sees it: its id, its mark and the tiles that lie on it (by index).
+/// A board tile as the plan sees it: its id, its mark, the tiles that lie on it (by index) and its
+/// layer (higher layers are tried first: they free the tiles beneath).
 struct PlanTile {
     int id = 0;
     int mark = 0;
     std::vector<int> above;
+    int layer = 0;
 };
 
 /// The picks that win a page from where it stands, as tile ids in order: a search over the board

@@ -1,4 +1,5 @@
-// The game's own figures: how long the start takes, and what a frame of the home screen costs.
+// The game's own figures: how long the start takes, and what a frame of the home screen and of the
+// largest level, with picks in flight, costs.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,10 +10,14 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"
+#include "drive/LevelDrive.h"
+#include "drive/LevelPlan.h"
 #include "drive/Measure.h"
 #include "drive/Session.h"
+#include "level/LumoraLevelRound.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
@@ -28,9 +33,16 @@ namespace {
 constexpr glm::ivec2 kSize{720, 1280};
 constexpr int kWarmFrames = 60;
 constexpr int kMeasuredFrames = 300;
+constexpr int kMeasureFinger = 1;
 constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
 constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
+constexpr std::string_view kLevelButton = "LevelStartPanel/button";
+// The save that starts at the level with the most tiles (153 on two pages).
+constexpr const char* kLargestLevelSave = "level59";
+constexpr double kLevelLimitSeconds = 30.0;  // of game time, for the level to take taps
+// A tap every few frames keeps several tiles in flight to the bar while the frames are measured.
+constexpr int kFramesPerPick = 4;
 
 // Milliseconds since this process started, from the kernel's account (ten-millisecond steps).
 double ProcessAgeMs() {
@@ -83,10 +95,53 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     return true;
 }
 
+// Taps the level's start and draws frames until the board takes taps; false when it does not.
+bool ReachLevel(Stage::Host& host, Session& session) {
+    auto button = session.Find(kLevelButton);
+    if (!button) return false;
+    session.Tap(session.ScreenCentre(*button));
+    double cpu = 0, frame = 0;
+    const double limit = Stage::Time::Now() + kLevelLimitSeconds;
+    while (!ReadyForTap()) {
+        if (Stage::Time::Now() > limit || !DrawnFrame(host, cpu, frame)) return false;
+    }
+    return true;
+}
+
+// The measured frames of the level: every few frames the plan's next tile is pressed, and released
+// a frame later, when the round takes a tap.
+bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vector<double>& frameMs, int& drawCalls,
+                        int& picks) {
+    auto page = CurrentPage();
+    if (!page) return false;
+    const auto plan = PlanPicks(*page);
+    std::size_t next = 0;
+    double cpu = 0, frame = 0;
+    bool down = false;
+    glm::vec2 at(0.0f);
+    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+        if (down) {
+            host.AfterInput([at] { Stage::Input::InjectFingerUp(kMeasureFinger, at); });
+            down = false;
+        } else if (i % kFramesPerPick == 0 && next < plan.size() && ReadyForTap()) {
+            at = TilePoint(plan[next++]);
+            host.AfterInput([at] { Stage::Input::InjectFingerDown(kMeasureFinger, at); });
+            down = true;
+            ++picks;
+        }
+        if (!DrawnFrame(host, cpu, frame)) return false;
+        if (i < kWarmFrames) continue;
+        cpuMs.push_back(cpu);
+        frameMs.push_back(frame);
+        drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MeasureGame(const std::string& scene, Environment& environment, const std::string& pictures, std::ostream& out) {
-    if (scene != "start" && scene != "home") return false;
+    if (scene != "start" && scene != "home" && scene != "level") return false;
     double before = ProcessAgeMs();
     Stage::HostSettings settings;
     settings.title = "Lumora (measure)";
@@ -96,7 +151,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     settings.vsync = false;
     Stage::Host host(settings);
     WireHost(host);
-    double floorMs = scene == "home" ? FloorFrameMs() : 0.0;
+    double floorMs = scene != "start" ? FloorFrameMs() : 0.0;
     // The driver's own set-up (the local server) is no work of the game's.
     double setupStart = Milliseconds();
     environment.Begin();
@@ -105,6 +160,11 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     Session session(host, pictures);
+    if (scene == "level") {
+        environment.WriteSave(kLargestLevelSave);
+        // The level's start may show a curtain advert: the stand-ins close theirs at once.
+        for (const char* sdk : {"ads.admob", "ads.yandex"}) Device::StandInDialogs::Script(sdk, "close");
+    }
     StartGame(options);
     int frames = 0;
     bool home = false;
@@ -134,22 +194,30 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     for (double end = Stage::Time::Now() + kSettleSeconds; Stage::Time::Now() < end;)
         if (!DrawnFrame(host, cpu, frame)) return false;
     std::vector<double> cpuMs, frameMs;
-    int drawCalls = 0;
-    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
-        if (!DrawnFrame(host, cpu, frame)) return false;
-        if (i < kWarmFrames) continue;
-        cpuMs.push_back(cpu);
-        frameMs.push_back(frame);
-        drawCalls = Stage::Renderer::Instance().LastStats().drawCalls;
+    int drawCalls = 0, picks = 0;
+    if (scene == "level") {
+        if (!ReachLevel(host, session) || !MeasureLevelFrames(host, cpuMs, frameMs, drawCalls, picks)) {
+            out << "{\"scene\":\"level\",\"error\":\"the level did not take taps\"}\n";
+            return false;
+        }
+    } else {
+        for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+            if (!DrawnFrame(host, cpu, frame)) return false;
+            if (i < kWarmFrames) continue;
+            cpuMs.push_back(cpu);
+            frameMs.push_back(frame);
+            drawCalls = Stage::Renderer::Instance().LastStats().drawCalls;
+        }
     }
     std::filesystem::create_directories(pictures);
-    Stage::Display::SavePng(host.GetDisplay().ReadPixels(), pictures + "/measure-home.png");
+    Stage::Display::SavePng(host.GetDisplay().ReadPixels(), pictures + "/measure-" + scene + ".png");
     double median = Median(frameMs);
     std::snprintf(line, sizeof line,
-                  "{\"scene\":\"home\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f,"
-                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f}",
-                  median, Percentile99(cpuMs), drawCalls, ResidentMegabytes(), floorMs,
-                  floorMs > 0 ? median / floorMs : 0.0);
+                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f,"
+                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f%s}",
+                  scene.c_str(), median, Percentile99(cpuMs), drawCalls, ResidentMegabytes(), floorMs,
+                  floorMs > 0 ? median / floorMs : 0.0,
+                  scene == "level" ? (",\"picks\":" + std::to_string(picks)).c_str() : "");
     out << line << "\n";
     Stage::World::Instance().Reset();
     environment.End();

@@ -14,15 +14,17 @@ namespace Quorlin::Game {
 
 namespace {
 
+// Both registries live to the very end of the process: the art registry's pools are static too
+// and may be destroyed after them at exit, and each pool's destructor still reads both.
 std::vector<M3Pool*>& AllPools() {
-    static std::vector<M3Pool*> pools;
-    return pools;
+    static auto* pools = new std::vector<M3Pool*>;
+    return *pools;
 }
 
 /// Owns every object made by any pool, in creation order.
 std::vector<Core::Shared<IM3Poolable>>& AllInstances() {
-    static std::vector<Core::Shared<IM3Poolable>> instances;
-    return instances;
+    static auto* instances = new std::vector<Core::Shared<IM3Poolable>>;
+    return *instances;
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ InputMechView::InputMechView() : _camera(LevelViewScene::BoardCamera()) {}
 
 InputMechView::~InputMechView() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    // A view that goes without being cleared must not stay in the level's update list.
+    if (_inJuggler)
+        if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
 }
 
 Core::Ref<InputMechView> InputMechView::CurrentInstance() { return Core::Ref<InputMechView>(CurrentSlot()); }
@@ -64,12 +67,14 @@ void InputMechView::PerformLoad() {
     _state = &_idleState;
     if (!_camera) _camera = LevelViewScene::BoardCamera();
     M3Juggler::Instance()->Add(this);
+    _inJuggler = true;
 }
 
 void InputMechView::PerformClear() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
     _state = &_idleState;
     if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
+    _inJuggler = false;
     ForgetSelectedTile();
     _state = nullptr;
 }

@@ -128,6 +128,7 @@ private:
     int _pressFingerId = -1;
     double _pressStartTime = 0;
     std::optional<std::vector<int>> _allowedOnlyTileIds;
+    bool _inJuggler = false;
     Stage::Tween _scaleTween;
     Core::Ref<Stage::Node> _scaleTweenNode;
 };

@@ -14,6 +14,9 @@
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/replay/Replay.h"
 #include "framework/Juggler.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioDatabase.h"
+#include "framework/settings/BaseSettingsController.h"
 #include "level/CompositeLevelRound.h"
 #include "level/LevelRoundView.h"
 #include "level/M3EngineDebugger.h"
@@ -30,6 +33,10 @@
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/ScreenSwitchAdController.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioClip.h"
+#include "stage/audio/AudioSource.h"
+#include "stage/audio_Wav.h"
 #include "stage/input/Input.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -141,6 +148,16 @@ protected:
     }
     std::string Current() { return manager->CurrentScreen() ? manager->CurrentScreen()->Name() : "none"; }
     int Lives() { return player->Lives()->Count(); }
+    /// Active tile objects anywhere under a node.
+    static int ShownTiles(const Stage::Node& node) {
+        int count = 0;
+        for (const auto& child : node.Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == "MjBoard_MjTile") ++count;
+            count += ShownTiles(*child);
+        }
+        return count;
+    }
 
     Core::Shared<Testing::LevelArt> art = Core::MakeShared<Testing::LevelArt>();
     Core::Shared<FixturePorts> ports = Core::MakeShared<FixturePorts>();
@@ -197,6 +214,7 @@ TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheF
     Play(level);
     auto screen = Screen();
     ASSERT_TRUE(screen);
+    EXPECT_EQ(ShownTiles(*screen->Board()), 3);
     Pick({1, 2, 3});
     for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
     ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
@@ -207,6 +225,7 @@ TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheF
     Frames(25, 1.0f / 30);
     EXPECT_FLOAT_EQ(tiles->LocalPosition().x, 0.0f);
     EXPECT_EQ(M3TimeLineScheduler::Instance()->PendingTaskCount(), 0u) << "no task of the first page waits";
+    EXPECT_EQ(ShownTiles(*screen->Board()), 3) << "only the second page's tiles are shown";
 }
 
 TEST_F(Match3ScreenTest, ALevelThatCannotLoadGivesTheLifeBackAndLeavesWithAnAlert) {
@@ -302,6 +321,52 @@ TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestarts
     Frames(30, 1.0f / 30);
     EXPECT_EQ(Current(), "Match3");
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+}
+
+/// The player's switches with sounds on.
+class SoundsOn : public Core::BaseSettingsController {
+public:
+    bool IsMusicEnabled() const override { return true; }
+    void SetIsMusicEnabled(bool) override {}
+    bool IsSoundsEnabled() const override { return true; }
+    void SetIsSoundsEnabled(bool) override {}
+};
+
+TEST_F(Match3ScreenTest, LevelSoundsShareFifteenChannelsAndEightAtMostPlayOneClip) {
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    Stage::Audio::SetDeviceEnabled(false);
+    Core::AudioController::ResetForTests();
+    std::vector<Core::Shared<Stage::AudioClip>> clips;
+    std::string error;
+    constexpr std::uint32_t TEN_SECONDS = 80000;  // frames at 8000 a second
+    for (const std::string name : {"Match", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "late"})
+        clips.push_back(Stage::AudioClip::Decode(Quorlin::Testing::Wav(TEN_SECONDS), name, error));
+    Core::AudioController::AddDatabase(Core::MakeShared<Core::AudioDatabase>("level", clips));
+    auto settings = Core::MakeShared<SoundsOn>();
+    Core::AudioController::Init(settings);
+    auto playing = [&](const std::string& clip) {
+        int count = 0;
+        auto holder = screen->AudioSources();
+        for (const auto& source : holder)
+            if (source && source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) ++count;
+        return count;
+    };
+    for (int i = 0; i < 9; ++i) screen->PlayLevelClip("Match", 1, false, Core::EType::Sound);
+    EXPECT_EQ(playing("Match"), 8) << "the ninth Match is dropped";
+    Frames(3, 1.0f / 30);
+    for (int i = 0; i < 7; ++i) screen->PlayLevelClip("c" + std::to_string(i), 1, false, Core::EType::Sound);
+    EXPECT_EQ(playing("Match"), 8);
+    // Every channel busy: the longest playing one gives way; of the eight Match sounds that started
+    // together the last one wins the tie.
+    screen->PlayLevelClip("late", 1, false, Core::EType::Sound);
+    EXPECT_EQ(playing("late"), 1);
+    EXPECT_EQ(playing("Match"), 7);
+    EXPECT_EQ(screen->AudioSources()[7]->Clip()->Name(), "late");
+    EXPECT_EQ(screen->AudioSources()[0]->Clip()->Name(), "Match");
+    Core::AudioController::Dispose();
+    Core::AudioController::ResetForTests();
 }
 
 TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
