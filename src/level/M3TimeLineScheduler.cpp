@@ -1,7 +1,9 @@
 #include "level/M3TimeLineScheduler.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/M3Pool.h"
 
@@ -34,10 +36,15 @@ public:
 
 private:
     static Engines::M3PoolWithConstructor<TaskAction1*>& Pool() {
-        // Pooled instances live for the process, as the pool does.
-        static Engines::M3PoolWithConstructor<TaskAction1*> pool([] { return new TaskAction1(); },
-                                                                 TASK_ACTION_POOL_SIZE);
+        // Pooled instances live for the process, as the pool does; Made() owns them, and as it is
+        // first used while the pool fills, it outlives the pool.
+        static Engines::M3PoolWithConstructor<TaskAction1*> pool(
+            [] { return Made().emplace_back(std::make_unique<TaskAction1>()).get(); }, TASK_ACTION_POOL_SIZE);
         return pool;
+    }
+    static std::vector<std::unique_ptr<TaskAction1>>& Made() {
+        static std::vector<std::unique_ptr<TaskAction1>> made;
+        return made;
     }
 
     Core::Callback<void()> _action;

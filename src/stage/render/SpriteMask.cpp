@@ -13,8 +13,9 @@ namespace Quorlin::Stage {
 STAGE_REGISTER(SpriteMask);
 
 void SpriteMask::SetSpriteName(std::string_view name) {
-    _spriteName = std::string(name);
+    // `name` may view `_spriteName` itself (a template's binding), so it is read before the field changes.
     _sprite = name.empty() ? Shared<Sprite>() : SpriteRegistry::Instance().Find(name);
+    _spriteName = std::string(name);
 }
 
 void SpriteMask::Bind(Core::Fields& fields) {
