@@ -117,7 +117,7 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
         _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
     }
     DestroyBPPanel();
-    // TODO(battlepass): when the regular pass is not bought and ready to show, its lives panel
+    // TODO(events): when the regular pass is not bought and ready to show, its lives panel
     // (BattlePass::CreateBattlePassLivesPanel under _group, loaded with this window and the pass) into
     // _bPPanel; the pass's bundle has no such template or component yet.
     Core::Juggler::Invoke(GROUP_FIT_DELAY, Core::Callback<void()>(this, &LivesBuyWindow::FitGroup));
