@@ -115,6 +115,36 @@ std::string AtlasBundle(const std::string& name, std::uint32_t colour, bool brok
     return zip.Build();
 }
 
+TEST(BundleAssets, AnAtlasIsSharedWhateverOtherAtlasesItsBundleCarries) {
+    // A bundle that joins several atlases carries "windows_0.png" beside "levelwindows_0.png":
+    // its "levelwindows" is still the one the bundle of that atlas alone brings.
+    auto json = [](const std::string& name) {
+        return "{\"pages\":[\"" + name + "_0.png\"],\"sprites\":{\"" + name +
+               "/dot\":{\"page\":0,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}";
+    };
+    std::string error;
+    auto alone = Bundle::OpenMemory(Testing::ZipMaker()
+                                        .Add("atlases/levelwindows.atlas.json", json("levelwindows"))
+                                        .Add("atlases/levelwindows_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
+                                        .Build(),
+                                    "alone", error);
+    auto joined = Bundle::OpenMemory(Testing::ZipMaker()
+                                         .Add("atlases/levelwindows.atlas.json", json("levelwindows"))
+                                         .Add("atlases/levelwindows_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
+                                         .Add("atlases/windows.atlas.json", json("windows"))
+                                         .Add("atlases/windows_0.png", Testing::SolidPng(4, 4, 0x00ff00ff))
+                                         .Build(),
+                                     "joined", error);
+    ASSERT_TRUE(alone && joined) << error;
+    auto atlas = BundleAssets::LoadAtlas(*alone, "levelwindows", error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(BundleAssets::LoadAtlas(*joined, "levelwindows", error), atlas);
+    ASSERT_TRUE(BundleAssets::LoadAll(*joined, error)) << error;
+    EXPECT_EQ(BundleAssets::LoadAtlas(*joined, "levelwindows", error), atlas) << "a whole-bundle load shares it too";
+    joined->ReleaseCached();
+    alone->ReleaseCached();
+}
+
 TEST(BundleAssets, SeveralBundlesLoadTogetherAndSharedAtlasesAreStillLetGo) {
     std::string error;
     auto open = [&](const std::string& bytes, const std::string& name) {

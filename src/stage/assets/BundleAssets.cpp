@@ -125,19 +125,27 @@ private:
 
 /// What makes two bundles' atlases the same: the entry path and the stored CRC-32 of its
 /// description and of every page it names; empty when a CRC is missing (the atlas is not shared).
-std::string AtlasKey(const Bundle& bundle, const std::string& path, const std::string& json) {
+/// The pages are those the description lists, not every name it happens to contain: in a bundle
+/// that also carries "windows_0.png", "levelwindows_0.png" must not count it.
+std::string AtlasKey(const Bundle& bundle, const std::string& path, const std::vector<std::string>& pages) {
     auto crc = bundle.EntryCrc(path);
     if (!crc) return {};
     auto key = fmt::format("{}:{:08x}", path, *crc);
     auto folder = path.substr(0, path.rfind('/') + 1);
-    for (const auto& entry : bundle.Entries()) {
-        if (!entry.starts_with(folder) || !entry.ends_with(".png")) continue;
-        if (json.find(entry.substr(folder.size())) == std::string::npos) continue;
-        auto pageCrc = bundle.EntryCrc(entry);
+    for (const auto& page : pages) {
+        auto pageCrc = bundle.EntryCrc(folder + page);
         if (!pageCrc) return {};
-        key += fmt::format(";{}:{:08x}", entry, *pageCrc);
+        key += fmt::format(";{}{}:{:08x}", folder, page, *pageCrc);
     }
     return key;
+}
+
+/// AtlasKey for an atlas description not parsed yet; empty when it does not parse.
+std::string AtlasKey(const Bundle& bundle, const std::string& path, const std::string& json) {
+    AtlasRecord record;
+    std::string error;
+    if (!Core::Json::FromJson(json, record, &error)) return {};
+    return AtlasKey(bundle, path, record.pages);
 }
 
 Shared<Texture> MakeTexture(const std::string& bytes, const std::string& path, const std::string& bundle,
@@ -237,7 +245,7 @@ std::vector<PendingPage> PagesToDecode(Bundle& bundle, const std::vector<std::st
         auto json = read(path, error);
         AtlasRecord record;
         if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
-        if (auto key = AtlasKey(bundle, path, *json); !key.empty()) {
+        if (auto key = AtlasKey(bundle, path, record.pages); !key.empty()) {
             if (AtlasPool::Instance().Has(key) || !batch.insert(key).second) continue;
         }
         for (const auto& page : record.pages) {
