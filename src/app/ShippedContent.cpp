@@ -1,5 +1,9 @@
 #include "app/ShippedContent.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +18,21 @@
 namespace Quorlin::Game {
 namespace {
 
+// The level's own art and windows: drawn only once a level starts, which draws its first frame
+// behind the closed curtain. Their pages are decoded then, all together, and not at boot.
+const std::set<std::string> kDecodedWhenDrawn = {"level", "levelbg", "levelwindows"};
+
+// Decoded pages are large buffers that live for a moment. Left to itself the allocator raises its
+// threshold for mapping a block of its own to the largest block freed, so that later pages come
+// from the heap and their memory stays with the process after they are freed (tens of megabytes).
+constexpr int kOwnMappingFromBytes = 1 << 20;
+
+void ReturnLargeBuffersWhenFreed() {
+#if defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+#endif
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -26,6 +45,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void OpenShippedContent(const std::string& folder) {
     namespace fs = std::filesystem;
+    ReturnLargeBuffersWhenFreed();
     auto indexPath = fs::path(folder) / "bundles.json";
     if (!fs::exists(indexPath))
         throw std::runtime_error("no packed content in " + folder + " (bundles.json is missing; ./play packs it)");
@@ -48,10 +68,11 @@ void OpenShippedContent(const std::string& folder) {
             fresh.push_back(bundle.Lock());
             openFiles[needed->name] = path;
         }
-    // Their atlases are decoded all together: opening them one by one leaves the threads idle.
-    std::vector<Stage::Bundle*> bundles;
-    for (const auto& bundle : fresh) bundles.push_back(bundle.Get());
-    if (!Stage::BundleAssets::LoadAll(bundles, error)) {
+    // The atlases of the first screens are decoded all together (opening them one by one leaves
+    // the threads idle); those of the level wait for it, as decoded pages are the bulk of memory.
+    std::vector<Stage::Bundle*> now, later;
+    for (const auto& bundle : fresh) (kDecodedWhenDrawn.contains(bundle->Name()) ? later : now).push_back(bundle.Get());
+    if (!Stage::BundleAssets::LoadAll(now, error) || !Stage::BundleAssets::LoadAllWhenDrawn(later, error)) {
         for (const auto& bundle : fresh) openFiles.erase(bundle->Name());
         throw std::runtime_error(error);
     }

@@ -145,6 +145,32 @@ TEST(BundleAssets, AnAtlasIsSharedWhateverOtherAtlasesItsBundleCarries) {
     alone->ReleaseCached();
 }
 
+TEST(BundleAssets, BundlesLoadedWhenDrawnRegisterTheirSpritesAndDecodeTheirPagesTogetherLater) {
+    std::string error;
+    auto tiles = Bundle::OpenMemory(AtlasBundle("tiles", 0xff0000ff), "tiles", error);
+    auto board = Bundle::OpenMemory(AtlasBundle("board", 0x00ff00ff), "board", error);
+    ASSERT_TRUE(tiles && board) << error;
+    ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({tiles.Get(), board.Get()}, error)) << error;
+    auto sprite = SpriteRegistry::Instance().Find("tiles/dot");
+    ASSERT_TRUE(sprite) << "the sprites are there before any page is decoded";
+    auto boardAtlas = BundleAssets::LoadAtlas(*board, "board", error);
+    ASSERT_TRUE(boardAtlas) << error;
+    EXPECT_TRUE(sprite->GetTexture()->IsDeferred());
+    EXPECT_EQ(sprite->GetTexture()->Width(), 4);
+
+    // The main UI bundle brings the same atlas again: it shares the waiting one.
+    auto again = Bundle::OpenMemory(AtlasBundle("tiles", 0xff0000ff), "again", error);
+    ASSERT_TRUE(again && BundleAssets::LoadAll(*again, error)) << error;
+    EXPECT_EQ(BundleAssets::LoadAtlas(*again, "tiles", error)->Pages()[0], sprite->GetTexture());
+    EXPECT_TRUE(sprite->GetTexture()->IsDeferred());
+
+    sprite->GetTexture()->Realize();
+    EXPECT_FALSE(boardAtlas->Pages()[0]->IsDeferred()) << "the pages of the bundles loaded together come along";
+    again->ReleaseCached();
+    tiles->ReleaseCached();
+    board->ReleaseCached();
+}
+
 TEST(BundleAssets, SeveralBundlesLoadTogetherAndSharedAtlasesAreStillLetGo) {
     std::string error;
     auto open = [&](const std::string& bytes, const std::string& name) {

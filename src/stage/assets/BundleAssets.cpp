@@ -322,8 +322,13 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
     return pages;
 }
 
+/// How an atlas made now gets its pages: decoded now (from `decoded` where a page is there), or
+/// decoded when first drawn.
+enum class Pages { Now, WhenDrawn };
+
 Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
-                      DecodedPages* decoded = nullptr) {
+                      DecodedPages* decoded = nullptr, Pages pages = Pages::Now,
+                      const std::shared_ptr<Texture::DeferredSet>& set = {}) {
     auto lease = bundle.Cached<AtlasLease>("atlas:" + path, [&]() -> Shared<AtlasLease> {
         auto json = read(path, error);
         if (!json) return nullptr;
@@ -343,8 +348,15 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
                 throw std::runtime_error("atlas " + BareName(path) + ": page " + std::string(page) + " is missing");
             return Texture::DecodePng(AsBytes(*bytes), {}, std::string(page));
         };
+        auto readPageBytes = [&](std::string_view page) {
+            std::string pageError;
+            auto bytes = read(folder + std::string(page), pageError);
+            if (!bytes) throw std::runtime_error(pageError);
+            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+        };
         try {
-            auto atlas = Atlas::LoadDecoded(BareName(path), *json, readPage);
+            auto atlas = pages == Pages::WhenDrawn ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set)
+                                                   : Atlas::LoadDecoded(BareName(path), *json, readPage);
             if (!key.empty()) AtlasPool::Instance().Add(key, atlas);
             return Core::MakeShared<AtlasLease>(key, atlas);
         } catch (const std::exception& failure) {
@@ -384,9 +396,10 @@ std::vector<std::string> AtlasEntries(const Bundle& bundle) {
 
 /// Makes every atlas (and font, with `fonts`) of the bundle from pages decoded before where there
 /// are; the first failure stops it.
-bool MakeEach(Bundle& bundle, const ByteSource& read, std::string& error, DecodedPages& decoded, bool fonts = true) {
+bool MakeEach(Bundle& bundle, const ByteSource& read, std::string& error, DecodedPages& decoded, bool fonts = true,
+              Pages pages = Pages::Now, const std::shared_ptr<Texture::DeferredSet>& set = {}) {
     for (const auto& path : bundle.Entries()) {
-        if (IsAtlas(path) && !AtlasAt(bundle, path, read, error, &decoded)) return false;
+        if (IsAtlas(path) && !AtlasAt(bundle, path, read, error, &decoded, pages, set)) return false;
         if (fonts && IsFont(path) && !FontAt(bundle, path, read, error)) return false;
     }
     return true;
@@ -468,6 +481,15 @@ bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& err
         for (; taken < pending.size() && owner[taken] == i; ++taken)
             if (auto page = decoder.Take(taken)) pages.emplace(pending[taken].path, std::move(*page));
         if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages)) return false;
+    }
+    return true;
+}
+
+bool BundleAssets::LoadAllWhenDrawn(const std::vector<Bundle*>& bundles, std::string& error) {
+    auto set = std::make_shared<Texture::DeferredSet>();
+    for (auto* bundle : bundles) {
+        DecodedPages none;
+        if (!MakeEach(*bundle, FromBundle(*bundle), error, none, true, Pages::WhenDrawn, set)) return false;
     }
     return true;
 }

@@ -49,13 +49,27 @@ Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageRea
 
 Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
                                  TextureOptions options) {
+    return Make(std::move(name), json,
+                [&](const std::string& page) { return Texture::FromDecoded(readPage(page), options, page); });
+}
+
+Shared<Atlas> Atlas::LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
+                                  std::shared_ptr<Texture::DeferredSet> set, TextureOptions options) {
+    return Make(name, json, [&](const std::string& page) {
+        std::vector<std::uint8_t> bytes = readPage(page);
+        if (bytes.empty()) throw std::runtime_error("atlas " + name + ": page " + page + " is missing");
+        return Texture::FromPngDeferred(std::move(bytes), options, page, set);
+    });
+}
+
+Shared<Atlas> Atlas::Make(std::string name, std::string_view json, const PageMaker& makePage) {
     AtlasRecord record;
     std::string error;
     if (!Core::Json::FromJson(json, record, &error)) throw std::runtime_error("atlas " + name + ": " + error);
     if (record.pages.empty()) throw std::runtime_error("atlas " + name + ": no pages");
     auto atlas = Core::MakeShared<Atlas>();
     atlas->_name = std::move(name);
-    for (auto& page : record.pages) atlas->_pages.push_back(Texture::FromDecoded(readPage(page), options, page));
+    for (auto& page : record.pages) atlas->_pages.push_back(makePage(page));
     for (auto& [spriteName, spriteRecord] : record.sprites)
         atlas->_sprites.push_back(MakeSprite(atlas->_name, spriteName, spriteRecord, atlas->_pages));
     auto& registry = SpriteRegistry::Instance();

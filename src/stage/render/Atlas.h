@@ -50,6 +50,11 @@ public:
     static Shared<Atlas> LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
                                      TextureOptions options = {});
 
+    /// Load with pages that are decoded only when first drawn, with the rest of `set`
+    /// (Texture::FromPngDeferred): the sprites are registered now, the pages cost their PNG bytes until then.
+    static Shared<Atlas> LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
+                                      std::shared_ptr<Texture::DeferredSet> set, TextureOptions options = {});
+
     ~Atlas() override;
     void Unload();
 
@@ -58,6 +63,9 @@ public:
     const std::vector<Shared<Sprite>>& Sprites() const { return _sprites; }
 
 private:
+    using PageMaker = std::function<Shared<Texture>(const std::string& page)>;
+    static Shared<Atlas> Make(std::string name, std::string_view json, const PageMaker& makePage);
+
     std::string _name;
     std::vector<Shared<Texture>> _pages;
     std::vector<Shared<Sprite>> _sprites;

@@ -159,6 +159,7 @@ struct Renderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Texture*> deferred;  // this camera's pages still to decode (kept for its capacity)
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
@@ -168,6 +169,7 @@ struct Renderer::Impl {
     void Traverse(const Camera& camera);
     void Visit(const Node& node, const Camera& camera, bool faded);
     void Sort();
+    void RealizeDeferred();
     void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
                       int targetHeight);
     void Upload();
@@ -315,6 +317,19 @@ void Renderer::Impl::Sort() {
         record.item = static_cast<std::uint32_t>(i);
     }
     std::sort(records.begin(), records.end(), Less);
+}
+
+void Renderer::Impl::RealizeDeferred() {
+    deferred.clear();
+    for (const auto& item : list.Items()) {
+        const Texture* texture = item.state.texture;
+        if (!texture || !texture->IsDeferred()) continue;
+        // Pages are made mutable objects; the draw state only reads them.
+        auto* page = const_cast<Texture*>(texture);
+        if (std::find(deferred.begin(), deferred.end(), page) == deferred.end()) deferred.push_back(page);
+    }
+    // All the pages this camera meets for the first time are decoded together.
+    Texture::Realize(deferred);
 }
 
 void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewProjectionMatrix, glm::ivec4 viewport,
@@ -546,6 +561,7 @@ const DrawList& Renderer::Collect(const Camera& camera) {
     impl.list.Begin(&camera, camera.ViewProjection(), camera.WorldPerPixel());
     impl.Traverse(camera);
     impl.Sort();
+    impl.RealizeDeferred();
     impl.BuildBatches(camera, viewProjection, viewport, toTexture, targetHeight);
     return impl.list;
 }

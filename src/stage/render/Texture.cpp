@@ -3,10 +3,15 @@
 #include <GLES3/gl3.h>
 #include <png.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "base/Log.h"
 #include "stage/render/Display.h"
 
 namespace Quorlin::Stage {
@@ -22,6 +27,15 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
         // Rounded a*c/255 keeps white at full alpha exact.
         for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
     }
+}
+
+// Deferred pages met in one frame are decoded side by side, at most one a core.
+constexpr std::size_t kRealizeThreads = 8;
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t kIhdrEnd = 24;  // signature, chunk length and type, width, height
+
+std::uint32_t BigEndian(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
 }  // namespace TextureLocal
@@ -63,6 +77,83 @@ Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOp
     if (options.premultiply) Premultiply(decoded.rgba);
     decoded.premultiplied = options.premultiply;
     return decoded;
+}
+
+std::pair<int, int> Texture::PngSize(std::span<const std::uint8_t> png, const std::string& name) {
+    if (png.size() < kIhdrEnd || std::memcmp(png.data(), kPngSignature, sizeof kPngSignature) != 0 ||
+        std::memcmp(png.data() + 12, "IHDR", 4) != 0)
+        throw std::runtime_error("texture " + name + ": not a PNG (no header)");
+    const std::uint32_t width = BigEndian(png.data() + 16), height = BigEndian(png.data() + 20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        throw std::runtime_error("texture " + name + ": unusable size");
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Shared<Texture> Texture::FromPngDeferred(std::vector<std::uint8_t> png, TextureOptions options, std::string name,
+                                         std::shared_ptr<DeferredSet> set) {
+    auto [width, height] = PngSize(png, name);
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_premultiplied = options.premultiply;
+    if (set) set->textures.emplace_back(texture);
+    texture->_deferred = std::make_unique<DeferredPixels>(DeferredPixels{std::move(png), options, std::move(set)});
+    return texture;
+}
+
+void Texture::Realize(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> pending;
+    std::vector<Shared<Texture>> companions;  // held while they decode
+    auto add = [&](Texture* texture) {
+        if (texture && texture->_deferred && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    };
+    for (auto* texture : textures) {
+        if (!texture || !texture->_deferred) continue;
+        add(texture);
+        if (auto set = texture->_deferred->set)
+            for (const auto& companion : set->textures)
+                if (auto alive = companion.Lock()) {
+                    add(alive.Get());
+                    companions.push_back(alive);
+                }
+    }
+    if (pending.empty()) return;
+    std::vector<std::optional<Decoded>> decoded(pending.size());
+    std::vector<std::string> failures(pending.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                decoded[i] = DecodePng(pending[i]->_deferred->png, pending[i]->_deferred->options, pending[i]->_name);
+            } catch (const std::exception& failure) {
+                failures[i] = failure.what();
+            }
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min({kRealizeThreads, cores, pending.size()}) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Texture& texture = *pending[i];
+        const TextureOptions options = texture._deferred->options;
+        texture._deferred.reset();
+        if (!decoded[i]) {
+            Core::Log::Error("{}", failures[i]);
+            continue;
+        }
+        if (decoded[i]->width != texture._width || decoded[i]->height != texture._height) {
+            Core::Log::Error("texture {}: its pixels are not the size its header gave", texture._name);
+            continue;
+        }
+        texture._premultiplied = decoded[i]->premultiplied;
+        texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
+        decoded[i].reset();  // the video memory has its copy
+    }
 }
 
 Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name) {
@@ -141,6 +232,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 }
 
 void Texture::Unload() {
+    _deferred.reset();
     if (!_handle) return;
     // After its context has gone the driver has already freed it.
     if (IsLoaded()) glDeleteTextures(1, &_handle);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -43,6 +46,22 @@ public:
     /// From straight-alpha RGBA8 pixels, rows top first.
     static Shared<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options = {},
                                       std::string name = {});
+    /// Deferred textures that are realized together: the first draw of one decodes them all.
+    struct DeferredSet {
+        std::vector<Core::Ref<Texture>> textures;
+    };
+    /// A texture from PNG bytes whose pixels are decoded and sent to video memory only when it is
+    /// first drawn (or realized), with the rest of its `set`: until then it costs its compressed
+    /// bytes. The size is read from the PNG header now; throws like FromPng when the bytes are not a PNG.
+    static Shared<Texture> FromPngDeferred(std::vector<std::uint8_t> png, TextureOptions options = {},
+                                           std::string name = {}, std::shared_ptr<DeferredSet> set = {});
+    /// The width and height in a PNG header; throws like FromPng when there is none.
+    static std::pair<int, int> PngSize(std::span<const std::uint8_t> png, const std::string& name);
+    /// Decodes the pixels of deferred textures and of the rest of their sets (side by side on a few
+    /// threads) and uploads them, on the thread of the context. A texture that fails to decode is
+    /// logged and draws nothing.
+    static void Realize(const std::vector<Texture*>& textures);
+
     /// An empty single-channel texture (glyph atlases); fill it with Update.
     static Shared<Texture> CreateAlpha(int width, int height, std::string name = {});
 
@@ -61,6 +80,10 @@ public:
     bool IsPremultiplied() const { return _premultiplied; }
     /// Has video memory in the current GL context.
     bool IsLoaded() const;
+    /// Waits for its first draw to decode its pixels (FromPngDeferred).
+    bool IsDeferred() const { return _deferred != nullptr; }
+    /// Decodes and uploads a deferred texture now; nothing for any other.
+    void Realize() { Realize({this}); }
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
@@ -78,6 +101,14 @@ protected:
     bool _premultiplied = false;
     std::uint32_t _handle = 0;
     std::uint64_t _context = 0;  ///< the context generation the handle belongs to
+
+private:
+    struct DeferredPixels {
+        std::vector<std::uint8_t> png;
+        TextureOptions options;
+        std::shared_ptr<DeferredSet> set;
+    };
+    std::unique_ptr<DeferredPixels> _deferred;  ///< until realized
 };
 
 }  // namespace Quorlin::Stage
