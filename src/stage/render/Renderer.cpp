@@ -159,7 +159,8 @@ struct Renderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    std::vector<Texture*> deferred;  // this camera's pages still to decode (kept for its capacity)
+    std::vector<Texture*> deferred;        // this camera's pages still to decode (kept for its capacity)
+    std::vector<Drawable*> nodeDrawables;  // the drawables of the node being visited
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
@@ -248,24 +249,29 @@ void Renderer::Shutdown() { _impl->Release(); }
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const bool visible = camera.Sees(node.Layer());
+    // One cast a component (the walk runs for every camera, every frame): the node's drawables are
+    // kept in order, and drawn once the node's canvas group has said whether they are faded.
+    const std::size_t first = nodeDrawables.size();
     for (const auto& component : node.Components()) {
         Component* c = component.Get();
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c); group && group->Enabled() && !group->IsDestroyed()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(c)) {
+            if (!drawable->Enabled() || drawable->IsDestroyed()) continue;
+            if (!drawable->SeenBy(camera)) {
+                nodeDrawables.resize(first);
+                return;
+            }
+            nodeDrawables.push_back(drawable);
+        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c);
+                   group && group->Enabled() && !group->IsDestroyed()) {
             // A group at alpha 0 leaves nothing of the graphics under it to see (down to a group
             // that ignores its parents): they are not even built.
             faded = (faded && !group->IgnoreParentGroups()) || group->Alpha() <= 0.0f;
-            continue;
         }
-        auto* drawable = dynamic_cast<Drawable*>(c);
-        if (drawable && drawable->Enabled() && !drawable->IsDestroyed() && !drawable->SeenBy(camera)) return;
     }
     Drawable* wrapping[4];
     int wrapped = 0;
-    for (const auto& component : node.Components()) {
-        Component* c = component.Get();
-        if (!c->Enabled() || c->IsDestroyed()) continue;
-        auto* drawable = dynamic_cast<Drawable*>(c);
-        if (!drawable) continue;
+    for (std::size_t i = first; i < nodeDrawables.size(); ++i) {
+        Drawable* drawable = nodeDrawables[i];
         if (drawable->WrapsChildren()) {
             if (wrapped == 4) continue;
             Core::Log::Guard([&] { drawable->Draw(list); });
@@ -274,6 +280,7 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
             Core::Log::Guard([&] { drawable->Draw(list); });
         }
     }
+    nodeDrawables.resize(first);
     for (const auto& child : node.Children()) Visit(*child, camera, faded);
     while (wrapped > 0) {
         Drawable* drawable = wrapping[--wrapped];
@@ -328,7 +335,7 @@ void Renderer::Impl::RealizeDeferred() {
         auto* page = const_cast<Texture*>(texture);
         if (std::find(deferred.begin(), deferred.end(), page) == deferred.end()) deferred.push_back(page);
     }
-    // All the pages this camera meets for the first time are decoded together.
+    // All the pages this camera meets for the first time are decoded together, side by side.
     Texture::Realize(deferred);
 }
 
@@ -394,6 +401,8 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             }
         }
         const Texture* texture = item.state.texture;
+        // The first page met that waits for its pixels has every such page of the list decoded.
+        if (texture && texture->IsDeferred()) RealizeDeferred();
         // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
@@ -561,7 +570,6 @@ const DrawList& Renderer::Collect(const Camera& camera) {
     impl.list.Begin(&camera, camera.ViewProjection(), camera.WorldPerPixel());
     impl.Traverse(camera);
     impl.Sort();
-    impl.RealizeDeferred();
     impl.BuildBatches(camera, viewProjection, viewport, toTexture, targetHeight);
     return impl.list;
 }
