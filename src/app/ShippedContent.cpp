@@ -26,10 +26,14 @@ const std::set<std::string> kDecodedWhenDrawn = {"level", "levelbg", "levelwindo
 // threshold for mapping a block of its own to the largest block freed, so that later pages come
 // from the heap and their memory stays with the process after they are freed (tens of megabytes).
 constexpr int kOwnMappingFromBytes = 1 << 20;
+// Fixing that threshold also fixes the one for giving the heap's free top back, whose default is so
+// small that each frame's short-lived blocks would be given back and faulted in again every frame.
+constexpr int kFreeKeptAtHeapTop = 8 << 20;
 
 void ReturnLargeBuffersWhenFreed() {
 #if defined(M_MMAP_THRESHOLD)
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeKeptAtHeapTop);
 #endif
 }
 
