@@ -7,17 +7,22 @@
 #include "base/Files.h"
 #include "device/TempFolder.h"
 #include "engine/core/M3Exception.h"
+#include "engine/levels/CompositeLevel.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "engine/rules/bar/BarMech.h"
+#include "engine/rules/bar/BarMechDescriptor.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
+#include "engine/rules/level/BarLevelMech.h"
+#include "engine/rules/level/Level.h"
 #include "engine/rules/replay/Replay.h"
 #include "framework/Juggler.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioDatabase.h"
 #include "framework/settings/BaseSettingsController.h"
 #include "level/CompositeLevelRound.h"
+#include "level/LevelPorts.h"
 #include "level/LevelRoundView.h"
 #include "level/M3EngineDebugger.h"
 #include "level/M3TimeLineScheduler.h"
@@ -28,6 +33,8 @@
 #include "level/gfx/M3GfxBlock.h"
 #include "level/views/BarMechView.h"
 #include "level/views/BoardView.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
 #include "library/records/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
@@ -64,6 +71,19 @@ public:
     bool IsConnectionAvailable() const override { return false; }
     std::string GetFullStaticUrl(const std::string& partialPath) const override { return partialPath; }
     Quorlin::Testing::TempFolder content, data;
+};
+
+/// Keeps the process-wide bar geometry and the extra-slot flag, and puts them back.
+struct BarGeometry {
+    int size = Engines::BarMechDescriptor::SIZE;
+    float slotDistance = Engines::BarMechDescriptor::SLOT_DISTANCE, barLength = BarMechView::BAR_LENGTH;
+    bool flag = ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled;
+    ~BarGeometry() {
+        Engines::BarMechDescriptor::SIZE = size;
+        Engines::BarMechDescriptor::SLOT_DISTANCE = slotDistance;
+        BarMechView::BAR_LENGTH = barLength;
+        ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = flag;
+    }
 };
 
 /// The real level screen; journal screens for the rest.
@@ -302,6 +322,8 @@ TEST_F(Match3ScreenTest, LeavingAReplayCancelsItsPendingAutoWin) {
 }
 
 TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestartsOnTheSameSeed) {
+    const BarGeometry saved;
+    ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = true;
     Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
     auto screen = Screen();
     ASSERT_TRUE(screen);
@@ -317,13 +339,109 @@ TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestarts
     Frames(30, 1.0f / 30);
     EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
     auto bar = screen->LevelRound()->GetCurrentPageLevelRound_TEMP()->FindMech<Engines::BarMech>();
-    const bool locked = bar->HasLockedSlot();
+    ASSERT_TRUE(bar->HasLockedSlot()) << "the extra slot is on: the second page's bar has it locked";
     Press(Stage::Key::U);
-    EXPECT_FALSE(bar->HasLockedSlot()) << (locked ? "unlocked" : "there was none");
+    EXPECT_FALSE(bar->HasLockedSlot());
     Press(Stage::Key::W);  // the last page: W does nothing
     Frames(30, 1.0f / 30);
-    EXPECT_EQ(Current(), "Match3");
+    EXPECT_TRUE(screen->M3RoundPlayingInProgress()) << "the level was not won";
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+}
+
+TEST_F(Match3ScreenTest, TheExtraSlotFlagShapesTheBarAndLocksASlotOnEveryPage) {
+    const BarGeometry saved;
+    struct Case {
+        bool flag;
+        int size;
+        float slotDistance, barLength;
+    };
+    for (const auto& c : {Case{true, 8, 1.0f, 10.5f}, Case{false, 7, 1.08f, 10.2f}}) {
+        ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = c.flag;
+        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Engines::BarMechDescriptor::SIZE, c.size) << c.flag;
+        EXPECT_FLOAT_EQ(Engines::BarMechDescriptor::SLOT_DISTANCE, c.slotDistance) << c.flag;
+        EXPECT_FLOAT_EQ(BarMechView::BAR_LENGTH, c.barLength) << c.flag;
+        for (const auto& page : screen->Level()->GetPageLevels())
+            EXPECT_EQ(page->template GetMech<Engines::BarLevelMech>(false)->HasLockedSlot(), c.flag) << c.flag;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+        // The bar's shape is read once per screen object: the next row needs a new one.
+        manager->DisposeAllScreensWithExcept("Location");
+        Frames(2);
+    }
+}
+
+TEST_F(Match3ScreenTest, ADebugRestartDuringThePageSlidePutsTheTileLayerBack) {
+    Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    Pick({1, 2, 3});
+    for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
+    ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    auto tiles = screen->BoardLayers().tiles;
+    ASSERT_GT(tiles->LocalPosition().x, 0.0f) << "sliding";
+    screen->RestartLevelForDebug();
+    EXPECT_EQ(tiles->LocalPosition(), glm::vec3(0.0f));
+    Frames(45, 1.0f / 30);
+    EXPECT_EQ(tiles->LocalPosition(), glm::vec3(0.0f)) << "the slide does not go on";
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 0);
+    EXPECT_EQ(screen->Board()->Layer(), Match3Screen::LEVEL_BOARD_LAYER);
+}
+
+TEST_F(Match3ScreenTest, ThePageSlideRunsAlongXInPortraitAndAlongYInLandscape) {
+    struct Case {
+        glm::ivec2 screen;
+        int axis;
+    };
+    for (const auto& c : {Case{{720, 1280}, 0}, Case{{1280, 720}, 1}}) {
+        Stage::Camera::SetScreenSize(c.screen);
+        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        Pick({1, 2, 3});
+        for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
+        ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+        const auto start = screen->BoardLayers().tiles->LocalPosition();
+        EXPECT_GT(start[c.axis], 0.0f) << c.axis;
+        EXPECT_EQ(start[1 - c.axis], 0.0f) << c.axis;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+    }
+    Stage::Camera::SetScreenSize({720, 1280});
+}
+
+TEST_F(Match3ScreenTest, AFinishAfterTheEndOfWorkShowsNoPresentation) {
+    const int lives = Lives();
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    manager->SwitchOutFromMatch3Screen();
+    ASSERT_FALSE(Match3Screen::ActiveScene());
+    // The round runs on while the curtains close (here the switch is immediate): a win it reports
+    // then, as a replay's last action may, must not credit the player or open an overlay.
+    screen->OnCompositeLevelRoundFinished(Engines::FinishMechFinishReason::PlayerWonRound);
+    Frames(60, 1.0f / 30);
+    EXPECT_EQ(Current(), "Location");
+    EXPECT_EQ(player->RoundFinishReason, nullptr);
+    EXPECT_EQ(Lives(), lives - 1) << "no win gave the life back";
+    EXPECT_FALSE(screen->M3RoundPlayingInProgress());
+}
+
+TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenAReplayIsLeft) {
+    int added = 0, removed = 0;
+    LevelPorts::AddSkipHandlerHook = [&](Core::Callback<void()>) { ++added; };
+    LevelPorts::RemoveSkipHandlerHook = [&] { ++removed; };
+    manager->TrySwitchToMatch3ScreenForReplay(Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}), 1,
+                                              Core::MakeShared<Engines::Replay>());
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(removed, 0);
+    manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(removed, 1);
+    LevelPorts::Reset();
 }
 
 TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
