@@ -46,6 +46,7 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
@@ -621,6 +622,78 @@ TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardA
         const float along = c.rotated ? c.size.x : c.size.y;
         EXPECT_LE(2 * E * 100 / fit.scale, along + 0.5f) << c.name;
     }
+    BarMechView::BAR_LENGTH = savedBarLength;
+}
+
+/// A node's rectangle in canvas units, measured down from the canvas's top left: x, y, width, height.
+glm::vec4 CanvasRect(const Stage::Node& node, const Stage::RectTransform& canvas) {
+    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const auto& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [canvasLow, canvasHigh] = bounds(canvas.WorldCorners());
+    const auto [low, high] = bounds(node.GetComponent<Stage::RectTransform>()->WorldCorners());
+    return {low.x - canvasLow.x, canvasHigh.y - high.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaClearOfTheHud) {
+    const float savedBarLength = BarMechView::BAR_LENGTH;
+    BarMechView::BAR_LENGTH = 10.5f;
+    Stage::World::Instance().Reset();
+    Quorlin::Testing::UseContentTemplates();
+    auto root = Stage::Node::Create("Canvas");
+    auto canvas = root->AddComponent<Stage::RectTransform>();
+    auto layout = Stage::Templates::Instantiate("hud/TilesLayout", root);
+    ASSERT_TRUE(layout);
+    constexpr float E = 12.714f * 0.63f, CELL_HALF = 0.63f, COLS = 8;
+    struct Case {
+        const char* variant;
+        glm::vec2 size;
+        bool rotated;
+    };
+    const std::vector<Case> cases{{"ver", {1080, 1920}, false},
+                                  {"ver", {1080, 1440}, false},
+                                  {"verWide", {1080, 2400}, false},
+                                  {"hor", {1920, 1080}, true},
+                                  {"hor", {2400, 1080}, true}};
+    for (const auto& c : cases) {
+        const std::string name =
+            std::string(c.variant) + " " + std::to_string(int(c.size.x)) + "x" + std::to_string(int(c.size.y));
+        canvas->SetSizeDelta(c.size);
+        auto variant = layout->Find(c.variant);
+        ASSERT_TRUE(variant) << name;
+        const auto area = CanvasRect(*variant->Find("board"), *canvas);
+        const auto fit = Match3Screen::FitBoardCamera(c.size, {area.x, -area.y}, {area.z, area.w}, c.rotated);
+        // Where the camera shows the board's world box (board top-left at the origin, the bar
+        // below it, as wide as the wider of the columns and the bar), in canvas units.
+        const float perWorld = 100 / fit.scale;
+        const float breadth = std::max(COLS * 2 * CELL_HALF, BarMechView::BAR_LENGTH);
+        glm::vec4 block;
+        if (c.rotated)
+            block = {c.size.x / 2 + (0 - fit.position.x) * perWorld,
+                     c.size.y / 2 - (-COLS * CELL_HALF + breadth / 2 - fit.position.y) * perWorld, 2 * E * perWorld,
+                     breadth * perWorld};
+        else
+            block = {c.size.x / 2 + (COLS * CELL_HALF - breadth / 2 - fit.position.x) * perWorld,
+                     c.size.y / 2 - (0 - fit.position.y) * perWorld, breadth * perWorld, 2 * E * perWorld};
+        constexpr float SLACK = 0.5f;
+        EXPECT_GE(block.x, area.x - SLACK) << name;
+        EXPECT_GE(block.y, area.y - SLACK) << name;
+        EXPECT_LE(block.x + block.z, area.x + area.z + SLACK) << name;
+        EXPECT_LE(block.y + block.w, area.y + area.w + SLACK) << name;
+        for (const char* hud : {"title", "page", "boosts", "settings"})
+            EXPECT_FALSE(Overlap(block, CanvasRect(*variant->Find(hud), *canvas))) << name << ": " << hud;
+    }
+    Quorlin::Testing::ForgetContentTemplates();
+    Stage::World::Instance().Reset();
     BarMechView::BAR_LENGTH = savedBarLength;
 }
 
