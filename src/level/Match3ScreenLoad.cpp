@@ -58,6 +58,10 @@ void Match3Screen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Cor
     _goldMode = load->goldMode;
     _loadFailure.clear();
     PublishForAnalytics(true);
+    // The screen may have turned since the last level: no level is on screen now, so both
+    // cameras and the board's turn follow the screen as it is.
+    SetBoardCameraSize();
+    InitBgCameraSize();
 
     auto graph = Core::MakeShared<Core::ConditionalProcess>(false, "");
     graph->AddSyncAction(Sync(this, &Match3Screen::HudPrepareLevelWinOverlay));

@@ -152,7 +152,8 @@ void Match3Screen::SlideInTiles() {
         _levelRoundView->ActivateInteractions();
         return;
     }
-    const glm::vec2 size = UiCanvasSize();
+    // The canvas as the board camera reads it, so that the page starts just off the screen.
+    const glm::vec2 size = UiCanvasSize() * _boardCanvasScale;
     const float width =
         static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount) * TILE_WIDTH_CANVAS_UNITS;
     const float length = BoardView::rotatedMode ? size.y : size.x;

@@ -26,6 +26,8 @@
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3GfxBlock.h"
+#include "level/views/BarMechView.h"
+#include "level/views/BoardView.h"
 #include "library/records/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
@@ -38,6 +40,7 @@
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
 #include "stage/input/Input.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -323,6 +326,29 @@ TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestarts
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
 }
 
+TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
+    Stage::Camera::SetScreenSize({720, 1280});
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    ASSERT_TRUE(Screen());
+    EXPECT_FALSE(BoardView::rotatedMode);
+    manager->SwitchOutFromMatch3Screen();
+    Frames(30, 1.0f / 30);
+    ASSERT_EQ(Current(), "Location");
+
+    Stage::Camera::SetScreenSize({1280, 720});
+    Play(Ship(3, {RowPage({1, 1, 1})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(BoardView::rotatedMode) << "taps and tiles follow the turned board";
+    // Without the HUD the whole canvas is the board's area.
+    const auto fit = Match3Screen::FitBoardCamera({1280, 720}, {0, 0}, {1280, 720}, true);
+    const auto position = screen->BoardCamera()->GetNode().LocalPosition();
+    EXPECT_NEAR(position.x, fit.position.x, 1e-4f);
+    EXPECT_NEAR(position.y, fit.position.y, 1e-4f);
+    EXPECT_NEAR(screen->BoardCamera()->OrthographicSize(), fit.orthographicSize, 1e-4f);
+    Stage::Camera::SetScreenSize({720, 1280});
+}
+
 /// The player's switches with sounds on.
 class SoundsOn : public Core::BaseSettingsController {
 public:
@@ -417,6 +443,68 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
 
 namespace Quorlin::Game {
 namespace {
+
+TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardAndOnTheScreenAcross) {
+    const float savedBarLength = BarMechView::BAR_LENGTH;
+    BarMechView::BAR_LENGTH = 10.5f;      // the extra slot's bar, the wider one
+    constexpr float E = 12.714f * 0.63f;  // half the board and its bar, world units
+    struct Case {
+        const char* name;
+        glm::vec2 canvas, hung, size;
+        bool rotated;
+        float scale, ortho;
+        glm::vec2 position;
+    };
+    const std::vector<Case> cases{
+        // The portrait area (1416 high) is shorter than board and bar (1602): both shrink to fit.
+        {"portrait",
+         {1080, 1920},
+         {12, -232},
+         {1056, 1416},
+         false,
+         1602 / 1416.0f,
+         9.6f * 1602 / 1416,
+         {5.04f, (232 - 272) / 200.0f * 1602 / 1416 - E}},
+        {"tall portrait, room to spare",
+         {1080, 2400},
+         {12, -288},
+         {1056, 1762},
+         false,
+         1,
+         12,
+         {5.04f, (288 - 350) / 200.0f - E}},
+        // Across, the board is centred on the screen: an area off the middle leaves it the room
+        // on its nearer side only (240 each way), and the bar's 1050 must fit in 480.
+        {"portrait, area off the middle",
+         {1080, 1920},
+         {300, -232},
+         {780, 1416},
+         false,
+         1050 / 480.0f,
+         9.6f * 1050 / 480,
+         {5.04f, (232 - 272) / 200.0f * 1050 / 480 - E}},
+        // Landscape: along x, right of the title, and the board turned centred on the screen's height.
+        {"landscape",
+         {1920, 1080},
+         {452, -24},
+         {1220, 1032},
+         true,
+         1602 / 1220.0f,
+         5.4f * 1602 / 1220,
+         {E + (1920 - 904 - 1220) / 200.0f * 1602 / 1220, -5.04f}},
+    };
+    for (const auto& c : cases) {
+        const auto fit = Match3Screen::FitBoardCamera(c.canvas, c.hung, c.size, c.rotated);
+        EXPECT_NEAR(fit.scale, c.scale, 2e-3f) << c.name;
+        EXPECT_NEAR(fit.orthographicSize, c.ortho, 2e-2f) << c.name;
+        EXPECT_NEAR(fit.position.x, c.position.x, 2e-2f) << c.name;
+        EXPECT_NEAR(fit.position.y, c.position.y, 2e-2f) << c.name;
+        // On screen (canvas units) board and bar take no more than the area along the board.
+        const float along = c.rotated ? c.size.x : c.size.y;
+        EXPECT_LE(2 * E * 100 / fit.scale, along + 0.5f) << c.name;
+    }
+    BarMechView::BAR_LENGTH = savedBarLength;
+}
 
 TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
     auto level = Core::MakeShared<LevelLibItem>();
