@@ -186,5 +186,26 @@ TEST(LevelContentTest, EveryPageSitsInTheMiddleOfTheBoard) {
     }
 }
 
+// A page drawn symmetric keeps every layer symmetric about the board's middle column: an upper
+// layer off to one side looks lopsided. A page whose first layer faces one way (a fish) may.
+TEST(LevelContentTest, SymmetricPagesKeepTheirUpperLayersSymmetric) {
+    for (const auto& [id, level] : Levels()) {
+        for (std::size_t i = 0; i < level.pages.size(); ++i) {
+            const auto& page = level.pages[i];
+            std::map<int, std::set<std::pair<int, int>>> layers;
+            for (const auto& tile : page.singles) layers[tile.layer].insert({tile.halfRow, tile.halfCol});
+            for (const auto& stack : page.stacks) layers[0].insert({stack.halfRow, stack.halfCol});
+            auto symmetric = [](const std::set<std::pair<int, int>>& cells) {
+                return std::all_of(cells.begin(), cells.end(), [&cells](const auto& cell) {
+                    return cells.count({cell.first, LAST_HALF_COL - cell.second}) > 0;
+                });
+            };
+            if (!symmetric(layers[0])) continue;
+            for (const auto& [layer, cells] : layers)
+                EXPECT_TRUE(symmetric(cells)) << "level " << id << " page " << i + 1 << " layer " << layer;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Pack
