@@ -20,26 +20,13 @@ protected:
 
 private:
     /// Switches the object off once the effect's time has passed, then calls back.
-    class AnimCompleteAwaiter : public IM3Updatable {
-    public:
-        explicit AnimCompleteAwaiter(ByActivationM3GfxAnimation* owner, float duration)
-            : _owner(owner), _duration(duration) {}
-        ~AnimCompleteAwaiter() override { Deactivate(); }
-        void Activate(Done onDone);
-        void Deactivate();
-        bool IsActive() const { return _isActive; }
-        void UpdateM3() override;
-
-    private:
-        ByActivationM3GfxAnimation* _owner;
-        float _duration;
-        float _leftTime = 0;
-        Done _onDone;
-        bool _isActive = false;
-    };
-
+    using AnimCompleteAwaiter = M3GfxCompleteAwaiter<ByActivationM3GfxAnimation, Done>;
+    friend AnimCompleteAwaiter;
+    bool TestPlayedThrough() const { return true; }
+    void FinishPlay() { SetShown(false); }
     void SetShown(bool shown);
 
+    float _duration;
     AnimCompleteAwaiter _animCompleteAwaiter;
     AnimDelayAwaiter _animDelayAwaiter;
 };

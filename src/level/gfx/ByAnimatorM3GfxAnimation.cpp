@@ -1,5 +1,8 @@
 #include "level/gfx/ByAnimatorM3GfxAnimation.h"
 
+#include <stdexcept>
+
+#include "base/Format.h"
 #include "stage/animation/Animator.h"
 #include "stage/scene/Node.h"
 
@@ -11,29 +14,25 @@ ByAnimatorM3GfxAnimation::ByAnimatorM3GfxAnimation(Core::Ref<Stage::Node> displa
 }
 
 ByAnimatorM3GfxAnimation::~ByAnimatorM3GfxAnimation() {
-    _animCompleteAwaiter.Deactivate();
+    _animCompleteAwaiter.Detach();
     _animDelayAwaiter.Dispose();
 }
 
 void ByAnimatorM3GfxAnimation::PerformAnimCommand(const std::string& stateName, PlayMode mode, float speedCoef,
                                                   float normalizedStartTime, Done onDone, float crossfadeDuration,
                                                   float delay) {
-    _animCompleteAwaiter.Deactivate();
-    _animDelayAwaiter.Deactivate();
-    if (delay > 0) {
-        _animDelayAwaiter.Activate(stateName, mode, speedCoef, normalizedStartTime, std::move(onDone),
-                                   crossfadeDuration, delay);
-        return;
-    }
+    M3AnimCommand command{stateName, mode, speedCoef, normalizedStartTime, crossfadeDuration};
+    if (!BeginM3GfxCommand(_animCompleteAwaiter, _animDelayAwaiter, command, onDone, delay)) return;
     auto animator = _animator;
-    if (!animator) return;
-    SetAnimatorEnabled(mode != PlayMode::Stay);
-    // Our animator has no blending between states: a cross-fade starts the state at once.
-    (void)crossfadeDuration;
-    animator->Play(stateName.empty() ? DEFAULT_STATE : stateName, DEFAULT_LAYER, normalizedStartTime);
-    animator->SetSpeed(speedCoef);
-    if (mode == PlayMode::Once || mode == PlayMode::Stay) animator->Advance(0);
-    if (mode == PlayMode::Once) _animCompleteAwaiter.Activate(std::move(onDone));
+    // A command that would play nothing must not leave its object shown and its callback unheard.
+    if (!animator) throw std::logic_error(Core::Format("effect ({0}) has no animator", ToString()));
+    M3AnimatorCommands::Start(*animator, command);
+    if (mode == PlayMode::Once) _animCompleteAwaiter.ActivateUntilPlayedThrough(std::move(onDone));
+}
+
+bool ByAnimatorM3GfxAnimation::TestPlayedThrough() const {
+    auto animator = _animator;
+    return !animator || M3AnimatorCommands::PlayedThrough(*animator);
 }
 
 void ByAnimatorM3GfxAnimation::ClearForPool() {
@@ -43,7 +42,7 @@ void ByAnimatorM3GfxAnimation::ClearForPool() {
 }
 
 void ByAnimatorM3GfxAnimation::Dispose() {
-    _animCompleteAwaiter.Deactivate();
+    _animCompleteAwaiter.Detach();
     _animDelayAwaiter.Dispose();
     _animator.Reset();
     M3GfxObject::Dispose();
@@ -51,33 +50,6 @@ void ByAnimatorM3GfxAnimation::Dispose() {
 
 void ByAnimatorM3GfxAnimation::SetAnimatorEnabled(bool enabled) {
     if (auto animator = _animator) animator->SetEnabled(enabled);
-}
-
-void ByAnimatorM3GfxAnimation::AnimCompleteAwaiter::Activate(Done onDone) {
-    _onDone = std::move(onDone);
-    if (!_isActive) {
-        JoinJuggler(this);
-        _isActive = true;
-    }
-}
-
-void ByAnimatorM3GfxAnimation::AnimCompleteAwaiter::Deactivate() {
-    if (!_isActive) return;
-    _onDone = {};
-    _isActive = false;
-    LeaveJuggler(this);
-}
-
-void ByAnimatorM3GfxAnimation::AnimCompleteAwaiter::UpdateM3() {
-    if (!_isActive) return;
-    auto animator = _owner->_animator;
-    if (animator && animator->NormalizedTime(DEFAULT_LAYER) < 1.0f) return;
-    _owner->SetAnimatorEnabled(false);
-    _isActive = false;
-    LeaveJuggler(this);
-    auto onDone = std::move(_onDone);
-    _onDone = {};
-    if (onDone) onDone(*_owner);
 }
 
 }  // namespace Quorlin::Game

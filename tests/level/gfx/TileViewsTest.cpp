@@ -52,8 +52,7 @@ protected:
         M3Gfx::SetCurrentMarkIconIndexesByMarkId(icons);
     }
     void TearDown() override {
-        for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
-        views.clear();
+        ClearViews();
         rules.reset();
         LevelArtTest::TearDown();
     }
@@ -68,6 +67,7 @@ protected:
             if (id != Id::MJ_BOARD && id != Id::SIMPLE_TILE && id != Id::SINGLE_TILE && id != Id::TILE_STACK) continue;
             if (auto view = MechViewFactory::CreateMechView(*mech)) views.push_back(view);
         }
+        viewsInMechOrder = views;
         std::stable_sort(views.begin(), views.end(),
                          [](const auto& a, const auto& b) { return a->LoadingOrder() < b->LoadingOrder(); });
         for (auto& view : views) view->Load();
@@ -77,6 +77,13 @@ protected:
     void BeginWork() {
         for (auto& view : views) view->BeginWork();
     }
+    /// Disposes the views in the engine's mech order, as the round view clears a level: the board
+    /// (and every tile view) goes before the views that wait on the tiles.
+    void ClearViews() {
+        for (auto& view : viewsInMechOrder) view->Dispose();
+        viewsInMechOrder.clear();
+        views.clear();
+    }
     Core::Ref<BaseMjTileView> View(int id) const { return board->GetTileViewById(id); }
     Engines::MjTile& Tile(int id) const { return rules->Tile(id); }
     glm::vec3 Resting(int id) const { return BoardView::GetLocalPosition(Tile(id).GetCurrentVisualPos(), 0, 0, 0); }
@@ -84,6 +91,7 @@ protected:
 
     std::unique_ptr<Engines::Testing::RulesRound> rules;
     std::vector<Core::Shared<MechView>> views;
+    std::vector<Core::Shared<MechView>> viewsInMechOrder;
     Core::Ref<MjBoardMechView> board;
     Core::Shared<Core::Object> hearer = Core::MakeShared<Core::Object>();
 };
@@ -192,8 +200,7 @@ TEST_F(BoardViewsTest, ClearingTheLevelWhileTilesFallLeavesNothingBehind) {
     SingleTileMechView::CurrentInstance()->AppearFxCompleteEvent.Add(hearer.Get(), [&completed] { ++completed; });
     BeginWork();
     Run(0.2f);
-    for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
-    views.clear();
+    ClearViews();
     Run(1.0f);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(completed, 0) << "a cleared level announces no landing";
