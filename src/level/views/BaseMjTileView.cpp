@@ -58,9 +58,10 @@ Core::Ref<T> ChildComponent(const Core::Ref<Stage::Node>& node, std::size_t inde
     return node->Child(index)->GetComponent<T>();
 }
 
-/// Back to its pool unless the level's end put it there already.
-void ReleaseIfOut(Core::Ref<M3GfxImage>& image) {
-    if (auto held = image; held && !held->IsInPool()) held->Release();
+/// Back to its pool unless the level's end put it there already (and maybe handed it to
+/// another user since it was taken at `handOut`).
+void ReleaseIfOut(Core::Ref<M3GfxImage>& image, unsigned handOut) {
+    if (auto held = image; held && !held->IsInPool() && held->HandOutCount() == handOut) held->Release();
     image.Reset();
 }
 
@@ -71,6 +72,7 @@ GoldenShellMechGfx& ShellGfx() { return *M3Gfx::mechs->goldenShell; }
 
 BaseMjTileView::BaseMjTileView(Engines::MjTile& tile, Core::Ref<Stage::Node> layer) : _tile(&tile) {
     _image = BoardGfx().GetTile(std::move(layer));
+    _imageHandOut = _image->HandOutCount();
     auto display = _image->Display();
     _bgSr = ChildComponent<Stage::SpriteRenderer>(display, FACE_CHILD);
     _markSr = ChildComponent<Stage::SpriteRenderer>(display, MARK_CHILD);
@@ -141,6 +143,7 @@ void BaseMjTileView::UpdateGold() { RefreshGoldContent(false, false); }
 
 void BaseMjTileView::TakeShellObject() {
     _goldImage = ShellGfx().GetShell(_image->Display());
+    _goldImageHandOut = _goldImage->HandOutCount();
     auto shell = _goldImage->Display();
     _goldBgSr = ChildComponent<Stage::SpriteRenderer>(shell, FACE_CHILD);
     _goldMarkSr = ChildComponent<Stage::SpriteRenderer>(shell, MARK_CHILD);
@@ -150,7 +153,7 @@ void BaseMjTileView::TakeShellObject() {
 
 void BaseMjTileView::ReleaseShellObject() {
     for (const auto& renderer : {_goldBgSr, _goldMarkSr, _goldEdgeSr}) Stage::Tweens::KillTarget(renderer);
-    ReleaseIfOut(_goldImage);
+    ReleaseIfOut(_goldImage, _goldImageHandOut);
     _goldBgSr.Reset();
     _goldMarkSr.Reset();
     _goldMask.Reset();
@@ -229,6 +232,7 @@ void BaseMjTileView::SetHidden(bool isHidden, bool silentMode, bool initMode) {
     }
     if (!wasHidden || isHidden || _hiddenMarkImage) return;
     _hiddenMarkImage = M3Gfx::mechs->hiddenTile->GetMark(Core::Ref<Stage::Node>(&_markSr->GetNode()));
+    _hiddenMarkImageHandOut = _hiddenMarkImage->HandOutCount();
     auto revealNode = _hiddenMarkImage->Display();
     _hiddenMarkSr = revealNode->GetComponent<Stage::SpriteRenderer>();
     if (!_hiddenMarkSr) _hiddenMarkSr = revealNode->GetComponentInChildren<Stage::SpriteRenderer>(true);
@@ -251,7 +255,7 @@ void BaseMjTileView::FinishUnhide() {
         _markSr->SetSprite(_hiddenMarkSr->GetSprite());
         _markSr->SetColor(WHITE);
     }
-    ReleaseIfOut(_hiddenMarkImage);
+    ReleaseIfOut(_hiddenMarkImage, _hiddenMarkImageHandOut);
     _hiddenMarkSr.Reset();
     _unhideSeq = {};
 }
@@ -323,6 +327,7 @@ void BaseMjTileView::EndAppearFxEarly() {
 void BaseMjTileView::PrepareForFirstPageAppearMaskFx(float delay) {
     _markSr->SetEnabled(false);
     _appearMaskFxImage = M3Gfx::mechs->tileStack->GetMaskFx(Core::Ref<Stage::Node>(&_markSr->GetNode()));
+    _appearMaskFxImageHandOut = _appearMaskFxImage->HandOutCount();
     auto reel = _appearMaskFxImage->Display();
     auto strip = reel->ChildCount() > REEL_STRIP_CHILD ? reel->Child(REEL_STRIP_CHILD) : Core::Ref<Stage::Node>();
     if (!strip) {
@@ -372,7 +377,7 @@ void BaseMjTileView::StartAppearMaskFx() {
 
 void BaseMjTileView::FinishAppearMaskFx() {
     _appearMaskFxSequence = {};
-    ReleaseIfOut(_appearMaskFxImage);
+    ReleaseIfOut(_appearMaskFxImage, _appearMaskFxImageHandOut);
     if (_markSr) _markSr->SetEnabled(!(_currentGoldenShellLevel >= WHOLE_SHELL_LEVEL && _goldImage));
 }
 
@@ -412,7 +417,7 @@ glm::vec2 BaseMjTileView::GetScreenPosition() const {
 Core::Ref<Stage::Node> BaseMjTileView::SkyFxLayer() const { return LevelViewScene::Layers().skyFx; }
 
 void BaseMjTileView::Dispose() {
-    ReleaseIfOut(_hiddenMarkImage);
+    ReleaseIfOut(_hiddenMarkImage, _hiddenMarkImageHandOut);
     _hiddenMarkSr.Reset();
     _unhideSeq.Kill();
     _unhideSeq = {};
@@ -425,7 +430,7 @@ void BaseMjTileView::Dispose() {
     _appearFxOnComplete = {};
     KillColorTweens();
     if (_goldImage) ReleaseShellObject();
-    ReleaseIfOut(_image);
+    ReleaseIfOut(_image, _imageHandOut);
     _bgSr.Reset();
     _markSr.Reset();
 }

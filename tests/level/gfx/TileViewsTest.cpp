@@ -10,10 +10,14 @@
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/sources/SingleTileMech.h"
 #include "engine/rules/sources/TileStackMech.h"
+#include "level/CompositeLevelRound.h"
+#include "level/M3EngineUpdater.h"
+#include "level/M3TimeLineScheduler.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3GfxObject.h"
+#include "level/gfx/M3Pool.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
@@ -205,6 +209,83 @@ TEST_F(BoardViewsTest, ClearingTheLevelWhileTilesFallLeavesNothingBehind) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(completed, 0) << "a cleared level announces no landing";
     EXPECT_EQ(layers.tiles->ChildCount(), 0u);
+}
+
+TEST_F(BoardViewsTest, AMovingTileIsDrawnAtTheUpdatersTimeSnapsWhenFixedAndStaysPutWhenAborted) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    auto updater = Core::MakeShared<M3EngineUpdater>(Core::Ref<CompositeLevelRound>(), Core::Ref<M3TimeLineScheduler>(),
+                                                     Core::Ref<M3Juggler>(juggler));
+    auto& tile = Tile(4);
+    const Engines::GridPoint from = tile.GetCurrentVisualPos();
+    const Engines::GridPoint to{from.row - 4.0f, from.col};
+    const auto at = [](Engines::GridPoint p) { return BoardView::GetLocalPosition(p, 0, 0, 0); };
+    const auto drawn = [this] { return View(4)->GetDisplay()->LocalPosition(); };
+    int landed = 0;
+    const float start = static_cast<float>(rules->Now());
+    tile.MoveVisualTo(to, 4.0f, Engines::MjTile::DoneHandler::Unowned([&landed](Engines::MjTile&) { ++landed; }));
+    updater->passedTime = start + 250.5f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at({from.row - 1.002f, from.col})), 1e-3f) << "a quarter of the way";
+    tile.MoveVisualTo(to, 4.0f, {});  // a new leg joins the redraw list once
+    updater->passedTime = start + 500.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at({from.row - 2.0f, from.col})), 1e-3f);
+
+    rules->Advance(1000);
+    EXPECT_LT(glm::length(drawn() - at(to)), 1e-4f) << "fixed: snapped to its place";
+    updater->passedTime = start + 200.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at(to)), 1e-4f) << "a fixed tile leaves the redraw list";
+
+    const float back = static_cast<float>(rules->Now());
+    tile.MoveVisualTo(from, 4.0f, {});
+    updater->passedTime = back + 500.0f;
+    Run(1.0f / 60.0f);
+    const glm::vec3 lastDrawn = drawn();
+    EXPECT_LT(glm::length(lastDrawn - at({to.row + 2.0f, to.col})), 1e-3f);
+    tile.AbortVisualMoving();
+    updater->passedTime = back + 900.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - lastDrawn), 1e-5f) << "an aborted move leaves the view where it was drawn";
+    EXPECT_EQ(landed, 0) << "the first leg was replaced";
+}
+
+TEST_F(BoardViewsTest, TheEngineUncoveringATileFadesItsShade) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    EXPECT_FLOAT_EQ(Shade(View(1)), BaseMjTileView::COVERED_SHADE);
+    ASSERT_TRUE(rules->Pick(4));
+    Run(0.15f);
+    EXPECT_GT(Shade(View(1)), BaseMjTileView::COVERED_SHADE + 0.05f);
+    EXPECT_LT(Shade(View(1)), 0.95f) << "the shade fades";
+    EXPECT_FLOAT_EQ(Shade(View(2)), BaseMjTileView::COVERED_SHADE) << "still under tile 5";
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(Shade(View(1)), 1.0f);
+}
+
+TEST_F(BoardViewsTest, AViewClearedAfterTheLevelsEndLeavesTheObjectsNowUsedByOthers) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    M3Pool::ReleaseAllInstancesOfAllPools();
+    std::vector<Core::Ref<M3GfxImage>> reused;
+    for (int i = 0; i < 6; ++i) reused.push_back(M3Gfx::mechs->mjBoard->GetTile(layers.tiles));
+    ClearViews();
+    for (const auto& tile : reused) EXPECT_FALSE(tile->IsInPool()) << "still the new user's";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(BoardViewsTest, ABoardViewDestroyedWithoutClearingLeavesNoCurrentInstance) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    ASSERT_TRUE(MjBoardMechView::CurrentInstance());
+    ASSERT_TRUE(SingleTileMechView::CurrentInstance());
+    viewsInMechOrder.clear();
+    views.clear();
+    board.Reset();
+    EXPECT_FALSE(MjBoardMechView::CurrentInstance());
+    EXPECT_FALSE(SingleTileMechView::CurrentInstance());
+    errors.clear();
 }
 
 TEST(AppearDelayTest, BottomRowsAndLeftColumnsFallFirstAndATurnedBoardFollowsItsColumns) {
