@@ -337,6 +337,29 @@ TEST_F(BoardViewsTest, AStackFallsAsOneBodyWhileItsTopTileReelsOntoItsOwnPicture
     }
 }
 
+TEST_F(BoardViewsTest, AStackClearedBeforeItFallsLeavesNoBodyBehindAndAViewRefusesAnotherMech) {
+    LevelPlan plan;
+    plan.stacks.push_back({5, 3, 0, {1, 2, 3}, {1, 1, 1}});
+    plan.tiles = {{4, 0, 0, 0, 2}, {5, 0, 2, 0, 2}, {6, 0, 4, 0, 2}};
+    Show(plan);
+    Core::Ref<Stage::Node> body = View(3)->GetDisplay()->Parent();
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->Name(), "stack");
+    // A board view handed a mech of another kind refuses it.
+    for (const auto& mech : rules->Round().Mechs()) {
+        if (mech->Id() == Engines::MechId::TILE_STACK) {
+            Engines::BaseMech* before = views.front()->BaseMech();
+            EXPECT_THROW(views.front()->SetMech(*mech), std::bad_cast);
+            EXPECT_EQ(views.front()->BaseMech(), before);
+        }
+    }
+    ClearViews();
+    Run(1.0f / 60.0f);
+    EXPECT_FALSE(body) << "the stack's body went with the level";
+    EXPECT_EQ(layers.tiles->ChildCount(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(BoardViewsTest, WithoutLooseTilesTheEndOfTheDropInIsAnnouncedAsWorkBegins) {
     LevelPlan plan;
     plan.stacks.push_back({5, 3, 0, {1, 2, 3}, {1, 1, 1}});
