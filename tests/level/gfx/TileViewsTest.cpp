@@ -264,6 +264,31 @@ TEST_F(BoardViewsTest, TheEngineUncoveringATileFadesItsShade) {
     EXPECT_FLOAT_EQ(Shade(View(1)), 1.0f);
 }
 
+TEST_F(BoardViewsTest, AfterAShuffleEveryTileViewIsBackInTheBoardAtItsPlaceOrderAndShade) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    // Mid-shuffle the views fly above the board, drawn first, and the engine has moved the tiles.
+    for (int id = 1; id <= 6; ++id) {
+        View(id)->ChangeParent(layers.sky);
+        View(id)->SetSpecialSortingOrder(100 + id);
+        View(id)->GetDisplay()->SetLocalPosition({50, 50, 0});
+        View(id)->SetVisible(false);
+    }
+    View(1)->SetCovering(Covering::None, true);
+    for (const auto& mech : rules->Round().Mechs())
+        if (auto* boardMech = dynamic_cast<Engines::MjBoardMech*>(mech.Get())) boardMech->RefreshTilesAfterShuffle();
+    for (int id = 1; id <= 6; ++id) {
+        auto view = View(id);
+        EXPECT_EQ(view->GetDisplay()->Parent().Get(), layers.tiles.Get()) << id;
+        EXPECT_TRUE(view->GetDisplay()->ActiveSelf()) << id;
+        EXPECT_LT(glm::length(view->GetDisplay()->LocalPosition() - Resting(id)), 1e-4f) << id;
+        EXPECT_LT(view->SortingOrder(), 100) << id;
+    }
+    EXPECT_LT(View(1)->SortingOrder(), View(4)->SortingOrder());
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Shade(View(1)), BaseMjTileView::COVERED_SHADE) << "covered again after the shuffle";
+}
+
 TEST_F(BoardViewsTest, AViewClearedAfterTheLevelsEndLeavesTheObjectsNowUsedByOthers) {
     SetFirstPageLoading(false);
     Show(HalfCoveredRow());
@@ -418,6 +443,26 @@ TEST_F(BoardViewsTest, RevealingAHiddenTileCrossFadesItsPicturesAndEndingItEarly
     EXPECT_TRUE(reveal->IsInPool());
     EXPECT_EQ(other->MarkRenderer()->GetSprite()->Name(), "mark-2");
     EXPECT_FLOAT_EQ(other->MarkRenderer()->Alpha(), 1.0f);
+}
+
+TEST_F(BoardViewsTest, AShellThatComesBackDuringAShadeFadeStartsFromTheFacesColourAndFadesWithIt) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    auto view = View(1);
+    view->SetGoldenShellLevel(2, true, false);
+    view->SetCovering(Covering::Full, true);
+    EXPECT_FALSE(view->ShellImage()) << "a fully covered tile shows no shell";
+    view->SetCovering(Covering::None, false);
+    Run(0.1f);
+    auto shell = view->ShellImage();
+    ASSERT_TRUE(shell);
+    auto shellFace = shell->Display()->Child(0)->GetComponent<Stage::SpriteRenderer>();
+    EXPECT_NEAR(shellFace->Color().r, Shade(view), 1e-4f) << "in step with the face";
+    EXPECT_GT(Shade(view), BaseMjTileView::COVERED_SHADE);
+    EXPECT_LT(Shade(view), 1.0f);
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(shellFace->Color().r, 1.0f);
+    EXPECT_FLOAT_EQ(Shade(view), 1.0f);
 }
 
 TEST_F(BoardViewsTest, GoldenShellsShowTheirCracksOrCoverTheWholeTileAndBreakWithEffects) {
