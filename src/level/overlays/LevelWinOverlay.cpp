@@ -1,5 +1,7 @@
 #include "level/overlays/LevelWinOverlay.h"
 
+#include <string>
+
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
 #include "framework/log/Syslog.h"
@@ -75,23 +77,24 @@ void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
 }  // namespace
 
 void LevelWinOverlayContent::Bind(Core::Fields& fields, bool horizontal) {
-    Core::Field(fields, horizontal ? "horRoot" : "verRoot", root);
-    Core::Field(fields, horizontal ? "horSoftCurrencyPanel" : "verSoftCurrencyPanel", softCurrencyPanel);
-    Core::Field(fields, horizontal ? "horHardCurrencyPanel" : "verHardCurrencyPanel", hardCurrencyPanel);
-    Core::Field(fields, horizontal ? "horTitle" : "verTitle", title);
-    Core::Field(fields, horizontal ? "horTapDescription" : "verTapDescription", tapDescription);
-    Core::Field(fields, horizontal ? "horRewardsLayoutGroup" : "verRewardsLayoutGroup", rewardsLayoutGroup);
-    Core::Field(fields, horizontal ? "horSoftDrop" : "verSoftDrop", softDrop);
-    Core::Field(fields, horizontal ? "horHardDrop" : "verHardDrop", hardDrop);
-    Core::Field(fields, horizontal ? "horSoftCurrencyPanelCoinIcon" : "verSoftCurrencyPanelCoinIcon",
-                softCurrencyPanelCoinIcon);
-    Core::Field(fields, horizontal ? "horSoftDropCoinIcon" : "verSoftDropCoinIcon", softDropCoinIcon);
-    Core::Field(fields, horizontal ? "horHardCurrencyPanelIcon" : "verHardCurrencyPanelIcon", hardCurrencyPanelIcon);
-    Core::Field(fields, horizontal ? "horHardDropCoinIcon" : "verHardDropCoinIcon", hardDropCoinIcon);
-    Core::Field(fields, horizontal ? "horRays" : "verRays", rays);
-    Core::Field(fields, horizontal ? "horColor" : "verColor", color);
-    Core::Field(fields, horizontal ? "horFireworks" : "verFireworks", fireworks);
-    Core::Field(fields, horizontal ? "horRoulette" : "verRoulette", roulette);
+    const std::string prefix = horizontal ? "hor" : "ver";
+    auto field = [&](const char* name, auto& value) { Core::Field(fields, prefix + name, value); };
+    field("Root", root);
+    field("SoftCurrencyPanel", softCurrencyPanel);
+    field("HardCurrencyPanel", hardCurrencyPanel);
+    field("Title", title);
+    field("TapDescription", tapDescription);
+    field("RewardsLayoutGroup", rewardsLayoutGroup);
+    field("SoftDrop", softDrop);
+    field("HardDrop", hardDrop);
+    field("SoftCurrencyPanelCoinIcon", softCurrencyPanelCoinIcon);
+    field("SoftDropCoinIcon", softDropCoinIcon);
+    field("HardCurrencyPanelIcon", hardCurrencyPanelIcon);
+    field("HardDropCoinIcon", hardDropCoinIcon);
+    field("Rays", rays);
+    field("Color", color);
+    field("Fireworks", fireworks);
+    field("Roulette", roulette);
 }
 
 void LevelWinOverlay::Bind(Core::Fields& fields) {

@@ -67,12 +67,6 @@ void LivesBuyForAdsWindow::ShowOfferElements() {
                     .SetDelay(SHOW_ELEMENTS_DELAY);
 }
 
-void LivesBuyForAdsWindow::AnimateShow(Core::Callback<void()> onDone) { Window::AnimateShow(std::move(onDone)); }
-
-void LivesBuyForAdsWindow::OnCloseTriggered() { Window::OnCloseTriggered(); }
-
-void LivesBuyForAdsWindow::AnimateHide(Core::Callback<void()> onDone) { Window::AnimateHide(std::move(onDone)); }
-
 void LivesBuyForAdsWindow::AttachListeners() {
     _watchAdvButton->RemoveClickListener(this, &LivesBuyForAdsWindow::OnWatchAdvClick);
     _watchAdvButton->AddClickListener(this, &LivesBuyForAdsWindow::OnWatchAdvClick);

@@ -25,13 +25,10 @@ public:
     static constexpr float PARTICLES_ON_DELAY = 0.45f;
 
     void Load(Core::Callback<void()> onComplete);
-    void OnCloseTriggered() override;
 
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void AnimateShow(Core::Callback<void()> onDone) override;
-    void AnimateHide(Core::Callback<void()> onDone) override;
     void ClearOnDestroy(bool restart) override;
     void AttachListeners() override;
     void DetachListeners() override;
