@@ -3,6 +3,7 @@
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelGoldenPanel.h"
 #include "level/hud/LevelHudFixture.h"
+#include "level/hud/LevelInfoPanel.h"
 #include "level/hud/LevelPagePanel.h"
 #include "level/hud/LevelTitlePanel.h"
 #include "level/hud/TilesLayout.h"
@@ -102,6 +103,17 @@ TEST_F(LevelHudPanelsTest, TitleAndGoldenCounterTexts) {
     EXPECT_EQ(TextOf(golden->NodeRef(), "pill/count"), "0 / 3");
     golden->Dispose();
     EXPECT_FALSE(LevelGoldenPanel::Instance());
+}
+
+TEST_F(LevelHudPanelsTest, TheInfoPanelNamesTheTargetLevelOrAQuestionMark) {
+    auto info = Panel<LevelInfoPanel>("LevelInfoPanel");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Title(), "Level");
+    // No level screen aims at a level here.
+    info->Show();
+    EXPECT_EQ(TextOf(info->NodeRef(), "pill/label"), "Level ?");
+    const int order = 12;
+    EXPECT_EQ(LevelInfoPanel::LabelText(info->Title(), &order), "Level 12");
 }
 
 class LevelBoostsTest : public LevelHudPanelsTest {
