@@ -9,12 +9,14 @@
 #include "level/hud/LevelTitlePanel.h"
 #include "level/hud/TilesLayout.h"
 #include "library/records/MarketLibItem.h"
+#include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/BoostsController.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Sprite.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -214,6 +216,22 @@ TEST_F(LevelBoostsTest, ATapThatCannotActTakesNothingAndABoostWithoutShopOpensNo
     EXPECT_EQ(Boosts()->GetBoostCount(3), 0);
     ASSERT_TRUE(panel->GetItem(1)->Market());
     EXPECT_EQ(panel->GetItem(1)->Market()->id, 1);
+}
+
+TEST_F(LevelBoostsTest, AUsedBoostLogsItsPriceAndOneWithoutAShopCountsNothing) {
+    auto spends = Core::MakeShared<RecordingAnalytics>(static_cast<std::int32_t>(EBroadcastChannel::Quorlin));
+    GameAnalyticsController::InitializeServices({spends});
+    panel->GetItem(1)->LogSpend();
+    // Boost 3 is owned by no shop record: its use is still logged, at price 0.
+    ASSERT_FALSE(panel->GetItem(3)->Market());
+    EXPECT_NO_THROW(panel->GetItem(3)->LogSpend());
+    const auto logged = spends->Named("BOOST_SPEND_LEVEL");
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].Int("boost_id"), 1);
+    EXPECT_EQ(logged[0].Int("spend_amount"), 30);
+    EXPECT_EQ(logged[1].Int("boost_id"), 3);
+    EXPECT_EQ(logged[1].Int("spend_amount"), 0);
+    GameAnalyticsController::Reset();
 }
 
 TEST_F(LevelBoostsTest, LockedItemsTakeNoPressUntilUnlocked) {
