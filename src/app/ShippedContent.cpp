@@ -20,7 +20,9 @@ namespace {
 
 // The level's own art and windows: drawn only once a level starts, which draws its first frame
 // behind the closed curtain. Their pages are decoded then, all together, and not at boot.
-const std::set<std::string> kDecodedWhenDrawn = {"level", "levelbg", "levelwindows"};
+const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows"};
+// The level's backdrops: one page for each shape of screen, each decoded when it is first drawn.
+const std::set<std::string> kDecodedWhenDrawn = {"levelbg"};
 
 // Decoded pages are large buffers that live for a moment. Left to itself the allocator raises its
 // threshold for mapping a block of its own to the largest block freed, so that later pages come
@@ -74,9 +76,16 @@ void OpenShippedContent(const std::string& folder) {
         }
     // The atlases of the first screens are decoded all together (opening them one by one leaves
     // the threads idle); those of the level wait for it, as decoded pages are the bulk of memory.
-    std::vector<Stage::Bundle*> now, later;
-    for (const auto& bundle : fresh) (kDecodedWhenDrawn.contains(bundle->Name()) ? later : now).push_back(bundle.Get());
-    if (!Stage::BundleAssets::LoadAll(now, error) || !Stage::BundleAssets::LoadAllWhenDrawn(later, error)) {
+    std::vector<Stage::Bundle*> now, withLevel, whenDrawn;
+    for (const auto& bundle : fresh) {
+        auto& list = kDecodedWithTheLevel.contains(bundle->Name()) ? withLevel
+                     : kDecodedWhenDrawn.contains(bundle->Name())  ? whenDrawn
+                                                                   : now;
+        list.push_back(bundle.Get());
+    }
+    using Decode = Stage::BundleAssets::Decode;
+    if (!Stage::BundleAssets::LoadAll(now, error) || !Stage::BundleAssets::LoadAllWhenDrawn(withLevel, error) ||
+        !Stage::BundleAssets::LoadAllWhenDrawn(whenDrawn, error, Decode::EachAlone)) {
         for (const auto& bundle : fresh) openFiles.erase(bundle->Name());
         throw std::runtime_error(error);
     }

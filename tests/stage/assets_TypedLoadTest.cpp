@@ -150,7 +150,10 @@ TEST(BundleAssets, BundlesLoadedWhenDrawnRegisterTheirSpritesAndDecodeTheirPages
     auto tiles = Bundle::OpenMemory(AtlasBundle("tiles", 0xff0000ff), "tiles", error);
     auto board = Bundle::OpenMemory(AtlasBundle("board", 0x00ff00ff), "board", error);
     ASSERT_TRUE(tiles && board) << error;
+    auto backdrop = Bundle::OpenMemory(AtlasBundle("backdrop", 0x0000ffff), "backdrop", error);
+    ASSERT_TRUE(backdrop) << error;
     ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({tiles.Get(), board.Get()}, error)) << error;
+    ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({backdrop.Get()}, error, BundleAssets::Decode::EachAlone)) << error;
     auto sprite = SpriteRegistry::Instance().Find("tiles/dot");
     ASSERT_TRUE(sprite) << "the sprites are there before any page is decoded";
     auto boardAtlas = BundleAssets::LoadAtlas(*board, "board", error);
@@ -166,6 +169,9 @@ TEST(BundleAssets, BundlesLoadedWhenDrawnRegisterTheirSpritesAndDecodeTheirPages
 
     sprite->GetTexture()->Realize();
     EXPECT_FALSE(boardAtlas->Pages()[0]->IsDeferred()) << "the pages of the bundles loaded together come along";
+    EXPECT_TRUE(BundleAssets::LoadAtlas(*backdrop, "backdrop", error)->Pages()[0]->IsDeferred())
+        << "a page loaded to be decoded alone waits for its own draw";
+    backdrop->ReleaseCached();
     again->ReleaseCached();
     tiles->ReleaseCached();
     board->ReleaseCached();

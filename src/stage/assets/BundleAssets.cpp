@@ -485,8 +485,8 @@ bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& err
     return true;
 }
 
-bool BundleAssets::LoadAllWhenDrawn(const std::vector<Bundle*>& bundles, std::string& error) {
-    auto set = std::make_shared<Texture::DeferredSet>();
+bool BundleAssets::LoadAllWhenDrawn(const std::vector<Bundle*>& bundles, std::string& error, Decode decode) {
+    auto set = decode == Decode::Together ? std::make_shared<Texture::DeferredSet>() : nullptr;
     for (auto* bundle : bundles) {
         DecodedPages none;
         if (!MakeEach(*bundle, FromBundle(*bundle), error, none, true, Pages::WhenDrawn, set)) return false;

@@ -35,10 +35,14 @@ public:
     /// LoadAll for several bundles, in their order, the pages of all decoded side by side first;
     /// an atlas two of them carry alike is made once. Stops at the first failure.
     static bool LoadAll(const std::vector<Bundle*>& bundles, std::string& error);
-    /// LoadAll for several bundles whose atlas pages are decoded only when one of them is first
-    /// drawn, and then all together: until then a page costs its PNG bytes, not its pixels. An
-    /// atlas already open in another bundle is shared as it is.
-    static bool LoadAllWhenDrawn(const std::vector<Bundle*>& bundles, std::string& error);
+    /// How the pages of bundles loaded when drawn are decoded: all together when the first of them
+    /// is drawn, or each one when it is.
+    enum class Decode { Together, EachAlone };
+    /// LoadAll for several bundles whose atlas pages are decoded only when first drawn (with the
+    /// others, or alone): until then a page costs its PNG bytes, not its pixels. An atlas already
+    /// open in another bundle is shared as it is.
+    static bool LoadAllWhenDrawn(const std::vector<Bundle*>& bundles, std::string& error,
+                                 Decode decode = Decode::Together);
 
     /// The same, with the bytes read on the worker and the asset made on the main thread.
     template <class T>
