@@ -116,11 +116,13 @@ void Match3Screen::PerformInit2(Core::Callback<void()> onDone) {
 
 void Match3Screen::SetBoardCameraSize() {
     const glm::vec2 size = UiCanvasSize();
-    BoardView::rotatedMode = size.x > size.y;
-    BoardView::SetupAppearFxDelta();
+    const bool rotated = size.x > size.y;
     const auto [anchored, rectSize] = BoardAreaRect();
-    const auto fit = FitBoardCamera(size, anchored, rectSize, BoardView::rotatedMode);
+    const auto fit = FitBoardCamera(size, anchored, rectSize, rotated);
+    // Known before the appear offset is set up, which measures the screen at the board's scale.
     _boardCanvasScale = fit.scale;
+    BoardView::rotatedMode = rotated;
+    BoardView::SetupAppearFxDelta();
     boardCamera->SetOrthographicSize(fit.orthographicSize);
     auto& node = boardCamera->GetNode();
     node.SetLocalPosition({fit.position, node.LocalPosition().z});

@@ -176,6 +176,8 @@ private:
     /// Another level now (retry mode) or back to the meta screen.
     void LeaveLevel(bool retryMode, int levelNumber, bool debugMode);
     void SlideInTiles();
+    /// Stops a page slide and puts the tile layer back in its place.
+    void ResetTileLayer();
     void ScheduleReplayPageSkip(float delay);
     void KillReplaySkipCall();
     void RemoveSkipHandler();
@@ -224,8 +226,9 @@ private:
     int _currentLevelRetryCount = 0;
     Core::Ref<Stage::Node> _bg;
     bool _isWorking = false;
+    /// Work has ended for the level loaded now: its round's end shows nothing.
+    bool _workEnded = false;
     std::string _loadFailure;
-    bool _levelFilesUnavailable = false;
     bool _engineRegistered = false;
     bool _skipHandlerRegistered = false;
     float _boardCanvasScale = 1;
