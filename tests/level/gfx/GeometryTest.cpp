@@ -70,6 +70,14 @@ TEST(BoardGeometryTest, ATurnedBoardDropsInFromOneCellAboveTheUiCanvas) {
     ExpectNear(BoardView::AppearFxDelta(), {0, ((1080 - 8 * 126) * 0.5f + 8 * 126 + 126) / 100.0f, 0});
 }
 
+TEST(BoardGeometryTest, TheBoardViewIsReachableOnlyWhileItLives) {
+    {
+        auto board = Core::MakeShared<BoardView>();
+        EXPECT_EQ(BoardView::Instance().Get(), board.Get());
+    }
+    EXPECT_FALSE(BoardView::Instance());
+}
+
 TEST(FlightCurveTest, BezierPointsSupportPointsAndPointsOnALine) {
     const glm::vec3 p0{0, 0, 0}, p1{4, 8, 0}, p2{10, 2, 0};
     ExpectNear(AnimationCalculateHelper::CalculateBezierPoint(0, p0, p1, p2), p0);
