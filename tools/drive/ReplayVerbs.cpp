@@ -1,5 +1,5 @@
 // Verbs of the level screen's developer side: a level played back from a replay, either one the
-// scenario recorded while it played a page, or an empty one that holds no input.
+// scenario recorded while it played a page, or an empty one that holds no input; and the page played.
 #include <map>
 #include <string>
 
@@ -95,6 +95,13 @@ DRIVE_VERB("expect page", "expect page INDEX", 1, 1, [](Session&, const Words& w
     const int expected = static_cast<int>(ParseNumber(words[0], "page"));
     const int current = ScreenRound()->CurrentPageIndex() + 1;
     if (current != expected) throw ScriptError("the level plays page " + std::to_string(current));
+});
+
+// wait page INDEX: until the level plays its page INDEX (from 1): the frame of the page switch.
+DRIVE_VERB("wait page", "wait page INDEX", 1, 1, [](Session& session, const Words& words) {
+    const int expected = static_cast<int>(ParseNumber(words[0], "page"));
+    session.StepUntil([expected] { return ScreenRound()->CurrentPageIndex() + 1 == expected; }, session.WaitLimit(),
+                      "page " + words[0]);
 });
 
 }  // namespace
