@@ -120,17 +120,17 @@ double ProcessAgeMs() {
     return (uptime - startTicks / static_cast<double>(::sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
-// One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part, without the
-// wait for the rasteriser.
+// One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part (the thread's
+// processor time), without the wait for the rasteriser.
 bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
-    double start = Milliseconds();
+    double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
     if (!host.Frame()) return false;
     Stage::Canvas::PrepareFrame();
     Stage::Renderer::Instance().RenderFrame();
-    double submitted = Milliseconds();
+    double cpuSubmitted = ThreadCpuMilliseconds();
     host.GetDisplay().Finish();
     double finished = Milliseconds();
-    cpuMs = submitted - start;
+    cpuMs = cpuSubmitted - cpuStart;
     frameMs = finished - start;
     return true;
 }
