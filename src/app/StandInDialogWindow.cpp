@@ -1,22 +1,39 @@
 #include "app/StandInDialogWindow.h"
 
+#include <utility>
+
 #include "base/Fields.h"
 #include "stage/canvas/Button.h"
+#include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
-#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(StandInDialogWindow);
 
+namespace {
+
+// Dialogs up now, and whether the game had input on when the first of them opened.
+int dialogsHoldingInput = 0;
+bool inputWasOn = true;
+
+}  // namespace
+
 Device::StandInDialogs::Presenter StandInDialogWindow::PresenterOn(Core::Ref<Stage::Node> parent) {
     return [parent](const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose) {
         if (!parent) return;
-        if (auto window = Stage::Templates::Instantiate<StandInDialogWindow>(TEMPLATE, parent))
-            window->Present(dialog, std::move(choose));
+        auto cover = Stage::Templates::Instantiate(COVER_TEMPLATE, parent);
+        auto window =
+            cover ? cover->GetComponentInChildren<StandInDialogWindow>(true) : Core::Ref<StandInDialogWindow>();
+        if (!window) {
+            if (cover) cover->Destroy();
+            return;
+        }
+        window->_cover = cover;
+        window->Present(dialog, std::move(choose));
     };
 }
 
@@ -37,7 +54,22 @@ void StandInDialogWindow::OnCreated() {
 void StandInDialogWindow::OnDestroy() {
     for (auto& button : {_first, _second, _third, _fourth})
         if (button) button->OnClick.RemoveAll(this);
+    ReleaseInput();
     Window::OnDestroy();
+}
+
+void StandInDialogWindow::HoldInput() {
+    if (_holdsInput) return;
+    _holdsInput = true;
+    auto& events = Stage::EventSystem::Instance();
+    if (dialogsHoldingInput++ == 0) inputWasOn = events.Enabled();
+    events.SetEnabled(true);
+}
+
+void StandInDialogWindow::ReleaseInput() {
+    if (!_holdsInput) return;
+    _holdsInput = false;
+    if (--dialogsHoldingInput == 0) Stage::EventSystem::Instance().SetEnabled(inputWasOn);
 }
 
 void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose) {
@@ -54,11 +86,8 @@ void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::S
             label->SetText(_choices[i]);
     }
     SetTitle(dialog.title);
-    if (auto manager = WindowManager::Instance()) {
-        manager->Open(Core::Ref<BaseWindow>(this), false);
-        return;
-    }
-    // Before the game's windows exist (the title) the dialog shows itself.
+    // The phone's screen is no window of the game: the window manager neither queues nor dims it.
+    HoldInput();
     HideUntilStartsShowing();
     GetNode().SetActive(true);
     Prepare();
@@ -66,10 +95,9 @@ void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::S
 }
 
 void StandInDialogWindow::Close() {
-    if (WindowManager::Instance())
-        Window::Close();
-    else
-        Hide();
+    // The game's input comes back with the answer, before the game hears it at the next pump.
+    ReleaseInput();
+    Hide();
 }
 
 void StandInDialogWindow::Choose(std::size_t index) {
@@ -82,7 +110,10 @@ void StandInDialogWindow::Choose(std::size_t index) {
 void StandInDialogWindow::OnWindowClosed(Core::Ref<BaseWindow> /*window*/) {
     // Closed by its own close button: that is the last answer offered.
     if (!_answered && !_choices.empty()) Choose(_choices.size() - 1);
+    ReleaseInput();
+    auto cover = std::exchange(_cover, {});
     Dispose(true);
+    if (cover && !cover->IsGone()) cover->Destroy();
 }
 
 }  // namespace Quorlin::Game

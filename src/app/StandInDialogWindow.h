@@ -16,17 +16,21 @@ class Text;
 namespace Quorlin::Game {
 
 /// Draws a desktop stand-in's dialog as a window of the kit: its text and one button per answer.
-/// It opens over every other window through the window manager (on its own where none exists
-/// yet). Closing it answers with the last choice (the "cancel" of a payment sheet, the "close"
-/// of an advert); the window is destroyed once closed.
+/// It stands for the phone's own full-screen screen, so it shows on a cover of its own above
+/// everything the game draws and takes the touches while up, even while the game has input off
+/// (a screen switch's advert). Closing it answers with the last choice (the "cancel" of a
+/// payment sheet, the "close" of an advert); the window and its cover go once closed.
 class StandInDialogWindow : public Window {
     STAGE_COMPONENT(StandInDialogWindow)
 
 public:
     static constexpr const char* TEMPLATE = "standin/StandInDialog";
+    /// The dialog on its cover: a canvas sorted above every other, with a dimmer that takes touches.
+    static constexpr const char* COVER_TEMPLATE = "standin/StandInCover";
     static constexpr std::size_t MAX_CHOICES = 4;
 
-    /// The presenter the app hands to Device::StandInDialogs: each dialog opens on `parent`.
+    /// The presenter the app hands to Device::StandInDialogs: each dialog opens on a cover made
+    /// under `parent` (the UI canvas).
     static Device::StandInDialogs::Presenter PresenterOn(Core::Ref<Stage::Node> parent);
 
     void Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose);
@@ -43,6 +47,10 @@ private:
     void OnChoice2() { Choose(2); }
     void OnChoice3() { Choose(3); }
     void OnWindowClosed(Core::Ref<BaseWindow> window);
+    /// Turns the game's input on while any dialog is up; the last one to go gives back the state
+    /// the game had set.
+    void HoldInput();
+    void ReleaseInput();
 
     Core::Ref<Stage::Text> _body;
     Core::Ref<Stage::Button> _first;
@@ -52,6 +60,8 @@ private:
     std::vector<std::string> _choices;
     Device::StandInDialogs::Answer _choose;
     bool _answered = false;
+    Core::Ref<Stage::Node> _cover;
+    bool _holdsInput = false;
 };
 
 }  // namespace Quorlin::Game

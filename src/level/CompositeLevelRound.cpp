@@ -29,7 +29,10 @@ CompositeLevelRound::~CompositeLevelRound() = default;
 int CompositeLevelRound::Load(Engines::CompositeLevel& level, int levelId) {
     _currentLevelId = levelId;
     const auto& pages = level.GetPageLevels();
-    // More pages than page rounds: a load error the screen reports, not an index past the rounds.
+    // The level itself holds two pages at most and the import refuses more, so these guard only
+    // against a level made some other way: a load error the screen reports, never an index past
+    // the rounds. A level without pages has no tiles to play.
+    if (pages.empty()) return Engines::LevelLoadingResultCode::TILES_NOT_FOUND;
     if (pages.size() > _levelRoundInstances.size()) return Engines::LevelLoadingResultCode::TOO_MANY_PAGES;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto& round = _levelRoundInstances[i];

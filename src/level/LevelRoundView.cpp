@@ -1,7 +1,6 @@
 #include "level/LevelRoundView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/rules/tiles/MjTile.h"
@@ -109,16 +108,16 @@ Engines::BoardCell* LevelRoundView::GetBoardCell(Engines::GridPoint point) const
     if (!round) return nullptr;
     auto board = round->FindMech<Engines::LevelRound::BoardMechType>();
     if (!board) return nullptr;
-    const Engines::GridCell cell(static_cast<int>(std::floor(point.row)), static_cast<int>(std::floor(point.col)));
-    return board->GetCell(cell, true).Get();
+    // The engine's own point-to-cell conversion, so that the view and the rules agree on edges.
+    return board->GetCell(static_cast<Engines::GridCell>(point), true).Get();
 }
 
 Core::Shared<BaseMjTileView> LevelRoundView::CreateTileView(Engines::MjTile& tile, Core::Ref<Stage::Node> parentLayer) {
     auto parent = tile.ParentMech();
     auto found = parent ? _tileParentMechViewsByMechId.find(parent->Id()) : _tileParentMechViewsByMechId.end();
-    if (found == _tileParentMechViewsByMechId.end())
+    if (found == _tileParentMechViewsByMechId.end() || !found->second.view)
         throw std::runtime_error("tile parent mech view not found for tile: " + tile.ToString());
-    return found->second->CreateTileView(tile, std::move(parentLayer));
+    return found->second.parent->CreateTileView(tile, std::move(parentLayer));
 }
 
 void LevelRoundView::CreateAndLoadViews() {
@@ -139,7 +138,7 @@ void LevelRoundView::CreateAndLoadViews() {
         if (!view) continue;
         _mechViews.push_back(view);
         if (auto* parent = dynamic_cast<IMjTileParentMechView*>(view.Get())) {
-            if (!_tileParentMechViewsByMechId.emplace(parent->MechId(), parent).second)
+            if (!_tileParentMechViewsByMechId.emplace(parent->MechId(), TileParentView{view, parent}).second)
                 throw std::logic_error("tile parent mech view registered twice for mech " +
                                        std::to_string(parent->MechId()));
         }

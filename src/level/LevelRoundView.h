@@ -91,7 +91,12 @@ private:
     Core::Ref<LumoraLevelRound> _levelRound;
     bool _lockForWindowOpen = false;
     bool _lockedForMethods = false;
-    std::map<int, IMjTileParentMechView*> _tileParentMechViewsByMechId;
+    /// A tile-parent view, watched through its mech view so that a view gone early is never called.
+    struct TileParentView {
+        Core::Ref<MechView> view;
+        IMjTileParentMechView* parent = nullptr;  ///< read only while `view` lives
+    };
+    std::map<int, TileParentView> _tileParentMechViewsByMechId;
     bool _isFirstPageLoading = false;
     Core::Ref<WindowManager> _subscribedWindows;
 };

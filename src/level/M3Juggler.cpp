@@ -37,9 +37,21 @@ void M3Juggler::ClearAndDeactivate() {
     _targets.clear();
 }
 
+bool M3Juggler::Target::Gone() const {
+    if (!watched) return false;
+    auto object = watch.lock();
+    return !object || object->IsGone();
+}
+
 void M3Juggler::Add(IM3Updatable* target) {
+    auto* object = dynamic_cast<Core::Object*>(target);
+    Add(target, object ? Core::Ref<Core::Object>(Core::Shared<Core::Object>(object->weak_from_this().lock()))
+                       : Core::Ref<Core::Object>());
+}
+
+void M3Juggler::Add(IM3Updatable* target, Core::Ref<Core::Object> owner) {
     CheckActive(_isActive);
-    auto node = _targets.insert(_targets.end(), target);
+    auto node = _targets.insert(_targets.end(), Target{target, owner.Weak(), static_cast<bool>(owner)});
     // A pass at its last target takes the new one in the same pass.
     if (_isUpdateInProcess && !_hasNextTarget) {
         _nextTargetNodeForUpdate = node;
@@ -49,13 +61,14 @@ void M3Juggler::Add(IM3Updatable* target) {
 
 void M3Juggler::Remove(IM3Updatable* target) {
     CheckActive(_isActive);
-    if (_isUpdateInProcess && _hasNextTarget && *_nextTargetNodeForUpdate == target) {
+    if (_isUpdateInProcess && _hasNextTarget && _nextTargetNodeForUpdate->target == target) {
         auto node = _nextTargetNodeForUpdate++;
         _hasNextTarget = _nextTargetNodeForUpdate != _targets.end();
         _targets.erase(node);
         return;
     }
-    auto found = std::find(_targets.begin(), _targets.end(), target);
+    auto found =
+        std::find_if(_targets.begin(), _targets.end(), [target](const Target& t) { return t.target == target; });
     if (found != _targets.end()) _targets.erase(found);
 }
 
@@ -74,8 +87,13 @@ void M3Juggler::Update() {
         auto next = std::next(current);
         _hasNextTarget = next != _targets.end();
         if (_hasNextTarget) _nextTargetNodeForUpdate = next;
-        // The target may remove itself; the node after it is already kept.
-        (*current)->UpdateM3();
+        if (current->Gone()) {
+            // Destroyed without leaving: dropped, and its memory is never touched.
+            _targets.erase(current);
+        } else {
+            // The target may remove itself; the node after it is already kept.
+            current->target->UpdateM3();
+        }
         if (!_isUpdateInProcess || !_hasNextTarget) break;
         current = _nextTargetNodeForUpdate;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 
 #include "base/Object.h"
 #include "base/Ref.h"
@@ -11,6 +12,8 @@ namespace Quorlin::Game {
 /// The level's per-frame update list: the views and effect waiters that move every frame while a
 /// level is loaded. Targets may join or leave during a pass; one that joins is updated in that
 /// same pass, one that leaves before its turn is skipped. Using it while inactive throws.
+/// Each target is watched (itself when it is an object, else the owner given with it): one that
+/// is gone without leaving is dropped, never called.
 class M3Juggler : public Core::Object {
 public:
     M3Juggler();
@@ -22,13 +25,21 @@ public:
     void ClearAndDeactivate();
     bool IsActive() const { return _isActive; }
     void Add(IM3Updatable* target);
+    /// A target that is not an object itself (an effect's waiter) lives as long as `owner`.
+    void Add(IM3Updatable* target, Core::Ref<Core::Object> owner);
     void Remove(IM3Updatable* target);
     void Update();
     /// Clears `Instance`.
     void Dispose();
 
 private:
-    using Targets = std::list<IM3Updatable*>;
+    struct Target {
+        IM3Updatable* target;  ///< called only while `watch` lives (or when nothing watches it)
+        std::weak_ptr<Core::Object> watch;
+        bool watched;
+        bool Gone() const;
+    };
+    using Targets = std::list<Target>;
 
     bool _isActive = false;
     bool _isUpdateInProcess = false;

@@ -19,8 +19,9 @@ M3TimeLineScheduler*& CurrentInstance() {
     return instance;
 }
 
-/// A task action over an action without arguments; instances are pooled.
-class TaskAction1 : public M3TimeLineScheduler::TaskAction {
+}  // namespace
+
+class M3TimeLineScheduler::TaskAction1 : public M3TimeLineScheduler::TaskAction {
 public:
     static TaskAction1* Get(Core::Callback<void()> action) {
         auto& pool = Pool();
@@ -49,8 +50,6 @@ private:
 
     Core::Callback<void()> _action;
 };
-
-}  // namespace
 
 std::list<M3TimeLineScheduler::Task>& M3TimeLineScheduler::TaskNodePool() {
     static std::list<Task> pool(TASK_NODE_POOL_SIZE);
@@ -83,8 +82,12 @@ void M3TimeLineScheduler::ClearAndDeactivate() {
 
 void M3TimeLineScheduler::Update(float totalSeconds) {
     _totalPassedTime = totalSeconds;
-    // A task scheduled while the pass runs lies later than the clock and waits for a later pass.
-    while (!_tasks.empty() && _tasks.front().timeStamp <= _totalPassedTime) ReturnFirstNode(true);
+    // Only the tasks due when the pass starts run in it. One scheduled meanwhile waits for a later
+    // pass even when its delay is lost to rounding at a large clock (its stamp then equals the
+    // clock); a stamp is never earlier than the clock, so it is queued behind every due one.
+    std::size_t due = 0;
+    for (auto task = _tasks.begin(); task != _tasks.end() && task->timeStamp <= _totalPassedTime; ++task) ++due;
+    for (; due > 0 && !_tasks.empty(); --due) ReturnFirstNode(true);
 }
 
 void M3TimeLineScheduler::FinishPendingTasks() {

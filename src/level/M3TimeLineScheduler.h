@@ -21,6 +21,8 @@ public:
         virtual void Execute() = 0;
         virtual void Release() = 0;
     };
+    /// A task action over an action without arguments; instances come from a process-wide pool.
+    class TaskAction1;
 
     M3TimeLineScheduler();
     ~M3TimeLineScheduler() override;

@@ -2,6 +2,8 @@
 // its disposal and the level sounds.
 #include "level/Match3Screen.h"
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/M3Exception.h"
@@ -114,22 +116,48 @@ void Match3Screen::PerformInit2(Core::Callback<void()> onDone) {
 
 void Match3Screen::SetBoardCameraSize() {
     const glm::vec2 size = UiCanvasSize();
-    BoardView::rotatedMode = size.x > size.y;
+    const bool rotated = size.x > size.y;
+    const auto [anchored, rectSize] = BoardAreaRect();
+    const auto fit = FitBoardCamera(size, anchored, rectSize, rotated);
+    // Known before the appear offset is set up, which measures the screen at the board's scale.
+    _boardCanvasScale = fit.scale;
+    BoardView::rotatedMode = rotated;
     BoardView::SetupAppearFxDelta();
-    boardCamera->SetOrthographicSize(size.y / CANVAS_UNITS_PER_HALF_WORLD_UNIT);
+    boardCamera->SetOrthographicSize(fit.orthographicSize);
+    auto& node = boardCamera->GetNode();
+    node.SetLocalPosition({fit.position, node.LocalPosition().z});
+}
+
+Match3Screen::BoardCameraFit Match3Screen::FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize,
+                                                          bool rotated) {
     const auto& area = Engines::MjBoardMechDescriptor::BOARD_AREA;
     const float rows = static_cast<float>(area.rowCount), cols = static_cast<float>(area.colCount);
-    const auto [anchored, rectSize] = BoardAreaRect();
     const float e = (rows + BOARD_CAMERA_ROW_MARGIN) * BoardView::CELL_HALF_SIZE;
-    auto& node = boardCamera->GetNode();
-    const float z = node.LocalPosition().z;
-    if (BoardView::rotatedMode)
-        node.SetLocalPosition({e + (size.x - 2 * anchored.x - rectSize.x) / CANVAS_UNITS_PER_HALF_WORLD_UNIT,
-                               -cols * BoardView::CELL_HALF_SIZE, z});
+    // The board and its bar in canvas units at scale 1: along the board's rows down to the bar's
+    // far edge, and across as wide as the wider of the columns and the bar.
+    const float length = 2 * e * CANVAS_UNITS_PER_WORLD_UNIT;
+    const float breadth = std::max(cols * BoardView::CELL_SIZE, BarMechView::BAR_LENGTH) * CANVAS_UNITS_PER_WORLD_UNIT;
+    // Across the board the camera centres it on the screen: the room there is twice the
+    // area's nearer edge from the screen's middle.
+    const float top = -areaHung.y;
+    const float along = rotated ? areaSize.x : areaSize.y;
+    const float across =
+        rotated ? 2 * std::min(canvasSize.y * 0.5f - top, top + areaSize.y - canvasSize.y * 0.5f)
+                : 2 * std::min(canvasSize.x * 0.5f - areaHung.x, areaHung.x + areaSize.x - canvasSize.x * 0.5f);
+    float scale = 1;
+    if (along > 0) scale = std::max(scale, length / along);
+    if (across > 0) scale = std::max(scale, breadth / across);
+    const glm::vec2 s = canvasSize * scale, p = areaHung * scale, d = areaSize * scale;
+    BoardCameraFit fit;
+    fit.scale = scale;
+    fit.orthographicSize = s.y / CANVAS_UNITS_PER_HALF_WORLD_UNIT;
+    if (rotated)
+        fit.position = {e + (s.x - 2 * p.x - d.x) / CANVAS_UNITS_PER_HALF_WORLD_UNIT,
+                        -cols * BoardView::CELL_HALF_SIZE};
     else
-        node.SetLocalPosition(
-            {cols * BoardView::CELL_HALF_SIZE,
-             (-anchored.y - (size.y + anchored.y - rectSize.y)) / CANVAS_UNITS_PER_HALF_WORLD_UNIT - e, z});
+        fit.position = {cols * BoardView::CELL_HALF_SIZE,
+                        (-p.y - (s.y + p.y - d.y)) / CANVAS_UNITS_PER_HALF_WORLD_UNIT - e};
+    return fit;
 }
 
 void Match3Screen::InitBgCameraSize() {

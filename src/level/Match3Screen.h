@@ -120,6 +120,22 @@ public:
     /// The UI canvas's size in canvas units (the screen size before the canvas exists).
     static glm::vec2 UiCanvasSize();
 
+    /// Where the board camera looks and how much it shows.
+    struct BoardCameraFit {
+        float orthographicSize = 0;
+        glm::vec2 position{0.0f};
+        /// Canvas units the board is drawn at per canvas unit of the screen: 1 where the board
+        /// and its bar fit the HUD's board area, more where they must shrink to fit it.
+        float scale = 1;
+    };
+    /// Fits the board camera to a canvas of `canvasSize` and the HUD's board area (hung from the
+    /// canvas's top left, as `BoardAreaRect` reads it). The board and its bar are centred in the
+    /// area along the board's length and on the screen across it; where they do not fit, every
+    /// measure is read at a larger scale, so the camera sees more and the board fits inside.
+    static BoardCameraFit FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize, bool rotated);
+    /// The scale of the last fit (1 before the first).
+    float BoardCanvasScale() const { return _boardCanvasScale; }
+
 protected:
     void PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) override;
     void PerformBeginDisplaying() override {}
@@ -160,6 +176,8 @@ private:
     /// Another level now (retry mode) or back to the meta screen.
     void LeaveLevel(bool retryMode, int levelNumber, bool debugMode);
     void SlideInTiles();
+    /// Stops a page slide and puts the tile layer back in its place.
+    void ResetTileLayer();
     void ScheduleReplayPageSkip(float delay);
     void KillReplaySkipCall();
     void RemoveSkipHandler();
@@ -208,10 +226,12 @@ private:
     int _currentLevelRetryCount = 0;
     Core::Ref<Stage::Node> _bg;
     bool _isWorking = false;
+    /// Work has ended for the level loaded now: its round's end shows nothing.
+    bool _workEnded = false;
     std::string _loadFailure;
-    bool _levelFilesUnavailable = false;
     bool _engineRegistered = false;
     bool _skipHandlerRegistered = false;
+    float _boardCanvasScale = 1;
     Core::Shared<Core::Process> _loadProcess;
     Stage::Tween _replaySkipCall;
     Core::Shared<AfterLevelShowController> _showController;

@@ -57,7 +57,12 @@ void Match3Screen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Cor
     _targetPageIndex = load->targetPageIndex;
     _goldMode = load->goldMode;
     _loadFailure.clear();
+    _workEnded = false;
     PublishForAnalytics(true);
+    // The screen may have turned since the last level: no level is on screen now, so both
+    // cameras and the board's turn follow the screen as it is.
+    SetBoardCameraSize();
+    InitBgCameraSize();
 
     auto graph = Core::MakeShared<Core::ConditionalProcess>(false, "");
     graph->AddSyncAction(Sync(this, &Match3Screen::HudPrepareLevelWinOverlay));
@@ -172,7 +177,6 @@ void Match3Screen::PrepareLevelImporter(Core::ProcessDone done) {
                     _levelImporter = importer;
                 else
                     FailLoad("failed to import from files: " + JoinNames(files) + ", errorMsg: " + error);
-                _levelFilesUnavailable = !importer;
                 done();
             }));
 }

@@ -93,6 +93,7 @@ void Match3Screen::LeaveAfterFailedLoad() {
 
 void Match3Screen::PerformEndWork() {
     _isWorking = false;
+    _workEnded = true;
     KillReplaySkipCall();
     RemoveSkipHandler();
     SetM3RoundPlayingInProgress(false);
@@ -118,18 +119,21 @@ void Match3Screen::PerformUnload() {
     _targetLevelLibItem.Reset();
     _replay.Reset();
     _loadFailure.clear();
-    _levelFilesUnavailable = false;
     if (auto bg = _bg.Get()) bg->Destroy();
     _bg.Reset();
     boardCamera->GetNode().SetActive(false);
     board->SetActive(false);
+    ResetTileLayer();
+    bgCamera->GetNode().SetActive(false);
+    if (auto manager = SyncManager::Instance()) manager->Activate();
+    PublishForAnalytics(false);
+}
+
+void Match3Screen::ResetTileLayer() {
     if (auto tiles = boardLayers.tiles.Get()) {
         Stage::Tweens::KillTarget(*tiles);
         tiles->SetLocalPosition({0, 0, 0});
     }
-    bgCamera->GetNode().SetActive(false);
-    if (auto manager = SyncManager::Instance()) manager->Activate();
-    PublishForAnalytics(false);
 }
 
 void Match3Screen::OnCompositeLevelPageSwitched() {
@@ -152,7 +156,8 @@ void Match3Screen::SlideInTiles() {
         _levelRoundView->ActivateInteractions();
         return;
     }
-    const glm::vec2 size = UiCanvasSize();
+    // The canvas as the board camera reads it, so that the page starts just off the screen.
+    const glm::vec2 size = UiCanvasSize() * _boardCanvasScale;
     const float width =
         static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount) * TILE_WIDTH_CANVAS_UNITS;
     const float length = BoardView::rotatedMode ? size.y : size.x;
@@ -160,8 +165,10 @@ void Match3Screen::SlideInTiles() {
     tiles->SetLocalPosition(BoardView::rotatedMode ? glm::vec3(0, distance, 0) : glm::vec3(distance, 0, 0));
     auto slide = Core::DebugTweenShortcutExtensions::DOLocalMoveDbg(tiles, "Match3Screen::SlideInTiles", {0, 0, 0},
                                                                     PAGE_SLIDE_DURATION);
-    slide.SetEase(Stage::Ease::OutQuad).OnComplete(Core::DOVirtualDbg::Guarded("Match3Screen::SlideInTiles", [this] {
-        if (_levelRoundView) _levelRoundView->ActivateInteractions();
+    // The tween belongs to the tile layer: its completion finds the screen afresh.
+    slide.SetEase(Stage::Ease::OutQuad).OnComplete(Core::DOVirtualDbg::Guarded("Match3Screen::SlideInTiles", [] {
+        if (auto screen = Instance(); screen && screen->_levelRoundView)
+            screen->_levelRoundView->ActivateInteractions();
     }));
     if (auto tweens = M3TweenManager::Instance(); tweens && tweens->IsActive()) tweens->AddTween(slide);
 }
@@ -189,6 +196,9 @@ void Match3Screen::OnCompositeLevelRoundFinished(const Engines::FinishMechFinish
     KillReplaySkipCall();
     SetM3RoundPlayingInProgress(false);
     _levelRoundView->DeactivateInteractions();
+    // The round still runs while the curtains close over a level that is leaving (a replay left
+    // through "Exit replay?" may finish then): no presentation opens over the screen that follows.
+    if (_workEnded) return;
     QZ_LOG_FORMAT("[M3Scene] finished({0}) level id{1}", reason.IsVictory() ? "win" : "lose",
                   _targetLevelLibItem ? _targetLevelLibItem->id : 0);
     if (!_debugMode)
@@ -296,6 +306,8 @@ void Match3Screen::RestartLevelForDebug(int seed) {
     QZ_LOG_WARNING_FORMAT("M3 SEED: {0}", seed);
     KillReplaySkipCall();
     _levelRoundView->Clear(false);
+    // A page slide cut short by the clear leaves the tile layer where it had got to.
+    ResetTileLayer();
     _levelRound->Clear();
     _level->LoadRandomSeed(seed);
     const int result = _levelRound->Load(*_level, _targetLevelLibItem ? _targetLevelLibItem->id : 0);
@@ -305,6 +317,7 @@ void Match3Screen::RestartLevelForDebug(int seed) {
                                  (registry ? registry->GetLoadingResultMessageByCode(result) : std::to_string(result)));
     }
     _levelRoundView->Load();
+    board->SetLayer(LEVEL_BOARD_LAYER, true);
     _m3EngineUpdater->Clear();
     HudShowPage();
     if (_goldMode) HudLoadGolden(_levelRound->GetTotalGoldenShellCount());

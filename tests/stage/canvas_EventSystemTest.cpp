@@ -69,6 +69,16 @@ TEST_F(CanvasEvents, WhatLetsThePointerThrough) {
          [](Node& n, Image&) { n.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "below"},
         {"a group that is only not interactable",
          [](Node& n, Image&) { n.AddComponent<CanvasGroup>()->SetInteractable(false); }, "above"},
+        {"a filter that lets the point through",
+         [](Node& n, Image& i) {
+             i.SetRaycastFilter(Quorlin::Core::Callback<bool(glm::vec2)>(&n, [](glm::vec2) { return false; }));
+         },
+         "below"},
+        {"a filter that catches the point",
+         [](Node& n, Image& i) {
+             i.SetRaycastFilter(Quorlin::Core::Callback<bool(glm::vec2)>(&n, [](glm::vec2) { return true; }));
+         },
+         "above"},
         {"outside its mask",
          [](Node& n, Image&) {
              n.Parent()->AddComponent<RectMask2D>();

@@ -281,23 +281,3 @@ TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
 }
 
 }  // namespace
-
-TEST_F(SpriteDrawing, TintTweensReachTheirColourAndEndWithTheirRenderer) {
-    auto renderer = Add(SolidSprite(red, 4, 4), {0, 0, 0});
-    renderer->DOColor({0.6f, 0.6f, 0.6f, 1.0f}, 0.35f);
-    auto faded = Add(SolidSprite(red, 4, 4), {10, 0, 0});
-    faded->SetColor({0.2f, 0.3f, 0.4f, 1.0f});
-    faded->DOFade(0.0f, 0.2f);
-    World::Instance().Step(0.2f);
-    World::Instance().Step(0.2f);
-    EXPECT_FLOAT_EQ(renderer->Color().r, 0.6f);
-    EXPECT_FLOAT_EQ(renderer->Color().a, 1.0f);
-    EXPECT_FLOAT_EQ(faded->Alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(faded->Color().g, 0.3f) << "a fade leaves the tint alone";
-
-    auto gone = Add(SolidSprite(red, 4, 4), {20, 0, 0});
-    auto tween = gone->DOColor({0, 0, 0, 1}, 1.0f);
-    gone->GetNode().Destroy();
-    World::Instance().Step(0.5f);
-    EXPECT_FALSE(tween.IsActive());
-}

@@ -86,10 +86,16 @@ DRIVE_VERB("quit", "quit", 0, 0, [](Session& session, const Words&) {
 });
 
 DRIVE_VERB("pause", "pause [SECONDS]", 0, 1, [](Session& session, const Words& words) {
+    if (words.empty()) {
+        SendAppEvent(session, AppEvent::Kind::Pause);
+        return;
+    }
+    const double seconds = ParseNumber(words[0], "seconds");
+    session.HoldClock(true);
     SendAppEvent(session, AppEvent::Kind::Pause);
-    if (words.empty()) return;
-    session.MoveClock(ParseNumber(words[0], "seconds"));
+    session.MoveClock(seconds);
     SendAppEvent(session, AppEvent::Kind::Resume);
+    session.HoldClock(false);
 });
 
 DRIVE_VERB("resume", "resume [SECONDS]", 0, 1, [](Session& session, const Words& words) {

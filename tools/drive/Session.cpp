@@ -76,12 +76,15 @@ void PrintNode(std::ostringstream& out, const Node& node, int depth, const Sessi
     for (const auto& child : node.Children()) PrintNode(out, *child, depth + 1, session);
 }
 
-// The wall clock as the game sees it: the system's, moved by the scenario.
+// The wall clock as the game sees it: the system's, moved by the scenario, and held still while a
+// scenario's pause lasts (so a pause of N seconds is seen as N, however long the frames between take).
 std::int64_t clockOffsetMs = 0;
-std::int64_t MovedClock() {
+std::int64_t heldClockMs = -1;
+std::int64_t SystemMs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMs;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+std::int64_t MovedClock() { return (heldClockMs >= 0 ? heldClockMs : SystemMs()) + clockOffsetMs; }
 
 }  // namespace
 
@@ -103,6 +106,7 @@ Session::~Session() {
     Core::Log::SetListener({});
     Stage::Audio::SetPlayRecorder({});
     clockOffsetMs = 0;
+    heldClockMs = -1;
     Stage::Time::SetWallClock(nullptr);
 }
 
@@ -123,6 +127,7 @@ void Session::BeginScenario(bool freshEnvironment) {
     _running = true;
     StopGame(false);
     clockOffsetMs = 0;
+    heldClockMs = -1;
     Stage::Time::SetWallClock(nullptr);
     {
         std::lock_guard lock(_logMutex);
@@ -170,6 +175,18 @@ void Session::EndGameThatQuit() {
 }
 
 std::vector<PlayedSound> Session::TakeSounds() { return std::exchange(_sounds, {}); }
+
+void Session::HoldClock(bool hold) {
+    if (hold) {
+        if (heldClockMs < 0) heldClockMs = SystemMs();
+        Stage::Time::SetWallClock(&MovedClock);
+        return;
+    }
+    if (heldClockMs < 0) return;
+    // The clock goes on from where it was held.
+    clockOffsetMs -= SystemMs() - heldClockMs;
+    heldClockMs = -1;
+}
 
 void Session::MoveClock(double seconds) {
     clockOffsetMs += static_cast<std::int64_t>(std::llround(seconds * 1000.0));

@@ -140,6 +140,8 @@ public:
 
     /// Moves the wall clock the game reads (days, timers) forward by `seconds`.
     void MoveClock(double seconds);
+    // Holds the game's wall clock still (true) and lets it go on from there (false).
+    void HoldClock(bool hold);
 
     /// The node tree of every scene, one node a line.
     std::string Tree() const;

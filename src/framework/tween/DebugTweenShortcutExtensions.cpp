@@ -184,6 +184,14 @@ Tween DebugTweenShortcutExtensions::DOColorDbg(Ref<Stage::Image> target, std::st
                                                float duration) {
     return GraphicColor(target, std::move(info), endValue, duration);
 }
+Tween DebugTweenShortcutExtensions::DOColorDbg(Ref<Stage::SpriteRenderer> target, std::string info, Color endValue,
+                                               float duration) {
+    TweenGuard guard("DOColor", target, std::move(info));
+    return Tween::To(
+               Unowned, [guard] { return ToColor(guard().Color()); }, [guard](Color c) { guard().SetColor(ToRgba(c)); },
+               endValue, duration)
+        .SetTarget(target);
+}
 
 // Scale -----------------------------------------------------------------------------------
 

@@ -86,6 +86,7 @@ public:
 
     static Tween DOColorDbg(Ref<Stage::Graphic> target, std::string info, Color endValue, float duration);
     static Tween DOColorDbg(Ref<Stage::Image> target, std::string info, Color endValue, float duration);
+    static Tween DOColorDbg(Ref<Stage::SpriteRenderer> target, std::string info, Color endValue, float duration);
 
     static Tween DOOrthoSizeDbg(Ref<Stage::Camera> target, std::string info, float endValue, float duration);
 

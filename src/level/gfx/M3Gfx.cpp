@@ -48,13 +48,13 @@ void BarMechGfx::PerformInit() {
     _matchFxPool = std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefab("Bar_MatchFx"), MATCH_FX_DURATION);
 }
 
-Core::Ref<M3GfxImage> BarMechGfx::GetBar(Core::Ref<Stage::Node> parent) { return _barPool->GetInstance(parent); }
+Core::Ref<M3GfxImage> BarMechGfx::GetBar(Core::Ref<Stage::Node> parent) { return Loaded(_barPool).GetInstance(parent); }
 
 Core::Ref<M3GfxAnimation> BarMechGfx::GetMatchFx(Core::Ref<Stage::Node> parent) {
-    return _matchFxPool->GetInstance(parent);
+    return Loaded(_matchFxPool).GetInstance(parent);
 }
 
-void BarMechGfx::Populate(CompositeLevelRound&) { _matchFxPool->Populate(MATCH_FX_WAITING); }
+void BarMechGfx::Populate(CompositeLevelRound&) { Loaded(_matchFxPool).Populate(MATCH_FX_WAITING); }
 
 // Golden shell
 
@@ -81,34 +81,37 @@ void GoldenShellMechGfx::PerformInit() {
 }
 
 Core::Ref<M3GfxImage> GoldenShellMechGfx::GetShell(Core::Ref<Stage::Node> parent) {
-    return _shellPool->GetInstance(parent);
+    return Loaded(_shellPool).GetInstance(parent);
 }
 
 Core::Ref<M3GfxAnimation> GoldenShellMechGfx::GetFrameFx(Core::Ref<Stage::Node> parent) {
-    return _frameFxPool->GetInstance(parent);
+    return Loaded(_frameFxPool).GetInstance(parent);
 }
 
 Core::Ref<M3GfxAnimation> GoldenShellMechGfx::GetBreakFx(int levelBroken, Core::Ref<Stage::Node> parent) {
-    return StageEntry(_breakFxPools, levelBroken, "break effect")->GetInstance(parent);
+    return Loaded(StageEntry(_breakFxPools, levelBroken, "break effect")).GetInstance(parent);
 }
 
 Core::Ref<M3GfxImage> GoldenShellMechGfx::GetPanelIconFlyFx(Core::Ref<Stage::Node> parent) {
-    return _panelIconFlyFxPool->GetInstance(parent);
+    return Loaded(_panelIconFlyFxPool).GetInstance(parent);
 }
 
 Core::Ref<M3GfxAnimation> GoldenShellMechGfx::GetPanelFx(Core::Ref<Stage::Node> parent) {
-    return _panelFxPool->GetInstance(parent);
+    return Loaded(_panelFxPool).GetInstance(parent);
 }
 
 Core::Shared<Stage::Sprite> GoldenShellMechGfx::GetMarkSprite(int markId) const {
+    RequireInitialized();
     return MarkSpriteOf(_markSprites, _currentMarkIconIdsByMarkId, markId);
 }
 
 Core::Shared<Stage::Sprite> GoldenShellMechGfx::GetMaskSprite(int level) const {
+    RequireInitialized();
     return StageEntry(_maskSprites, level, "shell mask");
 }
 
 Core::Shared<Stage::Sprite> GoldenShellMechGfx::GetEdgeSprite(int level) const {
+    RequireInitialized();
     return StageEntry(_edgeSprites, level, "shell edge");
 }
 
@@ -125,9 +128,12 @@ void MjBoardMechGfx::PerformInit() {
     _markSprites = GetSprites("mark-", 1, MARK_ICON_COUNT);
 }
 
-Core::Ref<M3GfxImage> MjBoardMechGfx::GetTile(Core::Ref<Stage::Node> parent) { return _tilePool->GetInstance(parent); }
+Core::Ref<M3GfxImage> MjBoardMechGfx::GetTile(Core::Ref<Stage::Node> parent) {
+    return Loaded(_tilePool).GetInstance(parent);
+}
 
 Core::Shared<Stage::Sprite> MjBoardMechGfx::GetMarkSprite(int markId) const {
+    RequireInitialized();
     return MarkSpriteOf(_markSprites, _currentMarkIconIdsByMarkId, markId);
 }
 
@@ -137,16 +143,18 @@ void ShuffleMechGfx::PerformInit() {
     _fxPool = std::make_unique<ByAnimatorM3GfxAnimationPool>(GetPrefab("Shuffle_Fx"));
 }
 
-Core::Ref<M3GfxAnimation> ShuffleMechGfx::GetFx(Core::Ref<Stage::Node> parent) { return _fxPool->GetInstance(parent); }
+Core::Ref<M3GfxAnimation> ShuffleMechGfx::GetFx(Core::Ref<Stage::Node> parent) {
+    return Loaded(_fxPool).GetInstance(parent);
+}
 
-void ShuffleMechGfx::Populate(CompositeLevelRound&) { _fxPool->Populate(SHUFFLE_FX_WAITING); }
+void ShuffleMechGfx::Populate(CompositeLevelRound&) { Loaded(_fxPool).Populate(SHUFFLE_FX_WAITING); }
 
 // Tile stacks
 
 void TileStackMechGfx::PerformInit() { _maskFxPool = std::make_unique<M3GfxImagePool>(GetPrefab("TileStack_MaskFx")); }
 
 Core::Ref<M3GfxImage> TileStackMechGfx::GetMaskFx(Core::Ref<Stage::Node> parent) {
-    return _maskFxPool->GetInstance(parent);
+    return Loaded(_maskFxPool).GetInstance(parent);
 }
 
 // Hidden tiles
@@ -158,11 +166,11 @@ void HiddenTileMechGfx::PerformInit() {
 }
 
 Core::Ref<M3GfxImage> HiddenTileMechGfx::GetMark(Core::Ref<Stage::Node> parent) {
-    return _markPool->GetInstance(parent);
+    return Loaded(_markPool).GetInstance(parent);
 }
 
 Core::Ref<M3GfxAnimation> HiddenTileMechGfx::GetFrameFx(Core::Ref<Stage::Node> parent) {
-    return _frameFxPool->GetInstance(parent);
+    return Loaded(_frameFxPool).GetInstance(parent);
 }
 
 // Registry

@@ -31,6 +31,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "BarMechGfx"; }
 
 private:
     std::unique_ptr<M3GfxImagePool> _barPool;
@@ -55,6 +56,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "GoldenShellMechGfx"; }
 
 private:
     std::unique_ptr<M3GfxImagePool> _shellPool;
@@ -77,6 +79,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "MjBoardMechGfx"; }
 
 private:
     std::unique_ptr<M3GfxImagePool> _tilePool;
@@ -92,6 +95,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "ShuffleMechGfx"; }
 
 private:
     std::unique_ptr<ByAnimatorM3GfxAnimationPool> _fxPool;
@@ -105,6 +109,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "TileStackMechGfx"; }
 
 private:
     std::unique_ptr<M3GfxImagePool> _maskFxPool;
@@ -120,6 +125,7 @@ public:
 
 protected:
     void PerformInit() override;
+    const char* BlockName() const override { return "HiddenTileMechGfx"; }
 
 private:
     std::unique_ptr<M3GfxImagePool> _markPool;
@@ -148,6 +154,7 @@ public:
 
 protected:
     void PerformInit() override {}
+    const char* BlockName() const override { return "SharedGfx"; }
 };
 
 /// The registry of the art the level views draw.

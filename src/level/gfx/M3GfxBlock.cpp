@@ -9,6 +9,7 @@
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "stage/render/Sprite.h"
+#include "stage/render/Texture.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
@@ -17,9 +18,11 @@ namespace {
 
 constexpr const char* TEMPLATES_HOLDER_NAME = "m3-templates";
 
+// Lives to the very end of the process: the art registry's blocks are static and may be
+// destroyed after it at exit, and each block's destructor still reads it.
 std::vector<M3GfxBlock*>& Blocks() {
-    static std::vector<M3GfxBlock*> blocks;
-    return blocks;
+    static auto* blocks = new std::vector<M3GfxBlock*>;
+    return *blocks;
 }
 
 Core::Shared<IAssetFactory>& FactoryOverride() {
@@ -39,8 +42,21 @@ M3GfxBlock::~M3GfxBlock() {
 
 void M3GfxBlock::TryInit(CompositeLevelRound& round) {
     if (_isInitialized || !TestNeedAtLevelRound(round)) return;
+    // Marked only once every asset is in: a missing one leaves the block to load again, and its
+    // getters refuse to hand out the pools made so far.
+    try {
+        PerformInit();
+    } catch (...) {
+        // The templates loaded so far go with the failed attempt; the next one loads them anew.
+        if (auto holder = _templatesHolder) holder->Destroy();
+        _templatesHolder.Reset();
+        throw;
+    }
     _isInitialized = true;
-    PerformInit();
+}
+
+void M3GfxBlock::RequireInitialized() const {
+    if (!_isInitialized) throw std::logic_error(Core::Format("level art block ({0}) is not loaded", BlockName()));
 }
 
 void M3GfxBlock::TryInitAllBlocks(CompositeLevelRound& round) {
@@ -88,6 +104,12 @@ std::vector<Core::Shared<Stage::Sprite>> M3GfxBlock::GetSprites(const std::strin
     std::vector<Core::Shared<Stage::Sprite>> sprites;
     for (int n = first; n <= last; ++n) sprites.push_back(GetSprite(Core::Format("{0}{1}", baseName, n)));
     return sprites;
+}
+
+Core::Shared<Stage::Texture> M3GfxBlock::GetTexture2D(const std::string& name) {
+    auto texture = Factory().GetTexture2D(name, false);
+    if (!texture) throw std::runtime_error(Core::Format("asset not found: {0}", name));
+    return texture;
 }
 
 bool OptionalMechGfx::TestNeedAtLevelRound(CompositeLevelRound& round) { return round.HasMech(_mechId); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace Quorlin::Stage {
 class Node;
 class Sprite;
+class Texture;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -43,12 +45,23 @@ public:
 protected:
     virtual void PerformInit() = 0;
 
+    /// A pool of this block; "level art block ({0}) is not loaded" before its assets have all
+    /// loaded (a failed load leaves it unloaded, and the next level tries again).
+    template <class Pool>
+    Pool& Loaded(const std::unique_ptr<Pool>& pool) const {
+        RequireInitialized();
+        return *pool;
+    }
+    void RequireInitialized() const;
+    virtual const char* BlockName() const = 0;
+
     // The level bundle's assets; a missing one throws the factory's not-found error.
     /// An object template, instantiated once into a switched-off holder; pools clone it.
     Core::Ref<Stage::Node> GetPrefab(const std::string& name);
     static Core::Shared<Stage::Sprite> GetSprite(const std::string& name);
     /// base name + n for n from `first` to `last` inclusive.
     static std::vector<Core::Shared<Stage::Sprite>> GetSprites(const std::string& baseName, int first, int last);
+    static Core::Shared<Stage::Texture> GetTexture2D(const std::string& name);
 
 private:
     static IAssetFactory& Factory();

@@ -20,7 +20,13 @@ public:
     M3Pool* ParentPool() const override { return _parentPool; }
     void SetParentPool(M3Pool* pool) override { _parentPool = pool; }
     bool IsInPool() const override { return _isInPool; }
-    void SetIsInPool(bool value) override { _isInPool = value; }
+    void SetIsInPool(bool value) override {
+        if (_isInPool && !value) ++_handOutCount;
+        _isInPool = value;
+    }
+    /// How many times a pool has handed the object out again: a user that took it at one count
+    /// no longer holds it at another (the level's end may have released it to a new user).
+    unsigned HandOutCount() const { return _handOutCount; }
     Core::Ref<Stage::Node> Display() const override { return _display; }
     void ClearForPool() override {}
     /// "illegal dispose call!" outside the disposal of every pool.
@@ -34,6 +40,7 @@ protected:
 private:
     M3Pool* _parentPool = nullptr;
     bool _isInPool = false;
+    unsigned _handOutCount = 0;
 };
 
 /// A plain pooled picture object.

@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "level/gfx/M3GfxAnimation.h"
 #include "level/gfx/M3GfxObject.h"
+#include "level/gfx/M3GfxParticleSystem.h"
 #include "level/gfx/M3Pool.h"
 
 namespace Quorlin::Stage {
@@ -56,13 +57,30 @@ private:
     float _duration;
 };
 
-/// Effects that play by running their animator's state to its end.
+/// Effects that play by running their animator's state to its end; a template without an
+/// animator is refused ("effect template ({0}) has no animator").
 class ByAnimatorM3GfxAnimationPool : public M3GfxAnimationPool {
 public:
     using M3GfxAnimationPool::M3GfxAnimationPool;
 
 protected:
     Core::Shared<M3GfxAnimation> CreateM3GfxAnimationInstance(Core::Ref<Stage::Node> clone) override;
+};
+
+/// Particle effects; a stopped one fades out over `_finalizationDuration` before it goes back. A
+/// template without a particle system is refused ("effect template ({0}) has no particle system").
+class M3GfxParticleSystemPool : public M3GoPool<M3GfxParticleSystem> {
+public:
+    M3GfxParticleSystemPool(Core::Ref<Stage::Node> prefab, float finalizationDuration,
+                            M3CloneInit cloneInitAction = {});
+
+protected:
+    Core::Shared<M3GfxParticleSystem> CreateNewInstance(Core::Ref<Stage::Node> parent) override;
+
+private:
+    Core::Ref<Stage::Node> _prefab;
+    float _finalizationDuration;
+    M3CloneInit _cloneInitAction;
 };
 
 }  // namespace Quorlin::Game

@@ -8,6 +8,7 @@
 #include "level/gfx/IM3Poolable.h"
 #include "level/gfx/M3GfxAnimation.h"
 #include "level/gfx/M3GfxObject.h"
+#include "level/gfx/M3GfxParticleSystem.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
@@ -160,5 +161,6 @@ Core::Shared<IM3Poolable> M3GoPool<T>::CreateNewInstance() {
 
 template class M3GoPool<M3GfxImage>;
 template class M3GoPool<M3GfxAnimation>;
+template class M3GoPool<M3GfxParticleSystem>;
 
 }  // namespace Quorlin::Game

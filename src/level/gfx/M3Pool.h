@@ -56,6 +56,16 @@ private:
     int _pooledInstanceCount = 0;
 };
 
+/// A pool of plain objects, each made by T's default constructor.
+template <class T>
+class M3PoolOf : public M3Pool {
+public:
+    T& GetInstance() { return static_cast<T&>(M3Pool::GetInstance()); }
+
+protected:
+    Core::Shared<IM3Poolable> CreateNewInstance() override { return Core::MakeShared<T>(); }
+};
+
 /// A pool of scene objects: handed out under a parent node with a clean transform (local
 /// scale (1, 1, 0)), waiting under the pool container.
 template <class T>

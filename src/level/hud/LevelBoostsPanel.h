@@ -47,11 +47,12 @@ public:
     Core::Shared<MarketLibItem> Market() const { return _market; }
     /// The count label is shown (boosts left) rather than the plus mark.
     bool ShowsCount() const;
+    /// Logs the two analytics records of one boost used; a boost no shop sells counts price 0.
+    void LogSpend();
 
     void Bind(Core::Fields& fields) override;
 
 private:
-    void LogSpend();
     void OpenPurchase();
 
     Core::Ref<BaseButton> _button;

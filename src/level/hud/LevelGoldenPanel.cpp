@@ -12,6 +12,8 @@
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Camera.h"
+#include "stage/render/SpriteRenderer.h"
+#include "stage/render/TrailRenderer.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -110,8 +112,12 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
     node->SetLocalPosition(start + kIconShift);
     node->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kStartRotation))));
     node->SetLocalScale({kStartScale, kStartScale, 1.0f});
+    // The icon is a UI image or a sprite, as its art makes it; either starts white and clear.
     auto image = node->GetComponent<Stage::Image>();
+    auto sprite = node->GetComponent<Stage::SpriteRenderer>();
     if (image) image->SetColor(Core::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    if (sprite) sprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    if (auto trail = node->GetComponent<Stage::TrailRenderer>()) trail->Clear();
 
     const glm::vec3 from = node->LocalPosition();
     const glm::vec3 bend{from.x * Uniform(kBendXMin, kBendXMax), from.y + Uniform(kBendYMin, kBendYMax), 0.0f};
@@ -125,6 +131,8 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
     sequence.Insert(0.0f, D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(3)", glm::vec3(kFlyScale, kFlyScale, 1),
                                         ICON_FLY_DURATION));
     if (image) sequence.Insert(0.0f, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(4)", 1.0f, kFadeInDuration));
+    if (sprite)
+        sequence.Insert(0.0f, D::DOFadeDbg(sprite, "LevelGoldenPanel::ShowIconFlyFx(4)", 1.0f, kFadeInDuration));
     sequence.Insert(ICON_FLY_DURATION, D::DOLocalRotateDbg(node, "LevelGoldenPanel::ShowIconFlyFx(5)",
                                                            glm::vec3(0.0f, 0.0f, kLandRotation), kLandDuration,
                                                            Stage::RotateMode::Beyond360)
@@ -142,6 +150,8 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
                     D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(8)", glm::vec3(1, 1, 1), kPulseDuration));
     if (image)
         sequence.Insert(kPulseBackAt, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(9)", 0.0f, kPulseDuration));
+    if (sprite)
+        sequence.Insert(kPulseBackAt, D::DOFadeDbg(sprite, "LevelGoldenPanel::ShowIconFlyFx(9)", 0.0f, kPulseDuration));
     sequence.AppendCallback([icon] {
         if (icon) icon->Release();
     });

@@ -56,7 +56,6 @@ void LevelHiderPanel::OnOffsetChanged() {
 
 void LevelHiderPanel::PerformDispose() {
     _showTweener.Kill();
-    _sequence.Kill();
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
     LevelHider::PerformDispose();
 }

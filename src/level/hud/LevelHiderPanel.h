@@ -6,6 +6,7 @@
 #include "level/hud/LevelHider.h"
 
 namespace Quorlin::Stage {
+class Image;
 class Text;
 }  // namespace Quorlin::Stage
 

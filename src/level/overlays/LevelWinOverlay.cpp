@@ -1,5 +1,7 @@
 #include "level/overlays/LevelWinOverlay.h"
 
+#include <string>
+
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
 #include "framework/log/Syslog.h"
@@ -75,23 +77,24 @@ void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
 }  // namespace
 
 void LevelWinOverlayContent::Bind(Core::Fields& fields, bool horizontal) {
-    Core::Field(fields, horizontal ? "horRoot" : "verRoot", root);
-    Core::Field(fields, horizontal ? "horSoftCurrencyPanel" : "verSoftCurrencyPanel", softCurrencyPanel);
-    Core::Field(fields, horizontal ? "horHardCurrencyPanel" : "verHardCurrencyPanel", hardCurrencyPanel);
-    Core::Field(fields, horizontal ? "horTitle" : "verTitle", title);
-    Core::Field(fields, horizontal ? "horTapDescription" : "verTapDescription", tapDescription);
-    Core::Field(fields, horizontal ? "horRewardsLayoutGroup" : "verRewardsLayoutGroup", rewardsLayoutGroup);
-    Core::Field(fields, horizontal ? "horSoftDrop" : "verSoftDrop", softDrop);
-    Core::Field(fields, horizontal ? "horHardDrop" : "verHardDrop", hardDrop);
-    Core::Field(fields, horizontal ? "horSoftCurrencyPanelCoinIcon" : "verSoftCurrencyPanelCoinIcon",
-                softCurrencyPanelCoinIcon);
-    Core::Field(fields, horizontal ? "horSoftDropCoinIcon" : "verSoftDropCoinIcon", softDropCoinIcon);
-    Core::Field(fields, horizontal ? "horHardCurrencyPanelIcon" : "verHardCurrencyPanelIcon", hardCurrencyPanelIcon);
-    Core::Field(fields, horizontal ? "horHardDropCoinIcon" : "verHardDropCoinIcon", hardDropCoinIcon);
-    Core::Field(fields, horizontal ? "horRays" : "verRays", rays);
-    Core::Field(fields, horizontal ? "horColor" : "verColor", color);
-    Core::Field(fields, horizontal ? "horFireworks" : "verFireworks", fireworks);
-    Core::Field(fields, horizontal ? "horRoulette" : "verRoulette", roulette);
+    const std::string prefix = horizontal ? "hor" : "ver";
+    auto field = [&](const char* name, auto& value) { Core::Field(fields, prefix + name, value); };
+    field("Root", root);
+    field("SoftCurrencyPanel", softCurrencyPanel);
+    field("HardCurrencyPanel", hardCurrencyPanel);
+    field("Title", title);
+    field("TapDescription", tapDescription);
+    field("RewardsLayoutGroup", rewardsLayoutGroup);
+    field("SoftDrop", softDrop);
+    field("HardDrop", hardDrop);
+    field("SoftCurrencyPanelCoinIcon", softCurrencyPanelCoinIcon);
+    field("SoftDropCoinIcon", softDropCoinIcon);
+    field("HardCurrencyPanelIcon", hardCurrencyPanelIcon);
+    field("HardDropCoinIcon", hardDropCoinIcon);
+    field("Rays", rays);
+    field("Color", color);
+    field("Fireworks", fireworks);
+    field("Roulette", roulette);
 }
 
 void LevelWinOverlay::Bind(Core::Fields& fields) {
@@ -112,21 +115,7 @@ void LevelWinOverlay::ChooseContent() {
     const auto& other = vertical ? _horContent : _verContent;
     if (other.root) other.root->SetActive(false);
     if (chosen.root) chosen.root->SetActive(true);
-    _softCurrencyPanel = chosen.softCurrencyPanel;
-    _hardCurrencyPanel = chosen.hardCurrencyPanel;
-    _title = chosen.title;
-    _tapDescription = chosen.tapDescription;
-    _rewardsLayoutGroup = chosen.rewardsLayoutGroup;
-    _softDrop = chosen.softDrop;
-    _hardDrop = chosen.hardDrop;
-    _softCurrencyPanelCoinIcon = chosen.softCurrencyPanelCoinIcon;
-    _softDropCoinIcon = chosen.softDropCoinIcon;
-    _hardCurrencyPanelIcon = chosen.hardCurrencyPanelIcon;
-    _hardDropCoinIcon = chosen.hardDropCoinIcon;
-    _rays = chosen.rays;
-    _color = chosen.color;
-    _fireworks = chosen.fireworks;
-    _roulette = chosen.roulette;
+    _content = chosen;
 }
 
 void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
@@ -139,7 +128,7 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     OnHideDone.Add(this, &LevelWinOverlay::OnHiderHide);
     if (auto transition = WinTransition())
         transition->OnStartHide = Core::Callback<void()>(this, &LevelWinOverlay::PrepareHide);
-    if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(true);
+    if (_content.rewardsLayoutGroup) _content.rewardsLayoutGroup->SetEnabled(true);
     SetText();
 
     _hideStartedOnRouletteState = false;
@@ -154,10 +143,10 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     // A debug win pays nothing, so it offers no multiplier either.
     _canShowAds = !debug && _finalHard > 0 && ads && ads->CanShowAdsNow(EAdsPlace::WinMiniGame, true);
 
-    if (_softDrop) _softDrop->SetDropCount(_finalSoft, "x");
-    if (_hardDrop) {
-        _hardDrop->GetNode().SetActive(_finalHard > 0);
-        if (_finalHard > 0) _hardDrop->SetDropCount(_finalHard, "x");
+    if (_content.softDrop) _content.softDrop->SetDropCount(_finalSoft, "x");
+    if (_content.hardDrop) {
+        _content.hardDrop->GetNode().SetActive(_finalHard > 0);
+        if (_finalHard > 0) _content.hardDrop->SetDropCount(_finalHard, "x");
     }
     if (!debug && player) {
         if (auto levels = player->Levels()) levels->FinishLevel(true, nullptr);
@@ -168,9 +157,9 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     if (auto screen = Match3Screen::Instance())
         if (auto camera = screen->BoardCamera()) camera->GetNode().SetActive(false);
 
-    if (_roulette) {
-        _roulette->GetNode().SetActive(_canShowAds);
-        if (_canShowAds) _roulette->Load(Core::Ref<LevelWinOverlay>(this), _finalHard);
+    if (_content.roulette) {
+        _content.roulette->GetNode().SetActive(_canShowAds);
+        if (_canShowAds) _content.roulette->Load(Core::Ref<LevelWinOverlay>(this), _finalHard);
     }
 }
 
@@ -178,8 +167,8 @@ void LevelWinOverlay::SetText() {
     auto locale = LocaleLibrary::Instance();
     if (!locale || !locale->Locale()) return;
     const auto& overlays = locale->Locale()->overlays;
-    SetLabel(_title, overlays.levelWin.title);
-    SetLabel(_tapDescription, overlays.tap.tapContinue);
+    SetLabel(_content.title, overlays.levelWin.title);
+    SetLabel(_content.tapDescription, overlays.tap.tapContinue);
 }
 
 void LevelWinOverlay::AddDrop() {
@@ -197,21 +186,22 @@ void LevelWinOverlay::Show() {
     Overlay::Show();
     AnimateStart();
     AnimateIdle();
-    if (_hardCurrencyPanel)
-        _hardCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowHardPanelDone));
-    if (_softCurrencyPanel)
-        _softCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowSoftPanelDone));
+    if (_content.hardCurrencyPanel)
+        _content.hardCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowHardPanelDone));
+    if (_content.softCurrencyPanel)
+        _content.softCurrencyPanel->Show(Core::Callback<void()>(this, &LevelWinOverlay::OnShowSoftPanelDone));
 }
 
 void LevelWinOverlay::AnimateStart() {
     _startSequence.Kill();
     _startSequence = Stage::Sequence(this);
-    if (_rays) {
-        _rays->SetAlpha(0);
-        _startSequence.Insert(0, D::DOFadeDbg(_rays, "LevelWinOverlay::AnimateStart", RaysAlpha, RaysFadeSeconds));
+    if (_content.rays) {
+        _content.rays->SetAlpha(0);
+        _startSequence.Insert(0,
+                              D::DOFadeDbg(_content.rays, "LevelWinOverlay::AnimateStart", RaysAlpha, RaysFadeSeconds));
     }
-    for (std::size_t k = 0; k < _fireworks.size(); ++k) {
-        auto firework = _fireworks[k];
+    for (std::size_t k = 0; k < _content.fireworks.size(); ++k) {
+        auto firework = _content.fireworks[k];
         if (!firework) continue;
         firework->SetActive(false);
         const float step = FireworkStep * static_cast<float>(k);
@@ -252,10 +242,10 @@ void LevelWinOverlay::AnimateIdle() {
         _idleSequences.push_back(loop);
         return loop;
     };
-    turn(_rays, -1, "LevelWinOverlay::AnimateIdle");
-    turn(_color, 1, "LevelWinOverlay::AnimateIdle (2)");
-    auto raysPulse = pulse(_rays, "LevelWinOverlay::AnimateIdle (3)");
-    pulse(_color, "LevelWinOverlay::AnimateIdle (4)");
+    turn(_content.rays, -1, "LevelWinOverlay::AnimateIdle");
+    turn(_content.color, 1, "LevelWinOverlay::AnimateIdle (2)");
+    auto raysPulse = pulse(_content.rays, "LevelWinOverlay::AnimateIdle (3)");
+    pulse(_content.color, "LevelWinOverlay::AnimateIdle (4)");
     // The two pulses run out of step.
     raysPulse.Goto(RaysPulseHeadStart, true);
 }
@@ -268,42 +258,36 @@ void LevelWinOverlay::OnShowSoftPanelDone() {
     if (!_canShowAds && !_hiding) ShowSoftAnim({});
 }
 
-void LevelWinOverlay::ShowHardAmount() {
-    if (std::exchange(_hardShown, true) || InDebugMode()) return;
-    if (auto money = Money(); money && _finalHard > 0) money->ChangeFakeMoneyData(kHardCurrency, _finalHard);
+void LevelWinOverlay::ShowAmount(bool hard) {
+    if (std::exchange(hard ? _hardShown : _softShown, true) || InDebugMode()) return;
+    const int amount = hard ? _finalHard : _finalSoft;
+    if (auto money = Money(); money && amount > 0)
+        money->ChangeFakeMoneyData(hard ? kHardCurrency : kSoftCurrency, amount);
 }
 
-void LevelWinOverlay::ShowSoftAmount() {
-    if (std::exchange(_softShown, true) || InDebugMode()) return;
-    if (auto money = Money(); money && _finalSoft > 0) money->ChangeFakeMoneyData(kSoftCurrency, _finalSoft);
-}
+void LevelWinOverlay::ShowHardAnim(Core::Callback<void()> onDone) { Fly(true, std::move(onDone)); }
 
-void LevelWinOverlay::ShowHardAnim(Core::Callback<void()> onDone) {
-    if (_finalHard <= 0 || !_flyAnimationHelper || _hardShown) {
-        ShowHardAmount();
+void LevelWinOverlay::ShowSoftAnim(Core::Callback<void()> onDone) { Fly(false, std::move(onDone)); }
+
+void LevelWinOverlay::Fly(bool hard, Core::Callback<void()> onDone) {
+    auto landed = Core::Callback<void()>(this, [this, hard, onDone] {
+        ShowAmount(hard);
         if (onDone) onDone();
+    });
+    const int amount = hard ? _finalHard : _finalSoft;
+    if (amount <= 0 || !_flyAnimationHelper || (hard ? _hardShown : _softShown)) {
+        landed();
         return;
     }
-    _flyingCrystalSequence = _flyAnimationHelper->AnimateFlyingCrystals(
-        NodeRef(), _hardDropCoinIcon, _hardCurrencyPanelIcon, FlyAnimationTime, FlyDelay, _finalHard, true,
-        Core::Callback<void()>(this, [this, onDone] {
-            ShowHardAmount();
-            if (onDone) onDone();
-        }));
-}
-
-void LevelWinOverlay::ShowSoftAnim(Core::Callback<void()> onDone) {
-    if (_finalSoft <= 0 || !_flyAnimationHelper || _softShown) {
-        ShowSoftAmount();
-        if (onDone) onDone();
-        return;
-    }
-    _flyingMoneySequence = _flyAnimationHelper->AnimateFlyingMoney(
-        NodeRef(), _softDropCoinIcon, _softCurrencyPanelCoinIcon, FlyAnimationTime, FlyDelay, _finalSoft, true,
-        Core::Callback<void()>(this, [this, onDone] {
-            ShowSoftAmount();
-            if (onDone) onDone();
-        }));
+    auto& helper = *_flyAnimationHelper;
+    if (hard)
+        _flyingCrystalSequence =
+            helper.AnimateFlyingCrystals(NodeRef(), _content.hardDropCoinIcon, _content.hardCurrencyPanelIcon,
+                                         FlyAnimationTime, FlyDelay, amount, true, std::move(landed));
+    else
+        _flyingMoneySequence =
+            helper.AnimateFlyingMoney(NodeRef(), _content.softDropCoinIcon, _content.softCurrencyPanelCoinIcon,
+                                      FlyAnimationTime, FlyDelay, amount, true, std::move(landed));
 }
 
 void LevelWinOverlay::Hide() {
@@ -314,8 +298,8 @@ void LevelWinOverlay::Hide() {
     }
     if (_hideStartedOnRouletteState) return;
     _hideStartedOnRouletteState = true;
-    SetLabel(_tapDescription, "");
-    if (_roulette) _roulette->LockOnHide();
+    SetLabel(_content.tapDescription, "");
+    if (_content.roulette) _content.roulette->LockOnHide();
     // Both flights side by side; the overlay goes once both have landed.
     auto landed = std::make_shared<int>(0);
     const auto onLanded = Core::Callback<void()>(this, [this, landed] {
@@ -339,13 +323,13 @@ void LevelWinOverlay::PrepareHide() {
     for (auto& loop : _idleSequences) loop.Kill();
     _idleSequences.clear();
     // A flight that had not started yet still owes the counters its amount.
-    ShowSoftAmount();
-    ShowHardAmount();
+    ShowAmount(false);
+    ShowAmount(true);
     if (auto transition = WinTransition()) transition->OnStartHide.Reset();
-    if (_rewardsLayoutGroup) _rewardsLayoutGroup->SetEnabled(false);
+    if (_content.rewardsLayoutGroup) _content.rewardsLayoutGroup->SetEnabled(false);
     if (auto transition = WinTransition()) transition->HidePanels();
-    if (_hardCurrencyPanel) _hardCurrencyPanel->Hide();
-    if (_softCurrencyPanel) _softCurrencyPanel->Hide();
+    if (_content.hardCurrencyPanel) _content.hardCurrencyPanel->Hide();
+    if (_content.softCurrencyPanel) _content.softCurrencyPanel->Hide();
 }
 
 void LevelWinOverlay::OnHiderHide(Core::Ref<Overlay> /*overlay*/) {
@@ -355,19 +339,19 @@ void LevelWinOverlay::OnHiderHide(Core::Ref<Overlay> /*overlay*/) {
 }
 
 void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
-    const float rate = _roulette ? _roulette->MiniGameRate() : 0;
+    const float rate = _content.roulette ? _content.roulette->MiniGameRate() : 0;
     const int multiplied = AdvRoulette::Multiply(rate, _finalHard);
     if (auto money = Money()) money->ChangeRealMoneyData(kHardCurrency, multiplied - _finalHard);
     _finalHard = multiplied;
-    if (_hardDrop) _hardDrop->SetDropCount(multiplied, "x");
+    if (_content.hardDrop) _content.hardDrop->SetDropCount(multiplied, "x");
     _canHide = false;
-    SetLabel(_tapDescription, "");
+    SetLabel(_content.tapDescription, "");
 
     _rouletteFinishSequence.Kill();
     _rouletteFinishSequence = Stage::Sequence(this);
-    auto glow = _roulette ? _roulette->Glow() : Ref<Stage::Node>();
-    auto slot = _roulette ? _roulette->CurrentSlot() : Ref<Stage::Node>();
-    auto border = _roulette ? _roulette->ShineBorder() : Ref<Stage::Node>();
+    auto glow = _content.roulette ? _content.roulette->Glow() : Ref<Stage::Node>();
+    auto slot = _content.roulette ? _content.roulette->CurrentSlot() : Ref<Stage::Node>();
+    auto border = _content.roulette ? _content.roulette->ShineBorder() : Ref<Stage::Node>();
     _rouletteFinishSequence.InsertCallback(0, [this, glow] {
         if (glow) glow->SetActive(true);
         Core::GameAudioController::PlaySound(*this, PayoutSound, PayoutSoundVolume, false, Core::EType::Sound);
@@ -392,11 +376,11 @@ void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
 }
 
 void LevelWinOverlay::AttachListeners() {
-    if (_roulette) _roulette->AttachListeners();
+    if (_content.roulette) _content.roulette->AttachListeners();
 }
 
 void LevelWinOverlay::DetachListeners() {
-    if (_roulette) _roulette->DetachListeners();
+    if (_content.roulette) _content.roulette->DetachListeners();
 }
 
 void LevelWinOverlay::PerformDispose() {

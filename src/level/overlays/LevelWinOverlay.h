@@ -86,7 +86,7 @@ public:
     int FinalSoft() const { return _finalSoft; }
     bool CanShowAds() const { return _canShowAds; }
     bool CanHide() const { return _canHide; }
-    Core::Ref<AdvRoulette> Roulette() const { return _roulette; }
+    Core::Ref<AdvRoulette> Roulette() const { return _content.roulette; }
 
     void Bind(Core::Fields& fields) override;
     void OnDestroy() override;
@@ -110,28 +110,17 @@ private:
     void OnHiderHide(Core::Ref<Overlay> overlay);
     void BaseHide();
     void KillTweens();
-    void ShowSoftAmount();
-    void ShowHardAmount();
+    /// The displayed counter of hard (or soft) currency gets its amount, once per show.
+    void ShowAmount(bool hard);
+    /// Flies the hard (or soft) icons from the reward to the counter, then shows the amount.
+    void Fly(bool hard, Core::Callback<void()> onDone);
     Core::Ref<LevelWinTransition> WinTransition() const;
 
     LevelWinOverlayContent _horContent;
     LevelWinOverlayContent _verContent;
 
-    Core::Ref<SoftCurrencyPanel> _softCurrencyPanel;
-    Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
-    Core::Ref<Stage::Text> _title;
-    Core::Ref<Stage::Text> _tapDescription;
-    Core::Ref<Stage::LayoutGroup> _rewardsLayoutGroup;
-    Core::Ref<DropGroup> _softDrop;
-    Core::Ref<DropGroup> _hardDrop;
-    Core::Ref<Stage::RectTransform> _softCurrencyPanelCoinIcon;
-    Core::Ref<Stage::RectTransform> _softDropCoinIcon;
-    Core::Ref<Stage::RectTransform> _hardCurrencyPanelIcon;
-    Core::Ref<Stage::RectTransform> _hardDropCoinIcon;
-    Core::Ref<Stage::Image> _rays;
-    Core::Ref<Stage::Image> _color;
-    std::vector<Core::Ref<Stage::Node>> _fireworks;
-    Core::Ref<AdvRoulette> _roulette;
+    /// The content of the screen's orientation, chosen at the first load.
+    LevelWinOverlayContent _content;
     Core::Ref<FlyAnimationHelper> _flyAnimationHelper;
 
     Drops _levelDrop;

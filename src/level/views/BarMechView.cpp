@@ -31,6 +31,14 @@ BarMechView*& CurrentSlot() {
 constexpr float LOCKED_PANEL_DELTA_ROW = 0.05f;
 constexpr float LOCKED_PANEL_DELTA_COL = 0.1f;
 
+/// A slot's dark cell: narrower than the slots' spacing by this gap, and this tall across the bar.
+constexpr float SLOT_CELL_GAP = 0.1f;
+constexpr float SLOT_CELL_DEPTH = 1.16f;
+
+Core::Ref<Stage::SpriteRenderer> SpriteOf(const Core::Ref<Stage::Node>& node) {
+    return node ? node->GetComponent<Stage::SpriteRenderer>() : Core::Ref<Stage::SpriteRenderer>();
+}
+
 float BoardWidth() {
     return static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount) * BoardView::CELL_SIZE;
 }
@@ -77,8 +85,7 @@ void BarMechView::HideBar() {
 void BarMechView::SetupBarViewLayout() {
     const float offset = BoardWidth() - BAR_LENGTH;
     auto display = _barView->Display();
-    auto tray = display->ChildCount() > 0 ? display->Child(0) : Core::Ref<Stage::Node>();
-    auto sprite = tray ? tray->GetComponent<Stage::SpriteRenderer>() : Core::Ref<Stage::SpriteRenderer>();
+    auto sprite = SpriteOf(display->ChildCount() > 0 ? display->Child(0) : Core::Ref<Stage::Node>());
     if (BoardView::rotatedMode) {
         display->SetLocalPosition({BoardView::GetLocalPosition(BAR_ROW, 0, 0).x, offset * -0.5f, 0});
         if (sprite) sprite->SetSize({BAR_WIDENESS, BAR_LENGTH});
@@ -86,10 +93,33 @@ void BarMechView::SetupBarViewLayout() {
         display->SetLocalPosition({offset * 0.5f, BoardView::GetLocalPosition(BAR_ROW, 0, 0).y, 0});
         if (sprite) sprite->SetSize({BAR_LENGTH, BAR_WIDENESS});
     }
+    LayoutSlotCells();
     auto panel = LevelSlotUnlockPanel::Instance();
     if (!panel) return;
     panel->SetVisible(_mech->HasLockedSlot());
     if (_mech->HasLockedSlot()) RefreshLockedSlotUnlockPanelPosition();
+}
+
+void BarMechView::LayoutSlotCells() {
+    auto display = _barView->Display();
+    const glm::vec3 origin = display->LocalPosition();
+    const int size = Engines::BarMechDescriptor::SIZE;
+    const float along = Engines::BarMechDescriptor::SLOT_DISTANCE - SLOT_CELL_GAP;
+    const glm::vec2 cellSize =
+        BoardView::rotatedMode ? glm::vec2(SLOT_CELL_DEPTH, along) : glm::vec2(along, SLOT_CELL_DEPTH);
+    auto slotCentre = [&](int index) {
+        return BoardView::GetLocalPosition(Engines::BarMech::GetSlotCenterPointByIndex(index), 0, 0, 0) - origin;
+    };
+    if (auto cells = display->Find("slots")) {
+        for (std::size_t i = 0; i < cells->ChildCount(); ++i) {
+            auto cell = cells->Child(i);
+            const bool used = static_cast<int>(i) < size;
+            cell->SetActive(used);
+            if (!used) continue;
+            cell->SetLocalPosition(slotCentre(static_cast<int>(i)));
+            if (auto sprite = SpriteOf(cell)) sprite->SetSize(cellSize);
+        }
+    }
 }
 
 void BarMechView::RefreshLockedSlotUnlockPanelPosition() {

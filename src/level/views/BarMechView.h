@@ -64,6 +64,8 @@ protected:
 private:
     void SetupBarViewLayout();
     void RefreshLockedSlotUnlockPanelPosition();
+    /// One dark cell under each slot of the engine's bar.
+    void LayoutSlotCells();
     void ShowTileMatchAnim(Core::Shared<BaseMjTileView> tileView);
     void AllowMatchSfx() { _matchSfxAllowed = true; }
     void ReleaseBar();

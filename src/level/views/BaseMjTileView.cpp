@@ -1,6 +1,8 @@
 #include "level/views/BaseMjTileView.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/M3TweenManager.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3GfxAnimation.h"
@@ -46,15 +48,20 @@ constexpr std::size_t SHELL_MASK_CHILD = 2;
 constexpr std::size_t SHELL_EDGE_CHILD = 3;
 constexpr std::size_t REEL_STRIP_CHILD = 1;
 
+using Dbg = Core::DebugTweenShortcutExtensions;
+
+Core::Color ToColor(glm::vec4 rgba) { return {rgba.r, rgba.g, rgba.b, rgba.a}; }
+
 template <class T>
 Core::Ref<T> ChildComponent(const Core::Ref<Stage::Node>& node, std::size_t index) {
     if (!node || index >= node->ChildCount()) return {};
     return node->Child(index)->GetComponent<T>();
 }
 
-/// Back to its pool unless the level's end put it there already.
-void ReleaseIfOut(Core::Ref<M3GfxImage>& image) {
-    if (auto held = image; held && !held->IsInPool()) held->Release();
+/// Back to its pool unless the level's end put it there already (and maybe handed it to
+/// another user since it was taken at `handOut`).
+void ReleaseIfOut(Core::Ref<M3GfxImage>& image, unsigned handOut) {
+    if (auto held = image; held && !held->IsInPool() && held->HandOutCount() == handOut) held->Release();
     image.Reset();
 }
 
@@ -65,6 +72,7 @@ GoldenShellMechGfx& ShellGfx() { return *M3Gfx::mechs->goldenShell; }
 
 BaseMjTileView::BaseMjTileView(Engines::MjTile& tile, Core::Ref<Stage::Node> layer) : _tile(&tile) {
     _image = BoardGfx().GetTile(std::move(layer));
+    _imageHandOut = _image->HandOutCount();
     auto display = _image->Display();
     _bgSr = ChildComponent<Stage::SpriteRenderer>(display, FACE_CHILD);
     _markSr = ChildComponent<Stage::SpriteRenderer>(display, MARK_CHILD);
@@ -90,7 +98,7 @@ glm::vec4 BaseMjTileView::ShadedColor() const {
 
 void BaseMjTileView::TweenColor(const Core::Ref<Stage::SpriteRenderer>& renderer, glm::vec4 to) {
     if (!renderer) return;
-    auto tween = renderer->DOColor(to, COVERING_FADE_DURATION);
+    auto tween = Dbg::DOColorDbg(renderer, "BaseMjTileView::TweenColor", ToColor(to), COVERING_FADE_DURATION);
     _colorTweens.push_back(tween);
     M3TweenManager::Instance()->AddTween(tween);
 }
@@ -135,6 +143,7 @@ void BaseMjTileView::UpdateGold() { RefreshGoldContent(false, false); }
 
 void BaseMjTileView::TakeShellObject() {
     _goldImage = ShellGfx().GetShell(_image->Display());
+    _goldImageHandOut = _goldImage->HandOutCount();
     auto shell = _goldImage->Display();
     _goldBgSr = ChildComponent<Stage::SpriteRenderer>(shell, FACE_CHILD);
     _goldMarkSr = ChildComponent<Stage::SpriteRenderer>(shell, MARK_CHILD);
@@ -144,7 +153,7 @@ void BaseMjTileView::TakeShellObject() {
 
 void BaseMjTileView::ReleaseShellObject() {
     for (const auto& renderer : {_goldBgSr, _goldMarkSr, _goldEdgeSr}) Stage::Tweens::KillTarget(renderer);
-    ReleaseIfOut(_goldImage);
+    ReleaseIfOut(_goldImage, _goldImageHandOut);
     _goldBgSr.Reset();
     _goldMarkSr.Reset();
     _goldMask.Reset();
@@ -223,14 +232,18 @@ void BaseMjTileView::SetHidden(bool isHidden, bool silentMode, bool initMode) {
     }
     if (!wasHidden || isHidden || _hiddenMarkImage) return;
     _hiddenMarkImage = M3Gfx::mechs->hiddenTile->GetMark(Core::Ref<Stage::Node>(&_markSr->GetNode()));
+    _hiddenMarkImageHandOut = _hiddenMarkImage->HandOutCount();
     auto revealNode = _hiddenMarkImage->Display();
     _hiddenMarkSr = revealNode->GetComponent<Stage::SpriteRenderer>();
     if (!_hiddenMarkSr) _hiddenMarkSr = revealNode->GetComponentInChildren<Stage::SpriteRenderer>(true);
     _hiddenMarkSr->SetSprite(BoardGfx().GetMarkSprite(_tile->MarkId()));
     _hiddenMarkSr->SetAlpha(0.0f);
     _unhideSeq = M3TweenManager::Instance()->GetNewSequence(this);
-    _unhideSeq.Append(_hiddenMarkSr->DOFade(1.0f, REVEAL_DURATION).SetEase(Stage::Ease::Linear))
-        .Join(_markSr->DOFade(0.0f, REVEAL_DURATION).SetEase(Stage::Ease::Linear))
+    _unhideSeq
+        .Append(Dbg::DOFadeDbg(_hiddenMarkSr, "BaseMjTileView::SetHidden", 1.0f, REVEAL_DURATION)
+                    .SetEase(Stage::Ease::Linear))
+        .Join(
+            Dbg::DOFadeDbg(_markSr, "BaseMjTileView::SetHidden(2)", 0.0f, REVEAL_DURATION).SetEase(Stage::Ease::Linear))
         .AppendCallback([this] { FinishUnhide(); });
     auto frame = M3Gfx::mechs->hiddenTile->GetFrameFx(SkyFxLayer());
     frame->Display()->SetLocalPosition(_image->Display()->LocalPosition());
@@ -242,7 +255,7 @@ void BaseMjTileView::FinishUnhide() {
         _markSr->SetSprite(_hiddenMarkSr->GetSprite());
         _markSr->SetColor(WHITE);
     }
-    ReleaseIfOut(_hiddenMarkImage);
+    ReleaseIfOut(_hiddenMarkImage, _hiddenMarkImageHandOut);
     _hiddenMarkSr.Reset();
     _unhideSeq = {};
 }
@@ -259,17 +272,22 @@ void BaseMjTileView::PrepareForFirstPageAppearFx(float delay) {
     _appearFxEndPosition = end;
     node->SetLocalPosition(end + BoardView::AppearFxDelta());
     _appearFxSequence = M3TweenManager::Instance()->GetNewSequence(this);
-    _appearFxSequence.Append(node->DOLocalMove({end.x, end.y + APPEAR_UNDERSHOOT, end.z}, APPEAR_FALL_DURATION))
-        .Append(node->DOLocalMove({end.x, end.y + APPEAR_OVERSHOOT, end.z}, APPEAR_BOUNCE_DURATION))
-        .Append(node->DOLocalMove(end, APPEAR_LAND_DURATION));
+    constexpr const char* INFO = "BaseMjTileView::PrepareForFirstPageAppearFx";
+    _appearFxSequence
+        .Append(Dbg::DOLocalMoveDbg(node, INFO, {end.x, end.y + APPEAR_UNDERSHOOT, end.z}, APPEAR_FALL_DURATION))
+        .Append(Dbg::DOLocalMoveDbg(node, std::string(INFO) + "(2)", {end.x, end.y + APPEAR_OVERSHOOT, end.z},
+                                    APPEAR_BOUNCE_DURATION))
+        .Append(Dbg::DOLocalMoveDbg(node, std::string(INFO) + "(3)", end, APPEAR_LAND_DURATION));
     _appearFxRestoresColor = _bgSr->Color() != WHITE;
     if (_appearFxRestoresColor) {
         // A covered tile lands white and takes its shade once it is down.
         _appearFxEndColor = _bgSr->Color();
         _bgSr->SetColor(WHITE);
         _markSr->SetColor(WHITE);
-        _appearFxSequence.Insert(APPEAR_DURATION, _bgSr->DOColor(_appearFxEndColor, APPEAR_SHADE_DURATION))
-            .Insert(APPEAR_DURATION, _markSr->DOColor(_appearFxEndColor, APPEAR_SHADE_DURATION));
+        const Core::Color shade = ToColor(_appearFxEndColor);
+        _appearFxSequence
+            .Insert(APPEAR_DURATION, Dbg::DOColorDbg(_bgSr, std::string(INFO) + "(4)", shade, APPEAR_SHADE_DURATION))
+            .Insert(APPEAR_DURATION, Dbg::DOColorDbg(_markSr, std::string(INFO) + "(5)", shade, APPEAR_SHADE_DURATION));
     }
     _appearFxSequence.AppendCallback([this] { FinishAppearFx(); });
     _appearFxSequence.SetDelay(delay);
@@ -309,6 +327,7 @@ void BaseMjTileView::EndAppearFxEarly() {
 void BaseMjTileView::PrepareForFirstPageAppearMaskFx(float delay) {
     _markSr->SetEnabled(false);
     _appearMaskFxImage = M3Gfx::mechs->tileStack->GetMaskFx(Core::Ref<Stage::Node>(&_markSr->GetNode()));
+    _appearMaskFxImageHandOut = _appearMaskFxImage->HandOutCount();
     auto reel = _appearMaskFxImage->Display();
     auto strip = reel->ChildCount() > REEL_STRIP_CHILD ? reel->Child(REEL_STRIP_CHILD) : Core::Ref<Stage::Node>();
     if (!strip) {
@@ -317,8 +336,11 @@ void BaseMjTileView::PrepareForFirstPageAppearMaskFx(float delay) {
     }
     strip->SetLocalPosition(REEL_START);
     _appearMaskFxSequence = M3TweenManager::Instance()->GetNewSequence(this);
-    for (std::size_t i = 0; i < std::size(REEL_STOPS); ++i)
-        _appearMaskFxSequence.Append(strip->DOLocalMove(REEL_STOPS[i], REEL_DURATIONS[i]));
+    for (std::size_t i = 0; i < std::size(REEL_STOPS); ++i) {
+        std::string info = "BaseMjTileView::PrepareForFirstPageAppearMaskFx";
+        if (i > 0) info += Core::Format("({0})", i + 1);
+        _appearMaskFxSequence.Append(Dbg::DOLocalMoveDbg(strip, std::move(info), REEL_STOPS[i], REEL_DURATIONS[i]));
+    }
     _appearMaskFxSequence.AppendCallback([this] { FinishAppearMaskFx(); });
     _appearMaskFxSequence.SetDelay(delay + REEL_EXTRA_DELAY);
     _appearMaskFxSequence.Pause();
@@ -355,7 +377,7 @@ void BaseMjTileView::StartAppearMaskFx() {
 
 void BaseMjTileView::FinishAppearMaskFx() {
     _appearMaskFxSequence = {};
-    ReleaseIfOut(_appearMaskFxImage);
+    ReleaseIfOut(_appearMaskFxImage, _appearMaskFxImageHandOut);
     if (_markSr) _markSr->SetEnabled(!(_currentGoldenShellLevel >= WHOLE_SHELL_LEVEL && _goldImage));
 }
 
@@ -395,17 +417,20 @@ glm::vec2 BaseMjTileView::GetScreenPosition() const {
 Core::Ref<Stage::Node> BaseMjTileView::SkyFxLayer() const { return LevelViewScene::Layers().skyFx; }
 
 void BaseMjTileView::Dispose() {
-    ReleaseIfOut(_hiddenMarkImage);
+    ReleaseIfOut(_hiddenMarkImage, _hiddenMarkImageHandOut);
     _hiddenMarkSr.Reset();
     _unhideSeq.Kill();
     _unhideSeq = {};
     EndAppearMaskFxEarly();
-    // Killed where it stands, yet whoever waits for the drop-in still hears that it is over.
+    // Killed where it stands without completing: only a level being cleared disposes a falling
+    // tile, and a cleared level announces no landing.
     _appearFxSequence.Kill();
-    FinishAppearFx();
+    _appearFxSequence = {};
+    _appearFxRestoresColor = false;
+    _appearFxOnComplete = {};
     KillColorTweens();
     if (_goldImage) ReleaseShellObject();
-    ReleaseIfOut(_image);
+    ReleaseIfOut(_image, _imageHandOut);
     _bgSr.Reset();
     _markSr.Reset();
 }

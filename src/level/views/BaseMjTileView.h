@@ -88,6 +88,7 @@ public:
 
 protected:
     Core::Ref<M3GfxImage> _image;
+    unsigned _imageHandOut = 0;
     Core::Ref<Stage::SpriteRenderer> _bgSr;
     Core::Ref<Stage::SpriteRenderer> _markSr;
     Core::Ref<Engines::MjTile> _tile;
@@ -97,11 +98,13 @@ protected:
     Stage::Sequence _appearFxSequence;
     Stage::Sequence _appearMaskFxSequence;
     Core::Ref<M3GfxImage> _goldImage;
+    unsigned _goldImageHandOut = 0;
     Core::Ref<Stage::SpriteRenderer> _goldBgSr;
     Core::Ref<Stage::SpriteRenderer> _goldMarkSr;
     Core::Ref<Stage::SpriteMask> _goldMask;
     Core::Ref<Stage::SpriteRenderer> _goldEdgeSr;
     Core::Ref<M3GfxImage> _hiddenMarkImage;
+    unsigned _hiddenMarkImageHandOut = 0;
     Core::Ref<Stage::SpriteRenderer> _hiddenMarkSr;
     Stage::Sequence _unhideSeq;
     bool _isHidden = false;
@@ -127,6 +130,7 @@ private:
     bool _appearFxRestoresColor = false;
     glm::vec4 _appearFxEndColor{1.0f};
     Core::Ref<M3GfxImage> _appearMaskFxImage;
+    unsigned _appearMaskFxImageHandOut = 0;
     std::vector<Stage::Tween> _colorTweens;
 };
 

@@ -36,6 +36,10 @@ float UiCanvasHeight() {
 
 BoardView::BoardView() { CurrentBoard() = this; }
 
+BoardView::~BoardView() {
+    if (CurrentBoard() == this) CurrentBoard() = nullptr;
+}
+
 Core::Ref<BoardView> BoardView::Instance() { return Core::Ref<BoardView>(CurrentBoard()); }
 
 void BoardView::SetupAppearFxDelta() {

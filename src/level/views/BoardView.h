@@ -17,8 +17,9 @@ public:
     static constexpr float CELL_HALF_SIZE = 0.63f;
 
     BoardView();
+    ~BoardView() override;
 
-    /// Set by the constructor, never cleared.
+    /// The board view made last, while it lives (its destructor clears the slot).
     static Core::Ref<BoardView> Instance();
     /// The board is shown turned by a quarter turn (landscape).
     static inline bool rotatedMode = false;

@@ -120,9 +120,11 @@ void InputMechView::SwitchToIdleState() {
     _pressFingerId = -1;
 }
 
-void InputMechView::SetAllowedOnlyTileIds(std::vector<int> tileIds) { _allowedOnlyTileIds = std::move(tileIds); }
+void InputMechView::SetAllowedOnlyTileIds(Core::Shared<std::vector<int>> tileIds) {
+    _allowedOnlyTileIds = std::move(tileIds);
+}
 
-void InputMechView::ClearAllowedOnlyTileIds() { _allowedOnlyTileIds.reset(); }
+void InputMechView::ClearAllowedOnlyTileIds() { _allowedOnlyTileIds.Reset(); }
 
 bool InputMechView::TestExitActionAllowed() const { return _mech && _mech->TestExitActionAllowed(); }
 

@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include <optional>
 #include <vector>
 
 #include "base/Event.h"
@@ -53,8 +52,9 @@ public:
     /// Back to idle, dropping a touch in progress.
     void TryAbortCurrentInteraction();
     void SwitchToIdleState();
-    /// Only these tiles may be picked (the tutorial).
-    void SetAllowedOnlyTileIds(std::vector<int> tileIds);
+    /// Only these tiles may be picked (the tutorial). The view keeps the caller's list itself, so
+    /// what the caller changes in it later counts at the next press.
+    void SetAllowedOnlyTileIds(Core::Shared<std::vector<int>> tileIds);
     void ClearAllowedOnlyTileIds();
     bool TestExitActionAllowed() const;
 
@@ -127,7 +127,7 @@ private:
     /// The finger that pressed; a press ends only with this finger's release.
     int _pressFingerId = -1;
     double _pressStartTime = 0;
-    std::optional<std::vector<int>> _allowedOnlyTileIds;
+    Core::Shared<std::vector<int>> _allowedOnlyTileIds;
     bool _inJuggler = false;
     Stage::Tween _scaleTween;
     Core::Ref<Stage::Node> _scaleTweenNode;

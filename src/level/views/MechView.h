@@ -37,9 +37,10 @@ template <class T>
 class MechViewT : public MechView {
 public:
     void SetMech(Engines::BaseMech& mech) override {
-        MechView::SetMech(mech);
+        // Checked first: a refused mech leaves the view as it was.
         auto* typed = dynamic_cast<T*>(&mech);
         if (!typed) throw std::bad_cast();
+        MechView::SetMech(mech);
         _mech = Core::Ref<T>(typed);
     }
     void Dispose() override {

@@ -14,17 +14,18 @@ namespace Quorlin::Game {
 
 namespace {
 
-MjBoardMechView*& Current() {
-    static MjBoardMechView* view = nullptr;
+/// Watched, not owned: a view destroyed without being cleared leaves an empty slot.
+Core::Ref<MjBoardMechView>& Current() {
+    static Core::Ref<MjBoardMechView> view;
     return view;
 }
 
 }  // namespace
 
-Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return Core::Ref<MjBoardMechView>(Current()); }
+Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return Current(); }
 
 void MjBoardMechView::PerformLoad() {
-    Current() = this;
+    Current() = Core::Ref<MjBoardMechView>(this);
     _tileLayer = LevelViewScene::Layers().tiles;
     const Engines::MjTileList& tiles = _mech->Tiles();
     for (const auto& tile : tiles) {
@@ -52,7 +53,7 @@ void MjBoardMechView::PerformLoad() {
 }
 
 void MjBoardMechView::PerformClear() {
-    if (Current() == this) Current() = nullptr;
+    if (Current().Get() == this) Current().Reset();
     if (_inJuggler) {
         if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
         _inJuggler = false;
@@ -132,11 +133,6 @@ int MjBoardMechView::CompareTilesForOrder(const Engines::MjTile& a, const Engine
     if (rows < -ORDER_EPSILON) return -1;
     if (rows > ORDER_EPSILON) return 1;
     return 0;
-}
-
-bool MjBoardMechView::TestAnyTileHasFxInProgress() const {
-    return std::any_of(_tileViewsById.begin(), _tileViewsById.end(),
-                       [](const auto& entry) { return entry.second->FxInProgress(); });
 }
 
 void MjBoardMechView::UpdateM3() {

@@ -44,8 +44,6 @@ public:
     bool TestTileIntersectsPointVisually(const Engines::MjTile& tile, Engines::GridPoint point) const;
     /// Negative, zero or positive: which of two tiles is drawn first.
     int CompareTilesForOrder(const Engines::MjTile& a, const Engines::MjTile& b) const;
-    /// Whether any tile view still runs its drop-in or reel.
-    bool TestAnyTileHasFxInProgress() const;
 
     void UpdateM3() override;
 

@@ -1,6 +1,7 @@
 #include "level/views/TileStackView.h"
 
 #include "engine/rules/sources/TileStackMech.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/M3TweenManager.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
@@ -36,9 +37,13 @@ void TileStackView::PrepareForFirstPageAppearFx(float delay) {
     const glm::vec3 end = _stackView->LocalPosition();
     _stackView->SetLocalPosition(end + BoardView::AppearFxDelta());
     _appearFxSequence = M3TweenManager::Instance()->GetNewSequence(this);
-    _appearFxSequence.Append(_stackView->DOLocalMove({end.x, end.y + FALL_UNDERSHOOT, end.z}, FALL_DURATION))
-        .Append(_stackView->DOLocalMove({end.x, end.y + FALL_OVERSHOOT, end.z}, BOUNCE_DURATION))
-        .Append(_stackView->DOLocalMove(end, LAND_DURATION))
+    using Dbg = Core::DebugTweenShortcutExtensions;
+    _appearFxSequence
+        .Append(Dbg::DOLocalMoveDbg(_stackView, "TileStackView::PrepareForFirstPageAppearFx",
+                                    {end.x, end.y + FALL_UNDERSHOOT, end.z}, FALL_DURATION))
+        .Append(Dbg::DOLocalMoveDbg(_stackView, "TileStackView::PrepareForFirstPageAppearFx(2)",
+                                    {end.x, end.y + FALL_OVERSHOOT, end.z}, BOUNCE_DURATION))
+        .Append(Dbg::DOLocalMoveDbg(_stackView, "TileStackView::PrepareForFirstPageAppearFx(3)", end, LAND_DURATION))
         .AppendCallback([this] { FinalizeFirstPageAppearFx(); });
     _appearFxSequence.SetDelay(delay);
     _appearFxSequence.Pause();

@@ -4,6 +4,7 @@
 
 #include "framework/Juggler.h"
 #include "level/windows/LevelWindowPlaces.h"
+#include "level/windows/WindowFit.h"
 #include "library/records/BoostLibItem.h"
 #include "library/records/EAdsPlace.h"
 #include "library/records/MarketLibItem.h"
@@ -86,16 +87,7 @@ void BoostBuyWindow::Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow
 }
 
 void BoostBuyWindow::UpdateBackgroundScale() {
-    if (!_background) return;
-    auto canvas = GetNode().GetComponentInParent<Stage::Canvas>();
-    auto canvasRect = canvas ? canvas->GetNode().GetComponent<Stage::RectTransform>() : Ref<Stage::RectTransform>();
-    if (!canvasRect) return;
-    const auto canvasSize = canvasRect->Size();
-    const auto size = _background->Size();
-    float scale = 1;
-    if (size.x > 0) scale = std::min(scale, (canvasSize.x - CanvasMarginX) / size.x);
-    if (size.y > 0) scale = std::min(scale, (canvasSize.y - CanvasMarginY) / size.y);
-    _background->GetNode().SetLocalScale({scale, scale, 1});
+    if (_background) WindowFit::Fit(GetNode(), *_background, {CanvasMarginX, CanvasMarginY});
 }
 
 void BoostBuyWindow::ReloadContent() {

@@ -2,6 +2,7 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "framework/game/TimeUtil.h"
+#include "framework/screen/ScreenUtil.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
 #include "level/windows/LevelWindowPlaces.h"
@@ -73,7 +74,17 @@ void LevelEndWindow::OnCurrencyPanelClick() {
 void LevelEndWindow::Bind(Core::Fields& fields) {
     Window::Bind(fields);
     FIELDS(fields, _loseDescription, _infiniteLivesDescription, _infiniteLivesTimer, _quitButton, _loseBlock, _lostLife,
-           _lostItemsGroup, _lostItemTemplate, _infiniteLivesBlock, _hardCurrencyPanel, _bPPanel, _buyButtonRect);
+           _lostItemsGroup, _lostItemTemplate, _infiniteLivesBlock, _hardCurrencyPanel, _bPPanel, _buyButtonRect,
+           _verticalGemsX, _verticalGemsY, _horizontalGemsX, _horizontalGemsY);
+}
+
+void LevelEndWindow::PlaceGems() {
+    auto rect = _hardCurrencyPanel ? _hardCurrencyPanel->GetNode().GetComponent<Stage::RectTransform>()
+                                   : Core::Ref<Stage::RectTransform>();
+    if (!rect) return;
+    const bool vertical = Core::ScreenUtil::IsVertical();
+    rect->SetAnchoredPosition(vertical ? glm::vec2(_verticalGemsX, _verticalGemsY)
+                                       : glm::vec2(_horizontalGemsX, _horizontalGemsY));
 }
 
 void LevelEndWindow::Load(Core::Callback<void(bool)> onDecisionDone) {
@@ -81,6 +92,7 @@ void LevelEndWindow::Load(Core::Callback<void(bool)> onDecisionDone) {
     _onDecisionDone = std::move(onDecisionDone);
     FillContent();
     TryUpdateContent();
+    PlaceGems();
 }
 
 void LevelEndWindow::FillContent() {

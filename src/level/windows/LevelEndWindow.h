@@ -62,6 +62,7 @@ protected:
 
 private:
     void FillContent();
+    void PlaceGems();
     void TryUpdateContent();
     void SwitchToState(LevelEndWindowState state);
     void UpdateTimer();
@@ -84,6 +85,12 @@ private:
     Core::Callback<void(bool)> _onDecisionDone;
     Core::Ref<Stage::Node> _bPPanel;  ///< the battle-pass panel's slot; the game fills it nowhere
     Core::Ref<Stage::RectTransform> _buyButtonRect;
+    /// Where the gem counter stands for each orientation: above the frame on a tall screen, on
+    /// the frame's corner on a shallow one.
+    float _verticalGemsX = 0;
+    float _verticalGemsY = 0;
+    float _horizontalGemsX = 0;
+    float _horizontalGemsY = 0;
     LevelEndWindowState _contentState = LevelEndWindowState::None;
     bool _timerSubscribed = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/screen/ScreenUtil.h"
+#include "level/windows/WindowFit.h"
 #include "library/records/EAdsPlace.h"
 #include "library/records/MarketLibItem.h"
 #include "library/records/MarketLibrary.h"
@@ -89,10 +90,8 @@ void LivesBuyWindow::Bind(Core::Fields& fields) {
 }
 
 float LivesBuyWindow::GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight) {
-    float scale = 1.0f;
-    if (groupWidth > 0) scale = std::min(scale, (canvasWidth - GROUP_FIT_MARGIN) / groupWidth);
-    if (groupHeight > 0) scale = std::min(scale, (canvasHeight - GROUP_FIT_MARGIN) / groupHeight);
-    return scale;
+    return WindowFit::Scale({canvasWidth, canvasHeight}, {groupWidth, groupHeight},
+                            {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
 }
 
 std::int32_t LivesBuyWindow::PriceFlightPart(std::int32_t hardPrice) {
@@ -103,9 +102,8 @@ bool LivesBuyWindow::ShowsEnoughContent() const { return _enoughInfo && _enoughI
 
 void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
     _livesBuyed = false;
-    _onComplete = std::move(onComplete);
-    OnClosed.Remove(this, &LivesBuyWindow::OnClosedWindow);
-    OnClosed.Add(this, &LivesBuyWindow::OnClosedWindow);
+    SetAdvertPlace(EAdsPlace::Lives);
+    RunOnClosed(std::move(onComplete));
     _scheduledForClosing = false;
     auto lives = Lives();
     if (!lives || lives->IsFull())
@@ -124,15 +122,7 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
 }
 
 void LivesBuyWindow::FitGroup() {
-    if (!_group) return;
-    auto canvas = GetNode().GetComponentInParent<Stage::Canvas>();
-    auto canvasRect = canvas ? canvas->RootCanvas().GetNode().GetComponent<Stage::RectTransform>()
-                             : Core::Ref<Stage::RectTransform>();
-    if (!canvasRect) return;
-    const auto canvasSize = canvasRect->Size();
-    const auto groupSize = _group->Size();
-    const float scale = GroupFitScale(canvasSize.x, canvasSize.y, groupSize.x, groupSize.y);
-    _group->GetNode().SetLocalScale({scale, scale, 1.0f});
+    if (_group) WindowFit::Fit(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
 }
 
 void LivesBuyWindow::SetEnoughContent() {
@@ -181,12 +171,8 @@ void LivesBuyWindow::UpdateAdvButton() {
                        ads->CanShowAdsNow(EAdsPlace::Lives, true) && lives && !lives->IsFull();
     _watchAdvButton->GetNode().SetActive(shown);
     if (!shown) return;
-    _advDrop = GameAdsController::GetDrops(EAdsPlace::Lives).value_or(Drops{});
+    TakeAdvertDrops();
     LogAdsEvent(EAdType::Rewarded, EAdStatus::Available);
-}
-
-void LivesBuyWindow::LogAdsEvent(EAdType adType, EAdStatus status) {
-    GameAnalyticsController::LogAdsEvent(&_advDrop, EAdsPlace::Lives, adType, status);
 }
 
 void LivesBuyWindow::UpdateTimer() {
@@ -207,34 +193,12 @@ void LivesBuyWindow::UnsubscribeTimer() {
     if (auto lives = Lives()) lives->OnTick.Remove(this, &LivesBuyWindow::UpdateTimer);
 }
 
-void LivesBuyWindow::OnWatchAdvClick(Core::Ref<BaseButton>) {
-    if (!Core::InternetChecker::IsConnectionAvailable()) {
-        GameWindowManager::OpenInternetAlertWindow({}, false);
-        return;
-    }
-    auto ads = Ads();
-    if (!ads || !ads->CanShowAdsNow(EAdsPlace::Lives, true)) {
-        GameWindowManager::OpenNoAdsWindow(EAdsPlace::Lives, {}, false, {});
-        return;
-    }
-    LockInteraction();
-    DetachListeners();
-    ads->ShowAd(EAdsPlace::Lives, &_advDrop,
-                GameAdsController::ShowAdCallback(this, [this](ShowAdResult result) { OnAdvResult(result.Status); }));
-}
-
-void LivesBuyWindow::OnAdvResult(EAdStatus status) {
-    if (status == EAdStatus::Failed || status == EAdStatus::Skipped) {
-        AllowInteraction();
-        AttachListeners();
-        return;
-    }
-    if (status != EAdStatus::Watched) return;
+void LivesBuyWindow::OnAdvertWatched() {
     _scheduledForClosing = true;
     auto hud = GameUIController::Instance();
     if (!hud) return;
     hud->ShowRewardOverlay(
-        _advDrop,
+        AdvertDrops(),
         Core::Callback<void()>(this,
                                [this] {
                                    if (State() == WindowState::Open || State() == WindowState::Opening) Close();
@@ -307,9 +271,7 @@ void LivesBuyWindow::AnimateHide(Core::Callback<void()> onDone) {
     HidePanel(_livesPanel);
 }
 
-void LivesBuyWindow::OnClosedWindow(Core::Ref<BaseWindow>) {
-    OnClosed.Remove(this, &LivesBuyWindow::OnClosedWindow);
-    if (auto onComplete = std::exchange(_onComplete, {})) onComplete();
+void LivesBuyWindow::AfterClosed() {
     // On the level screen the HUD's lives panel is not shown, so there is nothing to animate into.
     if (_livesBuyed && !OnLevelScreen())
         if (auto hud = GameUIController::Instance()) hud->ShowLivesBuy();

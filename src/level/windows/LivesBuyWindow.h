@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "base/Callback.h"
-#include "library/rewards/Drops.h"
-#include "net/analytics/ads/EAdStatus.h"
-#include "ui/windows/Window.h"
+#include "level/windows/LivesAdvertWindow.h"
 
 namespace Quorlin::Stage {
 class RectTransform;
@@ -21,11 +19,10 @@ class MarketLibItem;
 class SimpleTextButton;
 class SoftCurrencyPanel;
 class TextPriceButton;
-enum class EAdType : std::int32_t;
 
 /// The lives window: with lives missing, the count, the time to the next life, a refill for hard
 /// currency and, when an advert may show, lives for an advert; with full lives, a play button.
-class LivesBuyWindow : public Window {
+class LivesBuyWindow : public LivesAdvertWindow {
     STAGE_COMPONENT(LivesBuyWindow)
 
 public:
@@ -42,7 +39,6 @@ public:
     void Load(Core::Callback<void()> onComplete);
     /// Drops the embedded battle-pass offer, when there is one.
     void DestroyBPPanel();
-    void LogAdsEvent(EAdType adType, EAdStatus status);
 
     /// The scale that fits a group into a canvas with the margin, never enlarging.
     static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);
@@ -73,12 +69,11 @@ private:
     void UnsubscribeTimer();
     void FitGroup();
     void OnBuyClick(Core::Ref<BaseButton> button);
-    void OnWatchAdvClick(Core::Ref<BaseButton> button);
     void OnPlayClick(Core::Ref<BaseButton> button);
     void OnHardCurrencyClick(Core::Ref<BaseButton> button);
-    void OnAdvResult(EAdStatus status);
+    void OnAdvertWatched() override;
+    void AfterClosed() override;
     void OpenBank();
-    void OnClosedWindow(Core::Ref<BaseWindow> window);
 
     Core::Ref<Stage::RectTransform> _background;
     Core::Ref<Stage::Text> _livesCountLabel;
@@ -97,9 +92,7 @@ private:
     Core::Ref<Stage::RectTransform> _group;
     float _verticalWidth = 0;
     float _horizontalWidth = 0;
-    Drops _advDrop;
     Core::Shared<MarketLibItem> _marketLib;
-    Core::Callback<void()> _onComplete;
     bool _scheduledForClosing = false;
     bool _livesBuyed = false;
     bool _timerSubscribed = false;

@@ -185,6 +185,9 @@ void LiveController::CatchUp(CatchUpKind kind) {
     const Shared<Save::LivesData> held = _livesData;
     auto& lives = *held;
     const std::int32_t now = Now();
+    // A restore stamp more than a period ahead of the clock (a damaged save) would hold the next
+    // life back for as long: the period starts again now.
+    if (std::int64_t(lives.lastAutoIncrementStamp) - now > _autoIncrementPeriod) lives.lastAutoIncrementStamp = now;
     const std::int64_t remaining = std::int64_t(lives.lastAutoIncrementStamp) + _autoIncrementPeriod - now;
     if (remaining <= 0) {
         // A period of 0 would divide by zero: it restores one life.

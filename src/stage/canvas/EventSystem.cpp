@@ -117,7 +117,7 @@ std::optional<EventSystem::Hit> EventSystem::Raycast(glm::vec2 screen) const {
             Graphic* graphic = *it;
             if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled()) continue;
             if (!CanvasGroup::BlocksRaycastsAt(graphic->GetNode())) continue;
-            if (graphic->HitTest(world)) return Hit{graphic, world};
+            if (graphic->HitTest(world) && graphic->IsRaycastLocationValid(screen)) return Hit{graphic, world};
         }
     }
     return std::nullopt;

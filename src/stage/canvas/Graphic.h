@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Fields.h"
 #include "stage/canvas/UIMesh.h"
 #include "stage/render/Drawable.h"
@@ -24,6 +25,11 @@ public:
     Tween DOFade(float to, float duration);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    /// A filter that may let a pointer through at a screen point inside the rectangle (a dimmer
+    /// with holes): false passes the point on to what lies below.
+    void SetRaycastFilter(Core::Callback<bool(glm::vec2)> filter) { _raycastFilter = std::move(filter); }
+    /// Whether the filter, if any, catches the pointer at a screen point.
+    bool IsRaycastLocationValid(glm::vec2 screen) const { return !_raycastFilter || _raycastFilter(screen); }
     /// Colour with the alpha of the canvas groups above multiplied in.
     Core::Color DrawColor() const;
     /// The node's rectangle, or an empty one without a RectTransform.
@@ -64,6 +70,7 @@ public:
 protected:
     Core::Color _color{1, 1, 1, 1};
     bool _raycastTarget = true;
+    Core::Callback<bool(glm::vec2)> _raycastFilter;
     bool _meshDirty = true;
     UIMesh _mesh;  // kept to reuse its storage
     Shared<ShaderMaterial> _material;

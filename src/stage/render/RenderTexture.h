@@ -1,8 +1,15 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
+#include <optional>
+
 #include "stage/render/Texture.h"
 
 namespace Quorlin::Stage {
+
+class Sprite;
+struct Rect;
 
 /// A texture that a camera draws into; a raw image or sprite shows it like any other texture.
 /// Its pixels are premultiplied (that is what the renderer writes).
@@ -15,6 +22,15 @@ public:
     void Resize(int width, int height);
     /// The GL framebuffer name (0 without a context).
     std::uint32_t Framebuffer() const { return IsLoaded() ? _framebuffer : 0; }
+
+    /// Fills the whole texture with one straight-alpha colour (r, g, b, a). Nothing without a context.
+    void Clear(glm::vec4 color);
+    /// Copies a sprite's pixels into a rectangle of texture pixels (rows top first, like the
+    /// texture's own rows), scaled to fit; the copy replaces what was there. Nothing without a context.
+    void DrawSprite(const Sprite& sprite, const Rect& pixels);
+    /// The pixel at (x, y), rows top first, as stored (premultiplied r, g, b, a in 0..1); none
+    /// outside the texture or without a context.
+    std::optional<glm::vec4> ReadPixel(int x, int y) const;
 
 private:
     void Release();

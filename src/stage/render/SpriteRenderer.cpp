@@ -162,19 +162,4 @@ void SpriteRenderer::Draw(DrawList& list) {
     std::copy(vertices, vertices + quads * 4, out);
 }
 
-namespace {
-Core::Color ToColor(glm::vec4 v) { return {v.r, v.g, v.b, v.a}; }
-glm::vec4 ToVec(Core::Color c) { return {c.r, c.g, c.b, c.a}; }
-}  // namespace
-
-Tween SpriteRenderer::DOColor(glm::vec4 to, float duration) {
-    return Tween::To(
-        this, [this] { return ToColor(_color); }, [this](Core::Color c) { _color = ToVec(c); }, ToColor(to), duration);
-}
-
-Tween SpriteRenderer::DOFade(float to, float duration) {
-    return Tween::ToAlpha(
-        this, [this] { return ToColor(_color); }, [this](Core::Color c) { _color = ToVec(c); }, to, duration);
-}
-
 }  // namespace Quorlin::Stage

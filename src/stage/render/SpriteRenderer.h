@@ -8,7 +8,6 @@
 #include "base/Enum.h"
 #include "stage/render/Drawable.h"
 #include "stage/render/Sprite.h"
-#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 
@@ -28,10 +27,6 @@ public:
     void SetColor(glm::vec4 rgba) { _color = rgba; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
-    /// Tweens the tint; owned and targeted by this renderer, so it ends with it.
-    Tween DOColor(glm::vec4 to, float duration);
-    /// Tweens the tint's alpha only.
-    Tween DOFade(float to, float duration);
     /// Desaturation 0..1.
     float GreyAmount() const { return _grey; }
     void SetGreyAmount(float grey) { _grey = grey; }

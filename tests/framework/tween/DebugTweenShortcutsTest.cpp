@@ -87,6 +87,10 @@ TEST_F(GuardedTweenTest, EachShortcutNamesItselfWhenItsTargetIsGone) {
          "DOFade tween target fail! info: i"},
         {[](Ref<Node> n) { return D::DOFadeDbg(n->GetComponent<SpriteRenderer>(), "j", 0, 1); },
          "DOFade tween target fail! info: j"},
+        {[](Ref<Node> n) {
+             return D::DOColorDbg(n->GetComponent<SpriteRenderer>(), "j2", Core::Color{0, 0, 0, 1}, 1);
+         },
+         "DOColor tween target fail! info: j2"},
         {[](Ref<Node> n) { return D::DOAnchorPosYDbg(n->GetComponent<RectTransform>(), "k", 5, 1); },
          "DOAnchorPosY tween target fail! info: k"},
         {[](Ref<Node> n) {
@@ -118,6 +122,20 @@ TEST_F(GuardedTweenTest, EachShortcutNamesItselfWhenItsTargetIsGone) {
         EXPECT_EQ(errors[0], c.message);
         EXPECT_FALSE(tween.IsActive()) << c.message;
     }
+}
+
+TEST_F(GuardedTweenTest, SpriteTintTweensReachTheirColourAndAFadeLeavesTheTintAlone) {
+    auto tinted = Node::Create("tinted")->AddComponent<SpriteRenderer>();
+    D::DOColorDbg(tinted, "tint", Core::Color{0.6f, 0.6f, 0.6f, 1.0f}, 0.35f);
+    auto faded = Node::Create("faded")->AddComponent<SpriteRenderer>();
+    faded->SetColor({0.2f, 0.3f, 0.4f, 1.0f});
+    D::DOFadeDbg(faded, "fade", 0.0f, 0.2f);
+    Run(4);
+    EXPECT_FLOAT_EQ(tinted->Color().r, 0.6f);
+    EXPECT_FLOAT_EQ(tinted->Color().a, 1.0f);
+    EXPECT_FLOAT_EQ(faded->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(faded->Color().g, 0.3f);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(GuardedTweenTest, ScaleShortcutsReachTheirEndAndAxisFormsLeaveTheOtherComponents) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/M3Exception.h"
 #include "engine/levels/CompositeLevel.h"
+#include "engine/rules/LevelLoadingResultCode.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
@@ -68,6 +69,12 @@ protected:
     Core::Shared<CompositeLevelRound> round = Core::MakeShared<CompositeLevelRound>();
     Core::Shared<Listener> listener = Core::MakeShared<Listener>();
 };
+
+TEST_F(CompositeLevelRoundTest, ALevelWithoutPagesIsALoadErrorNotACrash) {
+    EXPECT_EQ(round->Load(level, 3), Engines::LevelLoadingResultCode::TILES_NOT_FOUND);
+    EXPECT_FALSE(round->GetCurrentPageLevelRound_TEMP());
+    EXPECT_EQ(round->GetEncodedReplay(), "");
+}
 
 TEST_F(CompositeLevelRoundTest, WinningTheFirstPageSwitchesToTheSecondAndTheLastPageEndsTheLevel) {
     ASSERT_EQ(Load({RowPage({1, 1, 1}), RowPage({2, 2, 2, 3, 3, 3}, 11)}, 12), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,6 +55,22 @@ TEST_F(SchedulerTest, ATaskScheduledDuringAPassWaitsForALaterPass) {
     EXPECT_EQ(log, (Log{"first"}));
     scheduler->Update(0.52f);
     EXPECT_EQ(log, (Log{"first", "follow-up"}));
+}
+
+TEST_F(SchedulerTest, ATaskWhoseDelayIsLostToRoundingStillWaitsForTheNextPass) {
+    // At 40 s a float step is about 4e-6 s: the follow-up's stamp equals the clock.
+    scheduler->Update(40.0f);
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        scheduler->AddAction(1e-7f, Core::Callback<void()>::Unowned(again));
+    };
+    scheduler->AddAction(1e-7f, Core::Callback<void()>::Unowned(again));
+    scheduler->Update(40.0f);
+    EXPECT_EQ(runs, 1) << "one run a pass, and the pass returns";
+    scheduler->Update(40.0f);
+    EXPECT_EQ(runs, 2);
+    scheduler->ClearAndDeactivate();
 }
 
 TEST_F(SchedulerTest, ArgumentsReachTheActionAndTheGuardsThrow) {
@@ -130,6 +148,39 @@ TEST(M3JugglerTest, TargetsJoinAndLeaveDuringAPass) {
     juggler->ClearAndDeactivate();
     EXPECT_THROW(juggler->ClearAndDeactivate(), std::logic_error);
     EXPECT_THROW(juggler->Remove(&a), std::logic_error);
+}
+
+/// A target that is an object of its own, as the level's views are.
+class ObjectTarget : public Core::Object, public IM3Updatable {
+public:
+    explicit ObjectTarget(int& updates) : _updates(updates) {}
+    void UpdateM3() override { ++_updates; }
+
+private:
+    int& _updates;
+};
+
+TEST(M3JugglerTest, ATargetDestroyedWithoutLeavingIsDroppedNotCalled) {
+    auto juggler = Core::MakeShared<M3Juggler>();
+    juggler->Activate();
+    int updates = 0, ownerless = 0, owned = 0;
+    auto view = Core::MakeShared<ObjectTarget>(updates);
+    juggler->Add(view.Get());
+    // A waiter that is no object lives as long as the owner given with it.
+    Log log;
+    Target waiter(log, "waiter");
+    auto owner = Core::MakeShared<ObjectTarget>(owned);
+    juggler->Add(&waiter, owner);
+    juggler->Add(Core::MakeShared<ObjectTarget>(ownerless).Get());  // gone at once
+    juggler->Update();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(ownerless, 0);
+    view.Reset();
+    owner.Reset();
+    juggler->Update();  // under the sanitizers a call through a freed view would be caught here
+    EXPECT_EQ(log.size(), 1u) << "the waiter's owner is gone";
+    juggler->ClearAndDeactivate();
 }
 
 TEST(M3TweenManagerTest, ClearingKillsRecordedTweensWithoutTheirCompletion) {

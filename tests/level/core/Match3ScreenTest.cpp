@@ -7,17 +7,22 @@
 #include "base/Files.h"
 #include "device/TempFolder.h"
 #include "engine/core/M3Exception.h"
+#include "engine/levels/CompositeLevel.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "engine/rules/bar/BarMech.h"
+#include "engine/rules/bar/BarMechDescriptor.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
+#include "engine/rules/level/BarLevelMech.h"
+#include "engine/rules/level/Level.h"
 #include "engine/rules/replay/Replay.h"
 #include "framework/Juggler.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioDatabase.h"
 #include "framework/settings/BaseSettingsController.h"
 #include "level/CompositeLevelRound.h"
+#include "level/LevelPorts.h"
 #include "level/LevelRoundView.h"
 #include "level/M3EngineDebugger.h"
 #include "level/M3TimeLineScheduler.h"
@@ -26,6 +31,10 @@
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3GfxBlock.h"
+#include "level/views/BarMechView.h"
+#include "level/views/BoardView.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
 #include "library/records/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
@@ -37,7 +46,9 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/input/Input.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -61,6 +72,19 @@ public:
     bool IsConnectionAvailable() const override { return false; }
     std::string GetFullStaticUrl(const std::string& partialPath) const override { return partialPath; }
     Quorlin::Testing::TempFolder content, data;
+};
+
+/// Keeps the process-wide bar geometry and the extra-slot flag, and puts them back.
+struct BarGeometry {
+    int size = Engines::BarMechDescriptor::SIZE;
+    float slotDistance = Engines::BarMechDescriptor::SLOT_DISTANCE, barLength = BarMechView::BAR_LENGTH;
+    bool flag = ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled;
+    ~BarGeometry() {
+        Engines::BarMechDescriptor::SIZE = size;
+        Engines::BarMechDescriptor::SLOT_DISTANCE = slotDistance;
+        BarMechView::BAR_LENGTH = barLength;
+        ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = flag;
+    }
 };
 
 /// The real level screen; journal screens for the rest.
@@ -299,6 +323,8 @@ TEST_F(Match3ScreenTest, LeavingAReplayCancelsItsPendingAutoWin) {
 }
 
 TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestartsOnTheSameSeed) {
+    const BarGeometry saved;
+    ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = true;
     Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
     auto screen = Screen();
     ASSERT_TRUE(screen);
@@ -314,13 +340,132 @@ TEST_F(Match3ScreenTest, TheDevelopersKeyboardWinsAPageUnlocksTheSlotAndRestarts
     Frames(30, 1.0f / 30);
     EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
     auto bar = screen->LevelRound()->GetCurrentPageLevelRound_TEMP()->FindMech<Engines::BarMech>();
-    const bool locked = bar->HasLockedSlot();
+    ASSERT_TRUE(bar->HasLockedSlot()) << "the extra slot is on: the second page's bar has it locked";
     Press(Stage::Key::U);
-    EXPECT_FALSE(bar->HasLockedSlot()) << (locked ? "unlocked" : "there was none");
+    EXPECT_FALSE(bar->HasLockedSlot());
     Press(Stage::Key::W);  // the last page: W does nothing
     Frames(30, 1.0f / 30);
-    EXPECT_EQ(Current(), "Match3");
+    EXPECT_TRUE(screen->M3RoundPlayingInProgress()) << "the level was not won";
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(debugger));
+}
+
+TEST_F(Match3ScreenTest, TheExtraSlotFlagShapesTheBarAndLocksASlotOnEveryPage) {
+    const BarGeometry saved;
+    struct Case {
+        bool flag;
+        int size;
+        float slotDistance, barLength;
+    };
+    for (const auto& c : {Case{true, 8, 1.0f, 10.5f}, Case{false, 7, 1.08f, 10.2f}}) {
+        ControlLibrary::Instance()->Client()->barExtraSlotFeatureEnabled = c.flag;
+        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Engines::BarMechDescriptor::SIZE, c.size) << c.flag;
+        EXPECT_FLOAT_EQ(Engines::BarMechDescriptor::SLOT_DISTANCE, c.slotDistance) << c.flag;
+        EXPECT_FLOAT_EQ(BarMechView::BAR_LENGTH, c.barLength) << c.flag;
+        for (const auto& page : screen->Level()->GetPageLevels())
+            EXPECT_EQ(page->template GetMech<Engines::BarLevelMech>(false)->HasLockedSlot(), c.flag) << c.flag;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+        // The bar's shape is read once per screen object: the next row needs a new one.
+        manager->DisposeAllScreensWithExcept("Location");
+        Frames(2);
+    }
+}
+
+TEST_F(Match3ScreenTest, ADebugRestartDuringThePageSlidePutsTheTileLayerBack) {
+    Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    Pick({1, 2, 3});
+    for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
+    ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+    auto tiles = screen->BoardLayers().tiles;
+    ASSERT_GT(tiles->LocalPosition().x, 0.0f) << "sliding";
+    screen->RestartLevelForDebug();
+    EXPECT_EQ(tiles->LocalPosition(), glm::vec3(0.0f));
+    Frames(45, 1.0f / 30);
+    EXPECT_EQ(tiles->LocalPosition(), glm::vec3(0.0f)) << "the slide does not go on";
+    EXPECT_EQ(screen->LevelRound()->CurrentPageIndex(), 0);
+    EXPECT_EQ(screen->Board()->Layer(), Match3Screen::LEVEL_BOARD_LAYER);
+}
+
+TEST_F(Match3ScreenTest, ThePageSlideRunsAlongXInPortraitAndAlongYInLandscape) {
+    struct Case {
+        glm::ivec2 screen;
+        int axis;
+    };
+    for (const auto& c : {Case{{720, 1280}, 0}, Case{{1280, 720}, 1}}) {
+        Stage::Camera::SetScreenSize(c.screen);
+        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        Pick({1, 2, 3});
+        for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
+        ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
+        const auto start = screen->BoardLayers().tiles->LocalPosition();
+        EXPECT_GT(start[c.axis], 0.0f) << c.axis;
+        EXPECT_EQ(start[1 - c.axis], 0.0f) << c.axis;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+    }
+    Stage::Camera::SetScreenSize({720, 1280});
+}
+
+TEST_F(Match3ScreenTest, AFinishAfterTheEndOfWorkShowsNoPresentation) {
+    const int lives = Lives();
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    manager->SwitchOutFromMatch3Screen();
+    ASSERT_FALSE(Match3Screen::ActiveScene());
+    // The round runs on while the curtains close (here the switch is immediate): a win it reports
+    // then, as a replay's last action may, must not credit the player or open an overlay.
+    screen->OnCompositeLevelRoundFinished(Engines::FinishMechFinishReason::PlayerWonRound);
+    Frames(60, 1.0f / 30);
+    EXPECT_EQ(Current(), "Location");
+    EXPECT_EQ(player->RoundFinishReason, nullptr);
+    EXPECT_EQ(Lives(), lives - 1) << "no win gave the life back";
+    EXPECT_FALSE(screen->M3RoundPlayingInProgress());
+}
+
+TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenAReplayIsLeft) {
+    int added = 0, removed = 0;
+    LevelPorts::AddSkipHandlerHook = [&](Core::Callback<void()>) { ++added; };
+    LevelPorts::RemoveSkipHandlerHook = [&] { ++removed; };
+    manager->TrySwitchToMatch3ScreenForReplay(Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}), 1,
+                                              Core::MakeShared<Engines::Replay>());
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(removed, 0);
+    manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
+    Frames(30, 1.0f / 30);
+    EXPECT_EQ(removed, 1);
+    LevelPorts::Reset();
+}
+
+TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
+    Stage::Camera::SetScreenSize({720, 1280});
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    ASSERT_TRUE(Screen());
+    EXPECT_FALSE(BoardView::rotatedMode);
+    manager->SwitchOutFromMatch3Screen();
+    Frames(30, 1.0f / 30);
+    ASSERT_EQ(Current(), "Location");
+
+    Stage::Camera::SetScreenSize({1280, 720});
+    Play(Ship(3, {RowPage({1, 1, 1})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(BoardView::rotatedMode) << "taps and tiles follow the turned board";
+    // Without the HUD the whole canvas is the board's area.
+    const auto fit = Match3Screen::FitBoardCamera({1280, 720}, {0, 0}, {1280, 720}, true);
+    const auto position = screen->BoardCamera()->GetNode().LocalPosition();
+    EXPECT_NEAR(position.x, fit.position.x, 1e-4f);
+    EXPECT_NEAR(position.y, fit.position.y, 1e-4f);
+    EXPECT_NEAR(screen->BoardCamera()->OrthographicSize(), fit.orthographicSize, 1e-4f);
+    Stage::Camera::SetScreenSize({720, 1280});
 }
 
 /// The player's switches with sounds on.
@@ -417,6 +562,140 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
 
 namespace Quorlin::Game {
 namespace {
+
+TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardAndOnTheScreenAcross) {
+    const float savedBarLength = BarMechView::BAR_LENGTH;
+    BarMechView::BAR_LENGTH = 10.5f;      // the extra slot's bar, the wider one
+    constexpr float E = 12.714f * 0.63f;  // half the board and its bar, world units
+    struct Case {
+        const char* name;
+        glm::vec2 canvas, hung, size;
+        bool rotated;
+        float scale, ortho;
+        glm::vec2 position;
+    };
+    const std::vector<Case> cases{
+        // The portrait area (1416 high) is shorter than board and bar (1602): both shrink to fit.
+        {"portrait",
+         {1080, 1920},
+         {12, -232},
+         {1056, 1416},
+         false,
+         1602 / 1416.0f,
+         9.6f * 1602 / 1416,
+         {5.04f, (232 - 272) / 200.0f * 1602 / 1416 - E}},
+        {"tall portrait, room to spare",
+         {1080, 2400},
+         {12, -288},
+         {1056, 1762},
+         false,
+         1,
+         12,
+         {5.04f, (288 - 350) / 200.0f - E}},
+        // Across, the board is centred on the screen: an area off the middle leaves it the room
+        // on its nearer side only (240 each way), and the bar's 1050 must fit in 480.
+        {"portrait, area off the middle",
+         {1080, 1920},
+         {300, -232},
+         {780, 1416},
+         false,
+         1050 / 480.0f,
+         9.6f * 1050 / 480,
+         {5.04f, (232 - 272) / 200.0f * 1050 / 480 - E}},
+        // Landscape: along x, right of the title, and the board turned centred on the screen's height.
+        {"landscape",
+         {1920, 1080},
+         {452, -24},
+         {1220, 1032},
+         true,
+         1602 / 1220.0f,
+         5.4f * 1602 / 1220,
+         {E + (1920 - 904 - 1220) / 200.0f * 1602 / 1220, -5.04f}},
+    };
+    for (const auto& c : cases) {
+        const auto fit = Match3Screen::FitBoardCamera(c.canvas, c.hung, c.size, c.rotated);
+        EXPECT_NEAR(fit.scale, c.scale, 2e-3f) << c.name;
+        EXPECT_NEAR(fit.orthographicSize, c.ortho, 2e-2f) << c.name;
+        EXPECT_NEAR(fit.position.x, c.position.x, 2e-2f) << c.name;
+        EXPECT_NEAR(fit.position.y, c.position.y, 2e-2f) << c.name;
+        // On screen (canvas units) board and bar take no more than the area along the board.
+        const float along = c.rotated ? c.size.x : c.size.y;
+        EXPECT_LE(2 * E * 100 / fit.scale, along + 0.5f) << c.name;
+    }
+    BarMechView::BAR_LENGTH = savedBarLength;
+}
+
+/// A node's rectangle in canvas units, measured down from the canvas's top left: x, y, width, height.
+glm::vec4 CanvasRect(const Stage::Node& node, const Stage::RectTransform& canvas) {
+    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const auto& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [canvasLow, canvasHigh] = bounds(canvas.WorldCorners());
+    const auto [low, high] = bounds(node.GetComponent<Stage::RectTransform>()->WorldCorners());
+    return {low.x - canvasLow.x, canvasHigh.y - high.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaClearOfTheHud) {
+    const float savedBarLength = BarMechView::BAR_LENGTH;
+    BarMechView::BAR_LENGTH = 10.5f;
+    Stage::World::Instance().Reset();
+    Quorlin::Testing::UseContentTemplates();
+    auto root = Stage::Node::Create("Canvas");
+    auto canvas = root->AddComponent<Stage::RectTransform>();
+    auto layout = Stage::Templates::Instantiate("hud/TilesLayout", root);
+    ASSERT_TRUE(layout);
+    constexpr float E = 12.714f * 0.63f, CELL_HALF = 0.63f, COLS = 8;
+    struct Case {
+        const char* variant;
+        glm::vec2 size;
+        bool rotated;
+    };
+    const std::vector<Case> cases{{"ver", {1080, 1920}, false},
+                                  {"ver", {1080, 1440}, false},
+                                  {"verWide", {1080, 2400}, false},
+                                  {"hor", {1920, 1080}, true},
+                                  {"hor", {2400, 1080}, true}};
+    for (const auto& c : cases) {
+        const std::string name =
+            std::string(c.variant) + " " + std::to_string(int(c.size.x)) + "x" + std::to_string(int(c.size.y));
+        canvas->SetSizeDelta(c.size);
+        auto variant = layout->Find(c.variant);
+        ASSERT_TRUE(variant) << name;
+        const auto area = CanvasRect(*variant->Find("board"), *canvas);
+        const auto fit = Match3Screen::FitBoardCamera(c.size, {area.x, -area.y}, {area.z, area.w}, c.rotated);
+        // Where the camera shows the board's world box (board top-left at the origin, the bar
+        // below it, as wide as the wider of the columns and the bar), in canvas units.
+        const float perWorld = 100 / fit.scale;
+        const float breadth = std::max(COLS * 2 * CELL_HALF, BarMechView::BAR_LENGTH);
+        glm::vec4 block;
+        if (c.rotated)
+            block = {c.size.x / 2 + (0 - fit.position.x) * perWorld,
+                     c.size.y / 2 - (-COLS * CELL_HALF + breadth / 2 - fit.position.y) * perWorld, 2 * E * perWorld,
+                     breadth * perWorld};
+        else
+            block = {c.size.x / 2 + (COLS * CELL_HALF - breadth / 2 - fit.position.x) * perWorld,
+                     c.size.y / 2 - (0 - fit.position.y) * perWorld, breadth * perWorld, 2 * E * perWorld};
+        constexpr float SLACK = 0.5f;
+        EXPECT_GE(block.x, area.x - SLACK) << name;
+        EXPECT_GE(block.y, area.y - SLACK) << name;
+        EXPECT_LE(block.x + block.z, area.x + area.z + SLACK) << name;
+        EXPECT_LE(block.y + block.w, area.y + area.w + SLACK) << name;
+        for (const char* hud : {"title", "page", "boosts", "settings"})
+            EXPECT_FALSE(Overlap(block, CanvasRect(*variant->Find(hud), *canvas))) << name << ": " << hud;
+    }
+    Quorlin::Testing::ForgetContentTemplates();
+    Stage::World::Instance().Reset();
+    BarMechView::BAR_LENGTH = savedBarLength;
+}
 
 TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
     auto level = Core::MakeShared<LevelLibItem>();

@@ -4,11 +4,16 @@
 #include <glm/geometric.hpp>
 
 #include "engine/rules/MechId.h"
+#include "framework/app/AppContent.h"
 #include "level/views/AnimationCalculateHelper.h"
 #include "level/views/BoardView.h"
 #include "level/views/MechView.h"
 #include "level/views/MechViewFactory.h"
 #include "level/views/MjBoardMechView.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -45,6 +50,24 @@ TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheBoardsHeightWithoutAScreen
     BoardView::rotatedMode = true;
     BoardView::SetupAppearFxDelta();
     ExpectNear(BoardView::AppearFxDelta(), {0, (8 * 126 * 0.5f + 126) / 100.0f, 0});
+}
+
+TEST(BoardGeometryTest, ATurnedBoardDropsInFromOneCellAboveTheUiCanvas) {
+    RotationReset reset;
+    Stage::World::Instance().Reset();
+    auto node = Stage::Node::Create("ui");
+    auto canvas = node->AddComponent<Stage::Canvas>();
+    auto rect = node->GetComponent<Stage::RectTransform>();
+    if (!rect) rect = node->AddComponent<Stage::RectTransform>();
+    rect->SetSizeDelta({1920, 1080});
+    Core::AppContent content;
+    content.UiCanvas = canvas;
+    Core::AppContent::InitSingleton(content);
+    BoardView::rotatedMode = true;
+    BoardView::SetupAppearFxDelta();
+    Core::AppContent::Reset(&content);
+    // Eight columns of 126 across the 1080 high canvas: 36 above them, then the board and a cell.
+    ExpectNear(BoardView::AppearFxDelta(), {0, ((1080 - 8 * 126) * 0.5f + 8 * 126 + 126) / 100.0f, 0});
 }
 
 TEST(FlightCurveTest, BezierPointsSupportPointsAndPointsOnALine) {

@@ -1,6 +1,10 @@
 #include "level/gfx/LevelArtFixture.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include "base/Format.h"
 
 #include "engine/core/M3Exception.h"
 #include "level/CompositeLevelRound.h"
@@ -10,14 +14,20 @@
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
+#include "stage/animation/Animator.h"
+#include "stage/animation/Clips.h"
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SpriteMask.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render/Texture.h"
+#include "stage/scene/TextFields.h"
 
 namespace Quorlin::Game::Testing {
 
 namespace {
+
+constexpr const char* FX_CLIP = "level-fx";
+constexpr const char* FX_STATES = "level-fx-states";
 
 Core::Ref<Stage::Node> Picture(const std::string& name, const Core::Ref<Stage::Node>& parent) {
     auto node = Stage::Node::Create(name, parent);
@@ -26,6 +36,16 @@ Core::Ref<Stage::Node> Picture(const std::string& name, const Core::Ref<Stage::N
 }
 
 }  // namespace
+
+Core::Ref<Stage::Animator> AddFxAnimator(const Core::Ref<Stage::Node>& node) {
+    auto animator = node->AddComponent<Stage::Animator>();
+    // Through the template field, so that clones read the same states.
+    Stage::TextFields::Values values{{"states", FX_STATES}};
+    Stage::TextFields reader(values);
+    animator->Bind(reader);
+    animator->OnFieldsChanged();
+    return animator;
+}
 
 Core::Shared<Core::Object> LevelArt::GetAsset(AssetKind kind, const std::string& name, bool nullAllowed) {
     if (kind != AssetKind::Sprite || missing.count(name)) {
@@ -68,6 +88,8 @@ Core::Ref<Stage::Node> LevelArt::InstantiateObject(const std::string& name, Core
         Picture("tray", root)->GetComponent<Stage::SpriteRenderer>()->SetDrawMode(Stage::SpriteDrawMode::Sliced);
     } else if (name == "HiddenTile_Mark" || name == "GoldenShell_PanelIconFlyFx") {
         root->AddComponent<Stage::SpriteRenderer>();
+    } else if (name == "GoldenShell_FrameFx" || name == "HiddenTile_FrameFx" || name == "Shuffle_Fx") {
+        AddFxAnimator(root);
     }
     return root;
 }
@@ -79,6 +101,15 @@ void LevelArtTest::SetUp() {
     Core::Log::SetEcho(false);
     Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
         if (type == Core::LogType::Exception || type == Core::LogType::Error) errors.emplace_back(message);
+    });
+    Stage::Clips::SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (name == FX_CLIP) return Core::Format("length {0}\n", LevelArt::FX_CLIP_LENGTH);
+        return std::nullopt;
+    });
+    Stage::Clips::SetStatesSource([](std::string_view name) -> std::optional<std::string> {
+        if (name == FX_STATES)
+            return Core::Format("state idle {0}; state play {0}; state default {0}; default idle", FX_CLIP);
+        return std::nullopt;
     });
     art = Core::MakeShared<LevelArt>();
     M3GfxBlock::SetAssetFactory(art);
@@ -103,6 +134,8 @@ void LevelArtTest::SetUp() {
 }
 
 void LevelArtTest::TearDown() {
+    Stage::Clips::SetSource({});
+    Stage::Clips::SetStatesSource({});
     M3Pool::DisposeAllInstancesOfAllPools();
     M3Gfx::DeInit();
     M3Pool::RemoveAllPools();

@@ -13,6 +13,7 @@
 #include "level/Match3ScreenScene.h"
 #include "level/views/LevelViewScene.h"
 #include "net/assets/IAssetFactory.h"
+#include "stage/animation/Animator.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -24,6 +25,8 @@ namespace Quorlin::Game::Testing {
 /// and a strip of four pictures. Sprites are named as asked. Missing names (`missing`) fail.
 class LevelArt : public Core::Object, public IAssetFactory {
 public:
+    /// How long the animator effects' clip plays.
+    static constexpr float FX_CLIP_LENGTH = 0.5f;
     std::set<std::string> missing;
     std::map<std::string, int> instantiated;
 
@@ -51,6 +54,10 @@ private:
     std::string _name = "test-m3";
     std::map<std::string, Core::Shared<Stage::Sprite>> _sprites;
 };
+
+/// An animator whose states "idle" (first), "play" and "default" each run one clip of
+/// LevelArt::FX_CLIP_LENGTH once.
+Core::Ref<Stage::Animator> AddFxAnimator(const Core::Ref<Stage::Node>& node);
 
 /// A level's scene and clocks without the level screen: the board with its layers, a pool
 /// container, the level juggler and tween registry, the art registry over LevelArt. Frames

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/CompositeLevelRound.h"
+#include "level/core/LevelFixture.h"
 #include "level/gfx/ByActivationM3GfxAnimation.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3Gfx.h"
@@ -135,8 +136,10 @@ TEST_F(PoolsTest, TheRegistryLoadsEveryBlockOnceAndRefillsTheBurstPoolsBeforeEac
     std::vector<Core::Ref<M3GfxAnimation>> used;
     for (int i = 0; i < 4; ++i) used.push_back(M3Gfx::mechs->bar->GetMatchFx(holder));
     M3Gfx::TryInitBlocks(*round);
+    EXPECT_EQ(M3Pool::AllInstancesCount(), 6u + 1u);
     M3Gfx::Populate(*round);
     EXPECT_EQ(art->instantiated["MjBoard_MjTile"], 1) << "a block loads its art once per level screen";
+    EXPECT_EQ(M3Pool::AllInstancesCount(), 10u + 1u) << "two match effects waited: four more fill them up to six";
     for (auto& fx : used) fx->Release();
     // Six wait again after the refill, and the four released ones join them.
     std::vector<Core::Ref<M3GfxAnimation>> taken;
@@ -144,11 +147,32 @@ TEST_F(PoolsTest, TheRegistryLoadsEveryBlockOnceAndRefillsTheBurstPoolsBeforeEac
     EXPECT_EQ(M3Pool::AllInstancesCount(), 10u + 1u) << "six match effects, four more, and the shuffle effect";
 }
 
-TEST_F(PoolsTest, AMissingAssetStopsTheBlocksInitialisation) {
-    art->missing.insert("golden-edge-3");
+TEST_F(PoolsTest, AMissingAssetStopsTheBlocksLoadAndTheNextLevelLoadsItAgain) {
+    EnsureRegistry();
     M3Gfx::Init();
     auto round = Core::MakeShared<CompositeLevelRound>();
-    EXPECT_THROW(M3Gfx::TryInitBlocks(*round), std::runtime_error);
+    for (const char* name : {"golden-edge-3", "GoldenShell_BreakFx4"}) {
+        art->missing = {name};
+        try {
+            M3Gfx::TryInitBlocks(*round);
+            FAIL() << name << " is missing";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+        auto& shell = *M3Gfx::mechs->goldenShell;
+        EXPECT_FALSE(shell.IsInitialized());
+        // The pools made before the failure are not handed out.
+        EXPECT_THROW(shell.GetShell(holder), std::logic_error);
+        EXPECT_THROW(shell.GetFrameFx(holder), std::logic_error);
+    }
+    EXPECT_TRUE(M3Gfx::mechs->bar->IsInitialized()) << "the blocks before it loaded";
+    art->missing.clear();
+    M3Gfx::TryInitBlocks(*round);
+    ASSERT_TRUE(M3Gfx::mechs->goldenShell->IsInitialized());
+    EXPECT_TRUE(M3Gfx::mechs->hiddenTile->IsInitialized());
+    EXPECT_TRUE(M3Gfx::mechs->goldenShell->GetShell(holder));
+    EXPECT_EQ(M3Gfx::mechs->goldenShell->GetEdgeSprite(3)->Name(), "golden-edge-3");
+    EXPECT_EQ(art->instantiated["Bar_Bar"], 1) << "a loaded block is not loaded again";
 }
 
 TEST_F(PoolsTest, MarksTakeTheirPictureThroughThePagesIconTable) {

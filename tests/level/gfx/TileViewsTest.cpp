@@ -10,10 +10,14 @@
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/sources/SingleTileMech.h"
 #include "engine/rules/sources/TileStackMech.h"
+#include "level/CompositeLevelRound.h"
+#include "level/M3EngineUpdater.h"
+#include "level/M3TimeLineScheduler.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3GfxObject.h"
+#include "level/gfx/M3Pool.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
@@ -52,8 +56,7 @@ protected:
         M3Gfx::SetCurrentMarkIconIndexesByMarkId(icons);
     }
     void TearDown() override {
-        for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
-        views.clear();
+        ClearViews();
         rules.reset();
         LevelArtTest::TearDown();
     }
@@ -68,6 +71,7 @@ protected:
             if (id != Id::MJ_BOARD && id != Id::SIMPLE_TILE && id != Id::SINGLE_TILE && id != Id::TILE_STACK) continue;
             if (auto view = MechViewFactory::CreateMechView(*mech)) views.push_back(view);
         }
+        viewsInMechOrder = views;
         std::stable_sort(views.begin(), views.end(),
                          [](const auto& a, const auto& b) { return a->LoadingOrder() < b->LoadingOrder(); });
         for (auto& view : views) view->Load();
@@ -77,6 +81,13 @@ protected:
     void BeginWork() {
         for (auto& view : views) view->BeginWork();
     }
+    /// Disposes the views in the engine's mech order, as the round view clears a level: the board
+    /// (and every tile view) goes before the views that wait on the tiles.
+    void ClearViews() {
+        for (auto& view : viewsInMechOrder) view->Dispose();
+        viewsInMechOrder.clear();
+        views.clear();
+    }
     Core::Ref<BaseMjTileView> View(int id) const { return board->GetTileViewById(id); }
     Engines::MjTile& Tile(int id) const { return rules->Tile(id); }
     glm::vec3 Resting(int id) const { return BoardView::GetLocalPosition(Tile(id).GetCurrentVisualPos(), 0, 0, 0); }
@@ -84,6 +95,7 @@ protected:
 
     std::unique_ptr<Engines::Testing::RulesRound> rules;
     std::vector<Core::Shared<MechView>> views;
+    std::vector<Core::Shared<MechView>> viewsInMechOrder;
     Core::Ref<MjBoardMechView> board;
     Core::Shared<Core::Object> hearer = Core::MakeShared<Core::Object>();
 };
@@ -192,12 +204,113 @@ TEST_F(BoardViewsTest, ClearingTheLevelWhileTilesFallLeavesNothingBehind) {
     SingleTileMechView::CurrentInstance()->AppearFxCompleteEvent.Add(hearer.Get(), [&completed] { ++completed; });
     BeginWork();
     Run(0.2f);
-    for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
-    views.clear();
+    ClearViews();
     Run(1.0f);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(completed, 0) << "a cleared level announces no landing";
     EXPECT_EQ(layers.tiles->ChildCount(), 0u);
+}
+
+TEST_F(BoardViewsTest, AMovingTileIsDrawnAtTheUpdatersTimeSnapsWhenFixedAndStaysPutWhenAborted) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    auto updater = Core::MakeShared<M3EngineUpdater>(Core::Ref<CompositeLevelRound>(), Core::Ref<M3TimeLineScheduler>(),
+                                                     Core::Ref<M3Juggler>(juggler));
+    auto& tile = Tile(4);
+    const Engines::GridPoint from = tile.GetCurrentVisualPos();
+    const Engines::GridPoint to{from.row - 4.0f, from.col};
+    const auto at = [](Engines::GridPoint p) { return BoardView::GetLocalPosition(p, 0, 0, 0); };
+    const auto drawn = [this] { return View(4)->GetDisplay()->LocalPosition(); };
+    int landed = 0;
+    const float start = static_cast<float>(rules->Now());
+    tile.MoveVisualTo(to, 4.0f, Engines::MjTile::DoneHandler::Unowned([&landed](Engines::MjTile&) { ++landed; }));
+    updater->passedTime = start + 250.5f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at({from.row - 1.002f, from.col})), 1e-3f) << "a quarter of the way";
+    tile.MoveVisualTo(to, 4.0f, {});  // a new leg joins the redraw list once
+    updater->passedTime = start + 500.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at({from.row - 2.0f, from.col})), 1e-3f);
+
+    rules->Advance(1000);
+    EXPECT_LT(glm::length(drawn() - at(to)), 1e-4f) << "fixed: snapped to its place";
+    updater->passedTime = start + 200.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - at(to)), 1e-4f) << "a fixed tile leaves the redraw list";
+
+    const float back = static_cast<float>(rules->Now());
+    tile.MoveVisualTo(from, 4.0f, {});
+    updater->passedTime = back + 500.0f;
+    Run(1.0f / 60.0f);
+    const glm::vec3 lastDrawn = drawn();
+    EXPECT_LT(glm::length(lastDrawn - at({to.row + 2.0f, to.col})), 1e-3f);
+    tile.AbortVisualMoving();
+    updater->passedTime = back + 900.0f;
+    Run(1.0f / 60.0f);
+    EXPECT_LT(glm::length(drawn() - lastDrawn), 1e-5f) << "an aborted move leaves the view where it was drawn";
+    EXPECT_EQ(landed, 0) << "the first leg was replaced";
+}
+
+TEST_F(BoardViewsTest, TheEngineUncoveringATileFadesItsShade) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    EXPECT_FLOAT_EQ(Shade(View(1)), BaseMjTileView::COVERED_SHADE);
+    ASSERT_TRUE(rules->Pick(4));
+    Run(0.15f);
+    EXPECT_GT(Shade(View(1)), BaseMjTileView::COVERED_SHADE + 0.05f);
+    EXPECT_LT(Shade(View(1)), 0.95f) << "the shade fades";
+    EXPECT_FLOAT_EQ(Shade(View(2)), BaseMjTileView::COVERED_SHADE) << "still under tile 5";
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(Shade(View(1)), 1.0f);
+}
+
+TEST_F(BoardViewsTest, AfterAShuffleEveryTileViewIsBackInTheBoardAtItsPlaceOrderAndShade) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    // Mid-shuffle the views fly above the board, drawn first, and the engine has moved the tiles.
+    for (int id = 1; id <= 6; ++id) {
+        View(id)->ChangeParent(layers.sky);
+        View(id)->SetSpecialSortingOrder(100 + id);
+        View(id)->GetDisplay()->SetLocalPosition({50, 50, 0});
+        View(id)->SetVisible(false);
+    }
+    View(1)->SetCovering(Covering::None, true);
+    for (const auto& mech : rules->Round().Mechs())
+        if (auto* boardMech = dynamic_cast<Engines::MjBoardMech*>(mech.Get())) boardMech->RefreshTilesAfterShuffle();
+    for (int id = 1; id <= 6; ++id) {
+        auto view = View(id);
+        EXPECT_EQ(view->GetDisplay()->Parent().Get(), layers.tiles.Get()) << id;
+        EXPECT_TRUE(view->GetDisplay()->ActiveSelf()) << id;
+        EXPECT_LT(glm::length(view->GetDisplay()->LocalPosition() - Resting(id)), 1e-4f) << id;
+        EXPECT_LT(view->SortingOrder(), 100) << id;
+    }
+    EXPECT_LT(View(1)->SortingOrder(), View(4)->SortingOrder());
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Shade(View(1)), BaseMjTileView::COVERED_SHADE) << "covered again after the shuffle";
+}
+
+TEST_F(BoardViewsTest, AViewClearedAfterTheLevelsEndLeavesTheObjectsNowUsedByOthers) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    M3Pool::ReleaseAllInstancesOfAllPools();
+    std::vector<Core::Ref<M3GfxImage>> reused;
+    for (int i = 0; i < 6; ++i) reused.push_back(M3Gfx::mechs->mjBoard->GetTile(layers.tiles));
+    ClearViews();
+    for (const auto& tile : reused) EXPECT_FALSE(tile->IsInPool()) << "still the new user's";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(BoardViewsTest, ABoardViewDestroyedWithoutClearingLeavesNoCurrentInstance) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    ASSERT_TRUE(MjBoardMechView::CurrentInstance());
+    ASSERT_TRUE(SingleTileMechView::CurrentInstance());
+    viewsInMechOrder.clear();
+    views.clear();
+    board.Reset();
+    EXPECT_FALSE(MjBoardMechView::CurrentInstance());
+    EXPECT_FALSE(SingleTileMechView::CurrentInstance());
+    errors.clear();
 }
 
 TEST(AppearDelayTest, BottomRowsAndLeftColumnsFallFirstAndATurnedBoardFollowsItsColumns) {
@@ -247,6 +360,29 @@ TEST_F(BoardViewsTest, AStackFallsAsOneBodyWhileItsTopTileReelsOntoItsOwnPicture
         EXPECT_EQ(View(id)->GetDisplay()->Parent().Get(), layers.tiles.Get());
         EXPECT_LT(glm::length(View(id)->GetDisplay()->LocalPosition() - Resting(id)), 1e-4f) << id;
     }
+}
+
+TEST_F(BoardViewsTest, AStackClearedBeforeItFallsLeavesNoBodyBehindAndAViewRefusesAnotherMech) {
+    LevelPlan plan;
+    plan.stacks.push_back({5, 3, 0, {1, 2, 3}, {1, 1, 1}});
+    plan.tiles = {{4, 0, 0, 0, 2}, {5, 0, 2, 0, 2}, {6, 0, 4, 0, 2}};
+    Show(plan);
+    Core::Ref<Stage::Node> body = View(3)->GetDisplay()->Parent();
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->Name(), "stack");
+    // A board view handed a mech of another kind refuses it.
+    for (const auto& mech : rules->Round().Mechs()) {
+        if (mech->Id() == Engines::MechId::TILE_STACK) {
+            Engines::BaseMech* before = views.front()->BaseMech();
+            EXPECT_THROW(views.front()->SetMech(*mech), std::bad_cast);
+            EXPECT_EQ(views.front()->BaseMech(), before);
+        }
+    }
+    ClearViews();
+    Run(1.0f / 60.0f);
+    EXPECT_FALSE(body) << "the stack's body went with the level";
+    EXPECT_EQ(layers.tiles->ChildCount(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(BoardViewsTest, WithoutLooseTilesTheEndOfTheDropInIsAnnouncedAsWorkBegins) {
@@ -307,6 +443,26 @@ TEST_F(BoardViewsTest, RevealingAHiddenTileCrossFadesItsPicturesAndEndingItEarly
     EXPECT_TRUE(reveal->IsInPool());
     EXPECT_EQ(other->MarkRenderer()->GetSprite()->Name(), "mark-2");
     EXPECT_FLOAT_EQ(other->MarkRenderer()->Alpha(), 1.0f);
+}
+
+TEST_F(BoardViewsTest, AShellThatComesBackDuringAShadeFadeStartsFromTheFacesColourAndFadesWithIt) {
+    SetFirstPageLoading(false);
+    Show(HalfCoveredRow());
+    auto view = View(1);
+    view->SetGoldenShellLevel(2, true, false);
+    view->SetCovering(Covering::Full, true);
+    EXPECT_FALSE(view->ShellImage()) << "a fully covered tile shows no shell";
+    view->SetCovering(Covering::None, false);
+    Run(0.1f);
+    auto shell = view->ShellImage();
+    ASSERT_TRUE(shell);
+    auto shellFace = shell->Display()->Child(0)->GetComponent<Stage::SpriteRenderer>();
+    EXPECT_NEAR(shellFace->Color().r, Shade(view), 1e-4f) << "in step with the face";
+    EXPECT_GT(Shade(view), BaseMjTileView::COVERED_SHADE);
+    EXPECT_LT(Shade(view), 1.0f);
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(shellFace->Color().r, 1.0f);
+    EXPECT_FLOAT_EQ(Shade(view), 1.0f);
 }
 
 TEST_F(BoardViewsTest, GoldenShellsShowTheirCracksOrCoverTheWholeTileAndBreakWithEffects) {

@@ -2,14 +2,21 @@
 
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelGoldenPanel.h"
+#include "level/hud/LevelHiderPanel.h"
 #include "level/hud/LevelHudFixture.h"
+#include "level/hud/LevelInfoPanel.h"
 #include "level/hud/LevelPagePanel.h"
 #include "level/hud/LevelTitlePanel.h"
 #include "level/hud/TilesLayout.h"
 #include "library/records/MarketLibItem.h"
+#include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/BoostsController.h"
+#include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
+#include "stage/render/RenderTexture.h"
+#include "stage/render/Sprite.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -104,6 +111,57 @@ TEST_F(LevelHudPanelsTest, TitleAndGoldenCounterTexts) {
     EXPECT_FALSE(LevelGoldenPanel::Instance());
 }
 
+TEST_F(LevelHudPanelsTest, TheInfoPanelNamesTheTargetLevelOrAQuestionMark) {
+    auto info = Panel<LevelInfoPanel>("LevelInfoPanel");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Title(), "Level");
+    // No level screen aims at a level here.
+    info->Show();
+    EXPECT_EQ(TextOf(info->NodeRef(), "pill/label"), "Level ?");
+    const int order = 12;
+    EXPECT_EQ(LevelInfoPanel::LabelText(info->Title(), &order), "Level 12");
+}
+
+TEST_F(LevelHudPanelsTest, TheHiderMapsTheScreenOntoItsTextureAndCatchesTouchesOnlyOutsideItsForms) {
+    const std::pair<glm::vec2, glm::ivec2> pixels[] = {
+        {{0, 0}, {0, 0}}, {{1079, 1919}, {575, 1023}}, {{540, 960}, {288, 512}}};
+    for (const auto& [screen, pixel] : pixels) EXPECT_EQ(LevelHider::RenderPixelOf(screen, 1024.0f / 1920), pixel);
+    const Stage::Rect uv = LevelHider::UvRectFor({0, 0, 1, 1}, {1080, 1920}, 1024.0f / 1920);
+    EXPECT_FLOAT_EQ(uv.x, 0);
+    EXPECT_FLOAT_EQ(uv.y, 1);  // the screen's bottom is the texture's last used row
+    EXPECT_FLOAT_EQ(uv.width, 0.5625f);
+    EXPECT_FLOAT_EQ(uv.height, -1);
+
+    auto hider = Panel<LevelHiderPanel>("LevelHiderPanel");
+    ASSERT_TRUE(hider);
+    hider->Init();
+    hider->ForceHide();
+    EXPECT_FALSE(hider->GetNode().ActiveSelf());
+    ASSERT_TRUE(hider->RenderTexture());
+    EXPECT_EQ(hider->RenderTexture()->Width(), LevelHider::RAW_IMAGE_SIZE);
+    EXPECT_FLOAT_EQ(hider->Ratio(), 1024.0f / 1920);
+    auto& events = Stage::EventSystem::Instance();
+    EXPECT_FALSE(events.IsPointOverUI({100, 100}));
+
+    auto form = Core::MakeShared<Stage::Sprite>("form", Core::MakeShared<Stage::Texture>(), Stage::Rect{0, 0, 8, 8});
+    hider->Show({{form, {200, 300, 400, 100}}}, true);
+    EXPECT_TRUE(hider->IsActive());
+    EXPECT_TRUE(hider->GetNode().ActiveSelf());
+    Stage::Canvas::PrepareFrame();
+    // A touch on the form reaches what lies below (here nothing); elsewhere the dimmer takes it.
+    EXPECT_FALSE(hider->IsScreenPointHidden({300, 350}));
+    EXPECT_FALSE(events.IsPointOverUI({300, 350}));
+    EXPECT_TRUE(hider->IsScreenPointHidden({100, 100}));
+    EXPECT_TRUE(events.IsPointOverUI({100, 100}));
+    EXPECT_TRUE(hider->IsScreenPointHidden({300, 450}));
+
+    hider->Hide();
+    EXPECT_FALSE(hider->IsActive());
+    EXPECT_FALSE(hider->IsScreenPointHidden({100, 100}));
+    Frames(40, 1.0f / 60);
+    EXPECT_FALSE(hider->GetNode().ActiveSelf());
+}
+
 class LevelBoostsTest : public LevelHudPanelsTest {
 protected:
     void SetUp() override {
@@ -158,6 +216,22 @@ TEST_F(LevelBoostsTest, ATapThatCannotActTakesNothingAndABoostWithoutShopOpensNo
     EXPECT_EQ(Boosts()->GetBoostCount(3), 0);
     ASSERT_TRUE(panel->GetItem(1)->Market());
     EXPECT_EQ(panel->GetItem(1)->Market()->id, 1);
+}
+
+TEST_F(LevelBoostsTest, AUsedBoostLogsItsPriceAndOneWithoutAShopCountsNothing) {
+    auto spends = Core::MakeShared<RecordingAnalytics>(static_cast<std::int32_t>(EBroadcastChannel::Quorlin));
+    GameAnalyticsController::InitializeServices({spends});
+    panel->GetItem(1)->LogSpend();
+    // Boost 3 is owned by no shop record: its use is still logged, at price 0.
+    ASSERT_FALSE(panel->GetItem(3)->Market());
+    EXPECT_NO_THROW(panel->GetItem(3)->LogSpend());
+    const auto logged = spends->Named("BOOST_SPEND_LEVEL");
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].Int("boost_id"), 1);
+    EXPECT_EQ(logged[0].Int("spend_amount"), 30);
+    EXPECT_EQ(logged[1].Int("boost_id"), 3);
+    EXPECT_EQ(logged[1].Int("spend_amount"), 0);
+    GameAnalyticsController::Reset();
 }
 
 TEST_F(LevelBoostsTest, LockedItemsTakeNoPressUntilUnlocked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -34,6 +35,11 @@ constexpr int MAX_STACK_HEIGHT = 5;
 constexpr int EARLY_LEVELS = 7;
 constexpr int EARLY_MAX_MARKS = 6;
 constexpr int EARLY_MAX_LAYERS = 2;
+// The camera shows the whole board, so a drawing sits in its middle: the margins above and below
+// it (and left and right) differ by at most this many half cells.
+constexpr int MAX_MARGIN_DIFFERENCE = 1;
+constexpr int LAST_HALF_ROW = (DRAWING_ROWS - 1) * 2;
+constexpr int LAST_HALF_COL = (DRAWING_COLS - 1) * 2;
 
 /// Every drawn level of the content, by id.
 const std::map<int, LevelDrawing>& Levels() {
@@ -155,6 +161,48 @@ TEST(LevelContentTest, StacksAreShortAndTheFirstLevelsEasy) {
             int layers = 0;
             for (const auto& tile : page.singles) layers = std::max(layers, tile.layer + 1);
             EXPECT_LE(layers, EARLY_MAX_LAYERS) << "level " << id;
+        }
+    }
+}
+
+TEST(LevelContentTest, EveryPageSitsInTheMiddleOfTheBoard) {
+    for (const auto& [id, level] : Levels()) {
+        for (std::size_t i = 0; i < level.pages.size(); ++i) {
+            const auto& page = level.pages[i];
+            int top = LAST_HALF_ROW, bottom = 0, left = LAST_HALF_COL, right = 0;
+            auto take = [&](int halfRow, int halfCol) {
+                top = std::min(top, halfRow);
+                bottom = std::max(bottom, halfRow);
+                left = std::min(left, halfCol);
+                right = std::max(right, halfCol);
+            };
+            for (const auto& tile : page.singles) take(tile.halfRow, tile.halfCol);
+            for (const auto& stack : page.stacks) take(stack.halfRow, stack.halfCol);
+            EXPECT_LE(std::abs(top - (LAST_HALF_ROW - bottom)), MAX_MARGIN_DIFFERENCE)
+                << "level " << id << " page " << i + 1 << ": rows " << top << " to " << bottom;
+            EXPECT_LE(std::abs(left - (LAST_HALF_COL - right)), MAX_MARGIN_DIFFERENCE)
+                << "level " << id << " page " << i + 1 << ": columns " << left << " to " << right;
+        }
+    }
+}
+
+// A page drawn symmetric keeps every layer symmetric about the board's middle column: an upper
+// layer off to one side looks lopsided. A page whose first layer faces one way (a fish) may.
+TEST(LevelContentTest, SymmetricPagesKeepTheirUpperLayersSymmetric) {
+    for (const auto& [id, level] : Levels()) {
+        for (std::size_t i = 0; i < level.pages.size(); ++i) {
+            const auto& page = level.pages[i];
+            std::map<int, std::set<std::pair<int, int>>> layers;
+            for (const auto& tile : page.singles) layers[tile.layer].insert({tile.halfRow, tile.halfCol});
+            for (const auto& stack : page.stacks) layers[0].insert({stack.halfRow, stack.halfCol});
+            auto symmetric = [](const std::set<std::pair<int, int>>& cells) {
+                return std::all_of(cells.begin(), cells.end(), [&cells](const auto& cell) {
+                    return cells.count({cell.first, LAST_HALF_COL - cell.second}) > 0;
+                });
+            };
+            if (!symmetric(layers[0])) continue;
+            for (const auto& [layer, cells] : layers)
+                EXPECT_TRUE(symmetric(cells)) << "level " << id << " page " << i + 1 << " layer " << layer;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/rules/bar/BarMech.h"
+#include "engine/rules/bar/BarMechDescriptor.h"
 #include "engine/rules/boosts/BoostActionType.h"
 #include "engine/rules/round/LevelRound.h"
 #include "engine/rules/shells/GoldenShellMech.h"
@@ -35,6 +36,12 @@ protected:
         PlayTest::TearDown();
         BoardView::rotatedMode = false;
         BarMechView::BAR_LENGTH = 10.5f;
+        Engines::BarMechDescriptor::SIZE = 8;
+        Engines::BarMechDescriptor::SLOT_DISTANCE = 1.0f;
+    }
+    void DisposeViews() {
+        for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
+        views.clear();
     }
     void Pick(int tileId) {
         Down(PointOf(tileId));
@@ -71,6 +78,46 @@ TEST_F(MechViewsTest, TheBarArtLiesUnderTheBoardInEitherOrientation) {
         for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->Dispose();
         views.clear();
         EXPECT_FALSE(BarMechView::CurrentInstance());
+    }
+}
+
+TEST_F(MechViewsTest, EverySlotOfTheBarHasItsDarkCellAndUnusedCellsStayOff) {
+    // The bar art with its eight cells, as the level bundle makes it; the pool hands the same art
+    // back at every load.
+    Show(Rows({1, 1, 1}));
+    auto art = BarMechView::CurrentInstance()->BarArt()->Display();
+    auto cells = Stage::Node::Create("slots", art);
+    for (int i = 0; i < 8; ++i)
+        Stage::Node::Create("slot" + std::to_string(i), cells)
+            ->AddComponent<Stage::SpriteRenderer>()
+            ->SetDrawMode(Stage::SpriteDrawMode::Sliced);
+    DisposeViews();
+    struct Case {
+        bool rotated;
+        int size;
+        float distance, length;
+        glm::vec3 first, last;
+        glm::vec2 cellSize;
+    };
+    const Case cases[] = {{false, 7, 1.08f, 10.2f, {1.0176f, -0.819f, 0}, {9.1824f, -0.819f, 0}, {0.98f, 1.16f}},
+                          {false, 8, 1.0f, 10.5f, {0.84f, -0.819f, 0}, {9.66f, -0.819f, 0}, {0.9f, 1.16f}},
+                          {true, 7, 1.08f, 10.2f, {0.819f, -9.1824f, 0}, {0.819f, -1.0176f, 0}, {1.16f, 0.98f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + (c.rotated ? " rotated" : ""));
+        BoardView::rotatedMode = c.rotated;
+        Engines::BarMechDescriptor::SIZE = c.size;
+        Engines::BarMechDescriptor::SLOT_DISTANCE = c.distance;
+        BarMechView::BAR_LENGTH = c.length;
+        Show(Rows({1, 1, 1}));
+        ASSERT_EQ(BarMechView::CurrentInstance()->BarArt()->Display().Get(), art.Get());
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(cells->Child(i)->ActiveSelf(), i < c.size) << i;
+        auto first = cells->Child(0), last = cells->Child(c.size - 1);
+        EXPECT_LT(glm::distance(first->LocalPosition(), c.first), 1e-3f)
+            << first->LocalPosition().x << "," << first->LocalPosition().y;
+        EXPECT_LT(glm::distance(last->LocalPosition(), c.last), 1e-3f)
+            << last->LocalPosition().x << "," << last->LocalPosition().y;
+        EXPECT_LT(glm::distance(last->GetComponent<Stage::SpriteRenderer>()->Size(), c.cellSize), 1e-4f);
+        DisposeViews();
     }
 }
 

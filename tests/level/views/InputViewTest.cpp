@@ -50,17 +50,23 @@ TEST_F(InputViewTest, APressEnlargesTheTileAndAReleaseNearItPicksIt) {
 }
 
 TEST_F(InputViewTest, OnlyAllowedTilesArePickedWhileTheTutorialRestrictsThem) {
-    input()->SetAllowedOnlyTileIds({4});
+    auto allowed = Core::MakeShared<std::vector<int>>(std::vector<int>{4});
+    input()->SetAllowedOnlyTileIds(allowed);
     Down(PointOf(1));
     EXPECT_FALSE(input()->IsDown());
     Up(PointOf(1));
     Down(PointOf(4));
     Up(PointOf(4));
     EXPECT_EQ(picked, (std::vector<int>{4}));
+    // The view reads the tutorial's own list: a tile the tutorial adds later is pickable at once.
+    allowed->push_back(5);
+    Down(PointOf(5));
+    Up(PointOf(5));
+    EXPECT_EQ(picked, (std::vector<int>{4, 5}));
     input()->ClearAllowedOnlyTileIds();
     Down(PointOf(1));
     Up(PointOf(1));
-    EXPECT_EQ(picked, (std::vector<int>{4, 1}));
+    EXPECT_EQ(picked, (std::vector<int>{4, 5, 1}));
 }
 
 TEST_F(InputViewTest, ALockAbandonsAHeldPressAndLiftingItLaterPicksNothing) {

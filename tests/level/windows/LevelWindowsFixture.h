@@ -1,25 +1,14 @@
 #pragma once
 
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "framework/online/InternetChecker.h"
 #include "player/controllers/MoneyController.h"
-#include "player/controllers/PlayerFixture.h"
+#include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Canvas.h"
-#include "stage/canvas/CanvasScaler.h"
-#include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
-#include "ui/panels/UiTransition.h"
 #include "ui/widgets/BaseButton.h"
-#include "ui/windows/Window.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -38,46 +27,18 @@ public:
 /// reward of 25 coins and 10 gems with the rates 1.5, 2 and 3, the continue at market 17 (60 gems),
 /// boost 1's pack (3 for 30 gems) followed by two advert offers, boost 3's pack with none, and the
 /// windows' texts; a 1080 x 1920 canvas with the HUD's layers and the game's window manager.
-class LevelWindowsTest : public PlayerTest {
+class LevelWindowsTest : public CanvasPlayerTest {
 protected:
     static constexpr int StartHard = 100;
     static constexpr int ContinuePrice = 60;
-    static constexpr float Frame = 1.0f / 60;
 
+    void BeforeStart() override { upper = Layer("UiUpper"); }
     void SetUp() override {
-        PlayerTest::SetUp();
-        LoadLibrary(LibraryJson());
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            std::ifstream file("content/templates/" + std::string(name) + ".xml");
-            if (!file) return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
-        Stage::ScreenMetrics::SetSize({1080, 1920});
-        canvas = Stage::Node::Create("Canvas");
-        canvas->AddComponent<Stage::RectTransform>();
-        canvas->AddComponent<Stage::CanvasScaler>();
-        canvas->AddComponent<Stage::Canvas>();
-        Stage::Canvas::PrepareFrame();
-        upper = Layer("UiUpper");
-        StartPlayer();
-        templates = Core::MakeShared<LevelWindowTemplates>();
-        GameWindowManager::SetMainUiFactory(templates);
-        windows = Core::MakeShared<GameWindowManager>(Layer("Windows"), Layer("PendingWindows"));
-    }
-    void TearDown() override {
-        Core::InternetChecker::DebugInternetIsOn = true;
-        if (windows) windows->Dispose();
-        windows.Reset();
-        GameWindowManager::DisposeAssets();
-        GameWindowManager::SetMainUiFactory({});
-        templates.Reset();
-        Stage::Templates::SetSource({});
-        PlayerTest::TearDown();
+        CanvasPlayerTest::SetUp();
+        StartWindows(Core::MakeShared<LevelWindowTemplates>());
     }
 
-    static std::string LibraryJson() {
+    std::string LibraryJson() override {
         std::string json = EconomyLibraryJson();
         Replace(json, R"("initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100}]}}]})",
                 R"("initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100},
@@ -89,7 +50,8 @@ protected:
                 "outOfTurns": {"description2": "You lose a life"},
                 "lastLevel": {"title": "All done", "subtitle": "More soon", "okBtn": "To the group",
                               "okNoTransitionBtn": "OK"},
-                "boostBuy": {"buyBtn": "Buy"},
+                "boostBuy": {"buyBtn": "Buy"}, "newBoost": {"takeBtn": "Take"},
+                "boostHint": {"title": "A hint", "description": "Use it", "button": "Use"},
                 "boostBuyForAds": {"subtitle": "Get {count}", "multipleTitle": "Free boosts",
                                    "multipleSubtitle": "Get {count} at once", "description": "One",
                                    "multipleDescription": "Many", "watchAdsButton": "Watch"}},
@@ -107,43 +69,11 @@ protected:
 )");
         return json;
     }
-    static void Replace(std::string& text, const std::string& what, const std::string& with) {
-        const auto at = text.find(what);
-        ASSERT_NE(at, std::string::npos) << what;
-        text.replace(at, what.size(), with);
-    }
-
-    Core::Ref<Stage::Node> Layer(const char* name) {
-        auto node = Stage::Node::Create(name, canvas);
-        auto rect = node->AddComponent<Stage::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        return node;
-    }
     /// Makes a template of content/templates/levelwindows under the upper layer.
     template <class T>
     Core::Ref<T> Make(const std::string& name) {
         auto node = Stage::Templates::Instantiate("levelwindows/" + name, upper);
         return node ? node->GetComponent<T>() : Core::Ref<T>();
-    }
-    /// The window's show runs to its end (the clip marks come from the test: no clips load here).
-    static Core::Ref<UiTransition> TransitionOf(const Core::Ref<BaseWindow>& window) {
-        auto game = Core::RefCast<Window>(window);
-        return game && game->ContentTransition() ? game->ContentTransition()
-                                                 : window->GetNode().GetComponent<UiTransition>();
-    }
-    static void Shown(const Core::Ref<BaseWindow>& window) {
-        Frames(1, Frame);
-        auto transition = TransitionOf(window);
-        ASSERT_TRUE(transition);
-        transition->OnStartShow();
-        transition->OnCompleteShow();
-        Frames(1, Frame);
-    }
-    /// The window's hide runs to its end.
-    static void Hidden(const Core::Ref<BaseWindow>& window) {
-        if (auto transition = TransitionOf(window)) transition->OnCompleteHide();
-        Frames(1, Frame);
     }
     static void Press(const Core::Ref<Stage::Node>& root, const std::string& path) {
         auto node = root->Find(path);
@@ -152,14 +82,10 @@ protected:
         ASSERT_TRUE(button) << path;
         button->Press();
     }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame) + 1, Frame); }
     Ref<MoneyController> Money() { return player->Money(); }
     int Hard() { return Money()->GetHardCount(); }
 
-    Core::Ref<Stage::Node> canvas;
     Core::Ref<Stage::Node> upper;
-    Core::Shared<LevelWindowTemplates> templates;
-    Core::Shared<GameWindowManager> windows;
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -34,8 +34,11 @@ TEST_F(LevelWindowsTest, TheQuitWindowShowsTheReservedLifeOrTheUnlimitedLivesAnd
     std::vector<bool> answers;
     const auto answer = Core::Callback<void(bool)>::Unowned([&answers](bool quit) { answers.push_back(quit); });
 
+    // No level being played holds no life.
+    EXPECT_FALSE(LevelEndWindow::ShouldLoseLife());
     // A level being played holds a life: leaving loses it.
     player->StartLevel();
+    EXPECT_TRUE(LevelEndWindow::ShouldLoseLife());
     auto window = GameWindowManager::OpenLevelQuitWindow(answer, false);
     ASSERT_TRUE(window);
     Shown(window);

@@ -46,11 +46,13 @@ TEST_F(LiveControllerTest, StartCatchesUpWholePeriodsOnly) {
     };
     // The stamp moves by whole periods; the remainder counts towards the next life.
     const Case cases[] = {
-        {2, 4000, 4, -400, 2},    // two periods gone: 4 lives, next in 1400 s
-        {2, 4200, 4, -600, 2},    // the worked example: last restore 4200 s ago
-        {0, 20000, 5, -200, 5},   // a long absence fills up and stops at the maximum
-        {5, 20000, 5, -200, 0},   // already full: the stamp still moves, 0 is logged
-        {3, 1799, 3, -1799, -1},  // no period gone: nothing, nothing logged
+        {2, 4000, 4, -400, 2},      // two periods gone: 4 lives, next in 1400 s
+        {2, 4200, 4, -600, 2},      // the worked example: last restore 4200 s ago
+        {0, 20000, 5, -200, 5},     // a long absence fills up and stops at the maximum
+        {5, 20000, 5, -200, 0},     // already full: the stamp still moves, 0 is logged
+        {3, 1799, 3, -1799, -1},    // no period gone: nothing, nothing logged
+        {0, -200000000, 0, 0, -1},  // a stamp years ahead of the clock: the period starts now
+        {1, -1800, 1, 1800, -1},    // a stamp one period ahead is kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " lives, " << c.sinceRestore << " s");

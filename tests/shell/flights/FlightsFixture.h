@@ -2,26 +2,18 @@
 
 #include <glm/vec3.hpp>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "player/controllers/DropController.h"
 #include "player/controllers/MoneyController.h"
-#include "player/controllers/PlayerFixture.h"
 #include "player/controllers/RecordPlayerPort.h"
+#include "shell/CanvasPlayerFixture.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/GameHudPriceController.h"
 #include "shell/flights/RewardFlightPort.h"
-#include "stage/canvas/Canvas.h"
-#include "stage/canvas/CanvasScaler.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/Node.h"
-#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -39,33 +31,15 @@ public:
 /// A started player, a 1080 x 1920 canvas with an upper layer, the game's own templates, and both
 /// flight controllers with the HUD counters as receivers: soft at the top left, hard at the top
 /// right, lives between them.
-class FlightsTest : public PlayerTest {
+class FlightsTest : public CanvasPlayerTest {
 protected:
-    static constexpr float Frame = 1.0f / 60.0f;
     inline static const glm::vec3 SoftAt{-400, 860, 0};
     inline static const glm::vec3 HardAt{400, 860, 0};
     inline static const glm::vec3 LivesAt{0, 860, 0};
 
+    void BeforeStart() override { upper = Layer("uiUpper"); }
     void SetUp() override {
-        PlayerTest::SetUp();
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            std::ifstream file("content/templates/" + std::string(name) + ".xml");
-            if (!file) return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
-        Stage::ScreenMetrics::SetSize({1080, 1920});
-        canvas = Stage::Node::Create("Canvas");
-        canvas->AddComponent<Stage::RectTransform>();
-        canvas->AddComponent<Stage::CanvasScaler>();
-        canvas->AddComponent<Stage::Canvas>();
-        upper = Box("uiUpper", {0, 0, 0});
-        auto rect = upper->GetComponent<Stage::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        Stage::Canvas::PrepareFrame();
-        StartPlayer();
+        CanvasPlayerTest::SetUp();
         PlayerPorts::RewardFlights = MakeShared<RewardFlightPort>();
         RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
         drops = GameHudDropController::Create(upper);
@@ -85,8 +59,7 @@ protected:
         if (prices) prices->Dispose();
         drops.Reset();
         prices.Reset();
-        Stage::Templates::SetSource({});
-        PlayerTest::TearDown();
+        CanvasPlayerTest::TearDown();
     }
 
     Ref<Stage::Node> Box(const char* name, glm::vec3 at) {
@@ -118,7 +91,7 @@ protected:
         return changes;
     }
 
-    Ref<Stage::Node> canvas, upper, soft, hard, lives;
+    Ref<Stage::Node> upper, soft, hard, lives;
     Shared<GameHudDropController> drops;
     Shared<GameHudPriceController> prices;
 };
