@@ -13,12 +13,11 @@ public:
 
 private:
     friend class M3AwaitedAnimation<ByActivationM3GfxAnimation>;
-    friend AnimCompleteAwaiter;
 
     void StartPlay(const M3AnimCommand& command) { SetShown(command.mode != PlayMode::Stay); }
     void AwaitEnd(AnimCompleteAwaiter& awaiter, PlayMode mode, Done onDone);
-    bool TestPlayedThrough() const { return true; }
-    void FinishPlay() { SetShown(false); }
+    bool HasPlayedThrough() const { return true; }
+    void StopPlay() { SetShown(false); }
     void ForgetPlayer() {}
     void SetShown(bool shown);
 

@@ -24,12 +24,12 @@ void ByAnimatorM3GfxAnimation::AwaitEnd(AnimCompleteAwaiter& awaiter, PlayMode m
     if (mode == PlayMode::Once) awaiter.ActivateUntilPlayedThrough(std::move(onDone));
 }
 
-bool ByAnimatorM3GfxAnimation::TestPlayedThrough() const {
+bool ByAnimatorM3GfxAnimation::HasPlayedThrough() const {
     auto animator = _animator;
     return !animator || M3AnimatorCommands::PlayedThrough(*animator);
 }
 
-void ByAnimatorM3GfxAnimation::FinishPlay() {
+void ByAnimatorM3GfxAnimation::StopPlay() {
     if (auto animator = _animator) animator->SetEnabled(false);
 }
 

@@ -24,12 +24,11 @@ public:
 
 private:
     friend class M3AwaitedAnimation<ByAnimatorM3GfxAnimation>;
-    friend AnimCompleteAwaiter;
 
     void StartPlay(const M3AnimCommand& command);
     void AwaitEnd(AnimCompleteAwaiter& awaiter, PlayMode mode, Done onDone);
-    bool TestPlayedThrough() const;
-    void FinishPlay();
+    bool HasPlayedThrough() const;
+    void StopPlay();
     void ForgetPlayer() { _animator.Reset(); }
 
     Core::Ref<Stage::Animator> _animator;

@@ -7,14 +7,13 @@ namespace Quorlin::Game {
 /// The command path that every pooled animated effect shares: cancel what waits, hold a delayed
 /// command, start the effect and wait for its end; back in the pool both waiters stop. The
 /// effect itself (`Effect`) says how it starts (`StartPlay`), when its end is waited for
-/// (`AwaitEnd`), how it stops (`FinishPlay`) and what it forgets when destroyed (`ForgetPlayer`).
+/// (`AwaitEnd`), whether it has played through (`HasPlayedThrough`), how it stops (`StopPlay`) and
+/// what it forgets when destroyed (`ForgetPlayer`).
 template <class Effect>
 class M3AwaitedAnimation : public M3GfxAnimation {
 public:
     explicit M3AwaitedAnimation(Core::Ref<Stage::Node> display)
-        : M3GfxAnimation(std::move(display)),
-          _animCompleteAwaiter(static_cast<Effect*>(this)),
-          _animDelayAwaiter(this) {}
+        : M3GfxAnimation(std::move(display)), _animCompleteAwaiter(this), _animDelayAwaiter(this) {}
     ~M3AwaitedAnimation() override {
         _animCompleteAwaiter.Detach();
         _animDelayAwaiter.Dispose();
@@ -23,7 +22,7 @@ public:
     void ClearForPool() override {
         _animCompleteAwaiter.Deactivate();
         _animDelayAwaiter.Deactivate();
-        Self().FinishPlay();
+        Self().StopPlay();
     }
     void Dispose() override {
         _animCompleteAwaiter.Detach();
@@ -33,7 +32,7 @@ public:
     }
 
 protected:
-    using AnimCompleteAwaiter = M3GfxCompleteAwaiter<Effect, Done>;
+    using AnimCompleteAwaiter = M3GfxCompleteAwaiter<M3AwaitedAnimation, Done>;
 
     void PerformAnimCommand(const std::string& stateName, PlayMode mode, float speedCoef, float normalizedStartTime,
                             Done onDone, float crossfadeDuration, float delay) final {
@@ -44,7 +43,11 @@ protected:
     }
 
 private:
+    friend AnimCompleteAwaiter;
+    // Reached only once the effect is fully made: the waiter holds this base, not the effect.
     Effect& Self() { return static_cast<Effect&>(*this); }
+    bool TestPlayedThrough() { return Self().HasPlayedThrough(); }
+    void FinishPlay() { Self().StopPlay(); }
 
     AnimCompleteAwaiter _animCompleteAwaiter;
     AnimDelayAwaiter _animDelayAwaiter;

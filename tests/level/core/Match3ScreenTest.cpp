@@ -39,9 +39,11 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
+#include "shell/ReadyBundle.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/ScreenSwitchAdController.h"
+#include "shell/windows/GameWindowManager.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
@@ -466,6 +468,45 @@ TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
     EXPECT_NEAR(position.y, fit.position.y, 1e-4f);
     EXPECT_NEAR(screen->BoardCamera()->OrthographicSize(), fit.orthographicSize, 1e-4f);
     Stage::Camera::SetScreenSize({720, 1280});
+}
+
+/// The main UI bundle as far as the level asks it for windows: it notes their names and has none.
+class NotedWindows : public Testing::ReadyBundle {
+public:
+    NotedWindows() : ReadyBundle("noted-windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node>, bool) override {
+        asked.push_back(name);
+        return {};
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(Match3ScreenTest, QuittingAsksForTheQuitWindowOrExitReplayAndNothingOnceTheRoundHasEnded) {
+    auto windows = Core::MakeShared<NotedWindows>();
+    GameWindowManager::SetMainUiFactory(windows);
+    using Asked = std::vector<std::string>;
+
+    Play(Ship(2, {RowPage({1, 1, 1})}));
+    ASSERT_TRUE(Screen());
+    Screen()->TryQuit();
+    EXPECT_EQ(windows->asked, (Asked{"LevelEndWindow"})) << "a round in play: the quit window";
+    windows->asked.clear();
+    // The round ends (a quit through that window enters the engine as an exit): from then on the
+    // back key and the settings' exit open nothing.
+    Screen()->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::ExitAction>());
+    Screen()->TryQuit();
+    EXPECT_TRUE(windows->asked.empty()) << "the round has ended";
+    Frames(30, 1.0f / 30);
+    ASSERT_EQ(Current(), "Location");
+
+    manager->TrySwitchToMatch3ScreenForReplay(Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}), 1,
+                                              Core::MakeShared<Engines::Replay>());
+    Frames(30, 1.0f / 30);
+    ASSERT_TRUE(Screen());
+    Screen()->TryQuit();
+    EXPECT_EQ(windows->asked, (Asked{"ConfirmWindow"})) << "a replay asks \"Exit replay?\" instead";
+    GameWindowManager::SetMainUiFactory({});
+    GameWindowManager::DisposeAssets();
 }
 
 /// The player's switches with sounds on.

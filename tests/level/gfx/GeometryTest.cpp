@@ -1,10 +1,15 @@
 // The board's grid-to-scene mapping, the flight curves and the mech-view table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include <glm/geometric.hpp>
 
 #include "engine/rules/MechId.h"
 #include "framework/app/AppContent.h"
+#include "level/hud/TilesLayout.h"
 #include "level/views/AnimationCalculateHelper.h"
 #include "level/views/BoardView.h"
 #include "level/views/MechView.h"
@@ -14,6 +19,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -68,6 +74,43 @@ TEST(BoardGeometryTest, ATurnedBoardDropsInFromOneCellAboveTheUiCanvas) {
     Core::AppContent::Reset(&content);
     // Eight columns of 126 across the 1080 high canvas: 36 above them, then the board and a cell.
     ExpectNear(BoardView::AppearFxDelta(), {0, ((1080 - 8 * 126) * 0.5f + 8 * 126 + 126) / 100.0f, 0});
+}
+
+TEST(BoardGeometryTest, AnUprightBoardDropsInFromOneCellAboveTheTopOfItsHudArea) {
+    RotationReset reset;
+    Stage::World::Instance().Reset();
+    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+        std::ifstream file("content/templates/" + std::string(name) + ".xml");
+        if (!file) return std::nullopt;
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    });
+    auto canvas = Stage::Node::Create("Canvas");
+    canvas->AddComponent<Stage::RectTransform>();
+    canvas->AddComponent<Stage::Canvas>();
+    auto node = Stage::Templates::Instantiate("hud/TilesLayout", canvas);
+    Stage::Templates::SetSource({});
+    ASSERT_TRUE(node);
+    auto layout = TilesLayout::Instance();
+    ASSERT_TRUE(layout);
+    auto area = layout->BoardArea();
+    ASSERT_TRUE(area);
+    area->SetAnchoredPosition({0, -300});
+    BoardView::rotatedMode = false;
+    BoardView::SetupAppearFxDelta();
+    // 300 down from the top, ten rows of 126 and one cell more.
+    ExpectNear(BoardView::AppearFxDelta(), {0, (300 + 10 * 126 + 126) / 100.0f, 0});
+    Stage::World::Instance().Reset();
+    EXPECT_FALSE(TilesLayout::Instance()) << "no layout left for later tests";
+}
+
+TEST(BoardGeometryTest, TheBoardViewIsReachableOnlyWhileItLives) {
+    {
+        auto board = Core::MakeShared<BoardView>();
+        EXPECT_EQ(BoardView::Instance().Get(), board.Get());
+    }
+    EXPECT_FALSE(BoardView::Instance());
 }
 
 TEST(FlightCurveTest, BezierPointsSupportPointsAndPointsOnALine) {

@@ -2,6 +2,8 @@
 // or destroys everything at a level's end, and effects timed by the level juggler.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "level/CompositeLevelRound.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/ByActivationM3GfxAnimation.h"
@@ -173,6 +175,16 @@ TEST_F(PoolsTest, AMissingAssetStopsTheBlocksLoadAndTheNextLevelLoadsItAgain) {
     EXPECT_TRUE(M3Gfx::mechs->goldenShell->GetShell(holder));
     EXPECT_EQ(M3Gfx::mechs->goldenShell->GetEdgeSprite(3)->Name(), "golden-edge-3");
     EXPECT_EQ(art->instantiated["Bar_Bar"], 1) << "a loaded block is not loaded again";
+}
+
+TEST_F(PoolsTest, QuittingWithALevelsArtAndEffectsStillLoadedEndsCleanly) {
+    // The game returns from main with the art registry still holding its blocks and pools: their
+    // destructors run after every registry they read.
+    InitArt();
+    auto fx = M3Gfx::mechs->bar->GetMatchFx(holder);
+    fx->PlayOnceAndRelease(1.0f);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PoolsTest, MarksTakeTheirPictureThroughThePagesIconTable) {

@@ -313,6 +313,20 @@ TEST_F(BoardViewsTest, ABoardViewDestroyedWithoutClearingLeavesNoCurrentInstance
     errors.clear();
 }
 
+TEST_F(BoardViewsTest, ATileTheEngineUncoversFullyIsDrawnAgain) {
+    SetFirstPageLoading(false);
+    LevelPlan plan;
+    plan.tiles = {{1, 8, 0, 0, 1},  {2, 8, 0, 1, 1},  {3, 4, 8, 0, 1},
+                  {4, 0, 12, 0, 2}, {5, 0, 14, 0, 2}, {6, 2, 14, 0, 2}};
+    Show(plan);
+    ASSERT_TRUE(Tile(1).IsVisualFullyCovered());
+    EXPECT_FALSE(View(1)->GetDisplay()->ActiveSelf()) << "a tile right under another is not drawn";
+    ASSERT_TRUE(rules->Pick(2));
+    EXPECT_TRUE(View(1)->GetDisplay()->ActiveSelf());
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Shade(View(1)), 1.0f);
+}
+
 TEST(AppearDelayTest, BottomRowsAndLeftColumnsFallFirstAndATurnedBoardFollowsItsColumns) {
     struct Case {
         bool rotated;
