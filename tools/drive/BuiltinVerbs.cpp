@@ -8,6 +8,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "stage/canvas/Graphic.h"
 #include "stage/host/Host.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -115,6 +116,18 @@ DRIVE_VERB("expect count", "expect count PATH N", 2, 2, [](Session& session, con
 DRIVE_VERB("expect over", "expect over PATH PATH", 2, 2, [](Session& session, const Words& words) {
     if (!DrawsOver(*session.Need(words[0]), *session.Need(words[1])))
         throw ScriptError(words[0] + " is not drawn over " + words[1]);
+});
+
+// expect unseen PATH: nothing of the node draws: it is missing or inactive, or every active image
+// and label in it is clear (its colour's alpha with the canvas groups' above it).
+DRIVE_VERB("expect unseen", "expect unseen PATH", 1, 1, [](Session& session, const Words& words) {
+    constexpr float kClear = 0.01f;
+    auto node = session.Find(words[0]);
+    if (!node || !node->ActiveInHierarchy()) return;
+    for (const auto& graphic : node->GetComponentsInChildren<Stage::Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->DrawColor().a > kClear)
+            throw ScriptError(words[0] + " shows " + graphic->GetNode().Name() + " at alpha " +
+                              std::to_string(graphic->DrawColor().a));
 });
 
 DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {

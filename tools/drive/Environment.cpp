@@ -220,9 +220,12 @@ std::unique_ptr<GameStorage> Environment::PlayerStore() const {
     return std::make_unique<GamePrefsStorage>(std::move(*cipher), std::move(store));
 }
 
-void Environment::WriteSave(const std::string& name) {
-    auto text = SaveText(name);
-    PlayerStore()->SaveSecure(Player::PLAYER_DATA_FIELD, text);
+void Environment::WriteSaveText(const std::string& text) { PlayerStore()->SaveSecure(Player::PLAYER_DATA_FIELD, text); }
+
+std::vector<std::string> Environment::LevelFolders() const {
+    std::vector<std::string> folders{(fs::path(_settings.options.content) / "levels").string()};
+    if (!_settings.hostFiles.empty()) folders.push_back(_settings.hostFiles);
+    return folders;
 }
 
 std::string Environment::ReadSave() const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 
@@ -60,7 +61,11 @@ public:
     /// The text of a save fixture; throws when there is none of that name.
     std::string SaveText(const std::string& name) const;
     /// Writes a save fixture into the data folder as the game stores its save, enciphered.
-    void WriteSave(const std::string& name);
+    void WriteSave(const std::string& name) { WriteSaveText(SaveText(name)); }
+    /// Writes a save document into the data folder as the game stores its save, enciphered.
+    void WriteSaveText(const std::string& text);
+    /// The folders that hold the packed level files: the shipped levels, then the static host's.
+    std::vector<std::string> LevelFolders() const;
     /// The save document the game has stored, deciphered; empty when there is none.
     std::string ReadSave() const;
 

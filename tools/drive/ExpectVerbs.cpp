@@ -92,6 +92,17 @@ DRIVE_SETUP_VERB("expect log", "expect log \"TEXT\" [COUNT]", 1, 2, [](Session& 
         throw ScriptError(std::to_string(seen) + " log lines hold \"" + words[0] + "\"");
 });
 
+// wait log "TEXT": until a log line of this scenario holds the text (an advert loaded, say, which
+// comes in its own time).
+DRIVE_VERB("wait log", "wait log \"TEXT\"", 1, 1, [](Session& session, const Words& words) {
+    auto logged = [&session, &text = words[0]] {
+        for (const auto& line : session.LogLines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    session.StepUntil(logged, session.WaitLimit(), "a log line holding \"" + words[0] + "\"");
+});
+
 // Sounds since the last sound check.
 DRIVE_VERB("expect sound", "expect sound CLIP [VOLUME]", 1, 2, [](Session& session, const Words& words) {
     auto played = session.TakeSounds();

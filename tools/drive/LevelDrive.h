@@ -22,7 +22,8 @@ bool ReadyForTap();
 /// The window point over a board tile's centre, through the board camera.
 glm::vec2 TilePoint(int tileId);
 /// Wins the level being played by taps on the tiles of a plan (Session::Tap); a ScriptError when
-/// a page cannot be won or a tap is not taken.
-void SolveLevel(Session& session);
+/// a page cannot be won or a tap is not taken. With `onePage` it stops once the page being played
+/// has had its last tile picked.
+void SolveLevel(Session& session, bool onePage = false);
 
 }  // namespace Quorlin::Game::Drive

@@ -97,8 +97,9 @@ glm::vec2 TilePoint(int tileId) {
     return {pixels.x, pixels.y};
 }
 
-void SolveLevel(Session& session) {
+void SolveLevel(Session& session, bool onePage) {
     session.StepUntil(LevelPlaying, session.WaitLimit(), "a level being played");
+    const auto first = CurrentPage();
     Core::Ref<LumoraLevelRound> planned;
     std::vector<int> plan;
     std::size_t next = 0;
@@ -107,7 +108,9 @@ void SolveLevel(Session& session) {
                           "the board to take a tap");
         auto page = CurrentPage();
         if (!page) return;  // the level has ended
+        if (onePage && !SamePage(page, first)) return;
         if (page->MechApi().MjBoardMech->Tiles().empty()) {
+            if (onePage) return;
             // The page's last tiles are on their way out: the next page or the level's end comes.
             session.StepUntil([page] { return !SamePage(CurrentPage(), page); }, session.WaitLimit(),
                               "the page to end");
@@ -125,7 +128,11 @@ void SolveLevel(Session& session) {
     throw ScriptError("solve: the level did not end");
 }
 
-DRIVE_VERB("solve", "solve", 0, 0, [](Session& session, const Words&) { SolveLevel(session); });
+DRIVE_VERB("solve", "solve", 0, 0, [](Session& session, const Words&) { SolveLevel(session, false); });
+
+// solve page: the same for the page being played; it ends as soon as the page's last tile is
+// picked, while the last tiles are still on their way to the bar.
+DRIVE_VERB("solve page", "solve page", 0, 0, [](Session& session, const Words&) { SolveLevel(session, true); });
 
 // where tile ID: prints the window point over the tile, as "where PATH" prints a node's centre.
 DRIVE_VERB("where tile", "where tile ID", 1, 1, [](Session& session, const Words& words) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -90,13 +91,13 @@ Figures MeasureFloor() {
     auto& display = *Display::Current();
     Figures figures;
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
-        double start = Milliseconds();
+        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
         bench.DrawFrame(static_cast<float>(frame) * kDelta);
-        double submitted = Milliseconds();
+        double cpuSubmitted = ThreadCpuMilliseconds();
         display.Finish();
         double finished = Milliseconds();
         if (frame < kWarmFrames) continue;
-        figures.cpuMs.push_back(submitted - start);
+        figures.cpuMs.push_back(cpuSubmitted - cpuStart);
         figures.frameMs.push_back(finished - start);
         figures.drawCalls = bench.DrawCalls();
     }
@@ -159,19 +160,19 @@ Figures MeasureSprites() {
     BuildSprites();
     Figures figures;
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
-        double start = Milliseconds();
+        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
         world.BeginFrame(kDelta);
         world.Update();
         world.LateUpdate();
         renderer.RenderFrame();  // collects, sorts, batches, writes the vertices and submits
-        double submitted = Milliseconds();
+        double cpuSubmitted = ThreadCpuMilliseconds();
         display.Finish();  // waits for the rasteriser
-        double finished = Milliseconds();
+        double cpuFinished = ThreadCpuMilliseconds();
         world.EndFrame();
-        double ended = Milliseconds();
+        double ended = Milliseconds(), cpuEnded = ThreadCpuMilliseconds();
         if (frame < kWarmFrames) continue;
         // Our own code: every phase of the frame, the renderer's included, without the wait for the drawing.
-        figures.cpuMs.push_back((submitted - start) + (ended - finished));
+        figures.cpuMs.push_back((cpuSubmitted - cpuStart) + (cpuEnded - cpuFinished));
         // The whole frame, drawing finished.
         figures.frameMs.push_back(ended - start);
         figures.drawCalls = renderer.LastStats().drawCalls;
@@ -184,6 +185,12 @@ Figures MeasureSprites() {
 double Milliseconds() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
 double Median(std::vector<double> values) {

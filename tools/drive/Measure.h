@@ -7,7 +7,8 @@
 namespace Quorlin::Game::Drive {
 
 /// Runs a 720x1280 scene off screen and prints one line of JSON: frameMs (median of the whole
-/// frame, drawing finished), cpuMsP99 (our code, everything but the wait for the rasteriser),
+/// frame, drawing finished), cpuMsP99 (the processor time of our code on the game's thread,
+/// everything but the wait for the rasteriser),
 /// drawCalls, rssMb, floorFrameMs and ofFloor (the floor measured in the same run, and the ratio).
 /// Scenes: "floor" (the renderer's bare loop) and "sprites" (300 tweened tiles). False for an
 /// unknown scene. The last frame is written to <pictures>/measure-<scene>.png.
@@ -23,6 +24,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
 
 // The figures' arithmetic, shared by both.
 double Milliseconds();
+/// The processor time this thread has spent, in milliseconds: what our own code costs, without the
+/// time the thread waits or other work on the machine holds it off.
+double ThreadCpuMilliseconds();
 double Median(std::vector<double> values);
 double Percentile99(std::vector<double> values);
 double ResidentMegabytes();

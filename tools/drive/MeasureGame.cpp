@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"
@@ -38,11 +41,66 @@ constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
 constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 constexpr std::string_view kLevelButton = "LevelStartPanel/button";
-// The save that starts at the level with the most tiles (153 on two pages).
-constexpr const char* kLargestLevelSave = "level59";
+// The save the level's measure starts from, moved on to the level with the most tiles.
+constexpr const char* kLevelSave = "level59";
 constexpr double kLevelLimitSeconds = 30.0;  // of game time, for the level to take taps
 // A tap every few frames keeps several tiles in flight to the bar while the frames are measured.
 constexpr int kFramesPerPick = 4;
+
+// Tiles of a packed level page: its single tiles and the tiles of its stacks; 0 when the file does
+// not read.
+int PageTileCount(const std::filesystem::path& file) {
+    std::string text;
+    if (!Core::Files::Read(file.string(), text)) return 0;
+    auto level = Core::Json::ParseTree(text);
+    const auto* blocks = level ? level->Find("blocks") : nullptr;
+    if (!blocks) return 0;
+    int count = 0;
+    for (const auto& block : blocks->Items()) {
+        const auto* id = block.Find("id");
+        const auto* data = block.Find("data");
+        if (!id || !data) continue;
+        auto content = Core::Json::ParseTree(data->Text());
+        if (!content) continue;
+        if (id->Text() == "single-tile")
+            if (const auto* entries = content->Find("entries")) count += static_cast<int>(entries->Items().size());
+        if (id->Text() == "tile-stack")
+            if (const auto* stacks = content->Find("stacks"))
+                for (const auto& stack : stacks->Items())
+                    if (const auto* tiles = stack.Find("il")) count += static_cast<int>(tiles->Items().size());
+    }
+    return count;
+}
+
+// The order of the level whose pages hold the most tiles, over the packed level files
+// ("level_<order>_<page>.json"); 0 when there are none.
+int LargestLevelOrder(const std::vector<std::string>& folders) {
+    std::map<int, int> tiles;
+    for (const auto& folder : folders) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            int order = 0, page = 0;
+            char tail = 0;
+            const auto name = entry.path().filename().string();
+            if (std::sscanf(name.c_str(), "level_%d_%d.jso%c", &order, &page, &tail) == 3 && tail == 'n')
+                tiles[order] += PageTileCount(entry.path());
+        }
+    }
+    int largest = 0;
+    for (const auto& [order, count] : tiles)
+        if (largest == 0 || count > tiles[largest]) largest = order;
+    return largest;
+}
+
+// The measure's save, at the given level.
+std::string SaveAtLevel(const std::string& text, int order) {
+    auto save = Core::Json::ParseTree(text);
+    auto* levels = save ? save->Find("levels") : nullptr;
+    auto* current = levels ? levels->Find("currentLevelOrder") : nullptr;
+    if (!current) return text;
+    *current = Core::FieldTree(static_cast<std::int64_t>(order));
+    return Core::Json::WriteTree(*save);
+}
 
 // Milliseconds since this process started, from the kernel's account (ten-millisecond steps).
 double ProcessAgeMs() {
@@ -62,17 +120,17 @@ double ProcessAgeMs() {
     return (uptime - startTicks / static_cast<double>(::sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
-// One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part, without the
-// wait for the rasteriser.
+// One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part (the thread's
+// processor time), without the wait for the rasteriser.
 bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
-    double start = Milliseconds();
+    double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
     if (!host.Frame()) return false;
     Stage::Canvas::PrepareFrame();
     Stage::Renderer::Instance().RenderFrame();
-    double submitted = Milliseconds();
+    double cpuSubmitted = ThreadCpuMilliseconds();
     host.GetDisplay().Finish();
     double finished = Milliseconds();
-    cpuMs = submitted - start;
+    cpuMs = cpuSubmitted - cpuStart;
     frameMs = finished - start;
     return true;
 }
@@ -160,8 +218,14 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     Session session(host, pictures);
+    int level = 0;
     if (scene == "level") {
-        environment.WriteSave(kLargestLevelSave);
+        level = LargestLevelOrder(environment.LevelFolders());
+        if (level == 0) {
+            out << "{\"scene\":\"level\",\"error\":\"no packed level files\"}\n";
+            return false;
+        }
+        environment.WriteSaveText(SaveAtLevel(environment.SaveText(kLevelSave), level));
         // The level's start may show a curtain advert: the stand-ins close theirs at once.
         for (const char* sdk : {"ads.admob", "ads.yandex"}) Device::StandInDialogs::Script(sdk, "close");
     }
@@ -206,7 +270,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
             if (i < kWarmFrames) continue;
             cpuMs.push_back(cpu);
             frameMs.push_back(frame);
-            drawCalls = Stage::Renderer::Instance().LastStats().drawCalls;
+            drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
         }
     }
     std::filesystem::create_directories(pictures);
@@ -217,7 +281,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
                   "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f%s}",
                   scene.c_str(), median, Percentile99(cpuMs), drawCalls, ResidentMegabytes(), floorMs,
                   floorMs > 0 ? median / floorMs : 0.0,
-                  scene == "level" ? (",\"picks\":" + std::to_string(picks)).c_str() : "");
+                  scene == "level"
+                      ? (",\"level\":" + std::to_string(level) + ",\"picks\":" + std::to_string(picks)).c_str()
+                      : "");
     out << line << "\n";
     Stage::World::Instance().Reset();
     environment.End();

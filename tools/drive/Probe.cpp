@@ -21,6 +21,25 @@ bool AnyTextIn(const Stage::Node& node, std::string_view text) {
     return false;
 }
 
+// The node's own transform as a record, read as the pseudo-component "Node": many nodes of the
+// level (the board's layers) carry no component whose fields would show where they are.
+Core::FieldTree NodeFields(const Stage::Node& node) {
+    Core::TreeWriter writer;
+    writer.BeginRecord({});
+    auto vector = [&writer](std::string_view key, glm::vec3 value) {
+        float values[] = {value.x, value.y, value.z};
+        writer.Vector(key, values, 3, false);
+    };
+    vector("localPosition", node.LocalPosition());
+    vector("localScale", node.LocalScale());
+    vector("localEulerAngles", node.LocalEulerAngles());
+    vector("position", node.Position());
+    bool active = node.ActiveInHierarchy();
+    writer.Value("active", active);
+    writer.EndRecord();
+    return writer.Take();
+}
+
 }  // namespace
 
 glm::vec2 Session::ScreenCentre(const Stage::Node& node) const {
@@ -44,6 +63,11 @@ Core::FieldTree Session::Field(std::string_view path, std::string_view typeAndFi
     auto dot = typeAndField.find('.');
     if (dot == std::string_view::npos) throw ScriptError("a field is named TYPE.FIELD, like CanvasGroup.alpha");
     auto type = typeAndField.substr(0, dot), field = typeAndField.substr(dot + 1);
+    if (type == "Node") {
+        auto value = MemberAt(NodeFields(*node), field);
+        if (!value) throw ScriptError(std::string(path) + " Node has no " + std::string(field));
+        return *value;
+    }
     for (const auto& component : node->Components()) {
         if (component->TypeName() != type) continue;
         Core::TreeWriter writer;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -169,8 +170,35 @@ bool ReadScenario(const std::string& path, std::vector<ScriptLine>& lines, std::
     return true;
 }
 
+// Shots write <name>.png into one folder: two scenarios of a run that take the same name leave
+// only the later picture to look at. Each such name is told once, before the run.
+void TellSharedShotNames(const std::vector<std::string>& scripts, std::ostream& out) {
+    std::map<std::string, std::vector<std::string>> takers;
+    for (const auto& script : scripts) {
+        std::ifstream file(script);
+        std::stringstream text;
+        text << file.rdbuf();
+        try {
+            for (const auto& line : ParseScript(text.str(), script))
+                if (line.words.size() == 2 && line.Verb() == "shot") {
+                    auto& names = takers[line.words[1]];
+                    if (names.empty() || names.back() != script) names.push_back(script);
+                }
+        } catch (const ScriptError&) {
+            // The scenario itself reports what does not parse.
+        }
+    }
+    for (const auto& [name, names] : takers) {
+        if (names.size() < 2) continue;
+        out << "note: shot " << name << " is taken by";
+        for (const auto& script : names) out << " " << script;
+        out << "; only the last picture stays\n";
+    }
+}
+
 int PlayInProcesses(const ProcessRun& run, Environment& environment, const std::vector<std::string>& scripts,
                     std::ostream& out) {
+    TellSharedShotNames(scripts, out);
     int passed = 0, failed = 0;
     for (const auto& script : scripts) (PlayScenario(run, environment, script) ? passed : failed) += 1;
     out << passed << " passed, " << failed << " failed\n";

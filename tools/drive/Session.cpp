@@ -248,6 +248,9 @@ void Session::SampleTraces() {
 }
 
 void Session::Trace(const std::string& path, const std::string& typeAndField) {
+    // Tracing a field again starts its record afresh, so that a scenario can watch one fade in and
+    // later, on its own, the fade out.
+    std::erase_if(_traces, [&](const Tracing& trace) { return trace.path == path && trace.field == typeAndField; });
     _traces.push_back({path, typeAndField, {}});
     SampleTraces();
 }

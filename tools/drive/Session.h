@@ -86,7 +86,8 @@ public:
     /// go into records and lists): the value as the component lists it. ScriptError when the
     /// node, the component or the field is missing.
     Core::FieldTree Field(std::string_view path, std::string_view typeAndField) const;
-    /// From now on a numeric field is read after every frame (a missing node reads nothing).
+    /// From now on a numeric field is read after every frame (a missing node reads nothing); a
+    /// field traced again starts afresh.
     void Trace(const std::string& path, const std::string& typeAndField);
     /// The values read so far; ScriptError when the field is not traced.
     const std::vector<double>& Traced(const std::string& path, const std::string& typeAndField) const;

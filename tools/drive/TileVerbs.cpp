@@ -16,6 +16,7 @@
 #include "level/views/BoardView.h"
 #include "level/views/MjBoardMechView.h"
 #include "level/views/PageMechs.h"
+#include "level/views/ShuffleMechView.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
@@ -148,6 +149,16 @@ DRIVE_VERB("tap boost", "tap boost send|undo|shuffle", 1, 1, [](Session& session
     throw ScriptError("no shown button of the boost " + words[0]);
 });
 
+// expect shuffling on|off: the shuffle boost's tiles still whirl round the board's middle.
+DRIVE_VERB("expect shuffling", "expect shuffling on|off", 1, 1, [](Session&, const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw ScriptError("usage: expect shuffling on|off");
+    auto round = LevelRoundView::instance();
+    auto shuffle = round ? round->GetMechView<ShuffleMechView>() : Core::Ref<ShuffleMechView>();
+    if (!shuffle) throw ScriptError("no shuffle is shown");
+    const bool running = shuffle->InProgress();
+    if (running != (words[0] == "on")) throw ScriptError(running ? "the tiles still whirl" : "no tile whirls");
+});
+
 // Picks uncovered tiles, never a third of one picture, until the bar's open slots are full.
 DRIVE_VERB("fill bar", "fill bar", 0, 0, [](Session& session, const Words&) {
     auto round = LevelRoundView::instance();
@@ -186,6 +197,33 @@ DRIVE_VERB("expect bar", "expect bar COUNT [OPEN_SLOTS]", 1, 2, [](Session&, con
         throw ScriptError("the bar holds " + std::to_string(count) + " tiles, not " + words[0]);
     if (words.size() == 2 && bar->UnlockedSlotCount() != static_cast<int>(ParseNumber(words[1], "open slots")))
         throw ScriptError("the bar has " + std::to_string(bar->UnlockedSlotCount()) + " open slots, not " + words[1]);
+});
+
+// Active tile views on the board's layers (board, extra stacks, bar), whether tiles of the page
+// or views left over from an earlier one.
+int ShownTileViews() {
+    auto screen = Match3Screen::Instance();
+    auto board = screen ? screen->Board() : Core::Ref<Stage::Node>();
+    if (!board) throw ScriptError("no level board is shown");
+    int count = 0;
+    for (const auto& layer : board->Children())
+        for (const auto& child : layer->Children())
+            if (child->Name() == "MjBoard_MjTile" && child->ActiveInHierarchy() && !child->IsDestroyed()) ++count;
+    return count;
+}
+
+// expect views: the board shows a view for each tile of the page (on the board, in the
+// extra stacks and in the bar) and no other.
+DRIVE_VERB("expect views", "expect views", 0, 0, [](Session&, const Words&) {
+    auto* mech = PageMechs::Board();
+    auto round = LevelRoundView::instance();
+    auto bar = round ? round->GetMech<Engines::BarMech>() : Core::Ref<Engines::BarMech>();
+    if (!mech || !bar) throw ScriptError("no level board is shown");
+    const int tiles = static_cast<int>(mech->Tiles().size() + bar->Tiles().size());
+    const int views = ShownTileViews();
+    if (views != tiles)
+        throw ScriptError("the board shows " + std::to_string(views) + " tile views for " + std::to_string(tiles) +
+                          " tiles of the page");
 });
 
 }  // namespace
