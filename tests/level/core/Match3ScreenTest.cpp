@@ -557,7 +557,6 @@ TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenARepla
     manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
     Frames(30, 1.0f / 30);
     EXPECT_EQ(removed, 1);
-    LevelPorts::Reset();
 }
 
 TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
@@ -580,7 +579,6 @@ TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
     EXPECT_NEAR(position.x, fit.position.x, 1e-4f);
     EXPECT_NEAR(position.y, fit.position.y, 1e-4f);
     EXPECT_NEAR(screen->BoardCamera()->OrthographicSize(), fit.orthographicSize, 1e-4f);
-    Stage::Camera::SetScreenSize({720, 1280});
 }
 
 TEST_F(Match3ScreenTest, TheCamerasFitTheHudsBoardAreaAndFollowATurnDuringTheLevel) {
@@ -710,6 +708,10 @@ TEST_F(Match3ScreenTest, LevelSoundsShareFifteenChannelsAndEightAtMostPlayOneCli
     ASSERT_TRUE(screen);
     Stage::Audio::SetDeviceEnabled(false);
     Core::AudioController::ResetForTests();
+    OnExit restore{[] {
+        Core::AudioController::Dispose();
+        Core::AudioController::ResetForTests();
+    }};
     std::vector<Core::Shared<Stage::AudioClip>> clips;
     std::string error;
     constexpr std::uint32_t TEN_SECONDS = 80000;  // frames at 8000 a second
@@ -737,8 +739,6 @@ TEST_F(Match3ScreenTest, LevelSoundsShareFifteenChannelsAndEightAtMostPlayOneCli
     EXPECT_EQ(playing("Match"), 7);
     EXPECT_EQ(screen->AudioSources()[7]->Clip()->Name(), "late");
     EXPECT_EQ(screen->AudioSources()[0]->Clip()->Name(), "Match");
-    Core::AudioController::Dispose();
-    Core::AudioController::ResetForTests();
 }
 
 TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
@@ -774,6 +774,7 @@ namespace Quorlin::Game {
 TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     Stage::World::Instance().Reset();
     Quorlin::Testing::UseContentTemplates();
+    OnExit forget{[] { Quorlin::Testing::ForgetContentTemplates(); }};
     auto holder = Stage::Node::Create("h");
     auto root = Stage::Templates::Instantiate("scenes/Match3", holder);
     ASSERT_TRUE(root);
@@ -783,7 +784,6 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     EXPECT_TRUE(scene->boardCamera);
     EXPECT_TRUE(scene->board);
     EXPECT_TRUE(scene->boardLayers.skyFx);
-    Quorlin::Testing::ForgetContentTemplates();
 }
 }  // namespace Quorlin::Game
 
@@ -791,7 +791,7 @@ namespace Quorlin::Game {
 namespace {
 
 TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardAndOnTheScreenAcross) {
-    const float savedBarLength = BarMechView::BAR_LENGTH;
+    OnExit restore{[saved = BarMechView::BAR_LENGTH] { BarMechView::BAR_LENGTH = saved; }};
     BarMechView::BAR_LENGTH = 10.5f;      // the extra slot's bar, the wider one
     constexpr float E = 12.714f * 0.63f;  // half the board and its bar, world units
     struct Case {
@@ -849,7 +849,6 @@ TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardA
         const float along = c.rotated ? c.size.x : c.size.y;
         EXPECT_LE(2 * E * 100 / fit.scale, along + 0.5f) << c.name;
     }
-    BarMechView::BAR_LENGTH = savedBarLength;
 }
 
 bool Overlap(glm::vec4 a, glm::vec4 b) {
@@ -857,7 +856,11 @@ bool Overlap(glm::vec4 a, glm::vec4 b) {
 }
 
 TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaClearOfTheHud) {
-    const float savedBarLength = BarMechView::BAR_LENGTH;
+    OnExit restore{[saved = BarMechView::BAR_LENGTH] {
+        Quorlin::Testing::ForgetContentTemplates();
+        Stage::World::Instance().Reset();
+        BarMechView::BAR_LENGTH = saved;
+    }};
     BarMechView::BAR_LENGTH = 10.5f;
     Stage::World::Instance().Reset();
     Quorlin::Testing::UseContentTemplates();
@@ -904,9 +907,6 @@ TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaCle
         for (const char* hud : {"title", "page", "boosts", "settings"})
             EXPECT_FALSE(Overlap(block, CanvasRect(*variant->Find(hud), *canvas))) << name << ": " << hud;
     }
-    Quorlin::Testing::ForgetContentTemplates();
-    Stage::World::Instance().Reset();
-    BarMechView::BAR_LENGTH = savedBarLength;
 }
 
 TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
