@@ -41,6 +41,9 @@ constexpr float kPanelFxAt = 0.95f;
 constexpr float kPulseBackAt = 1.05f;
 constexpr float kBendXMin = 0.7f, kBendXMax = 0.8f;
 constexpr float kBendYMin = -200.0f, kBendYMax = -160.0f;
+/// The level's art is sized in board units, a hundred canvas units each: a sprite effect flying
+/// over the HUD is scaled up by that and drawn on the HUD's layer.
+constexpr float kLevelArtCanvasUnits = 100.0f;
 
 float Uniform(float min, float max) { return min + (max - min) * Core::Random::Value(); }
 
@@ -109,12 +112,15 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
         start = parent->InverseTransformPoint(world);
         start.z = 0.0f;
     }
-    node->SetLocalPosition(start + kIconShift);
-    node->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kStartRotation))));
-    node->SetLocalScale({kStartScale, kStartScale, 1.0f});
     // The icon is a UI image or a sprite, as its art makes it; either starts white and clear.
     auto image = node->GetComponent<Stage::Image>();
     auto sprite = node->GetComponent<Stage::SpriteRenderer>();
+    const float unit = image ? 1.0f : kLevelArtCanvasUnits;
+    const auto scaled = [unit](float scale) { return glm::vec3(scale * unit, scale * unit, 1.0f); };
+    if (!image) node->SetLayer(_iconLayer->Layer(), true);
+    node->SetLocalPosition(start + kIconShift);
+    node->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kStartRotation))));
+    node->SetLocalScale(scaled(kStartScale));
     if (image) image->SetColor(Core::Color{1.0f, 1.0f, 1.0f, 0.0f});
     if (sprite) sprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     if (auto trail = node->GetComponent<Stage::TrailRenderer>()) trail->Clear();
@@ -128,8 +134,8 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
                     D::DOLocalRotateDbg(node, "LevelGoldenPanel::ShowIconFlyFx(2)", glm::vec3(0.0f, 0.0f, kFlyRotation),
                                         ICON_FLY_DURATION, Stage::RotateMode::Beyond360)
                         .SetRelative());
-    sequence.Insert(0.0f, D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(3)", glm::vec3(kFlyScale, kFlyScale, 1),
-                                        ICON_FLY_DURATION));
+    sequence.Insert(0.0f,
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(3)", scaled(kFlyScale), ICON_FLY_DURATION));
     if (image) sequence.Insert(0.0f, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(4)", 1.0f, kFadeInDuration));
     if (sprite)
         sequence.Insert(0.0f, D::DOFadeDbg(sprite, "LevelGoldenPanel::ShowIconFlyFx(4)", 1.0f, kFadeInDuration));
@@ -138,16 +144,22 @@ void LevelGoldenPanel::ShowIconFlyFx(glm::vec2 screenPoint, bool debug) {
                                                            Stage::RotateMode::Beyond360)
                                            .SetRelative());
     sequence.Insert(ICON_FLY_DURATION,
-                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(6)", glm::vec3(1, 1, 1), kLandDuration));
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(6)", scaled(1.0f), kLandDuration));
     sequence.InsertCallback(ICON_FLY_DURATION, [this] { AddCurrentCountForDebug(1); });
-    sequence.InsertCallback(kPanelFxAt, [this] {
+    sequence.InsertCallback(kPanelFxAt, [this, unit] {
         auto* golden = GoldenGfx();
-        if (auto fx = golden ? golden->GetPanelFx(_iconLayer) : Core::Ref<M3GfxAnimation>()) fx->PlayOnceAndRelease();
+        auto fx = golden ? golden->GetPanelFx(_iconLayer) : Core::Ref<M3GfxAnimation>();
+        if (!fx) return;
+        if (auto display = fx->Display(); display && unit != 1.0f) {
+            display->SetLayer(_iconLayer->Layer(), true);
+            display->SetLocalScale({unit, unit, 1.0f});
+        }
+        fx->PlayOnceAndRelease();
     });
-    sequence.Insert(kPanelFxAt, D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(7)",
-                                              glm::vec3(kPulseScale, kPulseScale, 1), kPulseDuration));
+    sequence.Insert(kPanelFxAt,
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(7)", scaled(kPulseScale), kPulseDuration));
     sequence.Insert(kPulseBackAt,
-                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(8)", glm::vec3(1, 1, 1), kPulseDuration));
+                    D::DOScaleDbg(node, "LevelGoldenPanel::ShowIconFlyFx(8)", scaled(1.0f), kPulseDuration));
     if (image)
         sequence.Insert(kPulseBackAt, D::DOFadeDbg(image, "LevelGoldenPanel::ShowIconFlyFx(9)", 0.0f, kPulseDuration));
     if (sprite)

@@ -58,38 +58,42 @@ void LevelFailOverlayContent::PlayTitleIdle() {
 void LevelFailOverlayContent::AnimateShowChildren(Core::Callback<void()> onDone) {
     Core::QZExtensions::QZExtension::KillWithCallbacks(_sequence);
     PlayTitleIdle();
-    const float u = _dur;
-    _sequence = Stage::Sequence(this);
-    const std::string info = "LevelFailOverlayContent::AnimateShowChildren";
-    if (_titleTransform)
-        _sequence.Insert(10 * u, ScaleTo(_titleTransform, info, PopScale, 10 * u))
-            .Insert(20 * u, ScaleTo(_titleTransform, info + " (2)", 1, 14 * u));
-    if (_loseBtnContent)
-        _sequence.Insert(14 * u, ScaleTo(_loseBtnContent, info + " (3)", PopScale, 10 * u))
-            .Insert(24 * u, ScaleTo(_loseBtnContent, info + " (4)", 1, 15 * u));
-    if (_playBtnContent)
-        _sequence.Insert(18 * u, ScaleTo(_playBtnContent, info + " (5)", PopScale, 10 * u))
-            .Insert(26 * u, ScaleTo(_playBtnContent, info + " (6)", 1, 15 * u));
-    _sequence.OnComplete([onDone] {
-        if (onDone) onDone();
-    });
+    // Each part pops to 1.1 and settles at 1; the times are in units of `_dur`.
+    RunSteps("LevelFailOverlayContent::AnimateShowChildren",
+             {{_titleTransform, 10, PopScale, 10},
+              {_titleTransform, 20, 1, 14},
+              {_loseBtnContent, 14, PopScale, 10},
+              {_loseBtnContent, 24, 1, 15},
+              {_playBtnContent, 18, PopScale, 10},
+              {_playBtnContent, 26, 1, 15}},
+             std::move(onDone));
 }
 
 void LevelFailOverlayContent::AnimateHideChildren(Core::Callback<void()> onDone) {
     PlayTitleIdle();
     Core::QZExtensions::QZExtension::KillWithCallbacks(_sequence);
+    // Each part swells to 1.1, then shrinks away.
+    RunSteps("LevelFailOverlayContent::AnimateHideChildren",
+             {{_titleTransform, 0, PopScale, 14},
+              {_titleTransform, 14, 0, 10},
+              {_loseBtnContent, 5, PopScale, 10},
+              {_loseBtnContent, 15, 0, 6},
+              {_playBtnContent, 9, PopScale, 10},
+              {_playBtnContent, 19, 0, 6}},
+             std::move(onDone));
+}
+
+void LevelFailOverlayContent::RunSteps(const std::string& info, std::initializer_list<ScaleStep> steps,
+                                       Core::Callback<void()> onDone) {
     const float u = _dur;
     _sequence = Stage::Sequence(this);
-    const std::string info = "LevelFailOverlayContent::AnimateHideChildren";
-    if (_titleTransform)
-        _sequence.Insert(0, ScaleTo(_titleTransform, info, PopScale, 14 * u))
-            .Insert(14 * u, ScaleTo(_titleTransform, info + " (2)", 0, 10 * u));
-    if (_loseBtnContent)
-        _sequence.Insert(5 * u, ScaleTo(_loseBtnContent, info + " (3)", PopScale, 10 * u))
-            .Insert(15 * u, ScaleTo(_loseBtnContent, info + " (4)", 0, 6 * u));
-    if (_playBtnContent)
-        _sequence.Insert(9 * u, ScaleTo(_playBtnContent, info + " (5)", PopScale, 10 * u))
-            .Insert(19 * u, ScaleTo(_playBtnContent, info + " (6)", 0, 6 * u));
+    int index = 0;
+    for (const auto& step : steps) {
+        ++index;
+        if (!step.node) continue;
+        const std::string name = index == 1 ? info : info + " (" + std::to_string(index) + ")";
+        _sequence.Insert(step.at * u, ScaleTo(step.node, name, step.scale, step.units * u));
+    }
     _sequence.OnComplete([onDone] {
         if (onDone) onDone();
     });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
@@ -41,6 +44,16 @@ public:
     void OnDestroy() override;
 
 private:
+    /// One scale tween of an animation: the part, when it starts and how long it runs (both in
+    /// units of `_dur`), and the scale it goes to.
+    struct ScaleStep {
+        Core::Ref<Stage::Node> node;
+        float at;
+        float scale;
+        float units;
+    };
+    void RunSteps(const std::string& info, std::initializer_list<ScaleStep> steps, Core::Callback<void()> onDone);
+
     void PlayTitleIdle();
 
     Core::Ref<Stage::Text> _title;

@@ -32,8 +32,8 @@ constexpr float LOCKED_PANEL_DELTA_ROW = 0.05f;
 constexpr float LOCKED_PANEL_DELTA_COL = 0.1f;
 
 /// A slot's dark cell: narrower than the slots' spacing by this gap, and this tall across the bar.
-constexpr float SLOT_CELL_GAP = 0.1f;
-constexpr float SLOT_CELL_DEPTH = 1.16f;
+constexpr float SLOT_CELL_GAP = 0.08f;
+constexpr float SLOT_CELL_DEPTH = 1.12f;
 
 Core::Ref<Stage::SpriteRenderer> SpriteOf(const Core::Ref<Stage::Node>& node) {
     return node ? node->GetComponent<Stage::SpriteRenderer>() : Core::Ref<Stage::SpriteRenderer>();

@@ -117,6 +117,7 @@ void GameUIController::Init() {
     // TODO(location): DecorPreviewBackPanel, DecorPreviewTitlePanel, the DecorSelector (with the game camera)
     // and the ReminderPanelsController over the lower layer.
     _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
+    _levelHiderPanel->Init();
     _levelHiderPanel->ForceHide();
     CreateLevelPanels();
     RegisterFlightReceivers();

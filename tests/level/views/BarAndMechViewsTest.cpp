@@ -99,9 +99,9 @@ TEST_F(MechViewsTest, EverySlotOfTheBarHasItsDarkCellAndUnusedCellsStayOff) {
         glm::vec3 first, last;
         glm::vec2 cellSize;
     };
-    const Case cases[] = {{false, 7, 1.08f, 10.2f, {1.0176f, -0.819f, 0}, {9.1824f, -0.819f, 0}, {0.98f, 1.16f}},
-                          {false, 8, 1.0f, 10.5f, {0.84f, -0.819f, 0}, {9.66f, -0.819f, 0}, {0.9f, 1.16f}},
-                          {true, 7, 1.08f, 10.2f, {0.819f, -9.1824f, 0}, {0.819f, -1.0176f, 0}, {1.16f, 0.98f}}};
+    const Case cases[] = {{false, 7, 1.08f, 10.2f, {1.0176f, -0.819f, 0}, {9.1824f, -0.819f, 0}, {1.0f, 1.12f}},
+                          {false, 8, 1.0f, 10.5f, {0.84f, -0.819f, 0}, {9.66f, -0.819f, 0}, {0.92f, 1.12f}},
+                          {true, 7, 1.08f, 10.2f, {0.819f, -9.1824f, 0}, {0.819f, -1.0176f, 0}, {1.12f, 1.0f}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + (c.rotated ? " rotated" : ""));
         BoardView::rotatedMode = c.rotated;
