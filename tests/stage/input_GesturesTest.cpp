@@ -190,6 +190,40 @@ TEST_F(InputTest, KeysTextAndWindowEventsLastOneFrame) {
     EXPECT_EQ(Input::WindowSize(), glm::ivec2(1920, 1080));
 }
 
+TEST_F(InputTest, AKeyIsHeldFromItsPressUntilItsReleaseOrTheWindowLosingFocus) {
+    Input::InjectKey(Key::Shift);
+    Input::InjectKey(Key::R);
+    EXPECT_TRUE(Input::KeyDown(Key::Shift));
+    EXPECT_TRUE(Input::KeyHeld(Key::Shift));
+    Frame(1);
+    EXPECT_FALSE(Input::KeyDown(Key::Shift)) << "pressed in the frame before";
+    EXPECT_TRUE(Input::KeyHeld(Key::Shift)) << "still down";
+    EXPECT_FALSE(Input::KeyHeld(Key::Ctrl));
+
+    Input::InjectKeyUp(Key::R);
+    EXPECT_FALSE(Input::KeyHeld(Key::R));
+    EXPECT_TRUE(Input::KeyHeld(Key::Shift)) << "a release lets go of its own key only";
+    Frame(2);
+    EXPECT_TRUE(Input::KeyHeld(Key::Shift));
+
+    // A press and its release within one frame still count as pressed in that frame.
+    Input::InjectKey(Key::W);
+    Input::InjectKeyUp(Key::W);
+    EXPECT_TRUE(Input::KeyDown(Key::W));
+    EXPECT_FALSE(Input::KeyHeld(Key::W));
+
+    // The window never hears of a release while it is away: losing focus lets go of every key.
+    Input::InjectAppEvent({AppEvent::Kind::FocusLost});
+    EXPECT_FALSE(Input::KeyHeld(Key::Shift));
+
+    Input::InjectKey(Key::Count);
+    Input::InjectKeyUp(Key::Count);
+    EXPECT_FALSE(Input::KeyHeld(Key::Count)) << "not a key";
+    Input::InjectKey(Key::Alt);
+    Input::Reset();
+    EXPECT_FALSE(Input::KeyHeld(Key::Alt)) << "a restart starts with no key down";
+}
+
 TEST_F(InputTest, AQuitTheGameRequestsDuringAFrameIsAnEventOfTheNext) {
     Frame(1);
     Input::RequestQuit();  // a button's handler, after the frame's input was handed out

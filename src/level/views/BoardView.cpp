@@ -1,7 +1,13 @@
 #include "level/views/BoardView.h"
 
+#include <array>
+#include <utility>
+
+#include <glm/common.hpp>
+
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "framework/app/AppContent.h"
+#include "level/Match3Screen.h"
 #include "level/hud/TilesLayout.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
@@ -24,12 +30,45 @@ BoardView*& CurrentBoard() {
 constexpr float RowCount() { return static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.rowCount); }
 constexpr float ColCount() { return static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount); }
 
-float UiCanvasHeight() {
+/// The UI canvas's rectangle, or none before the canvas exists.
+Core::Ref<Stage::RectTransform> UiCanvasRect() {
     auto* content = Core::AppContent::Instance();
     auto canvas = content ? content->UiCanvas : Core::Ref<Stage::Canvas>();
-    if (!canvas) return 0.0f;
-    auto rect = canvas->GetNode().GetComponent<Stage::RectTransform>();
-    return rect ? rect->Size().y : 0.0f;
+    return canvas ? canvas->GetNode().GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
+}
+
+/// The screen as the level screen fits its board camera to it: the canvas's size and the HUD's
+/// board area hung from the canvas's top left (the whole canvas without a layout).
+struct ScreenRoom {
+    glm::vec2 canvas{0.0f};
+    glm::vec2 areaHung{0.0f};
+    glm::vec2 areaSize{0.0f};
+};
+
+ScreenRoom MeasureScreen() {
+    ScreenRoom room;
+    auto canvas = UiCanvasRect();
+    if (!canvas) return room;
+    room.canvas = room.areaSize = canvas->Size();
+    auto layout = TilesLayout::Instance();
+    auto area = layout ? layout->BoardArea() : Core::Ref<Stage::RectTransform>();
+    if (!area || room.canvas.x <= 0) return room;
+    // The area may be anchored any way, so it is read from its world corners and the canvas's.
+    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const auto& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [canvasLow, canvasHigh] = bounds(canvas->WorldCorners());
+    const auto [areaLow, areaHigh] = bounds(area->WorldCorners());
+    const float worldPerUnit = (canvasHigh.x - canvasLow.x) / room.canvas.x;
+    if (worldPerUnit <= 0) return room;
+    room.areaHung = {(areaLow.x - canvasLow.x) / worldPerUnit, -(canvasHigh.y - areaHigh.y) / worldPerUnit};
+    room.areaSize = (areaHigh - areaLow) / worldPerUnit;
+    return room;
 }
 
 }  // namespace
@@ -43,17 +82,20 @@ BoardView::~BoardView() {
 Core::Ref<BoardView> BoardView::Instance() { return Core::Ref<BoardView>(CurrentBoard()); }
 
 void BoardView::SetupAppearFxDelta() {
+    // The board camera draws the board at the fit's scale: a canvas unit of the screen holds
+    // `scale` canvas units of the board, so the screen's measures are read at that scale.
+    const auto room = MeasureScreen();
+    const auto fit = Match3Screen::FitBoardCamera(room.canvas, room.areaHung, room.areaSize, rotatedMode);
     float a = 0.0f;
     float b = 0.0f;
     if (rotatedMode) {
         b = ColCount() * CELL_CANVAS_SIZE;
-        a = (UiCanvasHeight() - b) * 0.5f;
+        a = (room.canvas.y * fit.scale - b) * 0.5f;
     } else {
         b = RowCount() * CELL_CANVAS_SIZE;
-        // Without the HUD's layout the board counts as centred on the screen.
-        auto layout = TilesLayout::Instance();
-        auto area = layout ? layout->BoardArea() : Core::Ref<Stage::RectTransform>();
-        a = area ? -area->AnchoredPosition().y : (UiCanvasHeight() - b) * 0.5f;
+        // The board with its bar is centred in the area: its top row lies as far below the
+        // screen's top as the camera's top edge lies above the board's origin.
+        a = (fit.position.y + fit.orthographicSize) * CANVAS_UNITS_PER_UNIT;
     }
     // One cell above the top of the screen.
     _appearFxDelta = glm::vec3(0.0f, (a + b + CELL_CANVAS_SIZE) / CANVAS_UNITS_PER_UNIT, 0.0f);

@@ -17,6 +17,8 @@
 #include "level/views/MjBoardMechView.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -47,12 +49,15 @@ TEST(BoardGeometryTest, GridPointsMapToTheBoardAndTurnWithLandscape) {
     }
 }
 
+/// The board with its bar along the board's rows at scale 1, in canvas units.
+constexpr float BOARD_AND_BAR = (10 + 2.714f) * 126;
+
 TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheBoardsHeightWithoutAScreenLayout) {
     RotationReset reset;
-    // No HUD layout and no canvas: the board counts as centred on a screen of no height.
+    // No HUD layout and no canvas: the board and its bar count as centred on a screen of no height.
     BoardView::rotatedMode = false;
     BoardView::SetupAppearFxDelta();
-    ExpectNear(BoardView::AppearFxDelta(), {0, (10 * 126 * 0.5f + 126) / 100.0f, 0});
+    ExpectNear(BoardView::AppearFxDelta(), {0, (-BOARD_AND_BAR * 0.5f + 10 * 126 + 126) / 100.0f, 0});
     BoardView::rotatedMode = true;
     BoardView::SetupAppearFxDelta();
     ExpectNear(BoardView::AppearFxDelta(), {0, (8 * 126 * 0.5f + 126) / 100.0f, 0});
@@ -76,32 +81,71 @@ TEST(BoardGeometryTest, ATurnedBoardDropsInFromOneCellAboveTheUiCanvas) {
     ExpectNear(BoardView::AppearFxDelta(), {0, ((1080 - 8 * 126) * 0.5f + 8 * 126 + 126) / 100.0f, 0});
 }
 
-TEST(BoardGeometryTest, AnUprightBoardDropsInFromOneCellAboveTheTopOfItsHudArea) {
+// The drop-in must start above what the board camera shows, in each of the HUD's arrangements,
+// also where the board is shrunk to fit its area (the camera then sees `scale` canvas units of
+// the board per canvas unit of the screen).
+TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheScreenInEveryLayout) {
+    struct Case {
+        const char* name;
+        glm::vec2 canvas;
+        bool rotated;
+        float scale;      // the board's fit in its area, worked out from the layout's numbers
+        float topOfArea;  // the area's top below the canvas's top, in canvas units at scale 1
+        float areaLength;
+    };
+    const Case cases[] = {
+        // Portrait: 1920 less 504, 20 above the middle; the board and bar are longer than that.
+        {"portrait", {1080, 1920}, false, BOARD_AND_BAR / 1416, (1920 - 1416) * 0.5f - 20, 1416},
+        // Tall portrait: 2400 less 638, 31 above the middle; the board fits at scale 1.
+        {"wide", {1080, 2400}, false, 1, (2400 - 1762) * 0.5f - 31, 1762},
+        // Landscape: the area is 1920 less 700 wide, shorter than the board and bar.
+        {"landscape", {1920, 1080}, true, BOARD_AND_BAR / 1220, 24, 1220},
+    };
     RotationReset reset;
+    const auto screen = Stage::Camera::ScreenSize();
+    const auto metrics = Stage::ScreenMetrics::Size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage::World::Instance().Reset();
+        Stage::Camera::SetScreenSize(glm::ivec2(c.canvas));
+        Stage::ScreenMetrics::SetSize(c.canvas);
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            std::ifstream file("content/templates/" + std::string(name) + ".xml");
+            if (!file) return std::nullopt;
+            std::stringstream text;
+            text << file.rdbuf();
+            return text.str();
+        });
+        auto root = Stage::Node::Create("Canvas");
+        auto rect = root->AddComponent<Stage::RectTransform>();
+        auto canvas = root->AddComponent<Stage::Canvas>();
+        rect->SetSizeDelta(c.canvas);
+        Core::AppContent content;
+        content.UiCanvas = canvas;
+        Core::AppContent::InitSingleton(content);
+        auto node = Stage::Templates::Instantiate("hud/TilesLayout", root);
+        Stage::Templates::SetSource({});
+        ASSERT_TRUE(node);
+        auto layout = TilesLayout::Instance();
+        ASSERT_TRUE(layout);
+        layout->Init();
+        BoardView::rotatedMode = c.rotated;
+        BoardView::SetupAppearFxDelta();
+        Core::AppContent::Reset(&content);
+
+        // The screen's top edge above the board's top edge, in canvas units of the board.
+        float above = 0;
+        if (c.rotated)
+            above = (c.canvas.y * c.scale - 8 * 126) * 0.5f;
+        else
+            above = c.topOfArea * c.scale + (c.areaLength * c.scale - BOARD_AND_BAR) * 0.5f;
+        const float board = (c.rotated ? 8 : 10) * 126.0f;
+        // Its last row ends a whole cell above the screen's top.
+        ExpectNear(BoardView::AppearFxDelta(), {0, (above + board + 126) / 100.0f, 0});
+    }
     Stage::World::Instance().Reset();
-    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-        std::ifstream file("content/templates/" + std::string(name) + ".xml");
-        if (!file) return std::nullopt;
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
-    auto canvas = Stage::Node::Create("Canvas");
-    canvas->AddComponent<Stage::RectTransform>();
-    canvas->AddComponent<Stage::Canvas>();
-    auto node = Stage::Templates::Instantiate("hud/TilesLayout", canvas);
-    Stage::Templates::SetSource({});
-    ASSERT_TRUE(node);
-    auto layout = TilesLayout::Instance();
-    ASSERT_TRUE(layout);
-    auto area = layout->BoardArea();
-    ASSERT_TRUE(area);
-    area->SetAnchoredPosition({0, -300});
-    BoardView::rotatedMode = false;
-    BoardView::SetupAppearFxDelta();
-    // 300 down from the top, ten rows of 126 and one cell more.
-    ExpectNear(BoardView::AppearFxDelta(), {0, (300 + 10 * 126 + 126) / 100.0f, 0});
-    Stage::World::Instance().Reset();
+    Stage::Camera::SetScreenSize(screen);
+    Stage::ScreenMetrics::SetSize(metrics);
     EXPECT_FALSE(TilesLayout::Instance()) << "no layout left for later tests";
 }
 

@@ -158,7 +158,9 @@ TEST_F(BoardViewsTest, TheFirstPageDropsInAndCoveredTilesLandWhiteThenShade) {
     auto singles = SingleTileMechView::CurrentInstance();
     singles->AppearFxCompleteEvent.Add(hearer.Get(), [&completed] { ++completed; });
     for (int id = 1; id <= 6; ++id) {
-        EXPECT_GT(View(id)->GetDisplay()->LocalPosition().y, Resting(id).y + 7.0f) << "above the screen";
+        EXPECT_LT(glm::length(View(id)->GetDisplay()->LocalPosition() - (Resting(id) + BoardView::AppearFxDelta())),
+                  1e-4f)
+            << "starts above the screen";
         EXPECT_FLOAT_EQ(Shade(View(id)), 1.0f) << "every tile falls white";
         EXPECT_EQ(board->TryGetTileForPick(Tile(id).GetCurrentVisualPos()), nullptr) << "unpickable while falling";
     }
