@@ -632,6 +632,31 @@ TEST_F(Match3ScreenTest, TheCamerasFitTheHudsBoardAreaAndFollowATurnDuringTheLev
     EXPECT_EQ(seen, 6);
 }
 
+TEST_F(Match3ScreenTest, TheFirstPagesTilesStartWhollyAboveWhatTheBoardCameraShows) {
+    struct Case {
+        glm::ivec2 screen;
+        bool rotated;
+    };
+    for (const auto& c : {Case{{720, 1280}, false}, Case{{1280, 720}, true}, Case{{1080, 2400}, false}}) {
+        HudCanvas hud(c.screen);
+        ASSERT_TRUE(hud.Ready());
+        Play(Ship(2, {RowPage({1, 1, 1})}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(BoardView::rotatedMode, c.rotated);
+        const auto& area = Engines::MjBoardMechDescriptor::BOARD_AREA;
+        // The board's far end from the top, in world units: its lowest tiles start this far
+        // below the board's top plus the offset.
+        const float length = static_cast<float>(c.rotated ? area.colCount : area.rowCount) * BoardView::CELL_SIZE;
+        const auto camera = screen->BoardCamera();
+        const float top = camera->GetNode().LocalPosition().y + camera->OrthographicSize();
+        EXPECT_NEAR(screen->BoardCameraTop(), top, 1e-3f) << c.screen.x;
+        EXPECT_GT(BoardView::AppearFxDelta().y - length, top) << c.screen.x << "x" << c.screen.y;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+    }
+}
+
 /// The main UI bundle as far as the level asks it for windows: it notes their names and has none.
 class NotedWindows : public Testing::ReadyBundle {
 public:
