@@ -49,7 +49,11 @@ M3EngineUpdater::~M3EngineUpdater() {
 
 Core::Ref<M3EngineUpdater> M3EngineUpdater::Instance() { return Core::Ref<M3EngineUpdater>(CurrentInstance()); }
 
-void M3EngineUpdater::Update() { Advance(Stage::Time::Delta()); }
+void M3EngineUpdater::Update() {
+    // A turn of the screen is caught here, between frames, before the level's views draw.
+    if (auto screen = Match3Screen::Instance()) screen->KeepBoardFitted();
+    Advance(Stage::Time::Delta());
+}
 
 void M3EngineUpdater::Advance(float deltaSeconds) {
     passedTime += deltaSeconds * MILLISECONDS_PER_SECOND;

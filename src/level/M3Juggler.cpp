@@ -45,8 +45,15 @@ bool M3Juggler::Target::Gone() const {
 
 void M3Juggler::Add(IM3Updatable* target) {
     auto* object = dynamic_cast<Core::Object*>(target);
-    Add(target, object ? Core::Ref<Core::Object>(Core::Shared<Core::Object>(object->weak_from_this().lock()))
-                       : Core::Ref<Core::Object>());
+    if (!object) {
+        Add(target, Core::Ref<Core::Object>());
+        return;
+    }
+    auto owned = object->weak_from_this().lock();
+    // An object that nothing owns yet (added from its constructor, or held by value) could not be
+    // watched, and a call after it is gone would reach freed memory.
+    if (!owned) throw std::logic_error("m3juggler target is not owned");
+    Add(target, Core::Ref<Core::Object>(Core::Shared<Core::Object>(std::move(owned))));
 }
 
 void M3Juggler::Add(IM3Updatable* target, Core::Ref<Core::Object> owner) {
@@ -91,7 +98,9 @@ void M3Juggler::Update() {
             // Destroyed without leaving: dropped, and its memory is never touched.
             _targets.erase(current);
         } else {
-            // The target may remove itself; the node after it is already kept.
+            // The target may remove itself; the node after it is already kept. It stays alive
+            // while it runs, even when its own update lets go of it.
+            const auto alive = current->watch.lock();
             current->target->UpdateM3();
         }
         if (!_isUpdateInProcess || !_hasNextTarget) break;

@@ -12,8 +12,10 @@ namespace Quorlin::Game {
 /// The level's per-frame update list: the views and effect waiters that move every frame while a
 /// level is loaded. Targets may join or leave during a pass; one that joins is updated in that
 /// same pass, one that leaves before its turn is skipped. Using it while inactive throws.
-/// Each target is watched (itself when it is an object, else the owner given with it): one that
-/// is gone without leaving is dropped, never called.
+/// A target that is an object is watched itself and must be owned when it joins; another is
+/// watched through the owner given with it, and with none given it must leave before it goes
+/// (as the effects' waiters do on destruction). A watched target gone without leaving is dropped,
+/// never called, and one that runs is kept alive until its update returns.
 class M3Juggler : public Core::Object {
 public:
     M3Juggler();

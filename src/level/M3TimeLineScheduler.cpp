@@ -87,7 +87,8 @@ void M3TimeLineScheduler::Update(float totalSeconds) {
     // clock); a stamp is never earlier than the clock, so it is queued behind every due one.
     std::size_t due = 0;
     for (auto task = _tasks.begin(); task != _tasks.end() && task->timeStamp <= _totalPassedTime; ++task) ++due;
-    for (; due > 0 && !_tasks.empty(); --due) ReturnFirstNode(true);
+    // Each pop checks its stamp again: a due task may clear the list and restart the clock.
+    for (; due > 0 && !_tasks.empty() && _tasks.front().timeStamp <= _totalPassedTime; --due) ReturnFirstNode(true);
 }
 
 void M3TimeLineScheduler::FinishPendingTasks() {

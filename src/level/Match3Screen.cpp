@@ -116,16 +116,36 @@ void Match3Screen::PerformInit2(Core::Callback<void()> onDone) {
 
 void Match3Screen::SetBoardCameraSize() {
     const glm::vec2 size = UiCanvasSize();
-    const bool rotated = size.x > size.y;
+    BoardView::rotatedMode = size.x > size.y;
+    FitBoardCameraToScreen();
+}
+
+void Match3Screen::FitBoardCameraToScreen() {
+    const glm::vec2 size = UiCanvasSize();
     const auto [anchored, rectSize] = BoardAreaRect();
-    const auto fit = FitBoardCamera(size, anchored, rectSize, rotated);
-    // Known before the appear offset is set up, which measures the screen at the board's scale.
+    _fittedScreen = {size, anchored, rectSize};
+    const auto fit = FitBoardCamera(size, anchored, rectSize, BoardView::rotatedMode);
+    // Known before the appear offset is set up, which measures the screen as the camera shows it.
     _boardCanvasScale = fit.scale;
-    BoardView::rotatedMode = rotated;
+    _boardCameraTop = fit.position.y + fit.orthographicSize;
     BoardView::SetupAppearFxDelta();
     boardCamera->SetOrthographicSize(fit.orthographicSize);
     auto& node = boardCamera->GetNode();
     node.SetLocalPosition({fit.position, node.LocalPosition().z});
+}
+
+void Match3Screen::KeepBoardFitted() {
+    if (!_isWorking || !boardCamera) return;
+    const auto [anchored, rectSize] = BoardAreaRect();
+    const FittedScreen now{UiCanvasSize(), anchored, rectSize};
+    if (now.canvasSize == _fittedScreen.canvasSize && now.areaHung == _fittedScreen.areaHung &&
+        now.areaSize == _fittedScreen.areaSize)
+        return;
+    // The screen turned (or the HUD moved its board area) during the level. The board keeps the
+    // turn it was built with: turning it would move every tile's place under the player's
+    // hands. The cameras follow at once, so the whole board and its bar stay in the area.
+    FitBoardCameraToScreen();
+    InitBgCameraSize();
 }
 
 Match3Screen::BoardCameraFit Match3Screen::FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize,
@@ -147,6 +167,10 @@ Match3Screen::BoardCameraFit Match3Screen::FitBoardCamera(glm::vec2 canvasSize, 
     float scale = 1;
     if (along > 0) scale = std::max(scale, length / along);
     if (across > 0) scale = std::max(scale, breadth / across);
+    // An area wholly on one side of the screen's middle leaves no room across a centred board.
+    if (along <= 0 || across <= 0)
+        Core::Debug::LogErrorFormat("[M3Scene] the board area ({0}x{1}) leaves no room for the board; it is not fitted",
+                                    areaSize.x, areaSize.y);
     const glm::vec2 s = canvasSize * scale, p = areaHung * scale, d = areaSize * scale;
     BoardCameraFit fit;
     fit.scale = scale;

@@ -81,6 +81,8 @@ public:
 
     // The scene's objects (valid after initialisation).
     Core::Ref<Stage::Camera> BoardCamera() const { return boardCamera; }
+    Core::Ref<Stage::Camera> BgCamera() const { return bgCamera; }
+    Core::Ref<Stage::Node> BgContainer() const { return bgContainer; }
     Core::Ref<Stage::Node> Board() const { return board; }
     const Match3ScreenScene::BoardLayers& BoardLayers() const { return boardLayers; }
     Core::Ref<Stage::Node> PoolContainer() const { return poolContainer; }
@@ -135,6 +137,13 @@ public:
     static BoardCameraFit FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize, bool rotated);
     /// The scale of the last fit (1 before the first).
     float BoardCanvasScale() const { return _boardCanvasScale; }
+    /// Where the top edge of what the board camera shows lies, in world units along the board
+    /// camera's y axis (the last fit's centre plus its orthographic size; 0 before the first).
+    /// Known before `BoardView::SetupAppearFxDelta` runs, which reads it.
+    float BoardCameraTop() const { return _boardCameraTop; }
+    /// Refits the cameras when the screen or the HUD's board area changed since the last fit,
+    /// while a level is played; the board keeps its turn until the next level. Called each frame.
+    void KeepBoardFitted();
 
 protected:
     void PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) override;
@@ -155,6 +164,8 @@ private:
     void PublishForAnalytics(bool open);
     // Set-up.
     void SetBoardCameraSize();
+    /// Fits the board camera to the screen and the HUD's board area for the board's current turn.
+    void FitBoardCameraToScreen();
     void InitBgCameraSize();
     void InitSceneObjects();
     void InitGfx();
@@ -232,6 +243,13 @@ private:
     bool _engineRegistered = false;
     bool _skipHandlerRegistered = false;
     float _boardCanvasScale = 1;
+    float _boardCameraTop = 0;
+    /// What the last fit was made for.
+    struct FittedScreen {
+        glm::vec2 canvasSize{0.0f};
+        glm::vec2 areaHung{0.0f};
+        glm::vec2 areaSize{0.0f};
+    } _fittedScreen;
     Core::Shared<Core::Process> _loadProcess;
     Stage::Tween _replaySkipCall;
     Core::Shared<AfterLevelShowController> _showController;

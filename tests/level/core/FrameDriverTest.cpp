@@ -73,6 +73,20 @@ TEST_F(SchedulerTest, ATaskWhoseDelayIsLostToRoundingStillWaitsForTheNextPass) {
     scheduler->ClearAndDeactivate();
 }
 
+TEST_F(SchedulerTest, ATaskThatRestartsTheClockLeavesItsNewTasksForTheirTime) {
+    scheduler->AddAction(1.0f, Core::Callback<void()>::Unowned([&] {
+                             log.push_back("restart");
+                             scheduler->ClearAndDeactivate();
+                             scheduler->Activate();
+                             scheduler->AddAction(0.5f, Note(log, "after restart"));
+                         }));
+    scheduler->AddAction(1.0f, Note(log, "cleared"));
+    scheduler->Update(1.0f);
+    EXPECT_EQ(log, (Log{"restart"})) << "the pass counted two due tasks, but the clock is at 0 now";
+    scheduler->Update(0.5f);
+    EXPECT_EQ(log, (Log{"restart", "after restart"}));
+}
+
 TEST_F(SchedulerTest, ArgumentsReachTheActionAndTheGuardsThrow) {
     int sum = 0;
     scheduler->AddAction(0.1f, Core::Callback<void(int, int)>::Unowned([&](int a, int b) { sum = a + b; }), 2, 5);
@@ -180,6 +194,51 @@ TEST(M3JugglerTest, ATargetDestroyedWithoutLeavingIsDroppedNotCalled) {
     owner.Reset();
     juggler->Update();  // under the sanitizers a call through a freed view would be caught here
     EXPECT_EQ(log.size(), 1u) << "the waiter's owner is gone";
+    juggler->ClearAndDeactivate();
+}
+
+/// Notes whether it was destroyed while its own update still ran.
+class SelfReleasingTarget : public Core::Object, public IM3Updatable {
+public:
+    SelfReleasingTarget(bool& destroyed, bool& destroyedInUpdate)
+        : _destroyed(destroyed), _inUpdate(destroyedInUpdate) {}
+    ~SelfReleasingTarget() override { _destroyed = true; }
+    std::function<void()> during;
+    void UpdateM3() override {
+        // Locals only after `during`: it may let go of this target.
+        bool& destroyed = _destroyed;
+        bool& inUpdate = _inUpdate;
+        auto run = during;
+        run();
+        inUpdate = destroyed;
+    }
+
+private:
+    bool& _destroyed;
+    bool& _inUpdate;
+};
+
+TEST(M3JugglerTest, AnUnownedObjectCannotJoinAndARunningTargetOutlivesItsOwnRelease) {
+    auto juggler = Core::MakeShared<M3Juggler>();
+    juggler->Activate();
+    int updates = 0;
+    ObjectTarget byValue(updates);
+    try {
+        juggler->Add(&byValue);
+        FAIL() << "an object nothing owns cannot be watched";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "m3juggler target is not owned");
+    }
+    bool destroyed = false, destroyedInUpdate = false;
+    auto target = Core::MakeShared<SelfReleasingTarget>(destroyed, destroyedInUpdate);
+    target->during = [&] {
+        juggler->Remove(target.Get());
+        target.Reset();
+    };
+    juggler->Add(target.Get());
+    juggler->Update();
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(destroyedInUpdate) << "the juggler holds the target until its update returns";
     juggler->ClearAndDeactivate();
 }
 

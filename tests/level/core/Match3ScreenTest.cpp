@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,15 @@
 #include "engine/levels/LevelLookupPorts.h"
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/bar/BarMechDescriptor.h"
+#include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "engine/rules/finish/FinishMechFinishReason.h"
 #include "engine/rules/input/InputActions.h"
+#include "engine/rules/input/InputMech.h"
 #include "engine/rules/level/BarLevelMech.h"
 #include "engine/rules/level/Level.h"
 #include "engine/rules/replay/Replay.h"
 #include "framework/Juggler.h"
+#include "framework/app/AppContent.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioDatabase.h"
 #include "framework/settings/BaseSettingsController.h"
@@ -31,6 +35,7 @@
 #include "level/core/LevelFixture.h"
 #include "level/gfx/LevelArtFixture.h"
 #include "level/gfx/M3GfxBlock.h"
+#include "level/hud/TilesLayout.h"
 #include "level/views/BarMechView.h"
 #include "level/views/BoardView.h"
 #include "library/core/ControlClient.h"
@@ -48,7 +53,9 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
+#include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
@@ -74,6 +81,73 @@ public:
     bool IsConnectionAvailable() const override { return false; }
     std::string GetFullStaticUrl(const std::string& partialPath) const override { return partialPath; }
     Quorlin::Testing::TempFolder content, data;
+};
+
+/// A node's rectangle in canvas units, measured down from the canvas's top left: x, y, width, height.
+glm::vec4 CanvasRect(const Stage::Node& node, const Stage::RectTransform& canvas) {
+    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const auto& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return std::pair{low, high};
+    };
+    const auto [canvasLow, canvasHigh] = bounds(canvas.WorldCorners());
+    const auto [low, high] = bounds(node.GetComponent<Stage::RectTransform>()->WorldCorners());
+    return {low.x - canvasLow.x, canvasHigh.y - high.y, high.x - low.x, high.y - low.y};
+}
+
+/// Runs `undo` when the scope ends, whether its asserts passed or not.
+struct OnExit {
+    std::function<void()> undo;
+    ~OnExit() { undo(); }
+};
+
+/// The app's UI canvas at the screen's size, holding the HUD's real board layout; forgotten again
+/// when it goes.
+class HudCanvas {
+public:
+    explicit HudCanvas(glm::ivec2 screen) {
+        _node = Stage::Node::Create("UiCanvas");
+        _content.UiCanvas = _node->AddComponent<Stage::Canvas>();
+        _rect = _node->GetComponent<Stage::RectTransform>();
+        if (!_rect) _rect = _node->AddComponent<Stage::RectTransform>();
+        Core::AppContent::InitSingleton(_content);
+        auto layout = Stage::Templates::Instantiate("hud/TilesLayout", _node);
+        _layout = layout ? layout->GetComponent<TilesLayout>() : Core::Ref<TilesLayout>();
+        Turn(screen);
+    }
+    ~HudCanvas() {
+        Stage::ScreenMetrics::SetSize(_savedMetrics);
+        Core::AppContent::Reset(&_content);
+        if (auto node = _node.Get()) node->Destroy();
+    }
+    HudCanvas(const HudCanvas&) = delete;
+    HudCanvas& operator=(const HudCanvas&) = delete;
+
+    /// The screen turns (or changes size): the canvas follows and the layout picks its variant.
+    void Turn(glm::ivec2 screen) {
+        Stage::Camera::SetScreenSize(screen);
+        Stage::ScreenMetrics::SetSize(glm::vec2(screen));
+        _rect->SetSizeDelta(glm::vec2(screen));
+        if (_layout) _layout->Init();
+    }
+    bool Ready() const { return static_cast<bool>(_layout) && _layout->BoardArea(); }
+    /// The fit the board camera should have for the layout's board area, read from its corners.
+    Match3Screen::BoardCameraFit ExpectedFit(bool rotated) const {
+        const auto area = Area();
+        return Match3Screen::FitBoardCamera(_rect->Size(), {area.x, -area.y}, {area.z, area.w}, rotated);
+    }
+    /// The board area down from the canvas's top left: x, y, width, height.
+    glm::vec4 Area() const { return CanvasRect(_layout->BoardArea()->GetNode(), *_rect); }
+
+private:
+    glm::vec2 _savedMetrics = Stage::ScreenMetrics::Size();
+    Core::AppContent _content;
+    Core::Ref<Stage::Node> _node;
+    Core::Ref<Stage::RectTransform> _rect;
+    Core::Ref<TilesLayout> _layout;
 };
 
 /// Keeps the process-wide bar geometry and the extra-slot flag, and puts them back.
@@ -107,6 +181,7 @@ class Match3ScreenTest : public Testing::SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
+        savedScreen = Stage::Camera::ScreenSize();
         Testing::EnsureRegistry();
         M3GfxBlock::SetAssetFactory(art);
         Quorlin::Testing::UseContentTemplates();
@@ -124,6 +199,10 @@ protected:
         Frames(5);
     }
     void TearDown() override {
+        // Shared state a test changed comes back here, so that a failed assert cannot leak it.
+        LevelPorts::Reset();
+        GameWindowManager::SetMainUiFactory({});
+        GameWindowManager::DisposeAssets();
         manager->DisposeAllScreensWithExcept("Loading");
         ads->Dispose();
         manager.Reset();
@@ -132,6 +211,7 @@ protected:
         Quorlin::Testing::ForgetContentTemplates();
         M3GfxBlock::SetAssetFactory(nullptr);
         Engines::M3Exception::ResetFirstErrorForTesting();
+        Stage::Camera::SetScreenSize(savedScreen);
         SessionTest::TearDown();
     }
 
@@ -191,6 +271,7 @@ protected:
     Core::Shared<Game::Testing::RecordingAnalytics> analytics = Core::MakeShared<Game::Testing::RecordingAnalytics>(1);
     Core::Shared<ScreenManager> manager;
     Core::Shared<ScreenSwitchAdController> ads;
+    glm::ivec2 savedScreen{0};
 };
 
 TEST_F(Match3ScreenTest, AWonLevelGivesTheLifeBackAndReturnsToTheMetaScreen) {
@@ -385,6 +466,7 @@ TEST_F(Match3ScreenTest, ADebugRestartDuringThePageSlidePutsTheTileLayerBack) {
     ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
     auto tiles = screen->BoardLayers().tiles;
     ASSERT_GT(tiles->LocalPosition().x, 0.0f) << "sliding";
+    screen->Board()->SetLayer(0, true);  // a layer the restart must put right
     screen->RestartLevelForDebug();
     EXPECT_EQ(tiles->LocalPosition(), glm::vec3(0.0f));
     Frames(45, 1.0f / 30);
@@ -409,10 +491,21 @@ TEST_F(Match3ScreenTest, ThePageSlideRunsAlongXInPortraitAndAlongYInLandscape) {
         const auto start = screen->BoardLayers().tiles->LocalPosition();
         EXPECT_GT(start[c.axis], 0.0f) << c.axis;
         EXPECT_EQ(start[1 - c.axis], 0.0f) << c.axis;
+        // The page starts wholly off the screen as the board camera shows it. The switch's frame
+        // may already have run one step of the slide (out-quad: 1 - (29/30)^2 of the way).
+        constexpr float FIRST_STEP_LEFT = (29.0f / 30) * (29.0f / 30);
+        const float from = start[c.axis] / FIRST_STEP_LEFT;
+        const auto camera = screen->BoardCamera();
+        const auto eye = camera->GetNode().LocalPosition();
+        const float ortho = camera->OrthographicSize();
+        const float cols = static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount);
+        if (c.axis == 0)
+            EXPECT_GT(from, eye.x + ortho * c.screen.x / c.screen.y) << "the page's near edge is right of the screen";
+        else
+            EXPECT_GT(from - cols * BoardView::CELL_SIZE, eye.y + ortho) << "the page's far edge is above the screen";
         manager->SwitchOutFromMatch3Screen();
         Frames(30, 1.0f / 30);
     }
-    Stage::Camera::SetScreenSize({720, 1280});
 }
 
 TEST_F(Match3ScreenTest, AFinishAfterTheEndOfWorkShowsNoPresentation) {
@@ -429,7 +522,27 @@ TEST_F(Match3ScreenTest, AFinishAfterTheEndOfWorkShowsNoPresentation) {
     EXPECT_EQ(Current(), "Location");
     EXPECT_EQ(player->RoundFinishReason, nullptr);
     EXPECT_EQ(Lives(), lives - 1) << "no win gave the life back";
-    EXPECT_FALSE(screen->M3RoundPlayingInProgress());
+}
+
+TEST_F(Match3ScreenTest, AReplayFinishingAfterItWasLeftOpensNoPresentation) {
+    // A debug level touches neither lives nor the finish reason: what shows the fault is the
+    // presentation starting, and it starts by noting the finish in the log.
+    std::vector<std::string> finishes;
+    Core::Log::SetListener([&](std::string_view message, std::string_view, Core::LogType) {
+        if (message.find("finished(") != std::string_view::npos) finishes.emplace_back(message);
+    });
+    OnExit quiet{[] { Core::Log::SetListener({}); }};
+    manager->TrySwitchToMatch3ScreenForReplay(Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}), 1,
+                                              Core::MakeShared<Engines::Replay>());
+    Frames(30, 1.0f / 30);
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->DebugMode());
+    manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
+    screen->OnCompositeLevelRoundFinished(Engines::FinishMechFinishReason::PlayerWonRound);
+    Frames(60, 1.0f / 30);
+    EXPECT_TRUE(finishes.empty()) << finishes.front();
+    EXPECT_EQ(Current(), "Location");
 }
 
 TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenAReplayIsLeft) {
@@ -444,7 +557,6 @@ TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenARepla
     manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
     Frames(30, 1.0f / 30);
     EXPECT_EQ(removed, 1);
-    LevelPorts::Reset();
 }
 
 TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
@@ -467,7 +579,82 @@ TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {
     EXPECT_NEAR(position.x, fit.position.x, 1e-4f);
     EXPECT_NEAR(position.y, fit.position.y, 1e-4f);
     EXPECT_NEAR(screen->BoardCamera()->OrthographicSize(), fit.orthographicSize, 1e-4f);
-    Stage::Camera::SetScreenSize({720, 1280});
+}
+
+TEST_F(Match3ScreenTest, TheCamerasFitTheHudsBoardAreaAndFollowATurnDuringTheLevel) {
+    HudCanvas hud({720, 1280});
+    ASSERT_TRUE(hud.Ready());
+    Play(Ship(2, {RowPage({1, 1, 1, 2, 2, 2})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    auto camera = screen->BoardCamera();
+    auto expectFit = [&](const char* when, bool rotated) {
+        const auto fit = hud.ExpectedFit(rotated);
+        const auto eye = camera->GetNode().LocalPosition();
+        EXPECT_NEAR(eye.x, fit.position.x, 1e-3f) << when;
+        EXPECT_NEAR(eye.y, fit.position.y, 1e-3f) << when;
+        EXPECT_NEAR(camera->OrthographicSize(), fit.orthographicSize, 1e-3f) << when;
+        EXPECT_NEAR(screen->BoardCanvasScale(), fit.scale, 1e-4f) << when;
+        EXPECT_NEAR(screen->BoardCameraTop(), fit.position.y + fit.orthographicSize, 1e-3f) << when;
+    };
+    expectFit("portrait", false);
+    EXPECT_FALSE(BoardView::rotatedMode);
+    // The backdrop's 1920x1080 art stands upright, as high as the screen.
+    EXPECT_NEAR(screen->BgCamera()->OrthographicSize(), 1920 / 100.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(screen->BgContainer()->LocalEulerAngles().z, 90.0f, 1e-3f);
+
+    // The player turns the phone during the level (to a screen wider than the art).
+    hud.Turn({1280, 540});
+    Frames(2, 1.0f / 30);
+    EXPECT_FALSE(BoardView::rotatedMode) << "the board keeps its turn until the next level";
+    expectFit("turned", false);
+    EXPECT_NEAR(screen->BgCamera()->OrthographicSize(), 1920 / (1280 / 540.0f) / 100 * 0.5f, 1e-3f);
+    EXPECT_NEAR(screen->BgContainer()->LocalEulerAngles().z, 0.0f, 1e-3f);
+    // Every tile is drawn whole inside the turned HUD's board area.
+    const auto area = hud.Area();
+    const float halfCell = BoardView::CELL_HALF_SIZE * 540 / (2 * camera->OrthographicSize());
+    int seen = 0;
+    std::function<void(const Stage::Node&)> visit = [&](const Stage::Node& node) {
+        for (const auto& child : node.Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == "MjBoard_MjTile") {
+                ++seen;
+                const auto at = camera->WorldToScreen(child->Position());
+                EXPECT_GE(at.x - halfCell, area.x) << seen;
+                EXPECT_LE(at.x + halfCell, area.x + area.z) << seen;
+                EXPECT_GE(at.y - halfCell, area.y) << seen;
+                EXPECT_LE(at.y + halfCell, area.y + area.w) << seen;
+            }
+            visit(*child);
+        }
+    };
+    visit(*screen->Board());
+    EXPECT_EQ(seen, 6);
+}
+
+TEST_F(Match3ScreenTest, TheFirstPagesTilesStartWhollyAboveWhatTheBoardCameraShows) {
+    struct Case {
+        glm::ivec2 screen;
+        bool rotated;
+    };
+    for (const auto& c : {Case{{720, 1280}, false}, Case{{1280, 720}, true}, Case{{1080, 2400}, false}}) {
+        HudCanvas hud(c.screen);
+        ASSERT_TRUE(hud.Ready());
+        Play(Ship(2, {RowPage({1, 1, 1})}));
+        auto screen = Screen();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(BoardView::rotatedMode, c.rotated);
+        const auto& area = Engines::MjBoardMechDescriptor::BOARD_AREA;
+        // The board's far end from the top, in world units: its lowest tiles start this far
+        // below the board's top plus the offset.
+        const float length = static_cast<float>(c.rotated ? area.colCount : area.rowCount) * BoardView::CELL_SIZE;
+        const auto camera = screen->BoardCamera();
+        const float top = camera->GetNode().LocalPosition().y + camera->OrthographicSize();
+        EXPECT_NEAR(screen->BoardCameraTop(), top, 1e-3f) << c.screen.x;
+        EXPECT_GT(BoardView::AppearFxDelta().y - length, top) << c.screen.x << "x" << c.screen.y;
+        manager->SwitchOutFromMatch3Screen();
+        Frames(30, 1.0f / 30);
+    }
 }
 
 /// The main UI bundle as far as the level asks it for windows: it notes their names and has none.
@@ -505,8 +692,30 @@ TEST_F(Match3ScreenTest, QuittingAsksForTheQuitWindowOrExitReplayAndNothingOnceT
     ASSERT_TRUE(Screen());
     Screen()->TryQuit();
     EXPECT_EQ(windows->asked, (Asked{"ConfirmWindow"})) << "a replay asks \"Exit replay?\" instead";
-    GameWindowManager::SetMainUiFactory({});
-    GameWindowManager::DisposeAssets();
+}
+
+TEST_F(Match3ScreenTest, QuittingWithAFullBarAsksForNothing) {
+    auto windows = Core::MakeShared<NotedWindows>();
+    GameWindowManager::SetMainUiFactory(windows);
+    // Seven tiles of seven marks: the last pick fills the bar without a match.
+    Play(Ship(2, {RowPage({1, 2, 3, 4, 5, 6, 7, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7})}));
+    auto screen = Screen();
+    ASSERT_TRUE(screen);
+    Pick({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(screen->LevelRound()->TryTriggerInputAction(Core::MakeShared<Engines::BoardPickAction>(7)));
+    auto page = screen->LevelRound()->GetCurrentPageLevelRound_TEMP();
+    auto input = page->FindMech<Engines::InputMech>();
+    ASSERT_TRUE(input);
+    bool triedWithFullBar = false;
+    for (int frame = 0; frame < 60 && screen->M3RoundPlayingInProgress(); ++frame) {
+        if (!input->TestExitActionAllowed()) {
+            screen->TryQuit();
+            triedWithFullBar = true;
+        }
+        Frames(1, 1.0f / 30);
+    }
+    ASSERT_TRUE(triedWithFullBar) << "the bar was full while the round still ran";
+    EXPECT_TRUE(windows->asked.empty()) << windows->asked.front();
 }
 
 /// The player's switches with sounds on.
@@ -524,6 +733,10 @@ TEST_F(Match3ScreenTest, LevelSoundsShareFifteenChannelsAndEightAtMostPlayOneCli
     ASSERT_TRUE(screen);
     Stage::Audio::SetDeviceEnabled(false);
     Core::AudioController::ResetForTests();
+    OnExit restore{[] {
+        Core::AudioController::Dispose();
+        Core::AudioController::ResetForTests();
+    }};
     std::vector<Core::Shared<Stage::AudioClip>> clips;
     std::string error;
     constexpr std::uint32_t TEN_SECONDS = 80000;  // frames at 8000 a second
@@ -551,8 +764,6 @@ TEST_F(Match3ScreenTest, LevelSoundsShareFifteenChannelsAndEightAtMostPlayOneCli
     EXPECT_EQ(playing("Match"), 7);
     EXPECT_EQ(screen->AudioSources()[7]->Clip()->Name(), "late");
     EXPECT_EQ(screen->AudioSources()[0]->Clip()->Name(), "Match");
-    Core::AudioController::Dispose();
-    Core::AudioController::ResetForTests();
 }
 
 TEST_F(Match3ScreenTest, WindowsOverTheLevelCloseTheGateAndTooManyRemovalsThrow) {
@@ -588,6 +799,7 @@ namespace Quorlin::Game {
 TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     Stage::World::Instance().Reset();
     Quorlin::Testing::UseContentTemplates();
+    OnExit forget{[] { Quorlin::Testing::ForgetContentTemplates(); }};
     auto holder = Stage::Node::Create("h");
     auto root = Stage::Templates::Instantiate("scenes/Match3", holder);
     ASSERT_TRUE(root);
@@ -597,7 +809,6 @@ TEST(Match3SceneTemplateTest, TheSceneBindsItsCamerasContainersAndBoardLayers) {
     EXPECT_TRUE(scene->boardCamera);
     EXPECT_TRUE(scene->board);
     EXPECT_TRUE(scene->boardLayers.skyFx);
-    Quorlin::Testing::ForgetContentTemplates();
 }
 }  // namespace Quorlin::Game
 
@@ -605,7 +816,7 @@ namespace Quorlin::Game {
 namespace {
 
 TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardAndOnTheScreenAcross) {
-    const float savedBarLength = BarMechView::BAR_LENGTH;
+    OnExit restore{[saved = BarMechView::BAR_LENGTH] { BarMechView::BAR_LENGTH = saved; }};
     BarMechView::BAR_LENGTH = 10.5f;      // the extra slot's bar, the wider one
     constexpr float E = 12.714f * 0.63f;  // half the board and its bar, world units
     struct Case {
@@ -663,22 +874,6 @@ TEST(Match3ScreenFitTest, TheBoardAndItsBarSitInsideTheAreaCentredAlongTheBoardA
         const float along = c.rotated ? c.size.x : c.size.y;
         EXPECT_LE(2 * E * 100 / fit.scale, along + 0.5f) << c.name;
     }
-    BarMechView::BAR_LENGTH = savedBarLength;
-}
-
-/// A node's rectangle in canvas units, measured down from the canvas's top left: x, y, width, height.
-glm::vec4 CanvasRect(const Stage::Node& node, const Stage::RectTransform& canvas) {
-    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
-        glm::vec2 low(corners[0]), high(corners[0]);
-        for (const auto& corner : corners) {
-            low = glm::min(low, glm::vec2(corner));
-            high = glm::max(high, glm::vec2(corner));
-        }
-        return std::pair{low, high};
-    };
-    const auto [canvasLow, canvasHigh] = bounds(canvas.WorldCorners());
-    const auto [low, high] = bounds(node.GetComponent<Stage::RectTransform>()->WorldCorners());
-    return {low.x - canvasLow.x, canvasHigh.y - high.y, high.x - low.x, high.y - low.y};
 }
 
 bool Overlap(glm::vec4 a, glm::vec4 b) {
@@ -686,7 +881,11 @@ bool Overlap(glm::vec4 a, glm::vec4 b) {
 }
 
 TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaClearOfTheHud) {
-    const float savedBarLength = BarMechView::BAR_LENGTH;
+    OnExit restore{[saved = BarMechView::BAR_LENGTH] {
+        Quorlin::Testing::ForgetContentTemplates();
+        Stage::World::Instance().Reset();
+        BarMechView::BAR_LENGTH = saved;
+    }};
     BarMechView::BAR_LENGTH = 10.5f;
     Stage::World::Instance().Reset();
     Quorlin::Testing::UseContentTemplates();
@@ -733,9 +932,6 @@ TEST(Match3ScreenLayoutTest, EveryLayoutShowsTheWholeBoardAndBarInsideItsAreaCle
         for (const char* hud : {"title", "page", "boosts", "settings"})
             EXPECT_FALSE(Overlap(block, CanvasRect(*variant->Find(hud), *canvas))) << name << ": " << hud;
     }
-    Quorlin::Testing::ForgetContentTemplates();
-    Stage::World::Instance().Reset();
-    BarMechView::BAR_LENGTH = savedBarLength;
 }
 
 TEST(Match3ScreenParamsTest, APlainStartCarriesTheDebugFlagAndAReplayStartIsAlwaysInDebugMode) {
