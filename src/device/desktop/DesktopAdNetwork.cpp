@@ -91,6 +91,11 @@ DesktopAdNetwork::DesktopAdNetwork(std::string dialogSdk, std::string recordFile
 
 DesktopAdNetwork::~DesktopAdNetwork() = default;
 
+void DesktopAdNetwork::Post(std::function<void()> task) {
+    _worker.Post(std::move(task));
+    if (!_worker.IsWorkerThread()) _worker.WaitIdle();
+}
+
 void DesktopAdNetwork::ScriptLoad(AdFormat format, AdLoadOutcome outcome) {
     std::lock_guard hold(_lock);
     _scripted[format].push_back(outcome);

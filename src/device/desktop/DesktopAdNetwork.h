@@ -71,7 +71,9 @@ public:
 
     // Used by the network's adverts.
     AdLoadOutcome TakeLoadOutcome(AdFormat format);
-    void Post(std::function<void()> task) { _worker.Post(std::move(task)); }
+    /// The answer runs on the network's thread, and a caller from another thread waits for it: so
+    /// it reaches the game after the same number of frames however busy the machine is.
+    void Post(std::function<void()> task);
     void Record(const std::string& call, const std::string& format, const std::string& detail = {}) const;
     std::string ImpressionText() const;
     const std::string& DialogSdk() const { return _dialogSdk; }

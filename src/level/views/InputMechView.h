@@ -65,6 +65,9 @@ public:
     /// For the tutorial and tests: a press is held on a tile.
     bool IsDown() const { return _state == &_downState; }
     Engines::MjTile* SelectedTile() const { return _selectedTile.Get(); }
+    /// Whether a touch would be taken now: interactions on, no lock, the level screen's gate open
+    /// and no replay playing back. Drivers wait on it before they tap the board.
+    bool InputOpen() const;
 
 protected:
     void PerformLoad() override;
@@ -106,7 +109,6 @@ private:
         void CheckMouseButtonUp();
     };
 
-    bool InputOpen() const;
     void SelectTile(Engines::MjTile& tile, int fingerId, bool touchMode);
     /// Scales the held tile back to 1 and forgets it.
     void ReleaseSelectedTileView();

@@ -91,6 +91,9 @@ TEST_F(LevelHudPanelsTest, PageDotsShowForTwoPagesAndTheDotKeepsToTheTable) {
         page->SetPageIndex(index);
         EXPECT_FLOAT_EQ(dot->AnchoredPosition().x, x) << index;
     }
+    // The panel lives through the loading run: a one-page level after a two-page one hides the dots.
+    page->SetPageCount(1);
+    EXPECT_FALSE(back->ActiveSelf());
 }
 
 TEST_F(LevelHudPanelsTest, TitleAndGoldenCounterTexts) {

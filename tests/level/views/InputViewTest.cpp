@@ -2,6 +2,8 @@
 // tiles, locks, and presses that the system cancels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/rules/tiles/MjTile.h"
 #include "level/core/LevelFixture.h"
 #include "level/views/BaseMjTileView.h"
@@ -141,6 +143,40 @@ TEST_F(InputViewTest, InteractionsOffDropsThePressAndIgnoresTouches) {
     Down(PointOf(2));
     Up(PointOf(2));
     EXPECT_EQ(picked, (std::vector<int>{2}));
+}
+
+TEST_F(InputViewTest, InputOpenSaysWhetherATapIsTakenNow) {
+    // Each gate shut alone, then all open again: the accessor and a real tap must agree.
+    struct Case {
+        const char* name;
+        std::function<void()> shut, open;
+    };
+    const Case cases[] = {
+        {"interactions off (the page switch)", [&] { input()->DisallowInteractions(); },
+         [&] { input()->AllowInteractions(); }},
+        {"one lock", [&] { input()->AddLock(); }, [&] { input()->RemoveLock(); }},
+        {"two locks, one lifted",
+         [&] {
+             input()->AddLock();
+             input()->AddLock();
+             input()->RemoveLock();
+         },
+         [&] { input()->RemoveLock(); }},
+    };
+    int tileId = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(input()->InputOpen()) << c.name;
+        c.shut();
+        EXPECT_FALSE(input()->InputOpen()) << c.name;
+        Down(PointOf(++tileId));
+        Up(PointOf(tileId));
+        EXPECT_EQ(picked.size(), static_cast<std::size_t>(tileId - 1)) << c.name << ": a shut gate takes no tap";
+        c.open();
+        EXPECT_TRUE(input()->InputOpen()) << c.name;
+        Down(PointOf(tileId));
+        Up(PointOf(tileId));
+        EXPECT_EQ(picked.size(), static_cast<std::size_t>(tileId)) << c.name << ": the first tap once open picks";
+    }
 }
 
 }  // namespace
