@@ -18,6 +18,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "monetization/mail/GameFeedback.h"
 #include "net/server/LibrarySwitchPorts.h"
+#include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/assets/BundleAssets.h"
@@ -118,6 +119,7 @@ void StartGame(const AppOptions& options) {
     if (auto camera = app->Content().Cameras.Game) camera->SetBackgroundColor(kBackdrop);
     if (auto canvas = app->Content().UiCanvas)
         Device::StandInDialogs::SetPresenter(StandInDialogWindow::PresenterOn(canvas->NodeRef()));
+    GameUIController::SetBackKeyTaker(Core::Callback<bool()>::Unowned(&StandInDialogWindow::TakeBackKey));
 }
 
 STAGE_REGISTER(App);

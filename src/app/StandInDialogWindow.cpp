@@ -1,6 +1,8 @@
 #include "app/StandInDialogWindow.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/Fields.h"
 #include "stage/canvas/Button.h"
@@ -19,6 +21,8 @@ namespace {
 // Dialogs up now, and whether the game had input on when the first of them opened.
 int dialogsHoldingInput = 0;
 bool inputWasOn = true;
+// The dialogs drawn now, oldest first; each leaves as it is destroyed.
+std::vector<StandInDialogWindow*> drawn;
 
 }  // namespace
 
@@ -51,7 +55,27 @@ void StandInDialogWindow::OnCreated() {
     OnClosed.Add(this, &StandInDialogWindow::OnWindowClosed);
 }
 
+bool StandInDialogWindow::TakeBackKey() {
+    if (drawn.empty()) return false;
+    auto* newest = drawn.back();
+    if (!newest->_answered && !newest->_choices.empty()) newest->Choose(newest->DismissChoice());
+    return true;
+}
+
+void StandInDialogWindow::OnUpdate() {
+    Window::OnUpdate();
+    if (_answered || _dialogId == 0) return;
+    const auto open = Device::StandInDialogs::Open();
+    const bool waiting = std::any_of(open.begin(), open.end(),
+                                     [this](const Device::StandInDialog& dialog) { return dialog.id == _dialogId; });
+    if (waiting) return;
+    // Answered elsewhere: the answer is delivered already, the dialog only goes.
+    _answered = true;
+    Close();
+}
+
 void StandInDialogWindow::OnDestroy() {
+    std::erase(drawn, this);
     for (auto& button : {_first, _second, _third, _fourth})
         if (button) button->OnClick.RemoveAll(this);
     ReleaseInput();
@@ -74,6 +98,8 @@ void StandInDialogWindow::ReleaseInput() {
 
 void StandInDialogWindow::Present(const Device::StandInDialog& dialog, Device::StandInDialogs::Answer choose) {
     _choices = dialog.choices;
+    _dialogId = dialog.id;
+    if (std::find(drawn.begin(), drawn.end(), this) == drawn.end()) drawn.push_back(this);
     _choose = std::move(choose);
     _answered = false;
     if (_body) _body->SetText(dialog.body);
@@ -107,9 +133,19 @@ void StandInDialogWindow::Choose(std::size_t index) {
     Close();
 }
 
+std::size_t StandInDialogWindow::DismissChoice() const {
+    // The last answer is no dismissal everywhere: a payment sheet offers "pending" after "cancel",
+    // an advert "fail" after "close".
+    for (const auto* dismissal : DISMISSALS) {
+        if (auto found = std::find(_choices.begin(), _choices.end(), dismissal); found != _choices.end())
+            return static_cast<std::size_t>(found - _choices.begin());
+    }
+    return _choices.size() - 1;
+}
+
 void StandInDialogWindow::OnWindowClosed(Core::Ref<BaseWindow> /*window*/) {
-    // Closed by its own close button: that is the last answer offered.
-    if (!_answered && !_choices.empty()) Choose(_choices.size() - 1);
+    // Closed by its own close button or the back key: the answer that dismisses the dialog.
+    if (!_answered && !_choices.empty()) Choose(DismissChoice());
     ReleaseInput();
     auto cover = std::exchange(_cover, {});
     Dispose(true);

@@ -48,11 +48,13 @@ protected:
                text.find("sound") == std::string::npos;
     }
 
-    void ShowAdvert() {
-        Device::StandInDialogs::Show({"ads.admob", "Interstitial", "An advert plays here.", {"close", "report"}},
+    void ShowAdvert() { ShowDialog("ads.admob", {"close", "fail"}); }
+    void ShowDialog(const std::string& sdk, std::vector<std::string> choices) {
+        Device::StandInDialogs::Show({sdk, "Stand-in", "A stand-in asks here.", std::move(choices)},
                                      [this](const std::string& choice) { answers.push_back(choice); });
         Frames(2);
     }
+    std::size_t Drawn() const { return root->GetComponentsInChildren<StandInDialogWindow>(true).size(); }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Device::StandInDialogs::Pump();
@@ -80,8 +82,12 @@ protected:
         transition->OnCompleteShow();
         Frames(1);
     }
+    /// Every dialog that is hiding ends its hide.
     void Hidden() {
-        if (auto transition = Transition()) transition->OnCompleteHide();
+        for (auto& window : root->GetComponentsInChildren<StandInDialogWindow>(true)) {
+            if (window->State() != BaseWindow::WindowState::Closing) continue;
+            if (auto transition = window->ContentTransition()) transition->OnCompleteHide();
+        }
         Frames(2);
     }
     /// The centre of a node in canvas units from the canvas's centre.
@@ -131,6 +137,69 @@ TEST_F(StandInDialogWindowTest, TwoDialogsKeepInputOnUntilTheLastGoes) {
     Frames(2);
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_FALSE(Stage::EventSystem::Instance().Enabled());
+}
+
+TEST_F(StandInDialogWindowTest, TheBackKeyDismissesTheNewestDialogAndIsSwallowedWhileOneIsUp) {
+    EXPECT_FALSE(StandInDialogWindow::TakeBackKey()) << "without a dialog the game keeps the key";
+    struct Case {
+        const char* sdk;
+        std::vector<std::string> choices;
+        const char* dismissal;
+    };
+    for (const auto& c : {Case{"ads.admob", {"close", "fail"}, "close"},
+                          Case{"ads.yandex", {"watch", "watch_reward_late", "skip", "fail"}, "skip"},
+                          Case{"store", {"pay", "cancel", "fail", "pending"}, "cancel"},
+                          Case{"consent", {"consent", "decline"}, "decline"}}) {
+        SCOPED_TRACE(c.sdk);
+        answers.clear();
+        ShowDialog(c.sdk, c.choices);
+        Shown();
+        EXPECT_TRUE(StandInDialogWindow::TakeBackKey());
+        Frames(2);
+        EXPECT_EQ(answers, std::vector<std::string>{c.dismissal}) << "as the phone's back would";
+        EXPECT_TRUE(StandInDialogWindow::TakeBackKey()) << "still drawn while it hides: the key is swallowed";
+        Frames(2);
+        EXPECT_EQ(answers.size(), 1u);
+        Hidden();
+        EXPECT_FALSE(Find("StandInCover"));
+        EXPECT_FALSE(StandInDialogWindow::TakeBackKey());
+    }
+
+    // Two up: the key goes to the newest, the older one stays.
+    answers.clear();
+    ShowDialog("store", {"pay", "cancel"});
+    Shown();
+    ShowAdvert();
+    Shown();
+    EXPECT_TRUE(StandInDialogWindow::TakeBackKey());
+    Frames(2);
+    Hidden();
+    EXPECT_EQ(answers, std::vector<std::string>{"close"});
+    EXPECT_EQ(Drawn(), 1u);
+    EXPECT_TRUE(Stage::EventSystem::Instance().Enabled()) << "the store's sheet still takes taps";
+}
+
+TEST_F(StandInDialogWindowTest, AnAnswerGivenElsewhereClosesItsDialogOnly) {
+    // Two equal adverts: the oldest is answered by hand, as a scenario does.
+    ShowAdvert();
+    Shown();
+    ShowAdvert();
+    Shown();
+    ASSERT_EQ(Drawn(), 2u);
+    ASSERT_TRUE(Device::StandInDialogs::Choose("ads.admob", "fail"));
+    Frames(2);
+    EXPECT_EQ(answers, std::vector<std::string>{"fail"}) << "the answer given elsewhere, not a dismissal";
+    Hidden();
+    EXPECT_EQ(Drawn(), 1u) << "the answered dialog goes, the other stays";
+    EXPECT_TRUE(Stage::EventSystem::Instance().Enabled());
+
+    // The newest, answered the same way.
+    ASSERT_TRUE(Device::StandInDialogs::Choose("ads.admob", "close"));
+    Frames(2);
+    Hidden();
+    EXPECT_EQ(answers, (std::vector<std::string>{"fail", "close"}));
+    EXPECT_FALSE(Find("StandInCover")) << "no dialog stays drawn over the game";
+    EXPECT_FALSE(Stage::EventSystem::Instance().Enabled()) << "the game's own input state is back";
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ void StandInDialogs::Show(StandInDialog dialog, Answer onAnswer) {
         chosen = std::move(script->second.front());
         script->second.pop_front();
     }
-    state.open.push_back({std::move(dialog), std::move(onAnswer), false, std::move(chosen), ++state.lastId});
+    dialog.id = ++state.lastId;
+    const auto id = dialog.id;
+    state.open.push_back({std::move(dialog), std::move(onAnswer), false, std::move(chosen), id});
 }
 
 void StandInDialogs::Script(const std::string& sdk, const std::string& choice) {

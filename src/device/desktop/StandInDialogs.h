@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct StandInDialog {
     std::string body;
     /// The answers offered, by id ("pay", "cancel", "watch", "close" ...); the first is the default.
     std::vector<std::string> choices;
+    /// Set by Show: tells this dialog from an equal one, so a presenter can see when it was answered.
+    std::uint64_t id = 0;
 };
 
 /// Where the stand-ins' dialogs go. The app hands it a presenter that draws them with the kit;
@@ -36,7 +39,8 @@ public:
     static void Script(const std::string& sdk, const std::string& choice);
     /// Answers the oldest open dialog of `sdk` (at the next Pump). Whether one was open.
     static bool Choose(const std::string& sdk, const std::string& choice);
-    /// The dialogs open now, oldest first.
+    /// The dialogs open now, oldest first; a dialog leaves the list as its answer is delivered,
+    /// whoever gave it (the player, a script, a scenario), so a presenter closes what is not here.
     static std::vector<StandInDialog> Open();
     /// Delivers the answers due, then hands the dialogs nobody has drawn to the presenter.
     static void Pump();

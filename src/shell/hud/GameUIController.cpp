@@ -34,7 +34,6 @@
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "ui/overlays/Overlay.h"
@@ -240,10 +239,6 @@ void GameUIController::Dispose() {
 }
 
 void GameUIController::Update() { InputUpdate(); }
-
-void GameUIController::InputUpdate() {
-    if (Stage::Input::BackPressed() && !OnEscapeDown().Empty()) OnEscapeDown().Raise();
-}
 
 void GameUIController::AttachListeners() {
     OnEscapeDown().Add(this, &GameUIController::OnDown_EscapeBtn);

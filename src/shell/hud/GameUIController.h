@@ -81,8 +81,11 @@ public:
     enum class UIState { Empty = 0, Main = 1, EditSkin = 2, SelectSkin = 3, Level = 4, DecorPreview = 5 };
 
     static Core::Ref<GameUIController> Instance();
-    /// Raised in the frame in which the back key went down.
+    /// Raised in the frame in which the back key went down, unless the back key taker took it.
     static Core::Event<>& OnEscapeDown();
+    /// What stands above the game's own layers (a desktop stand-in's full-screen advert) gets the
+    /// back key first, as the phone's own screen would; the taker tells whether it took the key.
+    static void SetBackKeyTaker(Core::Callback<bool()> taker);
     /// Once per current quest, with its id, when the main HUD has finished showing.
     Core::Event<int> OnWindowsChainEnd;
 

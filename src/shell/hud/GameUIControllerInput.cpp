@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/levels/CompositeLevelImporterFactory.h"
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
@@ -31,7 +33,20 @@ Core::Shared<ControlClient> Control() {
 /// Asks the application to quit, as the platform's own close would.
 void QuitApplication() { Stage::Input::RequestQuit(); }
 
+Core::Callback<bool()>& BackKeyTaker() {
+    static Core::Callback<bool()> taker;
+    return taker;
+}
+
 }  // namespace
+
+void GameUIController::SetBackKeyTaker(Core::Callback<bool()> taker) { BackKeyTaker() = std::move(taker); }
+
+void GameUIController::InputUpdate() {
+    if (!Stage::Input::BackPressed()) return;
+    if (auto& taker = BackKeyTaker(); taker && taker()) return;
+    if (!OnEscapeDown().Empty()) OnEscapeDown().Raise();
+}
 
 void GameUIController::OnDown_EscapeBtn() {
     if (HudPorts::TutorialPlaying()) return;
