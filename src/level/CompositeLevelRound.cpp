@@ -36,6 +36,9 @@ int CompositeLevelRound::Load(Engines::CompositeLevel& level, int levelId) {
     if (pages.size() > _levelRoundInstances.size()) return Engines::LevelLoadingResultCode::TOO_MANY_PAGES;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto& round = _levelRoundInstances[i];
+        // A page announces its replay's playback while it loads, before it becomes the current page:
+        // every page hears the round's replay notices from the start.
+        if (auto* page = round.Get()) page->baseListener = Core::Ref<Engines::IBaseLevelRoundListener>(this);
         int result = 0;
         try {
             result = round->Load(*pages[i]);
@@ -59,7 +62,10 @@ int CompositeLevelRound::Load(Engines::CompositeLevel& level, int levelId) {
 
 void CompositeLevelRound::ClearLoadedPages() {
     for (const auto& round : _currentPageLevelRounds)
-        if (auto* page = round.Get()) page->Clear();
+        if (auto* page = round.Get()) {
+            page->baseListener.Reset();
+            page->Clear();
+        }
     _currentPageLevelRounds.clear();
 }
 

@@ -194,7 +194,7 @@ private:
     void RemoveSkipHandler();
     // The level HUD, windows and overlays.
     void HudPrepareLevelWinOverlay();
-    void HudLoadBoosts();
+    void LoadBoosts();
     void HudShowLevelNumber();
     void HudShowPage();
     void HudLoadGolden(int totalCount);

@@ -23,7 +23,7 @@ void Match3Screen::HudPrepareLevelWinOverlay() {
     if (auto hud = GameUIController::Instance()) hud->PrepareLevelWinOverlay();
 }
 
-void Match3Screen::HudLoadBoosts() {
+void Match3Screen::LoadBoosts() {
     if (auto boosts = LevelBoostsPanel::Instance()) boosts->Load();
 }
 

@@ -67,7 +67,7 @@ void Match3Screen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Cor
     auto graph = Core::MakeShared<Core::ConditionalProcess>(false, "");
     graph->AddSyncAction(Sync(this, &Match3Screen::HudPrepareLevelWinOverlay));
     graph->AddAsyncAction(Async(this, &Match3Screen::LoadScreenBg));
-    graph->AddSyncAction(Sync(this, &Match3Screen::HudLoadBoosts));
+    graph->AddSyncAction(Sync(this, &Match3Screen::LoadBoosts));
     auto importer = graph->AddAsyncAction(Async(this, &Match3Screen::PrepareLevelImporter));
     auto level = graph->AddSyncAction(Sync(this, [this] { Guarded(&Match3Screen::PrepareLevel); }));
     level->AddRequirements(importer);

@@ -20,6 +20,7 @@
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/BoostActionMechView.h"
+#include "level/views/InputMechView.h"
 #include "level/views/MjBoardMechView.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
@@ -35,7 +36,8 @@ constexpr int FREE_SLOTS_WHILE_FLYING = 2;
 constexpr int MAX_PICKS = 2 * 256;
 // Taps land this far below a tile's centre, inside its hit box (which reaches 0.59 rows down).
 constexpr float TAP_ROW_OFFSET = 0.3f;
-constexpr int TAPS_PER_TILE = 3;
+// The board takes every tap made while its input is open: a refused one is a fault, not a retry.
+constexpr int TAPS_PER_TILE = 1;
 constexpr double TAP_TAKEN_SECONDS = 1.0;  // of game time
 
 bool OnBoard(const Engines::LevelRound& page, int tileId) {
@@ -48,9 +50,7 @@ bool SamePage(const Core::Ref<LumoraLevelRound>& a, const Core::Ref<LumoraLevelR
     return a && b && a.Get() == b.Get();
 }
 
-// Taps the tile and waits until the board has let it go (it flies to the bar). A tap the board
-// does not take (input closed for a frame, as after a page slides in) is made again, as a player
-// would, a few times.
+// Taps the tile and waits until the board has let it go (it flies to the bar).
 void Pick(Session& session, const Core::Ref<LumoraLevelRound>& page, int tileId) {
     auto taken = [page, tileId] { return !SamePage(CurrentPage(), page) || !OnBoard(*page, tileId); };
     for (int tap = 0; tap < TAPS_PER_TILE; ++tap) {
@@ -78,6 +78,9 @@ bool ReadyForTap() {
     auto screen = Match3Screen::Instance();
     auto page = CurrentPage();
     if (!screen || !page || !screen->M3RoundInteractionsAllowed()) return false;
+    // The input view's own gate: shut, for instance, until a new page has slid all the way in.
+    auto input = InputMechView::CurrentInstance();
+    if (!input || !input->InputOpen()) return false;
     auto boosts = BoostActionMechView::CurrentInstance();
     if (!boosts || boosts->TestAnyBoardTileHasFxInProgress()) return false;
     const auto& tiles = screen->BoardLayers().tiles;
