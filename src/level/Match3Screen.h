@@ -135,6 +135,10 @@ public:
     /// area along the board's length and on the screen across it; where they do not fit, every
     /// measure is read at a larger scale, so the camera sees more and the board fits inside.
     static BoardCameraFit FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize, bool rotated);
+    /// The HUD's board rectangle in canvas units, as hung from the canvas's top left: (its left
+    /// edge's distance from the left, minus its top edge's distance from the top) and its size.
+    /// The whole canvas without the HUD's layout.
+    static std::pair<glm::vec2, glm::vec2> BoardAreaRect();
     /// The scale of the last fit (1 before the first).
     float BoardCanvasScale() const { return _boardCanvasScale; }
     /// Where the top edge of what the board camera shows lies, in world units along the board
@@ -199,10 +203,6 @@ private:
     void HudShowPage();
     void HudLoadGolden(int totalCount);
     void AddGoldenShellsForDebug(int count);
-    /// The HUD's board rectangle in canvas units, as hung from the canvas's top left: (its left
-    /// edge's distance from the left, minus its top edge's distance from the top) and its size.
-    /// The whole canvas without the HUD's layout.
-    std::pair<glm::vec2, glm::vec2> BoardAreaRect();
     void HudOpenQuitWindow(Core::Callback<void(bool)> onDecision);
     void HudCloseQuitWindow();
 

@@ -1,14 +1,10 @@
 #include "level/views/BoardView.h"
 
-#include <array>
-#include <utility>
-
-#include <glm/common.hpp>
+#include <tuple>
 
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "framework/app/AppContent.h"
 #include "level/Match3Screen.h"
-#include "level/hud/TilesLayout.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
@@ -49,25 +45,8 @@ ScreenRoom MeasureScreen() {
     ScreenRoom room;
     auto canvas = UiCanvasRect();
     if (!canvas) return room;
-    room.canvas = room.areaSize = canvas->Size();
-    auto layout = TilesLayout::Instance();
-    auto area = layout ? layout->BoardArea() : Core::Ref<Stage::RectTransform>();
-    if (!area || room.canvas.x <= 0) return room;
-    // The area may be anchored any way, so it is read from its world corners and the canvas's.
-    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
-        glm::vec2 low(corners[0]), high(corners[0]);
-        for (const auto& corner : corners) {
-            low = glm::min(low, glm::vec2(corner));
-            high = glm::max(high, glm::vec2(corner));
-        }
-        return std::pair{low, high};
-    };
-    const auto [canvasLow, canvasHigh] = bounds(canvas->WorldCorners());
-    const auto [areaLow, areaHigh] = bounds(area->WorldCorners());
-    const float worldPerUnit = (canvasHigh.x - canvasLow.x) / room.canvas.x;
-    if (worldPerUnit <= 0) return room;
-    room.areaHung = {(areaLow.x - canvasLow.x) / worldPerUnit, -(canvasHigh.y - areaHigh.y) / worldPerUnit};
-    room.areaSize = (areaHigh - areaLow) / worldPerUnit;
+    room.canvas = canvas->Size();
+    std::tie(room.areaHung, room.areaSize) = Match3Screen::BoardAreaRect();
     return room;
 }
 
