@@ -181,6 +181,35 @@ TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
     EXPECT_TRUE(Testing::Near(At(picture, 0, -15), Black));
 }
 
+TEST_F(CanvasDraw, AGraphicIsClippedTheFrameItEntersAMaskAndFreedTheFrameItLeaves) {
+    auto mask = Picture({20, 20});
+    mask->GetNode().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    auto holder = Node::Create("holder", root);
+    holder->AddComponent<RectTransform>();
+    auto child = Picture({40, 40}, holder);
+    child->SetColor({0, 1, 0, 1});
+    const auto clipped = [&] {
+        const auto picture = Render();
+        EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
+        return Testing::Near(At(picture, 15, 0), Black);
+    };
+    EXPECT_FALSE(clipped());
+    holder->SetParent(mask->NodeRef(), false);  // a parent of the graphic moves under the mask
+    EXPECT_TRUE(clipped());
+    holder->SetParent(root, false);
+    EXPECT_FALSE(clipped());
+    child->GetNode().SetParent(mask->NodeRef(), false);  // the graphic itself
+    EXPECT_TRUE(clipped());
+    mask->GetNode().GetComponent<Mask>()->SetEnabled(false);
+    EXPECT_FALSE(clipped());
+    mask->GetNode().GetComponent<Mask>()->SetEnabled(true);
+    EXPECT_TRUE(clipped());
+    mask->GetNode().GetComponent<Mask>()->Destroy();
+    EXPECT_FALSE(clipped());
+    mask->GetNode().AddComponent<Mask>()->SetShowMaskGraphic(false);  // a new mask above
+    EXPECT_TRUE(clipped());
+}
+
 TEST_F(CanvasDraw, AGroupAtAlphaZeroHidesItsGraphicsDownToAGroupIgnoringIt) {
     auto hidden = Node::Create("hidden", root);
     hidden->AddComponent<RectTransform>()->SetSizeDelta({64, 64});

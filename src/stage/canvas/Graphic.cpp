@@ -47,11 +47,23 @@ bool Graphic::HitTest(glm::vec3 world) const {
 }
 
 bool Graphic::InsideMask() const {
-    for (auto node = GetNode().Parent(); node; node = node->Parent()) {
+    // Walking every parent of every graphic each frame adds up; the answer changes only when
+    // the tree above or a mask does. A parent moved into or out of the tree changes this
+    // node's transform version; masks count their own changes.
+    const std::uint64_t transformVersion = GetNode().TransformVersion();
+    const bool maskStillOn = !_insideMask || (_mask && _mask->Enabled() && !_mask->IsDestroyed());
+    if (_maskKnown && maskStillOn && transformVersion == _maskTransformVersion && Mask::Version() == _maskVersion)
+        return _insideMask;
+    _mask = {};
+    for (auto node = GetNode().Parent(); node && !_mask; node = node->Parent()) {
         auto mask = node->GetComponent<Mask>();
-        if (mask && mask->Enabled()) return true;
+        if (mask && mask->Enabled()) _mask = mask;
     }
-    return false;
+    _insideMask = static_cast<bool>(_mask);
+    _maskKnown = true;
+    _maskTransformVersion = transformVersion;
+    _maskVersion = Mask::Version();
+    return _insideMask;
 }
 
 void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey) {

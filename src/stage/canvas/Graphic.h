@@ -8,6 +8,7 @@
 
 namespace Quorlin::Stage {
 
+class Mask;
 class RectTransform;
 class ShaderMaterial;
 
@@ -54,7 +55,8 @@ public:
     const Shared<ShaderMaterial>& MaterialForRendering() const { return _material; }
     /// Adds the mesh, in world space, to the frame's draw list.
     void Draw(DrawList& list) override;
-    /// Whether a Mask above the node limits its drawing.
+    /// Whether a Mask above the node limits its drawing. Remembered until the node or a parent
+    /// moves in the tree (its transform version changes) or any mask comes, goes or is switched.
     bool InsideMask() const;
     /// Marks the mesh as stale.
     bool FadesWithGroups() const override { return true; }
@@ -76,6 +78,14 @@ protected:
     Shared<ShaderMaterial> _material;
     float _disabledGrey = 0.0f;
     float _disabledAlpha = 1.0f;
+
+private:
+    // What InsideMask found, and the versions it was found at.
+    mutable bool _maskKnown = false;
+    mutable bool _insideMask = false;
+    mutable std::uint64_t _maskTransformVersion = 0;
+    mutable std::uint64_t _maskVersion = 0;
+    mutable Ref<Mask> _mask;
 };
 
 /// Moves a mesh from a node's local space into draw-list vertices.

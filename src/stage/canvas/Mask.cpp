@@ -13,6 +13,30 @@ namespace Quorlin::Stage {
 STAGE_REGISTER(Mask);
 STAGE_REGISTER(RectMask2D);
 
+namespace {
+
+std::uint64_t& MaskVersion() {
+    static std::uint64_t version = 1;
+    return version;
+}
+
+}  // namespace
+
+Mask::Mask() {
+    SetWrapsChildren(true);
+    ++MaskVersion();
+}
+
+Mask::~Mask() { ++MaskVersion(); }
+
+std::uint64_t Mask::Version() { return MaskVersion(); }
+
+void Mask::OnEnable() { ++MaskVersion(); }
+
+void Mask::OnDisable() { ++MaskVersion(); }
+
+void Mask::OnDestroy() { ++MaskVersion(); }
+
 bool Mask::ClipAllows(const Node& node, glm::vec3 world) {
     for (const Node* at = &node; at; at = at->Parent().Get()) {
         bool clips = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "stage/render/Drawable.h"
@@ -13,7 +14,8 @@ class Mask : public Drawable {
     STAGE_COMPONENT(Mask)
 
 public:
-    Mask() { SetWrapsChildren(true); }
+    Mask();
+    ~Mask() override;
     void Draw(DrawList& list) override;
     void EndDraw(DrawList& list) override;
 
@@ -23,6 +25,13 @@ public:
     /// Whether every mask and rectangle clip above the node (its own included) lets a world
     /// point through.
     static bool ClipAllows(const Node& node, glm::vec3 world);
+    /// Changes whenever a mask is made, switched on or off, or destroyed: graphics that
+    /// remember whether they lie inside one look again.
+    static std::uint64_t Version();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     void Bind(Core::Fields& fields) override;
 
