@@ -58,16 +58,7 @@ void TileStackView::StartSingleAppearFx(Core::Callback<void()> onLanded) {
 
 void TileStackView::FinalizeFirstPageAppearFx() {
     _appearFxSequence = {};
-    auto stackNode = _stackView;
-    if (stackNode) {
-        auto parent = stackNode->Parent();
-        for (const auto& view : _tileViews)
-            if (auto* tileView = view.Get(); tileView && tileView->GetDisplay()) tileView->ChangeParent(parent);
-        stackNode->Destroy();
-    }
-    _stackView.Reset();
-    _tileViews.clear();
-    _topTileView.Reset();
+    TakeDownBody();
     auto onLanded = std::move(_onLanded);
     _onLanded = {};
     if (onLanded) onLanded();
@@ -77,6 +68,10 @@ void TileStackView::Dispose() {
     _onLanded = {};
     _appearFxSequence.Kill();
     _appearFxSequence = {};
+    TakeDownBody();
+}
+
+void TileStackView::TakeDownBody() {
     if (auto stackNode = _stackView) {
         // Tile views still riding on the body go back to the board before the body goes.
         auto parent = stackNode->Parent();

@@ -34,6 +34,8 @@ public:
 
 private:
     void FinalizeFirstPageAppearFx();
+    /// Hands the tiles riding on the stack's body back to the board and removes the body.
+    void TakeDownBody();
 
     Core::Ref<Stage::Node> _stackView;
     Core::Ref<BaseMjTileView> _topTileView;
