@@ -143,7 +143,7 @@ public:
     float BoardCanvasScale() const { return _boardCanvasScale; }
     /// Where the top edge of what the board camera shows lies, in world units along the board
     /// camera's y axis (the last fit's centre plus its orthographic size; 0 before the first).
-    /// Known before `BoardView::SetupAppearFxDelta` runs, which reads it.
+    /// Set by each fit, before the first page's drop-in start is worked out from the same fit.
     float BoardCameraTop() const { return _boardCameraTop; }
     /// Refits the cameras when the screen or the HUD's board area changed since the last fit,
     /// while a level is played; the board keeps its turn until the next level. Called each frame.
