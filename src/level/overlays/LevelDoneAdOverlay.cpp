@@ -106,7 +106,7 @@ void LevelDoneAdOverlay::Hide() {
 
 void LevelDoneAdOverlay::PerformHide() { _fade.Kill(); }
 
-void LevelDoneAdOverlay::OnHideTriggered() {
+void LevelDoneAdOverlay::HandleEscapeClick() {
     if (_closeButton && _closeButton->GetNode().ActiveInHierarchy() && _closeButton->Enabled())
         OnCloseButtonClick(_closeButton);
 }

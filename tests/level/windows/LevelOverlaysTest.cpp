@@ -8,8 +8,11 @@
 #include "level/overlays/LevelWinOverlay.h"
 #include "level/windows/LevelEndWindow.h"
 #include "level/windows/LevelWindowsFixture.h"
+#include "monetization/ads/AdTypes.h"
 #include "player/controllers/LevelController.h"
+#include "shell/hud/GameUIController.h"
 #include "stage/canvas/Text.h"
+#include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -141,12 +144,77 @@ TEST_F(LevelOverlaysTest, AWatchedAdvertMultipliesTheGemsByTheFrozenRateAndTheFi
     EXPECT_EQ(roulette->NodeRef()->Find("tray/slot3/rate")->GetComponent<Stage::Text>()->GetText(), "x1.5");
     EXPECT_EQ(roulette->NodeRef()->Find("tray/slot1/rate")->GetComponent<Stage::Text>()->GetText(), "x3");
 
+    overlay->GetNode().SetActive(true);
+    overlay->PrepareForAnimation(0);
+    overlay->Show();
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    const int fakeHard = Money()->GetFakeHardCount();
     roulette->OnRouletteStop();
     EXPECT_EQ(Hard(), StartHard + 15);
     EXPECT_EQ(overlay->FinalHard(), 15);
+    EXPECT_EQ(overlay->NodeRef()->Find("vertical/rewards/hardDrop/count")->GetComponent<Stage::Text>()->GetText(),
+              "x15");
     EXPECT_FALSE(overlay->CanHide()) << "the finish plays first";
+    overlay->Hide();
+    EXPECT_EQ(hides, 0) << "a tap during the finish is ignored";
     Seconds(1.5f);
     EXPECT_TRUE(overlay->CanHide());
+    overlay->Hide();
+    EXPECT_EQ(hides, 1);
+    Seconds(1);
+    EXPECT_EQ(Money()->GetFakeHardCount(), fakeHard + 15) << "the counter shows the multiplied gems";
+}
+
+TEST_F(LevelOverlaysTest, TheRouletteAnswersEachAdvertResultAndPaysOnlyForAWatchedOne) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    overlay->Load({});
+    auto roulette = overlay->Roulette();
+    roulette->Load(overlay, overlay->FinalHard());
+    roulette->SetMiniGameRate("first");
+    auto button = roulette->NodeRef()->Find("watch")->GetComponent<BaseButton>();
+    ASSERT_TRUE(button);
+    const int credited = Hard();
+
+    for (auto status : {EAdStatus::Failed, EAdStatus::Skipped}) {
+        button->Lock();
+        roulette->OnCompletedShowAd({EAdType::Rewarded, status});
+        EXPECT_FALSE(button->IsLocked()) << "the player may try again";
+    }
+    for (auto status : {EAdStatus::Started, EAdStatus::Available, EAdStatus::NotAvailable}) {
+        button->Lock();
+        roulette->OnCompletedShowAd({EAdType::Rewarded, status});
+        EXPECT_TRUE(button->IsLocked()) << "not an answer";
+        EXPECT_TRUE(button->GetNode().ActiveSelf());
+    }
+    EXPECT_EQ(Hard(), credited);
+
+    roulette->OnCompletedShowAd({EAdType::Rewarded, EAdStatus::Watched});
+    EXPECT_FALSE(button->GetNode().ActiveSelf());
+    EXPECT_EQ(Hard(), credited + 5);
+}
+
+TEST_F(LevelOverlaysTest, OfflineTheAdvertButtonFreezesTheRateAndStepsTheOverlayUnderTheAlert) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    overlay->Load({});
+    auto roulette = overlay->Roulette();
+    roulette->Load(overlay, overlay->FinalHard());
+    auto button = roulette->NodeRef()->Find("watch")->GetComponent<BaseButton>();
+    // The hub's two layers are all the roulette moves the overlay between.
+    auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
+    Core::InternetChecker::DebugInternetIsOn = false;
+
+    roulette->OnAdvButtonClick(button);
+    EXPECT_TRUE(roulette->IsFrozen());
+    EXPECT_FALSE(button->IsLocked()) << "nothing runs: the button may be tapped again";
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UILowerLayer());
+    auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(alert);
+    Shown(Core::Ref<BaseWindow>(alert));
+    alert->OnCloseTriggered();
+    Hidden(Core::Ref<BaseWindow>(alert));
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UIUpperLayer());
+    EXPECT_TRUE(roulette->IsFrozen()) << "the rate of the first tap holds";
 }
 
 }  // namespace
