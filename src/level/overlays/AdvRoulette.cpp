@@ -59,6 +59,7 @@ bool AdvRoulette::IsFrozen() const { return !_animator || _animator->Speed() == 
 void AdvRoulette::Load(Core::Ref<LevelWinOverlay> parent, int crystallsCount) {
     _parent = std::move(parent);
     _crystallsCount = crystallsCount;
+    _lockedOnHide = false;
     for (auto& slot : _slots)
         if (slot) slot->SetLocalScale(glm::vec3(1.0f));
     if (_shineBorder) _shineBorder->SetLocalScale(glm::vec3(1.0f));
@@ -126,14 +127,14 @@ void AdvRoulette::OnAdvButtonClick(Core::Ref<BaseButton> /*button*/) {
     const auto raise = Core::Callback<void()>(this, &AdvRoulette::RaiseParent);
     if (!Core::InternetChecker::IsConnectionAvailable()) {
         LowerParent();
-        GameWindowManager::OpenInternetAlertWindow(raise, false);
+        if (!GameWindowManager::OpenInternetAlertWindow(raise, false)) RaiseParent();
         return;
     }
     auto player = Player::Instance();
     auto ads = player ? player->Ads() : Ref<GameAdsController>();
     if (!ads || !ads->CanShowAdsNow(EAdsPlace::WinMiniGame)) {
         LowerParent();
-        GameWindowManager::OpenNoAdsWindow(EAdsPlace::WinMiniGame, std::string(), false, raise);
+        if (!GameWindowManager::OpenNoAdsWindow(EAdsPlace::WinMiniGame, std::string(), false, raise)) RaiseParent();
         return;
     }
     if (_advButton) _advButton->Lock();
@@ -144,6 +145,8 @@ void AdvRoulette::OnAdvButtonClick(Core::Ref<BaseButton> /*button*/) {
 }
 
 void AdvRoulette::OnCompletedShowAd(ShowAdResult result) {
+    // Once the overlay closes the roulette never pays, whatever the advert still reports.
+    if (_lockedOnHide) return;
     switch (result.Status) {
         case EAdStatus::Failed:
         case EAdStatus::Skipped:
@@ -202,6 +205,7 @@ void AdvRoulette::OnRouletteStop() {
 }
 
 void AdvRoulette::LockOnHide() {
+    _lockedOnHide = true;
     if (_advButton) _advButton->Lock();
     SetAnimatorSpeed(0);
 }

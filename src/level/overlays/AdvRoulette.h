@@ -87,6 +87,8 @@ private:
     int _crystallsCount = 0;
     Core::Ref<LevelWinOverlay> _parent;
     Core::Ref<Stage::Node> _currentSlot;
+    /// The overlay is closing: advert results that still arrive are not paid.
+    bool _lockedOnHide = false;
 };
 
 }  // namespace Quorlin::Game

@@ -12,6 +12,7 @@
 #include "player/controllers/LevelController.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/canvas/Text.h"
+#include "ui/windows/WindowsHider.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {
@@ -79,7 +80,12 @@ TEST_F(LevelOverlaysTest, GoingOnPaysMarket17OnceAndASecondTapBeforeTheHidePaysN
 TEST_F(LevelOverlaysTest, GivingUpAnswersOnlyWhenTheQuitWindowSaysQuit) {
     auto overlay = Made(ShowFail());
     PoppedIn(overlay);
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
     overlay->OnHideTriggered();  // the back key
+    ASSERT_TRUE(overlay->Hider());
+    overlay->Hider()->OnHiderClick.Raise();  // a tap on the dimmed background
+    EXPECT_EQ(hides, 0) << "only the two buttons answer";
     Press(overlay->NodeRef(), "content/loseContent/lose");
     auto quit = GameWindowManager::LoadMainUiWindow<LevelEndWindow>("LevelEndWindow");
     ASSERT_TRUE(quit);
@@ -189,6 +195,13 @@ TEST_F(LevelOverlaysTest, TheRouletteAnswersEachAdvertResultAndPaysOnlyForAWatch
     }
     EXPECT_EQ(Hard(), credited);
 
+    // A video that ends after the close began pays nothing.
+    roulette->LockOnHide();
+    roulette->OnCompletedShowAd({EAdType::Rewarded, EAdStatus::Watched});
+    EXPECT_TRUE(button->GetNode().ActiveSelf());
+    EXPECT_EQ(Hard(), credited);
+
+    roulette->Load(overlay, overlay->FinalHard());
     roulette->OnCompletedShowAd({EAdType::Rewarded, EAdStatus::Watched});
     EXPECT_FALSE(button->GetNode().ActiveSelf());
     EXPECT_EQ(Hard(), credited + 5);
