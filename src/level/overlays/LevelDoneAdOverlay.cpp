@@ -107,7 +107,9 @@ void LevelDoneAdOverlay::Hide() {
 void LevelDoneAdOverlay::PerformHide() { _fade.Kill(); }
 
 void LevelDoneAdOverlay::HandleEscapeClick() {
-    if (_closeButton && _closeButton->GetNode().ActiveInHierarchy() && _closeButton->Enabled())
+    // A locked close button is not there to press: the overlay is already on its way out.
+    if (_closeButton && _closeButton->GetNode().ActiveInHierarchy() && _closeButton->Enabled() &&
+        !_closeButton->IsLocked())
         OnCloseButtonClick(_closeButton);
 }
 

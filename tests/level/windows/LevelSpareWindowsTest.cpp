@@ -153,8 +153,13 @@ TEST_F(LevelSpareWindowsTest, TheLevelDoneAdvertOverlayReportsOnceWhetherDecline
     overlay->HandleEscapeClick();
     EXPECT_EQ(done, 1);
     close->SetActive(true);
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    overlay->HandleEscapeClick();
     overlay->HandleEscapeClick();
     EXPECT_EQ(done, 2);
+    EXPECT_EQ(hides, 1) << "a second back key finds the close button locked";
+    overlay->OnHideStarted.RemoveAll(overlay.Get());
 
     // Offline the advert waits for the internet alert to close, then ends the overlay.
     overlay->Load(Core::Callback<void()>::Unowned([&done] { ++done; }));
