@@ -75,6 +75,11 @@ TEST_F(LevelOverlaysTest, GoingOnPaysMarket17OnceAndASecondTapBeforeTheHidePaysN
     EXPECT_EQ(decisions, std::vector<bool>{true});
     EXPECT_EQ(Hard(), ContinuePrice - 1);
     EXPECT_TRUE(windows->HasOpenedWindows());
+
+    Money()->ChangeMoneyDatas(2, 1);  // exactly the price
+    Press(overlay->NodeRef(), "content/playContent/play");
+    EXPECT_EQ(decisions, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Hard(), 0);
 }
 
 TEST_F(LevelOverlaysTest, GivingUpAnswersOnlyWhenTheQuitWindowSaysQuit) {
@@ -134,7 +139,11 @@ TEST_F(LevelOverlaysTest, AWinCreditsTheRewardAtOnceAndTheCountersWhenTheFlights
     overlay->GetNode().SetActive(true);
     overlay->PrepareForAnimation(0);
     overlay->Show();
-    overlay->Hide();  // a tap before the flights have landed completes them
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    overlay->Hide();             // a tap before the flights have landed completes them
+    overlay->OnHideTriggered();  // and the back key while it goes changes nothing
+    EXPECT_EQ(hides, 1);
     Seconds(1);
     EXPECT_EQ(Money()->GetFakeSoftCount(), fakeSoft + 25);
     EXPECT_EQ(Money()->GetFakeHardCount(), StartHard + 10);
