@@ -71,10 +71,17 @@ TEST_F(LevelOverlaysTest, GoingOnPaysMarket17OnceAndASecondTapBeforeTheHidePaysN
     overlay->Show();
     PoppedIn(overlay);
     Core::InternetChecker::DebugInternetIsOn = false;  // the bank cannot open: the internet alert does
+    auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
     Press(overlay->NodeRef(), "content/playContent/play");
     EXPECT_EQ(decisions, std::vector<bool>{true});
     EXPECT_EQ(Hard(), ContinuePrice - 1);
-    EXPECT_TRUE(windows->HasOpenedWindows());
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UILowerLayer()) << "the alert stands above the offer";
+    auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(alert);
+    Shown(Core::Ref<BaseWindow>(alert));
+    alert->OnCloseTriggered();
+    Hidden(Core::Ref<BaseWindow>(alert));
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UIUpperLayer()) << "the offer waits above the HUD again";
 
     Money()->ChangeMoneyDatas(2, 1);  // exactly the price
     Press(overlay->NodeRef(), "content/playContent/play");
