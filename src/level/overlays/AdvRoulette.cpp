@@ -5,12 +5,15 @@
 
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
+#include "framework/online/InternetChecker.h"
 #include "level/overlays/LevelWinOverlay.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/EAdsPlace.h"
 #include "library/rewards/Drops.h"
+#include "monetization/ads/AdTypes.h"
+#include "monetization/ads/policy/GameAdsController.h"
+#include "player/Player.h"
 #include "shell/hud/GameUIController.h"
-#include "shell/widgets/RewardedAdButton.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/RectTransform.h"
@@ -56,6 +59,7 @@ bool AdvRoulette::IsFrozen() const { return !_animator || _animator->Speed() == 
 void AdvRoulette::Load(Core::Ref<LevelWinOverlay> parent, int crystallsCount) {
     _parent = std::move(parent);
     _crystallsCount = crystallsCount;
+    _lockedOnHide = false;
     for (auto& slot : _slots)
         if (slot) slot->SetLocalScale(glm::vec3(1.0f));
     if (_shineBorder) _shineBorder->SetLocalScale(glm::vec3(1.0f));
@@ -120,27 +124,53 @@ void AdvRoulette::SetAnimatorSpeed(float speed) {
 void AdvRoulette::OnAdvButtonClick(Core::Ref<BaseButton> /*button*/) {
     // Frozen for the rest of the show: the rate of the first tap is the one every attempt uses.
     SetAnimatorSpeed(0);
-    if (_advButton) _advButton->Lock();
-    const int extra = Multiply(_currentMiniGameRate, _crystallsCount) - _crystallsCount;
-    RewardedAdButton::TryShowRewardedAd(EAdsPlace::WinMiniGame, Drops::CreateMoneyDrop(0, extra),
-                                        RewardedAdButton::OutcomeCallback(this, &AdvRoulette::OnAdOutcome));
-}
-
-void AdvRoulette::OnAdOutcome(RewardedAdButton::Outcome outcome) {
-    if (outcome == RewardedAdButton::Outcome::Watched) {
-        OnRouletteStop();
+    const auto raise = Core::Callback<void()>(this, &AdvRoulette::RaiseParent);
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        LowerParent();
+        if (!GameWindowManager::OpenInternetAlertWindow(raise, false)) RaiseParent();
         return;
     }
-    // The player may try again; the overlay lies under the window that answered meanwhile.
-    if (_advButton) _advButton->Unlock();
-    LowerParentWhileWindowsOpen();
+    auto player = Player::Instance();
+    auto ads = player ? player->Ads() : Ref<GameAdsController>();
+    if (!ads || !ads->CanShowAdsNow(EAdsPlace::WinMiniGame)) {
+        LowerParent();
+        if (!GameWindowManager::OpenNoAdsWindow(EAdsPlace::WinMiniGame, std::string(), false, raise)) RaiseParent();
+        return;
+    }
+    if (_advButton) _advButton->Lock();
+    // The advert's reward is the extra it earns, handed to the policy for its records.
+    const auto extra = Drops::CreateMoneyDrop(0, Multiply(_currentMiniGameRate, _crystallsCount) - _crystallsCount);
+    ads->ShowAd(EAdsPlace::WinMiniGame, &extra,
+                GameAdsController::ShowAdCallback(this, &AdvRoulette::OnCompletedShowAd));
+}
+
+void AdvRoulette::OnCompletedShowAd(ShowAdResult result) {
+    // Once the overlay closes the roulette never pays, whatever the advert still reports.
+    if (_lockedOnHide) return;
+    switch (result.Status) {
+        case EAdStatus::Failed:
+        case EAdStatus::Skipped:
+            // The player may try again; a failed advert's own no-ads window covers the overlay meanwhile.
+            if (_advButton) _advButton->Unlock();
+            LowerParentWhileWindowsOpen();
+            return;
+        case EAdStatus::Watched:
+            OnRouletteStop();
+            return;
+        default:
+            return;
+    }
+}
+
+void AdvRoulette::LowerParent() {
+    if (auto hub = GameUIController::Instance(); hub && _parent) hub->ToLowerLayer(_parent->NodeRef(), true);
 }
 
 void AdvRoulette::LowerParentWhileWindowsOpen() {
     auto windows = GameWindowManager::Instance();
     auto hub = GameUIController::Instance();
     if (!windows || !hub || !_parent || !windows->HasOpenedWindows()) return;
-    hub->ToLowerLayer(_parent->NodeRef(), true);
+    LowerParent();
     windows->OnAllWindowsClosedEvent.Remove(this, &AdvRoulette::RaiseParent);
     windows->OnAllWindowsClosedEvent.Add(this, &AdvRoulette::RaiseParent);
 }
@@ -175,6 +205,7 @@ void AdvRoulette::OnRouletteStop() {
 }
 
 void AdvRoulette::LockOnHide() {
+    _lockedOnHide = true;
     if (_advButton) _advButton->Lock();
     SetAnimatorSpeed(0);
 }

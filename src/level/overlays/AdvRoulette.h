@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "shell/widgets/RewardedAdButton.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -57,7 +56,7 @@ public:
     void AttachListeners();
     void DetachListeners();
     void OnAdvButtonClick(Core::Ref<BaseButton> button);
-    void OnCompletedShowAd(const ShowAdResult& result);
+    void OnCompletedShowAd(ShowAdResult result);
     void OnRouletteStop();
     /// The overlay closes: the button locks and the highlight stops for good.
     void LockOnHide();
@@ -66,8 +65,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnAdOutcome(RewardedAdButton::Outcome outcome);
-    /// Lowers the overlay under the windows while the internet alert or a no-ads window is up.
+    void LowerParent();
+    /// Lowers the overlay under the windows while a window the advert policy opened is up.
     void LowerParentWhileWindowsOpen();
     void RaiseParent();
     void SetAnimatorSpeed(float speed);
@@ -88,6 +87,8 @@ private:
     int _crystallsCount = 0;
     Core::Ref<LevelWinOverlay> _parent;
     Core::Ref<Stage::Node> _currentSlot;
+    /// The overlay is closing: advert results that still arrive are not paid.
+    bool _lockedOnHide = false;
 };
 
 }  // namespace Quorlin::Game

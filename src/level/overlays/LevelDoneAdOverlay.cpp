@@ -106,8 +106,10 @@ void LevelDoneAdOverlay::Hide() {
 
 void LevelDoneAdOverlay::PerformHide() { _fade.Kill(); }
 
-void LevelDoneAdOverlay::OnHideTriggered() {
-    if (_closeButton && _closeButton->GetNode().ActiveInHierarchy() && _closeButton->Enabled())
+void LevelDoneAdOverlay::HandleEscapeClick() {
+    // A locked close button is not there to press: the overlay is already on its way out.
+    if (_closeButton && _closeButton->GetNode().ActiveInHierarchy() && _closeButton->Enabled() &&
+        !_closeButton->IsLocked())
         OnCloseButtonClick(_closeButton);
 }
 

@@ -31,8 +31,9 @@ public:
     void AllowInteraction();
     void DisallowInteraction();
     void Hide() override;
-    /// The back key closes it when its close button is active.
-    void OnHideTriggered() override;
+    /// The back key: closes it as the close button does, while that button is active and enabled.
+    void HandleEscapeClick();
+    void OnHideTriggered() override { HandleEscapeClick(); }
 
     const Drops& AdvDrop() const { return _advDrop; }
 

@@ -291,7 +291,8 @@ void LevelWinOverlay::Fly(bool hard, Core::Callback<void()> onDone) {
 }
 
 void LevelWinOverlay::Hide() {
-    if (!_canHide) return;
+    // A back key after the tap that closes it would start the hide over.
+    if (!_canHide || _hiding) return;
     if (!_canShowAds) {
         BaseHide();
         return;

@@ -134,6 +134,7 @@ private:
     /// The displayed counters have the amounts: each flight adds its amount once, landed or cut short.
     bool _softShown = false;
     bool _hardShown = false;
+    /// The base hide has begun: later close requests and panel callbacks do nothing.
     bool _hiding = false;
 
     Stage::Sequence _startSequence;

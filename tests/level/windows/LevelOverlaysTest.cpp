@@ -8,8 +8,12 @@
 #include "level/overlays/LevelWinOverlay.h"
 #include "level/windows/LevelEndWindow.h"
 #include "level/windows/LevelWindowsFixture.h"
+#include "monetization/ads/AdTypes.h"
 #include "player/controllers/LevelController.h"
+#include "shell/hud/GameUIController.h"
 #include "stage/canvas/Text.h"
+#include "ui/windows/WindowsHider.h"
+#include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -67,16 +71,33 @@ TEST_F(LevelOverlaysTest, GoingOnPaysMarket17OnceAndASecondTapBeforeTheHidePaysN
     overlay->Show();
     PoppedIn(overlay);
     Core::InternetChecker::DebugInternetIsOn = false;  // the bank cannot open: the internet alert does
+    auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
     Press(overlay->NodeRef(), "content/playContent/play");
     EXPECT_EQ(decisions, std::vector<bool>{true});
     EXPECT_EQ(Hard(), ContinuePrice - 1);
-    EXPECT_TRUE(windows->HasOpenedWindows());
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UILowerLayer()) << "the alert stands above the offer";
+    auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(alert);
+    Shown(Core::Ref<BaseWindow>(alert));
+    alert->OnCloseTriggered();
+    Hidden(Core::Ref<BaseWindow>(alert));
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UIUpperLayer()) << "the offer waits above the HUD again";
+
+    Money()->ChangeMoneyDatas(2, 1);  // exactly the price
+    Press(overlay->NodeRef(), "content/playContent/play");
+    EXPECT_EQ(decisions, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Hard(), 0);
 }
 
 TEST_F(LevelOverlaysTest, GivingUpAnswersOnlyWhenTheQuitWindowSaysQuit) {
     auto overlay = Made(ShowFail());
     PoppedIn(overlay);
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
     overlay->OnHideTriggered();  // the back key
+    ASSERT_TRUE(overlay->Hider());
+    overlay->Hider()->OnHiderClick.Raise();  // a tap on the dimmed background
+    EXPECT_EQ(hides, 0) << "only the two buttons answer";
     Press(overlay->NodeRef(), "content/loseContent/lose");
     auto quit = GameWindowManager::LoadMainUiWindow<LevelEndWindow>("LevelEndWindow");
     ASSERT_TRUE(quit);
@@ -125,7 +146,11 @@ TEST_F(LevelOverlaysTest, AWinCreditsTheRewardAtOnceAndTheCountersWhenTheFlights
     overlay->GetNode().SetActive(true);
     overlay->PrepareForAnimation(0);
     overlay->Show();
-    overlay->Hide();  // a tap before the flights have landed completes them
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    overlay->Hide();             // a tap before the flights have landed completes them
+    overlay->OnHideTriggered();  // and the back key while it goes changes nothing
+    EXPECT_EQ(hides, 1);
     Seconds(1);
     EXPECT_EQ(Money()->GetFakeSoftCount(), fakeSoft + 25);
     EXPECT_EQ(Money()->GetFakeHardCount(), StartHard + 10);
@@ -141,12 +166,84 @@ TEST_F(LevelOverlaysTest, AWatchedAdvertMultipliesTheGemsByTheFrozenRateAndTheFi
     EXPECT_EQ(roulette->NodeRef()->Find("tray/slot3/rate")->GetComponent<Stage::Text>()->GetText(), "x1.5");
     EXPECT_EQ(roulette->NodeRef()->Find("tray/slot1/rate")->GetComponent<Stage::Text>()->GetText(), "x3");
 
+    overlay->GetNode().SetActive(true);
+    overlay->PrepareForAnimation(0);
+    overlay->Show();
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    const int fakeHard = Money()->GetFakeHardCount();
     roulette->OnRouletteStop();
     EXPECT_EQ(Hard(), StartHard + 15);
     EXPECT_EQ(overlay->FinalHard(), 15);
+    EXPECT_EQ(overlay->NodeRef()->Find("vertical/rewards/hardDrop/count")->GetComponent<Stage::Text>()->GetText(),
+              "x15");
     EXPECT_FALSE(overlay->CanHide()) << "the finish plays first";
+    overlay->Hide();
+    EXPECT_EQ(hides, 0) << "a tap during the finish is ignored";
     Seconds(1.5f);
     EXPECT_TRUE(overlay->CanHide());
+    overlay->Hide();
+    EXPECT_EQ(hides, 1);
+    Seconds(1);
+    EXPECT_EQ(Money()->GetFakeHardCount(), fakeHard + 15) << "the counter shows the multiplied gems";
+}
+
+TEST_F(LevelOverlaysTest, TheRouletteAnswersEachAdvertResultAndPaysOnlyForAWatchedOne) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    overlay->Load({});
+    auto roulette = overlay->Roulette();
+    roulette->Load(overlay, overlay->FinalHard());
+    roulette->SetMiniGameRate("first");
+    auto button = roulette->NodeRef()->Find("watch")->GetComponent<BaseButton>();
+    ASSERT_TRUE(button);
+    const int credited = Hard();
+
+    for (auto status : {EAdStatus::Failed, EAdStatus::Skipped}) {
+        button->Lock();
+        roulette->OnCompletedShowAd({EAdType::Rewarded, status});
+        EXPECT_FALSE(button->IsLocked()) << "the player may try again";
+    }
+    for (auto status : {EAdStatus::Started, EAdStatus::Available, EAdStatus::NotAvailable}) {
+        button->Lock();
+        roulette->OnCompletedShowAd({EAdType::Rewarded, status});
+        EXPECT_TRUE(button->IsLocked()) << "not an answer";
+        EXPECT_TRUE(button->GetNode().ActiveSelf());
+    }
+    EXPECT_EQ(Hard(), credited);
+
+    // A video that ends after the close began pays nothing.
+    roulette->LockOnHide();
+    roulette->OnCompletedShowAd({EAdType::Rewarded, EAdStatus::Watched});
+    EXPECT_TRUE(button->GetNode().ActiveSelf());
+    EXPECT_EQ(Hard(), credited);
+
+    roulette->Load(overlay, overlay->FinalHard());
+    roulette->OnCompletedShowAd({EAdType::Rewarded, EAdStatus::Watched});
+    EXPECT_FALSE(button->GetNode().ActiveSelf());
+    EXPECT_EQ(Hard(), credited + 5);
+}
+
+TEST_F(LevelOverlaysTest, OfflineTheAdvertButtonFreezesTheRateAndStepsTheOverlayUnderTheAlert) {
+    auto overlay = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    overlay->Load({});
+    auto roulette = overlay->Roulette();
+    roulette->Load(overlay, overlay->FinalHard());
+    auto button = roulette->NodeRef()->Find("watch")->GetComponent<BaseButton>();
+    // The hub's two layers are all the roulette moves the overlay between.
+    auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
+    Core::InternetChecker::DebugInternetIsOn = false;
+
+    roulette->OnAdvButtonClick(button);
+    EXPECT_TRUE(roulette->IsFrozen());
+    EXPECT_FALSE(button->IsLocked()) << "nothing runs: the button may be tapped again";
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UILowerLayer());
+    auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(alert);
+    Shown(Core::Ref<BaseWindow>(alert));
+    alert->OnCloseTriggered();
+    Hidden(Core::Ref<BaseWindow>(alert));
+    EXPECT_EQ(overlay->NodeRef()->Parent(), hub->UIUpperLayer());
+    EXPECT_TRUE(roulette->IsFrozen()) << "the rate of the first tap holds";
 }
 
 }  // namespace

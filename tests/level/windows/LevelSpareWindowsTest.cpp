@@ -143,6 +143,24 @@ TEST_F(LevelSpareWindowsTest, TheLevelDoneAdvertOverlayReportsOnceWhetherDecline
     Press(overlay->NodeRef(), "close");
     EXPECT_EQ(done, 1) << "a second close reaches nobody";
 
+    // The back key closes it only while the close button is there to press.
+    overlay->Load(Core::Callback<void()>::Unowned([&done] { ++done; }));
+    overlay->PrepareForAnimation(0);
+    overlay->Show();
+    Seconds(1.0f);
+    auto close = overlay->NodeRef()->Find("close");
+    close->SetActive(false);
+    overlay->HandleEscapeClick();
+    EXPECT_EQ(done, 1);
+    close->SetActive(true);
+    int hides = 0;
+    overlay->OnHideStarted.Add(overlay.Get(), [&hides](Core::Ref<Overlay>) { ++hides; });
+    overlay->HandleEscapeClick();
+    overlay->HandleEscapeClick();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(hides, 1) << "a second back key finds the close button locked";
+    overlay->OnHideStarted.RemoveAll(overlay.Get());
+
     // Offline the advert waits for the internet alert to close, then ends the overlay.
     overlay->Load(Core::Callback<void()>::Unowned([&done] { ++done; }));
     overlay->PrepareForAnimation(0);
@@ -150,13 +168,13 @@ TEST_F(LevelSpareWindowsTest, TheLevelDoneAdvertOverlayReportsOnceWhetherDecline
     Seconds(1.0f);
     Core::InternetChecker::DebugInternetIsOn = false;
     Press(overlay->NodeRef(), "watch");
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done, 2);
     auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
     ASSERT_TRUE(alert);
     Shown(Core::Ref<BaseWindow>(alert));
     alert->OnCloseTriggered();
     Hidden(Core::Ref<BaseWindow>(alert));
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 3);
     overlay->Dispose();
 }
 
