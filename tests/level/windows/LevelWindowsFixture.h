@@ -50,7 +50,7 @@ protected:
                 "outOfTurns": {"description2": "You lose a life"},
                 "lastLevel": {"title": "All done", "subtitle": "More soon", "okBtn": "To the group",
                               "okNoTransitionBtn": "OK"},
-                "boostBuy": {"buyBtn": "Buy"}, "newBoost": {"takeBtn": "Take"},
+                "boostBuy": {"buyBtn": "Buy "}, "newBoost": {"takeBtn": "Take"},
                 "boostHint": {"title": "A hint", "description": "Use it", "button": "Use"},
                 "boostBuyForAds": {"subtitle": "Get {count}", "multipleTitle": "Free boosts",
                                    "multipleSubtitle": "Get {count} at once", "description": "One",
