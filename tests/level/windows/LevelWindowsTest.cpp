@@ -118,6 +118,16 @@ TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNoth
     EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/subtitle"), "Get 1");
     EXPECT_EQ(window->BoostItems().size(), 1u);
     EXPECT_FALSE(window->NodeRef()->Find("paper/body/inset/badge")->ActiveSelf());
+
+    // Closed and opened again, the window starts over at the offer after the pack.
+    Shown(window);
+    window->OnCloseTriggered();
+    Hidden(window);
+    EXPECT_FALSE(window->Market());
+    window = GameWindowManager::OpenBoostBuyForAdsWindow(Boost(1), false, {}, "inside_level", false);
+    ASSERT_TRUE(window && window->Market());
+    EXPECT_EQ(window->Market()->id, 21);
+    EXPECT_EQ(window->BoostItems().size(), 1u) << "the icons of the last showing are gone";
 }
 
 TEST_F(LevelWindowsTest, TheLastLevelButtonRunsTheCallerFirstAndNamesTheGroupOnlyWhenThereIsOne) {
