@@ -204,7 +204,10 @@ void BoostBuyWindow::LogPurchase(int delta, int hardPrice) {
 void BoostBuyWindow::Close() {
     auto player = Player::Instance();
     auto ads = player ? player->Ads() : Ref<GameAdsController>();
-    if (!_bought && _boost && ads && ads->CanShowAdsEver(EAdsPlace::TwoBoostOffers))
+    // Only the close that ends the showing offers the adverts: a later one would load the offer
+    // window again and step past its first offer.
+    const bool leaving = State() == WindowState::Closing || State() == WindowState::Closed;
+    if (!leaving && !_bought && _boost && ads && ads->CanShowAdsEver(EAdsPlace::TwoBoostOffers))
         GameWindowManager::OpenBoostBuyForAdsWindow(_boost, true, {}, _placeTag, false);
     Window::Close();
 }

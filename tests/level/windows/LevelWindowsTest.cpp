@@ -92,7 +92,29 @@ TEST_F(LevelWindowsTest, ThePackWindowTellsItsCallerOnceItsContentHasHidden) {
     Hidden(window);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(window->Bought());
-    EXPECT_FALSE(windows->HasOpenedWindows()) << "adverts are off here: no offer follows";
+}
+
+TEST_F(LevelWindowsTest, DecliningThePackOffersItsFirstAdvertOfferOnceAndBuyingItOffersNone) {
+    auto window = GameWindowManager::OpenBoostBuyWindow(Boost(1), {}, false, {}, "inside_level", false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    window->Close();
+    window->Close();  // a second close on the way out offers nothing more
+    Hidden(window);
+    auto offer = Core::RefCast<BoostBuyForAdsWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(offer) << "the advert offer follows a declined pack";
+    ASSERT_TRUE(offer->Market());
+    EXPECT_EQ(offer->Market()->id, 21);
+    Shown(offer);
+    offer->OnCloseTriggered();
+    Hidden(offer);
+
+    window = GameWindowManager::OpenBoostBuyWindow(Boost(1), {}, false, {}, "inside_level", false);
+    Shown(window);
+    Press(window->NodeRef(), "fit/frame/paper/body/buy");
+    Seconds(3);
+    Hidden(window);
+    EXPECT_FALSE(windows->HasOpenedWindows()) << "no offer after a purchase";
 }
 
 TEST(BoostBuyWindowFitTest, ABackgroundTooLargeForTheCanvasShrinksAndASmallOneKeepsItsSize) {
