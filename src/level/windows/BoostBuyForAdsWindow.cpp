@@ -109,11 +109,12 @@ void BoostBuyForAdsWindow::OnAdsWatchClick(Core::Ref<BaseButton> /*button*/) {
     if (!_market) return;
     LockInteraction();
     DetachListeners();
-    RewardedAdButton::TryShowRewardedAd(EAdsPlace::TwoBoostOffers, _market->Drop(),
-                                        RewardedAdButton::OutcomeCallback(this, &BoostBuyForAdsWindow::OnAdOutcome));
+    RewardedAdButton::TryShowRewardedAd(
+        EAdsPlace::TwoBoostOffers, _market->Drop(),
+        RewardedAdButton::OutcomeCallback(this, &BoostBuyForAdsWindow::OnCompletedShowAd));
 }
 
-void BoostBuyForAdsWindow::OnAdOutcome(RewardedAdButton::Outcome outcome) {
+void BoostBuyForAdsWindow::OnCompletedShowAd(RewardedAdButton::Outcome outcome) {
     AllowInteraction();
     AttachListeners();
     switch (outcome) {
@@ -134,7 +135,7 @@ void BoostBuyForAdsWindow::OnAdOutcome(RewardedAdButton::Outcome outcome) {
     }
 }
 
-void BoostBuyForAdsWindow::OnCompleteHiding() {
+void BoostBuyForAdsWindow::OnCompleteHiding_Content() {
     if (_callback) _callback();
 }
 

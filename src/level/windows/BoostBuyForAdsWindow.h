@@ -42,12 +42,14 @@ protected:
     void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
     /// The content has hidden: the caller hears of it.
-    void OnCompleteHiding() override;
+    /// The content has hidden: the caller hears of it.
+    void OnCompleteHiding() override { OnCompleteHiding_Content(); }
+    void OnCompleteHiding_Content();
 
 private:
     void LoadContent();
     void OnAdsWatchClick(Core::Ref<BaseButton> button);
-    void OnAdOutcome(RewardedAdButton::Outcome outcome);
+    void OnCompletedShowAd(RewardedAdButton::Outcome outcome);
     int BoostCountInOffer() const;
 
     Core::Ref<SimpleTextButton> _watchAdsButton;

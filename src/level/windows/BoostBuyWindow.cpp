@@ -74,7 +74,7 @@ void BoostBuyWindow::Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow
     const int count = _market && _boost ? _market->Drop().GetBoostDropCount(_boost->id) : 0;
     if (_boostCount) _boostCount->SetText("x" + std::to_string(count));
     const int hardPrice = _market ? _market->GetPrice().GetHard() : 0;
-    const std::string label = Locale().boostBuy.buyBtn + " " + std::to_string(hardPrice);
+    const std::string label = Locale().boostBuy.buyBtn + std::to_string(hardPrice);
     if (_buttonLabel)
         _buttonLabel->SetText(label);
     else if (_buyButton)
@@ -123,7 +123,7 @@ void BoostBuyWindow::OnLivesPanelClick(Core::Ref<BaseButton> /*button*/) {
     GameWindowManager::OpenLivesBuyWindow({}, false);
 }
 
-void BoostBuyWindow::OnCompleteHiding() {
+void BoostBuyWindow::OnCompleteHiding_Content() {
     if (_buyButton) _buyButton->Unlock();
     if (_callback) _callback();
 }
@@ -204,7 +204,10 @@ void BoostBuyWindow::LogPurchase(int delta, int hardPrice) {
 void BoostBuyWindow::Close() {
     auto player = Player::Instance();
     auto ads = player ? player->Ads() : Ref<GameAdsController>();
-    if (!_bought && _boost && ads && ads->CanShowAdsEver(EAdsPlace::TwoBoostOffers))
+    // Only the close that ends the showing offers the adverts: a later one would load the offer
+    // window again and step past its first offer.
+    const bool leaving = State() == WindowState::Closing || State() == WindowState::Closed;
+    if (!leaving && !_bought && _boost && ads && ads->CanShowAdsEver(EAdsPlace::TwoBoostOffers))
         GameWindowManager::OpenBoostBuyForAdsWindow(_boost, true, {}, _placeTag, false);
     Window::Close();
 }

@@ -57,7 +57,9 @@ protected:
     void AnimateHide(Core::Callback<void()> onDone) override;
     void ClearOnDestroy(bool restart) override;
     /// The content has hidden: the button unlocks and the caller hears of it.
-    void OnCompleteHiding() override;
+    /// The content has hidden: the caller hears of it.
+    void OnCompleteHiding() override { OnCompleteHiding_Content(); }
+    void OnCompleteHiding_Content();
 
 private:
     void UpdateBackgroundScale();

@@ -53,7 +53,7 @@ void LivesBuyForAdsWindow::HideOfferElements() {
     if (_particles) _particles->SetActive(false);
     StopFades();
     if (_imageElements)
-        _fade = D::DOFadeDbg(_imageElements, "LivesBuyForAdsWindow::HideOfferElements", 0.0f, HIDE_ELEMENTS_DURATION);
+        _fade = D::DOFadeDbg(_imageElements, "LivesBuyForAdsWindow::HideElements", 0.0f, HIDE_ELEMENTS_DURATION);
 }
 
 void LivesBuyForAdsWindow::ShowOfferElements() {
@@ -63,7 +63,7 @@ void LivesBuyForAdsWindow::ShowOfferElements() {
         }));
     StopFades();
     if (_imageElements)
-        _fade = D::DOFadeDbg(_imageElements, "LivesBuyForAdsWindow::ShowOfferElements", 1.0f, SHOW_ELEMENTS_DURATION)
+        _fade = D::DOFadeDbg(_imageElements, "LivesBuyForAdsWindow::ShowElements", 1.0f, SHOW_ELEMENTS_DURATION)
                     .SetDelay(SHOW_ELEMENTS_DELAY);
 }
 

@@ -126,6 +126,20 @@ TEST_F(LivesWindowsTest, TheRefillTakesThePriceFillsTheLivesAndClosesAfterTheFli
     EXPECT_EQ(player->Money()->GetFakeHardCount(), hard - RefillPrice);
 }
 
+TEST_F(LivesWindowsTest, ARefillThePlayerCannotPayLeavesTheWindowAndTheLivesAsTheyWere) {
+    SpendLives(2);
+    player->Money()->ChangeMoneyDatas(2, RefillPrice - 1 - player->Money()->GetHardCount());
+    auto window = OpenLives();
+    ASSERT_TRUE(window);
+    window->BuyButton()->Press();
+    Frames(120, 1.0f / 60);
+    EXPECT_EQ(player->Money()->GetHardCount(), RefillPrice - 1);
+    EXPECT_EQ(Lives()->CountToFull(), 2);
+    EXPECT_FALSE(window->ScheduledForClosing());
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
+    EXPECT_NE(windows->TopmostWindow(), Core::Ref<BaseWindow>(window)) << "the bank or its alert opens over it";
+}
+
 TEST_F(LivesWindowsTest, TheHeartFliesIntoTheHudOnlyAfterLivesWereBought) {
     auto hub = Core::MakeShared<GameUIController>(nullptr, nullptr, nullptr, Layer("UiLower"), upper);
     hub->Init();

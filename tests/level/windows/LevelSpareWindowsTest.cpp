@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "level/overlays/LevelDoneAdOverlay.h"
 #include "level/windows/BoostBuyWindow.h"
 #include "level/windows/BoostUseWindow.h"
@@ -129,6 +132,49 @@ TEST_F(LevelSpareWindowsTest, OfflineTheLivesAdvertOfferStepsBackUnderTheAlertAn
     window->OnCloseTriggered();
     Hidden(Core::Ref<BaseWindow>(window));
     EXPECT_EQ(done, 1) << "the caller hears of the close once";
+}
+
+TEST_F(LevelSpareWindowsTest, TheLivesAdvertOfferNamesItsFadesWhenTheirTargetGoesMissing) {
+    // A fade whose elements are destroyed under it logs its caller: the hiding one at the tap,
+    // the showing one once the alert is closed.
+    for (const bool whileShowing : {false, true}) {
+        SCOPED_TRACE(whileShowing ? "show" : "hide");
+        auto node = Stage::Templates::Instantiate("windows/LivesBuyForAdsWindow", upper);
+        auto window = node ? node->GetComponent<LivesBuyForAdsWindow>() : Core::Ref<LivesBuyForAdsWindow>();
+        ASSERT_TRUE(window);
+        window->Load({});
+        Open(window);
+        std::vector<std::string> errors;
+        Core::Log::SetListener([&errors](std::string_view message, std::string_view, Core::LogType type) {
+            if (type == Core::LogType::Error || type == Core::LogType::Exception) errors.emplace_back(message);
+        });
+        Core::InternetChecker::DebugInternetIsOn = false;
+        Press(window->NodeRef(), "paper/body/advert");
+        auto alert = Core::RefCast<InternetAlertWindow>(windows->TopmostWindow());
+        ASSERT_TRUE(alert);
+        if (whileShowing) {
+            Seconds(0.3f);
+            Shown(Core::Ref<BaseWindow>(alert));
+            alert->OnCloseTriggered();
+            Hidden(Core::Ref<BaseWindow>(alert));
+        }
+        window->NodeRef()->Find("paper/body/elements")->Destroy();
+        Seconds(0.8f);
+        Core::Log::SetListener({});
+        const std::string expected =
+            std::string("info: LivesBuyForAdsWindow::") + (whileShowing ? "ShowElements" : "HideElements");
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << expected;
+        Core::InternetChecker::DebugInternetIsOn = true;
+        if (!whileShowing) {
+            Shown(Core::Ref<BaseWindow>(alert));
+            alert->OnCloseTriggered();
+            Hidden(Core::Ref<BaseWindow>(alert));
+        }
+        window->OnCloseTriggered();
+        Hidden(Core::Ref<BaseWindow>(window));
+    }
 }
 
 TEST_F(LevelSpareWindowsTest, TheLevelDoneAdvertOverlayReportsOnceWhetherDeclinedOrRefusedOffline) {

@@ -25,8 +25,9 @@ public:
 
 /// A started player with 100 gems over a library of the level's rewards and shop: the win
 /// reward of 25 coins and 10 gems with the rates 1.5, 2 and 3, the continue at market 17 (60 gems),
-/// boost 1's pack (3 for 30 gems) followed by two advert offers, boost 3's pack with none, and the
-/// windows' texts; a 1080 x 1920 canvas with the HUD's layers and the game's window manager.
+/// boost 1's pack (3 for 30 gems) followed by two advert offers, boost 3's pack with none, the
+/// boost offers' advert place, and the windows' texts; a 1080 x 1920 canvas with the HUD's layers and the game's window
+/// manager.
 class LevelWindowsTest : public CanvasPlayerTest {
 protected:
     static constexpr int StartHard = 100;
@@ -50,7 +51,7 @@ protected:
                 "outOfTurns": {"description2": "You lose a life"},
                 "lastLevel": {"title": "All done", "subtitle": "More soon", "okBtn": "To the group",
                               "okNoTransitionBtn": "OK"},
-                "boostBuy": {"buyBtn": "Buy"}, "newBoost": {"takeBtn": "Take"},
+                "boostBuy": {"buyBtn": "Buy "}, "newBoost": {"takeBtn": "Take"},
                 "boostHint": {"title": "A hint", "description": "Use it", "button": "Use"},
                 "boostBuyForAds": {"subtitle": "Get {count}", "multipleTitle": "Free boosts",
                                    "multipleSubtitle": "Get {count} at once", "description": "One",
@@ -58,6 +59,7 @@ protected:
     "overlays": {"levelWin": {"title": "Well done"}, "tap": {"tapContinue": "Tap"},
                  "levelFail": {"title": "Failed", "loseBtn": "Give up", "playBtn": "Go on"}}})");
         json.insert(1, R"("boost": [{"id": 1, "title": "Lift"}, {"id": 3, "title": "Shuffle"}],
+  "advTargeting": [{"id": 32, "title": "boost offers", "targeting": [], "type": 32, "maxViewCount": 3, "order": 1}],
   "market": [
     {"id": 1, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 30}]}}],
      "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 3}]}}], "nextItem": 21},

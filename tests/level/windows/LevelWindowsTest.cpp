@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "device/UrlOpener.h"
 #include "level/windows/BoostBuyForAdsWindow.h"
 #include "level/windows/BoostBuyWindow.h"
 #include "level/windows/LastLevelWindow.h"
 #include "level/windows/LevelEndWindow.h"
 #include "level/windows/LevelSettingsWindow.h"
 #include "level/windows/LevelWindowsFixture.h"
+#include "level/windows/WindowFit.h"
+#include "library/core/ControlLibrary.h"
 #include "library/records/BoostLibrary.h"
 #include "library/records/MarketLibItem.h"
 #include "player/SettingsController.h"
@@ -78,6 +81,52 @@ TEST_F(LevelWindowsTest, BuyingAPackPaysItsGemsAndGivesItsBoosts) {
     EXPECT_TRUE(window->Bought());
 }
 
+TEST_F(LevelWindowsTest, ThePackWindowTellsItsCallerOnceItsContentHasHidden) {
+    int hidden = 0;
+    auto window = GameWindowManager::OpenBoostBuyWindow(
+        Boost(1), {}, false, Core::Callback<void()>::Unowned([&hidden] { ++hidden; }), "inside_level", false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    window->OnCloseTriggered();
+    EXPECT_EQ(hidden, 0) << "not before the content has hidden";
+    Hidden(window);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(window->Bought());
+}
+
+TEST_F(LevelWindowsTest, DecliningThePackOffersItsFirstAdvertOfferOnceAndBuyingItOffersNone) {
+    auto window = GameWindowManager::OpenBoostBuyWindow(Boost(1), {}, false, {}, "inside_level", false);
+    ASSERT_TRUE(window);
+    Shown(window);
+    window->Close();
+    window->Close();  // a second close on the way out offers nothing more
+    Hidden(window);
+    auto offer = Core::RefCast<BoostBuyForAdsWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(offer) << "the advert offer follows a declined pack";
+    ASSERT_TRUE(offer->Market());
+    EXPECT_EQ(offer->Market()->id, 21);
+    Shown(offer);
+    offer->OnCloseTriggered();
+    Hidden(offer);
+
+    window = GameWindowManager::OpenBoostBuyWindow(Boost(1), {}, false, {}, "inside_level", false);
+    Shown(window);
+    Press(window->NodeRef(), "fit/frame/paper/body/buy");
+    Seconds(3);
+    Hidden(window);
+    EXPECT_FALSE(windows->HasOpenedWindows()) << "no offer after a purchase";
+}
+
+TEST(BoostBuyWindowFitTest, ABackgroundTooLargeForTheCanvasShrinksAndASmallOneKeepsItsSize) {
+    struct Fit {
+        float canvasW, canvasH, width, height, scale;
+    };
+    const glm::vec2 margin{BoostBuyWindow::CanvasMarginX, BoostBuyWindow::CanvasMarginY};
+    const Fit fits[] = {{1080, 1920, 1250, 800, 0.8f}, {1920, 1080, 900, 1050, 0.8f}, {1080, 1920, 1000, 1680, 1.0f}};
+    for (const auto& f : fits)
+        EXPECT_FLOAT_EQ(WindowFit::Scale({f.canvasW, f.canvasH}, {f.width, f.height}, margin), f.scale) << f.width;
+}
+
 TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNothing) {
     // Boost 3's pack has no offer after it: the opener keeps the window shut, without a fault.
     EXPECT_FALSE(GameWindowManager::OpenBoostBuyForAdsWindow(Boost(3), false, {}, "inside_level", false));
@@ -91,6 +140,16 @@ TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNoth
     EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/subtitle"), "Get 1");
     EXPECT_EQ(window->BoostItems().size(), 1u);
     EXPECT_FALSE(window->NodeRef()->Find("paper/body/inset/badge")->ActiveSelf());
+
+    // Closed and opened again, the window starts over at the offer after the pack.
+    Shown(window);
+    window->OnCloseTriggered();
+    Hidden(window);
+    EXPECT_FALSE(window->Market());
+    window = GameWindowManager::OpenBoostBuyForAdsWindow(Boost(1), false, {}, "inside_level", false);
+    ASSERT_TRUE(window && window->Market());
+    EXPECT_EQ(window->Market()->id, 21);
+    EXPECT_EQ(window->BoostItems().size(), 1u) << "the icons of the last showing are gone";
 }
 
 TEST_F(LevelWindowsTest, TheLastLevelButtonRunsTheCallerFirstAndNamesTheGroupOnlyWhenThereIsOne) {
@@ -105,6 +164,46 @@ TEST_F(LevelWindowsTest, TheLastLevelButtonRunsTheCallerFirstAndNamesTheGroupOnl
     Press(window->NodeRef(), "paper/body/ok");
     EXPECT_EQ(called, 1);
     EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+}
+
+TEST_F(LevelWindowsTest, TheLastLevelButtonOpensTheConfiguredGroupAfterTheCallerAndCloses) {
+    struct Case {
+        const char* fbId;
+        const char* link;
+        const char* button;
+        std::size_t chain;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"", "https://example.test/lumora", "To the group", 2, {"called", "https://example.test/lumora"}},
+        // The social group wins over the link; with no page configured for it nothing opens.
+        {"4242", "https://example.test/lumora", "To the group", 2, {"called"}},
+        {"", "", "OK", 1, {"called"}},
+    };
+    auto client = ControlLibrary::Instance()->Client();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fbId) + " / " + c.link);
+        client->groupFbId = c.fbId;
+        client->groupLink = c.link;
+        std::vector<std::string> opened;
+        Device::UrlOpener::SetLauncher([&opened](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return true;
+        });
+        auto window = GameWindowManager::OpenLastLevelWindow(
+            Core::Callback<void()>::Unowned([&opened] { opened.push_back("called"); }), false);
+        ASSERT_TRUE(window);
+        Shown(window);
+        EXPECT_EQ(TextOf(window->NodeRef(), "paper/body/ok"), c.button);
+        EXPECT_EQ(window->CallbackChainLength(), c.chain);
+        Press(window->NodeRef(), "paper/body/ok");
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
+        Hidden(Core::Ref<BaseWindow>(window));
+        Device::UrlOpener::SetLauncher({});
+    }
+    client->groupFbId.clear();
+    client->groupLink.clear();
 }
 
 TEST_F(LevelWindowsTest, TappingMusicTwiceLeavesItAsItWas) {
