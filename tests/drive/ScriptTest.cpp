@@ -71,6 +71,15 @@ TEST(Script, AmountsAndSizes) {
         EXPECT_THROW(ParseSize(bad), ScriptError) << bad;
 }
 
+// Verbs register in link order: a second verb of a name must stop the driver, not replace the first.
+TEST(VerbsDeathTest, ANameRegisteredTwiceStopsTheDriver) {
+    auto twice = [] {
+        VerbRegistry::Add({"probe twice", "probe twice", 0, 0, [](Session&, const Words&) {}});
+        VerbRegistry::Add({"probe twice", "probe twice X", 1, 1, [](Session&, const Words&) {}});
+    };
+    EXPECT_DEATH(twice(), "\"probe twice\" is registered twice");
+}
+
 TEST(Verbs, TwoWordNamesWinAndWordCountsAreChecked) {
     VerbRegistry::Add({"probe", "probe X", 1, 1, [](Session&, const Words&) {}});
     VerbRegistry::Add({"probe deep", "probe deep X [Y]", 1, 2, [](Session&, const Words&) {}});

@@ -137,10 +137,4 @@ DRIVE_VERB("solve", "solve", 0, 0, [](Session& session, const Words&) { SolveLev
 // picked, while the last tiles are still on their way to the bar.
 DRIVE_VERB("solve page", "solve page", 0, 0, [](Session& session, const Words&) { SolveLevel(session, true); });
 
-// where tile ID: prints the window point over the tile, as "where PATH" prints a node's centre.
-DRIVE_VERB("where tile", "where tile ID", 1, 1, [](Session& session, const Words& words) {
-    const glm::vec2 at = TilePoint(static_cast<int>(ParseNumber(words[0], "tile id")));
-    session.Out() << "  where tile " << words[0] << " " << std::lround(at.x) << " " << std::lround(at.y) << "\n";
-});
-
 }  // namespace Quorlin::Game::Drive

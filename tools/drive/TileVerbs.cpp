@@ -102,6 +102,7 @@ DRIVE_VERB("release tile", "release tile ID [DROWS DCOLS]", 1, 3, [](Session& se
     session.Step();
 });
 
+// where tile ID: prints the window point over the tile, as "where PATH" prints a node's centre.
 DRIVE_VERB("where tile", "where tile ID", 1, 1, [](Session& session, const Words& words) {
     const glm::vec2 at = TilePoint(words);
     session.Out() << "  where tile " << words[0] << " " << std::lround(at.x) << " " << std::lround(at.y) << "\n";

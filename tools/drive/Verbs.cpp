@@ -1,6 +1,8 @@
 #include "drive/Verbs.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace Quorlin::Game::Drive {
@@ -18,8 +20,14 @@ std::size_t WordCount(std::string_view name) {
 }  // namespace
 
 bool VerbRegistry::Add(Verb verb) {
+    // Verbs register while the program starts, in link order: a second verb of the same name would
+    // silently replace the first, so the driver refuses to start instead.
     auto name = verb.name;
-    return Table().insert_or_assign(name, std::move(verb)).second;
+    if (!Table().emplace(name, std::move(verb)).second) {
+        std::fprintf(stderr, "lumora-drive: the verb \"%s\" is registered twice\n", name.c_str());
+        std::abort();
+    }
+    return true;
 }
 
 const Verb* VerbRegistry::Find(const ScriptLine& line) {
