@@ -84,9 +84,10 @@ void LevelBoostsPanelItem::Load() {
     const auto id = static_cast<std::int32_t>(_boostActionType);
     auto market = MarketLibrary::Instance();
     _market = market ? market->GetItemWithBoostDrop(id) : Core::Shared<MarketLibItem>();
-    // The icon is the image on the item's first child's first child.
+    // The icon is the image on the item's first child's first child; it comes from the atlas of the
+    // face and badges so that the button's pictures draw as one batch.
     auto assets = GameAssetsController::Instance();
-    auto sprite = assets ? assets->GetUiBoostSprite(id, true) : Core::Shared<Stage::Sprite>();
+    auto sprite = assets ? assets->GetHudBoostSprite(id, true) : Core::Shared<Stage::Sprite>();
     auto children = GetNode().Children();
     auto inner = children.empty() ? Core::Shared<Stage::Node>() : children.front();
     if (sprite && inner && !inner->Children().empty())

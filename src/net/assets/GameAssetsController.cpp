@@ -1,5 +1,7 @@
 #include "net/assets/GameAssetsController.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -402,6 +404,18 @@ Core::Shared<Stage::Sprite> GameAssetsController::GetUiBoostSprite(std::int32_t 
         throw std::logic_error("main UI bundle is not open");
     }
     return _mainUi->GetSprite(fmt::format("boost-icon-{}.png", boostId), nullResultAllowed);
+}
+
+Core::Shared<Stage::Sprite> GameAssetsController::GetHudBoostSprite(std::int32_t boostId, bool nullResultAllowed) {
+    // The hud names its boost icons by what they do; the ids are those of the boost actions.
+    static constexpr std::array<const char*, 3> kHudBoostIcons{"hud/boost_send", "hud/boost_undo", "hud/boost_shuffle"};
+    const bool known = boostId >= 1 && boostId <= static_cast<std::int32_t>(kHudBoostIcons.size());
+    if (!_mainUi || !known) {
+        if (nullResultAllowed) return {};
+        throw std::logic_error(_mainUi ? fmt::format("no hud icon for boost {}", boostId)
+                                       : "main UI bundle is not open");
+    }
+    return _mainUi->GetSprite(kHudBoostIcons[static_cast<std::size_t>(boostId - 1)], nullResultAllowed);
 }
 
 Core::Shared<Stage::Sprite> GameAssetsController::GetGoldenTilesEventBoostSprite(std::int32_t boostId,

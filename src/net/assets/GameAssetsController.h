@@ -106,6 +106,9 @@ public:
     void InitHideableBoxesConfigBundle(Done onDone);
     void GetShaderAsync(const std::string& shaderName, ShaderDone callback);
     Core::Shared<Stage::Sprite> GetUiBoostSprite(std::int32_t boostId, bool nullResultAllowed);
+    /// The boost's icon in the hud atlas, where the level's boost buttons find their face and
+    /// badges too; none for an unknown boost.
+    Core::Shared<Stage::Sprite> GetHudBoostSprite(std::int32_t boostId, bool nullResultAllowed);
     Core::Shared<Stage::Sprite> GetGoldenTilesEventBoostSprite(std::int32_t boostId, bool nullResultAllowed);
 
     /// Opens a bundle and keeps it in the controller; the completion runs once the bundle is

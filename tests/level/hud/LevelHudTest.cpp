@@ -197,7 +197,7 @@ TEST_F(LevelBoostsTest, ABadgeFollowsTheCountEvenWhileTheTapBuysOrUses) {
     Boosts()->ChangeBoostData(2, 3, true);
     EXPECT_TRUE(panel->GetItem(2)->ShowsCount());
     EXPECT_EQ(TextOf(panel->GetItem(2)->NodeRef(), "button/badge/count"), "3");
-    EXPECT_EQ(Badge(2), "kit/badge_count");
+    EXPECT_EQ(Badge(2), "hud/badge_count");
     EXPECT_FALSE(panel->GetItem(2)->GetNode().Find("button/badge/plus")->ActiveSelf());
     EXPECT_FALSE(panel->GetItem(1)->ShowsCount());
     // The last one used: the buy state at once.

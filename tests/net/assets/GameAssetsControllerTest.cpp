@@ -12,6 +12,8 @@
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "stage/assets_PngMaker.h"
+#include "stage/render/Sprite.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -76,6 +78,42 @@ TEST_F(GameAssetsTest, AnUnshippedMainUiThatFailsOfflineFallsBackToTheShippedFil
     Pump();
     EXPECT_EQ(done, 1);
     Core::InternetChecker::DebugInternetIsOn = true;
+}
+
+TEST_F(GameAssetsTest, TheHudBoostIconsComeFromTheHudAtlasByBoostId) {
+    EXPECT_FALSE(controller->GetHudBoostSprite(1, true));  // no main UI yet
+    EXPECT_THROW(controller->GetHudBoostSprite(1, false), std::logic_error);
+    auto atlas = [](const std::string& name, const std::vector<std::string>& sprites) {
+        std::string json = R"({"pages":[")" + name + R"(_0.png"],"sprites":{)";
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            json += (i ? "," : "") + ("\"" + sprites[i] + R"(":{"page":0,"x":0,"y":0,"w":2,"h":2})");
+        return json + "}}";
+    };
+    LoadFixedBundles("android/main-ui-ab12");
+    ShipFile("bundles_android_main-ui",
+             Quorlin::Testing::ZipMaker()
+                 .Add("atlases/flights.atlas.json", atlas("flights", {"flights/boost-icon-1", "flights/boost-icon-3"}))
+                 .Add("atlases/flights_0.png", Quorlin::Testing::SolidPng(2, 2, 0xff0000ff))
+                 .Add("atlases/hud.atlas.json", atlas("hud", {"hud/boost_send", "hud/boost_undo", "hud/boost_shuffle"}))
+                 .Add("atlases/hud_0.png", Quorlin::Testing::SolidPng(2, 2, 0x00ff00ff))
+                 .Build());
+    controller->PreloadMainUi(Done::Unowned([] {}));
+    Pump();
+    ASSERT_TRUE(controller->MainUi());
+    controller->MainUi()->PreloadAllAtlases(IAssetFactory::Handler::Unowned([] {}));
+    Pump();
+    const std::vector<std::pair<int, std::string>> icons{
+        {1, "hud/boost_send"}, {2, "hud/boost_undo"}, {3, "hud/boost_shuffle"}};
+    for (const auto& [id, name] : icons) {
+        auto sprite = controller->GetHudBoostSprite(id, false);
+        ASSERT_TRUE(sprite) << id;
+        EXPECT_EQ(sprite->Name(), name);
+    }
+    EXPECT_EQ(controller->GetUiBoostSprite(1, false)->Name(), "flights/boost-icon-1");
+    for (int id : {0, 4, -1}) {
+        EXPECT_FALSE(controller->GetHudBoostSprite(id, true)) << id;
+        EXPECT_THROW(controller->GetHudBoostSprite(id, false), std::logic_error) << id;
+    }
 }
 
 TEST_F(GameAssetsTest, TheInitialisationOpensFontsUiAndAudioThenTheUiAtlases) {
