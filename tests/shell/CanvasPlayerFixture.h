@@ -16,6 +16,7 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
+#include "ui/ContentTemplates.h"
 #include "ui/panels/UiTransition.h"
 #include "ui/windows/BaseWindow.h"
 #include "ui/windows/Window.h"
@@ -32,13 +33,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         if (auto json = LibraryJson(); !json.empty()) LoadLibrary(json);
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            std::ifstream file("content/templates/" + std::string(name) + ".xml");
-            if (!file) return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
+        Quorlin::Testing::UseContentTemplates();
         Stage::ScreenMetrics::SetSize({1080, 1920});
         canvas = Stage::Node::Create("Canvas");
         canvas->AddComponent<Stage::RectTransform>();

@@ -246,6 +246,17 @@ protected:
             Frames(30, 1.0f / 30);
         }
     }
+    /// Plays a two-page level of three tiles a page and wins the first page: the second page has just
+    /// begun to slide in.
+    void PlayToTheSecondPagesSlide() {
+        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        ASSERT_TRUE(Screen());
+        ASSERT_EQ(ShownTiles(*Screen()->Board()), 3);
+        Pick({1, 2, 3});
+        for (int frame = 0; frame < 150 && Screen()->LevelRound()->CurrentPageIndex() == 0; ++frame)
+            Frames(1, 1.0f / 30);
+        ASSERT_EQ(Screen()->LevelRound()->CurrentPageIndex(), 1);
+    }
     /// A key pressed for one frame (the tests step the world without the host's input frames).
     void Press(Stage::Key key) {
         Stage::Input::InjectKey(key);
@@ -317,14 +328,8 @@ TEST_F(Match3ScreenTest, ADebugLevelLeavesThePlayerAsItWas) {
 }
 
 TEST_F(Match3ScreenTest, ATwoPageLevelSlidesTheSecondPageInWithNothingLeftOfTheFirst) {
-    auto level = Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)});
-    Play(level);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSecondPagesSlide());
     auto screen = Screen();
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(ShownTiles(*screen->Board()), 3);
-    Pick({1, 2, 3});
-    for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
-    ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
     auto tiles = screen->BoardLayers().tiles;
     EXPECT_GT(tiles->LocalPosition().x, 0.0f) << "portrait: the second page enters from the right";
     Frames(10, 1.0f / 30);
@@ -458,12 +463,8 @@ TEST_F(Match3ScreenTest, TheExtraSlotFlagShapesTheBarAndLocksASlotOnEveryPage) {
 }
 
 TEST_F(Match3ScreenTest, ADebugRestartDuringThePageSlidePutsTheTileLayerBack) {
-    Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSecondPagesSlide());
     auto screen = Screen();
-    ASSERT_TRUE(screen);
-    Pick({1, 2, 3});
-    for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
-    ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
     auto tiles = screen->BoardLayers().tiles;
     ASSERT_GT(tiles->LocalPosition().x, 0.0f) << "sliding";
     screen->Board()->SetLayer(0, true);  // a layer the restart must put right
@@ -482,12 +483,8 @@ TEST_F(Match3ScreenTest, ThePageSlideRunsAlongXInPortraitAndAlongYInLandscape) {
     };
     for (const auto& c : {Case{{720, 1280}, 0}, Case{{1280, 720}, 1}}) {
         Stage::Camera::SetScreenSize(c.screen);
-        Play(Ship(4, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}));
+        ASSERT_NO_FATAL_FAILURE(PlayToTheSecondPagesSlide());
         auto screen = Screen();
-        ASSERT_TRUE(screen);
-        Pick({1, 2, 3});
-        for (int frame = 0; frame < 150 && screen->LevelRound()->CurrentPageIndex() == 0; ++frame) Frames(1, 1.0f / 30);
-        ASSERT_EQ(screen->LevelRound()->CurrentPageIndex(), 1);
         const auto start = screen->BoardLayers().tiles->LocalPosition();
         EXPECT_GT(start[c.axis], 0.0f) << c.axis;
         EXPECT_EQ(start[1 - c.axis], 0.0f) << c.axis;

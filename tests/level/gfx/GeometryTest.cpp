@@ -22,6 +22,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
+#include "ui/ContentTemplates.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -109,13 +110,7 @@ TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheScreenInEveryLayout) {
         Stage::World::Instance().Reset();
         Stage::Camera::SetScreenSize(glm::ivec2(c.canvas));
         Stage::ScreenMetrics::SetSize(c.canvas);
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            std::ifstream file("content/templates/" + std::string(name) + ".xml");
-            if (!file) return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
+        Quorlin::Testing::UseContentTemplates();
         auto root = Stage::Node::Create("Canvas");
         auto rect = root->AddComponent<Stage::RectTransform>();
         auto canvas = root->AddComponent<Stage::Canvas>();
