@@ -17,8 +17,8 @@ void Cloth::ReplaceBones(const BoneMap& map) { map.Apply(_bones); }
 
 void Cloth::AddCollider(Core::Ref<ClothCollider> collider) {
     if (!collider) return;
-    const bool listed = std::any_of(_colliders.begin(), _colliders.end(),
-                                    [&](const auto& c) { return c.Raw() == collider.Raw(); });
+    const bool listed =
+        std::any_of(_colliders.begin(), _colliders.end(), [&](const auto& c) { return c.Raw() == collider.Raw(); });
     if (!listed) _colliders.push_back(std::move(collider));
 }
 

@@ -37,8 +37,9 @@ Core::Shared<Mesh> Mesh::Grid(glm::vec2 size, glm::ivec2 cells, glm::vec2 pivot)
         for (int c = 0; c < columns; ++c) {
             const auto low = static_cast<std::uint16_t>(r * (columns + 1) + c);
             const auto high = static_cast<std::uint16_t>(low + columns + 1);
-            indices.insert(indices.end(), {low, static_cast<std::uint16_t>(low + 1), static_cast<std::uint16_t>(high + 1),
-                                           low, static_cast<std::uint16_t>(high + 1), high});
+            indices.insert(indices.end(),
+                           {low, static_cast<std::uint16_t>(low + 1), static_cast<std::uint16_t>(high + 1), low,
+                            static_cast<std::uint16_t>(high + 1), high});
         }
     }
     auto mesh = Core::MakeShared<Mesh>();
