@@ -98,11 +98,11 @@ protected:
         auto node = Node::Create("video");
         auto player = node->AddComponent<VideoPlayer>();
         player->SetUrl(url);
-        player->OnPrepared.Add(owner.get(), [this] { ++seen.prepared; });
-        player->OnStarted.Add(owner.get(), [this] { ++seen.started; });
-        player->OnStopped.Add(owner.get(), [this] { ++seen.stopped; });
-        player->OnEnded.Add(owner.get(), [this] { ++seen.ended; });
-        player->OnError.Add(owner.get(), [this](std::string message) { seen.errors.push_back(message); });
+        player->OnPrepared.Add(owner.Get(), [this] { ++seen.prepared; });
+        player->OnStarted.Add(owner.Get(), [this] { ++seen.started; });
+        player->OnStopped.Add(owner.Get(), [this] { ++seen.stopped; });
+        player->OnEnded.Add(owner.Get(), [this] { ++seen.ended; });
+        player->OnError.Add(owner.Get(), [this](std::string message) { seen.errors.push_back(message); });
         return player;
     }
 
@@ -161,6 +161,30 @@ TEST_F(VideoPlayers, PlayPreparesFirstAndStopEndsWithoutTheEndEvent) {
     Frames(60, 1 / 60.0f);
     EXPECT_EQ(seen.ended, 0);
     EXPECT_EQ(player->Frame(), 1);
+}
+
+TEST_F(VideoPlayers, ALoopingPlayerStartsAgainAtEveryEndUntilStopped) {
+    auto player = MakePlayer(WriteVideo("loop", true));
+    player->SetLooping(true);
+    player->Play();
+    Frames(1, 1 / 20.0f);  // prepared and started on the first picture
+    ASSERT_EQ(seen.started, 1);
+    std::vector<int> shown;
+    for (int i = 0; i < 26; ++i) {
+        Frames(1, 1 / 20.0f);
+        shown.push_back(player->Frame());
+    }
+    // Two steps to a picture; after the sixth the first shows again, at every turn.
+    const std::vector<int> expected{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0, 1};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(seen.ended, 2);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(player->GetNode().GetComponent<AudioSource>()->IsPlaying()) << "the sound starts again too";
+    player->Stop();
+    EXPECT_EQ(seen.stopped, 1);
+    Frames(20, 1 / 20.0f);
+    EXPECT_EQ(seen.ended, 2);
+    EXPECT_TRUE(seen.errors.empty());
 }
 
 TEST_F(VideoPlayers, ReportAFileThatCannotBeReadInTheNextFrame) {

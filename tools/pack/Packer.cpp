@@ -48,6 +48,7 @@ constexpr const char* AtlasVersion = "atlas-3";
 constexpr const char* BundleVersion = "bundle-1";
 constexpr const char* VideoVersion = "video-1";
 constexpr const char* VideoFolder = "video";
+constexpr const char* VideoArtFolder = "art";
 constexpr int VideoQuality = 3;
 constexpr double DefaultScale = 2;
 constexpr int DefaultSupersample = 2;
@@ -592,8 +593,9 @@ void Run::SynthesiseSounds() {
     for (auto& job : _sounds) _entries[job.bundle][job.entry] = std::move(job.wav);
 }
 
-// content/video/NAME.video: a recipe of moving art and a synthesised sound, encoded at pack time
-// and shipped as NAME.mp4 beside the bundles. Cached by everything it reads.
+// content/video/NAME.video: a recipe of moving art (content/video/art/*.svg) and a synthesised
+// sound, encoded at pack time and shipped as NAME.mp4 beside the bundles. Cached by everything it
+// reads.
 void Run::CollectVideos() {
     const fs::path root = fs::path(_options.content) / VideoFolder;
     if (!fs::is_directory(root)) return;
@@ -603,8 +605,9 @@ void Run::CollectVideos() {
     for (const auto& path : files) {
         const auto file = path.generic_string();
         if (path.extension() == ".recipe") continue;  // read by the video that names it
+        if (path.filename() == VideoArtFolder && fs::is_directory(path)) continue;
         if (path.extension() != ".video" || !fs::is_regular_file(path))
-            throw ContentError(file, 0, "video holds .video files and the .recipe sounds they name");
+            throw ContentError(file, 0, "video holds .video files, the .recipe sounds they name and art/");
         VideoJob job;
         job.file = file;
         job.shippedName = path.stem().string() + ".mp4";
@@ -614,9 +617,11 @@ void Run::CollectVideos() {
         key.Add(VideoVersion).Add(std::to_string(VideoQuality)).Add(text);
         for (const auto& layer : job.recipe.layers) {
             if (layer.art.empty() || job.svgs.count(layer.art)) continue;
-            const auto svg = fs::path(_options.content) / "art" / (layer.art + ".svg");
+            // The video's own art first, then the bundles' art ("loading/room").
+            auto svg = root / VideoArtFolder / (layer.art + ".svg");
+            if (!fs::is_regular_file(svg)) svg = fs::path(_options.content) / "art" / (layer.art + ".svg");
             if (!fs::is_regular_file(svg))
-                throw ContentError(file, layer.line, "no art \"" + layer.art + "\" (" + svg.generic_string() + ")");
+                throw ContentError(file, layer.line, "no art \"" + layer.art + "\" in video/art or art");
             job.svgs[layer.art] = ReadFile(svg);
             key.Add(layer.art).Add(job.svgs[layer.art]);
         }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -20,8 +21,15 @@ constexpr int MaxRate = 60;
 constexpr double MaxLength = 30;
 constexpr double MinArtScale = 0.05;
 
+// A '#' followed by a blank (or ending the line) starts a comment; "#FFF7EA" is a colour.
+std::string WithoutComment(const std::string& line) {
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+        if (at + 1 == line.size() || std::isspace(static_cast<unsigned char>(line[at + 1]))) return line.substr(0, at);
+    return line;
+}
+
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line.substr(0, line.find('#')));
+    std::istringstream stream(WithoutComment(line));
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
     return words;
@@ -165,7 +173,7 @@ Surface ToSurface(const Image& image) {
 
 struct Art {
     Surface surface;
-    double renderScale = 1;  // pixels of the surface to one unit of the SVG
+    double renderScale = 1;        // pixels of the surface to one unit of the SVG
     double width = 0, height = 0;  // the SVG's size in units
 };
 

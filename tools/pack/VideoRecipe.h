@@ -19,8 +19,8 @@ struct VideoKey {
 /// One picture of the video (an SVG of the art, or none for a group that only moves its children).
 struct VideoLayer {
     std::string name;
-    std::string art;     // "loading/room" for content/art/loading/room.svg; empty for a group
-    int parent = -1;     // index of the parent layer, listed above it
+    std::string art;  // "room": content/video/art/room.svg, else content/art/room.svg; empty for a group
+    int parent = -1;  // index of the parent layer, listed above it
     double atX = 0, atY = 0, scale = 1;
     std::vector<VideoKey> keys;  // by time; between two, values ease in and out
     int line = 0;

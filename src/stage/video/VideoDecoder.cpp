@@ -1,13 +1,16 @@
 #include "stage/video/VideoDecoder.h"
+#include "stage/video/VideoLibraryLog.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -93,16 +96,27 @@ float SampleAt(const AVFrame& frame, AVSampleFormat format, int channels, int in
     const std::uint8_t* data = planar ? frame.extended_data[channel] : frame.extended_data[0];
     const int at = planar ? index : index * channels + channel;
     switch (av_get_packed_sample_fmt(format)) {
-        case AV_SAMPLE_FMT_U8: return (data[at] - 128) / 128.0f;
-        case AV_SAMPLE_FMT_S16: return reinterpret_cast<const std::int16_t*>(data)[at] / 32768.0f;
-        case AV_SAMPLE_FMT_S32: return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[at] / 2147483648.0);
-        case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(data)[at];
-        case AV_SAMPLE_FMT_DBL: return static_cast<float>(reinterpret_cast<const double*>(data)[at]);
-        default: throw std::runtime_error("video sound: unknown sample format");
+        case AV_SAMPLE_FMT_U8:
+            return (data[at] - 128) / 128.0f;
+        case AV_SAMPLE_FMT_S16:
+            return reinterpret_cast<const std::int16_t*>(data)[at] / 32768.0f;
+        case AV_SAMPLE_FMT_S32:
+            return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[at] / 2147483648.0);
+        case AV_SAMPLE_FMT_FLT:
+            return reinterpret_cast<const float*>(data)[at];
+        case AV_SAMPLE_FMT_DBL:
+            return static_cast<float>(reinterpret_cast<const double*>(data)[at]);
+        default:
+            throw std::runtime_error("video sound: unknown sample format");
     }
 }
 
 }  // namespace
+
+void SilenceVideoLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
 
 struct VideoDecoder::State {
     std::string path;
@@ -117,6 +131,7 @@ struct VideoDecoder::State {
 };
 
 VideoDecoder::VideoDecoder(const std::string& path) : _state(std::make_unique<State>()) {
+    SilenceVideoLibraryLog();
     auto& s = *_state;
     s.path = path;
     if (!s.video.Open(path, AVMEDIA_TYPE_VIDEO)) Fail(path, "holds no pictures");
@@ -148,11 +163,10 @@ bool VideoDecoder::NextFrame(VideoFrame& frame) {
     auto& s = *_state;
     if (!s.video.Next(s.path)) return false;
     const AVFrame& picture = *s.video.frame;
-    if (picture.width != s.info.width || picture.height != s.info.height)
-        Fail(s.path, "changes its picture size");
-    s.scaler = sws_getCachedContext(s.scaler, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
-                                    s.info.width, s.info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                    nullptr);
+    if (picture.width != s.info.width || picture.height != s.info.height) Fail(s.path, "changes its picture size");
+    s.scaler =
+        sws_getCachedContext(s.scaler, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
+                             s.info.width, s.info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) Fail(s.path, "cannot convert its pictures");
     frame.rgba.resize(static_cast<std::size_t>(s.info.width) * s.info.height * 4);
     std::uint8_t* planes[4] = {frame.rgba.data(), nullptr, nullptr, nullptr};

@@ -1,4 +1,5 @@
 #include "stage/video/VideoEncoder.h"
+#include "stage/video/VideoLibraryLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,6 +84,9 @@ struct VideoEncoder::State {
             const int code = avcodec_receive_packet(codec, packet);
             if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
             if (code < 0) Fail(path, "cannot encode", code);
+            // Each picture lasts one tick of the rate: without it the container ends the track at
+            // the last picture's start, and readers that follow its edit list drop that picture.
+            if (packet->duration <= 0 && codec->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             if (const int written = av_interleaved_write_frame(format, packet); written < 0)
@@ -102,6 +106,7 @@ struct VideoEncoder::State {
 
 VideoEncoder::VideoEncoder(const std::string& path, const VideoEncoderOptions& options)
     : _state(std::make_unique<State>()) {
+    SilenceVideoLibraryLog();
     auto& s = *_state;
     s.path = path;
     s.options = options;
@@ -111,25 +116,27 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoEncoderOptions& o
     if (const int code = avformat_alloc_output_context2(&s.format, nullptr, "mp4", path.c_str()); code < 0)
         Fail(path, "cannot make an MP4 file", code);
     s.format->flags |= AVFMT_FLAG_BITEXACT;
-    s.video = s.OpenCodec(AV_CODEC_ID_MPEG4, "picture", s.videoStream, [](AVCodecContext& c, const VideoEncoderOptions& o) {
-        c.width = o.width;
-        c.height = o.height;
-        c.time_base = AVRational{1, o.frameRate};
-        c.framerate = AVRational{o.frameRate, 1};
-        c.pix_fmt = AV_PIX_FMT_YUV420P;
-        c.gop_size = PicturesBetweenKeys;
-        c.max_b_frames = 0;
-        c.flags |= AV_CODEC_FLAG_QSCALE;
-        c.global_quality = FF_QP2LAMBDA * std::clamp(o.quality, 1, 31);
-    });
-    if (options.sampleRate > 0) {
-        s.sound = s.OpenCodec(AV_CODEC_ID_AAC, "sound", s.soundStream, [](AVCodecContext& c, const VideoEncoderOptions& o) {
-            c.sample_fmt = AV_SAMPLE_FMT_FLTP;
-            c.sample_rate = o.sampleRate;
-            c.time_base = AVRational{1, o.sampleRate};
-            c.bit_rate = SoundBitRate;
-            av_channel_layout_default(&c.ch_layout, 1);
+    s.video =
+        s.OpenCodec(AV_CODEC_ID_MPEG4, "picture", s.videoStream, [](AVCodecContext& c, const VideoEncoderOptions& o) {
+            c.width = o.width;
+            c.height = o.height;
+            c.time_base = AVRational{1, o.frameRate};
+            c.framerate = AVRational{o.frameRate, 1};
+            c.pix_fmt = AV_PIX_FMT_YUV420P;
+            c.gop_size = PicturesBetweenKeys;
+            c.max_b_frames = 0;
+            c.flags |= AV_CODEC_FLAG_QSCALE;
+            c.global_quality = FF_QP2LAMBDA * std::clamp(o.quality, 1, 31);
         });
+    if (options.sampleRate > 0) {
+        s.sound =
+            s.OpenCodec(AV_CODEC_ID_AAC, "sound", s.soundStream, [](AVCodecContext& c, const VideoEncoderOptions& o) {
+                c.sample_fmt = AV_SAMPLE_FMT_FLTP;
+                c.sample_rate = o.sampleRate;
+                c.time_base = AVRational{1, o.sampleRate};
+                c.bit_rate = SoundBitRate;
+                av_channel_layout_default(&c.ch_layout, 1);
+            });
         s.samples = av_frame_alloc();
         if (!s.samples) Fail(path, "out of memory");
         s.samples->format = AV_SAMPLE_FMT_FLTP;
@@ -145,9 +152,9 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoEncoderOptions& o
     s.picture->width = options.width;
     s.picture->height = options.height;
     if (const int code = av_frame_get_buffer(s.picture, 0); code < 0) Fail(path, "out of memory", code);
-    s.scaler = sws_getContext(options.width, options.height, AV_PIX_FMT_RGBA, options.width, options.height,
-                              AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr,
-                              nullptr);
+    s.scaler =
+        sws_getContext(options.width, options.height, AV_PIX_FMT_RGBA, options.width, options.height,
+                       AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
     if (!s.scaler) Fail(path, "cannot convert pictures");
     if (const int code = avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0)
         Fail(path, "cannot write", code);

@@ -9,11 +9,11 @@ namespace Quorlin::Stage {
 
 /// The size, rate and sound of a video to write.
 struct VideoEncoderOptions {
-    int width = 0;         ///< even
-    int height = 0;        ///< even
+    int width = 0;   ///< even
+    int height = 0;  ///< even
     int frameRate = 30;
-    int sampleRate = 0;    ///< of the mono sound track; 0 writes none
-    int quality = 3;       ///< picture quantiser, 1 (best) to 31
+    int sampleRate = 0;  ///< of the mono sound track; 0 writes none
+    int quality = 3;     ///< picture quantiser, 1 (best) to 31
 };
 
 /// Writes an MP4 file: pictures given one at a time and a mono sound track. Equal input gives

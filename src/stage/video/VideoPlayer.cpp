@@ -1,5 +1,7 @@
 #include "stage/video/VideoPlayer.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/Fields.h"
@@ -26,7 +28,7 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _url, _volume);
+    FIELDS(fields, _url, _volume, _loop);
 }
 
 void VideoPlayer::SetUrl(std::string url) {
@@ -109,7 +111,8 @@ void VideoPlayer::Open() {
     if (info.hasSound) {
         auto sound = _decoder->DecodeSound();
         std::string error;
-        _sound = AudioClip::FromSamples(std::move(sound.samples), sound.channels, sound.sampleRate, _url, error);
+        _sound = AudioClip::FromSamples(std::move(sound.samples), sound.channels, sound.sampleRate,
+                                        std::filesystem::path(_url).filename().string(), error);
         if (!_sound) throw std::runtime_error(error);
     }
     if (!_target) {
@@ -125,16 +128,34 @@ void VideoPlayer::Start() {
     _state = State::Playing;
     _time = 0;
     _frame = -1;
-    if (_sound) {
-        if (!_audio) _audio = GetNode().GetComponent<AudioSource>();
-        if (!_audio) _audio = GetNode().AddComponent<AudioSource>();
-        _audio->SetClip(_sound);
-        _audio->SetVolume(_volume);
-        _audio->Play();
-    }
+    StartSound();
     Show(*_next);
     _next.reset();
     OnStarted.Raise();
+}
+
+void VideoPlayer::StartSound() {
+    if (!_sound) return;
+    if (!_audio) _audio = GetNode().GetComponent<AudioSource>();
+    if (!_audio) _audio = GetNode().AddComponent<AudioSource>();
+    _audio->SetClip(_sound);
+    _audio->SetVolume(_volume);
+    _audio->Play();
+}
+
+// Back to the first picture for the next turn of a loop; the time past the end carries over.
+void VideoPlayer::Rewind() {
+    _decoder = std::make_unique<VideoDecoder>(_url);
+    _over = false;
+    _next.reset();
+    _time = std::max(0.0, _time - _length);
+    StartSound();
+    DecodeAhead();
+    if (!_next) throw std::runtime_error("video " + _url + ": holds no pictures");
+    if (_next->time <= _time + DueSlack) {
+        Show(*_next);
+        _next.reset();
+    }
 }
 
 // Shows the latest picture whose time has come; the end once the last one has had its time.
@@ -142,11 +163,15 @@ void VideoPlayer::Advance() {
     std::unique_ptr<VideoFrame> due;
     for (DecodeAhead(); _next && _next->time <= _time + DueSlack; DecodeAhead()) due = std::move(_next);
     if (due) Show(*due);
-    if (_over && _time + DueSlack >= _length) {
-        Close();
-        _state = State::Idle;
+    if (!_over || _time + DueSlack < _length) return;
+    if (_loop) {
+        Rewind();
         OnEnded.Raise();
+        return;
     }
+    Close();
+    _state = State::Idle;
+    OnEnded.Raise();
 }
 
 void VideoPlayer::DecodeAhead() {

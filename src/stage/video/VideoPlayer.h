@@ -34,6 +34,10 @@ public:
     void SetTargetTexture(Core::Ref<RenderTexture> texture);
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    /// A looping player starts again from the first picture (and sound) at the end, raising
+    /// OnEnded at every turn; Stop ends it.
+    bool IsLooping() const { return _loop; }
+    void SetLooping(bool loop) { _loop = loop; }
 
     /// Opens the file in the next frame: then OnPrepared, or OnError.
     void Prepare();
@@ -58,11 +62,11 @@ public:
     Core::Event<> OnPrepared;
     Core::Event<> OnStarted;
     Core::Event<> OnStopped;
-    /// The last picture has shown for its time.
+    /// The last picture has shown for its time (at every turn of a looping player).
     Core::Event<> OnEnded;
     Core::Event<std::string> OnError;
 
-    /// Template fields: url, volume.
+    /// Template fields: url, volume, loop.
     void Bind(Core::Fields& fields) override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -72,6 +76,8 @@ private:
 
     void Open();
     void Start();
+    void StartSound();
+    void Rewind();
     void Advance();
     void DecodeAhead();
     void Show(const VideoFrame& frame);
@@ -80,6 +86,7 @@ private:
 
     std::string _url;
     float _volume = 1;
+    bool _loop = false;
     State _state = State::Idle;
     bool _playWhenPrepared = false;
     bool _preparedPending = false;  // OnPrepared is owed in the next update
