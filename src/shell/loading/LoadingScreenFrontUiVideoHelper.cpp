@@ -71,9 +71,14 @@ Core::Routine LoadingScreenFrontUiVideoHelper::VideoRoutine() {
     if (!_playing || !_videoPlayer) co_return;
     LogStep("start");
     _videoPlayer->Play();
-    if (_videoPlayerBg) _videoPlayerBg->SetActive(true);
+    // Over everything the front shows, the player's id and the buttons made after it included.
+    if (_videoPlayerBg) {
+        _videoPlayerBg->SetAsLastSibling();
+        _videoPlayerBg->SetActive(true);
+    }
     if (_videoRawImg) {
         _videoRawImg->SetTexture(_videoRT);
+        _videoRawImg->GetNode().SetAsLastSibling();
         _videoRawImg->GetNode().SetActive(true);
     }
     // The screen may turn while it plays: the picture stays whole and as large as fits.

@@ -183,9 +183,17 @@ void VideoPlayer::DecodeAhead() {
     }
 }
 
+// A render texture keeps its rows as a camera draws them, bottom first, so that a raw image shows
+// it upright: the picture's rows go in from the last.
 void VideoPlayer::Show(const VideoFrame& frame) {
     _frame = frame.index;
-    if (_target) _target->Update(0, 0, _width, _height, frame.rgba.data());
+    if (!_target) return;
+    const auto row = static_cast<std::size_t>(_width) * 4;
+    _flipped.resize(frame.rgba.size());
+    for (int y = 0; y < _height; ++y)
+        std::copy_n(frame.rgba.data() + static_cast<std::size_t>(_height - 1 - y) * row, row,
+                    _flipped.data() + static_cast<std::size_t>(y) * row);
+    _target->Update(0, 0, _width, _height, _flipped.data());
 }
 
 void VideoPlayer::Close() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "base/Ref.h"
@@ -93,6 +95,7 @@ private:
     std::string _pendingError;
     std::unique_ptr<VideoDecoder> _decoder;
     std::unique_ptr<VideoFrame> _next;  // decoded, not shown yet
+    std::vector<std::uint8_t> _flipped;  // the shown picture, rows bottom first
     bool _over = false;                 // the decoder has no more pictures
     Core::Shared<RenderTexture> _ownTexture;
     Core::Ref<RenderTexture> _target;
