@@ -5,9 +5,10 @@
 #include "framework/Juggler.h"
 #include "framework/log/Syslog.h"
 #include "framework/online/InternetChecker.h"
+#include "framework/process/Process.h"
 #include "framework/screen/ScreenUtil.h"
+#include "library/core/BundleLibItem.h"
 #include "library/core/LocaleLibData.h"
-#include "library/records/BundleLibItem.h"
 #include "library/records/EAdsPlace.h"
 #include "library/records/QuestChapterLibItem.h"
 #include "library/records/QuestLibItem.h"
@@ -28,6 +29,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
+#include "shell/flights/FlyAnimationHelper.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
@@ -147,9 +149,11 @@ void QuestWindow::LoadChapter() {
     auto factory = bundle && assets ? assets->GetAssetFactory(bundle) : nullptr;
     if (!factory) return;
     factory->GetSpriteAsync(kChapterPicture,
-                            IAssetFactory::TypedDone<Stage::Sprite>(this, [this](Core::Shared<Stage::Sprite> sprite) {
-                                if (_chapterImage && sprite) _chapterImage->SetSprite(sprite->Name());
-                            }),
+                            IAssetFactory::TypedDone<Stage::Sprite>(this,
+                                                                    [this](Core::Shared<Stage::Sprite> sprite) {
+                                                                        if (_chapterImage && sprite)
+                                                                            _chapterImage->SetSprite(sprite->Name());
+                                                                    }),
                             true);
 }
 
@@ -179,7 +183,8 @@ void QuestWindow::LoadRanges(std::optional<int> completedRangeId) {
         Core::Callback<void()>(this,
                                [this, firstVisible] {
                                    if (firstVisible)
-                                       ScrollRangesToCurrent(firstVisible->GetNode().GetComponent<Stage::RectTransform>());
+                                       ScrollRangesToCurrent(
+                                           firstVisible->GetNode().GetComponent<Stage::RectTransform>());
                                }),
         1);
 }
@@ -290,9 +295,11 @@ void QuestWindow::LoadQuests(const std::string& origin, std::function<void()> on
         if (quest) AddQuestItem(quest);
     }
     if (_questsGrid) Stage::LayoutRebuilder::MarkForRebuild(_questsGrid->GetNode());
-    Core::Juggler::InvokeAfterWaitFrame(*this, Core::Callback<void()>(this, [done = std::move(onDone)] {
-                                            if (done) done();
-                                        }),
+    Core::Juggler::InvokeAfterWaitFrame(*this,
+                                        Core::Callback<void()>(this,
+                                                               [done = std::move(onDone)] {
+                                                                   if (done) done();
+                                                               }),
                                         1);
 }
 
@@ -307,9 +314,10 @@ void QuestWindow::AddQuestItem(const Core::Shared<QuestLibItem>& quest) {
     Core::Syslog::LogInfo("QuestWindow: add item click listener (1) (item=" + row->DbgString() + ")");
     row->OnButtonClick.Add(this, &QuestWindow::OnItemClick);
     _quests.push_back(row);
-    quest->LoadSprite(Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, [row](Core::Shared<Stage::Sprite> sprite) {
-        if (row && sprite) row->SetIcon(sprite);
-    }));
+    quest->LoadSprite(
+        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, [row](Core::Shared<Stage::Sprite> sprite) {
+            if (row && sprite) row->SetIcon(sprite);
+        }));
 }
 
 Core::Ref<QuestItem> QuestWindow::FindQuestItem(int questId) const {
@@ -344,7 +352,8 @@ void QuestWindow::DetachListeners() {
         row->OnButtonClick.Remove(this, &QuestWindow::OnItemClick);
     }
     if (_softCurrencyPanel) _softCurrencyPanel->RemoveClickListener(this, &QuestWindow::OnSoftPanelClick);
-    if (_advItem && _advItem->WatchBtn()) _advItem->WatchBtn()->RemoveClickListener(this, &QuestWindow::OnAdsWatchClick);
+    if (_advItem && _advItem->WatchBtn())
+        _advItem->WatchBtn()->RemoveClickListener(this, &QuestWindow::OnAdsWatchClick);
     Window::DetachListeners();
 }
 

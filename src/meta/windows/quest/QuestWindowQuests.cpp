@@ -7,8 +7,8 @@
 #include "framework/process/SerialProcess.h"
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/BundleLibItem.h"
-#include "library/records/BundleLibrary.h"
+#include "library/core/BundleLibItem.h"
+#include "library/core/BundleLibrary.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
@@ -136,8 +136,8 @@ void QuestWindow::StartQuest(const Core::Shared<QuestLibItem>& quest) {
     auto from = receiver ? receiver->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
     if (soft != 0 && _flyAnimationHelper && from && row)
         _startSequence.Append(_flyAnimationHelper->AnimateFlyingMoney(Core::Ref<Stage::Node>(&GetNode()), from,
-                                                                      row->PriceIcon(), CoinFlightTime,
-                                                                      CoinFlightDelay, soft, false, {}));
+                                                                      row->PriceIcon(), CoinFlightTime, CoinFlightDelay,
+                                                                      soft, false, {}));
     if (row) _startSequence.Append(row->AnimateStart({}));
     _startSequence.AppendCallback([this, quest] {
         AllowInteraction();
