@@ -218,7 +218,7 @@ void QuestPopupPanel::OnSettingsClick(Core::Ref<BaseButton>) {
 
 void QuestPopupPanel::OnSoftCurrencyClick() {
     DetachListeners();
-    // TODO(tutorial): GameUIController::Instance()->ShowMetaTutorialOverlay(false, "QuestPopupPanel") once declared.
+    if (auto hud = GameUIController::Instance()) hud->ShowMetaTutorialOverlay(false, "QuestPopupPanel");
     Close();
 }
 

@@ -94,9 +94,9 @@ private:
     bool _preparedPending = false;  // OnPrepared is owed in the next update
     std::string _pendingError;
     std::unique_ptr<VideoDecoder> _decoder;
-    std::unique_ptr<VideoFrame> _next;  // decoded, not shown yet
+    std::unique_ptr<VideoFrame> _next;   // decoded, not shown yet
     std::vector<std::uint8_t> _flipped;  // the shown picture, rows bottom first
-    bool _over = false;                 // the decoder has no more pictures
+    bool _over = false;                  // the decoder has no more pictures
     Core::Shared<RenderTexture> _ownTexture;
     Core::Ref<RenderTexture> _target;
     Core::Shared<AudioClip> _sound;
