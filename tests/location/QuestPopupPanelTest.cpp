@@ -191,6 +191,37 @@ TEST_F(QuestPopupPanelTest, ATapBesideTheCardDeclinesUntilThePanelHides) {
     panel->Dispose();
 }
 
+// Each HUD counter over the popup takes the listeners off and declines once; those that close the
+// popup dispose its counters, the settings tap hides it.
+TEST_F(QuestPopupPanelTest, EachCounterTapDeclinesOnceAndDeafensThePopup) {
+    struct Case {
+        const char* counter;
+        const char* button;
+        bool countersDisposed;
+    };
+    for (const Case& c : {Case{"gems", "pill/plus", false}, Case{"lives", "pill", true},
+                          Case{"settings", "button", false}, Case{"coins", "pill", true}}) {
+        SCOPED_TRACE(c.counter);
+        declined = 0;
+        auto panel = ShowPanel({{Quest(1), 1}});
+        auto counter = panel->GetNode().Find(c.counter);
+        ASSERT_TRUE(counter);
+        auto button = counter->Find(c.button)->GetComponent<Stage::Button>();
+        ASSERT_TRUE(button);
+        Seconds(1);  // the counters come in after the popup
+        auto hud = counter->GetComponent<BasePanel>();
+        button->Press();
+        Seconds(1);
+        EXPECT_EQ(declined, 1);
+        EXPECT_EQ(!hud || hud->IsDisposed(), c.countersDisposed);
+        panel->GetNode().Find("tapAnywhereElse")->GetComponent<Stage::Button>()->OnClick.Raise();
+        EXPECT_EQ(declined, 1) << "the listeners are off";
+        panel->Dispose();
+        panel->GetNode().Destroy();
+        Seconds(0.1);
+    }
+}
+
 TEST_F(QuestPopupPanelTest, TheQuestPictureIsReleasedWithThePanel) {
     auto panel = ShowPanel({{Quest(1), 1}});
     panel->SetIcon(Core::MakeShared<Stage::Sprite>("QuestPopupPanel/ico_quest_1", Core::MakeShared<Stage::Texture>(),
