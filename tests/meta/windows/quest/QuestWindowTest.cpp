@@ -14,6 +14,7 @@
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
+#include "tutorial/MetaTutorialOverlay.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -176,6 +177,20 @@ TEST_F(QuestWindowTest, APaidQuestWhoseStoryIsStillToPlayIsNotPaidAgain) {
     ASSERT_TRUE(window->FindQuestItem(1)) << "not complete yet: its row is back after the reload";
     Start(window, 1);
     EXPECT_EQ(Soft(), StartSoft - Price);
+}
+
+TEST_F(QuestWindowTest, NoQuestStartsWhileTheGameCycleIsUp) {
+    auto node = Stage::Templates::Instantiate("screens/MetaTutorialOverlay", canvas);
+    ASSERT_TRUE(node);
+    auto overlay = node->GetComponent<MetaTutorialOverlay>();
+    overlay->Load(true);
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft);
+    node->SetActive(false);
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+    overlay->Dispose();
 }
 
 TEST_F(QuestWindowTest, TooPoorAQuestStartsNothing) {
