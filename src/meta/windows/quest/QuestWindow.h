@@ -97,6 +97,8 @@ protected:
 
 private:
     QuestChapterView ChapterView() const;
+    /// The range completion that this opening shows: `_completedRangeId` once its range is done.
+    std::optional<int> CompletedRangeToShow() const;
     void OnOpenedHandler(Core::Ref<BaseWindow> window);
     void SetOrientationContent();
     void LoadChapter();

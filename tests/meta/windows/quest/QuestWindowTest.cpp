@@ -175,6 +175,30 @@ TEST_F(QuestWindowTest, ARangeCompletedInPlaceIsShownOnceAndTheNextOpeningStarts
     EXPECT_EQ(Percent(window), "33%");
 }
 
+TEST_F(QuestWindowTest, ARangeFinishingQuestLeftUnfinishedKeepsItsCompletionForLater) {
+    auto window = Open();
+    Start(window, 1);
+    completeAtOnce = false;  // paid, but its story has not ended, as when the player leaves its screen
+    Start(window, 2);
+    EXPECT_EQ(window->CompletedRangeId(), 1) << "kept while its range is in progress";
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Current, T::Inactive, T::Inactive}));
+    windows->Close(window);
+    Hidden(window);
+    window = Open();
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Current, T::Inactive, T::Inactive})) << "one marker per range";
+    EXPECT_EQ(window->CompletedRangeId(), 1);
+    windows->Close(window);
+    Hidden(window);
+
+    player->Quests()->AddCompletedQuest(QuestLibrary::Instance()->GetItem(2));
+    window = Open();
+    Seconds(3.0f);
+    EXPECT_EQ(window->CompletedRangeId(), std::nullopt) << "shown at the opening after its range was done";
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Completed, T::Current, T::Inactive}));
+    EXPECT_EQ(Rows(window), (std::vector<int>{3}));
+    EXPECT_EQ(Percent(window), "33%");
+}
+
 TEST_F(QuestWindowTest, APaidQuestWhoseStoryIsStillToPlayIsNotPaidAgain) {
     completeAtOnce = false;
     auto window = Open();
