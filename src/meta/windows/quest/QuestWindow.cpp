@@ -97,6 +97,10 @@ QuestChapterView QuestWindow::ChapterView() const {
                             [controller](int questId) { return controller && controller->IsQuestComplete(questId); });
 }
 
+std::optional<int> QuestWindow::CompletedRangeToShow() const {
+    return ChapterView().CompletionToShow(_completedRangeId);
+}
+
 void QuestWindow::Load(Core::Callback<void()> onClose) {
     _openedDebugFlag = true;
     _currentInstance = Core::Ref<QuestWindow>(this);
@@ -110,8 +114,9 @@ void QuestWindow::Load(Core::Callback<void()> onClose) {
 
     SetOrientationContent();
     LoadChapter();
-    LoadRanges(_completedRangeId);
-    LoadPrize(_completedRangeId);
+    const auto completedRangeId = CompletedRangeToShow();
+    LoadRanges(completedRangeId);
+    LoadPrize(completedRangeId);
     LoadAdvItem();
     LoadQuests("Load", {});
 }
@@ -375,7 +380,7 @@ void QuestWindow::OnSoftPanelClick() {
 
 void QuestWindow::PrepareContent() {
     AllowInteraction();
-    AttachListeners();
+    // The base attaches the listeners first: attached here too, the close button would close twice.
     Window::PrepareContent();
 }
 
@@ -386,7 +391,7 @@ void QuestWindow::ReloadContent() {
 }
 
 void QuestWindow::AnimateShow(Core::Callback<void()> onDone) {
-    if (_completedRangeId && _questsGroup) _questsGroup->SetAlpha(0.0f);
+    if (CompletedRangeToShow() && _questsGroup) _questsGroup->SetAlpha(0.0f);
     LockInteraction();
     if (_softCurrencyPanel) _softCurrencyPanel->Show();
     Window::AnimateShow(Core::Callback<void()>(this, [this, onDone]() mutable {
