@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "stage/canvas/RectAttributes.h"
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Game {
+
+/// Places its node anew on a landscape screen: the rectangle the template gives the node is its
+/// portrait place, and `landscapeAnchor`, `landscapeSize`, `landscapeAt` and `landscapePivot`
+/// (written as the template's own rectangle attributes) change it on a screen wider than tall.
+/// It applies itself whenever it is enabled and in the frame the screen turns.
+class OrientationRect : public Stage::Component {
+    STAGE_COMPONENT(OrientationRect)
+
+public:
+    void Apply();
+
+    void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    std::string _landscapeAnchor;
+    std::string _landscapeSize;
+    std::string _landscapeAt;
+    std::string _landscapePivot;
+    Stage::RectAttributes::Result _portrait{};
+    bool _captured = false;
+    bool _appliedVertical = true;
+};
+
+}  // namespace Quorlin::Game
