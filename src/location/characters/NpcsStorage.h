@@ -76,6 +76,7 @@ public:
     };
     using HandlerDone = Core::Callback<void(Core::Shared<NpcHandler>)>;
     using StoredDone = Core::Callback<void(StoredCharacter*)>;
+    using PlacedDone = Core::Callback<void(Core::Ref<Stage::Node>)>;
 
     static Core::Ref<NpcsStorage> Instance();
 
@@ -106,6 +107,10 @@ public:
     /// The stored entry, or none.
     const StoredCharacter* Find(int npcId, NpcType type) const;
     bool IsLoadingCharacters() const { return _loadingCharacters; }
+
+protected:
+    /// Instantiates the character's template "main" from its base bundle (tests place their own).
+    virtual void InstantiateTemplate(int npcId, PlacedDone onPlaced);
 
 private:
     using Key = std::pair<int, NpcType>;
