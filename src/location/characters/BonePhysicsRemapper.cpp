@@ -9,6 +9,7 @@
 #include "stage/cloth/MeshCloth.h"
 #include "stage/mesh/BoneMap.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
@@ -49,8 +50,8 @@ void BonePhysicsRemapper::OnStart() {
             return;
         }
     }
-    throw std::runtime_error(fmt::format("Could not find {} component among parents of {}", "SceneCharacter",
-                                         GetNode().Path()));
+    throw std::runtime_error(
+        fmt::format("Could not find {} component among parents of {}", "SceneCharacter", GetNode().Path()));
 }
 
 STAGE_REGISTER(BonePhysicsRemapper);

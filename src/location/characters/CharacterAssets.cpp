@@ -1,7 +1,7 @@
 #include "location/characters/CharacterAssets.h"
 
 #include "base/Log.h"
-#include "library/records/BundleLibItem.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "net/assets/BundleDataAsset.h"
 #include "net/assets/GameAssetsController.h"
@@ -49,35 +49,34 @@ std::string CharacterAssets::TemplateNameOf(const std::string& path) {
 
 void CharacterAssets::InstantiateSkin(const NpcSkinLibItem& skin, const std::string& templateName,
                                       Core::Ref<Stage::Node> parent, NodeDone onDone) {
-    WhenReady(
-        skin.AssetBundle(),
-        Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned(
-            [templateName, parent, onDone](Core::Shared<IAssetFactory> factory) {
-                factory->InstantiateObjectAsync(
-                    templateName, IAssetFactory::Instantiated::Unowned([onDone](Core::Ref<Stage::Node> node) {
-                        if (node) node->SetActive(false);
-                        onDone(node);
-                    }),
-                    parent, true);
-            }),
-        Core::Callback<void()>::Unowned([onDone] { onDone({}); }));
+    WhenReady(skin.AssetBundle(),
+              Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned(
+                  [templateName, parent, onDone](Core::Shared<IAssetFactory> factory) {
+                      factory->InstantiateObjectAsync(
+                          templateName, IAssetFactory::Instantiated::Unowned([onDone](Core::Ref<Stage::Node> node) {
+                              if (node) node->SetActive(false);
+                              onDone(node);
+                          }),
+                          parent, true);
+                  }),
+              Core::Callback<void()>::Unowned([onDone] { onDone({}); }));
 }
 
 void CharacterAssets::LoadSprite(const NpcSkinLibItem& skin, const std::string& name, SpriteDone onDone) {
     WhenReady(skin.AssetBundle(),
-              Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned([name, onDone](Core::Shared<IAssetFactory> factory) {
-                  onDone(factory->GetSprite(name, true));
-              }),
+              Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned(
+                  [name, onDone](Core::Shared<IAssetFactory> factory) { onDone(factory->GetSprite(name, true)); }),
               Core::Callback<void()>::Unowned([onDone] { onDone({}); }));
 }
 
 void CharacterAssets::LoadMaterial(const NpcSkinLibItem& skin, const std::string& name, MaterialDone onDone) {
-    WhenReady(skin.AssetBundle(),
-              Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned([name, onDone](Core::Shared<IAssetFactory> factory) {
-                  auto prefab = factory->GetPrefab(name, true);
-                  onDone(prefab ? Stage::MaterialAsset::Load(TemplateNameOf(prefab->Path())) : nullptr);
-              }),
-              Core::Callback<void()>::Unowned([onDone] { onDone({}); }));
+    WhenReady(
+        skin.AssetBundle(),
+        Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned([name, onDone](Core::Shared<IAssetFactory> factory) {
+            auto prefab = factory->GetPrefab(name, true);
+            onDone(prefab ? Stage::MaterialAsset::Load(TemplateNameOf(prefab->Path())) : nullptr);
+        }),
+        Core::Callback<void()>::Unowned([onDone] { onDone({}); }));
 }
 
 }  // namespace Quorlin::Game

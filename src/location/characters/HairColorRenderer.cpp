@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "stage/mesh/MeshRenderer.h"
+#include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {
 

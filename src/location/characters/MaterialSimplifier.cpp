@@ -3,6 +3,7 @@
 #include "stage/mesh/MeshRenderer.h"
 #include "stage/render/MaterialAsset.h"
 #include "stage/render/ShaderMaterial.h"
+#include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {
 

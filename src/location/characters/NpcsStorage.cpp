@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
-#include "library/records/BundleLibItem.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/NpcLibItem.h"
 #include "library/records/NpcLibrary.h"
 #include "library/records/QuestChapterLibItem.h"
@@ -158,9 +158,8 @@ void NpcsStorage::InstantiateTemplate(int npcId, PlacedDone onPlaced) {
     auto factory = assets->GetAssetFactory(npc->BaseAssetBundle(), false);
     // The character's sprites are drawn by name, so the bundle's atlases come in first.
     factory->HandleOnBundleReady(Core::Callback<void()>(this, [this, factory, onPlaced] {
-        factory->PreloadAllAtlases(Core::Callback<void()>(this, [factory, onPlaced] {
-            factory->InstantiateObjectAsync(TemplateName, onPlaced, {}, true);
-        }));
+        factory->PreloadAllAtlases(Core::Callback<void()>(
+            this, [factory, onPlaced] { factory->InstantiateObjectAsync(TemplateName, onPlaced, {}, true); }));
     }));
 }
 
@@ -191,7 +190,8 @@ void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, INpcOwner* owne
     }
     auto& stored = found->second;
     auto& owners = stored.Owners;
-    auto it = std::find_if(owners.begin(), owners.end(), [owner](const OwnerInfo& info) { return info.Owner == owner; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [owner](const OwnerInfo& info) { return info.Owner == owner; });
     if (it == owners.end()) {
         Log(line + "CURRENT OWNER NOT FOUND");
         return;
@@ -272,15 +272,16 @@ void NpcsStorage::TryOnSkinsHack(int npcId, const std::vector<Core::Shared<NpcSk
                                  Core::Callback<void()> onDone) {
     auto process = Core::MakeShared<Core::ParallelProcess>();
     for (auto& character : GetAllInstances(npcId)) {
-        process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [character, skins](Core::ProcessDone done) {
+        process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [character,
+                                                                               skins](Core::ProcessDone done) {
             if (!character) return done();
-            SceneCharacter::SetSkins(
-                skins,
-                SceneCharacter::SkinSetter(character.Get(), [character](Core::Shared<NpcSkinLibItem> skin,
-                                                                        Core::Callback<void()> onSkin) {
-                    character->TryOnSkin(std::move(skin), std::move(onSkin));
-                }),
-                done);
+            SceneCharacter::SetSkins(skins,
+                                     SceneCharacter::SkinSetter(
+                                         character.Get(),
+                                         [character](Core::Shared<NpcSkinLibItem> skin, Core::Callback<void()> onSkin) {
+                                             character->TryOnSkin(std::move(skin), std::move(onSkin));
+                                         }),
+                                     done);
         }));
     }
     process->Execute(std::move(onDone));

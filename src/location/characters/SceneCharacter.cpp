@@ -6,7 +6,7 @@
 
 #include "base/Log.h"
 #include "framework/process/ConditionalProcess.h"
-#include "library/records/BundleLibItem.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/NpcBodyPartLibItem.h"
 #include "library/records/NpcBodyPartLibrary.h"
 #include "library/records/NpcLibItem.h"
@@ -30,7 +30,9 @@
 #include "stage/physics/Ray.h"
 #include "stage/render/MaterialAsset.h"
 #include "stage/render/ShaderMaterial.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/TimelineDirector.h"
 
 namespace Quorlin::Game {
 
@@ -50,10 +52,14 @@ const MakeupProperties* MakeupOf(int part) {
     static const MakeupProperties eyeshadow{{{"eyeshadow_l", "_LEyeTex"}, {"eyeshadow_r", "_REyeTex"}},
                                             {"_LEyeTexAlpha", "_REyeTexAlpha"}};
     switch (part) {
-        case Lib::LIPS: return &lips;
-        case Lib::BLUSH: return &blush;
-        case Lib::EYESHADOW: return &eyeshadow;
-        default: return nullptr;
+        case Lib::LIPS:
+            return &lips;
+        case Lib::BLUSH:
+            return &blush;
+        case Lib::EYESHADOW:
+            return &eyeshadow;
+        default:
+            return nullptr;
     }
 }
 
@@ -80,24 +86,42 @@ void SceneCharacter::Bind(Core::Fields& fields) {
 
 Core::Ref<Stage::Node> SceneCharacter::DefaultField(int bodyPartId) const {
     switch (bodyPartId) {
-        case Lib::TSHORT: return tshirt;
-        case Lib::TROUSERS: return trousers;
-        case Lib::DRESS: return dress;
-        case Lib::SHOES: return shoes;
-        case Lib::HAIR: return hair;
-        case Lib::BROWS: return brows;
-        case Lib::GLASSES: return glasses;
-        case Lib::EARRINGS: return earrings;
-        case Lib::NECKLACE: return necklace;
-        case Lib::BRACELET: return bracelet;
-        case Lib::BEARD: return beard;
-        case Lib::MOUSTACHE: return moustache;
-        case Lib::COAT: return coat;
-        case Lib::HANDS: return hands;
-        case Lib::EXTRA1: return extra1;
-        case Lib::EXTRA2: return extra2;
-        case Lib::EXTRA3: return extra3;
-        default: return {};
+        case Lib::TSHORT:
+            return tshirt;
+        case Lib::TROUSERS:
+            return trousers;
+        case Lib::DRESS:
+            return dress;
+        case Lib::SHOES:
+            return shoes;
+        case Lib::HAIR:
+            return hair;
+        case Lib::BROWS:
+            return brows;
+        case Lib::GLASSES:
+            return glasses;
+        case Lib::EARRINGS:
+            return earrings;
+        case Lib::NECKLACE:
+            return necklace;
+        case Lib::BRACELET:
+            return bracelet;
+        case Lib::BEARD:
+            return beard;
+        case Lib::MOUSTACHE:
+            return moustache;
+        case Lib::COAT:
+            return coat;
+        case Lib::HANDS:
+            return hands;
+        case Lib::EXTRA1:
+            return extra1;
+        case Lib::EXTRA2:
+            return extra2;
+        case Lib::EXTRA3:
+            return extra3;
+        default:
+            return {};
     }
 }
 
@@ -184,8 +208,8 @@ void SceneCharacter::LoadWithSkins(int npcId, State state, SkinsGetter skinsGett
 
 void SceneCharacter::Reload(Done onDone) {
     if (!_npcLibItem) return onDone();
-    Load(_npcLibItem->id, _currentState, std::move(onDone), GetNode().FindDeep(ShadowName) &&
-                                                               GetNode().FindDeep(ShadowName)->ActiveSelf());
+    Load(_npcLibItem->id, _currentState, std::move(onDone),
+         GetNode().FindDeep(ShadowName) && GetNode().FindDeep(ShadowName)->ActiveSelf());
 }
 
 void SceneCharacter::ReloadDefault(Done onDone) {
@@ -231,13 +255,13 @@ void SceneCharacter::SetSkins(const Skins& skins, SkinSetter setter, Done onDone
         items[skin->npcBodyPart] = process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
             [setter, skin](Core::ProcessDone done) { setter(skin, Done::Unowned([done] { done(); })); }));
     }
-    auto requires = [&items](int part, int required) {
+    auto require = [&items](int part, int required) {
         auto item = items.find(part);
         auto need = items.find(required);
         if (item != items.end() && need != items.end()) item->second->AddRequirements(need->second);
     };
-    requires(Lib::HAIR_COLOR, Lib::HAIR);
-    for (int makeup : {Lib::LIPS, Lib::BLUSH, Lib::EYESHADOW}) requires(makeup, Lib::FACE);
+    require(Lib::HAIR_COLOR, Lib::HAIR);
+    for (int makeup : {Lib::LIPS, Lib::BLUSH, Lib::EYESHADOW}) require(makeup, Lib::FACE);
     process->Execute(std::move(onDone));
 }
 
@@ -265,16 +289,20 @@ void SceneCharacter::TrySetSkin(Core::Shared<NpcSkinLibItem> skin, Done onDone) 
     }
     if (worn == skin->id || (skin->defaultSkin && worn == 0)) return onDone();
     switch (part) {
-        case Lib::HAIR: return TrySetHair(skin, std::move(onDone));
+        case Lib::HAIR:
+            return TrySetHair(skin, std::move(onDone));
         case Lib::LIPS:
         case Lib::BLUSH:
-        case Lib::EYESHADOW: return TrySetMakeup(skin, std::move(onDone));
+        case Lib::EYESHADOW:
+            return TrySetMakeup(skin, std::move(onDone));
         case Lib::HAIR_COLOR:
             return TrySetMaterial(skin, GetHairColorRenderer(), _defaultHairMaterial, "hair_color", std::move(onDone));
         case Lib::FACE:
             return TrySetMaterial(skin, skinRenderer, _defaultFaceMaterial, "face", std::move(onDone));
-        case Lib::EYE_COLOR: return TrySetEyeColor(skin, std::move(onDone));
-        default: return TrySetSkinPart(skin, std::move(onDone));
+        case Lib::EYE_COLOR:
+            return TrySetEyeColor(skin, std::move(onDone));
+        default:
+            return TrySetSkinPart(skin, std::move(onDone));
     }
 }
 
@@ -411,15 +439,16 @@ void SceneCharacter::TrySetMaterial(const Core::Shared<NpcSkinLibItem>& skin, Co
     SkinId(part) = skin->id;
     if (!receiver && part == Lib::HAIR_COLOR)
         Core::Log::Warning("Trying to set not-default hair color to a hair var without hair color renderer");
-    CharacterAssets::LoadMaterial(*skin, assetName,
-                                  Core::Callback<void(Core::Shared<Stage::ShaderMaterial>)>(
-                                      this, [this, receiver, face, onDone](Core::Shared<Stage::ShaderMaterial> material) {
-                                          if (material && receiver) {
-                                              receiver->SetSharedMaterial(material);
-                                              if (face) ReapplyMakeup();
-                                          }
-                                          onDone();
-                                      }));
+    CharacterAssets::LoadMaterial(
+        *skin, assetName,
+        Core::Callback<void(Core::Shared<Stage::ShaderMaterial>)>(
+            this, [this, receiver, face, onDone](Core::Shared<Stage::ShaderMaterial> material) {
+                if (material && receiver) {
+                    receiver->SetSharedMaterial(material);
+                    if (face) ReapplyMakeup();
+                }
+                onDone();
+            }));
 }
 
 void SceneCharacter::ReapplyMakeup() {
@@ -459,12 +488,12 @@ void SceneCharacter::InstantiateSkin(const Core::Shared<NpcSkinLibItem>& skin, c
         object->SetActive(false);
         return onDone(object);
     }
-    CharacterAssets::InstantiateSkin(*skin, templateName, parent,
-                                     Core::Callback<void(Core::Ref<Stage::Node>)>(
-                                         this, [this, onDone](Core::Ref<Stage::Node> object) {
-                                             if (object) RegisterSkinObject(object);
-                                             onDone(object);
-                                         }));
+    CharacterAssets::InstantiateSkin(
+        *skin, templateName, parent,
+        Core::Callback<void(Core::Ref<Stage::Node>)>(this, [this, onDone](Core::Ref<Stage::Node> object) {
+            if (object) RegisterSkinObject(object);
+            onDone(object);
+        }));
 }
 
 void SceneCharacter::RegisterSkinObject(Core::Ref<Stage::Node> object) {
@@ -518,13 +547,19 @@ void SceneCharacter::SetState(State state) {
     const std::string* controller = &dialogAnimator;
     int layer = UICharacterLayer;
     switch (state) {
-        case State::Dialog: controller = &dialogAnimator; break;
-        case State::Dressing: controller = &dressingAnimator; break;
+        case State::Dialog:
+            controller = &dialogAnimator;
+            break;
+        case State::Dressing:
+            controller = &dressingAnimator;
+            break;
         case State::During:
             controller = &duringAnimator;
             layer = DefaultLayer;
             break;
-        case State::UI: controller = &uiAnimator; break;
+        case State::UI:
+            controller = &uiAnimator;
+            break;
     }
     GetNode().SetLayer(layer, true);
     for (auto& [object, simplifier] : _materialSimplifiers)
@@ -550,9 +585,14 @@ void SceneCharacter::ToggleShadow(bool visible) {
 bool SceneCharacter::IsHitBy(const Stage::Ray& ray, float maxDistance, DressingType dressingType) {
     Core::Ref<Stage::BoxCollider> collider;
     switch (dressingType) {
-        case DressingType::Wardrobe: collider = dressingTapCollider; break;
-        case DressingType::Makeup: collider = makeupTapCollider; break;
-        default: throw std::out_of_range("dressingType");
+        case DressingType::Wardrobe:
+            collider = dressingTapCollider;
+            break;
+        case DressingType::Makeup:
+            collider = makeupTapCollider;
+            break;
+        default:
+            throw std::out_of_range("dressingType");
     }
     std::array<Stage::RaycastHit, RaycastBufferSize> hits;
     const int count = Stage::Physics::RaycastNonAlloc(ray, hits, maxDistance, Stage::Physics::DefaultRaycastLayers);
@@ -566,9 +606,10 @@ float SceneCharacter::ShoesHeight() const {
     auto object = worn ? worn : DefaultPartObject(Lib::SHOES);
     auto locator = object ? object->GetComponent<ShoesHeightLocator>() : Core::Ref<ShoesHeightLocator>();
     if (!locator) {
-        Core::Log::Error("Компонент ShoeHeightLocator не установлен, id скина: {} -> нужно пофиксить префаб обуви в "
-                         "артдесе (3D)",
-                         std::max(0, WornSkinId(Lib::SHOES)));
+        Core::Log::Error(
+            "Компонент ShoeHeightLocator не установлен, id скина: {} -> нужно пофиксить префаб обуви в "
+            "артдесе (3D)",
+            std::max(0, WornSkinId(Lib::SHOES)));
         return 0.0f;
     }
     return locator->ShoeHeight();

@@ -31,7 +31,8 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
     process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
         if (_lastEmotionHash == _defaultEmotionHash) return done();
         animator->SetTrigger(_defaultEmotionHash);
-        Stage::Tween::DelayedCall(this, kDefaultEmotionWait, [done] { done(); }, true);
+        Stage::Tween::DelayedCall(
+            this, kDefaultEmotionWait, [done] { done(); }, true);
     }));
     // TODO(location): the emotion timeline named `emotion` from the character's base bundle, played
     // by a CutscenesController on playableDirector and kept in _cutscenesControllers.

@@ -1,5 +1,6 @@
 #include "location/characters/SceneCharacterUIView.h"
 
+#include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {
 

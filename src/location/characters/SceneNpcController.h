@@ -34,7 +34,8 @@ public:
     static constexpr float WalkHalfDepth = 10.0f;
     static constexpr const char* BlendParam = "Blend";
 
-    SceneNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> libItem, Core::Ref<Stage::NavigationAgent> agent);
+    SceneNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> libItem,
+                       Core::Ref<Stage::NavigationAgent> agent);
 
     int Id() const;
     /// The name of the agent's parent object; empty without agent.

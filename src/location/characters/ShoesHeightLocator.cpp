@@ -1,6 +1,7 @@
 #include "location/characters/ShoesHeightLocator.h"
 
 #include "base/Log.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
