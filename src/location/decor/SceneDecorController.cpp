@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Utf8.h"
 #include "framework/Debug.h"
@@ -30,7 +31,10 @@ namespace Quorlin::Game {
 
 namespace {
 
-SceneDecorController* g_instance = nullptr;
+Core::Shared<SceneDecorController>& Slot() {
+    static Core::Shared<SceneDecorController> instance;
+    return instance;
+}
 
 /// The control record gives the move threshold in thousandths of the squared press distance.
 constexpr float kMoveThresholdScale = 1000.0f;
@@ -49,7 +53,6 @@ Core::Ref<QuestController> PlayerQuests() {
 
 SceneDecorController::SceneDecorController(Core::Ref<CameraController> cameraController)
     : _cameraController(std::move(cameraController)) {
-    g_instance = this;
     auto control = ControlLibrary::Instance();
     if (auto client = control ? control->Client() : Core::Shared<ControlClient>()) {
         _beginMovementThreshold = client->beginCameraMovementThreshold;
@@ -60,13 +63,15 @@ SceneDecorController::SceneDecorController(Core::Ref<CameraController> cameraCon
     _isSelectorBlocked = false;
 }
 
-SceneDecorController::~SceneDecorController() {
-    if (g_instance == this) g_instance = nullptr;
+SceneDecorController::~SceneDecorController() = default;
+
+Core::Shared<SceneDecorController> SceneDecorController::Create(Core::Ref<CameraController> cameraController) {
+    if (Slot()) throw std::logic_error("there must be only one SceneDecorController!");
+    Slot() = Core::MakeShared<SceneDecorController>(std::move(cameraController));
+    return Slot();
 }
 
-Core::Ref<SceneDecorController> SceneDecorController::Instance() {
-    return g_instance ? Core::Ref<SceneDecorController>(g_instance) : Core::Ref<SceneDecorController>();
-}
+Core::Ref<SceneDecorController> SceneDecorController::Instance() { return Slot(); }
 
 Core::Ref<SceneDecor> SceneDecorController::FindDecor(const DecorLibItem* decorLibItem) const {
     if (!decorLibItem) {
@@ -212,7 +217,10 @@ void SceneDecorController::Dispose() {
     _cameraInZoom = false;
     _lockedRooms.clear();
     _sceneDecorSetsByLocationId.clear();
-    if (g_instance == this) g_instance = nullptr;
+    if (Slot().Get() == this) {
+        auto keep = Slot();  // released when this call returns
+        Slot() = {};
+    }
 }
 
 void SceneDecorController::UpdateDecorStates() {
