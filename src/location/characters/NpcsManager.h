@@ -8,7 +8,7 @@
 #include "framework/Juggler.h"
 
 namespace Quorlin::Stage {
-class NavAgent;
+class NavigationAgent;
 class Node;
 }  // namespace Quorlin::Stage
 
@@ -31,7 +31,7 @@ public:
 
     /// A new stopped walker; none when one for the NPC exists.
     Core::Shared<SceneNpcController> AddNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> npc,
-                                                      Core::Ref<Stage::NavAgent> agent = {});
+                                                      Core::Ref<Stage::NavigationAgent> agent = {});
     /// Stops and removes the walker of a registered NPC.
     void RemoveNpcController(int npcId);
     Core::Shared<SceneNpcController> FindNpc(int npcId) const;
