@@ -62,9 +62,11 @@ void WirePorts(const std::string& shippedFolder) {
     WireWindowPorts();
     WireHudPorts();
     WireLevelPorts();
+    WireLocationPorts();
 }
 
 void ResetPorts() {
+    ResetLocationPorts();
     ResetScreenPorts();
     ResetRewardPorts();
     ResetHudPorts();

@@ -5,7 +5,10 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibraryList.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -112,8 +115,10 @@ void LoadingProcessor::DisposeSomeControllers() {
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
     // TODO(location): dispose HiderController, GameDialogueManager, NpcsManager, NpcsStorage,
-    // SceneDecorController, CurtainController, QuestsCutscenesController,
-    // LocationSceneStatesFactory and LocationSceneStateMachine, each when its instance exists.
+    // CurtainController and QuestsCutscenesController, each when its instance exists.
+    if (auto decors = SceneDecorController::Instance()) decors->Dispose();
+    if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
+    if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();
 }
 
 void LoadingProcessor::ResetProcessState() {

@@ -12,7 +12,10 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -207,6 +210,15 @@ void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
 
+void CreateSceneDecorController() {
+    if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
+}
+
+void CreateLocationStateMachine() {
+    if (!LocationSceneStatesFactory::Instance()) LocationSceneStatesFactory::Create();
+    if (!LocationSceneStateMachine::Instance()) LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
+}
+
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
 
 }  // namespace
@@ -309,8 +321,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     // TODO(location): NpcsStorage.
     Item npcsStorage = graph->AddSyncAction(Sync([] {}));
     npcsStorage->SetDebugTag("CreateNpcsStorage");
-    // TODO(location): SceneDecorController over CameraController::Instance().
-    Item sceneDecor = graph->AddSyncAction(Sync([] {}));
+    Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
     // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
     Item curtain = graph->AddSyncAction(Sync([] {}));
@@ -318,8 +329,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     // TODO(location): QuestsCutscenesController and its init process for the quest controller.
     Item cutscenes = graph->AddAsyncAction(Async([](ProcessDone done) { done(); }));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
-    // TODO(location): LocationSceneStatesFactory and LocationSceneStateMachine over it.
-    Item stateMachine = graph->AddSyncAction(Sync([] {}));
+    Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));
     stateMachine->SetDebugTag("CreateLocationStateMachine");
 
     abTest->AddRequirements(attribution);
