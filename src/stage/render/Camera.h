@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "stage/physics/Ray.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Component.h"
@@ -62,6 +63,13 @@ public:
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
     /// World to screen pixels (y down); z is the distance along the view.
     glm::vec3 WorldToScreen(glm::vec3 world) const;
+    /// The way the camera looks, in world space (its node's +z).
+    glm::vec3 Forward() const;
+    /// The ray through a screen point (window pixels, y down) along the view, starting on the
+    /// near plane, so that it meets everything the camera draws there.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
+    /// Whether a screen point lies inside the camera's viewport.
+    bool ScreenPointInViewport(glm::vec2 screen) const;
     /// World units covered by one target pixel.
     float WorldPerPixel() const;
 
