@@ -22,13 +22,18 @@ class SerialProcess;
 }  // namespace Quorlin::Core
 namespace Quorlin::Stage {
 class Camera;
+class Canvas;
 class Node;
+class RawImage;
+class RenderTexture;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
 class BaseButton;
 class BaseWindow;
+class BodyPartsPanel;
+class RenderHandler;
 class Overlay;
 class OverlayPanel;
 class BasePanel;
@@ -199,6 +204,21 @@ public:
     Core::Ref<LevelBoostsPanel> GetLevelBoostsPanel() const { return _levelBoostsPanel; }
     Core::Ref<LevelSettingsPanel> GetLevelSettingsPanel() const { return _levelSettingsPanel; }
     Core::Ref<LevelSlotUnlockPanel> GetLevelSlotUnlockPanel() const { return _levelSlotUnlockPanel; }
+    Core::Ref<BodyPartsPanel> GetBodyPartsPanel() const { return _bodyPartsPanel; }
+    /// The current screen is a dressing screen whose body-parts panel has parts to offer.
+    bool CanShowSelectionPanel() const;
+
+    // Character renders (GameUIControllerRenders.cpp).
+    /// Renders the characters through a camera (the hub's UI character camera when none) into a
+    /// screen-sized texture shown by the image, under the part of the screen the image covers.
+    /// The handler may still be waiting for the screen size when it is returned.
+    Core::Shared<RenderHandler> RenderCharactersInto(Core::Ref<Stage::RawImage> image,
+                                                     Core::Ref<Stage::Camera> characterCamera = {},
+                                                     Core::Ref<Stage::Canvas> canvas = {},
+                                                     Core::Callback<void()> cameraSetUp = {});
+    /// The render texture kept for an image, or none.
+    Core::Shared<Stage::RenderTexture> RenderTextureFor(const Stage::RawImage& image) const;
+    static constexpr float RenderRetryDelay = 0.05f;
 
 private:
     void AttachListeners();
@@ -231,7 +251,13 @@ private:
     void CreateLevelPanels();
     /// The screen turned and the level layout chose another variant: the panels move into it.
     void OnLevelLayoutChanged();
+    void TryRenderCharactersInto(Core::Ref<Stage::RawImage> image, Core::Ref<Stage::Camera> characterCamera,
+                                 Core::Ref<Stage::Canvas> canvas, Core::Callback<void()> cameraSetUp,
+                                 Core::Shared<RenderHandler> handler);
+    void DisposeRenderTextures();
 
+    std::map<const Stage::RawImage*, Core::Shared<Stage::RenderTexture>> _uiCharacterRenderTextures;
+    Core::Ref<BodyPartsPanel> _bodyPartsPanel;
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;
     Core::Ref<Stage::Camera> _uiCamera;
