@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "framework/Juggler.h"
+#include "library/records/QuestStep.h"
 
 namespace Quorlin::Core {
 class Process;
@@ -20,12 +20,11 @@ namespace Quorlin::Stage {
 class Node;
 class Timeline;
 class TimelineDirector;
-class TrackAsset;
+class TimelineTrack;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
-class QuestStep;
 class TimelineInfoTrack;
 class TimeMachineTrack;
 
@@ -35,7 +34,7 @@ class TimeMachineTrack;
 /// looping, tells the end, and skips, aborts or fast-forwards on request. It knows no quest.
 class CutscenesController : public Core::Object, public Core::IUpdateHandler {
 public:
-    using Timeline = std::shared_ptr<Stage::Timeline>;
+    using Timeline = Core::Shared<Stage::Timeline>;
     using Done = Core::Callback<void()>;
 
     /// The director time within which of its duration a timeline counts as ended.
@@ -55,6 +54,12 @@ public:
     static constexpr const char* kCutSceneCameraPath = "CutSceneCamera";
     static constexpr const char* kTestDirectorName = "TestDirector";
 
+    /// One output whose target must come from a bundle: its info entry and the track.
+    struct RepairBindingData {
+        std::string bindingName;
+        std::string bingingObject;
+        Core::Ref<Stage::TimelineTrack> binding;
+    };
     /// Where a missing binding target is loaded from.
     struct BindingInfo {
         std::string bundleName;
@@ -86,8 +91,8 @@ public:
 
     /// The quest path: binds, hands over the camera, shows the cutscene's characters, plays
     /// (looping with `forceLoop` and no dialogue), shows the dialogue over it and waits for the end.
-    void PlayDialogCutscene(Timeline timeline, bool forceLoop, const QuestStep* dialogue, bool needScrollMainCamera,
-                            Done onDone);
+    void PlayDialogCutscene(Timeline timeline, bool forceLoop, std::optional<QuestStep> dialogue,
+                            bool needScrollMainCamera, Done onDone);
     /// Binds and plays once, then calls back at the end.
     void PlayCutscene(Timeline timeline, Done onDone);
     void PlayTestCutSceneDebug(Timeline timeline, Done onDone);
@@ -137,8 +142,6 @@ public:
     void Update() override;
 
 private:
-    struct RepairBindingData;
-
     void ProcessPlayingCutscene(Timeline timeline, bool loop);
     void DispatchCutsceneEnd();
     void ProcessCutsceneEnded();
@@ -151,7 +154,7 @@ private:
     void ShowHideNpcs(const Timeline& timeline);
     void InfoTrackTest(const Timeline& timeline);
     void SkipFlagTest(const Timeline& timeline);
-    void RestoreBindingFromBundle(std::shared_ptr<RepairBindingData> data, Done onDone);
+    void RestoreBindingFromBundle(RepairBindingData data, Done onDone);
     void RestoreBindingsFromScene(const Timeline& timeline);
     void LoadBindingObject(const std::string& path, Core::Callback<void(Core::Ref<Stage::Node>)> onLoaded);
     Core::Routine PrepareCamera(Timeline timeline, Done onDone);
