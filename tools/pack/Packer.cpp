@@ -27,6 +27,7 @@
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
 #include "stage/animation/Clips.h"
+#include "stage/timeline/Timelines.h"
 #include "stage/assets/BundleIndex.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/templates/Templates.h"
@@ -226,6 +227,7 @@ private:
     std::vector<SoundJob> _sounds;
     std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
     std::vector<std::pair<std::string, std::string>> _clipFiles;  // bundle, file
+    std::vector<std::pair<std::string, std::string>> _timelineFiles;  // bundle, file
     std::shared_ptr<const IconSet> _icons;
     std::once_flag _iconsLoaded;
     std::string _iconSetVersion;
@@ -294,7 +296,7 @@ std::vector<fs::path> Run::FilesOf(const std::string& kind, const std::string& b
 }
 
 void Run::CheckFolders() const {
-    for (const char* kind : {"art", "templates", "clips", "sounds", "fonts"}) {
+    for (const char* kind : {"art", "templates", "clips", "timelines", "sounds", "fonts"}) {
         const fs::path root = fs::path(_options.content) / kind;
         if (!fs::is_directory(root)) continue;
         for (const auto& entry : fs::directory_iterator(root)) {
@@ -588,6 +590,12 @@ void Run::CollectTemplatesAndClips() {
             _clipFiles.emplace_back(bundle.name, path.generic_string());
             _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
         }
+        for (const auto& path : FilesOf("timelines", bundle.name, "")) {
+            if (path.extension() != ".timeline")
+                throw ContentError(ContentFile(path), 0, "timelines holds .timeline files only");
+            _timelineFiles.emplace_back(bundle.name, path.generic_string());
+            _entries[bundle.name][path.generic_string()] = ReadFile(ContentFile(path));
+        }
     }
 }
 
@@ -644,6 +652,12 @@ void Run::CheckTemplates() {
         const auto name = NameOf(path, "clips");
         AddFaults(faults, Stage::Clips::Check(name, _entries.at(bundle).at(path), ContextFor(Listing(bundle))), name,
                   ContentFile(path));
+    }
+    Stage::Timelines::ClearCache();
+    for (const auto& [bundle, path] : _timelineFiles) {
+        const auto name = NameOf(path, "timelines");
+        AddFaults(faults, Stage::Timelines::Check(name, _entries.at(bundle).at(path), ContextFor(Listing(bundle))),
+                  name, ContentFile(path));
     }
     if (faults.empty()) return;
     std::string more;

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "stage/animation/ClipPose.h"
 #include "stage/animation/Clips.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "stage/scene/TextFields.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Stage {
@@ -18,12 +18,6 @@ STAGE_REGISTER(Animator);
 namespace {
 
 constexpr int MaxStepsPerFrame = 64;  // loops and transitions taken in one update
-
-std::string Join(const std::vector<float>& values) {
-    std::string text;
-    for (float v : values) text += (text.empty() ? "" : " ") + fmt::format("{}", v);
-    return text;
-}
 
 }  // namespace
 
@@ -243,51 +237,7 @@ void Animator::CallEvent(const ClipEvent& event) {
 
 void Animator::ApplyPose(const Layer& layer) {
     if (!layer.clip || IsDestroyed()) return;
-    auto& root = GetNode();
-    for (auto& track : layer.clip->tracks) {
-        auto target = track.path.empty() ? Ref<Node>(&root) : root.Find(track.path);
-        auto* node = target.Get();
-        if (!node) continue;
-        auto values = track.Sample(layer.time);
-        if (values.empty() && track.numeric) continue;
-        switch (track.kind) {
-            case ClipTrack::Kind::Position: {
-                glm::vec3 p = node->LocalPosition();
-                for (std::size_t k = 0; k < std::min<std::size_t>(3, values.size()); ++k) p[int(k)] = values[k];
-                node->SetLocalPosition(p);
-                break;
-            }
-            case ClipTrack::Kind::Scale: {
-                glm::vec3 s = values.size() == 1 ? glm::vec3(values[0]) : node->LocalScale();
-                for (std::size_t k = 0; values.size() > 1 && k < std::min<std::size_t>(3, values.size()); ++k)
-                    s[int(k)] = values[k];
-                node->SetLocalScale(s);
-                break;
-            }
-            case ClipTrack::Kind::Rotation:
-                if (values.size() == 1)
-                    node->SetLocalEulerAngles({0, 0, values[0]});
-                else if (values.size() >= 3)
-                    node->SetLocalEulerAngles({values[0], values[1], values[2]});
-                break;
-            case ClipTrack::Kind::Active:
-                node->SetActive(values[0] > 0.5f);
-                break;
-            case ClipTrack::Kind::Field: {
-                auto component = node->GetComponent(track.component);
-                if (!component) break;
-                auto* key = track.KeyAt(layer.time);
-                TextFields::Values text{{track.field, track.numeric ? Join(values) : key->text}};
-                Core::Log::Guard([&] {
-                    TextFields reader(text);
-                    component->Bind(reader);
-                    component->OnFieldsChanged();
-                });
-                break;
-            }
-        }
-        if (IsDestroyed()) return;
-    }
+    ClipPose::Apply(*layer.clip, layer.time, GetNode());
 }
 
 }  // namespace Quorlin::Stage

@@ -20,6 +20,7 @@
 
 #include "base/Json.h"
 #include "stage/animation/Clips.h"
+#include "stage/timeline/Timelines.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
@@ -737,6 +738,7 @@ void BundleAssets::InstallFinders() {
     Templates::SetSource(Assets::TextSource("templates", ".xml"));
     Clips::SetSource(Assets::TextSource("clips", ".clip"));
     Clips::SetStatesSource(Assets::TextSource("clips", ".states"));
+    Timelines::SetSource(Assets::TextSource("timelines", ".timeline"));
 }
 
 }  // namespace Quorlin::Stage

@@ -101,6 +101,16 @@ bool AudioSource::IsPlaying() const {
     return _loop ? _audioClip->Length() > 0 : Elapsed() < _audioClip->Length();
 }
 
+void AudioSource::SetTime(double seconds) {
+    if (!_audioClip || _state == State::Stopped) return;
+    double length = _audioClip->Length();
+    seconds = std::max(0.0, seconds);
+    if (length > 0) seconds = _loop ? std::fmod(seconds, length) : std::min(seconds, length);
+    _offset = seconds;
+    _startedAt = Audio::Now();
+    if (DeviceIds::Valid(_source, _generation)) alSourcef(_source, AL_SEC_OFFSET, static_cast<float>(seconds));
+}
+
 double AudioSource::Time() const {
     if (!_audioClip || _audioClip->Length() <= 0) return 0;
     double elapsed = Elapsed();

@@ -47,6 +47,9 @@ public:
     bool IsPaused() const { return _state == State::Paused; }
     /// Seconds into the clip.
     double Time() const;
+    /// Moves a playing or paused source to `seconds` into its clip (clamped, or wrapped when it
+    /// loops); a stopped source ignores it.
+    void SetTime(double seconds);
     /// Plays a clip once over whatever this source plays, at volume times `volumeScale`.
     void PlayOneShot(Shared<AudioClip> clip, float volumeScale = 1);
 

@@ -92,6 +92,14 @@ bool ComponentSchema::HasMethod(std::string_view name) const {
     return std::find(methods.begin(), methods.end(), name) != methods.end();
 }
 
+ComponentSchema ComponentSchema::Read(std::string type, const std::function<void(Core::Fields&)>& bind) {
+    ComponentSchema schema;
+    schema.type = std::move(type);
+    SchemaWriter writer(schema);
+    bind(writer);
+    return schema;
+}
+
 const ComponentSchema* ComponentSchema::Of(std::string_view typeName) {
     // The packer checks content on several threads.
     static std::mutex mutex;

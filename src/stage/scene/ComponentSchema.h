@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct ComponentSchema {
     bool HasMethod(std::string_view name) const;
     /// The schema of a registered type, or null when the type is unknown.
     static const ComponentSchema* Of(std::string_view typeName);
+    /// The schema of anything that lists its fields with a Bind (timeline clips and tracks).
+    static ComponentSchema Read(std::string type, const std::function<void(Core::Fields&)>& bind);
 };
 
 }  // namespace Quorlin::Stage

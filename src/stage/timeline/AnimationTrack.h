@@ -33,10 +33,17 @@ public:
     /// The clip it plays (loaded once); null when it names none or a missing one.
     std::shared_ptr<const Clip> GetClip();
     const std::string& ClipName() const { return _clip; }
+    /// Keys written under the clip's line, their text and the file line of the first.
+    bool HasKeys() const { return _inline != nullptr; }
+    const std::string& KeysText() const { return _keysText; }
+    int KeysLine() const { return _keysLine; }
 
 private:
     std::string _clip;
     std::shared_ptr<const Clip> _loaded;
+    std::shared_ptr<const Clip> _inline;
+    std::string _keysText;
+    int _keysLine = 0;
 };
 
 }  // namespace Quorlin::Stage

@@ -90,7 +90,7 @@ private:
     };
     void EnsureGraph();
     void DestroyGraph();
-    void EvaluateNow(bool seek);
+    void EvaluateNow(bool seek, double step);
     double Wrapped(double time, bool& looped) const;
 
     Core::Shared<Timeline> _timeline;

@@ -55,6 +55,8 @@ private:
     double _speed = 1;
     bool _built = false;
     bool _started = false;
+    bool _playedOnce = false;  // the first evaluation while playing counts markers at its time
+    bool _evaluating = false;
     bool _destroyed = false;
 };
 

@@ -61,6 +61,8 @@ public:
     }
     /// The line of the timeline file that wrote it (0 for tracks made in code).
     int Line() const { return _line; }
+    /// The node a binding stands for: the node itself, or a component's node; null otherwise.
+    static Node* BoundNode(Core::Object* binding);
 
     /// Adds a clip, kept in order of start.
     void AddClip(Core::Shared<TimelineClip> clip);

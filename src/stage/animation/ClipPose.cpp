@@ -1,0 +1,71 @@
+#include "stage/animation/ClipPose.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/TextFields.h"
+
+namespace Quorlin::Stage {
+namespace {
+
+std::string JoinValues(const std::vector<float>& values) {
+    std::string text;
+    for (float v : values) text += (text.empty() ? "" : " ") + fmt::format("{}", v);
+    return text;
+}
+
+void ApplyTrack(const ClipTrack& track, float time, Node& node) {
+    auto values = track.Sample(time);
+    if (values.empty() && track.numeric) return;
+    switch (track.kind) {
+        case ClipTrack::Kind::Position: {
+            glm::vec3 p = node.LocalPosition();
+            for (std::size_t k = 0; k < std::min<std::size_t>(3, values.size()); ++k) p[int(k)] = values[k];
+            node.SetLocalPosition(p);
+            break;
+        }
+        case ClipTrack::Kind::Scale: {
+            glm::vec3 s = values.size() == 1 ? glm::vec3(values[0]) : node.LocalScale();
+            for (std::size_t k = 0; values.size() > 1 && k < std::min<std::size_t>(3, values.size()); ++k)
+                s[int(k)] = values[k];
+            node.SetLocalScale(s);
+            break;
+        }
+        case ClipTrack::Kind::Rotation:
+            if (values.size() == 1)
+                node.SetLocalEulerAngles({0, 0, values[0]});
+            else if (values.size() >= 3)
+                node.SetLocalEulerAngles({values[0], values[1], values[2]});
+            break;
+        case ClipTrack::Kind::Active:
+            node.SetActive(values[0] > 0.5f);
+            break;
+        case ClipTrack::Kind::Field: {
+            auto component = node.GetComponent(track.component);
+            if (!component) break;
+            auto* key = track.KeyAt(time);
+            TextFields::Values text{{track.field, track.numeric ? JoinValues(values) : key->text}};
+            Core::Log::Guard([&] {
+                TextFields reader(text);
+                component->Bind(reader);
+                component->OnFieldsChanged();
+            });
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void ClipPose::Apply(const Clip& clip, float time, Node& root) {
+    for (auto& track : clip.tracks) {
+        auto target = track.path.empty() ? Ref<Node>(&root) : root.Find(track.path);
+        if (auto* node = target.Get()) ApplyTrack(track, time, *node);
+        if (root.IsDestroyed()) return;
+    }
+}
+
+}  // namespace Quorlin::Stage

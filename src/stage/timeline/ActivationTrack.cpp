@@ -1,0 +1,70 @@
+#include "stage/timeline/ActivationTrack.h"
+
+#include "stage/scene/Node.h"
+#include "stage/timeline/TimelinePlayable.h"
+#include "stage/timeline/TimelineRegistry.h"
+
+namespace Quorlin::Stage {
+
+TIMELINE_REGISTER_TRACK(ActivationTrack);
+TIMELINE_REGISTER_CLIP(ActivationTrackClip);
+
+namespace {
+
+/// Shows the bound node while any clip is active; leaves it as the track says when the graph goes.
+class ActivationMixer final : public TimelineBehaviour {
+    TIMELINE_BEHAVIOUR(ActivationMixer)
+public:
+    ActivationPostPlayback postPlayback = ActivationPostPlayback::Revert;
+
+    void ProcessFrame(TimelinePlayable& mixer, const TimelineFrame&, Core::Object* binding) override {
+        Node* node = TimelineTrack::BoundNode(binding);
+        if (!node) return;
+        if (_node.Get() != node) {
+            _node = Core::Ref<Node>(node);
+            _wasActive = node->ActiveSelf();
+        }
+        bool active = false;
+        for (int i = 0; i < mixer.InputCount(); ++i) active = active || mixer.InputWeight(i) > 0;
+        if (node->ActiveSelf() != active) node->SetActive(active);
+    }
+
+    void OnGraphStop(TimelinePlayable&) override {
+        auto* node = _node.Get();
+        if (!node || node->IsDestroyed()) return;
+        switch (postPlayback) {
+            case ActivationPostPlayback::Revert:
+                node->SetActive(_wasActive);
+                break;
+            case ActivationPostPlayback::Active:
+                node->SetActive(true);
+                break;
+            case ActivationPostPlayback::Inactive:
+                node->SetActive(false);
+                break;
+            case ActivationPostPlayback::LeaveAsIs:
+                break;
+        }
+    }
+
+private:
+    Core::Ref<Node> _node;
+    bool _wasActive = true;
+};
+
+}  // namespace
+
+std::vector<std::string_view> ActivationTrack::ClipKinds() const { return {ActivationTrackClip::StaticTypeName}; }
+
+Core::Shared<TimelineBehaviour> ActivationTrack::CreateTrackMixer(TimelineGraph&, Node&, int) {
+    auto mixer = Core::MakeShared<ActivationMixer>();
+    mixer->postPlayback = _postPlayback;
+    return mixer;
+}
+
+void ActivationTrack::Bind(Core::Fields& fields) {
+    TimelineTrack::Bind(fields);
+    FIELDS(fields, _postPlayback);
+}
+
+}  // namespace Quorlin::Stage

@@ -1,0 +1,94 @@
+#include "stage/timeline/AnimationTrack.h"
+
+#include <cmath>
+
+#include "stage/animation/ClipPose.h"
+#include "stage/animation/Clips.h"
+#include "stage/scene/Node.h"
+#include "stage/timeline/TimelinePlayable.h"
+#include "stage/timeline/TimelineRegistry.h"
+
+namespace Quorlin::Stage {
+
+TIMELINE_REGISTER_TRACK(AnimationTrack);
+TIMELINE_REGISTER_CLIP(AnimationTrackClip);
+
+namespace {
+
+/// The clip one input plays.
+class AnimationClipBehaviour final : public TimelineBehaviour {
+    TIMELINE_BEHAVIOUR(AnimationClipBehaviour)
+public:
+    std::shared_ptr<const Clip> clip;
+};
+
+/// Poses the bound node with the active clip, else with the last pose of the clip before.
+class AnimationMixer final : public TimelineBehaviour {
+    TIMELINE_BEHAVIOUR(AnimationMixer)
+public:
+    void ProcessFrame(TimelinePlayable& mixer, const TimelineFrame& frame, Core::Object* binding) override {
+        Node* node = TimelineTrack::BoundNode(binding);
+        if (!node || mixer.InputCount() == 0) return;
+        int chosen = -1;
+        double local = 0;
+        for (int i = 0; i < mixer.InputCount() && chosen < 0; ++i)
+            if (mixer.InputWeight(i) > 0) chosen = i, local = mixer.Input(i).Time();
+        // Between clips the last one that has ended holds its end.
+        for (int i = mixer.InputCount() - 1; i >= 0 && chosen < 0; --i)
+            if (mixer.Input(i).Clip()->End() <= frame.time) chosen = i, local = mixer.Input(i).Clip()->Duration();
+        if (chosen < 0) chosen = 0, local = 0;  // before the first clip: its first pose
+        auto* behaviour = mixer.Input(chosen).GetBehaviour<AnimationClipBehaviour>();
+        if (!behaviour || !behaviour->clip) return;
+        const auto& clip = *behaviour->clip;
+        float at = static_cast<float>(local);
+        if (clip.loop && clip.length > 0 && at > clip.length) at = std::fmod(at, clip.length);
+        ClipPose::Apply(clip, at, *node);
+    }
+};
+
+}  // namespace
+
+std::vector<std::string_view> AnimationTrack::ClipKinds() const { return {AnimationTrackClip::StaticTypeName}; }
+
+Core::Shared<TimelineBehaviour> AnimationTrack::CreateTrackMixer(TimelineGraph&, Node&, int) {
+    return Core::MakeShared<AnimationMixer>();
+}
+
+void AnimationTrackClip::Bind(Core::Fields& fields) {
+    TimelineClipAsset::Bind(fields);
+    FIELDS(fields, _clip);
+}
+
+Core::Shared<TimelineBehaviour> AnimationTrackClip::CreatePlayable(TimelineGraph&, Node&) {
+    auto behaviour = Core::MakeShared<AnimationClipBehaviour>();
+    behaviour->clip = GetClip();
+    return behaviour;
+}
+
+std::string AnimationTrackClip::DefaultDisplayName() const {
+    if (_clip.empty()) return "Keys";
+    auto slash = _clip.find_last_of('/');
+    return slash == std::string::npos ? _clip : _clip.substr(slash + 1);
+}
+
+bool AnimationTrackClip::ReadKeys(std::string_view text, std::string_view file, int firstLine,
+                                  std::vector<TemplateError>& errors) {
+    std::vector<TemplateError> faults;
+    auto clip = std::make_shared<Clip>(Clip::Parse(text, file, &faults));
+    for (auto& fault : faults) {
+        fault.line += firstLine - 1;
+        errors.push_back(std::move(fault));
+    }
+    _inline = std::move(clip);
+    _keysText = std::string(text);
+    _keysLine = firstLine;
+    return true;
+}
+
+std::shared_ptr<const Clip> AnimationTrackClip::GetClip() {
+    if (_inline) return _inline;
+    if (!_loaded && !_clip.empty()) _loaded = Clips::Load(_clip);
+    return _loaded;
+}
+
+}  // namespace Quorlin::Stage
