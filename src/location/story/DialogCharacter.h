@@ -4,6 +4,8 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "framework/process/AsyncActionProcess.h"
+#include "location/characters/NpcsStorage.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Core {
@@ -19,7 +21,7 @@ class SceneCharacter;
 /// store, shows it large in its place, and plays the speaker's emotions. The character becomes
 /// visible only once it is loaded; the lease is given back whenever the slot is cleared or set to
 /// another character.
-class DialogCharacter : public Stage::Component {
+class DialogCharacter : public Stage::Component, public INpcOwner {
     STAGE_COMPONENT(DialogCharacter)
 
 public:
@@ -37,10 +39,14 @@ public:
     /// Whether the slot holds a borrowed character now.
     bool HoldsCharacter() const;
 
+    std::string NpcOwnerName() const override { return "DialogCharacter"; }
     void Bind(Core::Fields& fields) override;
 
 private:
     void StartLoading(Core::Callback<void()> onPreloaded);
+    void Preload(Core::ProcessDone done);
+    void WaitForEnable(Core::ProcessDone done);
+    void TakeCharacter(Core::ProcessDone done);
     void ReleaseLease();
 
     float _verticalYPosition = 0;
@@ -51,7 +57,7 @@ private:
     Core::Callback<void()> _onEnabled;
     Core::Callback<void()> _onCharLoaded;
     bool _onceEnabled = false;
-    // TODO(location): NpcsStorage::NpcHandler lease (`_npcHandler`) once the character store exists.
+    Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
 };
 
 }  // namespace Quorlin::Game

@@ -72,6 +72,7 @@ protected:
 private:
     void ShowOptions(const DialogLibItem::Phrases& phrase, int phraseIndex);
     void OnAllOptionsShown();
+    void OnContinueButton(Core::Ref<BaseButton> button);
     void DetachListeners();
     bool IsLastPhraseShown() const;
 

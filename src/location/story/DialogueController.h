@@ -7,6 +7,7 @@
 
 namespace Quorlin::Game {
 
+class BaseButton;
 class DialogLibItem;
 class SelectionEndPanel;
 
@@ -74,6 +75,7 @@ protected:
     bool _isActive = false;
 
 private:
+    void OnSkipButton(Core::Ref<BaseButton> button);
     void FirstPhrase(unsigned generation);
     void CompleteSkipped(unsigned generation);
     void RaiseHide(bool needClose, bool skipped);

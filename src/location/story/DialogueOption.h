@@ -42,6 +42,8 @@ public:
     void Bind(Core::Fields& fields) override;
 
 private:
+    void OnButton(Core::Ref<BaseButton> button);
+    /// A click: the stored callback, taken once.
     void OnClick();
 
     Core::Ref<Stage::Text> _text;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ enum class QuestState : std::int32_t;
 /// whether the player first scrolls the main camera to the cutscene camera.
 struct QuestStepData {
     std::optional<QuestStep> dialogue;
-    Core::Shared<Stage::Timeline> backgroundCutscene;
+    std::shared_ptr<Stage::Timeline> backgroundCutscene;
     bool forceLoop = false;
     bool needScrollMainCamera = false;
 };
@@ -82,7 +83,7 @@ public:
     /// After a bought decor: every registered player repairs its bindings (forced).
     void RepairBindingsAfterAnyChange(Done onDone = {});
     /// The cutscene player's call for a step that carries a dialogue.
-    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player, Core::Shared<Stage::Timeline> timeline,
+    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player, std::shared_ptr<Stage::Timeline> timeline,
                                    const std::optional<QuestStep>& dialogue, Done onDone);
     /// The developer quest jump: remembers the target and restarts softly.
     void SetQuest(int questId);
@@ -132,18 +133,18 @@ private:
     void Play_StateSelectVariant(QuestItemPair pair);
     void Play_StateSetVariant_Cutscene(QuestItemPair pair);
     void Play_StateAfter_Cutscenes(QuestItemPair pair);
-    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest, Core::Shared<Stage::Timeline> timeline,
+    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest, std::shared_ptr<Stage::Timeline> timeline,
                            std::string cutsceneName);
     void SetNextState(Core::Shared<QuestLibItem> quest);
     void PlayBodyPartAnimation(Core::Shared<QuestLibItem> quest);
 
     /// Runs a step chain with a player; the chain is stopped when the controller deactivates.
-    void RunChain(Core::Shared<Core::SerialProcess> chain, Done onDone);
+    void RunChain(Core::Shared<Core::Process> chain, Done onDone);
     void SetQuestState(const Core::Shared<QuestLibItem>& quest, State state);
     void OnBundleReady(Core::Shared<BundleLibItem> bundle, Core::Shared<IAssetFactory> factory);
     void OnBundleError(Core::Shared<QuestLibItem> quest, Core::Shared<BundleLibItem> bundle,
                        Core::Shared<IAssetFactory> factory);
-    Core::Routine RetryLoadQuestBundle(Core::Shared<QuestLibItem> quest);
+    Core::Routine RetryLoadQuestBundle(Core::Shared<QuestLibItem> quest, Done onLoaded);
 
     Core::Shared<CutscenesController> CreatePlayer(const QuestLibItem& quest, State state);
     void RegisterPlayer(Core::Shared<CutscenesController> player, State state);

@@ -4,18 +4,15 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "framework/Juggler.h"
 #include "framework/process/Process.h"
 #include "location/story/GameDialogueManager.h"
-
-namespace Quorlin::Stage {
-struct Finger;
-}
 
 namespace Quorlin::Game::Dialogue {
 
 /// One dialogue request: the show step, the requester's completion and the tap counter that runs
 /// while the dialogue shows (every tap on the screen counts).
-class ShowDialogueProcess : public Core::Process {
+class ShowDialogueProcess : public Core::Process, public Core::IUpdateHandler {
 public:
     using ShowStep = Core::Callback<void(DialogInfo info, Core::Callback<void()> onShown)>;
 
@@ -34,6 +31,7 @@ public:
 
     /// Counts one tap (the finger-tap handler, and tests).
     void CountTap();
+    void Update() override;
 
 protected:
     void PerformExecute() override;
@@ -41,7 +39,6 @@ protected:
 
 private:
     void OnShown();
-    void OnFingerTap(const Stage::Finger& finger);
     void Unsubscribe();
 
     DialogInfo _info;
