@@ -69,7 +69,8 @@ void DialogueController::Activate() {
     PrepareForActivation();
     AnimateShow({});
     const unsigned generation = _generation;
-    Stage::Tween::DelayedCall(this, FIRST_PHRASE_DELAY, [this, generation] { FirstPhrase(generation); }, false);
+    Stage::Tween::DelayedCall(
+        this, FIRST_PHRASE_DELAY, [this, generation] { FirstPhrase(generation); }, false);
 }
 
 void DialogueController::FirstPhrase(unsigned generation) {
@@ -150,7 +151,8 @@ void DialogueController::Skip() {
         }
     }
     const unsigned generation = _generation;
-    Stage::Tween::DelayedCall(this, SKIP_COMPLETE_DELAY, [this, generation] { CompleteSkipped(generation); }, true);
+    Stage::Tween::DelayedCall(
+        this, SKIP_COMPLETE_DELAY, [this, generation] { CompleteSkipped(generation); }, true);
 }
 
 void DialogueController::CompleteSkipped(unsigned generation) {
