@@ -82,8 +82,10 @@ void DialogueController::PrepareForActivation() {
 }
 
 void DialogueController::AnimateShow(Core::Callback<void()> onDone) {
-    if (!_skipButton || !_skipButton->IsInitialized()) return onDone();
+    if (!_skipButton) return onDone();
+    // A panel is made ready at its first activation.
     _skipButton->GetNode().SetActive(true);
+    if (!_skipButton->IsInitialized() || _skipButton->IsDisposed()) return onDone();
     _skipButton->Show(Core::Callback<void()>(this, [this, onDone] {
         Skipper::AddSkipHandler(this, &DialogueController::SkipBySkipper, kSkipTag);
         onDone();

@@ -156,7 +156,8 @@ private:
     QuestItemPair FindCurrentPair(int questId) const;
     bool IsBundleShared(const BundleLibItem& bundle) const;
 
-    static inline Core::Ref<QuestsCutscenesController> _instance;
+    /// The run's controller: it lives until Dispose.
+    static inline Core::Shared<QuestsCutscenesController> _instance;
 
     Core::Ref<QuestController> _playerQuestController;
     Core::Ref<GameDialogueManager> _dialogueManager;
