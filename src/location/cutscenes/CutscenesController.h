@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +10,6 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "framework/Juggler.h"
-#include "library/records/QuestStep.h"
 
 namespace Quorlin::Core {
 class Process;
@@ -25,6 +24,7 @@ class TimelineTrack;
 
 namespace Quorlin::Game {
 
+class QuestStep;
 class TimelineInfoTrack;
 class TimeMachineTrack;
 
@@ -34,7 +34,7 @@ class TimeMachineTrack;
 /// looping, tells the end, and skips, aborts or fast-forwards on request. It knows no quest.
 class CutscenesController : public Core::Object, public Core::IUpdateHandler {
 public:
-    using Timeline = Core::Shared<Stage::Timeline>;
+    using Timeline = std::shared_ptr<Stage::Timeline>;
     using Done = Core::Callback<void()>;
 
     /// The director time within which of its duration a timeline counts as ended.
@@ -91,8 +91,8 @@ public:
 
     /// The quest path: binds, hands over the camera, shows the cutscene's characters, plays
     /// (looping with `forceLoop` and no dialogue), shows the dialogue over it and waits for the end.
-    void PlayDialogCutscene(Timeline timeline, bool forceLoop, std::optional<QuestStep> dialogue,
-                            bool needScrollMainCamera, Done onDone);
+    void PlayDialogCutscene(Timeline timeline, bool forceLoop, const QuestStep* dialogue, bool needScrollMainCamera,
+                            Done onDone);
     /// Binds and plays once, then calls back at the end.
     void PlayCutscene(Timeline timeline, Done onDone);
     void PlayTestCutSceneDebug(Timeline timeline, Done onDone);
@@ -142,6 +142,8 @@ public:
     void Update() override;
 
 private:
+    void PutOnDirector(const Timeline& timeline);
+    void AddDialogueStep(Core::SerialProcess& process, const Timeline& timeline, const QuestStep& dialogue);
     void ProcessPlayingCutscene(Timeline timeline, bool loop);
     void DispatchCutsceneEnd();
     void ProcessCutsceneEnded();
