@@ -14,7 +14,7 @@ namespace {
 QuestTimelines::Timeline Read(const std::string& name, const Core::Shared<BundleDataAsset>& asset) {
     if (!asset) return {};
     auto timeline = Stage::Timelines::Read(name, asset->Bytes());
-    return timeline;
+    return timeline ? timeline.Std() : QuestTimelines::Timeline();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class IAssetFactory;
 /// bundle's timeline text; and the scene objects that carry their players' directors.
 class QuestTimelines {
 public:
-    using Timeline = Core::Shared<Stage::Timeline>;
+    using Timeline = std::shared_ptr<Stage::Timeline>;
 
     /// The timeline of that name in the factory, or none (no factory, or no such timeline).
     static Timeline Find(const Core::Shared<IAssetFactory>& factory, const std::string& name);

@@ -408,12 +408,12 @@ void QuestsCutscenesController::ShowCutscene(Core::Ref<CutscenesController> play
     if (!player) return onDone();
     if (_isSkipCutsceneState) return player->SkipCutscene(step.backgroundCutscene, std::move(onDone));
     if (auto hider = HiderController::Instance()) hider->Hide();
-    player->PlayDialogCutscene(step.backgroundCutscene, step.forceLoop, step.dialogue, step.needScrollMainCamera,
-                               std::move(onDone));
+    player->PlayDialogCutscene(step.backgroundCutscene, step.forceLoop, step.dialogue ? &*step.dialogue : nullptr,
+                               step.needScrollMainCamera, std::move(onDone));
 }
 
 void QuestsCutscenesController::CreateShowDialogueProcess(Core::Ref<CutscenesController> player,
-                                                          Core::Shared<Stage::Timeline> timeline,
+                                                          std::shared_ptr<Stage::Timeline> timeline,
                                                           const std::optional<QuestStep>& dialogue, Done onDone) {
     auto graph = Core::MakeShared<Core::SerialProcess>(false, "QuestsCutscenesController.ShowDialogue");
     if (dialogue && !_isSkipCutsceneState) {

@@ -44,7 +44,7 @@ enum class QuestState : std::int32_t;
 /// whether the player first scrolls the main camera to the cutscene camera.
 struct QuestStepData {
     std::optional<QuestStep> dialogue;
-    Core::Shared<Stage::Timeline> backgroundCutscene;
+    std::shared_ptr<Stage::Timeline> backgroundCutscene;
     bool forceLoop = false;
     bool needScrollMainCamera = false;
 };
@@ -83,7 +83,7 @@ public:
     /// After a bought decor: every registered player repairs its bindings (forced).
     void RepairBindingsAfterAnyChange(Done onDone = {});
     /// The cutscene player's call for a step that carries a dialogue.
-    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player, Core::Shared<Stage::Timeline> timeline,
+    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player, std::shared_ptr<Stage::Timeline> timeline,
                                    const std::optional<QuestStep>& dialogue, Done onDone);
     /// The developer quest jump: remembers the target and restarts softly.
     void SetQuest(int questId);
@@ -133,8 +133,8 @@ private:
     void Play_StateSelectVariant(QuestItemPair pair);
     void Play_StateSetVariant_Cutscene(QuestItemPair pair);
     void Play_StateAfter_Cutscenes(QuestItemPair pair);
-    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest, Core::Shared<Stage::Timeline> timeline,
-                           std::string cutsceneName);
+    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
+                           std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName);
     void SetNextState(Core::Shared<QuestLibItem> quest);
     void PlayBodyPartAnimation(Core::Shared<QuestLibItem> quest);
 

@@ -194,20 +194,20 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
             return SetQuestState(quest, State::After);
         }
         const std::string path = sceneDecor->SetupPath + "/" + cutsceneName + ".playable";
-        QuestTimelines::FindAsync(
-            factory, path,
-            Core::Callback<void(Core::Shared<Stage::Timeline>)>(
-                this, [this, pair, quest, cutsceneName, decorId = decor->id](Core::Shared<Stage::Timeline> timeline) {
-                    if (!timeline) {
-                        Core::Debug::LogFormat(
-                            "Play_StateSetVariant_Cutscene -> CreateAssetAsync -> "
-                            "Cutscene:{0} not found, setup animation not showing in "
-                            "Decor.id:{1}",
-                            cutsceneName, decorId);
-                        return SetQuestState(quest, State::After);
-                    }
-                    PlaySetupCutscene(pair, quest, timeline, cutsceneName);
-                }));
+        QuestTimelines::FindAsync(factory, path,
+                                  Core::Callback<void(std::shared_ptr<Stage::Timeline>)>(
+                                      this, [this, pair, quest, cutsceneName,
+                                             decorId = decor->id](std::shared_ptr<Stage::Timeline> timeline) {
+                                          if (!timeline) {
+                                              Core::Debug::LogFormat(
+                                                  "Play_StateSetVariant_Cutscene -> CreateAssetAsync -> "
+                                                  "Cutscene:{0} not found, setup animation not showing in "
+                                                  "Decor.id:{1}",
+                                                  cutsceneName, decorId);
+                                              return SetQuestState(quest, State::After);
+                                          }
+                                          PlaySetupCutscene(pair, quest, timeline, cutsceneName);
+                                      }));
         return;
     }
     auto factory = QuestFactory(*quest);
@@ -247,7 +247,7 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
 }
 
 void QuestsCutscenesController::PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
-                                                  Core::Shared<Stage::Timeline> timeline, std::string cutsceneName) {
+                                                  std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName) {
     (void)pair;
     (void)cutsceneName;
     auto player = CreatePlayer(*quest, State::SetVariant);
