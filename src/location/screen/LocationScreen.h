@@ -67,6 +67,8 @@ public:
     void SetupQuestDecor(const Core::Shared<DecorLibItem>& decor, Core::Callback<void(std::string)> onSelectDone,
                          Core::Callback<void()> onSelectAborted);
     void StopTrackingCurrentSplitModeController();
+    /// The screen's idle state (a quest's variant choice that was given up).
+    void SwitchToDefaultState();
     /// The main camera does not draw while a full-screen window covers it.
     void OnFullScreenWindowsToggle(bool toggledOn);
 
@@ -93,7 +95,6 @@ private:
     void LoadCurrentCharacters(Core::Callback<void()> onDone);
     void LoadLocation();
     void SetSceneDecors();
-    void SwitchToDefaultState();
     void ShowArtScene();
     void SetIdleStateOnLoad(Core::Callback<void()> onDone);
     void UpdateMainCamProperties(Core::Callback<void()> onDone);

@@ -16,6 +16,8 @@
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/story/GameDialogueManager.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -206,6 +208,20 @@ void InitScreenSwitchOverlay() {
         overlay->Init();
 }
 
+void CreateDialogueManager() {
+    if (GameDialogueManager::Instance()) return;
+    auto* content = Content();
+    GameDialogueManager::Create()->Load(content ? content->Layers.Dialog : Core::Ref<Stage::Node>());
+}
+
+void CreateQuestsCutscenesController(ProcessDone onDone) {
+    if (!QuestsCutscenesController::Instance()) QuestsCutscenesController::Create();
+    auto player = Player::Instance();
+    auto init = QuestsCutscenesController::Instance()->CreateInitProcess(player ? player->Quests()
+                                                                                : Core::Ref<QuestController>());
+    init->Execute(std::move(onDone));
+}
+
 void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
@@ -312,8 +328,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     hider->SetDebugTag("CreateHiderController");
     Item camera = graph->AddSyncAction(Sync(&CreateCameraController));
     camera->SetDebugTag("CreateCameraController");
-    // TODO(location): GameDialogueManager, loaded with the scene's dialogue layer.
-    Item dialogue = graph->AddSyncAction(Sync([] {}));
+    Item dialogue = graph->AddSyncAction(Sync(&CreateDialogueManager));
     dialogue->SetDebugTag("CreateDialogueManager");
     // TODO(location): NpcsManager.
     Item npcsManager = graph->AddSyncAction(Sync([] {}));
@@ -326,8 +341,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
     Item curtain = graph->AddSyncAction(Sync([] {}));
     curtain->SetDebugTag("CreateCurtainController");
-    // TODO(location): QuestsCutscenesController and its init process for the quest controller.
-    Item cutscenes = graph->AddAsyncAction(Async([](ProcessDone done) { done(); }));
+    Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
     Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));
     stateMachine->SetDebugTag("CreateLocationStateMachine");
