@@ -6,6 +6,7 @@
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibraryList.h"
 #include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
@@ -114,8 +115,9 @@ void LoadingProcessor::DisposeSomeControllers() {
 
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
-    // TODO(location): dispose HiderController, GameDialogueManager, NpcsManager, NpcsStorage,
-    // CurtainController and QuestsCutscenesController, each when its instance exists.
+    if (auto hider = HiderController::Instance()) hider->Dispose();
+    // TODO(location): dispose GameDialogueManager, NpcsManager, NpcsStorage, CurtainController and
+    // QuestsCutscenesController, each when its instance exists.
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();
     if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
     if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();

@@ -13,6 +13,7 @@
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
@@ -226,13 +227,20 @@ void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
 
+void CreateHiderController() {
+    if (HiderController::Instance()) return;
+    auto hud = GameUIController::Instance();
+    HiderController::Create(hud ? hud->UIUpperLayer() : Core::Ref<Stage::Node>());
+}
+
 void CreateSceneDecorController() {
     if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
 }
 
 void CreateLocationStateMachine() {
     if (!LocationSceneStatesFactory::Instance()) LocationSceneStatesFactory::Create();
-    if (!LocationSceneStateMachine::Instance()) LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
+    if (!LocationSceneStateMachine::Instance())
+        LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
 }
 
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
@@ -323,8 +331,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     Item switchOverlay = graph->AddSyncAction(Sync(&InitScreenSwitchOverlay));
     switchOverlay->SetDebugTag("InitScreenSwitchOverlay");
     // The location managers of the story: each step makes its manager when none exists.
-    // TODO(location): HiderController over the HUD's upper layer.
-    Item hider = graph->AddSyncAction(Sync([] {}));
+    Item hider = graph->AddSyncAction(Sync(&CreateHiderController));
     hider->SetDebugTag("CreateHiderController");
     Item camera = graph->AddSyncAction(Sync(&CreateCameraController));
     camera->SetDebugTag("CreateCameraController");
