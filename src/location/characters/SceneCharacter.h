@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class MeshRenderer;
 class Node;
 class ShaderMaterial;
 class SkinnedMeshRenderer;
+class Timeline;
 class Sprite;
 class TimelineDirector;
 struct Ray;
@@ -184,6 +186,7 @@ private:
     void DestroySkinObject(Core::Ref<Stage::Node> object);
     void CopyFacialExpressions();
     Core::Shared<Core::Process> CreateEmotionProcess(const std::string& emotion, bool oncePlay);
+    void PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline);
 
     std::map<int, Core::Ref<Stage::Node>> _defaultSkins;
     std::map<int, Core::Ref<Stage::Node>> _skins;

@@ -12,6 +12,8 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
@@ -226,13 +228,23 @@ void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
 
+void CreateNpcsManager() {
+    if (!NpcsManager::Instance()) NpcsManager::Create();
+}
+
+void CreateNpcsStorage() {
+    if (NpcsStorage::Instance()) return;
+    NpcsStorage::Create()->LoadCurrentChapterCharacters();
+}
+
 void CreateSceneDecorController() {
     if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
 }
 
 void CreateLocationStateMachine() {
     if (!LocationSceneStatesFactory::Instance()) LocationSceneStatesFactory::Create();
-    if (!LocationSceneStateMachine::Instance()) LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
+    if (!LocationSceneStateMachine::Instance())
+        LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
 }
 
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
@@ -330,11 +342,9 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     camera->SetDebugTag("CreateCameraController");
     Item dialogue = graph->AddSyncAction(Sync(&CreateDialogueManager));
     dialogue->SetDebugTag("CreateDialogueManager");
-    // TODO(location): NpcsManager.
-    Item npcsManager = graph->AddSyncAction(Sync([] {}));
+    Item npcsManager = graph->AddSyncAction(Sync(&CreateNpcsManager));
     npcsManager->SetDebugTag("CreateNpcsManager");
-    // TODO(location): NpcsStorage.
-    Item npcsStorage = graph->AddSyncAction(Sync([] {}));
+    Item npcsStorage = graph->AddSyncAction(Sync(&CreateNpcsStorage));
     npcsStorage->SetDebugTag("CreateNpcsStorage");
     Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
