@@ -4,6 +4,7 @@
 #include "app/PortsLevel.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
+#include "app/PortsStory.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/online/InternetChecker.h"
@@ -55,6 +56,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireNetPorts();
     WirePlayerPorts();
     WireScreenPorts();
+    WireStoryPorts();
     WireRewardPorts();
     WireErrorReportPorts();
     WireAssetsPorts();
@@ -62,9 +64,12 @@ void WirePorts(const std::string& shippedFolder) {
     WireWindowPorts();
     WireHudPorts();
     WireLevelPorts();
+    WireLocationPorts();
 }
 
 void ResetPorts() {
+    ResetLocationPorts();
+    ResetStoryPorts();
     ResetScreenPorts();
     ResetRewardPorts();
     ResetHudPorts();

@@ -107,8 +107,8 @@ void DialogSmsController::LoadCharacters(Core::Callback<void()> onDone) {
             if (!bundle || !assets) continue;
             auto factory = assets->GetAssetFactory(bundle, false);
             const int npcId = member.npc;
-            avatars->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-                this, [this, factory, npcId](Core::ProcessDone done) {
+            avatars->AddAsyncAction(
+                Core::Callback<void(Core::ProcessDone)>(this, [this, factory, npcId](Core::ProcessDone done) {
                     // A character without its avatar is shown without one.
                     factory->GetSpriteAsync(IconName,
                                             IAssetFactory::TypedDone<Stage::Sprite>(
@@ -174,8 +174,7 @@ void DialogSmsController::LoadPhrase() {
         return TryContinueDialogue();
     }
     if (phrase.npc == _mainNpcId && phrase.text.size() != 1) return ShowOptions(phrase, index);
-    const int textIndex =
-        _lastChoice >= 0 && _lastChoice < static_cast<int>(phrase.text.size()) ? _lastChoice : 0;
+    const int textIndex = _lastChoice >= 0 && _lastChoice < static_cast<int>(phrase.text.size()) ? _lastChoice : 0;
     ShowPhrase(phrase, index, textIndex, Core::Callback<void()>(this, &DialogSmsController::TryContinueDialogue));
 }
 
@@ -234,7 +233,8 @@ void DialogSmsController::OnChoiceDone(Core::Ref<DialogueOption> option) {
     }
     hideAll->Execute(Core::Callback<void()>(this, [this, phrase, phraseIndex, choice] {
         SetMessagePadding(NormalPadding);
-        ShowPhrase(phrase, phraseIndex, choice, Core::Callback<void()>(this, &DialogSmsController::TryContinueDialogue));
+        ShowPhrase(phrase, phraseIndex, choice,
+                   Core::Callback<void()>(this, &DialogSmsController::TryContinueDialogue));
     }));
 }
 

@@ -69,7 +69,8 @@ void DialogueController::Activate() {
     PrepareForActivation();
     AnimateShow({});
     const unsigned generation = _generation;
-    Stage::Tween::DelayedCall(this, FIRST_PHRASE_DELAY, [this, generation] { FirstPhrase(generation); }, false);
+    Stage::Tween::DelayedCall(
+        this, FIRST_PHRASE_DELAY, [this, generation] { FirstPhrase(generation); }, false);
 }
 
 void DialogueController::FirstPhrase(unsigned generation) {
@@ -81,8 +82,10 @@ void DialogueController::PrepareForActivation() {
 }
 
 void DialogueController::AnimateShow(Core::Callback<void()> onDone) {
-    if (!_skipButton || !_skipButton->IsInitialized()) return onDone();
+    if (!_skipButton) return onDone();
+    // A panel is made ready at its first activation.
     _skipButton->GetNode().SetActive(true);
+    if (!_skipButton->IsInitialized() || _skipButton->IsDisposed()) return onDone();
     _skipButton->Show(Core::Callback<void()>(this, [this, onDone] {
         Skipper::AddSkipHandler(this, &DialogueController::SkipBySkipper, kSkipTag);
         onDone();
@@ -150,7 +153,8 @@ void DialogueController::Skip() {
         }
     }
     const unsigned generation = _generation;
-    Stage::Tween::DelayedCall(this, SKIP_COMPLETE_DELAY, [this, generation] { CompleteSkipped(generation); }, true);
+    Stage::Tween::DelayedCall(
+        this, SKIP_COMPLETE_DELAY, [this, generation] { CompleteSkipped(generation); }, true);
 }
 
 void DialogueController::CompleteSkipped(unsigned generation) {

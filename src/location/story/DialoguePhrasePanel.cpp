@@ -38,8 +38,10 @@ constexpr float kDescriptionHide = 0.2f;
 
 void DialoguePhrasePanel::Bind(Core::Fields& fields) {
     Stage::Component::Bind(fields);
-    FIELDS(fields, _txtBgTransform, _canvasGroup, _leftNamePanel, _rightNamePanel, _phraseText, _btnNextPageIcon,
-           _description, _characterSideOffset, _otherSideOffset);
+    FIELDS(fields, _txtBgTransform, _canvasGroup, _phraseText, _btnNextPageIcon, _description, _characterSideOffset,
+           _otherSideOffset);
+    _leftNamePanel.Bind(fields, "leftNameLabel", "leftNamePanel");
+    _rightNamePanel.Bind(fields, "rightNameLabel", "rightNamePanel");
     METHODS(fields, OnShowAnimationComplete, OnHideAnimationComplete);
 }
 

@@ -63,8 +63,8 @@ void GameDialogueController::Load(Core::Shared<DialogLibItem> dialogue, bool nee
 void GameDialogueController::LoadBg() {
     if (!_chapterBg) return;
     auto assets = GameAssetsController::Instance();
-    auto factory = assets ? assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE(), false)
-                          : Core::Shared<IAssetFactory>();
+    auto factory =
+        assets ? assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE(), false) : Core::Shared<IAssetFactory>();
     auto sprite = factory ? factory->GetSprite(BACKGROUND_SPRITE, true) : Core::Shared<Stage::Sprite>();
     if (sprite) _chapterBg->SetSprite(sprite->Name());
 }
@@ -86,11 +86,10 @@ void GameDialogueController::LoadCharacters(Core::Callback<void()> onDone) {
             }
             if (!slot || !npc) continue;
             if (_phrasePanel) _phrasePanel->SetName(isLeft, npc->name);
-            preload->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-                this, [slot, npc](Core::ProcessDone done) {
-                    if (!slot) return done();
-                    slot->SetCharacter(npc, std::move(done));
-                }));
+            preload->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [slot, npc](Core::ProcessDone done) {
+                if (!slot) return done();
+                slot->SetCharacter(npc, std::move(done));
+            }));
         }
     }
     preload->Execute(std::move(onDone));

@@ -25,8 +25,8 @@ namespace {
 template <class T>
 Core::Ref<T> InstantiateViewer(const char* templateName, const Core::Ref<Stage::Node>& layer) {
     auto assets = GameAssetsController::Instance();
-    auto factory = assets ? assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE(), false)
-                          : Core::Shared<IAssetFactory>();
+    auto factory =
+        assets ? assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE(), false) : Core::Shared<IAssetFactory>();
     if (!factory) return {};
     auto node = factory->InstantiateObject(templateName, layer, false);
     if (!node) return {};
@@ -52,7 +52,8 @@ void GameDialogueManager::Load(Core::Ref<Stage::Node> dialoguesLayer) {
     Load(Core::Ref<DialogueController>(common), Core::Ref<DialogueController>(sms));
 }
 
-void GameDialogueManager::Load(Core::Ref<DialogueController> commonDialogue, Core::Ref<DialogueController> smsDialogue) {
+void GameDialogueManager::Load(Core::Ref<DialogueController> commonDialogue,
+                               Core::Ref<DialogueController> smsDialogue) {
     _commonDialogue = std::move(commonDialogue);
     _smsDialogue = std::move(smsDialogue);
     for (const auto& viewer : {_commonDialogue, _smsDialogue}) {
@@ -112,8 +113,9 @@ void GameDialogueManager::ProcessShowNextDialogue(Dialogue::DialogInfo info, Cor
     _currentOnShown = std::move(onShown);
     if (!viewer) {
         // No viewer shows this type: the requester goes on as if it had been shown.
-        Core::Debug::LogWarningFormat("GameDialogueManager -> ShowDialogue : no viewer for dialogue id {0} of type \"{1}\"",
-                                      info.libItem->id, info.libItem->type);
+        Core::Debug::LogWarningFormat(
+            "GameDialogueManager -> ShowDialogue : no viewer for dialogue id {0} of type \"{1}\"", info.libItem->id,
+            info.libItem->type);
         auto callback = std::move(_currentOnShown);
         _currentOnShown = {};
         callback();
@@ -132,10 +134,9 @@ void GameDialogueManager::OnViewerHide(bool needClose, bool skipped) {
     if (auto curtain = CurtainController::Instance()) curtain->ShowSkipButton();
     const auto& request = *_currentShowDialogueProcess;
     const auto& record = request.DialogItem();
-    GameAnalyticsController::LogEvent(FinishCutsceneMetaData(skipped, static_cast<std::uint32_t>(record->id),
-                                                             record->name, request.Duration(), request.FirstTap(),
-                                                             request.TapCount(), "FINISH_CUTSCENE_META",
-                                                             EBroadcastChannel::Default));
+    GameAnalyticsController::LogEvent(FinishCutsceneMetaData(
+        skipped, static_cast<std::uint32_t>(record->id), record->name, request.Duration(), request.FirstTap(),
+        request.TapCount(), "FINISH_CUTSCENE_META", EBroadcastChannel::Default));
     // The requester hears of the end while this request is still current, so a dialogue it asks
     // for now waits in the queue.
     auto callback = std::move(_currentOnShown);
@@ -147,7 +148,8 @@ void GameDialogueManager::OnViewerHide(bool needClose, bool skipped) {
 void GameDialogueManager::OnCurrentDialogueHide(bool needClose) {
     auto viewer = _currentDialogueViewer;
     if (needClose && viewer) viewer->Deactivate();
-    auto record = _currentShowDialogueProcess ? _currentShowDialogueProcess->DialogItem() : Core::Shared<DialogLibItem>();
+    auto record =
+        _currentShowDialogueProcess ? _currentShowDialogueProcess->DialogItem() : Core::Shared<DialogLibItem>();
     if (record) OnDialogueHide.Raise(record);
     _currentDialogueViewer = {};
     _currentShowDialogueProcess = {};

@@ -6,7 +6,10 @@
 
 namespace Quorlin::Game {
 
-void NamePanel::Bind(Core::Fields& fields) { FIELDS(fields, _nameLabel, _rectTransform); }
+void NamePanel::Bind(Core::Fields& fields, std::string_view labelKey, std::string_view plateKey) {
+    Core::Field(fields, labelKey, _nameLabel);
+    Core::Field(fields, plateKey, _rectTransform);
+}
 
 void NamePanel::Init(const Core::Object& owner, float transitionTime) {
     _owner = &owner;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/Fields.h"
 #include "base/Ref.h"
@@ -31,7 +32,9 @@ public:
     Core::Ref<Stage::Text> NameLabel() const { return _nameLabel; }
     bool IsShown() const;
 
-    void Bind(Core::Fields& fields);
+    /// Its label and its plate under the owner's keys: templates set no record, so the phrase panel
+    /// lists the two plates' parts as its own fields.
+    void Bind(Core::Fields& fields, std::string_view labelKey, std::string_view plateKey);
 
 private:
     float MoveTime() const;

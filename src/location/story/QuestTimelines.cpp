@@ -27,11 +27,10 @@ QuestTimelines::Timeline QuestTimelines::Find(const Core::Shared<IAssetFactory>&
 void QuestTimelines::FindAsync(const Core::Shared<IAssetFactory>& factory, const std::string& name,
                                Core::Callback<void(Timeline)> onFound) {
     if (!factory) return onFound({});
-    factory->GetTimelineAsync(
-        name,
-        IAssetFactory::TypedDone<BundleDataAsset>::Unowned(
-            [name, onFound](Core::Shared<BundleDataAsset> asset) { onFound(Read(name, asset)); }),
-        true);
+    factory->GetTimelineAsync(name,
+                              IAssetFactory::TypedDone<BundleDataAsset>::Unowned(
+                                  [name, onFound](Core::Shared<BundleDataAsset> asset) { onFound(Read(name, asset)); }),
+                              true);
 }
 
 Core::Shared<IAssetFactory> QuestTimelines::Factory(const Core::Shared<BundleLibItem>& bundle) {

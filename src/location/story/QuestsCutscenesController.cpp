@@ -126,8 +126,8 @@ bool QuestsCutscenesController::IsBundleLoading(int bundleId) const { return _lo
 void QuestsCutscenesController::LoadQuestBundle(Core::Shared<QuestLibItem> quest, Done onDone) {
     auto bundle = quest ? quest->GetBundleLibItem() : Core::Shared<BundleLibItem>();
     if (!bundle) {
-        Core::Debug::LogWarningFormat("QuestsCutscenesController -> LoadQuestBundle: can't find bundle for quest id: {0}",
-                                      quest ? quest->id : 0);
+        Core::Debug::LogWarningFormat(
+            "QuestsCutscenesController -> LoadQuestBundle: can't find bundle for quest id: {0}", quest ? quest->id : 0);
         return onDone();
     }
     if (bundle->file.binary.empty()) {
@@ -152,8 +152,7 @@ void QuestsCutscenesController::LoadQuestBundle(Core::Shared<QuestLibItem> quest
         Core::Callback<void()>(this, [this, quest, bundle, factory] { OnBundleError(quest, bundle, factory); }));
 }
 
-void QuestsCutscenesController::OnBundleReady(Core::Shared<BundleLibItem> bundle,
-                                              Core::Shared<IAssetFactory> factory) {
+void QuestsCutscenesController::OnBundleReady(Core::Shared<BundleLibItem> bundle, Core::Shared<IAssetFactory> factory) {
     auto process = Core::MakeShared<Core::SerialProcess>(false, "QuestsCutscenesController.LoadQuestBundle");
     process
         ->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
@@ -180,15 +179,14 @@ void QuestsCutscenesController::OnBundleError(Core::Shared<QuestLibItem> quest, 
     auto onLoaded = Core::Callback<void()>(this, [waiting = std::move(waiting)] {
         for (auto& callback : waiting) callback();
     });
-    GameWindowManager::OpenInternetAlertWindow(Core::Callback<void()>(this,
-                                                                      [this, quest, onLoaded] {
-                                                                          if (_bundleRetryRoutine)
-                                                                              Core::Juggler::StopCoroutine(
-                                                                                  *_bundleRetryRoutine);
-                                                                          _bundleRetryRoutine = Core::Juggler::StartCoroutine(
-                                                                              RetryLoadQuestBundle(quest, onLoaded));
-                                                                      }),
-                                               true);
+    GameWindowManager::OpenInternetAlertWindow(
+        Core::Callback<void()>(this,
+                               [this, quest, onLoaded] {
+                                   if (_bundleRetryRoutine) Core::Juggler::StopCoroutine(*_bundleRetryRoutine);
+                                   _bundleRetryRoutine =
+                                       Core::Juggler::StartCoroutine(RetryLoadQuestBundle(quest, onLoaded));
+                               }),
+        true);
 }
 
 Core::Routine QuestsCutscenesController::RetryLoadQuestBundle(Core::Shared<QuestLibItem> quest, Done onLoaded) {
@@ -363,8 +361,8 @@ Core::Shared<Core::SerialProcess> QuestsCutscenesController::CreateStepsForQuest
     if (steps.empty()) return process;
     if (_prevCutscenePrefix == SETUP_CUTSCENE_PREFIX && questFactory) {
         if (auto first = QuestTimelines::Find(questFactory, cutscenePrefix + "1")) {
-            process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-                this, [player, first](Core::ProcessDone done) {
+            process->AddAsyncAction(
+                Core::Callback<void(Core::ProcessDone)>(this, [player, first](Core::ProcessDone done) {
                     if (!player) return done();
                     player->PrepareCutsceneCamera(first, std::move(done));
                 }));
@@ -379,13 +377,13 @@ Core::Shared<Core::SerialProcess> QuestsCutscenesController::CreateStepsForQuest
                 data.dialogue = step;
                 break;
             case QuestStep::QuestStepType::cutscene:
-                data.backgroundCutscene = QuestTimelines::Find(questFactory, cutscenePrefix + std::to_string(cutsceneCounter));
+                data.backgroundCutscene =
+                    QuestTimelines::Find(questFactory, cutscenePrefix + std::to_string(cutsceneCounter));
                 ++cutsceneCounter;
                 break;
             default:
-                throw std::logic_error(
-                    fmt::format("QuestCutscenesController -> CreateStepsShowProcessChain: step unknown type: {0} !",
-                                step.type));
+                throw std::logic_error(fmt::format(
+                    "QuestCutscenesController -> CreateStepsShowProcessChain: step unknown type: {0} !", step.type));
         }
         data.forceLoop = forceLoop;
         data.needScrollMainCamera = first;
@@ -396,8 +394,7 @@ Core::Shared<Core::SerialProcess> QuestsCutscenesController::CreateStepsForQuest
     return process;
 }
 
-void QuestsCutscenesController::ShowQuestStep(Core::Ref<CutscenesController> player, QuestStepData step,
-                                              Done onDone) {
+void QuestsCutscenesController::ShowQuestStep(Core::Ref<CutscenesController> player, QuestStepData step, Done onDone) {
     ShowCutscene(std::move(player), std::move(step), std::move(onDone));
 }
 

@@ -116,9 +116,9 @@ public:
 
     /// The step chain of one state's steps: a serial process of `ShowQuestStep` items.
     Core::Shared<Core::SerialProcess> CreateStepsForQuestState(Core::Ref<CutscenesController> player,
-                                                              Core::Shared<IAssetFactory> questFactory,
-                                                              const std::vector<QuestStep>& steps,
-                                                              const std::string& cutscenePrefix, bool forceLoop);
+                                                               Core::Shared<IAssetFactory> questFactory,
+                                                               const std::vector<QuestStep>& steps,
+                                                               const std::string& cutscenePrefix, bool forceLoop);
     void ShowQuestStep(Core::Ref<CutscenesController> player, QuestStepData step, Done onDone);
     void ShowCutscene(Core::Ref<CutscenesController> player, QuestStepData step, Done onDone);
     void ShowDialogue(QuestStep::DialogInfo info, Done onDone);
@@ -133,8 +133,8 @@ private:
     void Play_StateSelectVariant(QuestItemPair pair);
     void Play_StateSetVariant_Cutscene(QuestItemPair pair);
     void Play_StateAfter_Cutscenes(QuestItemPair pair);
-    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest, std::shared_ptr<Stage::Timeline> timeline,
-                           std::string cutsceneName);
+    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
+                           std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName);
     void SetNextState(Core::Shared<QuestLibItem> quest);
     void PlayBodyPartAnimation(Core::Shared<QuestLibItem> quest);
 
@@ -156,7 +156,8 @@ private:
     QuestItemPair FindCurrentPair(int questId) const;
     bool IsBundleShared(const BundleLibItem& bundle) const;
 
-    static inline Core::Ref<QuestsCutscenesController> _instance;
+    /// The run's controller: it lives until Dispose.
+    static inline Core::Shared<QuestsCutscenesController> _instance;
 
     Core::Ref<QuestController> _playerQuestController;
     Core::Ref<GameDialogueManager> _dialogueManager;

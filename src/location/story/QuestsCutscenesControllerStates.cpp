@@ -78,8 +78,8 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
         if (HasPlayerForState(State::Before)) return;
         auto player = CreatePlayer(*quest, State::Before);
         RegisterPlayer(player, State::Before);
-        auto chain = CreateStepsForQuestState(player, QuestFactory(*quest), quest->before, BEFORE_CUTSCENE_PREFIX,
-                                              false);
+        auto chain =
+            CreateStepsForQuestState(player, QuestFactory(*quest), quest->before, BEFORE_CUTSCENE_PREFIX, false);
         auto finished = std::make_shared<bool>(false);
         Core::Ref<CutscenesController> watched = player;
         RunChain(chain, Core::Callback<void()>(this, [this, quest, watched, finished] {
@@ -126,18 +126,17 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
         auto sceneDecor = FindSceneDecor(decor->scenePath);
         if (auto screen = CurrentLocationScreen()) {
             Core::Ref<LocationScreen> watchedScreen = screen;
-            screen->SetupQuestDecor(
-                decor,
-                Core::Callback<void(std::string)>(this,
-                                                  [this, quest](std::string variant) {
-                                                      if (_playerQuestController)
-                                                          _playerQuestController->SetQuestSelectedVariant(*quest,
-                                                                                                          variant);
-                                                      SetQuestState(quest, State::SetVariant);
-                                                  }),
-                Core::Callback<void()>(this, [watchedScreen] {
-                    if (watchedScreen) watchedScreen->SwitchToDefaultState();
-                }));
+            screen->SetupQuestDecor(decor,
+                                    Core::Callback<void(std::string)>(
+                                        this,
+                                        [this, quest](std::string variant) {
+                                            if (_playerQuestController)
+                                                _playerQuestController->SetQuestSelectedVariant(*quest, variant);
+                                            SetQuestState(quest, State::SetVariant);
+                                        }),
+                                    Core::Callback<void()>(this, [watchedScreen] {
+                                        if (watchedScreen) watchedScreen->SwitchToDefaultState();
+                                    }));
         }
         OnPlayStateSelectVariant.Raise(sceneDecor);
         return;
@@ -160,8 +159,8 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
                  auto screen = CurrentDressingScreen();
                  if (!screen) return;
                  screen->CharacterPlayEmotion(DressingScreen::DEFAULT_EMOTION);
-                 screen->ShowQuestItems(quest, Core::Callback<void()>(
-                                                   this, [this, quest] { SetQuestState(quest, State::SetVariant); }));
+                 screen->ShowQuestItems(
+                     quest, Core::Callback<void()>(this, [this, quest] { SetQuestState(quest, State::SetVariant); }));
              }));
 }
 
@@ -182,7 +181,8 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
             return SetQuestState(quest, State::After);
         }
         auto sceneDecor = FindSceneDecor(decor->scenePath);
-        auto bundle = variant.empty() ? Core::Shared<BundleLibItem>() : DecorSkinLibrary::FindBundleById(decor->id, variant);
+        auto bundle =
+            variant.empty() ? Core::Shared<BundleLibItem>() : DecorSkinLibrary::FindBundleById(decor->id, variant);
         auto factory = bundle ? QuestTimelines::Factory(bundle) : Core::Shared<IAssetFactory>();
         // No scene decor, no variant or no skin bundle: nothing names the setup timeline, so it is
         // missing like any other, and the quest goes on.
@@ -196,8 +196,8 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
         const std::string path = sceneDecor->SetupPath + "/" + cutsceneName + ".playable";
         QuestTimelines::FindAsync(factory, path,
                                   Core::Callback<void(std::shared_ptr<Stage::Timeline>)>(
-                                      this, [this, pair, quest, cutsceneName, decorId = decor->id](
-                                                std::shared_ptr<Stage::Timeline> timeline) {
+                                      this, [this, pair, quest, cutsceneName,
+                                             decorId = decor->id](std::shared_ptr<Stage::Timeline> timeline) {
                                           if (!timeline) {
                                               Core::Debug::LogFormat(
                                                   "Play_StateSetVariant_Cutscene -> CreateAssetAsync -> "
@@ -238,8 +238,8 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
                                                           : Core::Shared<NpcSkinLibItem>();
         if (screen && skin) {
             if (auto character = screen->Character()) Core::GameAudioController::PlaySound(*character, "sparkle_shine");
-            screen->PreInstantiateSkin(skin, Core::Callback<void(Core::Ref<Stage::Node>)>(
-                                                 this, [start](Core::Ref<Stage::Node>) { start(); }));
+            screen->PreInstantiateSkin(
+                skin, Core::Callback<void(Core::Ref<Stage::Node>)>(this, [start](Core::Ref<Stage::Node>) { start(); }));
         } else {
             start();
         }
@@ -286,8 +286,8 @@ void QuestsCutscenesController::PlayBodyPartAnimation(Core::Shared<QuestLibItem>
     if (!bodyPart || !screen) return;
     Core::Ref<DressingScreen> watched = screen;
     screen->ShowBodyPartAnimation(*bodyPart, Core::Callback<void()>(this, [watched] {
-                                      if (watched) watched->CharacterPlayIdleEmotion();
-                                  }));
+        if (watched) watched->CharacterPlayIdleEmotion();
+    }));
 }
 
 void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
