@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "base/Log.h"
+#include "stage/mesh/Mesh.h"
+#include "stage/mesh/SkinnedMeshRenderer.h"
+#include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -67,6 +70,40 @@ void InstantiateTemplate(benchmark::State& state) {
     World::Instance().Reset();
 }
 BENCHMARK(InstantiateTemplate);
+
+/// A character-sized skinned card: a body cut into 8 x 16 quads (153 vertices) on a chain of
+/// twelve bones with two blend shapes, bent every frame, its positions worked out on the CPU as
+/// a draw does.
+void SkinnedCharacterCard(benchmark::State& state) {
+    World::Instance().Reset();
+    auto texture = Core::MakeShared<Texture>();
+    auto sprite = Core::MakeShared<Sprite>("body", texture, Rect{0, 0, 200, 600});
+    auto root = Node::Create("character");
+    std::vector<Ref<Node>> bones;
+    Ref<Node> parent = root;
+    for (int i = 0; i < 12; ++i) {
+        parent = Node::Create("bone" + std::to_string(i), parent);
+        parent->SetLocalPosition({0, i == 0 ? -300.0f : 50.0f, 0});
+        bones.push_back(parent);
+    }
+    auto body = Node::Create("body", root)->AddComponent<SkinnedMeshRenderer>();
+    body->SetSprite(sprite);
+    body->SetGridCells({8, 16});
+    body->SetBones(bones);
+    auto mesh = body->GetMesh();
+    mesh->AddBlendShape("smile", std::vector<glm::vec3>(static_cast<std::size_t>(mesh->VertexCount()), {0, 2, 0}));
+    mesh->AddBlendShape("blink", std::vector<glm::vec3>(static_cast<std::size_t>(mesh->VertexCount()), {0, -1, 0}));
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t b = 1; b < bones.size(); ++b)
+            bones[b]->SetLocalEulerAngles({0, 0, static_cast<float>((frame + static_cast<int>(b)) % 7)});
+        body->SetBlendShapeWeight(0, static_cast<float>(frame % 100));
+        benchmark::DoNotOptimize(body->WorldPositions().data());
+    }
+    World::Instance().Reset();
+}
+BENCHMARK(SkinnedCharacterCard);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Graphic.h"
+#include "stage/physics/BoxCollider.h"
+#include "stage/physics/PhysicsRaycaster.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 
@@ -42,6 +44,18 @@ void Execute(const Core::Ref<Node>& target, F&& call) {
 }
 
 Core::Ref<Node> RefTo(Node* node) { return node ? Core::Ref<Node>(node) : Core::Ref<Node>(); }
+
+/// What a finger meets at a screen point: a canvas raycast target, or else (the interface lets
+/// nothing through to the scene) the nearest collider of the scene's physics raycasters.
+Node* HitAt(const EventSystem& system, glm::vec2 screen, bool& overUI) {
+    overUI = false;
+    if (const auto hit = system.Raycast(screen)) {
+        overUI = true;
+        return &hit->graphic->GetNode();
+    }
+    if (const auto hit = PhysicsRaycaster::RaycastScene(screen)) return &hit->collider->GetNode();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -125,7 +139,7 @@ std::optional<EventSystem::Hit> EventSystem::Raycast(glm::vec2 screen) const {
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     auto it = _pointers.find(pointerId);
-    return it != _pointers.end() && it->second.hitNode;
+    return it != _pointers.end() && it->second.overUI;
 }
 
 Core::Ref<Node> EventSystem::PressedNode(int pointerId) const {
@@ -140,9 +154,8 @@ void EventSystem::Down(int pointerId, glm::vec2 screen) {
     event.pointerId = pointerId;
     event.position = event.pressPosition = screen;
     event.pressTime = Time::RealNow();
-    const auto hit = Raycast(screen);
-    if (hit) {
-        Node* node = &hit->graphic->GetNode();
+    Node* node = HitAt(*this, screen, event.overUI);
+    if (node) {
         event.hitNode = RefTo(node);
         event.dragNode = RefTo(FindHandler<DragHandler>(node));
         event.clickNode = RefTo(FindHandler<PointerClickHandler>(node));
@@ -152,7 +165,7 @@ void EventSystem::Down(int pointerId, glm::vec2 screen) {
     }
     _pointers[pointerId] = event;
     PointerWentDown.Raise(event.hitNode.Get());
-    if (!hit) return;
+    if (!node) return;
     Execute<InitializePotentialDragHandler>(event.dragNode, [&](auto& h) { h.OnInitializePotentialDrag(event); });
     Execute<PointerDownHandler>(event.pressNode, [&](auto& h) { h.OnPointerDown(event); });
 }
@@ -187,9 +200,10 @@ void EventSystem::Up(int pointerId, glm::vec2 screen) {
     _pointers.erase(it);
     event.delta = screen - event.position;
     event.position = screen;
-    const auto hit = Raycast(screen);
-    Node* releasedOn = hit ? FindHandler<PointerClickHandler>(&hit->graphic->GetNode()) : nullptr;
-    event.hitNode = RefTo(hit ? &hit->graphic->GetNode() : nullptr);
+    bool overUI = false;
+    Node* hitNode = HitAt(*this, screen, overUI);
+    Node* releasedOn = hitNode ? FindHandler<PointerClickHandler>(hitNode) : nullptr;
+    event.hitNode = RefTo(hitNode);
     Execute<PointerUpHandler>(event.pressNode, [&](auto& h) { h.OnPointerUp(event); });
     // A tap is a click on what was pressed when released over it, or when the finger hardly
     // moved (a button that squashed under the finger still counts).

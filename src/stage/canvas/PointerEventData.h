@@ -21,6 +21,7 @@ struct PointerEventData {
     Core::Ref<Node> pressNode;  ///< took the pointer-down
     Core::Ref<Node> clickNode;  ///< will get the click
     Core::Ref<Node> dragNode;   ///< takes the drag
+    bool overUI = false;        ///< went down on a canvas raycast target (not on a scene collider)
     bool eligibleForClick = false;
     bool dragging = false;
 
@@ -33,7 +34,8 @@ struct PointerEventData {
 };
 
 /// What components implement to hear the pointer. The event system looks from the node that
-/// was hit up to the root for the first node with a matching, enabled component.
+/// was hit (a canvas graphic, or else the collider a physics raycaster found) up to the root for
+/// the first node with a matching, enabled component.
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;

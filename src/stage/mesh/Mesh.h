@@ -74,7 +74,7 @@ private:
     std::vector<BoneWeight> _weights;
     std::vector<glm::mat4> _bindPoses;
     std::vector<BlendShape> _blendShapes;
-    std::uint64_t _version = 1;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Quorlin::Stage

@@ -80,13 +80,17 @@ public:
 
 protected:
     /// Fills `out` with the drawn world positions of `mesh`; the plain renderer places the mesh
-    /// by its node, the skinned one bends it.
-    virtual void Deform(const Mesh& mesh, std::vector<glm::vec3>& out);
+    /// by its node, the skinned one bends it (and may bind the mesh to its bones first).
+    virtual void Deform(Mesh& mesh, std::vector<glm::vec3>& out);
+    /// The mesh as drawn now (the card rebuilt when its art changed); null without art.
+    Core::Shared<Mesh> CurrentMesh();
 
 private:
     int LayerValue();
-    void EnsureCard();
-    void DrawFace(DrawList& list, const ShaderMaterial& material, const Sprite& base, bool mirrored, SortKey key);
+    const Sprite* ResolveSprites();
+    void ApplyTemplateValues(ShaderMaterial& material);
+    void AddLayer(DrawList& list, const Sprite& sprite, std::uint32_t color, std::uint8_t boost, bool mirrored,
+                  SortKey key);
 
     Core::Shared<Mesh> _mesh;
     bool _ownMesh = false;
@@ -100,7 +104,9 @@ private:
     glm::ivec2 _cardGrid{0, 0};
     glm::vec2 _cardPivot{-1.0f};
     std::string _materialName;
-    Core::Shared<ShaderMaterial> _material;
+    mutable Core::Shared<ShaderMaterial> _material;
+    std::optional<glm::vec4> _color;  // template values for the renderer's own material
+    std::optional<float> _emission;
     bool _ownMaterial = false;
     PropertyBlock _block;
     std::string _sortingLayer = "Default";

@@ -17,8 +17,9 @@ namespace Quorlin::Stage {
 ///                          boneNames="hips spine chest" blendShapes="smile:7:0:-3:8:0:-3"/>
 ///
 /// A card declared in a template has no weights of its own: when it is first drawn or its bones
-/// are first replaced, each vertex is bound to its two nearest bones (by inverse square distance),
-/// with the bones where they stand then as the bind pose. `boneNames` are found below `rootBone`
+/// are first replaced, each vertex is bound to its two nearest bones, shared as it lies along the
+/// line between them (wholly the nearer one's up to that bone), with the bones where they stand
+/// then as the bind pose. `boneNames` are found below `rootBone`
 /// (breadth first); `bones` may list the bones by reference instead. A blend shape is written as
 /// name:vertex:dx:dy[:vertex:dx:dy...] in the card's units.
 class SkinnedMeshRenderer : public MeshRenderer {
@@ -53,10 +54,11 @@ public:
     void OnCreated() override;
 
 protected:
-    void Deform(const Mesh& mesh, std::vector<glm::vec3>& out) override;
+    void Deform(Mesh& mesh, std::vector<glm::vec3>& out) override;
 
 private:
-    void EnsureBound();
+    void EnsureBound(Mesh& mesh);
+    void ResolveBoneNames();
     void ApplyDeclaredShapes(Mesh& mesh);
 
     std::vector<Core::Ref<Node>> _bones;

@@ -115,6 +115,28 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
     return {x, targetHeight - glY, world.z - GetNode().Position().z};
 }
 
+glm::vec3 Camera::Forward() const { return GetNode().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    const glm::ivec4 viewport = PixelViewport();
+    const float targetHeight = static_cast<float>(TargetSize().y);
+    const glm::vec2 ndc{(screen.x - viewport.x) / viewport.z * 2.0f - 1.0f,
+                        (targetHeight - screen.y - viewport.y) / viewport.w * 2.0f - 1.0f};
+    const Node& node = GetNode();
+    const glm::quat rotation = node.Rotation();
+    const float halfHeight = _orthographicSize;
+    const float halfWidth = halfHeight * Aspect();
+    const glm::vec3 onPlane = rotation * glm::vec3(ndc.x * halfWidth, ndc.y * halfHeight, _nearPlane);
+    return Ray{node.Position() + onPlane, Forward()};
+}
+
+bool Camera::ScreenPointInViewport(glm::vec2 screen) const {
+    const glm::ivec4 viewport = PixelViewport();
+    const float glY = static_cast<float>(TargetSize().y) - screen.y;
+    return screen.x >= viewport.x && screen.x <= viewport.x + viewport.z && glY >= viewport.y &&
+           glY <= viewport.y + viewport.w;
+}
+
 float Camera::WorldPerPixel() const { return 2.0f * _orthographicSize / static_cast<float>(PixelViewport().w); }
 
 }  // namespace Quorlin::Stage

@@ -26,8 +26,10 @@ class Sprite;
 /// whatever its weight.
 namespace MeshShading {
 
+/// A vertex's boost byte counts 64ths of the colour added on top.
+constexpr float EmissionBoostSteps = 64.0f;
 /// The highest emission boost a vertex can carry: colour x (1 + boost), boost up to this.
-constexpr float MaxEmissionBoost = 255.0f / 64.0f;
+constexpr float MaxEmissionBoost = 255.0f / EmissionBoostSteps;
 
 /// One draw's vertex colour for the decor shader.
 struct DecorColor {

@@ -33,7 +33,8 @@ out vec4 vColor;
 out float vExtra;
 void main() {
     vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    // aExtra.y: a decor's emission above 1, in 64ths (MeshShading::Decor).
+    vColor = vec4(aColor.rgb * aColor.a * (1.0 + aExtra.y * (255.0 / 64.0)), aColor.a);
     vExtra = aExtra.x;
     vec4 p = uViewProjection * vec4(aPosition, 0.0, 1.0);
     gl_Position = vec4(p.xy, 0.0, p.w);

@@ -1,0 +1,63 @@
+#include "stage/physics/PhysicsRaycaster.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "stage/physics/Physics.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Stage {
+
+STAGE_REGISTER(PhysicsRaycaster);
+
+namespace PhysicsRaycasterLocal {
+
+std::vector<PhysicsRaycaster*>& Raycasters() {
+    static std::vector<PhysicsRaycaster*> raycasters;
+    return raycasters;
+}
+
+}  // namespace PhysicsRaycasterLocal
+using namespace PhysicsRaycasterLocal;
+
+void PhysicsRaycaster::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    FIELDS(fields, _eventMask);
+}
+
+void PhysicsRaycaster::OnEnable() {
+    auto& list = Raycasters();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void PhysicsRaycaster::OnDisable() { std::erase(Raycasters(), this); }
+
+PhysicsRaycaster::~PhysicsRaycaster() { std::erase(Raycasters(), this); }
+
+std::optional<RaycastHit> PhysicsRaycaster::Raycast(glm::vec2 screen) const {
+    auto camera = GetNode().GetComponent<Camera>();
+    if (!camera || !camera->IsActiveAndEnabled() || camera->TargetTexture()) return std::nullopt;
+    if (!camera->ScreenPointInViewport(screen)) return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const float depth = camera->FarPlane() - camera->NearPlane();
+    return Physics::Raycast(ray, depth, camera->CullingMask() & _eventMask & Physics::DefaultRaycastLayers);
+}
+
+std::optional<RaycastHit> PhysicsRaycaster::RaycastScene(glm::vec2 screen) {
+    std::vector<PhysicsRaycaster*> raycasters = Raycasters();
+    auto depthOf = [](const PhysicsRaycaster* r) {
+        auto camera = r->GetNode().GetComponent<Camera>();
+        return camera ? camera->Depth() : 0.0f;
+    };
+    // The front-most camera first: it draws last, over the others.
+    std::stable_sort(raycasters.begin(), raycasters.end(),
+                     [&](const PhysicsRaycaster* a, const PhysicsRaycaster* b) { return depthOf(a) > depthOf(b); });
+    for (const PhysicsRaycaster* raycaster : raycasters)
+        if (raycaster->IsActiveAndEnabled())
+            if (auto hit = raycaster->Raycast(screen)) return hit;
+    return std::nullopt;
+}
+
+}  // namespace Quorlin::Stage
