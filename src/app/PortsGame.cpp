@@ -64,9 +64,11 @@ void WirePorts(const std::string& shippedFolder) {
     WireWindowPorts();
     WireHudPorts();
     WireLevelPorts();
+    WireLocationPorts();
 }
 
 void ResetPorts() {
+    ResetLocationPorts();
     ResetStoryPorts();
     ResetScreenPorts();
     ResetRewardPorts();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
-class Material;
 class MeshRenderer;
 }  // namespace Quorlin::Stage
 
@@ -16,20 +16,15 @@ namespace Quorlin::Game {
 class MaterialSimplifier : public Stage::Component {
     STAGE_COMPONENT(MaterialSimplifier)
 public:
-    struct SimplificationInfo {
-        Core::Ref<Stage::MeshRenderer> renderer;
-        Core::Shared<Stage::Material> defaultMaterial;
-        Core::Shared<Stage::Material> simplifiedMaterial;
-    };
-
     /// Every listed renderer gets its simplified material when true, its full one when false.
     void ToggleMaterials(bool toSimplified);
-    std::vector<SimplificationInfo>& Infos() { return _infos; }
 
     void Bind(Core::Fields& fields) override;
 
-private:
-    std::vector<SimplificationInfo> _infos;
+    /// The renderers, and by the same index their full and simplified material templates.
+    std::vector<Core::Ref<Stage::MeshRenderer>> renderers;
+    std::vector<std::string> defaultMaterials;
+    std::vector<std::string> simplifiedMaterials;
 };
 
 }  // namespace Quorlin::Game

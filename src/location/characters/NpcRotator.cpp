@@ -11,8 +11,8 @@ namespace Quorlin::Game {
 
 Core::Shared<NpcRotator> NpcRotator::Create(Core::Ref<Stage::Node> characterTransform, glm::vec3 defaultRotation,
                                             Core::Ref<ClickDragHandler> dragHandler, float rotateSpeed) {
-    auto rotator = Core::MakeShared<NpcRotator>(std::move(characterTransform), defaultRotation,
-                                                std::move(dragHandler), rotateSpeed);
+    auto rotator = Core::MakeShared<NpcRotator>(std::move(characterTransform), defaultRotation, std::move(dragHandler),
+                                                rotateSpeed);
     rotator->SetEnabled(true);
     return rotator;
 }
@@ -31,7 +31,8 @@ void NpcRotator::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (enabled) {
         Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
-        if (_dragHandler) _dragHandler->OnDragged = Core::Callback<void(Stage::PointerEventData&)>(this, &NpcRotator::OnDrag);
+        if (_dragHandler)
+            _dragHandler->OnDragged = Core::Callback<void(Stage::PointerEventData&)>(this, &NpcRotator::OnDrag);
         return;
     }
     Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
@@ -57,9 +58,8 @@ void NpcRotator::Rotate(float degrees) {
 void NpcRotator::RestoreDefaultRotation() {
     if (!_characterTransform) return;
     _characterRotationTween.Kill();
-    _characterRotationTween = DebugTweenShortcutExtensions::DORotateDbg(_characterTransform, RestoreTag,
-                                                                        _defaultRotation, RestoreDuration,
-                                                                        Stage::RotateMode::Fast);
+    _characterRotationTween = Core::DebugTweenShortcutExtensions::DORotateDbg(
+        _characterTransform, RestoreTag, _defaultRotation, RestoreDuration, Stage::RotateMode::Fast);
 }
 
 }  // namespace Quorlin::Game

@@ -8,7 +8,7 @@
 #include "framework/Juggler.h"
 
 namespace Quorlin::Stage {
-class NavAgent;
+class NavigationAgent;
 class Node;
 }  // namespace Quorlin::Stage
 
@@ -26,12 +26,14 @@ public:
     static constexpr float AgentStoppingDistance = 0.4f;
 
     static Core::Ref<NpcsManager> Instance();
+    /// Makes the one instance of the loading run, kept until Dispose.
+    static Core::Shared<NpcsManager> Create();
     NpcsManager();
     ~NpcsManager() override;
 
     /// A new stopped walker; none when one for the NPC exists.
     Core::Shared<SceneNpcController> AddNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> npc,
-                                                      Core::Ref<Stage::NavAgent> agent = {});
+                                                      Core::Ref<Stage::NavigationAgent> agent = {});
     /// Stops and removes the walker of a registered NPC.
     void RemoveNpcController(int npcId);
     Core::Shared<SceneNpcController> FindNpc(int npcId) const;

@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
-#include "library/records/BundleLibItem.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/NpcLibItem.h"
 #include "library/records/NpcLibrary.h"
 #include "library/records/QuestChapterLibItem.h"
@@ -24,6 +24,11 @@ namespace Quorlin::Game {
 namespace {
 
 NpcsStorage* g_instance = nullptr;
+
+Core::Shared<NpcsStorage>& Slot() {
+    static Core::Shared<NpcsStorage> slot;
+    return slot;
+}
 
 }  // namespace
 
@@ -43,6 +48,11 @@ void NpcsStorage::NpcHandler::Release() {
     if (!_got || _released) return;
     _released = true;
     _onRelease();
+}
+
+Core::Shared<NpcsStorage> NpcsStorage::Create() {
+    if (!Slot()) Slot() = Core::MakeShared<NpcsStorage>();
+    return Slot();
 }
 
 Core::Ref<NpcsStorage> NpcsStorage::Instance() { return g_instance ? Core::Ref<NpcsStorage>(g_instance) : nullptr; }
@@ -158,9 +168,8 @@ void NpcsStorage::InstantiateTemplate(int npcId, PlacedDone onPlaced) {
     auto factory = assets->GetAssetFactory(npc->BaseAssetBundle(), false);
     // The character's sprites are drawn by name, so the bundle's atlases come in first.
     factory->HandleOnBundleReady(Core::Callback<void()>(this, [this, factory, onPlaced] {
-        factory->PreloadAllAtlases(Core::Callback<void()>(this, [factory, onPlaced] {
-            factory->InstantiateObjectAsync(TemplateName, onPlaced, {}, true);
-        }));
+        factory->PreloadAllAtlases(Core::Callback<void()>(
+            this, [factory, onPlaced] { factory->InstantiateObjectAsync(TemplateName, onPlaced, {}, true); }));
     }));
 }
 
@@ -191,7 +200,8 @@ void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, INpcOwner* owne
     }
     auto& stored = found->second;
     auto& owners = stored.Owners;
-    auto it = std::find_if(owners.begin(), owners.end(), [owner](const OwnerInfo& info) { return info.Owner == owner; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [owner](const OwnerInfo& info) { return info.Owner == owner; });
     if (it == owners.end()) {
         Log(line + "CURRENT OWNER NOT FOUND");
         return;
@@ -272,15 +282,16 @@ void NpcsStorage::TryOnSkinsHack(int npcId, const std::vector<Core::Shared<NpcSk
                                  Core::Callback<void()> onDone) {
     auto process = Core::MakeShared<Core::ParallelProcess>();
     for (auto& character : GetAllInstances(npcId)) {
-        process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [character, skins](Core::ProcessDone done) {
+        process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [character,
+                                                                               skins](Core::ProcessDone done) {
             if (!character) return done();
-            SceneCharacter::SetSkins(
-                skins,
-                SceneCharacter::SkinSetter(character.Get(), [character](Core::Shared<NpcSkinLibItem> skin,
-                                                                        Core::Callback<void()> onSkin) {
-                    character->TryOnSkin(std::move(skin), std::move(onSkin));
-                }),
-                done);
+            SceneCharacter::SetSkins(skins,
+                                     SceneCharacter::SkinSetter(
+                                         character.Get(),
+                                         [character](Core::Shared<NpcSkinLibItem> skin, Core::Callback<void()> onSkin) {
+                                             character->TryOnSkin(std::move(skin), std::move(onSkin));
+                                         }),
+                                     done);
         }));
     }
     process->Execute(std::move(onDone));
@@ -323,6 +334,10 @@ void NpcsStorage::Dispose() {
     _onCharactersLoaded.clear();
     _loadingCharacters = false;
     if (g_instance == this) g_instance = nullptr;
+    if (Slot().Get() == this) {
+        auto keep = Slot();  // released when this call returns
+        Slot() = {};
+    }
 }
 
 const NpcsStorage::StoredCharacter* NpcsStorage::Find(int npcId, NpcType type) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,15 @@ class Process;
 }
 namespace Quorlin::Stage {
 class Animator;
-class Node;
-class MeshRenderer;
-class SkinnedMeshRenderer;
 class BoxCollider;
 class ClothCollider;
-class Material;
+class MeshRenderer;
+class Node;
+class ShaderMaterial;
+class SkinnedMeshRenderer;
+class Timeline;
+class Sprite;
+class TimelineDirector;
 struct Ray;
 }  // namespace Quorlin::Stage
 
@@ -121,7 +125,7 @@ public:
     void OnDestroy() override;
 
     // Template fields, in declaration order.
-    Core::Ref<Stage::Node> playableDirector;
+    Core::Ref<Stage::TimelineDirector> playableDirector;
     Core::Ref<Stage::Animator> animator;
     std::string dialogAnimator;
     std::string dressingAnimator;
@@ -138,10 +142,11 @@ public:
     Core::Ref<Stage::Node> coat;
     Core::Ref<Stage::Node> hands;
     Core::Ref<Stage::SkinnedMeshRenderer> skinRenderer;
-    Core::Shared<Stage::Material> defaultFace;
+    /// The material template of the body and face ("emma/Face"); the renderer's own when empty.
+    std::string defaultFace;
     Core::Ref<Stage::MeshRenderer> leftEyeRenderer;
     Core::Ref<Stage::MeshRenderer> rightEyeRenderer;
-    Core::Shared<Stage::Material> defaultEyes;
+    std::string defaultEyes;
     Core::Ref<Stage::Node> hair;
     Core::Ref<Stage::Node> brows;
     Core::Ref<Stage::Node> glasses;
@@ -171,8 +176,9 @@ private:
     void TrySetHair(const Core::Shared<NpcSkinLibItem>& skin, Done onDone);
     void TrySetMakeup(const Core::Shared<NpcSkinLibItem>& skin, Done onDone);
     void TrySetMaterial(const Core::Shared<NpcSkinLibItem>& skin, Core::Ref<Stage::MeshRenderer> receiver,
-                        Core::Shared<Stage::Material> defaultMaterial, const std::string& assetName, Done onDone);
+                        Core::Shared<Stage::ShaderMaterial> defaultMaterial, const std::string& assetName, Done onDone);
     void TrySetEyeColor(const Core::Shared<NpcSkinLibItem>& skin, Done onDone);
+    void ReapplyMakeup();
     Core::Ref<Stage::MeshRenderer> GetHairColorRenderer() const;
     void InstantiateSkin(const Core::Shared<NpcSkinLibItem>& skin, const std::string& templateName,
                          Core::Ref<Stage::Node> parent, Core::Callback<void(Core::Ref<Stage::Node>)> onDone);
@@ -180,6 +186,7 @@ private:
     void DestroySkinObject(Core::Ref<Stage::Node> object);
     void CopyFacialExpressions();
     Core::Shared<Core::Process> CreateEmotionProcess(const std::string& emotion, bool oncePlay);
+    void PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline);
 
     std::map<int, Core::Ref<Stage::Node>> _defaultSkins;
     std::map<int, Core::Ref<Stage::Node>> _skins;
@@ -187,7 +194,11 @@ private:
     std::vector<std::pair<int, int>> _skinsIds;
     std::map<const Stage::Node*, Core::Ref<MaterialSimplifier>> _materialSimplifiers;
     std::map<const Stage::Node*, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>> _skinsWithBlendShapes;
-    Core::Shared<Stage::Material> _defaultHairMaterial;
+    Core::Shared<Stage::ShaderMaterial> _defaultHairMaterial;
+    Core::Shared<Stage::ShaderMaterial> _defaultFaceMaterial;
+    Core::Shared<Stage::ShaderMaterial> _defaultEyesMaterial;
+    /// The make-up textures worn, by shader property, put on again over a new face material.
+    std::map<std::string, Core::Shared<Stage::Sprite>> _makeupTextures;
     bool _initialized = false;
     Core::Shared<NpcLibItem> _npcLibItem;
     State _currentState = State::Dialog;
@@ -198,6 +209,8 @@ private:
     std::vector<std::pair<int, Core::Ref<Stage::Node>>> _tempSkins;
     std::vector<Core::Shared<CutscenesController>> _cutscenesControllers;
     Core::Shared<Core::Process> _emotionProcess;
+    std::string _currentController;
+    bool _controllerSet = false;
 
     int& SkinId(int bodyPartId);
     friend class SceneCharacterTestAccess;

@@ -2,9 +2,13 @@
 
 #include <glm/vec3.hpp>
 
+#include <optional>
+#include <string>
+
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "base/Routine.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Core {
@@ -12,7 +16,7 @@ class SerialProcess;
 }
 namespace Quorlin::Stage {
 class Animator;
-class NavAgent;
+class NavigationAgent;
 class Node;
 }  // namespace Quorlin::Stage
 
@@ -30,7 +34,8 @@ public:
     static constexpr float WalkHalfDepth = 10.0f;
     static constexpr const char* BlendParam = "Blend";
 
-    SceneNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> libItem, Core::Ref<Stage::NavAgent> agent);
+    SceneNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> libItem,
+                       Core::Ref<Stage::NavigationAgent> agent);
 
     int Id() const;
     /// The name of the agent's parent object; empty without agent.
@@ -54,18 +59,18 @@ public:
     static bool HasArrived(bool pathPending, float remainingDistance, float stoppingDistance);
 
 private:
-    Core::Routine WalkRoutine();
-    Core::Routine MoveRoutine(glm::vec3 point);
+    Core::Routine WalkRoutine(Core::Ref<SceneNpcController> self);
+    Core::Routine MoveRoutine(Core::Ref<SceneNpcController> self);
     void StartMove(glm::vec3 point);
     void OnMoveEnd();
     bool AgentCanMove() const;
 
     Core::Ref<Stage::Node> _go;
     Core::Shared<NpcLibItem> _libItem;
-    Core::Ref<Stage::NavAgent> _agent;
+    Core::Ref<Stage::NavigationAgent> _agent;
     Core::Ref<Stage::Animator> _animator;
-    Stage::RoutineHandle _walkRoutine;
-    Stage::RoutineHandle _moveRoutine;
+    std::optional<Stage::RoutineHandle> _walkRoutine;
+    std::optional<Stage::RoutineHandle> _moveRoutine;
     Core::Callback<void()> _onMoveDone;
     bool _isHided = false;
 };

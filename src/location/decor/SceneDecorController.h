@@ -46,7 +46,9 @@ public:
     /// The decor the player held long enough.
     Core::Event<Core::Ref<SceneDecor>> OnDecorSwitch;
 
-    /// Reads the hold thresholds from the control record and becomes the instance.
+    /// Makes the instance; a second one throws.
+    static Core::Shared<SceneDecorController> Create(Core::Ref<CameraController> cameraController);
+    /// Reads the hold thresholds from the control record.
     explicit SceneDecorController(Core::Ref<CameraController> cameraController);
     ~SceneDecorController() override;
     static Core::Ref<SceneDecorController> Instance();

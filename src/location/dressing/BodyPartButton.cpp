@@ -1,5 +1,7 @@
 #include "location/dressing/BodyPartButton.h"
 
+#include "stage/scene/ComponentRegistry.h"
+
 #include "framework/audio/GameAudioController.h"
 
 namespace Quorlin::Game {

@@ -2,6 +2,7 @@
 
 #include "location/dressing/BodyPartButton.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Ease.h"
 #include "stage/tween/Tweens.h"
@@ -57,8 +58,8 @@ void BodyPartPanelElement::Show() {
     Stage::Tweens::KillTarget(*_canvas);
     _canvas->DOFade(1.0f, ShowAlphaDuration);
     canvasNode.DOScaleX(1.0f, ShowScaleXDuration);
-    canvasNode.DOScaleY(1.0f, ShowScaleYDuration).SetEase(Stage::Ease::OutElastic, kShowElasticAmplitude,
-                                                          kShowElasticPeriod);
+    canvasNode.DOScaleY(1.0f, ShowScaleYDuration)
+        .SetEase(Stage::Ease::OutElastic, kShowElasticAmplitude, kShowElasticPeriod);
     _isHide = false;
 }
 
@@ -68,15 +69,15 @@ void BodyPartPanelElement::Hide() {
     auto& canvasNode = _canvas->GetNode();
     Stage::Tweens::KillTarget(canvasNode);
     Stage::Tweens::KillTarget(*_canvas);
-    _hideSequence = Stage::Sequence(this)
-                        .Insert(0.0f, canvasNode.DOScaleY(0.0f, HideScaleYDuration)
-                                          .SetEase(Stage::Ease::InBack, kHideOvershoot))
-                        .Insert(HideAlphaDelay, _canvas->DOFade(0.0f, HideAlphaDuration))
-                        .Insert(HideScaleXDelay, canvasNode.DOScaleX(HideScaleXTarget, HideScaleXDuration))
-                        .OnComplete([this] {
-                            _canvas->SetAlpha(0.0f);
-                            GetNode().SetActive(false);
-                        });
+    _hideSequence =
+        Stage::Sequence(this)
+            .Insert(0.0f, canvasNode.DOScaleY(0.0f, HideScaleYDuration).SetEase(Stage::Ease::InBack, kHideOvershoot))
+            .Insert(HideAlphaDelay, _canvas->DOFade(0.0f, HideAlphaDuration))
+            .Insert(HideScaleXDelay, canvasNode.DOScaleX(HideScaleXTarget, HideScaleXDuration))
+            .OnComplete([this] {
+                _canvas->SetAlpha(0.0f);
+                GetNode().SetActive(false);
+            });
 }
 
 STAGE_REGISTER(BodyPartPanelElement);

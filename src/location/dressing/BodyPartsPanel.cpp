@@ -5,14 +5,15 @@
 #include "base/Log.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/NpcLibItem.h"
-#include "location/dressing/BodyPartPanelElement.h"
 #include "location/dressing/BodyPartButton.h"
+#include "location/dressing/BodyPartPanelElement.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/input/Input.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
@@ -21,9 +22,9 @@ namespace {
 
 /// The template names of the records, in panel order.
 constexpr std::array<const char*, 19> kRecordNames{
-    "tshortPart",   "trousersPart", "dressPart",    "handPart",      "shoesPart",     "braceletPart", "coatPart",
-    "hairPart",     "browsPart",    "lipsPart",     "glassesPart",   "earringsPart",  "necklacePart", "blushPart",
-    "eyeshadowPart", "hairColorPart", "eyeColorPart", "beardPart", "moustachePart"};
+    "tshortPart",    "trousersPart",  "dressPart",    "handPart",    "shoesPart",    "braceletPart", "coatPart",
+    "hairPart",      "browsPart",     "lipsPart",     "glassesPart", "earringsPart", "necklacePart", "blushPart",
+    "eyeshadowPart", "hairColorPart", "eyeColorPart", "beardPart",   "moustachePart"};
 
 }  // namespace
 
@@ -80,9 +81,11 @@ void BodyPartsPanel::Bind(Core::Fields& fields) {
 
 void BodyPartsPanel::PerformInit() {
     _bodyParts.clear();
-    for (std::size_t i = 0; i < PartOrder.size(); ++i) AddBodyPart(PartOrder[i].first, PartOrder[i].second, _records[i]);
+    for (std::size_t i = 0; i < PartOrder.size(); ++i)
+        AddBodyPart(PartOrder[i].first, PartOrder[i].second, _records[i]);
     for (auto& [id, entry] : _bodyParts)
-        entry.first->Init(id, Core::Callback<void(Core::Ref<BodyPartPanelElement>)>(this, &BodyPartsPanel::OnPartClick));
+        entry.first->Init(id,
+                          Core::Callback<void(Core::Ref<BodyPartPanelElement>)>(this, &BodyPartsPanel::OnPartClick));
 }
 
 void BodyPartsPanel::AddBodyPart(int bodyPartId, DressingType type, const BodyPart& record) {
@@ -96,7 +99,7 @@ void BodyPartsPanel::AddBodyPart(int bodyPartId, DressingType type, const BodyPa
                            bodyPartId);
         return;
     }
-    auto parent = ScreenUtil::IsVertical() ? record.verticalParent : record.horizontalParent;
+    auto parent = Core::ScreenUtil::IsVertical() ? record.verticalParent : record.horizontalParent;
     if (!parent) return;
     auto& node = record.button->GetNode();
     node.SetParent(parent, false);

@@ -58,6 +58,17 @@ class LevelFailOverlay;
 class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
+class SkinsPanel;
+class RotatePanel;
+class SelectionPanel;
+class SelectionEndPanel;
+class DecorPreviewBackPanel;
+class DecorPreviewTitlePanel;
+class DecorSelector;
+class SceneDecor;
+class NpcLibItem;
+class NpcSkinLibItem;
+enum class MainScreenType : std::int32_t;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -173,6 +184,18 @@ public:
     Core::Ref<LevelWinOverlay> GetLevelWinOverlay() const { return _levelWinOverlay; }
     Core::Ref<LevelFailOverlay> GetLevelFailOverlay() const { return _levelFailOverlay; }
 
+    // The skins panel and the decor selector.
+    /// Loads the skins panel for a decor, a character's body part or a list of character skins,
+    /// and shows it as an overlay panel.
+    Core::Ref<SkinsPanel> ShowSkinsPanel(Core::Ref<SceneDecor> decor);
+    Core::Ref<SkinsPanel> ShowSkinsPanel(const NpcLibItem* npc, int bodyPartId, MainScreenType mainSceneType,
+                                         Core::Shared<NpcSkinLibItem> initialSkin);
+    Core::Ref<SkinsPanel> ShowSkinsPanel(const std::vector<Core::Shared<NpcSkinLibItem>>& skins,
+                                         MainScreenType mainSceneType);
+    /// The ring under a held decor; the quest and level-start panels take no taps meanwhile.
+    void ShowDecorSelector(glm::vec2 screenPosition);
+    void HideDecorSelector();
+
     // Layers, input, decor selector.
     Core::Ref<Stage::Node> UILowerLayer() const { return _lowerLayer; }
     Core::Ref<Stage::Node> UIUpperLayer() const { return _upperLayer; }
@@ -204,6 +227,13 @@ public:
     Core::Ref<LevelBoostsPanel> GetLevelBoostsPanel() const { return _levelBoostsPanel; }
     Core::Ref<LevelSettingsPanel> GetLevelSettingsPanel() const { return _levelSettingsPanel; }
     Core::Ref<LevelSlotUnlockPanel> GetLevelSlotUnlockPanel() const { return _levelSlotUnlockPanel; }
+    Core::Ref<SkinsPanel> GetSkinsPanel() const { return _skinsPanel; }
+    Core::Ref<RotatePanel> GetRotatePanel() const { return _rotatePanel; }
+    Core::Ref<SelectionPanel> GetSelectionPanel() const { return _selectionPanel; }
+    Core::Ref<SelectionEndPanel> GetSelectionEndPanel() const { return _selectionEndPanel; }
+    Core::Ref<DecorPreviewBackPanel> GetDecorPreviewBackPanel() const { return _decorPreviewBackPanel; }
+    Core::Ref<DecorPreviewTitlePanel> GetDecorPreviewTitlePanel() const { return _decorPreviewTitlePanel; }
+    Core::Ref<DecorSelector> GetDecorSelector() const { return _decorSelector; }
     Core::Ref<BodyPartsPanel> GetBodyPartsPanel() const { return _bodyPartsPanel; }
     /// The current screen is a dressing screen whose body-parts panel has parts to offer.
     bool CanShowSelectionPanel() const;
@@ -281,6 +311,13 @@ private:
     Core::Ref<LevelSettingsPanel> _levelSettingsPanel;
     Core::Ref<LevelSlotUnlockPanel> _levelSlotUnlockPanel;
     Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
+    Core::Ref<SkinsPanel> _skinsPanel;
+    Core::Ref<RotatePanel> _rotatePanel;
+    Core::Ref<SelectionPanel> _selectionPanel;
+    Core::Ref<SelectionEndPanel> _selectionEndPanel;
+    Core::Ref<DecorPreviewBackPanel> _decorPreviewBackPanel;
+    Core::Ref<DecorPreviewTitlePanel> _decorPreviewTitlePanel;
+    Core::Ref<DecorSelector> _decorSelector;
     Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<LevelWinOverlay> _levelWinOverlay;

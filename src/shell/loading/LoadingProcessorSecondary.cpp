@@ -12,7 +12,12 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
 #include "location/story/GameDialogueManager.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -223,6 +228,25 @@ void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
 
+void CreateNpcsManager() {
+    if (!NpcsManager::Instance()) NpcsManager::Create();
+}
+
+void CreateNpcsStorage() {
+    if (NpcsStorage::Instance()) return;
+    NpcsStorage::Create()->LoadCurrentChapterCharacters();
+}
+
+void CreateSceneDecorController() {
+    if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
+}
+
+void CreateLocationStateMachine() {
+    if (!LocationSceneStatesFactory::Instance()) LocationSceneStatesFactory::Create();
+    if (!LocationSceneStateMachine::Instance())
+        LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
+}
+
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
 
 }  // namespace
@@ -318,22 +342,18 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     camera->SetDebugTag("CreateCameraController");
     Item dialogue = graph->AddSyncAction(Sync(&CreateDialogueManager));
     dialogue->SetDebugTag("CreateDialogueManager");
-    // TODO(location): NpcsManager.
-    Item npcsManager = graph->AddSyncAction(Sync([] {}));
+    Item npcsManager = graph->AddSyncAction(Sync(&CreateNpcsManager));
     npcsManager->SetDebugTag("CreateNpcsManager");
-    // TODO(location): NpcsStorage.
-    Item npcsStorage = graph->AddSyncAction(Sync([] {}));
+    Item npcsStorage = graph->AddSyncAction(Sync(&CreateNpcsStorage));
     npcsStorage->SetDebugTag("CreateNpcsStorage");
-    // TODO(location): SceneDecorController over CameraController::Instance().
-    Item sceneDecor = graph->AddSyncAction(Sync([] {}));
+    Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
     // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
     Item curtain = graph->AddSyncAction(Sync([] {}));
     curtain->SetDebugTag("CreateCurtainController");
     Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
-    // TODO(location): LocationSceneStatesFactory and LocationSceneStateMachine over it.
-    Item stateMachine = graph->AddSyncAction(Sync([] {}));
+    Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));
     stateMachine->SetDebugTag("CreateLocationStateMachine");
 
     abTest->AddRequirements(attribution);

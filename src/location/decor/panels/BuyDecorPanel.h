@@ -32,8 +32,8 @@ protected:
     void Close() override {}
 
 private:
-    void OnAcceptClick();
-    void OnDeclineClick();
+    void OnAcceptClick(Core::Ref<BaseButton> button);
+    void OnDeclineClick(Core::Ref<BaseButton> button);
 
     Core::Ref<BaseButton> _acceptBtn;
     Core::Ref<BaseButton> _declineBtn;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "ui/panels/BottomSidePanel.h"
 
 namespace Quorlin::Stage {
 class Image;
-class Sprite;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -36,9 +37,10 @@ protected:
     void PerformDispose() override;
 
 private:
-    Core::Ref<Stage::Sprite> _decoratingIco;
-    Core::Ref<Stage::Sprite> _wardrobeIco;
-    Core::Ref<Stage::Sprite> _makeupIco;
+    /// Sprite names of the button's icon on the location, the wardrobe and the make-up screens.
+    std::string _decoratingIco;
+    std::string _wardrobeIco;
+    std::string _makeupIco;
     float _verticalScale = 1;
     float _verticalYPosition = 0;
     float _horizontalScale = 1;

@@ -101,7 +101,7 @@ private:
     struct Entry;
     void Clear();
     void BeginLoad(MainScreenType type);
-    void Build(std::vector<Entry> entries, bool pickFirstFree);
+    void Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> initialSkin, bool pickFirstFree);
     void OnItemClick(Core::Ref<BaseButton> button);
     void ClickItem(Core::Ref<SkinPanelItem> item);
     void LockItems();
@@ -110,7 +110,8 @@ private:
     void CheckAdsLoaded();
     Core::Ref<SkinPanelItem> ItemOf(const Core::Ref<BaseButton>& button) const;
 
-    Core::Ref<Stage::Node> _itemTemplate;
+    /// The card template's name.
+    std::string _itemTemplate;
     Core::Ref<Stage::ScrollRect> _scrollRect;
     Core::Ref<Stage::Node> _layout;
     float _verticalScale = 1;

@@ -20,6 +20,8 @@ class LocationSceneStateMachine : public Core::BaseStateMachine {
 public:
     static constexpr const char* NAME = "LocationScene";
 
+    /// Makes the instance in the empty state; a second one throws.
+    static Core::Shared<LocationSceneStateMachine> Create(Core::Ref<LocationSceneStatesFactory> sceneFactory);
     explicit LocationSceneStateMachine(Core::Ref<LocationSceneStatesFactory> sceneFactory);
     ~LocationSceneStateMachine() override;
     static Core::Ref<LocationSceneStateMachine> Instance();

@@ -22,6 +22,8 @@ class SceneDecor;
 /// Makes each location state once, on first request, and sets its parameters before a switch.
 class LocationSceneStatesFactory : public Core::Object {
 public:
+    /// Makes the instance; a second one throws.
+    static Core::Shared<LocationSceneStatesFactory> Create();
     LocationSceneStatesFactory();
     ~LocationSceneStatesFactory() override;
     static Core::Ref<LocationSceneStatesFactory> Instance();

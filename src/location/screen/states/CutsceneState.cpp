@@ -1,0 +1,20 @@
+#include "location/screen/states/CutsceneState.h"
+
+#include "location/screen/states/LocationStateHelpers.h"
+#include "shell/hud/GameUIController.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+
+void CutsceneState::PerformEnter() {
+    if (LocationStateHelpers::CurrentLocationScreen()) LocationStateHelpers::HideAllCharacters(_npcsManager);
+    if (auto hud = GameUIController::Instance()) hud->SwitchToEmpty();
+    if (auto windows = WindowManager::Instance()) windows->CloseAllWindows(false);
+    // TODO(location): CurtainController::Instance()->ShowCurtain().
+}
+
+void CutsceneState::PerformExit() {
+    // TODO(location): CurtainController::Instance()->HideCurtain().
+}
+
+}  // namespace Quorlin::Game
