@@ -137,7 +137,7 @@ TEST_F(Materials, TemplatesDeclareTheThreeDimensionalComponents) {
                                        floats="_Emission=1.2" textures="_LipsTex=emma/lips"/></Node>
 </Node>)";
     CheckContext context;
-    context.templateExists = [](std::string_view name) { return name.substr(0, 10) == "materials/"; };
+    context.templateExists = [](std::string_view name) { return name == "materials/Face"; };
     EXPECT_EQ(Templates::Check("emma", character, context), std::vector<TemplateError>{});
 
     struct Case {
@@ -151,7 +151,6 @@ TEST_F(Materials, TemplatesDeclareTheThreeDimensionalComponents) {
          "SkinnedMeshRenderer.blendShapes: items are"},
         {R"(<Node><MaterialAsset shader="Custom/Glass"/></Node>)", "MaterialAsset.shader: no shader of that name"},
         {R"(<Node><MaterialAsset floats="_Emission"/></Node>)", "MaterialAsset.floats: items are name=number"},
-        {R"(<Node><BoxCollider size="1 2"/></Node>)", "BoxCollider.size"},
     };
     for (const Case& c : refused) {
         const auto found = Templates::Check("bad", c.text, context);

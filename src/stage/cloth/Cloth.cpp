@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "stage/cloth/BoneCloth.h"
 #include "stage/cloth/ClothCollider.h"
 #include "stage/mesh/BoneMap.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Stage {
+
+// A bone cloth has nothing of its own beyond what every cloth keeps; it registers here.
+STAGE_REGISTER(BoneCloth);
 
 void Cloth::Bind(Core::Fields& fields) {
     Component::Bind(fields);

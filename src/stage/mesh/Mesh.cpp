@@ -65,6 +65,7 @@ void Mesh::SetGeometry(std::vector<glm::vec3> positions, std::vector<glm::vec2> 
 
 void Mesh::SetSkin(std::vector<BoneWeight> weights, std::vector<glm::mat4> bindPoses) {
     if (weights.size() != _positions.size()) throw std::invalid_argument("Mesh: one bone weight per vertex");
+    if (bindPoses.empty() && !weights.empty()) throw std::invalid_argument("Mesh: bone weights need bind poses");
     for (const BoneWeight& weight : weights)
         for (int i = 0; i < 4; ++i)
             if (weight.weights[i] != 0.0f && weight.bones[i] >= bindPoses.size())
