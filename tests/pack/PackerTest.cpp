@@ -84,6 +84,9 @@ protected:
         Write(C("art/extra/star.svg"), Svg("#FFDD6B"));
         Write(C("sounds/ui/click.recipe"), "note triangle E6 len=0.03 decay=0.03 sustain=0 release=0.02\n");
         Write(C("clips/ui/Show.clip"), "length 0.3\n");
+        Write(C("timelines/ui/Intro.timeline"),
+              "duration 1\ntrack AnimationTrack Panel\nclip 0 0.3 clip=ui/Show\ntrack AudioTrack Sound\n"
+              "clip 0 0.1 sound=ui/click\n");
         Write(C("templates/ui/Panel.xml"),
               "<Node name=\"Panel\" size=\"100 100\">\n  <Image sprite=\"ui/button\"/>\n</Node>\n");
         Write(C("templates/room/Room.xml"),
@@ -158,9 +161,10 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     for (const auto& bundle : index.bundles) {
         if (bundle.name == "kit") kit = ReadBundle((root / "content" / bundle.file).string());
     }
-    for (const char* entry : {"fonts/Nunito-Black.ttf", "fonts/Nunito-ExtraBold.ttf", "fonts/DejaVuSans.ttf",
-                              "templates/kit/Window.xml", "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip",
-                              "sounds/kit/click.wav", "atlases/kit.atlas.json", "atlases/kit_0.png"})
+    for (const char* entry :
+         {"fonts/Nunito-Black.ttf", "fonts/Nunito-ExtraBold.ttf", "fonts/DejaVuSans.ttf", "templates/kit/Window.xml",
+          "clips/kit/WindowShow.clip", "clips/kit/WindowHide.clip", "sounds/kit/click.wav", "atlases/kit.atlas.json",
+          "atlases/kit_0.png", "timelines/kit/Sample.timeline"})
         EXPECT_TRUE(kit.count(entry)) << entry;
     // The game's own readers accept what was written.
     Stage::BundleIndex games;
@@ -262,6 +266,14 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
          "templates/room/Room.xml", 2, "missing clip 'ui/Hide'"},
         {"unknown font", "templates/room/Room.xml", "<Node name=\"Room\">\n  <Text font=\"Nunito-Black\"/>\n</Node>\n",
          "templates/room/Room.xml", 2, "missing font"},
+        {"timeline with an unknown track kind", "timelines/ui/Intro.timeline", "duration 1\n\ntrack Spline Path\n",
+         "timelines/ui/Intro.timeline", 3, "unknown track kind 'Spline'"},
+        {"timeline with an unknown field", "timelines/ui/Intro.timeline",
+         "track AudioTrack Sound\nclip 0 1 sound=ui/click pitch=2\n", "timelines/ui/Intro.timeline", 2,
+         "no field 'pitch'"},
+        {"timeline with a missing clip", "timelines/ui/Intro.timeline",
+         "track AnimationTrack Panel\nclip 0 1 clip=ui/Hide\n", "timelines/ui/Intro.timeline", 2,
+         "missing clip 'ui/Hide'"},
         {"clip with an unknown property", "clips/ui/Show.clip", "length 1\ntrack . wobble\n", "clips/ui/Show.clip", 2,
          "unknown property"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,
@@ -342,7 +354,8 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
-                                               "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml"}));
+                                               "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml",
+                                               "timelines/ui/Intro.timeline"}));
     std::string error;
     const auto atlas = Core::Json::ParseTree(entries.at("atlases/ui.atlas.json"), &error).value_or(Core::FieldTree());
     ASSERT_TRUE(error.empty()) << error;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/Log.h"
+#include "stage/mesh/Mesh.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"

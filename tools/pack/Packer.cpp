@@ -27,10 +27,10 @@
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
 #include "stage/animation/Clips.h"
-#include "stage/timeline/Timelines.h"
 #include "stage/assets/BundleIndex.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/templates/Templates.h"
+#include "stage/timeline/Timelines.h"
 
 namespace Quorlin::Game::Pack {
 
@@ -225,8 +225,8 @@ private:
     std::vector<BundleListing> _bundles;
     std::vector<SpriteJob> _sprites;
     std::vector<SoundJob> _sounds;
-    std::vector<std::pair<std::string, std::string>> _templates;  // bundle, file
-    std::vector<std::pair<std::string, std::string>> _clipFiles;  // bundle, file
+    std::vector<std::pair<std::string, std::string>> _templates;      // bundle, file
+    std::vector<std::pair<std::string, std::string>> _clipFiles;      // bundle, file
     std::vector<std::pair<std::string, std::string>> _timelineFiles;  // bundle, file
     std::shared_ptr<const IconSet> _icons;
     std::once_flag _iconsLoaded;

@@ -15,7 +15,17 @@ namespace {
 
 NpcsManager* g_instance = nullptr;
 
+Core::Shared<NpcsManager>& Slot() {
+    static Core::Shared<NpcsManager> slot;
+    return slot;
+}
+
 }  // namespace
+
+Core::Shared<NpcsManager> NpcsManager::Create() {
+    if (!Slot()) Slot() = Core::MakeShared<NpcsManager>();
+    return Slot();
+}
 
 Core::Ref<NpcsManager> NpcsManager::Instance() { return g_instance ? Core::Ref<NpcsManager>(g_instance) : nullptr; }
 
@@ -97,6 +107,10 @@ void NpcsManager::Deactivate() {
 void NpcsManager::Dispose() {
     Deactivate();
     if (g_instance == this) g_instance = nullptr;
+    if (Slot().Get() == this) {
+        auto keep = Slot();  // released when this call returns
+        Slot() = {};
+    }
 }
 
 }  // namespace Quorlin::Game

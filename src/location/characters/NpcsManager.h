@@ -26,6 +26,8 @@ public:
     static constexpr float AgentStoppingDistance = 0.4f;
 
     static Core::Ref<NpcsManager> Instance();
+    /// Makes the one instance of the loading run, kept until Dispose.
+    static Core::Shared<NpcsManager> Create();
     NpcsManager();
     ~NpcsManager() override;
 

@@ -25,6 +25,11 @@ namespace {
 
 NpcsStorage* g_instance = nullptr;
 
+Core::Shared<NpcsStorage>& Slot() {
+    static Core::Shared<NpcsStorage> slot;
+    return slot;
+}
+
 }  // namespace
 
 NpcsStorage::NpcHandler::NpcHandler(Core::Ref<SceneCharacter> character, Core::Callback<void()> onGet,
@@ -43,6 +48,11 @@ void NpcsStorage::NpcHandler::Release() {
     if (!_got || _released) return;
     _released = true;
     _onRelease();
+}
+
+Core::Shared<NpcsStorage> NpcsStorage::Create() {
+    if (!Slot()) Slot() = Core::MakeShared<NpcsStorage>();
+    return Slot();
 }
 
 Core::Ref<NpcsStorage> NpcsStorage::Instance() { return g_instance ? Core::Ref<NpcsStorage>(g_instance) : nullptr; }
@@ -324,6 +334,10 @@ void NpcsStorage::Dispose() {
     _onCharactersLoaded.clear();
     _loadingCharacters = false;
     if (g_instance == this) g_instance = nullptr;
+    if (Slot().Get() == this) {
+        auto keep = Slot();  // released when this call returns
+        Slot() = {};
+    }
 }
 
 const NpcsStorage::StoredCharacter* NpcsStorage::Find(int npcId, NpcType type) const {

@@ -79,6 +79,8 @@ public:
     using PlacedDone = Core::Callback<void(Core::Ref<Stage::Node>)>;
 
     static Core::Ref<NpcsStorage> Instance();
+    /// Makes the one instance of the loading run, kept until Dispose.
+    static Core::Shared<NpcsStorage> Create();
 
     /// Becomes the instance and loads the characters of the player's current chapter.
     NpcsStorage();

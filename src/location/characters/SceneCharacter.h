@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class MeshRenderer;
 class Node;
 class ShaderMaterial;
 class SkinnedMeshRenderer;
+class Timeline;
 class Sprite;
 class TimelineDirector;
 struct Ray;
@@ -83,6 +85,8 @@ public:
     void SetSkin(Core::Shared<NpcSkinLibItem> skin, Done onDone);
     /// The per-part dispatch behind trying on, saving and loading.
     void TrySetSkin(Core::Shared<NpcSkinLibItem> skin, Done onDone);
+    /// A default skin record made on the spot for a part.
+    static Core::Shared<NpcSkinLibItem> CreateFakeDefaultSkinLibItem(int bodyPartId);
     /// Whether any registered part wears something other than the player's saved choice.
     bool IsChanged() const;
     /// A warm-up copy of a skin for previews (inactive); none for a part without an object.
@@ -163,7 +167,6 @@ public:
 private:
     Skins GetSavedSkins() const;
     Skins GetDefaultSkins() const;
-    static Core::Shared<NpcSkinLibItem> CreateFakeDefaultSkinLibItem(int bodyPartId);
     Core::Ref<Stage::Node> DefaultField(int bodyPartId) const;
 
     void TrySetSkinPart(const Core::Shared<NpcSkinLibItem>& skin, Done onDone);
@@ -184,6 +187,7 @@ private:
     void DestroySkinObject(Core::Ref<Stage::Node> object);
     void CopyFacialExpressions();
     Core::Shared<Core::Process> CreateEmotionProcess(const std::string& emotion, bool oncePlay);
+    void PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline);
 
     std::map<int, Core::Ref<Stage::Node>> _defaultSkins;
     std::map<int, Core::Ref<Stage::Node>> _skins;

@@ -1,9 +1,16 @@
 #include <cctype>
 
 #include "framework/process/SerialProcess.h"
+#include "library/core/BundleLibItem.h"
+#include "library/records/NpcLibItem.h"
 #include "location/characters/SceneCharacter.h"
+#include "location/cutscenes/CutscenesController.h"
+#include "location/story/QuestTimelines.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
 #include "stage/animation/Animator.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/TimelineDirector.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Game {
@@ -21,6 +28,10 @@ std::string ToLower(std::string text) {
 }  // namespace
 
 void SceneCharacter::PlayEmotion(const std::string& emotion, bool oncePlay, Done onDone) {
+    if (playableDirector) {
+        playableDirector->Stop();
+        playableDirector->SetTimeline(nullptr);
+    }
     if (_emotionProcess) _emotionProcess->KillIfIncomplete();
     _emotionProcess = CreateEmotionProcess(emotion, oncePlay);
     _emotionProcess->Execute(std::move(onDone));
@@ -34,8 +45,18 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
         Stage::Tween::DelayedCall(
             this, kDefaultEmotionWait, [done] { done(); }, true);
     }));
-    // TODO(location): the emotion timeline named `emotion` from the character's base bundle, played
-    // by a CutscenesController on playableDirector and kept in _cutscenesControllers.
+    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, emotion](Core::ProcessDone done) {
+        auto assets = GameAssetsController::Instance();
+        auto bundle = _npcLibItem ? _npcLibItem->BaseAssetBundle() : nullptr;
+        auto factory = assets && bundle ? assets->GetAssetFactory(bundle, false) : nullptr;
+        if (!factory || !playableDirector) return done();
+        QuestTimelines::FindAsync(
+            factory, emotion,
+            Core::Callback<void(QuestTimelines::Timeline)>(this, [this, done](QuestTimelines::Timeline timeline) {
+                if (timeline) PlayEmotionTimeline(std::move(timeline));
+                done();
+            }));
+    }));
     process->AddAsyncAction(
         Core::Callback<void(Core::ProcessDone)>(this, [this, emotion, oncePlay](Core::ProcessDone done) {
             animator->ResetTrigger(_defaultEmotionHash);
@@ -54,6 +75,20 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
     return process;
 }
 
-void SceneCharacter::DeleteCutsceneControllers() { _cutscenesControllers.clear(); }
+void SceneCharacter::PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline) {
+    // One player at a time: the one of the previous emotion stops and goes. It only stops, never
+    // disposes, since disposing would destroy the director's object, which is the character's own.
+    DeleteCutsceneControllers();
+    auto player = Core::MakeShared<CutscenesController>(playableDirector);
+    player->Activate();
+    player->PlayCutscene(std::move(timeline), Core::Callback<void()>::Unowned([] {}));
+    _cutscenesControllers.push_back(std::move(player));
+}
+
+void SceneCharacter::DeleteCutsceneControllers() {
+    for (auto& player : _cutscenesControllers)
+        if (player) player->Deactivate();
+    _cutscenesControllers.clear();
+}
 
 }  // namespace Quorlin::Game

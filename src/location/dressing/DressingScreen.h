@@ -7,6 +7,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "framework/Juggler.h"
 #include "library/records/SkinKinds.h"
 #include "location/characters/NpcsStorage.h"
 #include "ui/screens/BaseScreenWithScene.h"
@@ -18,6 +19,7 @@ class Node;
 
 namespace Quorlin::Game {
 
+class BaseButton;
 class BodyPartsPanel;
 class ClickDragHandler;
 class DressingScreenScene;
@@ -30,13 +32,17 @@ class QuestLibItem;
 class RenderHandler;
 class RotatePanel;
 class SceneCharacter;
+class SkinPanelItem;
 class SkinsPanel;
 class WardrobeSkinDropItem;
 
 /// The base of the wardrobe and make-up screens: one story character shown full-size, borrowed
 /// from the NPC store and drawn into the HUD canvas, that the player turns, taps and dresses
 /// through the body-parts and skins panels of the HUD.
-class DressingScreen : public BaseScreenWithScene, public IMainScreen, public IHandlingNpcOwner {
+class DressingScreen : public BaseScreenWithScene,
+                       public IMainScreen,
+                       public IHandlingNpcOwner,
+                       public Core::IUpdateHandler {
 public:
     static constexpr const char* DEFAULT_EMOTION = "idle";
     static constexpr float ROTATE_SPEED = 1.5f;
@@ -99,6 +105,11 @@ public:
     void OnSkinTry(Core::Shared<NpcSkinLibItem> skin, Core::Callback<void()> onDone);
     void OnSkinAccept(Core::Shared<NpcSkinLibItem> skin);
     void OnRotateButton(bool left, bool pressed);
+    void OnClick_SkinPanelItem(Core::Ref<SkinPanelItem> item, Core::Callback<void()> onDone);
+    void OnAccept_SkinPanelItem(Core::Ref<SkinPanelItem> item);
+
+    /// Keeps the character image over the screen area under it while the screen is loaded.
+    void Update() override;
 
 protected:
     explicit DressingScreen(Game::DressingType dressingType);
@@ -132,6 +143,12 @@ private:
     void OnFullScreenWindowsToggle(bool toggledOn);
     void LogOpen();
     void FinishAccept(Core::Shared<NpcSkinLibItem> skin);
+    void OnSelectionButton(Core::Ref<BaseButton> button);
+    void OnSelectionEndButton(Core::Ref<BaseButton> button);
+    void OnLeftRotateDown();
+    void OnLeftRotateUp();
+    void OnRightRotateDown();
+    void OnRightRotateUp();
 
     Core::Ref<SkinsPanel> _skinsPanel;
     Core::Ref<BodyPartsPanel> _bodyPartsPanel;
@@ -149,6 +166,7 @@ private:
     Core::Shared<WardrobeSkinDropItem> _skinDropGet;
     Core::Shared<MainScreenHelper> _mainScreenHelper;
     bool _listenersAttached = false;
+    bool _updating = false;
 };
 
 }  // namespace Quorlin::Game

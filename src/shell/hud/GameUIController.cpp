@@ -22,6 +22,7 @@
 #include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/decor/skins/SkinsPanel.h"
+#include "location/dressing/BodyPartsPanel.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
@@ -113,7 +114,7 @@ void GameUIController::Init() {
     _softCurrencyPanel = CreatePanel<SoftCurrencyPanel>("SoftCurrencyPanel", _lowerLayer);
     _skinsPanel = CreatePanel<SkinsPanel>("SkinsPanel", _lowerLayer);
     _rotatePanel = CreatePanel<RotatePanel>("RotatePanel", _lowerLayer);
-    // TODO(location): BodyPartsPanel ("BodyPartsPanel").
+    _bodyPartsPanel = CreatePanel<BodyPartsPanel>("BodyPartsPanel", _lowerLayer);
     _settingsPanel = CreatePanel<SettingsPanel>("SettingsPanel", _lowerLayer);
     auto control = ControlLibrary::Instance();
     const bool locations = control && control->Client() && control->Client()->locationsEnabled;
@@ -235,6 +236,7 @@ void GameUIController::Dispose() {
     DisposePanel(_levelHiderPanel);
     DisposePanel(_skinsPanel);
     DisposePanel(_rotatePanel);
+    DisposePanel(_bodyPartsPanel);
     DisposePanel(_selectionPanel);
     DisposePanel(_selectionEndPanel);
     DisposePanel(_decorPreviewBackPanel);

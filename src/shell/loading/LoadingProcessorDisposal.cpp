@@ -5,6 +5,8 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibraryList.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
@@ -116,8 +118,10 @@ void LoadingProcessor::DisposeSomeControllers() {
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
     if (auto hider = HiderController::Instance()) hider->Dispose();
-    // TODO(location): dispose GameDialogueManager, NpcsManager, NpcsStorage, CurtainController and
-    // QuestsCutscenesController, each when its instance exists.
+    // TODO(location): dispose GameDialogueManager, CurtainController and QuestsCutscenesController, each
+    // when its instance exists.
+    if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
+    if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();
     if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
     if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();

@@ -12,6 +12,8 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
@@ -227,6 +229,15 @@ void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
 
+void CreateNpcsManager() {
+    if (!NpcsManager::Instance()) NpcsManager::Create();
+}
+
+void CreateNpcsStorage() {
+    if (NpcsStorage::Instance()) return;
+    NpcsStorage::Create()->LoadCurrentChapterCharacters();
+}
+
 void CreateHiderController() {
     if (HiderController::Instance()) return;
     auto hud = GameUIController::Instance();
@@ -337,11 +348,9 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     camera->SetDebugTag("CreateCameraController");
     Item dialogue = graph->AddSyncAction(Sync(&CreateDialogueManager));
     dialogue->SetDebugTag("CreateDialogueManager");
-    // TODO(location): NpcsManager.
-    Item npcsManager = graph->AddSyncAction(Sync([] {}));
+    Item npcsManager = graph->AddSyncAction(Sync(&CreateNpcsManager));
     npcsManager->SetDebugTag("CreateNpcsManager");
-    // TODO(location): NpcsStorage.
-    Item npcsStorage = graph->AddSyncAction(Sync([] {}));
+    Item npcsStorage = graph->AddSyncAction(Sync(&CreateNpcsStorage));
     npcsStorage->SetDebugTag("CreateNpcsStorage");
     Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");

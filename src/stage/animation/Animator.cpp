@@ -9,6 +9,7 @@
 #include "stage/animation/Clips.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TextFields.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Stage {

@@ -20,7 +20,6 @@
 
 #include "base/Json.h"
 #include "stage/animation/Clips.h"
-#include "stage/timeline/Timelines.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
@@ -28,6 +27,7 @@
 #include "stage/render/Texture.h"
 #include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
+#include "stage/timeline/Timelines.h"
 
 namespace Quorlin::Stage {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "stage/mesh/BoneMap.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Stage {
 

@@ -37,8 +37,9 @@ Core::Shared<Mesh> Mesh::Grid(glm::vec2 size, glm::ivec2 cells, glm::vec2 pivot)
         for (int c = 0; c < columns; ++c) {
             const auto low = static_cast<std::uint16_t>(r * (columns + 1) + c);
             const auto high = static_cast<std::uint16_t>(low + columns + 1);
-            indices.insert(indices.end(), {low, static_cast<std::uint16_t>(low + 1), static_cast<std::uint16_t>(high + 1),
-                                           low, static_cast<std::uint16_t>(high + 1), high});
+            indices.insert(indices.end(),
+                           {low, static_cast<std::uint16_t>(low + 1), static_cast<std::uint16_t>(high + 1), low,
+                            static_cast<std::uint16_t>(high + 1), high});
         }
     }
     auto mesh = Core::MakeShared<Mesh>();
@@ -64,6 +65,7 @@ void Mesh::SetGeometry(std::vector<glm::vec3> positions, std::vector<glm::vec2> 
 
 void Mesh::SetSkin(std::vector<BoneWeight> weights, std::vector<glm::mat4> bindPoses) {
     if (weights.size() != _positions.size()) throw std::invalid_argument("Mesh: one bone weight per vertex");
+    if (bindPoses.empty() && !weights.empty()) throw std::invalid_argument("Mesh: bone weights need bind poses");
     for (const BoneWeight& weight : weights)
         for (int i = 0; i < 4; ++i)
             if (weight.weights[i] != 0.0f && weight.bones[i] >= bindPoses.size())

@@ -30,7 +30,8 @@ const Core::Shared<ShaderMaterial>& DefaultMaterial() {
 
 /// Twice the signed area of the drawn triangles as the camera sees them: above 0 the mesh shows
 /// the side that faces the camera at rest (counter-clockwise on screen).
-float ProjectedArea(std::span<const glm::vec3> world, std::span<const std::uint16_t> indices, const glm::mat4& viewProjection) {
+float ProjectedArea(std::span<const glm::vec3> world, std::span<const std::uint16_t> indices,
+                    const glm::mat4& viewProjection) {
     float area = 0.0f;
     auto project = [&](std::uint16_t i) {
         const glm::vec4 p = viewProjection * glm::vec4(world[i].x, world[i].y, 0.0f, 1.0f);
@@ -191,10 +192,12 @@ void MeshRenderer::Bind(Core::Fields& fields) {
     fields.Value("material", _materialName);
     MarkAsset(fields, "material", AssetKind::Template);
     // A colour or emission in the template goes to the renderer's own material when it first draws.
-    if (!fields.Reading() ? _color.has_value() : fields.Has("color")) {
+    if (fields.Reading() ? fields.Has("color") : _color.has_value()) {
         glm::vec4 color = _color.value_or(glm::vec4(1.0f));
         fields.Vector("color", &color.x, 4, true);
         _color = color;
+    } else if (!fields.Reading()) {
+        fields.Null("color");
     }
     Core::Field(fields, "emission", _emission);
     Core::Field(fields, "sortingLayer", _sortingLayer);
@@ -257,7 +260,8 @@ void MeshRenderer::Draw(DrawList& list) {
         const int count = MeshShading::ActiveFaceLayers(*material, &_block, layers);
         for (int i = 0; i < count; ++i) {
             const float w = layers[static_cast<std::size_t>(i)].weight * color.a;
-            AddLayer(list, *layers[static_cast<std::size_t>(i)].sprite, PackColor({1.0f, 1.0f, 1.0f, w}), 0, front, key);
+            AddLayer(list, *layers[static_cast<std::size_t>(i)].sprite, PackColor({1.0f, 1.0f, 1.0f, w}), 0, front,
+                     key);
         }
         return;
     }

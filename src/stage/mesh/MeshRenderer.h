@@ -105,7 +105,7 @@ private:
     glm::vec2 _cardPivot{-1.0f};
     std::string _materialName;
     mutable Core::Shared<ShaderMaterial> _material;
-    std::optional<glm::vec4> _color;    // template values for the renderer's own material
+    std::optional<glm::vec4> _color;  // template values for the renderer's own material
     std::optional<float> _emission;
     bool _ownMaterial = false;
     PropertyBlock _block;

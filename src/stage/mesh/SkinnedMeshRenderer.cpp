@@ -113,7 +113,8 @@ void SkinnedMeshRenderer::ResolveBoneNames() {
         if (found[i])
             _bones.push_back(found[i]);
         else
-            Core::Log::Error("SkinnedMeshRenderer {}: no bone \"{}\" below {}", Name(), _boneNames[i], _rootBone->Name());
+            Core::Log::Error("SkinnedMeshRenderer {}: no bone \"{}\" below {}", Name(), _boneNames[i],
+                             _rootBone->Name());
     }
 }
 

@@ -80,10 +80,7 @@ Core::Shared<ShaderMaterial> MaterialAsset::Load(std::string_view name) {
     auto& loaded = Loaded();
     if (auto it = loaded.find(name); it != loaded.end()) return it->second;
     auto asset = Templates::Instantiate<MaterialAsset>(name);
-    if (!asset) {
-        Core::Log::Error("MaterialAsset: no material template \"{}\"", name);
-        return {};
-    }
+    if (!asset) return {};  // the templates said why
     auto material = asset->Make();
     // The instance was only read: it never draws and goes at the end of the frame.
     asset->GetNode().Destroy();

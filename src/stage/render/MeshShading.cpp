@@ -1,5 +1,7 @@
 #include "stage/render/MeshShading.h"
 
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,8 @@ DecorColor Decor(glm::vec4 color, float emission) {
 int ActiveFaceLayers(const ShaderMaterial& material, const PropertyBlock* block, std::array<FaceLayer, 5>& out) {
     int count = 0;
     for (const FaceLayerNames& names : FaceLayers) {
-        Core::Shared<Sprite> sprite = block ? block->GetTexture(names.texture, &material) : material.GetTexture(names.texture);
+        Core::Shared<Sprite> sprite =
+            block ? block->GetTexture(names.texture, &material) : material.GetTexture(names.texture);
         if (!sprite) continue;  // a cleared texture draws nothing, whatever its weight says
         const float weight = block ? block->GetFloat(names.alpha, &material) : material.GetFloat(names.alpha);
         if (!(weight > 0.0f)) continue;

@@ -43,6 +43,7 @@ public:
         Add(key, colour ? Kind::Colour : Kind::Vector);
     }
     void Reference(std::string_view key, const Core::ObjectSlot&) override { Add(key, Kind::Reference); }
+    void Null(std::string_view key) override { Add(key, Kind::Number); }  // an unset optional is a field too
     void Method(std::string_view key, const Core::MethodSlot&) override { _schema.methods.emplace_back(key); }
     bool BeginRecord(std::string_view key) override { return Open(key, Kind::Record); }
     void EndRecord() override { --_depth; }

@@ -32,6 +32,8 @@ public:
 
     bool Reading() const override { return true; }
     bool Has(std::string_view key) const override;
+    /// A value a Bind refuses goes to the error sink, like one that does not parse.
+    void Error(std::string_view key, std::string_view message) override { Fail(key, message); }
     void Value(std::string_view key, bool& value) override;
     void Value(std::string_view key, std::int64_t& value) override;
     void Value(std::string_view key, std::uint64_t& value) override;

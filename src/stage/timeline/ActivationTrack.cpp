@@ -6,9 +6,6 @@
 
 namespace Quorlin::Stage {
 
-TIMELINE_REGISTER_TRACK(ActivationTrack);
-TIMELINE_REGISTER_CLIP(ActivationTrackClip);
-
 namespace {
 
 /// Shows the bound node while any clip is active; leaves it as the track says when the graph goes.

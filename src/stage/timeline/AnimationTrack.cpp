@@ -10,9 +10,6 @@
 
 namespace Quorlin::Stage {
 
-TIMELINE_REGISTER_TRACK(AnimationTrack);
-TIMELINE_REGISTER_CLIP(AnimationTrackClip);
-
 namespace {
 
 /// The clip one input plays.
@@ -22,7 +19,9 @@ public:
     std::shared_ptr<const Clip> clip;
 };
 
-/// Poses the bound node with the active clip, else with the last pose of the clip before.
+/// Poses the bound node with the active clip, else with the last pose of the clip before. The
+/// clips that ended since the frame before (all that have ended, after a jump or on the first
+/// frame) leave their last pose first, so what they animate alone keeps their end state.
 class AnimationMixer final : public TimelineBehaviour {
     TIMELINE_BEHAVIOUR(AnimationMixer)
 public:
@@ -37,13 +36,28 @@ public:
         for (int i = mixer.InputCount() - 1; i >= 0 && chosen < 0; --i)
             if (mixer.Input(i).Clip()->End() <= frame.time) chosen = i, local = mixer.Input(i).Clip()->Duration();
         if (chosen < 0) chosen = 0, local = 0;  // before the first clip: its first pose
-        auto* behaviour = mixer.Input(chosen).GetBehaviour<AnimationClipBehaviour>();
+        const bool all = frame.seek || frame.looped || !_posed;
+        _posed = true;
+        for (int i = 0; i < mixer.InputCount(); ++i) {
+            const auto* clip = mixer.Input(i).Clip();
+            if (i == chosen || clip->End() > frame.time) continue;
+            if (all || clip->End() > frame.previousTime) Pose(mixer.Input(i), clip->Duration(), *node);
+            if (node->IsDestroyed()) return;
+        }
+        Pose(mixer.Input(chosen), local, *node);
+    }
+
+private:
+    static void Pose(TimelinePlayable& input, double local, Node& node) {
+        auto* behaviour = input.GetBehaviour<AnimationClipBehaviour>();
         if (!behaviour || !behaviour->clip) return;
         const auto& clip = *behaviour->clip;
         float at = static_cast<float>(local);
         if (clip.loop && clip.length > 0 && at > clip.length) at = std::fmod(at, clip.length);
-        ClipPose::Apply(clip, at, *node);
+        ClipPose::Apply(clip, at, node);
     }
+
+    bool _posed = false;
 };
 
 }  // namespace

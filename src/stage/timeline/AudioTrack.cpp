@@ -8,9 +8,6 @@
 
 namespace Quorlin::Stage {
 
-TIMELINE_REGISTER_TRACK(AudioTrack);
-TIMELINE_REGISTER_CLIP(AudioTrackClip);
-
 namespace {
 
 /// The sound of one clip.

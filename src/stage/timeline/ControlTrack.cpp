@@ -8,9 +8,6 @@
 
 namespace Quorlin::Stage {
 
-TIMELINE_REGISTER_TRACK(ControlTrack);
-TIMELINE_REGISTER_CLIP(ControlTrackClip);
-
 namespace {
 
 /// What one control clip drives.

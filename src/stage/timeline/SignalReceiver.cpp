@@ -25,7 +25,8 @@ void SignalReceiver::Notify(const std::string& signal, const Core::MethodArgumen
         if (eq == std::string::npos || reaction.compare(0, eq, signal) != 0) continue;
         auto method = reaction.substr(eq + 1);
         std::string type;
-        if (auto dot = method.find('.'); dot != std::string::npos) type = method.substr(0, dot), method.erase(0, dot + 1);
+        if (auto dot = method.find('.'); dot != std::string::npos)
+            type = method.substr(0, dot), method.erase(0, dot + 1);
         bool called = false;
         std::vector<Ref<Component>> targets;
         for (auto& c : GetNode().Components())

@@ -12,8 +12,6 @@
 
 namespace Quorlin::Stage {
 
-TIMELINE_REGISTER_TRACK(SignalTrack);
-
 namespace {
 
 /// Markers this close to the time shown count as at it.
@@ -100,7 +98,8 @@ bool SignalTrack::ReadStatement(const std::vector<std::string>& words, int line,
         return true;
     }
     marker.name = words[2];
-    TimelineFields::Apply("signal", words, 3, [&marker](Core::Fields& f) { marker.Bind(f); }, "", line, errors);
+    TimelineFields::Apply(
+        "signal", words, 3, [&marker](Core::Fields& f) { marker.Bind(f); }, "", line, errors);
     AddMarker(std::move(marker));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -21,6 +22,17 @@ void TimelineDirector::Bind(Core::Fields& fields) {
 
 void TimelineDirector::OnCreated() {
     if (!_timeline && !_timelineName.empty()) _timeline = Timelines::Load(_timelineName);
+    // A template binding that names no track of its timeline, or no node, is a fault of content.
+    for (auto& entry : _templateBindings) {
+        auto eq = entry.find('=');
+        auto track = entry.substr(0, eq);
+        if (eq == std::string::npos)
+            Core::Log::Error("'{}': a binding is Track=path, not '{}'", GetNode().Path(), entry);
+        else if (_timeline && !_timeline->FindTrack(track))
+            Core::Log::Error("'{}': timeline '{}' has no track '{}'", GetNode().Path(), _timeline->Name(), track);
+        else if (_timeline && !TemplateBinding(*_timeline->FindTrack(track)))
+            Core::Log::Error("'{}': no node '{}' to bind track '{}' to", GetNode().Path(), entry.substr(eq + 1), track);
+    }
     if (_playOnAwake && _timeline) Play();
 }
 
@@ -110,12 +122,16 @@ Core::Ref<Node> TimelineDirector::TemplateBinding(const TimelineTrack& track) co
 void TimelineDirector::OnLateUpdate() {
     if (!IsPlaying() || !_timeline) return;
     EnsureGraph();
-    if (_firstFrame || _jumped) return EvaluateNow(_jumped, 0);
-    const double step = std::max(0.0, double(Time::Delta()) * _graph->Speed());
-    _time += step;
-    const bool ends = _wrapMode == DirectorWrapMode::None && _time >= Duration();
-    EvaluateNow(false, step);
-    if (ends && IsPlaying()) Stop();
+    double step = 0;
+    if (_firstFrame || _jumped) {
+        EvaluateNow(_jumped, 0);
+    } else {
+        step = std::max(0.0, double(Time::Delta()) * _graph->Speed());
+        _time += step;
+        EvaluateNow(false, step);
+    }
+    // Wrap mode None ends in the frame that shows the end, at once for a timeline of no length.
+    if (_wrapMode == DirectorWrapMode::None && IsPlaying() && _time >= Duration()) Stop();
 }
 
 void TimelineDirector::EnsureGraph() {

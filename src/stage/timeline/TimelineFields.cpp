@@ -16,7 +16,7 @@ std::vector<std::string> TimelineFields::Words(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i >= line.size()) break;
+        if (i >= line.size() || line[i] == '#') break;  // a comment to the end of the line
         std::string word;
         bool quoted = false;
         for (; i < line.size(); ++i) {

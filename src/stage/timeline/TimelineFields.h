@@ -22,7 +22,8 @@ public:
     static void Apply(std::string_view type, const std::vector<std::string>& words, std::size_t from,
                       const BindFunction& bind, std::string_view file, int line, std::vector<TemplateError>& errors);
     /// Splits a line into words: blanks part them, double quotes keep blanks inside a word (and
-    /// are dropped), so `name="a b"` is one word `name=a b`.
+    /// are dropped), so `name="a b"` is one word `name=a b`; a word that starts with `#` begins a
+    /// comment to the end of the line.
     static std::vector<std::string> Words(std::string_view line);
 
     /// Every application made on this thread while a note is open, so the checker can look at

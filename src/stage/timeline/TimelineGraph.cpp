@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "stage/scene/Node.h"
 #include "stage/timeline/TimelineDirector.h"
 
 namespace Quorlin::Stage {

@@ -14,7 +14,8 @@ class TimelineReader {
 public:
     TimelineReader(std::string_view name, std::vector<TemplateError>* errors) : _file(name), _errors(errors) {
         auto slash = name.find_last_of('/');
-        _timeline = Core::MakeShared<Timeline>(std::string(slash == std::string_view::npos ? name : name.substr(slash + 1)));
+        _timeline =
+            Core::MakeShared<Timeline>(std::string(slash == std::string_view::npos ? name : name.substr(slash + 1)));
     }
 
     Core::Shared<Timeline> Run(std::string_view text) {
@@ -29,6 +30,7 @@ public:
         }
         if (_keys) Fail(_keysLine, "keys without end");
         if (!_groups.empty()) Fail(_groups.back()->Line(), "group '" + _groups.back()->Name() + "' without end");
+        Validate(_timeline->RootTracks());
         if (_errors) _errors->insert(_errors->end(), _faults.begin(), _faults.end());
         return _timeline;
     }
@@ -39,7 +41,7 @@ private:
     void Line(std::string_view text, int line) {
         if (_keys) return KeysLine(text, line);
         auto words = TimelineFields::Words(text);
-        if (words.empty() || words[0].front() == '#') return;
+        if (words.empty()) return;
         const auto& word = words[0];
         if (word == "duration") return Duration(words, line);
         if (word == "group") return Group(words, line);
@@ -50,6 +52,16 @@ private:
         if (_track && ReadStatement(words, line)) return;
         if (_skipping) return;  // inside a track of an unknown kind: its lines were not read
         Fail(line, "unknown line '" + word + "'");
+    }
+
+    void Validate(std::span<const Core::Shared<TimelineTrack>> tracks) {
+        for (auto& track : tracks) {
+            auto before = _faults.size();
+            track->Validate(*_timeline, _faults);
+            for (auto i = before; i < _faults.size(); ++i)
+                if (_faults[i].file.empty()) _faults[i].file = _file;
+            Validate(track->Children());
+        }
     }
 
     bool ReadStatement(const std::vector<std::string>& words, int line) {
@@ -107,8 +119,8 @@ private:
         std::size_t at = track->HasOutput() ? 2 : 1;
         track->_name = words[at];
         track->_line = line;
-        TimelineFields::Apply(track->TypeName(), words, at + 1, [track](Core::Fields& f) { track->Bind(f); }, _file,
-                              line, _faults);
+        TimelineFields::Apply(
+            track->TypeName(), words, at + 1, [track](Core::Fields& f) { track->Bind(f); }, _file, line, _faults);
     }
 
     void Clip(const std::vector<std::string>& words, int line) {
@@ -141,7 +153,8 @@ private:
             named = true;
             return true;
         });
-        TimelineFields::Apply(kind, rest, 0, [asset](Core::Fields& f) { asset->Bind(f); }, _file, line, _faults);
+        TimelineFields::Apply(
+            kind, rest, 0, [asset](Core::Fields& f) { asset->Bind(f); }, _file, line, _faults);
         auto clip = Core::MakeShared<TimelineClip>(start, duration, asset);
         if (named) clip->SetDisplayName(displayName);
         clip->_line = line;
@@ -197,7 +210,8 @@ private:
     std::string _keysText;
 };
 
-Core::Shared<Timeline> Timeline::Parse(std::string_view text, std::string_view name, std::vector<TemplateError>* errors) {
+Core::Shared<Timeline> Timeline::Parse(std::string_view text, std::string_view name,
+                                       std::vector<TemplateError>* errors) {
     return TimelineReader(name, errors).Run(text);
 }
 

@@ -1,11 +1,29 @@
 #include "stage/timeline/TimelineRegistry.h"
 
 #include "base/Log.h"
+#include "stage/timeline/ActivationTrack.h"
+#include "stage/timeline/AnimationTrack.h"
+#include "stage/timeline/AudioTrack.h"
+#include "stage/timeline/ControlTrack.h"
+#include "stage/timeline/SignalTrack.h"
 
 namespace Quorlin::Stage {
 
 TimelineRegistry& TimelineRegistry::Instance() {
-    static TimelineRegistry registry;
+    static TimelineRegistry registry = [] {
+        // The stage's own kinds, named here so that no link drops them.
+        TimelineRegistry built;
+        built.RegisterTrack<AnimationTrack>();
+        built.RegisterClip<AnimationTrackClip>();
+        built.RegisterTrack<ActivationTrack>();
+        built.RegisterClip<ActivationTrackClip>();
+        built.RegisterTrack<ControlTrack>();
+        built.RegisterClip<ControlTrackClip>();
+        built.RegisterTrack<SignalTrack>();
+        built.RegisterTrack<AudioTrack>();
+        built.RegisterClip<AudioTrackClip>();
+        return built;
+    }();
     return registry;
 }
 

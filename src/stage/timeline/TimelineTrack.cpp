@@ -25,7 +25,8 @@ Core::Shared<TimelineBehaviour> TimelineTrack::CreateTrackMixer(TimelineGraph&, 
 
 Node* TimelineTrack::BoundNode(Core::Object* binding) {
     if (auto* node = dynamic_cast<Node*>(binding)) return node->IsDestroyed() ? nullptr : node;
-    if (auto* component = dynamic_cast<Component*>(binding)) return component->IsDestroyed() ? nullptr : &component->GetNode();
+    if (auto* component = dynamic_cast<Component*>(binding))
+        return component->IsDestroyed() ? nullptr : &component->GetNode();
     return nullptr;
 }
 

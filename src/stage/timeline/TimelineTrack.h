@@ -59,6 +59,11 @@ public:
         (void)words, (void)line, (void)errors;
         return false;
     }
+    /// Once the whole file is read: faults of names the track gives that the timeline must hold
+    /// (tracks it binds by name, markers it jumps to), each with its line, to `errors`.
+    virtual void Validate(const Timeline& timeline, std::vector<TemplateError>& errors) const {
+        (void)timeline, (void)errors;
+    }
     /// The line of the timeline file that wrote it (0 for tracks made in code).
     int Line() const { return _line; }
     /// The node a binding stands for: the node itself, or a component's node; null otherwise.

@@ -103,8 +103,7 @@ Core::Shared<Timeline> Timelines::Read(std::string_view name, std::string_view t
 
 void Timelines::ClearCache() { Lib().loaded.clear(); }
 
-std::vector<TemplateError> Timelines::Check(std::string_view name, std::string_view text,
-                                            const CheckContext& context) {
+std::vector<TemplateError> Timelines::Check(std::string_view name, std::string_view text, const CheckContext& context) {
     std::vector<TemplateError> errors;
     std::vector<TimelineFields::Applied> applied;
     struct Notes {

@@ -83,7 +83,7 @@ TEST_F(SnapshotTest, TintsKeepEachRenderersAlphaAndSkipWhatIsGone) {
     EXPECT_EQ(a->Color(), glm::vec4(0.3f, 0.4f, 0.5f, 0.5f));
     EXPECT_EQ(b->Color(), glm::vec4(0.3f, 0.4f, 0.5f, 1));
     EXPECT_EQ(Core::MaterialsManager::GetColor(gone), glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(Core::MaterialsManager::GetColor({}), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Core::MaterialsManager::GetColor(Core::MaterialsManager::Renderer{}), glm::vec4(1, 1, 1, 1));
     Core::MaterialsManager::SetAlpha(a, 0.25f);
     EXPECT_EQ(a->Color(), glm::vec4(0.3f, 0.4f, 0.5f, 0.25f));
     Core::MaterialsManager::SetFloat(a, Core::MaterialsManager::GreyAmountProperty, 0.7f);

@@ -22,7 +22,7 @@ public:
     int downs = 0, ups = 0;
 };
 
-Ref<BoxCollider> Box(const char* name, glm::vec3 at, glm::vec3 size = {2, 2, 2}, Ref<Node> parent = {}) {
+Ref<BoxCollider> Collider(const char* name, glm::vec3 at, glm::vec3 size = {2, 2, 2}, Ref<Node> parent = {}) {
     auto node = Node::Create(name, parent);
     node->SetLocalPosition(at);
     auto box = node->AddComponent<BoxCollider>();
@@ -58,10 +58,10 @@ protected:
 }  // namespace
 
 TEST_F(Raycasts, HitsComeNearestFirstWithinDistanceAndLayers) {
-    Box("far", {0, 0, 10});
-    Box("near", {0, 0, -10});
-    Box("middle", {0, 0, 0});
-    Box("beside", {5, 0, 0});
+    Collider("far", {0, 0, 10});
+    Collider("near", {0, 0, -10});
+    Collider("middle", {0, 0, 0});
+    Collider("beside", {5, 0, 0});
     const Ray ray{{0, 0, -20}, {0, 0, 1}};
     EXPECT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"near", "middle", "far"}));
     EXPECT_FLOAT_EQ(Physics::Raycast(ray)->distance, 9.0f);  // it enters the near box's face
@@ -81,7 +81,7 @@ TEST_F(Raycasts, HitsComeNearestFirstWithinDistanceAndLayers) {
 }
 
 TEST_F(Raycasts, BoxesTurnAndScaleWithTheirNodes) {
-    auto box = Box("turned", {0, 0, 0}, {2, 2, 2});
+    auto box = Collider("turned", {0, 0, 0}, {2, 2, 2});
     box->SetCenter({0, 3, 0});
     box->GetNode().SetLocalScale({1, 1, 2});
     const Ray below{{0, 0, -20}, {0, 0, 1}};
@@ -99,7 +99,7 @@ TEST_F(Raycasts, BoxesTurnAndScaleWithTheirNodes) {
 }
 
 TEST_F(Raycasts, SceneTapsGoThroughTheCameraUnlessTheInterfaceOrTheLockTakesThem) {
-    auto target = Box("sofa", {2, 1, 0});
+    auto target = Collider("sofa", {2, 1, 0});
     target->GetNode().SetLayer(8);
     auto sofa = target->GetNode().AddComponent<Pressable>();
     // 2 units right and 1 up of the centre: 192 pixels a unit on a 1920-pixel-high screen.
