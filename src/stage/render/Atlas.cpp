@@ -83,7 +83,9 @@ Atlas::~Atlas() { Unload(); }
 void Atlas::Unload() {
     if (!_loaded) return;
     _loaded = false;
-    SpriteRegistry::Instance().RemoveOwner(_name);
+    // Only this atlas's own sprites: a bundle opened again has registered a new atlas of this name.
+    auto& registry = SpriteRegistry::Instance();
+    for (const auto& sprite : _sprites) registry.RemoveSprite(sprite);
     // Sprites still held elsewhere keep their texture object, but the video memory goes now.
     for (auto& page : _pages) page->Unload();
     _pages.clear();
