@@ -78,7 +78,14 @@ Shared<Atlas> Atlas::Make(std::string name, std::string_view json, const PageMak
     return atlas;
 }
 
-Atlas::~Atlas() { Unload(); }
+Atlas::~Atlas() {
+    // An atlas let go of (its bundle closed keeping what it made) takes its sprites out of the
+    // registry; a sprite still drawn holds its page, which goes with the last holder. Unload frees
+    // the pages at once.
+    if (!_loaded) return;
+    auto& registry = SpriteRegistry::Instance();
+    for (const auto& sprite : _sprites) registry.RemoveSprite(sprite);
+}
 
 void Atlas::Unload() {
     if (!_loaded) return;
