@@ -81,6 +81,8 @@ TEST_F(CutsceneTracksTest, ARetargetMovesItsTargetOncePerPlay) {
         "clip 1 1 targetObjPath=Rooms/Robot/parcel parentObjPath=Rooms/DogHouse\n"
         "clip 2 2 targetObjPath=Rooms/DogHouse/parcel parentObjPath=Characters/Emma/model/hand "
         "stayWorldPosition=true\n");
+    EXPECT_EQ(TimelineRetargetMixer::ResolveCharacterPath("Characters/Emma/model/hand"),
+              "Characters/Emma/emma_skin_3/hand");
     Load(timeline);
     PlayTo(1.5);
     EXPECT_EQ(parcel->Parent().Get(), house.Get());
