@@ -1,5 +1,6 @@
 #include "app/PortsLocation.h"
 
+#include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationPorts.h"
@@ -24,7 +25,7 @@ public:
         if (auto controller = SceneDecorController::Instance()) controller->AddNeedRestoreDecors(decor);
     }
     void UpdateSkins(int npcId) override {
-        if (LocationPorts::UpdateNpcSkins) LocationPorts::UpdateNpcSkins(npcId);
+        if (auto npcs = NpcsStorage::Instance()) npcs->UpdateSkins(npcId);
     }
 };
 
@@ -52,6 +53,11 @@ void WireLocationPorts() {
         });
     LocationPorts::SetSceneDecors = Core::Callback<void(const LocationPorts::Skins&)>::Unowned([](const auto& skins) {
         if (auto decors = SceneDecorController::Instance()) decors->SetSceneDecors(skins);
+    });
+    LocationPorts::LoadCurrentCharacters = Core::Callback<void(int, Done)>::Unowned([](int npcId, Done onDone) {
+        auto npcs = NpcsStorage::Instance();
+        if (!npcs) return onDone();
+        npcs->LoadCurrentCharacters(npcId, std::move(onDone));
     });
     // Before the location exists the HUD reads its state as idle.
     HudPorts::LocationStateType = [] {

@@ -20,6 +20,8 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "location/characters/NpcsManager.h"
+#include "location/cutscenes/CurtainController.h"
+#include "location/cutscenes/CutscenesController.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
@@ -28,6 +30,9 @@
 #include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/story/QuestTimelines.h"
+#include "location/story/QuestsCutscenesController.h"
+#include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/QuestData.h"
@@ -36,6 +41,7 @@
 #include "shell/screens/ScreenManager.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/TimelineDirector.h"
 #include "ui/fitting/ScreenAspectRatioController.h"
 #include "ui/windows/WindowManager.h"
 
@@ -46,6 +52,8 @@ namespace {
 constexpr float kPreviewScrollSpeed = 20.0f;
 constexpr float kRewardScrollSpeed = 40.0f;
 constexpr const char* kStartCamName = "StartCamPos";
+// The time of a timeline's first frame, where the start camera is read.
+constexpr double kFirstFrameTime = 1.0 / 60.0;
 
 Core::Ref<ScreenAspectRatioController> AspectRatioController() {
     auto* content = Core::AppContent::Instance();
@@ -141,9 +149,10 @@ void LocationScreen::DecideIdleState() {
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();
     // Idle unless a current quest waits for its cutscene (every current quest is under way) and the
-    // cutscenes will take the screen; with nobody to play them, waiting would leave it locked.
+    // quest cutscenes are there to take the screen; with nobody to play them, waiting would leave it
+    // locked.
     const bool waitsForCutscene = quests && !quests->CurrentQuests().empty() && quests->HasCurrentCutscenes();
-    _activateIdleState = !waitsForCutscene || !LocationPorts::WillCutscenesPlay();
+    _activateIdleState = !waitsForCutscene || !QuestsCutscenesController::Instance();
 }
 
 void LocationScreen::ProvideArtScene(Core::Callback<void()> onDone) {
@@ -169,8 +178,8 @@ void LocationScreen::SetSceneDecors() { _currentArtScene->LoadPreviewScenes(_dec
 void LocationScreen::ShowArtScene() {
     _currentArtScene->ActivateMainRoots();
     if (auto decors = SceneDecorController::Instance()) decors->Activate();
-    LocationPorts::Call(LocationPorts::ActivateCutscenes);
-    LocationPorts::Call(LocationPorts::ActivateCurtain);
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Activate();
+    if (auto curtain = CurtainController::Instance()) curtain->Activate();
 }
 
 void LocationScreen::SetIdleStateOnLoad(Core::Callback<void()> onDone) {
@@ -194,27 +203,43 @@ void LocationScreen::UpdateMainCamProperties(Core::Callback<void()> onDone) {
     const auto state = current.front().QuestDataItem ? current.front().QuestDataItem->state : Save::QuestState::Before;
     const std::string timeline = std::string(Core::EnumName(state)) + "_1";
     if (timeline.find("During") != std::string::npos) return onDone();
-    // TODO(location): preload the quest bundle's assets and take the timeline `timeline` from it; when it
-    // exists, SetCamProperties(timeline, onDone) places the main camera where the timeline starts.
-    onDone();
+    auto factory = QuestTimelines::Factory(quest->GetBundleLibItem());
+    if (!factory) return onDone();
+    factory->PreloadAllAssets(IAssetFactory::Handler(this, [this, factory, timeline, onDone] {
+        auto found = QuestTimelines::Find(factory, timeline);
+        if (!found) return onDone();
+        SetCamProperties(found, onDone);
+    }));
 }
 
-void LocationScreen::SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone) {
+void LocationScreen::SetCamProperties(const std::shared_ptr<Stage::Timeline>& timeline, Core::Callback<void()> onDone) {
     if (!_startCamDirector) {
         _startCamDirector = Stage::Node::Create(kStartCamName);
+        _startCamDirector->AddComponent<Stage::TimelineDirector>();
     }
     _startCamDirector->SetActive(true);
+    auto director = _startCamDirector->GetComponent<Stage::TimelineDirector>();
+    director->SetEnabled(true);
     auto camera = CameraController::Instance();
-    if (camera && camera->MainCamera() && CurrentCutsceneCamera()) {
-        // TODO(location): bind the timeline `timeline` onto the cutscene camera through the cutscene player,
-        // evaluate it once at 1/60 s with the camera component disabled, then clear its bindings.
-        (void)timeline;
+    auto cutscene = CurrentCutsceneCamera();
+    if (camera && camera->MainCamera() && cutscene && timeline) {
+        auto& cutsceneObject = cutscene->GetNode();
+        CutscenesController::RepairCamera(cutscene->NodeRef(), timeline, *director);
+        // The camera takes the timeline's first frame without drawing it.
+        cutscene->SetEnabled(false);
+        cutsceneObject.SetActive(true);
+        director->SetTime(kFirstFrameTime);
+        director->Evaluate();
+        cutsceneObject.SetActive(false);
+        cutscene->SetEnabled(true);
         auto main = camera->MainCamera();
-        auto cutscene = CurrentCutsceneCamera();
         main->SetOrthographicSize(cutscene->OrthographicSize());
-        main->GetNode().SetPosition(cutscene->GetNode().Position());
+        main->GetNode().SetPosition(cutsceneObject.Position());
+        CutscenesController::ClearBindings(*director, timeline);
+        CutscenesController::SetMutedFlag(timeline, false);
+        director->SetTimeline({});
+        director->SetEnabled(false);
     }
-    _startCamDirector->SetActive(false);
     onDone();
 }
 
@@ -295,7 +320,7 @@ void LocationScreen::PerformBeginWork() {
     _mainScreenHelper->OnBeforeBeginWork();
     if (auto windows = WindowManager::Instance())
         windows->OnFullScreenWindowsToggle.Add(this, &LocationScreen::OnFullScreenWindowsToggle);
-    LocationPorts::Call(LocationPorts::RestorePreviousSessionCutscenes);
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->RestorePreviousSessionCutscenes();
     if (!_isCalledFromQuest) {
         if (IsPreview()) {
             if (auto machine = Machine()) machine->SwitchToDecorPreviewState(_decorsForPreview->Decors);
@@ -409,9 +434,9 @@ void LocationScreen::PerformUnload() {
     }
     if (_mainCamera) _mainCamera->GetNode().SetActive(false);
     if (_currentArtScene) _currentArtScene->DeactivateCutsceneCamera();
-    LocationPorts::Call(LocationPorts::DeactivateCutscenes);
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Deactivate();
     if (auto decors = SceneDecorController::Instance()) decors->Deactivate();
-    LocationPorts::Call(LocationPorts::DeactivateCurtain);
+    if (auto curtain = CurtainController::Instance()) curtain->Deactivate();
     if (auto machine = Machine(); machine && machine->CurrentStateType() != "Empty") machine->SwitchToEmptyState();
     if (_currentArtScene) _currentArtScene->Deactivate();
     _currentArtScene = {};

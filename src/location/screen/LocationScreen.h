@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ class Process;
 namespace Quorlin::Stage {
 class Camera;
 class Node;
+class Timeline;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -58,7 +60,7 @@ public:
     /// Opens the quest popup for a quest; confirming or cancelling returns to the idle state.
     void ShowQuestPopupPanel(int questId);
     /// Places the main camera where a quest timeline starts the cutscene camera.
-    void SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone);
+    void SetCamProperties(const std::shared_ptr<Stage::Timeline>& timeline, Core::Callback<void()> onDone);
     /// Places the cutscene camera on a decor (its position, its zoom or the control record's).
     void SetCutsceneCameraToDecor(Core::Ref<SceneDecor> decor);
     /// A position at negative infinity (a decor with nothing to show) leaves the camera's place.
