@@ -11,6 +11,8 @@
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/story/GameDialogueManager.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -116,11 +118,13 @@ void LoadingProcessor::DisposeSomeControllers() {
 
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
-    // TODO(location): dispose HiderController, GameDialogueManager, CurtainController and
-    // QuestsCutscenesController, each when its instance exists.
+    // TODO(location): dispose HiderController (first) and CurtainController (before the quest
+    // cutscenes), each when its instance exists.
+    if (auto dialogues = GameDialogueManager::Instance()) dialogues->Dispose();
     if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
     if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Dispose();
     if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
     if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();
 }
