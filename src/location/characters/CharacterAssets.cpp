@@ -17,6 +17,11 @@ namespace {
 
 constexpr std::string_view kTemplateFolder = "templates/";
 
+CharacterAssets::Source& Custom() {
+    static CharacterAssets::Source source;
+    return source;
+}
+
 /// Runs `ready` with the factory once its bundle and atlases are in, or `failed` when it fails.
 void WhenReady(const Core::Shared<BundleLibItem>& bundle, Core::Callback<void(Core::Shared<IAssetFactory>)> ready,
                Core::Callback<void()> failed) {
@@ -41,6 +46,8 @@ void WhenReady(const Core::Shared<BundleLibItem>& bundle, Core::Callback<void(Co
 
 }  // namespace
 
+void CharacterAssets::SetSource(Source source) { Custom() = std::move(source); }
+
 std::string CharacterAssets::TemplateNameOf(const std::string& path) {
     auto name = path.starts_with(kTemplateFolder) ? path.substr(kTemplateFolder.size()) : path;
     if (auto dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
@@ -49,6 +56,7 @@ std::string CharacterAssets::TemplateNameOf(const std::string& path) {
 
 void CharacterAssets::InstantiateSkin(const NpcSkinLibItem& skin, const std::string& templateName,
                                       Core::Ref<Stage::Node> parent, NodeDone onDone) {
+    if (Custom().instantiate) return Custom().instantiate(skin, templateName, std::move(parent), std::move(onDone));
     WhenReady(skin.AssetBundle(),
               Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned(
                   [templateName, parent, onDone](Core::Shared<IAssetFactory> factory) {
@@ -63,6 +71,7 @@ void CharacterAssets::InstantiateSkin(const NpcSkinLibItem& skin, const std::str
 }
 
 void CharacterAssets::LoadSprite(const NpcSkinLibItem& skin, const std::string& name, SpriteDone onDone) {
+    if (Custom().sprite) return Custom().sprite(skin, name, std::move(onDone));
     WhenReady(skin.AssetBundle(),
               Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned(
                   [name, onDone](Core::Shared<IAssetFactory> factory) { onDone(factory->GetSprite(name, true)); }),
@@ -70,6 +79,7 @@ void CharacterAssets::LoadSprite(const NpcSkinLibItem& skin, const std::string& 
 }
 
 void CharacterAssets::LoadMaterial(const NpcSkinLibItem& skin, const std::string& name, MaterialDone onDone) {
+    if (Custom().material) return Custom().material(skin, name, std::move(onDone));
     WhenReady(
         skin.AssetBundle(),
         Core::Callback<void(Core::Shared<IAssetFactory>)>::Unowned([name, onDone](Core::Shared<IAssetFactory> factory) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Callback.h"
@@ -31,8 +32,17 @@ public:
     static void LoadSprite(const NpcSkinLibItem& skin, const std::string& name, SpriteDone onDone);
     /// A material template of the skin's bundle.
     static void LoadMaterial(const NpcSkinLibItem& skin, const std::string& name, MaterialDone onDone);
-    /// "templates/emma_skin_110/face.xml" -> "emma_skin_110/face".
+    /// "templates/mira_skin_110/face.xml" -> "mira_skin_110/face".
     static std::string TemplateNameOf(const std::string& path);
+
+    /// Where the assets come from in place of the skins' bundles (tests); an empty function
+    /// leaves that kind to the bundles.
+    struct Source {
+        std::function<void(const NpcSkinLibItem&, const std::string&, Core::Ref<Stage::Node>, NodeDone)> instantiate;
+        std::function<void(const NpcSkinLibItem&, const std::string&, SpriteDone)> sprite;
+        std::function<void(const NpcSkinLibItem&, const std::string&, MaterialDone)> material;
+    };
+    static void SetSource(Source source);
 };
 
 }  // namespace Quorlin::Game

@@ -85,6 +85,8 @@ public:
     void SetSkin(Core::Shared<NpcSkinLibItem> skin, Done onDone);
     /// The per-part dispatch behind trying on, saving and loading.
     void TrySetSkin(Core::Shared<NpcSkinLibItem> skin, Done onDone);
+    /// A default skin record made on the spot for a part.
+    static Core::Shared<NpcSkinLibItem> CreateFakeDefaultSkinLibItem(int bodyPartId);
     /// Whether any registered part wears something other than the player's saved choice.
     bool IsChanged() const;
     /// A warm-up copy of a skin for previews (inactive); none for a part without an object.
@@ -165,7 +167,6 @@ public:
 private:
     Skins GetSavedSkins() const;
     Skins GetDefaultSkins() const;
-    static Core::Shared<NpcSkinLibItem> CreateFakeDefaultSkinLibItem(int bodyPartId);
     Core::Ref<Stage::Node> DefaultField(int bodyPartId) const;
 
     void TrySetSkinPart(const Core::Shared<NpcSkinLibItem>& skin, Done onDone);

@@ -8,6 +8,7 @@
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
@@ -118,9 +119,9 @@ void LoadingProcessor::DisposeSomeControllers() {
 
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
-    // TODO(location): dispose HiderController (first) and CurtainController (before the quest
-    // cutscenes), each when its instance exists.
+    if (auto hider = HiderController::Instance()) hider->Dispose();
     if (auto dialogues = GameDialogueManager::Instance()) dialogues->Dispose();
+    // TODO(location): dispose CurtainController (before the quest cutscenes) when its instance exists.
     if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
     if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();
