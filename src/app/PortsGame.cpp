@@ -2,6 +2,7 @@
 #include "app/Ports.h"
 #include "app/PortsHud.h"
 #include "app/PortsLevel.h"
+#include "app/PortsLocation.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "app/PortsStory.h"
