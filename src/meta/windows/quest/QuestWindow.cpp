@@ -72,6 +72,12 @@ Core::Event<>& QuestWindow::CurrentInstanceAssignedEvent() {
 QuestWindow::QuestWindow() {
     SetFullScreen(true);
     SetClosedByHiderClick(false);
+}
+
+void QuestWindow::OnCreated() {
+    Window::OnCreated();
+    // Subscribed once the window is owned: a handler names its owner.
+    OnOpened.Remove(this, &QuestWindow::OnOpenedHandler);
     OnOpened.Add(this, &QuestWindow::OnOpenedHandler);
 }
 

@@ -81,6 +81,7 @@ public:
     void SetQuestsVisible(bool visible);
 
     void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
 
 protected:
     void AttachListeners() override;
@@ -110,6 +111,8 @@ private:
     void OnCompletedShowAd(ShowAdResult result);
     void OnItemClick(Core::Shared<QuestLibItem> quest);
     bool CheckNeedUpdateBundlesForQuest(const QuestLibItem& quest) const;
+    /// Complete, or paid and under way: starting it again would pay it twice.
+    bool IsAlreadyPaid(const QuestLibItem& quest) const;
     void StartQuest(const Core::Shared<QuestLibItem>& quest);
     void SetCompletedItem(const Core::Shared<QuestLibItem>& quest);
     void StartQuestLogic(const Core::Shared<QuestLibItem>& quest, bool lastInChapter);

@@ -29,6 +29,7 @@
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"
+#include "player/save/QuestData.h"
 #include "shell/flights/FlyAnimationHelper.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
@@ -52,6 +53,7 @@ namespace {
 
 using Tweens = Core::DebugTweenShortcutExtensions;
 using EQuestType = QuestLibItem::EQuestType;
+using Save::QuestState;
 
 constexpr float kRowLift = 40.0f;
 constexpr float kRowFlyIn = 0.35f;
@@ -80,9 +82,9 @@ glm::vec2 UiCanvasSize() {
 
 void QuestWindow::OnItemClick(Core::Shared<QuestLibItem> quest) {
     if (MetaTutorialOverlay::IsActive() || !quest) return;
-    if (_controller && _controller->IsQuestComplete(quest->id)) {
+    if (IsAlreadyPaid(*quest)) {
         // The row of a quest completed in place may still stand (the last quest of a chapter).
-        Core::Debug::LogWarning(Core::Format("QuestWindow: quest {0} is already complete", quest->id));
+        Core::Debug::LogWarning(Core::Format("QuestWindow: quest {0} is already paid", quest->id));
         return;
     }
     if (CheckNeedUpdateBundlesForQuest(*quest)) {
@@ -101,6 +103,15 @@ void QuestWindow::OnItemClick(Core::Shared<QuestLibItem> quest) {
         AllowInteraction();
         StartQuest(quest);
     }));
+}
+
+bool QuestWindow::IsAlreadyPaid(const QuestLibItem& quest) const {
+    if (!_controller) return false;
+    if (_controller->IsQuestComplete(quest.id)) return true;
+    // Paid quests move past During and wait there for their story to end.
+    const auto current = _controller->FindQuest(quest.id);
+    return current.QuestDataItem &&
+           static_cast<int>(current.QuestDataItem->state) > static_cast<int>(QuestState::During);
 }
 
 bool QuestWindow::CheckNeedUpdateBundlesForQuest(const QuestLibItem& quest) const {
@@ -122,7 +133,7 @@ bool QuestWindow::CheckNeedUpdateBundlesForQuest(const QuestLibItem& quest) cons
 
 void QuestWindow::StartQuest(const Core::Shared<QuestLibItem>& quest) {
     if (MetaTutorialOverlay::IsActive() || !quest) return;
-    if (_controller && _controller->IsQuestComplete(quest->id)) return;
+    if (IsAlreadyPaid(*quest)) return;
     auto prices = Prices();
     if (!prices || !prices->CheckCanPayPrice(quest->GetPrice())) {
         if (auto hud = GameUIController::Instance()) hud->ShowMetaTutorialOverlay(true, "QuestWindow:StartQuest");

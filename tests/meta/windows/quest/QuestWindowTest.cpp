@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "library/records/QuestLibItem.h"
+#include "library/records/QuestLibrary.h"
 #include "meta/windows/quest/QuestItem.h"
 #include "meta/windows/quest/QuestWindow.h"
 #include "meta/windows/quest/RangeItem.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/QuestController.h"
+#include "player/save/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
@@ -58,6 +60,11 @@ protected:
     void SetUp() override {
         CanvasPlayerTest::SetUp();
         StartWindows(Core::MakeShared<QuestWindowTemplates>());
+        // As the location's quest cutscenes do for a paid quest with nothing to play: done at once.
+        player->Quests()->OnQuestStateChanged.Add(owner.Get(), [this](int questId, Save::QuestState state) {
+            if (state == Save::QuestState::After && completeAtOnce)
+                player->Quests()->AddCompletedQuest(QuestLibrary::Instance()->GetItem(questId));
+        });
     }
 
     Core::Ref<QuestWindow> Open() {
@@ -67,12 +74,13 @@ protected:
         Seconds(0.1f);
         return window;
     }
-    /// Presses a row's price button and lets its coins, tick and the reload run out.
+    /// Presses a row's price button and lets its coins, its tick, the reload and a new range's
+    /// animation run out.
     void Start(const Core::Ref<QuestWindow>& window, int questId) {
         auto row = window->FindQuestItem(questId);
         ASSERT_TRUE(row) << questId;
         row->GetButton()->Press();
-        Seconds(4.0f);
+        Seconds(6.0f);
     }
     static std::vector<int> Rows(const Core::Ref<QuestWindow>& window) {
         std::vector<int> ids;
@@ -95,6 +103,7 @@ protected:
 
     Core::Shared<Core::Object> owner = Core::MakeShared<Core::Object>();
     int closed = 0;
+    bool completeAtOnce = true;
 };
 
 using T = RangeMarkerType;
@@ -157,6 +166,16 @@ TEST_F(QuestWindowTest, ARangeCompletedInPlaceIsShownOnceAndTheNextOpeningStarts
     EXPECT_EQ(Markers(window), (std::vector<T>{T::Completed, T::Current, T::Inactive}));
     EXPECT_EQ(Rows(window), (std::vector<int>{3}));
     EXPECT_EQ(Percent(window), "33%");
+}
+
+TEST_F(QuestWindowTest, APaidQuestWhoseStoryIsStillToPlayIsNotPaidAgain) {
+    completeAtOnce = false;
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+    ASSERT_TRUE(window->FindQuestItem(1)) << "not complete yet: its row is back after the reload";
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
 }
 
 TEST_F(QuestWindowTest, TooPoorAQuestStartsNothing) {
