@@ -46,7 +46,7 @@ TEST_F(SceneCharacterTest, ADressTakesOffTheShirtAndHidesTheTrousersAndItsDefaul
     EXPECT_TRUE(done);
     EXPECT_TRUE(character->tshirt->ActiveSelf());
     EXPECT_TRUE(character->trousers->ActiveSelf());
-    EXPECT_FALSE(character->dress->ActiveSelf());
+    EXPECT_FALSE(character->WornSkinObject(3));
 }
 
 TEST_F(SceneCharacterTest, ASkinTriedOnAPartSavedAsDefaultCountsAsChangedAndComesOffOnReload) {
