@@ -2,7 +2,9 @@
 #include "app/PortsHud.h"
 
 #include "monetization/purchasing/PurchasingPorts.h"
+#include "player/PlayerPorts.h"
 #include "shell/hud/GameUIController.h"
+#include "tutorial/MetaTutorialOverlay.h"
 
 namespace Quorlin::Game {
 
@@ -25,10 +27,34 @@ public:
     }
 };
 
+/// The overlays the quest and price rules open: the game cycle and the range and chapter rewards.
+class HudOverlayPort : public Core::Object, public IHudOverlayPort {
+public:
+    void ShowMetaTutorialOverlay(bool fromQuest, const std::string& sourceTag) override {
+        if (auto hub = GameUIController::Instance()) hub->ShowMetaTutorialOverlay(fromQuest, sourceTag);
+    }
+    void ShowQuestRewardOverlay(const Drops& drops, Core::Callback<void()> onDone, std::int32_t dropManagement,
+                                const std::string& chapterTitle) override {
+        auto hub = GameUIController::Instance();
+        if (!hub) {
+            if (onDone) onDone();
+            return;
+        }
+        hub->ShowQuestRewardOverlay(drops, std::move(onDone), static_cast<DropManagement>(dropManagement),
+                                    chapterTitle);
+    }
+};
+
 }  // namespace
 
-void WireHudPorts() { PurchasingPorts::LoadingOverlay = Core::MakeShared<PurchaseLoadingOverlayPort>(); }
+void WireHudPorts() {
+    PurchasingPorts::LoadingOverlay = Core::MakeShared<PurchaseLoadingOverlayPort>();
+    PlayerPorts::HudOverlays = Core::MakeShared<HudOverlayPort>();
+}
 
-void ResetHudPorts() { PurchasingPorts::LoadingOverlay.Reset(); }
+void ResetHudPorts() {
+    PurchasingPorts::LoadingOverlay.Reset();
+    PlayerPorts::HudOverlays.Reset();
+}
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,6 @@
 #include "app/PortsLocation.h"
 
+#include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationPorts.h"
@@ -24,8 +25,7 @@ public:
         if (auto controller = SceneDecorController::Instance()) controller->AddNeedRestoreDecors(decor);
     }
     void UpdateSkins(int npcId) override {
-        // TODO(location): NpcsStorage::Instance()->UpdateSkins(npcId).
-        (void)npcId;
+        if (auto npcs = NpcsStorage::Instance()) npcs->UpdateSkins(npcId);
     }
 };
 
@@ -41,25 +41,23 @@ void WireLocationPorts() {
     LocationPorts::DecorCameraInAction = Core::Callback<void(bool)>::Unowned([](bool inAction) {
         if (auto decors = SceneDecorController::Instance()) decors->SetCameraInAction(inAction);
     });
-    LocationPorts::InitLocation =
-        Core::Callback<void(Core::Ref<Stage::Node>, int, Done)>::Unowned([](auto roomsRoot, int locationId, Done onDone) {
+    LocationPorts::InitLocation = Core::Callback<void(Core::Ref<Stage::Node>, int, Done)>::Unowned(
+        [](auto roomsRoot, int locationId, Done onDone) {
             auto decors = SceneDecorController::Instance();
             if (!decors) return onDone();
             decors->InitLocation(std::move(roomsRoot), locationId, std::move(onDone));
         });
-    LocationPorts::LoadLocation = Core::Callback<void(Core::Ref<Stage::Node>, int)>::Unowned([](auto roomsRoot, int id) {
-        if (auto decors = SceneDecorController::Instance()) decors->LoadLocation(std::move(roomsRoot), id);
-    });
+    LocationPorts::LoadLocation =
+        Core::Callback<void(Core::Ref<Stage::Node>, int)>::Unowned([](auto roomsRoot, int id) {
+            if (auto decors = SceneDecorController::Instance()) decors->LoadLocation(std::move(roomsRoot), id);
+        });
     LocationPorts::SetSceneDecors = Core::Callback<void(const LocationPorts::Skins&)>::Unowned([](const auto& skins) {
         if (auto decors = SceneDecorController::Instance()) decors->SetSceneDecors(skins);
     });
-    LocationPorts::CurrentStateName = Core::Callback<std::string()>::Unowned(&CurrentStateType);
-    LocationPorts::SwitchToIdleState = Done::Unowned([] {
-        if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToIdleState(false);
-    });
-    LocationPorts::ShowQuestPopupState = Core::Callback<void(int, Done)>::Unowned([](int questId, Done onClosed) {
-        if (auto machine = LocationSceneStateMachine::Instance())
-            machine->SwitchToQuestPopupState(questId, onClosed, onClosed, {});
+    LocationPorts::LoadCurrentCharacters = Core::Callback<void(int, Done)>::Unowned([](int npcId, Done onDone) {
+        auto npcs = NpcsStorage::Instance();
+        if (!npcs) return onDone();
+        npcs->LoadCurrentCharacters(npcId, std::move(onDone));
     });
     // Before the location exists the HUD reads its state as idle.
     HudPorts::LocationStateType = [] {

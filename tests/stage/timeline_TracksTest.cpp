@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioClip.h"
+#include "stage/audio/AudioSource.h"
+#include "stage/audio_Wav.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -189,6 +193,35 @@ end
     EXPECT_FLOAT_EQ(camera->Viewport().x, 0.25f);
     EXPECT_FLOAT_EQ(camera->Viewport().width, 0.75f);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TracksTest, AudioPlaysItsClipsOnlyWhilePlaying) {
+    std::string error;
+    auto tone = AudioClip::Decode(Quorlin::Testing::Wav(8000), "tone", error);
+    ASSERT_TRUE(tone) << error;
+    Audio::SetClipFinder([&](std::string_view name) { return name == "kit/click" ? tone : nullptr; });
+    std::vector<std::pair<std::string, float>> heard;
+    Audio::SetPlayRecorder([&](std::string_view clip, float volume) { heard.emplace_back(clip, volume); });
+    Load(Read("duration 3\ntrack AudioTrack Sound\nclip 0.5 1 sound=kit/click volume=0.5\nclip 2 1 sound=kit/gone\n"));
+    director->SetTime(1);
+    director->Evaluate();
+    EXPECT_TRUE(heard.empty());  // a look at a moment makes no sound
+    director->Play();
+    Frames(2, 0.25f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].second, 0.5f);
+    auto source = root->GetComponent<AudioSource>();  // an unbound track plays on the director's node
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(2, 0.25f);  // 1.5: the clip is over
+    EXPECT_FALSE(source->IsPlaying());
+    Frames(3, 0.25f);  // a missing sound plays nothing
+    EXPECT_EQ(heard.size(), 1u);
+    director->Stop();
+    Frame();
+    EXPECT_FALSE(root->GetComponent<AudioSource>());
+    Audio::SetPlayRecorder(nullptr);
+    Audio::SetClipFinder(nullptr);
 }
 
 }  // namespace

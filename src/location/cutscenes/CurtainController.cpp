@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "location/cutscenes/SceneCurtain.h"
 #include "location/cutscenes/CurrentLocation.h"
+#include "location/cutscenes/SceneCurtain.h"
 #include "location/screen/LocationScreen.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"

@@ -21,11 +21,16 @@ std::string CutsceneHider::LocaleText(EHiderLocale locale) {
     if (!library || !library->Locale()) return {};
     const auto& overlays = library->Locale()->overlays;
     switch (locale) {
-        case EHiderLocale::SomeTimeLater: return overlays.cutsceneHider;
-        case EHiderLocale::FewHoursEarlier: return overlays.fewhoursearlier;
-        case EHiderLocale::TobeContinued: return overlays.tobecontinued;
-        case EHiderLocale::StillSomeTimeLater: return overlays.stillsometimelater;
-        case EHiderLocale::AndStill: return overlays.andstill;
+        case EHiderLocale::SomeTimeLater:
+            return overlays.cutsceneHider;
+        case EHiderLocale::FewHoursEarlier:
+            return overlays.fewhoursearlier;
+        case EHiderLocale::TobeContinued:
+            return overlays.tobecontinued;
+        case EHiderLocale::StillSomeTimeLater:
+            return overlays.stillsometimelater;
+        case EHiderLocale::AndStill:
+            return overlays.andstill;
     }
     return {};
 }

@@ -107,9 +107,9 @@ CutscenesController::CutscenesController(Core::Ref<Stage::TimelineDirector> dire
         _cutsceneRewindSpeed = library->Client()->cutsceneRewindSpeed;
 }
 
-CutscenesController::~CutscenesController() {
-    if (_isActive) Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
-}
+// A player that goes while active drops out of the frame hub by itself: the hub skips handlers
+// whose owner is gone.
+CutscenesController::~CutscenesController() = default;
 
 void CutscenesController::Activate() {
     if (_isActive || !_director) return;

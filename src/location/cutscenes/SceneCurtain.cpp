@@ -43,8 +43,10 @@ void SceneCurtain::OnCreated() {
 void SceneCurtain::SetUpAnimatorActions() {
     if (!_animationState) return;
     auto& actions = _animationState->statesEnterActions;
-    if (!actions.contains(std::string(kHiddenState))) actions[std::string(kHiddenState)] = Core::Callback<void()>(this, &SceneCurtain::RaiseHide);
-    if (!actions.contains(std::string(kShownState))) actions[std::string(kShownState)] = Core::Callback<void()>(this, &SceneCurtain::RaiseShow);
+    if (!actions.contains(std::string(kHiddenState)))
+        actions[std::string(kHiddenState)] = Core::Callback<void()>(this, &SceneCurtain::RaiseHide);
+    if (!actions.contains(std::string(kShownState)))
+        actions[std::string(kShownState)] = Core::Callback<void()>(this, &SceneCurtain::RaiseShow);
 }
 
 void SceneCurtain::RaiseShow() { OnShow.Raise(); }
@@ -128,7 +130,8 @@ void SceneCurtain::OnSkipConfirmed() {
 
 void SceneCurtain::Skip() {
     ShowCutsceneCaption(CutsceneHider::LocaleText(EHiderLocale::SomeTimeLater), kSkipCaptionSeconds);
-    Stage::Tween::DelayedCall(this, kSkipDelay, [this] { OnSkip.Raise(); }, true);
+    Stage::Tween::DelayedCall(
+        this, kSkipDelay, [this] { OnSkip.Raise(); }, true);
 }
 
 void SceneCurtain::OnDestroy() {

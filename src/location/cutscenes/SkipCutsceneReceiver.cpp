@@ -6,7 +6,10 @@ namespace Quorlin::Game {
 
 STAGE_REGISTER(SkipCutsceneReceiver);
 
-void SkipCutsceneReceiver::Bind(Core::Fields& fields) { Component::Bind(fields); }
+void SkipCutsceneReceiver::Bind(Core::Fields& fields) {
+    Component::Bind(fields);
+    METHODS(fields, Notify);
+}
 
 void SkipCutsceneReceiver::Notify() { OnAvailableSkip.Raise(); }
 

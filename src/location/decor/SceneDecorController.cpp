@@ -23,6 +23,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/mesh/MeshRenderer.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowManager.h"
@@ -109,7 +110,7 @@ void SceneDecorController::InitLocation(Core::Ref<Stage::Node> roomsRoot, int lo
 }
 
 const std::vector<Core::Ref<SceneDecor>>& SceneDecorController::GetSceneDecors(Core::Ref<Stage::Node> roomsRoot,
-                                                                                 int locationId) {
+                                                                               int locationId) {
     auto found = _sceneDecorSetsByLocationId.find(locationId);
     if (found != _sceneDecorSetsByLocationId.end()) return found->second;
     auto& decors = _sceneDecorSetsByLocationId[locationId];
@@ -117,12 +118,13 @@ const std::vector<Core::Ref<SceneDecor>>& SceneDecorController::GetSceneDecors(C
     return decors;
 }
 
-Core::Shared<Core::Process> SceneDecorController::RestoreDecorProcess(const std::vector<Core::Ref<SceneDecor>>& decors) {
+Core::Shared<Core::Process> SceneDecorController::RestoreDecorProcess(
+    const std::vector<Core::Ref<SceneDecor>>& decors) {
     auto process = Core::MakeShared<Core::ParallelProcess>(false, "SceneDecorController.RestoreDecorProcess");
     for (const auto& decor : decors) {
         if (!decor) continue;
-        process->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>(
-            this, [decor](Core::Callback<void()> done) {
+        process->AddAsyncAction(
+            Core::Callback<void(Core::Callback<void()>)>(this, [decor](Core::Callback<void()> done) {
                 if (!decor) return done();
                 decor->RestoreDecor(std::move(done));
             }));
@@ -297,8 +299,7 @@ void SceneDecorController::ClearPendingDecor(bool force) {
 }
 
 void SceneDecorController::TryChangeDecor() {
-    if (!_pendingDecor || _pendingDecor->IsLocked() || _pendingDecor->GetNode().Name() == NOT_SELECTABLE_DECOR)
-        return;
+    if (!_pendingDecor || _pendingDecor->IsLocked() || _pendingDecor->GetNode().Name() == NOT_SELECTABLE_DECOR) return;
     TryShowDecorSelector(_lastPressPos);
     if (_decorPointerHandleTime < _decorActivationTime || HasOpenedWindows()) return;
     auto decor = _pendingDecor;

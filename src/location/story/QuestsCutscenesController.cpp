@@ -179,14 +179,12 @@ void QuestsCutscenesController::OnBundleError(Core::Shared<QuestLibItem> quest, 
     auto onLoaded = Core::Callback<void()>(this, [waiting = std::move(waiting)] {
         for (auto& callback : waiting) callback();
     });
-    GameWindowManager::OpenInternetAlertWindow(
-        Core::Callback<void()>(this,
-                               [this, quest, onLoaded] {
-                                   if (_bundleRetryRoutine) Core::Juggler::StopCoroutine(*_bundleRetryRoutine);
-                                   _bundleRetryRoutine =
-                                       Core::Juggler::StartCoroutine(RetryLoadQuestBundle(quest, onLoaded));
-                               }),
-        true);
+    auto onClosed = Core::Callback<void()>(this, [this, quest, onLoaded] {
+        if (_bundleRetryRoutine) Core::Juggler::StopCoroutine(*_bundleRetryRoutine);
+        _bundleRetryRoutine = Core::Juggler::StartCoroutine(RetryLoadQuestBundle(quest, onLoaded));
+    });
+    if (InternetAlert) return InternetAlert(onClosed);
+    GameWindowManager::OpenInternetAlertWindow(onClosed, true);
 }
 
 Core::Routine QuestsCutscenesController::RetryLoadQuestBundle(Core::Shared<QuestLibItem> quest, Done onLoaded) {

@@ -66,6 +66,10 @@ public:
     /// The timeline of a quest without decor that dresses or makes up the character.
     static constexpr const char* SETUP_TIMELINE_NAME = "setup";
 
+    /// Asks the player to check the connection and calls back when the alert closes; empty opens
+    /// the internet-alert window (queued).
+    static inline std::function<void(Core::Callback<void()> onClosed)> InternetAlert;
+
     /// Makes the controller and its instance; a second one throws.
     static Core::Shared<QuestsCutscenesController> Create();
     static Core::Ref<QuestsCutscenesController> Instance();

@@ -6,6 +6,7 @@
 #include "framework/audio/GameAudioController.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/core/LocaleLibrary.h"
+#include "meta/windows/quest/QuestWindow.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DropChangedMetaData.h"
@@ -68,12 +69,16 @@ void RewardOverlay::LoadWithLogs(const Drops& drops, const std::string& placeTag
     Load(drops, std::move(onDone), dropManagement, title, setNpcSkins, setDecorSkins, showPresent);
 }
 
+bool RewardOverlay::QuestWindowIsOpen() {
+    return IsQuestWindowOpen ? IsQuestWindowOpen() : static_cast<bool>(QuestWindow::CurrentInstance());
+}
+
 Ref<Stage::Node> RewardOverlay::SoftPosition() const {
-    return IsQuestWindowOpen && IsQuestWindowOpen() ? _defaultHealthPosition : _defaultSoftPosition;
+    return QuestWindowIsOpen() ? _defaultHealthPosition : _defaultSoftPosition;
 }
 
 Ref<Stage::Node> RewardOverlay::HardPosition() const {
-    return IsQuestWindowOpen && IsQuestWindowOpen() ? _defaultHealthPosition : _defaultHardPosition;
+    return QuestWindowIsOpen() ? _defaultHealthPosition : _defaultHardPosition;
 }
 
 void RewardOverlay::Begin(Showing showing) {

@@ -42,9 +42,10 @@ public:
     /// How long the overlay waits for its cell data after it has come up before it goes on without.
     static constexpr float CellDataTimeout = 3.0f;
 
-    /// Whether the quest window is open: soft and hard rewards then fly to the health anchor.
-    // TODO(meta): QuestWindow::CurrentInstance() once the quest window exists; empty reads false.
+    /// Whether the quest window is open: soft and hard rewards then fly to the health anchor. The
+    /// quest window's current instance answers unless a test sets this.
     static inline std::function<bool()> IsQuestWindowOpen;
+    static bool QuestWindowIsOpen();
 
     void Load(const Drops& drops, Core::Callback<void()> onDone, DropManagement dropManagement,
               const std::string& title, bool setNpcSkins, bool setDecorSkins, bool showPresent);

@@ -55,6 +55,7 @@ class LevelSettingsPanel;
 class LevelSlotUnlockPanel;
 class LevelWinOverlay;
 class LevelFailOverlay;
+class MetaTutorialOverlay;
 class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
@@ -161,6 +162,9 @@ public:
                                                         Core::Callback<void()> onDone);
     void ShowRestorePurchaseOverlayOld(const RestorePurchaseParamsOld& params, Core::Callback<void()> onDone);
     void PrepareRewardOverlay(Core::Callback<void()> onDone);
+    /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
+    /// `fromQuest` when the quest window stays open below it.
+    Core::Ref<MetaTutorialOverlay> ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller);
     Core::Ref<Overlay> ShowSmthLoadingOverlay();
     void HideSmthLoadingOverlay(Core::Callback<void(Core::Ref<Overlay>)> onDone);
     Core::Ref<Overlay> CurrentOpenedOverlay() const { return _currentOpenedOverlay; }
@@ -323,6 +327,7 @@ private:
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
     Core::Ref<BoostLockOverlay> _boostLockOverlay;
+    Core::Ref<MetaTutorialOverlay> _metaTutorialOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
     std::vector<Core::Ref<Overlay>> _createdOverlays;

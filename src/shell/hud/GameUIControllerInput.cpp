@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
+#include "player/controllers/QuestController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/screens/ScreenManager.h"
@@ -123,8 +124,13 @@ void GameUIController::TryStartLevel(std::string_view caller, bool useQueue) {
 }
 
 void GameUIController::OnQuestPanelClick(Core::Ref<BaseButton>) {
-    // TODO(meta): with an active quest chapter or a current quest OpenQuestWindow({}, true), else
-    // OpenChaptersEndAlert({}, true).
+    auto player = Player::Instance();
+    auto quests = player ? player->Quests() : Core::Ref<QuestController>();
+    if (quests && (quests->HasActiveQuestChapter() || !quests->CurrentQuests().empty())) {
+        GameWindowManager::OpenQuestWindow({}, true);
+        return;
+    }
+    GameWindowManager::OpenChaptersEndAlert({}, true);
 }
 
 void GameUIController::OnLivesPanelClick(Core::Ref<BaseButton>) {
@@ -147,9 +153,7 @@ void GameUIController::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {
     // TODO(offers): OpenBankWindow(true, "main_location", "bank_main_location").
 }
 
-void GameUIController::OnSoftCurrencyPanelClick() {
-    // TODO(meta): ShowMetaTutorialOverlay(false, "OnSoftCurrencyPanelClick").
-}
+void GameUIController::OnSoftCurrencyPanelClick() { ShowMetaTutorialOverlay(false, "OnSoftCurrencyPanelClick"); }
 
 void GameUIController::OnSettingsPanelClick(Core::Ref<BaseButton>) {
     // TODO(meta): OpenMainSettingsWindow(true).

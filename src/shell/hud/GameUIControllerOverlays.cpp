@@ -8,6 +8,7 @@
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
 #include "stage/scene/Node.h"
+#include "tutorial/MetaTutorialOverlay.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/panels/Panel.h"
 #include "ui/windows/WindowManager.h"
@@ -17,6 +18,7 @@ namespace Quorlin::Game {
 namespace {
 
 constexpr const char* kLoadingOverlayTemplate = "BankLoadingOverlay";
+constexpr const char* kMetaTutorialOverlayTemplate = "MetaTutorialOverlay";
 
 Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Stage::Node> parent) {
     if (HudPorts::InstantiateTemplate) return HudPorts::InstantiateTemplate(name, std::move(parent));
@@ -67,6 +69,19 @@ void GameUIController::OnOverlayHide(Core::Ref<Overlay> overlay) {
     if (_currentOpenedOverlay && _currentOpenedOverlay->TypeName() == overlay->TypeName()) _currentOpenedOverlay = {};
     overlay->OnHideDone.Remove(this, &GameUIController::OnOverlayHide);
     overlay->GetNode().SetActive(false);
+}
+
+Core::Ref<MetaTutorialOverlay> GameUIController::ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller) {
+    Core::Syslog::LogInfo("ShowMetaTutorialOverlay (from " + caller + ")");
+    HideMainUI(true, true, true, true, true, true);
+    if (!_metaTutorialOverlay)
+        _metaTutorialOverlay = Core::RefCast<MetaTutorialOverlay>(CreateOverlay(kMetaTutorialOverlayTemplate, true));
+    if (!_metaTutorialOverlay) throw std::runtime_error("GameUIController: MetaTutorialOverlay has no such overlay");
+    _metaTutorialOverlay->Load(fromQuest);
+    ShowOverlay(Core::Ref<Overlay>(_metaTutorialOverlay));
+    _metaTutorialOverlay->OnHideDone.Remove(this, &GameUIController::ShowMainUIAfterCurrentOverlayHide);
+    _metaTutorialOverlay->OnHideDone.Add(this, &GameUIController::ShowMainUIAfterCurrentOverlayHide);
+    return _metaTutorialOverlay;
 }
 
 Core::Ref<Overlay> GameUIController::ShowSmthLoadingOverlay() {

@@ -8,6 +8,7 @@
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
@@ -116,8 +117,9 @@ void LoadingProcessor::DisposeSomeControllers() {
 
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
-    // TODO(location): dispose HiderController, GameDialogueManager, CurtainController and
-    // QuestsCutscenesController, each when its instance exists.
+    if (auto hider = HiderController::Instance()) hider->Dispose();
+    // TODO(location): dispose GameDialogueManager, CurtainController and QuestsCutscenesController, each
+    // when its instance exists.
     if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
     if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();

@@ -15,6 +15,7 @@
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
@@ -237,6 +238,12 @@ void CreateNpcsStorage() {
     NpcsStorage::Create()->LoadCurrentChapterCharacters();
 }
 
+void CreateHiderController() {
+    if (HiderController::Instance()) return;
+    auto hud = GameUIController::Instance();
+    HiderController::Create(hud ? hud->UIUpperLayer() : Core::Ref<Stage::Node>());
+}
+
 void CreateSceneDecorController() {
     if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
 }
@@ -335,8 +342,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     Item switchOverlay = graph->AddSyncAction(Sync(&InitScreenSwitchOverlay));
     switchOverlay->SetDebugTag("InitScreenSwitchOverlay");
     // The location managers of the story: each step makes its manager when none exists.
-    // TODO(location): HiderController over the HUD's upper layer.
-    Item hider = graph->AddSyncAction(Sync([] {}));
+    Item hider = graph->AddSyncAction(Sync(&CreateHiderController));
     hider->SetDebugTag("CreateHiderController");
     Item camera = graph->AddSyncAction(Sync(&CreateCameraController));
     camera->SetDebugTag("CreateCameraController");

@@ -38,6 +38,7 @@ class LevelEndWindow;
 class LevelSettingsWindow;
 class NewBoostWindow;
 class NoAdsWindow;
+class QuestWindow;
 class RestorePurchaseWindow;
 class VersionAlertWindow;
 class VersionControlWindow;
@@ -133,6 +134,8 @@ public:
                                                                   Core::Callback<void()> callback, bool useQueue);
     static Core::Ref<EmptyWindow> OpenEmptyWindow();
     static Core::Ref<BundlesDownloadWindow> OpenBundlesDownloadWindow(bool useQueue);
+    /// The quest window of the current chapter; `onClose` runs once when it closes.
+    static Core::Ref<QuestWindow> OpenQuestWindow(Core::Callback<void()> onClose, bool useQueue);
     static Core::Ref<VersionAlertWindow> OpenVersionAlertWindow(const InitControlData* responseControl,
                                                                 const Core::Shared<Save::PlayerData>& playerData,
                                                                 bool useQueue, Core::Callback<void(bool)> callback);

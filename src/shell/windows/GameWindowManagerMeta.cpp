@@ -3,6 +3,7 @@
 #include "framework/platform/review/StoreReview.h"
 #include "library/records/RateUsWindowLibItem.h"
 #include "meta/windows/VersionControlWindow.h"
+#include "meta/windows/quest/QuestWindow.h"
 #include "monetization/rateus/RateUsController.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -54,6 +55,13 @@ Core::Ref<BundlesDownloadWindow> GameWindowManager::OpenBundlesDownloadWindow(bo
     if (!window) return {};
     window->Load();
     return Core::RefCast<BundlesDownloadWindow>(OpenLoaded(window, useQueue));
+}
+
+Core::Ref<QuestWindow> GameWindowManager::OpenQuestWindow(Core::Callback<void()> onClose, bool useQueue) {
+    auto window = LoadMainUiWindow<QuestWindow>("QuestWindow");
+    if (!window) return {};
+    window->Load(std::move(onClose));
+    return Core::RefCast<QuestWindow>(OpenLoaded(window, useQueue));
 }
 
 void GameWindowManager::OpenRateUsWindowByType(Core::Callback<void()> onDone) {

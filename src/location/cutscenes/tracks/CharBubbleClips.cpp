@@ -5,6 +5,7 @@
 
 namespace Quorlin::Game {
 
+TIMELINE_REGISTER_TRACK(CharBubbleTrack);
 TIMELINE_REGISTER_CLIP(CharBubbleIconClip);
 TIMELINE_REGISTER_CLIP(CharBubbleTextClip);
 

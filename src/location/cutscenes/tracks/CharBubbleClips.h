@@ -7,6 +7,7 @@
 #include "base/Fields.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"
+#include "stage/timeline/TimelineTrack.h"
 
 namespace Quorlin::Game {
 
@@ -45,6 +46,15 @@ class CharBubbleIconClip final : public Stage::TimelineClipOf<CharBubbleIconClip
 
 class CharBubbleTextClip final : public Stage::TimelineClipOf<CharBubbleTextClipData> {
     TIMELINE_CLIP(CharBubbleTextClip)
+};
+
+/// The row that holds speech-bubble marks; it binds nothing and does nothing while playing.
+class CharBubbleTrack final : public Stage::TimelineTrack {
+    TIMELINE_TRACK(CharBubbleTrack)
+public:
+    std::vector<std::string_view> ClipKinds() const override {
+        return {CharBubbleIconClip::StaticTypeName, CharBubbleTextClip::StaticTypeName};
+    }
 };
 
 }  // namespace Quorlin::Game

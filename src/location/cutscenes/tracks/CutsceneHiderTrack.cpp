@@ -33,8 +33,8 @@ void CutsceneHiderMixer::ProcessFrame(Stage::TimelinePlayable& playable, const S
         playing = playable.Input(i).GetBehaviour<CutsceneHiderClipData>();
     }
     if (anyPlaying && !_showing) {
-        const auto locale = playing ? playing->Locale : EHiderLocale::SomeTimeLater;
-        _hider = ShowCutsceneCaption(CutsceneHider::LocaleText(locale), kAutoHideSeconds);
+        _locale = playing ? playing->Locale : EHiderLocale::SomeTimeLater;
+        _hider = ShowCutsceneCaption(CutsceneHider::LocaleText(_locale), kAutoHideSeconds);
         _showing = true;
     } else if (!anyPlaying && _showing) {
         HideShown();

@@ -42,12 +42,16 @@ public:
                       Core::Object* binding) override;
     void OnPlayableDestroy(Stage::TimelinePlayable& playable) override;
     Core::Ref<CutsceneHider> Shown() const { return _hider; }
+    /// A clip plays and its caption was asked for (the caption itself needs the caption service).
+    bool IsShowing() const { return _showing; }
+    EHiderLocale ShownLocale() const { return _locale; }
 
 private:
     void HideShown();
 
     Core::Ref<CutsceneHider> _hider;
     bool _showing = false;
+    EHiderLocale _locale = EHiderLocale::SomeTimeLater;
 };
 
 }  // namespace Quorlin::Game

@@ -15,16 +15,26 @@ TIMELINE_REGISTER_CLIP(RobotEmotionChangerClip);
 
 std::string_view RobotFaceChild(ERobotEmotion emotion) {
     switch (emotion) {
-        case ERobotEmotion::_1_Neutral: return "em_01";
-        case ERobotEmotion::_2_Surprised: return "em_06";
-        case ERobotEmotion::_3_Enamoured: return "em_03";
-        case ERobotEmotion::_4_PokerFace: return "em_08";
-        case ERobotEmotion::_5_Cry: return "em_07";
-        case ERobotEmotion::_6_Phone: return "em_09";
-        case ERobotEmotion::_7_Empty: return "";
-        case ERobotEmotion::_8_Broken: return "em_05";
-        case ERobotEmotion::_9_Angry: return "em_02";
-        case ERobotEmotion::_10_Expletive: return "em_04";
+        case ERobotEmotion::_1_Neutral:
+            return "em_01";
+        case ERobotEmotion::_2_Surprised:
+            return "em_06";
+        case ERobotEmotion::_3_Enamoured:
+            return "em_03";
+        case ERobotEmotion::_4_PokerFace:
+            return "em_08";
+        case ERobotEmotion::_5_Cry:
+            return "em_07";
+        case ERobotEmotion::_6_Phone:
+            return "em_09";
+        case ERobotEmotion::_7_Empty:
+            return "";
+        case ERobotEmotion::_8_Broken:
+            return "em_05";
+        case ERobotEmotion::_9_Angry:
+            return "em_02";
+        case ERobotEmotion::_10_Expletive:
+            return "em_04";
     }
     return "";
 }
@@ -40,8 +50,7 @@ void RobotEmotionChangerClipData::Bind(Core::Fields& fields) {
 }
 
 Core::Shared<Stage::TimelineBehaviour> RobotEmotionChangerTrack::CreateTrackMixer(Stage::TimelineGraph& graph,
-                                                                                  Stage::Node& owner,
-                                                                                  int inputCount) {
+                                                                                  Stage::Node& owner, int inputCount) {
     (void)graph, (void)owner, (void)inputCount;
     for (const auto& clip : Clips())
         if (auto* asset = clip->AssetAs<RobotEmotionChangerClip>())

@@ -19,9 +19,12 @@ void TimeMachineBehaviour::Bind(Core::Fields& fields) {
 
 std::string TimeMachineTrack::ClipLabel(const TimeMachineBehaviour& clip) {
     switch (clip.action) {
-        case TimeMachineAction::Marker: return "\u25CF " + clip.markerLabel;
-        case TimeMachineAction::JumpToTime: return fmt::format("\u21A9 {}", clip.timeToJumpTo);
-        case TimeMachineAction::JumpToMarker: return "\u21A9\uFE0E  " + clip.markerToJumpTo;
+        case TimeMachineAction::Marker:
+            return "\u25CF " + clip.markerLabel;
+        case TimeMachineAction::JumpToTime:
+            return fmt::format("\u21A9 {}", clip.timeToJumpTo);
+        case TimeMachineAction::JumpToMarker:
+            return "\u21A9\uFE0E  " + clip.markerToJumpTo;
     }
     return {};
 }
@@ -48,8 +51,7 @@ void TimeMachineMixerBehaviour::ProcessFrame(Stage::TimelinePlayable& playable, 
     for (int i = 0; i < playable.InputCount(); ++i) {
         if (playable.InputWeight(i) <= 0) continue;
         auto* clip = playable.Input(i).GetBehaviour<TimeMachineBehaviour>();
-        if (!clip || clip->clipExecuted || clip->action == TimeMachineAction::Marker || !clip->ConditionMet())
-            continue;
+        if (!clip || clip->clipExecuted || clip->action == TimeMachineAction::Marker || !clip->ConditionMet()) continue;
         if (clip->action == TimeMachineAction::JumpToTime) {
             director->SetTime(clip->timeToJumpTo);
         } else {

@@ -2,6 +2,8 @@
 
 #include "framework/audio/GameAudioController.h"
 #include "library/records/DecorSkinLibItem.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 
@@ -18,7 +20,7 @@ void BuyDecorPanel::Bind(Core::Fields& fields) {
 void BuyDecorPanel::Load(Core::Shared<DecorSkinLibItem> skin) { _skin = std::move(skin); }
 
 void BuyDecorPanel::PerformBeforeShow() {
-    GameAudioController::PlaySound(*this, "long_click");
+    Core::GameAudioController::PlaySound(*this, "long_click");
     _acceptBtn->AddClickListener(this, &BuyDecorPanel::OnAcceptClick);
     _declineBtn->AddClickListener(this, &BuyDecorPanel::OnDeclineClick);
 }
@@ -28,7 +30,9 @@ void BuyDecorPanel::PerformBeforeHide() {
     _declineBtn->RemoveClickListener(this, &BuyDecorPanel::OnDeclineClick);
 }
 
-void BuyDecorPanel::OnAcceptClick(Core::Ref<BaseButton>) { OnDecorAccept.Raise(_skin ? _skin->systemId : std::string()); }
+void BuyDecorPanel::OnAcceptClick(Core::Ref<BaseButton>) {
+    OnDecorAccept.Raise(_skin ? _skin->systemId : std::string());
+}
 
 void BuyDecorPanel::OnDeclineClick(Core::Ref<BaseButton>) { OnDecline.Raise(); }
 

@@ -18,6 +18,8 @@ class HiderController : public Core::Object {
 public:
     static constexpr const char* HIDER_TEMPLATE = "CutsceneHider";
 
+    /// Makes the instance over a layer of the HUD; a second one throws.
+    static Core::Shared<HiderController> Create(Core::Ref<Stage::Node> layer);
     explicit HiderController(Core::Ref<Stage::Node> layer);
     ~HiderController() override;
     static Core::Ref<HiderController> Instance();

@@ -15,8 +15,22 @@ void RotatePanel::PositionByType::Bind(Core::Fields& fields) { FIELDS(fields, ty
 
 void RotatePanel::Bind(Core::Fields& fields) {
     BottomSidePanel::Bind(fields);
-    FIELDS(fields, LeftRotateBtn, RightRotateBtn, CanvasGroup, _verticalPositions, _horizontalPositions);
+    FIELDS(fields, LeftRotateBtn, RightRotateBtn, CanvasGroup);
     REQUIRED(fields, LeftRotateBtn, RightRotateBtn);
+    std::vector<float> vertical, horizontal;
+    Core::Field(fields, "verticalPositions", vertical);
+    Core::Field(fields, "horizontalPositions", horizontal);
+    if (fields.Reading() && fields.Has("verticalPositions")) _verticalPositions = FromNumbers(vertical);
+    if (fields.Reading() && fields.Has("horizontalPositions")) _horizontalPositions = FromNumbers(horizontal);
+    // The panel fades as a whole: without a group named, its own.
+    if (fields.Reading() && !CanvasGroup) CanvasGroup = GetNode().GetComponent<Stage::CanvasGroup>();
+}
+
+std::vector<RotatePanel::PositionByType> RotatePanel::FromNumbers(const std::vector<float>& numbers) {
+    std::vector<PositionByType> positions;
+    for (std::size_t at = 0; at + 1 < numbers.size(); at += 2)
+        positions.push_back({static_cast<DressingType>(positions.size()), {numbers[at], numbers[at + 1]}});
+    return positions;
 }
 
 void RotatePanel::Load(DressingType dressingType) {

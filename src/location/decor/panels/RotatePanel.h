@@ -34,8 +34,12 @@ public:
 
     void Load(DressingType dressingType);
     void Bind(Core::Fields& fields) override;
+    const std::vector<PositionByType>& VerticalPositions() const { return _verticalPositions; }
 
 private:
+    /// A template writes the places as numbers, "x y" for each dressing type in its order.
+    static std::vector<PositionByType> FromNumbers(const std::vector<float>& numbers);
+
     std::vector<PositionByType> _verticalPositions;
     std::vector<PositionByType> _horizontalPositions;
 };

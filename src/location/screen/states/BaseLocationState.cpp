@@ -6,6 +6,8 @@
 namespace Quorlin::Game {
 
 BaseLocationState::BaseLocationState(std::string type)
-    : BaseState(std::move(type)), _cameraController(CameraController::Instance()), _npcsManager(NpcsManager::Instance()) {}
+    : BaseState(std::move(type)),
+      _cameraController(CameraController::Instance()),
+      _npcsManager(NpcsManager::Instance()) {}
 
 }  // namespace Quorlin::Game

@@ -10,6 +10,7 @@
 #include "location/decor/skins/SkinsPanel.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationStateHelpers.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "shell/hud/GameUIController.h"
@@ -35,8 +36,8 @@ void BuyDecorState::SetDecor(Core::Ref<SceneDecor> sceneDecor) {
     _originalState = sceneDecor ? sceneDecor->CurrentVariantName() : std::string();
     if (!sceneDecor) return;
     auto process = Core::MakeShared<Core::SerialProcess>();
-    process->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>(
-        this, [sceneDecor](Core::Callback<void()> done) {
+    process->AddAsyncAction(
+        Core::Callback<void(Core::Callback<void()>)>(this, [sceneDecor](Core::Callback<void()> done) {
             if (!sceneDecor) return done();
             sceneDecor->InstantiateVariants(std::move(done));
         }));
@@ -117,9 +118,8 @@ void BuyDecorState::OnAccept(Core::Ref<SkinPanelItem> item) {
     RaiseDone();
     if (decor) decor->ShowSetAnim();
     OnSelectDone.Raise(variant);
-    if (!_isFromQuest) {
-        // TODO(location): QuestsCutscenesController::Instance()->RepairBindingsAfterAnyChange().
-    }
+    if (!_isFromQuest)
+        if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->RepairBindingsAfterAnyChange();
 }
 
 void BuyDecorState::OnSelectionEndClick(Core::Ref<BaseButton>) { OnDecline(); }

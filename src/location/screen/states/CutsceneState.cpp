@@ -1,5 +1,6 @@
 #include "location/screen/states/CutsceneState.h"
 
+#include "location/cutscenes/CurtainController.h"
 #include "location/screen/states/LocationStateHelpers.h"
 #include "shell/hud/GameUIController.h"
 #include "ui/windows/WindowManager.h"
@@ -10,11 +11,11 @@ void CutsceneState::PerformEnter() {
     if (LocationStateHelpers::CurrentLocationScreen()) LocationStateHelpers::HideAllCharacters(_npcsManager);
     if (auto hud = GameUIController::Instance()) hud->SwitchToEmpty();
     if (auto windows = WindowManager::Instance()) windows->CloseAllWindows(false);
-    // TODO(location): CurtainController::Instance()->ShowCurtain().
+    if (auto curtain = CurtainController::Instance()) curtain->ShowCurtain();
 }
 
 void CutsceneState::PerformExit() {
-    // TODO(location): CurtainController::Instance()->HideCurtain().
+    if (auto curtain = CurtainController::Instance()) curtain->HideCurtain();
 }
 
 }  // namespace Quorlin::Game

@@ -50,9 +50,11 @@ Core::Shared<CutsceneState> LocationSceneStatesFactory::GetCutsceneState() { ret
 
 Core::Shared<EditDecorState> LocationSceneStatesFactory::GetEditDecorState() { return Ensure(_editDecorState); }
 
-Core::Shared<BuyDecorState> LocationSceneStatesFactory::GetBuyDecorState(
-    Core::Ref<SceneDecor> sceneDecor, Core::Callback<void(std::string)> onSelectDone,
-    Core::Callback<void()> onSelectAborted, bool isFromQuest, Core::Callback<void()> onDone) {
+Core::Shared<BuyDecorState> LocationSceneStatesFactory::GetBuyDecorState(Core::Ref<SceneDecor> sceneDecor,
+                                                                         Core::Callback<void(std::string)> onSelectDone,
+                                                                         Core::Callback<void()> onSelectAborted,
+                                                                         bool isFromQuest,
+                                                                         Core::Callback<void()> onDone) {
     auto& state = Ensure(_buyDecorState);
     state->SetDecor(std::move(sceneDecor));
     state->SetSelectCallbacks(std::move(onSelectDone), std::move(onSelectAborted), std::move(onDone));

@@ -23,9 +23,18 @@ void QuestPopupState::AttachPanel(Core::Ref<QuestPopupPanel> panel) {
 }
 
 void QuestPopupState::PerformEnter() {
-    if (_onQuestConfirmed) OnQuestConfirmed.Add(this, [this] { if (_onQuestConfirmed) _onQuestConfirmed(); });
-    if (_onQuestCancelled) OnQuestCancelled.Add(this, [this] { if (_onQuestCancelled) _onQuestCancelled(); });
-    if (_onDone) OnPopupDone.Add(this, [this] { if (_onDone) _onDone(); });
+    if (_onQuestConfirmed)
+        OnQuestConfirmed.Add(this, [this] {
+            if (_onQuestConfirmed) _onQuestConfirmed();
+        });
+    if (_onQuestCancelled)
+        OnQuestCancelled.Add(this, [this] {
+            if (_onQuestCancelled) _onQuestCancelled();
+        });
+    if (_onDone)
+        OnPopupDone.Add(this, [this] {
+            if (_onDone) _onDone();
+        });
     if (_sceneDecorController) _sceneDecorController->BlockSelector(true);
     if (auto hud = GameUIController::Instance()) hud->SwitchToEmpty();
     _isEnterDone = true;

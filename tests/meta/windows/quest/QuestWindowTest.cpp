@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "library/records/QuestLibItem.h"
+#include "library/records/QuestLibrary.h"
+#include "meta/windows/quest/QuestItem.h"
+#include "meta/windows/quest/QuestWindow.h"
+#include "meta/windows/quest/RangeItem.h"
+#include "player/controllers/MoneyController.h"
+#include "player/controllers/QuestController.h"
+#include "player/save/QuestData.h"
+#include "shell/CanvasPlayerFixture.h"
+#include "shell/ReadyBundle.h"
+#include "stage/canvas/Text.h"
+#include "stage/templates/Templates.h"
+#include "ui/widgets/BaseButton.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The main UI bundle's windows as content/ writes them.
+class QuestWindowTemplates : public ReadyBundle {
+public:
+    QuestWindowTemplates() : ReadyBundle("quest-windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
+    }
+};
+
+/// One chapter of three ranges of two quests each, every quest without decor, make-up or bundle,
+/// so each completes inside the window: range 1 holds quests 1 and 2 (both open at once), range 2
+/// quest 3 and quest 4 after it, range 3 quests 5 and 6. A new player has 1000 coins.
+class QuestWindowTest : public CanvasPlayerTest {
+protected:
+    static constexpr int StartSoft = 1000;
+    static constexpr int Price = 100;
+
+    std::string LibraryJson() override {
+        std::string quests;
+        for (int id = 1; id <= 6; ++id)
+            quests += std::string(id > 1 ? "," : "") + R"({"id": )" + std::to_string(id) + R"(, "title": "Task )" +
+                      std::to_string(id) +
+                      R"(", "price": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100}]}}]})";
+        return R"({
+  "control": {"client": {"lives": {"max": 5, "autoIncrementTime": 1800}, "lastChapter": 1,
+                         "initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 1000}]}}]}},
+  "locale": {"windows": {"quest": {"prizeTitle": "Prize"}}},
+  "questChapter": [{"id": 1, "title": "The garden", "quest": [1, 2, 3], "priority": 1, "npc": 3, "drop": 9}],
+  "questDrop": [{"id": 9, "title": "chapter", "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 1}]}}]}],
+  "questRange": [{"id": 1, "type": "decorating", "quests": [{"questId": 1}, {"questId": 2}]},
+                 {"id": 2, "type": "dressingUp", "quests": [{"questId": 3}, {"questId": 4, "requirements": [3]}]},
+                 {"id": 3, "type": "makeup", "quests": [{"questId": 5}, {"questId": 6}]}],
+  "quest": [)" +
+               quests + R"(],
+  "npc": [{"id": 3, "scenePath": "Npc/Anna"}],
+  "level": [{"id": 101, "order": 1}]
+})";
+    }
+    void SetUp() override {
+        CanvasPlayerTest::SetUp();
+        StartWindows(Core::MakeShared<QuestWindowTemplates>());
+        // As the location's quest cutscenes do for a paid quest with nothing to play: done at once.
+        player->Quests()->OnQuestStateChanged.Add(owner.Get(), [this](int questId, Save::QuestState state) {
+            if (state == Save::QuestState::After && completeAtOnce)
+                player->Quests()->AddCompletedQuest(QuestLibrary::Instance()->GetItem(questId));
+        });
+    }
+
+    Core::Ref<QuestWindow> Open() {
+        auto window =
+            GameWindowManager::OpenQuestWindow(Core::Callback<void()>(owner.Get(), [this] { ++closed; }), false);
+        if (window) Shown(window);
+        Seconds(0.1f);
+        return window;
+    }
+    /// Presses a row's price button and lets its coins, its tick, the reload and a new range's
+    /// animation run out.
+    void Start(const Core::Ref<QuestWindow>& window, int questId) {
+        auto row = window->FindQuestItem(questId);
+        ASSERT_TRUE(row) << questId;
+        row->GetButton()->Press();
+        Seconds(6.0f);
+    }
+    static std::vector<int> Rows(const Core::Ref<QuestWindow>& window) {
+        std::vector<int> ids;
+        for (const auto& row : window->Quests())
+            if (row && row->CurrentQuest()) ids.push_back(row->CurrentQuest()->id);
+        return ids;
+    }
+    static std::vector<RangeMarkerType> Markers(const Core::Ref<QuestWindow>& window) {
+        std::vector<RangeMarkerType> types;
+        for (const auto& marker : window->Ranges()) types.push_back(marker->Type());
+        return types;
+    }
+    static std::string Percent(const Core::Ref<QuestWindow>& window) {
+        return window->GetNode()
+            .Find("WindowDummy/content/mainContent/prize/bar/label")
+            ->GetComponent<Stage::Text>()
+            ->GetText();
+    }
+    int Soft() const { return player->Money()->GetSoftCount(); }
+
+    Core::Shared<Core::Object> owner = Core::MakeShared<Core::Object>();
+    int closed = 0;
+    bool completeAtOnce = true;
+};
+
+using T = RangeMarkerType;
+
+TEST_F(QuestWindowTest, OpensOnTheChapterWithItsMarkersBarAndOneRowPerStartableQuest) {
+    auto window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(QuestWindow::CurrentInstance().Get(), window.Get());
+    EXPECT_TRUE(window->IsReadyForInteraction());
+    EXPECT_EQ(Rows(window), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Current, T::Inactive, T::Inactive}));
+    EXPECT_EQ(Percent(window), "0%");
+    auto quests = window->GetNode().Find("WindowDummy/content/mainContent/questsScroll/mask/quests");
+    ASSERT_TRUE(quests);
+    EXPECT_FALSE(quests->Child(0)->ActiveSelf()) << "the row template stays first and hidden";
+    EXPECT_EQ(quests->Child(1)->GetComponent<QuestItem>().Get(), window->FindQuestItem(1).Get());
+    auto bubble = window->GetNode().Find("WindowDummy/content/mainContent/bubble");
+    EXPECT_FALSE(bubble->ActiveSelf());
+    window->GetNode().Find("WindowDummy/content/mainContent/prize/button")->GetComponent<BaseButton>()->Press();
+    EXPECT_TRUE(bubble->ActiveSelf()) << "the prize button shows the chapter's prize";
+}
+
+TEST_F(QuestWindowTest, QuestsCompletedInPlacePayOnceAndMoveTheStripAndTheBarRangeByRange) {
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+    EXPECT_EQ(Rows(window), (std::vector<int>{2})) << "reloaded in place";
+    EXPECT_EQ(Percent(window), "0%") << "the bar waits for the whole range";
+
+    Start(window, 2);
+    EXPECT_EQ(Rows(window), (std::vector<int>{3})) << "the next range's rows flew in; quest 4 waits for 3";
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Completed, T::Current, T::Inactive}));
+    EXPECT_EQ(Percent(window), "33%");
+
+    // A second range finished in the same opening animates the markers that follow.
+    Start(window, 3);
+    Start(window, 4);
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Completed, T::Completed, T::Current}));
+    EXPECT_EQ(Percent(window), "66%");
+    EXPECT_EQ(Soft(), StartSoft - 4 * Price);
+
+    Start(window, 5);
+    Start(window, 6);
+    EXPECT_EQ(Soft(), StartSoft - 6 * Price);
+    EXPECT_TRUE(player->Quests()->IsQuestComplete(6));
+    // The last quest of the chapter keeps its row; pressing it again starts and pays nothing.
+    ASSERT_TRUE(window->FindQuestItem(6));
+    Start(window, 6);
+    EXPECT_EQ(Soft(), StartSoft - 6 * Price);
+}
+
+TEST_F(QuestWindowTest, ARangeCompletedInPlaceIsShownOnceAndTheNextOpeningStartsFromIt) {
+    auto window = Open();
+    Start(window, 1);
+    Start(window, 2);
+    EXPECT_EQ(window->CompletedRangeId(), std::nullopt) << "the new-range animation used it";
+    windows->Close(window);
+    Hidden(window);
+    window = Open();
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Completed, T::Current, T::Inactive}));
+    EXPECT_EQ(Rows(window), (std::vector<int>{3}));
+    EXPECT_EQ(Percent(window), "33%");
+}
+
+TEST_F(QuestWindowTest, APaidQuestWhoseStoryIsStillToPlayIsNotPaidAgain) {
+    completeAtOnce = false;
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+    ASSERT_TRUE(window->FindQuestItem(1)) << "not complete yet: its row is back after the reload";
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+}
+
+TEST_F(QuestWindowTest, TooPoorAQuestStartsNothing) {
+    player->Money()->ChangeMoneyDatas(MoneyController::SOFT_ID, -(StartSoft - Price + 1));
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), Price - 1);
+    EXPECT_FALSE(player->Quests()->IsQuestComplete(1));
+    EXPECT_EQ(Rows(window), (std::vector<int>{1, 2}));
+}
+
+TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {
+    auto window = Open();
+    window->Close();
+    window->Close();
+    Hidden(window);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(QuestWindow::CurrentInstance());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

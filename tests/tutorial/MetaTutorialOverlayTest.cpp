@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "framework/log/Syslog.h"
+#include "shell/CanvasPlayerFixture.h"
+#include "shell/ReadyBundle.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Text.h"
+#include "stage/templates/Templates.h"
+#include "tutorial/MetaTutorialOverlay.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The windows of content/templates/windows.
+class WindowsBundle : public ReadyBundle {
+public:
+    WindowsBundle() : ReadyBundle("windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
+    }
+};
+
+/// The game-cycle overlay as content/ writes it, over a started player at level 1.
+class MetaTutorialOverlayTest : public CanvasPlayerTest {
+protected:
+    void SetUp() override {
+        CanvasPlayerTest::SetUp();
+        auto node = Stage::Templates::Instantiate("screens/MetaTutorialOverlay", canvas);
+        ASSERT_TRUE(node);
+        node->SetActive(false);
+        overlay = node->GetComponent<MetaTutorialOverlay>();
+    }
+    void TearDown() override {
+        if (overlay) overlay->Dispose();
+        CanvasPlayerTest::TearDown();
+    }
+    void ShowIt(bool fromQuest) {
+        overlay->Load(fromQuest);
+        overlay->PrepareForAnimation(0);
+        overlay->GetNode().SetActive(true);
+        overlay->Show();
+    }
+    float TooltipAlpha(const char* item) const {
+        auto text = overlay->GetNode().Find(std::string("portrait/card/") + item + "/tooltip");
+        return text->GetComponent<Stage::Text>()->Color().a;
+    }
+    Core::Ref<BaseButton> Button(const char* name) const {
+        return overlay->GetNode().Find(std::string("portrait/card/buttons/") + name)->GetComponent<BaseButton>();
+    }
+    /// Steps whole frames until that many seconds have passed since the show.
+    void Until(float seconds) {
+        while (static_cast<float>(frames) * Frame < seconds) {
+            Frames(1, Frame);
+            ++frames;
+        }
+    }
+    static int Count(const std::string& text, const std::string& what) {
+        int count = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+        return count;
+    }
+
+    Core::Ref<MetaTutorialOverlay> overlay;
+    int frames = 0;
+};
+
+TEST_F(MetaTutorialOverlayTest, ShowsTheNextLevelAndRevealsTheCycleItemsInTurn) {
+    ShowIt(false);
+    EXPECT_TRUE(MetaTutorialOverlay::IsActive());
+    EXPECT_EQ(overlay->GetNode().Find("portrait/card/level/number")->GetComponent<Stage::Text>()->GetText(), "1");
+    // The items start at 0.4, 0.624 and 0.848 s (to a frame or two: a tween made in a callback
+    // takes the rest of that frame), in the order renovate, levels, tasks.
+    struct Mark {
+        float at;
+        const char* item;
+    };
+    for (auto [at, item] :
+         {Mark{0.4f, "makeupDressupRenovate"}, Mark{0.624f, "beatLevels"}, Mark{0.848f, "completeTasks"}}) {
+        Until(at - 0.05f);
+        EXPECT_EQ(TooltipAlpha(item), 0.0f) << item << " before " << at;
+        Until(at + 0.02f);
+        EXPECT_GT(TooltipAlpha(item), 0.0f) << item << " after " << at;
+    }
+    // A tap outside hides it only once the last item has handed on, 1.072 s after the start.
+    Until(1.05f);
+    overlay->Hider()->OnHiderClick.Raise();
+    Seconds(0.5f);
+    EXPECT_TRUE(overlay->GetNode().ActiveSelf());
+    overlay->Hider()->OnHiderClick.Raise();
+    Seconds(1.0f);
+    EXPECT_EQ(TooltipAlpha("completeTasks"), 0.0f) << "hidden";
+}
+
+TEST_F(MetaTutorialOverlayTest, ThePlayButtonTakesOneTapAndEachShowingGivesItBack) {
+    ShowIt(false);
+    Seconds(1.5f);
+    const auto before = Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick");
+    Button("play")->Press();
+    Button("play")->Press();
+    EXPECT_EQ(Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick"), before + 1);
+    Seconds(1.0f);
+    overlay->GetNode().SetActive(false);
+    EXPECT_FALSE(MetaTutorialOverlay::IsActive());
+    ShowIt(false);
+    Seconds(1.5f);
+    Button("play")->Press();
+    EXPECT_EQ(Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick"), before + 2);
+}
+
+TEST_F(MetaTutorialOverlayTest, TheTasksButtonOpensTheQuestWindowUnlessItIsAlreadyBelow) {
+    StartWindows(Core::MakeShared<WindowsBundle>());
+    for (bool fromQuest : {true, false}) {
+        ShowIt(fromQuest);
+        Seconds(1.5f);
+        Button("quests")->Press();
+        Seconds(1.0f);
+        auto top = windows->TopmostWindow();
+        EXPECT_EQ(static_cast<bool>(top), !fromQuest) << fromQuest;
+        if (top) {
+            EXPECT_EQ(top->GetNode().Name(), "QuestWindow");
+        }
+        overlay->GetNode().SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
