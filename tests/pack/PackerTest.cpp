@@ -17,6 +17,10 @@
 #include "stage/assets/BundleAssets.h"
 #include "stage/assets/BundleIndex.h"
 #include "stage/audio/AudioClip.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+#include "stage/video/VideoDecoder.h"
+#include "stage/video/VideoPlayer.h"
 
 namespace Quorlin::Game::Pack {
 namespace {
@@ -154,6 +158,14 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     // The drawn levels ship with their index, for the level lookup to find at run time.
     EXPECT_TRUE(fs::exists(root / "content/levels/LevelsCacheInfo.txt"));
     EXPECT_TRUE(fs::exists(root / "content/levels/level_1_1.json"));
+    // The intro video ships beside the bundles, square and five seconds long, with its sound.
+    {
+        Stage::VideoDecoder intro((root / "content/StartVideo.mp4").string());
+        EXPECT_EQ(intro.Info().width, 960);
+        EXPECT_EQ(intro.Info().height, 960);
+        EXPECT_EQ(intro.Info().frameCount, 150);
+        EXPECT_TRUE(intro.Info().hasSound);
+    }
     // The start settings ship beside them, read as the game reads them.
     EXPECT_EQ(Read(root / "content/config/server.json"), Read("content/config/server.json"));
     const auto index = ReadIndex(root / "content/bundles.json");
@@ -189,6 +201,48 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
         }
     }
     fs::remove_all(root);
+}
+
+// A video recipe of our own art (a dot that grows in over a paper background, with a tone) packs
+// into an MP4 beside the bundles that the stage decodes and plays to its end.
+TEST_F(PackerTest, VideoRecipeShipsAnMp4ThatPlaysToItsEnd) {
+    Write(C("video/Intro.video"),
+          "size 64 48\nrate 10\nlength 0.6\nbackground #FFF7EA\nsound Intro.recipe\n"
+          "layer dot spot at=32,24\nkey dot 0 0 0 0.1 0\nkey dot 0.3 0 0 1 1\n");
+    Write(C("video/art/spot.svg"), Svg("#F0568B", 40));
+    Write(C("video/Intro.recipe"), "note sine C5 at=0 len=0.3 decay=0.2 sustain=0.3 release=0.1\n");
+    PackContent(Options());
+    const auto path = fs::path(Options().out) / "Intro.mp4";
+    ASSERT_TRUE(fs::exists(path));
+
+    Stage::VideoDecoder decoder(path.string());
+    EXPECT_EQ(decoder.Info().width, 64);
+    EXPECT_EQ(decoder.Info().height, 48);
+    EXPECT_EQ(decoder.Info().frameCount, 6);
+    EXPECT_TRUE(decoder.Info().hasSound);
+    std::vector<Stage::VideoFrame> frames;
+    for (Stage::VideoFrame frame; decoder.NextFrame(frame);) frames.push_back(frame);
+    ASSERT_EQ(frames.size(), 6u);
+    const auto middle = [](const Stage::VideoFrame& frame) { return &frame.rgba[(24 * 64 + 32) * 4]; };
+    // First the paper colour alone, at the end the dot's pink over it.
+    EXPECT_NEAR(middle(frames.front())[0], 0xFF, 8);
+    EXPECT_NEAR(middle(frames.front())[1], 0xF7, 8);
+    EXPECT_NEAR(middle(frames.back())[0], 0xF0, 12);
+    EXPECT_NEAR(middle(frames.back())[1], 0x56, 12);
+    EXPECT_FALSE(decoder.DecodeSound().samples.empty());
+
+    Stage::World::Instance().Reset();
+    auto node = Stage::Node::Create("video");
+    auto player = node->AddComponent<Stage::VideoPlayer>();
+    player->SetUrl(path.string());
+    int ended = 0;
+    auto owner = Core::MakeShared<Core::Object>();
+    player->OnEnded.Add(owner.Get(), [&ended] { ++ended; });
+    player->Play();
+    for (int i = 0; i < 60 && !ended; ++i) Stage::World::Instance().Step(1 / 30.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(player->Frame(), 5);
+    Stage::World::Instance().Reset();
 }
 
 TEST_F(PackerTest, IndexesListBundlesWhereTheyBelong) {
@@ -287,6 +341,14 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
          ".."},
         {"font name with an unclosed quote", "fonts/ui/fonts.txt", "\"Test.ttf npm fake-font/Test.ttf\n",
          "fonts/ui/fonts.txt", 1, "plain file names"},
+        {"video of unknown art", "video/Intro.video", "size 32 32\nlength 1\nlayer a nowhere/none\n",
+         "video/Intro.video", 3, "no art"},
+        {"video key before its layer", "video/Intro.video", "size 32 32\nlength 1\nkey a 0 0 0 1 1\n",
+         "video/Intro.video", 3, "no layer"},
+        {"video of an odd size", "video/Intro.video", "size 33 32\nlength 1\n", "video/Intro.video", 1, "even"},
+        {"video keys out of order", "video/Intro.video",
+         "size 32 32\nlength 1\nlayer a ui/dot\nkey a 0.5 0 0 1 1\nkey a 0.2 0 0 1 1\n", "video/Intro.video", 5,
+         "rising time"},
     };
     PackContent(Options());
     const auto good = Tree(Options().out), goodHost = Tree(Options().hostOut);

@@ -12,6 +12,7 @@ LUMORA_APT_PACKAGES=(
     libfreetype-dev libopenal-dev libsndfile1-dev
     nlohmann-json3-dev libpugixml-dev libfmt-dev libutfcpp-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpng-dev librsvg2-dev libcairo2-dev fonts-dejavu-core
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
 )

@@ -26,11 +26,13 @@
 #include "pack/SvgRender.h"
 #include "pack/Synth.h"
 #include "pack/ThreadPool.h"
+#include "pack/VideoRecipe.h"
 #include "stage/animation/Clips.h"
 #include "stage/assets/BundleIndex.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/templates/Templates.h"
 #include "stage/timeline/Timelines.h"
+#include "stage/video/VideoEncoder.h"
 
 namespace Quorlin::Game::Pack {
 
@@ -45,6 +47,10 @@ constexpr const char* RenderVersion = "render-2";
 constexpr const char* SoundVersion = "sound-1";
 constexpr const char* AtlasVersion = "atlas-3";
 constexpr const char* BundleVersion = "bundle-1";
+constexpr const char* VideoVersion = "video-1";
+constexpr const char* VideoFolder = "video";
+constexpr const char* VideoArtFolder = "art";
+constexpr int VideoQuality = 3;
 constexpr double DefaultScale = 2;
 constexpr int DefaultSupersample = 2;
 constexpr const char* IconSetPath = "@iconify-json/fluent-emoji/icons.json";
@@ -174,6 +180,17 @@ struct SpriteJob {
     Image image;
 };
 
+// A video recipe with everything it reads, made into an MP4 file shipped beside the bundles.
+struct VideoJob {
+    std::string file;
+    std::string shippedName;  // "StartVideo.mp4"
+    VideoRecipe recipe;
+    std::map<std::string, std::string> svgs;  // art name → SVG text
+    std::string soundFile;
+    std::string soundText;
+    std::string key;
+};
+
 struct SoundJob {
     std::string bundle;
     std::string entry;
@@ -209,6 +226,9 @@ private:
     void CollectSounds();
     void SynthesiseSounds();
     void CollectTemplatesAndClips();
+    void CollectVideos();
+    void MakeVideos();
+    std::string EncodeVideo(const VideoJob& job) const;
     const BundleListing& Listing(const std::string& name) const;
     Stage::CheckContext ContextFor(const BundleListing& bundle) const;
     void CheckTemplates();
@@ -225,6 +245,7 @@ private:
     std::vector<BundleListing> _bundles;
     std::vector<SpriteJob> _sprites;
     std::vector<SoundJob> _sounds;
+    std::vector<VideoJob> _videos;
     std::vector<std::pair<std::string, std::string>> _templates;      // bundle, file
     std::vector<std::pair<std::string, std::string>> _clipFiles;      // bundle, file
     std::vector<std::pair<std::string, std::string>> _timelineFiles;  // bundle, file
@@ -574,6 +595,92 @@ void Run::SynthesiseSounds() {
     for (auto& job : _sounds) _entries[job.bundle][job.entry] = std::move(job.wav);
 }
 
+// content/video/NAME.video: a recipe of moving art (content/video/art/*.svg) and a synthesised
+// sound, encoded at pack time and shipped as NAME.mp4 beside the bundles. Cached by everything it
+// reads.
+void Run::CollectVideos() {
+    const fs::path root = fs::path(_options.content) / VideoFolder;
+    if (!fs::is_directory(root)) return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(root)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const auto file = path.generic_string();
+        if (path.extension() == ".recipe") continue;  // read by the video that names it
+        if (path.filename() == VideoArtFolder && fs::is_directory(path)) continue;
+        if (path.extension() != ".video" || !fs::is_regular_file(path))
+            throw ContentError(file, 0, "video holds .video files, the .recipe sounds they name and art/");
+        VideoJob job;
+        job.file = file;
+        job.shippedName = path.stem().string() + ".mp4";
+        const auto text = ReadFile(path);
+        job.recipe = ParseVideoRecipe(text, file);
+        KeyBuilder key;
+        key.Add(VideoVersion).Add(std::to_string(VideoQuality)).Add(text);
+        for (const auto& layer : job.recipe.layers) {
+            if (layer.art.empty() || job.svgs.count(layer.art)) continue;
+            // The video's own art first, then the bundles' art ("loading/room").
+            auto svg = root / VideoArtFolder / (layer.art + ".svg");
+            if (!fs::is_regular_file(svg)) svg = fs::path(_options.content) / "art" / (layer.art + ".svg");
+            if (!fs::is_regular_file(svg))
+                throw ContentError(file, layer.line, "no art \"" + layer.art + "\" in video/art or art");
+            job.svgs[layer.art] = ReadFile(svg);
+            key.Add(layer.art).Add(job.svgs[layer.art]);
+        }
+        if (!job.recipe.sound.empty()) {
+            job.soundFile = (root / job.recipe.sound).generic_string();
+            if (!fs::is_regular_file(job.soundFile)) throw ContentError(file, 0, "no sound " + job.soundFile);
+            job.soundText = ReadFile(job.soundFile);
+            ParseRecipe(job.soundText, job.soundFile);
+            key.Add(job.soundText);
+        }
+        job.key = "v-" + key.Key();
+        _videos.push_back(std::move(job));
+    }
+}
+
+void Run::MakeVideos() {
+    for (const auto& job : _videos) {
+        std::string bytes;
+        if (auto cached = _cache->Get(job.key)) {
+            bytes = std::move(*cached);
+        } else {
+            bytes = EncodeVideo(job);
+            _cache->Put(job.key, bytes);
+        }
+        _levelFiles[job.shippedName] = std::move(bytes);
+    }
+}
+
+std::string Run::EncodeVideo(const VideoJob& job) const {
+    const auto& recipe = job.recipe;
+    std::vector<float> sound;
+    int rate = 0;
+    if (!job.soundText.empty()) {
+        const auto parsed = ParseRecipe(job.soundText, job.soundFile);
+        sound = RenderRecipe(parsed, job.soundFile);
+        rate = parsed.rate;
+        sound.resize(static_cast<std::size_t>(recipe.length * rate), 0.0f);
+    }
+    fs::create_directories(_options.cache);
+    const auto temporary = (fs::path(_options.cache) / (job.key + ".mp4")).string();
+    try {
+        Stage::VideoEncoder encoder(temporary, {recipe.width, recipe.height, recipe.rate, rate, VideoQuality});
+        RenderVideoFrames(
+            recipe, job.file, [&job](const std::string& art) { return job.svgs.at(art); },
+            [&encoder](const Image& frame) { encoder.AddFrame(frame.rgba); });
+        if (!sound.empty()) encoder.AddSound(sound);
+        encoder.Finish();
+    } catch (const std::runtime_error& e) {
+        fs::remove(temporary);
+        if (dynamic_cast<const ContentError*>(&e)) throw;
+        throw ContentError(job.file, 0, e.what());
+    }
+    auto bytes = ReadFile(temporary);
+    fs::remove(temporary);
+    return bytes;
+}
+
 void Run::CollectTemplatesAndClips() {
     for (const auto& bundle : _bundles) {
         for (const auto& path : FilesOf("templates", bundle.name, "")) {
@@ -842,10 +949,12 @@ PackStats Run::Go() {
     CollectFonts();
     CollectLevels();
     CollectConfig();
+    CollectVideos();
     CheckTemplates();
     RenderSprites();
     BuildAtlases();
     SynthesiseSounds();
+    MakeVideos();
     WriteBundles();
     CollectLibrary();
     if (!_options.checkOnly) WriteFolders();

@@ -7,6 +7,7 @@
 #include "library/core/LibraryList.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
+#include "location/cutscenes/CurtainController.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
@@ -121,7 +122,7 @@ void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
     if (auto hider = HiderController::Instance()) hider->Dispose();
     if (auto dialogues = GameDialogueManager::Instance()) dialogues->Dispose();
-    // TODO(location): dispose CurtainController (before the quest cutscenes) when its instance exists.
+    if (auto curtain = CurtainController::Instance()) curtain->Dispose();
     if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
     if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();

@@ -4,8 +4,10 @@
 #include "shell/loading/LoadingScreenFrontUiDynamicContentHelper.h"
 #include "shell/loading/LoadingScreenFrontUiVideoHelper.h"
 #include "shell/loading/LoadingScreenProgressBar.h"
+#include "stage/canvas/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/video/VideoPlayer.h"
 
 namespace Quorlin::Game {
 
@@ -14,13 +16,13 @@ STAGE_REGISTER(LoadingScreenFrontUi);
 void LoadingScreenFrontUi::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     REQUIRED(fields, _progressbar);
-    FIELDS(fields, _videoRawImg, _videoPlayerBg);
+    FIELDS(fields, _videoPlayer, _videoRawImg, _videoPlayerBg);
 }
 
 void LoadingScreenFrontUi::Init() {
     _progressbar->Init();
     _dynamicContentHelper = Core::MakeShared<LoadingScreenFrontUiDynamicContentHelper>(NodeRef());
-    _videoHelper = Core::MakeShared<LoadingScreenFrontUiVideoHelper>(_videoRawImg, _videoPlayerBg,
+    _videoHelper = Core::MakeShared<LoadingScreenFrontUiVideoHelper>(_videoPlayer, _videoRawImg, _videoPlayerBg,
                                                                      Core::Ref<Stage::Component>(this));
 }
 

@@ -9,7 +9,9 @@ class Process;
 }
 namespace Quorlin::Stage {
 class Node;
-}
+class RawImage;
+class VideoPlayer;
+}  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
@@ -48,10 +50,12 @@ public:
 
     Core::Ref<LoadingScreenProgressBar> ProgressBar() const { return _progressbar; }
     Core::Ref<LoadingScreenFrontUiDynamicContentHelper> DynamicContent() const { return _dynamicContentHelper; }
+    Core::Ref<LoadingScreenFrontUiVideoHelper> VideoHelper() const { return _videoHelper; }
 
 private:
     Core::Ref<LoadingScreenProgressBar> _progressbar;
-    Core::Ref<Stage::Node> _videoRawImg;
+    Core::Ref<Stage::VideoPlayer> _videoPlayer;
+    Core::Ref<Stage::RawImage> _videoRawImg;
     Core::Ref<Stage::Node> _videoPlayerBg;
     Core::Shared<LoadingScreenFrontUiDynamicContentHelper> _dynamicContentHelper;
     Core::Shared<LoadingScreenFrontUiVideoHelper> _videoHelper;

@@ -72,6 +72,24 @@ Core::Shared<AudioClip> AudioClip::Decode(std::string_view bytes, std::string na
     return clip;
 }
 
+Core::Shared<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samples, int channels, int sampleRate,
+                                               std::string name, std::string& error) {
+    const std::size_t frames = channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    if (channels < 1 || channels > 2 || sampleRate < 1 || frames > static_cast<std::size_t>(MaxSeconds * sampleRate)) {
+        error = fmt::format("clip '{}': unsupported sound ({} channels, {} Hz, {} frames)", name, channels, sampleRate,
+                            frames);
+        return nullptr;
+    }
+    Core::Shared<AudioClip> clip(std::shared_ptr<AudioClip>(new AudioClip()));
+    clip->_name = std::move(name);
+    clip->_channels = channels;
+    clip->_sampleRate = sampleRate;
+    samples.resize(frames * static_cast<std::size_t>(channels));
+    clip->_samples = std::move(samples);
+    clip->_frames = frames;
+    return clip;
+}
+
 AudioClip::~AudioClip() { Unload(); }
 
 double AudioClip::Length() const { return _sampleRate > 0 ? static_cast<double>(_frames) / _sampleRate : 0.0; }

@@ -20,6 +20,10 @@ public:
 
     /// Decodes a whole file held in memory; null with `error` set when it is not a sound.
     static Core::Shared<AudioClip> Decode(std::string_view bytes, std::string name, std::string& error);
+    /// Takes samples decoded elsewhere (a video's sound track): interleaved 16-bit frames of one or
+    /// two channels. Null with `error` set for another channel count, a rate below 1 or a clip too long.
+    static Core::Shared<AudioClip> FromSamples(std::vector<std::int16_t> samples, int channels, int sampleRate,
+                                               std::string name, std::string& error);
     ~AudioClip() override;
 
     const std::string& Name() const { return _name; }

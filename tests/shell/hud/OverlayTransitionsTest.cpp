@@ -7,6 +7,7 @@
 #include "stage/canvas/Image.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
+#include "ui/overlays/Overlay.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -22,6 +23,10 @@ protected:
             if (name == "test/AdOverlay")
                 return R"(<Node name="AdOverlay" size="800 800"><LevelDoneAdTransition boxRenderers="#box"/>
                           <Node name="box" size="200 200"><Image sprite="kit/white"/></Node></Node>)";
+            if (name == "test/AdOverlayWhole")
+                return R"(<Node name="AdOverlayWhole" size="800 800"><Overlay overlayTransition="#content"/>
+                          <Node name="content" size="800 800"><LevelDoneAdTransition boxRenderers="#content/box"/>
+                          <Node name="box" size="200 200"><Image sprite="kit/white"/></Node></Node></Node>)";
             return std::nullopt;
         });
         Stage::RectTransform::InstallTemplateAttributes();
@@ -52,6 +57,22 @@ TEST_F(OverlayTransitionsTest, TheAdvertTransitionHiddenWhileInactiveCompletesAt
     EXPECT_EQ(hidden, 1);
     Seconds(0.55f);
     EXPECT_EQ(hidden, 2) << "an active one reports after its 0.5 s fade";
+}
+
+// The overlay itself, not only its transition, finishes hiding when the advert part was switched
+// off before the hide: its dimming layer fades and the hide-done event comes once.
+TEST_F(OverlayTransitionsTest, AnOverlayWithItsAdvertTransitionSwitchedOffStillFinishesHiding) {
+    auto overlay = Stage::Templates::Instantiate<Overlay>("test/AdOverlayWhole", root);
+    ASSERT_TRUE(overlay);
+    int hidden = 0;
+    overlay->OnHideDone.Add(overlay.Get(), [&hidden](Core::Ref<Overlay>) { ++hidden; });
+    overlay->Show();
+    Seconds(0.5f);
+    overlay->GetNode().Find("content")->SetActive(false);
+    overlay->Hide();
+    Seconds(1.0f);
+    EXPECT_EQ(hidden, 1);
+    overlay->Dispose();
 }
 
 TEST_F(OverlayTransitionsTest, TheRewardHideWaitsForBothTheTweensAndTheOverlay) {

@@ -185,8 +185,7 @@ void SkinsPanel::Load(Core::Ref<SceneDecor> currentDecor) {
         if (!card) continue;
         card->Load(entry.decorSkin, currentDecor, SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        card->AddClickListener(this, &SkinsPanel::OnItemClick);
-        _items.push_back(card);
+        AddCard(card);
         if (!pick && !entry.decorSkin->IsPaid()) pick = card;
         anyForAds = anyForAds || (canShowAds && entry.decorSkin->IsAvailableAds());
     }
@@ -210,8 +209,7 @@ void SkinsPanel::Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> 
         card->Load(entry.npcSkin, part ? part->name : std::string(),
                    SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        card->AddClickListener(this, &SkinsPanel::OnItemClick);
-        _items.push_back(card);
+        AddCard(card);
         anyForAds = anyForAds || (canShowAds && entry.npcSkin->IsAvailableAds());
         if (pickFirstFree) {
             if (!pick && !entry.npcSkin->IsPaid()) pick = card;
@@ -290,30 +288,34 @@ void SkinsPanel::WatchAds(Core::Callback<void(Core::Callback<void()>)> onWatched
         return;
     }
     LockItems();
-    ads->ShowAd(
-        EAdsPlace::Skins_panel, nullptr,
-        GameAdsController::ShowAdCallback(this,
-                                          [this, onWatched](ShowAdResult result) {
-                                              switch (result.Status) {
-                                                  // An advert that never came frees the cards as a
-                                                  // failed one does.
-                                                  case EAdStatus::NotAvailable:
-                                                  case EAdStatus::Failed:
-                                                  case EAdStatus::Skipped:
-                                                      UnlockItems();
-                                                      break;
-                                                  case EAdStatus::Watched:
-                                                      UnlockItems();
-                                                      onWatched(Core::Callback<void()>(this, [this] {
-                                                          LogSkinAction(_selectedItem,
-                                                                        static_cast<int>(ActionType::BuyAds));
-                                                      }));
-                                                      break;
-                                                  default:
-                                                      break;
-                                              }
-                                          }),
-        place);
+    ads->ShowAd(EAdsPlace::Skins_panel, nullptr,
+                GameAdsController::ShowAdCallback(
+                    this, [this, onWatched](ShowAdResult result) { OnAdResult(result.Status, onWatched); }),
+                place);
+}
+
+void SkinsPanel::OnAdResult(EAdStatus status, const Core::Callback<void(Core::Callback<void()>)>& onWatched) {
+    switch (status) {
+        // An advert that never came frees the cards as a failed one does.
+        case EAdStatus::NotAvailable:
+        case EAdStatus::Failed:
+        case EAdStatus::Skipped:
+            UnlockItems();
+            break;
+        case EAdStatus::Watched:
+            UnlockItems();
+            if (onWatched)
+                onWatched(Core::Callback<void()>(
+                    this, [this] { LogSkinAction(_selectedItem, static_cast<int>(ActionType::BuyAds)); }));
+            break;
+        default:
+            break;
+    }
+}
+
+void SkinsPanel::AddCard(Core::Ref<SkinPanelItem> card) {
+    card->AddClickListener(this, &SkinsPanel::OnItemClick);
+    _items.push_back(card);
 }
 
 void SkinsPanel::LogSkinAction(Core::Ref<SkinPanelItem> item, int actionType) {

@@ -7,6 +7,7 @@
 #include "base/Enum.h"
 #include "base/Event.h"
 #include "base/Ref.h"
+#include "net/analytics/ads/EAdStatus.h"
 #include "ui/panels/PanelAnimator.h"
 #include "ui/screens/MainScreenType.h"
 
@@ -89,6 +90,11 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
+    /// The end of an advert the cards waited for: any end but a start frees them again.
+    void OnAdResult(EAdStatus status, const Core::Callback<void(Core::Callback<void()>)>& onWatched);
+    /// Appends a card that takes taps.
+    void AddCard(Core::Ref<SkinPanelItem> card);
+    void ClickItem(Core::Ref<SkinPanelItem> item);
     void PerformInit() override;
     void PerformBeforeShow() override;
     void PerformAfterShow() override;
@@ -103,7 +109,6 @@ private:
     void BeginLoad(MainScreenType type);
     void Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> initialSkin, bool pickFirstFree);
     void OnItemClick(Core::Ref<BaseButton> button);
-    void ClickItem(Core::Ref<SkinPanelItem> item);
     void LockItems();
     void UnlockItems();
     void OnConfirmBubbleClick(Core::Ref<SkinPanelItem> item);
