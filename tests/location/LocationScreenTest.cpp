@@ -6,6 +6,7 @@
 #include "library/records/DecorLibrary.h"
 #include "library/records/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationArtSceneStorage.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreen.h"
@@ -43,11 +44,16 @@ protected:
         LocationScreen::LastNpcId = 0;
         LocationScreen::LastNpcIdInPreview = 0;
         artScene = BuildArtScene(1);
+        // The screen finds its decor through the decor controller, which the art scene hands its rooms.
+        decors = SceneDecorController::Create(controller);
+        LocationPorts::LoadLocation = Core::Callback<void(Core::Ref<Stage::Node>, int)>::Unowned(
+            [this](Core::Ref<Stage::Node> rooms, int id) { decors->LoadLocation(rooms, id); });
         screen = Core::MakeShared<TestLocationScreen>(storage);
         screen->Init(Done());
     }
     void TearDown() override {
         if (screen->State() != BaseScreen::StateType::Disposed) screen->Dispose();
+        decors->Dispose();
         Core::AppContent::Reset(&content);
         LocationTest::TearDown();
     }
@@ -77,6 +83,7 @@ protected:
     Core::Shared<LocalStorage> storage = Core::MakeShared<LocalStorage>();
     Core::Ref<LocationArtScene> artScene;
     Core::Shared<TestLocationScreen> screen;
+    Core::Shared<SceneDecorController> decors;
 };
 
 TEST_F(LocationScreenTest, AnOrdinaryVisitShowsTheRoomAndTheCameraTakesDrags) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
 #include "location/decor/SceneDecor.h"

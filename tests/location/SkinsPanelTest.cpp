@@ -34,19 +34,21 @@ protected:
                         <Node name="content"><Node name="bubble"><Button/><IconButton/></Node></Node></Node>)";
         });
         panel = Stage::Node::Create("SkinsPanel")->AddComponent<CardsPanel>();
+        // The cards lie on a strip of their own: a panel that has not been shown is inactive.
+        strip = Stage::Node::Create("strip");
         for (int i = 0; i < 2; ++i) {
-            auto card = Stage::Templates::Instantiate<SkinPanelItem>("test/Card", panel->NodeRef());
+            auto card = Stage::Templates::Instantiate<SkinPanelItem>("test/Card", strip);
             ASSERT_TRUE(card);
             panel->AddCard(card);
             cards.push_back(card);
         }
         // A listener that applies nothing and never lets the cards go, as one does while an advert runs.
-        panel->OnSkinClick.Add(watcher.Get(), [this](Core::Ref<SkinPanelItem> card, Core::Callback<void()>) {
-            tapped.push_back(card);
-        });
+        panel->OnSkinClick.Add(
+            watcher.Get(), [this](Core::Ref<SkinPanelItem> card, Core::Callback<void()>) { tapped.push_back(card); });
     }
     void TearDown() override {
         if (panel) panel->GetNode().Destroy();
+        if (strip) strip->Destroy();
         Stage::Templates::SetSource({});
         Stage::Templates::ClearCache();
         HubTest::TearDown();
@@ -60,6 +62,7 @@ protected:
 
     Core::Shared<Core::Object> watcher = Core::MakeShared<Core::Object>();
     Core::Ref<CardsPanel> panel;
+    Core::Ref<Stage::Node> strip;
     std::vector<Core::Ref<SkinPanelItem>> cards;
     std::vector<Core::Ref<SkinPanelItem>> tapped;
 };
@@ -70,9 +73,10 @@ TEST_F(SkinsPanelTest, TheEndOfAnAdvertFreesTheCardsUnlessItHasOnlyStarted) {
         bool freed;
         bool watched;
     };
-    for (auto [status, freed, watched] : {Case{EAdStatus::NotAvailable, true, false}, Case{EAdStatus::Failed, true, false},
-                                          Case{EAdStatus::Skipped, true, false}, Case{EAdStatus::Watched, true, true},
-                                          Case{EAdStatus::Started, false, false}}) {
+    for (auto [status, freed, watched] :
+         {Case{EAdStatus::NotAvailable, true, false}, Case{EAdStatus::Failed, true, false},
+          Case{EAdStatus::Skipped, true, false}, Case{EAdStatus::Watched, true, true},
+          Case{EAdStatus::Started, false, false}}) {
         ASSERT_TRUE(Tap(0)) << "the cards take taps";
         EXPECT_FALSE(Tap(1)) << "a tried card locks the others until its listener is done";
         int continued = 0;

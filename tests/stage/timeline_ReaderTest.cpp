@@ -89,6 +89,7 @@ TEST_F(ReaderTest, RefusesFaultsWithTheirLine) {
         {"track AnimationTrack A\nclip 0 1\nkeys\ntrack position\n0 x\n", 3, "keys without end"},
         {"track AnimationTrack A\nclip 0 1\nkeys\ntrack wobble\nend\n", 4, ""},
         {"track AnimationTrack A name=x\n", 1, "'AnimationTrack' has no field 'name'"},
+        {"group G\ntrack ActivationTrack A\nend\ntrack AudioTrack A\n", 4, "'A' is already on line 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -80,9 +80,9 @@ void SkinPanelItem::Load(Core::Shared<Game::DecorSkinLibItem> skin, Core::Ref<Sc
     LoadCommon(false, std::move(onConfirm), std::move(watchAds));
     auto record = skin->Decor();
     if (!record) return;
-    record->GetSpriteForPreview(DecorVariant, SceneDecorSpriteType::Preview,
-                                Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, &SkinPanelItem::OnPreviewLoaded),
-                                false);
+    record->GetSpriteForPreview(
+        DecorVariant, SceneDecorSpriteType::Preview,
+        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, &SkinPanelItem::OnPreviewLoaded), false);
 }
 
 void SkinPanelItem::LoadCommon(bool isDefault, Confirm onConfirm, WatchAds watchAds) {

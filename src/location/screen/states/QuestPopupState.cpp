@@ -1,5 +1,6 @@
 #include "location/screen/states/QuestPopupState.h"
 
+#include "location/cutscenes/QuestPopupPanel.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
 #include "shell/hud/GameUIController.h"
@@ -18,8 +19,10 @@ void QuestPopupState::SetCallbacks(Core::Callback<void()> onQuestConfirmed, Core
 void QuestPopupState::AttachPanel(Core::Ref<QuestPopupPanel> panel) {
     DetachPanelListeners();
     _questPopupPanel = std::move(panel);
-    // TODO(location): subscribe OnPanelDecline, OnPanelConfirm and OnPanelDone to the QuestPopupPanel's
-    // OnDecline, OnQuestConfirmed and OnDone (and drop them in DetachPanelListeners), and hide it on exit.
+    if (!_questPopupPanel) return;
+    _questPopupPanel->OnDecline.Add(this, &QuestPopupState::OnPanelDecline);
+    _questPopupPanel->OnQuestConfirmed.Add(this, &QuestPopupState::OnPanelConfirm);
+    _questPopupPanel->OnDone.Add(this, &QuestPopupState::OnPanelDone);
 }
 
 void QuestPopupState::PerformEnter() {
@@ -50,6 +53,7 @@ void QuestPopupState::PerformExit() {
     _onDone = {};
     if (_questPopupPanel) {
         DetachPanelListeners();
+        _questPopupPanel->Hide({});
         if (_cameraController) _cameraController->Activate();
     }
     if (_sceneDecorController) _sceneDecorController->BlockSelector(false);
@@ -57,7 +61,12 @@ void QuestPopupState::PerformExit() {
     _panelIsShow = false;
 }
 
-void QuestPopupState::DetachPanelListeners() {}
+void QuestPopupState::DetachPanelListeners() {
+    if (!_questPopupPanel) return;
+    _questPopupPanel->OnDecline.Remove(this, &QuestPopupState::OnPanelDecline);
+    _questPopupPanel->OnQuestConfirmed.Remove(this, &QuestPopupState::OnPanelConfirm);
+    _questPopupPanel->OnDone.Remove(this, &QuestPopupState::OnPanelDone);
+}
 
 void QuestPopupState::OnPanelDecline() {
     DetachPanelListeners();
