@@ -162,11 +162,8 @@ TEST_F(SceneCharacterTest, EachEmotionTimelineReplacesThePlayerOfTheOneBeforeAnd
 
 TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     Stage::Clips::SetSource([](std::string_view) -> std::optional<std::string> { return "length 1\nloop"; });
-    Stage::Clips::SetStatesSource([](std::string_view) -> std::optional<std::string> {
-        return "state idle test/Still\nstate happy test/Still\ndefault idle\n* -> happy when happy\n"
-               "* -> idle when idle";
-    });
-    character->dressingAnimator = "test/Character";
+    character->dressingAnimator =
+        "state idle test/Still; state happy test/Still; default idle; * -> happy when happy; * -> idle when idle";
     Load();
     auto& world = Stage::World::Instance();
     bool done = false;
@@ -178,7 +175,6 @@ TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     EXPECT_TRUE(done);
     EXPECT_EQ(character->animator->CurrentState(), "idle");
     Stage::Clips::SetSource({});
-    Stage::Clips::SetStatesSource({});
     Stage::Clips::ClearCache();
 }
 

@@ -82,6 +82,8 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
+    /// A screen that turns while the window is open lays the window out anew.
+    void OnUpdate() override;
 
 protected:
     void AttachListeners() override;
@@ -154,6 +156,7 @@ private:
     Core::Ref<FlyAnimationHelper> _flyAnimationHelper;
     Core::Ref<QuestAdsWindowItem> _advItem;
 
+    bool _layoutVertical = true;
     bool _isReadyForInteraction = false;
     Core::Ref<QuestController> _controller;
     Core::Callback<void()> _onClose;

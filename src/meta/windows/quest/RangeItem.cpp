@@ -5,8 +5,8 @@
 #include "base/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/records/QuestRangeLibItem.h"
-#include "library/rewards/Drops.h"
 #include "library/rewards/DropItem.h"
+#include "library/rewards/Drops.h"
 #include "stage/canvas/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -35,10 +35,14 @@ void RangeItem::Bind(Core::Fields& fields) {
 
 Core::Ref<Stage::Image> RangeItem::IconOf(int questType) const {
     switch (static_cast<QuestRangeLibItem::EQuestType>(questType)) {
-        case QuestRangeLibItem::EQuestType::Decorating: return _decoratingIcon;
-        case QuestRangeLibItem::EQuestType::Wardrobe: return _wardrobeIcon;
-        case QuestRangeLibItem::EQuestType::Makeup: return _makeupIcon;
-        default: return _unknownIcon;
+        case QuestRangeLibItem::EQuestType::Decorating:
+            return _decoratingIcon;
+        case QuestRangeLibItem::EQuestType::Wardrobe:
+            return _wardrobeIcon;
+        case QuestRangeLibItem::EQuestType::Makeup:
+            return _makeupIcon;
+        default:
+            return _unknownIcon;
     }
 }
 
@@ -84,8 +88,8 @@ Stage::Sequence RangeItem::TransitionTo(EType type) {
 Stage::Sequence RangeItem::TransitionToCurrent() {
     Stage::Sequence sequence(this);
     if (_currentIcon)
-        sequence.Insert(0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCurrent", _activeColor,
-                                              ColorDuration));
+        sequence.Insert(0,
+                        Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCurrent", _activeColor, ColorDuration));
     return sequence;
 }
 
@@ -96,18 +100,18 @@ Stage::Sequence RangeItem::TransitionToCompleted() {
         _checkIcon->SetLocalScale(glm::vec3(0.0f));
     }
     if (_currentIcon)
-        sequence.Insert(0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCompleted(1)", _inactiveColor,
-                                              ColorDuration));
+        sequence.Insert(
+            0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCompleted(1)", _inactiveColor, ColorDuration));
     if (_hardIcon && _hardIcon->ActiveSelf())
-        sequence.Insert(0, Tweens::DOScaleDbg(_hardIcon, "RangeItem:TransitionToCompleted(2)", 0.0f,
-                                              CurrencyHideDuration));
+        sequence.Insert(
+            0, Tweens::DOScaleDbg(_hardIcon, "RangeItem:TransitionToCompleted(2)", 0.0f, CurrencyHideDuration));
     if (_softIcon && _softIcon->ActiveSelf())
-        sequence.Insert(0, Tweens::DOScaleDbg(_softIcon, "RangeItem:TransitionToCompleted(3)", 0.0f,
-                                              CurrencyHideDuration));
+        sequence.Insert(
+            0, Tweens::DOScaleDbg(_softIcon, "RangeItem:TransitionToCompleted(3)", 0.0f, CurrencyHideDuration));
     if (_checkIcon)
-        sequence.Insert(TickDelay, Tweens::DOScaleDbg(_checkIcon, "RangeItem:TransitionToCompleted(4)", 1.0f,
-                                                      TickDuration)
-                                       .SetEase(Stage::Ease::OutBack));
+        sequence.Insert(TickDelay,
+                        Tweens::DOScaleDbg(_checkIcon, "RangeItem:TransitionToCompleted(4)", 1.0f, TickDuration)
+                            .SetEase(Stage::Ease::OutBack));
     return sequence;
 }
 
