@@ -97,6 +97,20 @@ int FirstCurrentQuestId() {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+Core::Ref<T> FindRootTrack(const CutscenesController::Timeline& timeline) {
+    for (const auto& track : timeline->RootTracks()) {
+        if (auto* typed = dynamic_cast<T*>(track.Get())) return Core::Ref<T>(typed);
+        for (const auto& child : track->Children())
+            if (auto* typed = dynamic_cast<T*>(child.Get())) return Core::Ref<T>(typed);
+    }
+    return {};
+}
+
+}  // namespace
+
 CutscenesController::CutscenesController(Core::Ref<Stage::TimelineDirector> director) : _director(std::move(director)) {
     if (!_director) {
         Debug::LogError("CutsceneManager -> Init: Playable director not found!");
@@ -232,6 +246,12 @@ void CutscenesController::ProcessPlayingCutscene(Timeline timeline, bool loop) {
     _currentCutscene = timeline;
     _isLoop = loop;
     PutOnDirector(timeline);
+    // A loop broken in an earlier play left the shared timeline's time machine muted.
+    if (auto machine = timeline ? FindRootTrack<TimeMachineTrack>(timeline) : Core::Ref<TimeMachineTrack>();
+        machine && machine->Muted()) {
+        machine->SetMuted(false);
+        _director->RebuildGraph();
+    }
     _duration = _director->Duration();
     _director->SetWrapMode(loop ? Stage::DirectorWrapMode::Loop : Stage::DirectorWrapMode::Hold);
     _director->SetTime(0);
@@ -631,20 +651,6 @@ void CutscenesController::SetMutedFlag(const Timeline& timeline, bool muted) {
     for (const auto& track : timeline->OutputTracks())
         if (track) track->SetMuted(muted);
 }
-
-namespace {
-
-template <class T>
-Core::Ref<T> FindRootTrack(const CutscenesController::Timeline& timeline) {
-    for (const auto& track : timeline->RootTracks()) {
-        if (auto* typed = dynamic_cast<T*>(track.Get())) return Core::Ref<T>(typed);
-        for (const auto& child : track->Children())
-            if (auto* typed = dynamic_cast<T*>(child.Get())) return Core::Ref<T>(typed);
-    }
-    return {};
-}
-
-}  // namespace
 
 Core::Ref<TimelineInfoTrack> CutscenesController::FindInfoTrack(const Timeline& timeline) {
     if (!timeline) {

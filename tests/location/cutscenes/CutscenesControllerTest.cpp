@@ -172,7 +172,7 @@ TEST_F(CutscenesControllerTest, BindingsStayOnTheDirectorUntilARepairIsForced) {
     EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), newLamp.Get());
 }
 
-TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBroken) {
+TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBrokenAndLoopsAgainInTheNextPlay) {
     auto timeline = LampTimeline(
         "track TimeMachineTrack Machine\n"
         "clip 0.2 0.1 action=Marker markerLabel=idle\n"
@@ -186,7 +186,14 @@ TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBroken) {
     player->BreakLoop();
     Frames(25);
     EXPECT_EQ(done, 1);
-    timeline->FindTrack("Machine")->SetMuted(false);
+
+    // The timeline is one shared asset: the next play loops again.
+    player->PlayCutscene(timeline, Counting(done));
+    Frames(50);
+    EXPECT_EQ(done, 1);
+    player->BreakLoop();
+    Frames(25);
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(CutscenesControllerTest, FastEndRunsThroughTheRestInStepsOfASecond) {
