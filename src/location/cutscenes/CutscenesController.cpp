@@ -517,11 +517,11 @@ void CutscenesController::LoadBindingObject(const std::string& path,
 
     const auto info = ConstructBindingInfo(parts, parent);
     if (info.bundleName.empty()) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: asset bundle name invalid");
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: asset bundle name invalid");
         return onLoaded({});
     }
     if (info.assetPath.empty()) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: assetPath not found: " + info.bundleName);
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: assetPath not found: " + info.bundleName);
         return onLoaded({});
     }
     Core::Shared<BundleLibItem> bundle;
@@ -537,7 +537,7 @@ void CutscenesController::LoadBindingObject(const std::string& path,
     }
     auto assets = GameAssetsController::Instance();
     if (!bundle || !assets) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: asset bundle not found: " + info.bundleName);
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: asset bundle not found: " + info.bundleName);
         return onLoaded({});
     }
     auto factory = assets->GetAssetFactory(bundle, false);

@@ -97,7 +97,7 @@ TEST(CutsceneContentTest, TheQuestTimelinesCarryInfoTracksAndTogetherUseEveryCus
                              machine->Template().ConditionMet();
                 if (auto* keys = clip->AssetAs<Stage::AnimationTrackClip>())
                     splitScreen |= keys->KeysText().find("Camera.viewport") != std::string::npos &&
-                                   keys->KeysText().find("0.4 0 0.6 1") != std::string::npos;
+                                   keys->KeysText().find("SecondaryCamera active") != std::string::npos;
             }
             auto group = track->Parent();
             skipSignal |=
