@@ -334,10 +334,11 @@ void SceneCharacter::TrySetSkinPart(const Core::Shared<NpcSkinLibItem>& skin, Do
     auto parent = defaultObject ? defaultObject->Parent() : NodeRef();
     InstantiateSkin(skin, part->name, parent,
                     Core::Callback<void(Core::Ref<Stage::Node>)>(
-                        this, [this, partId, oldId, part, onDone](Core::Ref<Stage::Node> object) {
+                        this, [this, partId, oldId, part, onDone, skinId = skin->id](Core::Ref<Stage::Node> object) {
                             if (!object) {
                                 // A skin whose template is missing leaves the part as it was.
-                                Core::Log::Warning("SceneCharacter: skin template \"{}\" is missing", part->name);
+                                Core::Log::Warning("SceneCharacter: skin {} has no template \"{}\" in its bundle",
+                                                   skinId, part->name);
                                 SkinId(partId) = oldId;
                                 return onDone();
                             }
