@@ -375,7 +375,7 @@ void QuestWindow::OnSoftPanelClick() {
 
 void QuestWindow::PrepareContent() {
     AllowInteraction();
-    AttachListeners();
+    // The base attaches the listeners first: attached here too, the close button would close twice.
     Window::PrepareContent();
 }
 

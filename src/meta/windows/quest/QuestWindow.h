@@ -58,6 +58,7 @@ public:
     static Core::Event<>& CurrentInstanceAssignedEvent();
     /// The developer test machine's hooks: told when the window is ready and when a quest waits
     /// for a bundle download. Empty without a test machine.
+    // TODO(devtools): the test machine sets these to its Context.TryBuyQuest and Context.DownloadBundles.
     static inline std::function<void()> TryBuyQuestForTestMachine;
     static inline std::function<void()> DownloadBundlesForTestMachine;
 

@@ -21,6 +21,12 @@ using Tweens = Core::DebugTweenShortcutExtensions;
 constexpr int kSoftCurrency = 1;
 constexpr int kHardCurrency = 2;
 
+/// The lookup answers an empty entry for a currency the reward lacks.
+bool HasCurrency(const Drops& drops, int currencyId) {
+    auto entry = drops.GetMoneyDropByCurrencyId(currencyId);
+    return entry && entry->value != 0;
+}
+
 void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
@@ -62,8 +68,8 @@ void RangeItem::Load(const QuestRangeLibItem& range, EType type) {
     bool soft = false;
     if (type != EType::Completed) {
         if (auto drops = range.GetDrops(); drops && !drops->IsEmpty()) {
-            hard = drops->GetMoneyDropByCurrencyId(kHardCurrency) != nullptr;
-            soft = drops->GetMoneyDropByCurrencyId(kSoftCurrency) != nullptr;
+            hard = HasCurrency(*drops, kHardCurrency);
+            soft = HasCurrency(*drops, kSoftCurrency);
         }
     }
     for (auto [node, shown] : {std::pair{_hardIcon, hard}, std::pair{_softIcon, soft}}) {
