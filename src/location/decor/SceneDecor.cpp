@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "base/Utf8.h"
@@ -76,8 +77,8 @@ Core::Shared<DecorLibItem> SceneDecor::GetDecorLibItem() {
 void SceneDecor::Reload() {
     _recordsResolved = true;
     auto bundles = BundleLibrary::Instance();
-    _baseBundleLibItem = bundles ? bundles->GetBundleByName(BundlePathPrefix + "base", true)
-                                 : Core::Shared<BundleLibItem>();
+    _baseBundleLibItem =
+        bundles ? bundles->GetBundleByName(BundlePathPrefix + "base", true) : Core::Shared<BundleLibItem>();
     auto decors = DecorLibrary::Instance();
     _decorLibItem = decors ? decors->GetItemByScenePath(ScenePath) : Core::Shared<DecorLibItem>();
 }
@@ -132,10 +133,9 @@ void SceneDecor::RestoreDecor(Core::Callback<void()> onDone) {
 
 Core::Shared<BundleLibItem> SceneDecor::GetBundle(const std::string& variantName) {
     auto record = GetDecorLibItem();
-    Core::Shared<BundleLibItem> bundle =
-        IsBaseState(variantName) ? BaseBundleLibItem()
-        : record                 ? DecorSkinLibrary::FindBundleById(record->id, variantName)
-                                 : Core::Shared<BundleLibItem>();
+    Core::Shared<BundleLibItem> bundle = IsBaseState(variantName) ? BaseBundleLibItem()
+                                         : record ? DecorSkinLibrary::FindBundleById(record->id, variantName)
+                                                  : Core::Shared<BundleLibItem>();
     if (bundle) return bundle;
     if (record)
         Core::Debug::LogErrorFormat("Нет бандла у скина декора {0}/{1}. (decor id={2})", ScenePath, variantName,
@@ -162,9 +162,8 @@ void SceneDecor::LoadDecorVariant(const std::string& variantName, bool needHandl
                 InstantiateVariant(bundle, variantName, needHandleError, std::move(done));
             }));
     if (unloadFactory && variantName.find("tate_") == std::string::npos)
-        process->AddSyncAction(Core::Callback<void()>(this, [this, variantName] {
-            ReleaseFactory(GetBundle(variantName), variantName);
-        }));
+        process->AddSyncAction(
+            Core::Callback<void()>(this, [this, variantName] { ReleaseFactory(GetBundle(variantName), variantName); }));
     process->AddSyncAction(Core::Callback<void()>(this, [onDone] { onDone(); }));
     process->Execute();
 }
@@ -182,18 +181,14 @@ void SceneDecor::InstantiateVariant(const Core::Shared<BundleLibItem>& bundle, c
     };
     const std::string asset = AssetPath + "/" + variantName + kTemplateSuffix;
     factory->HandleOnBundleReady(IAssetFactory::Handler(this, [this, factory, asset, variantName, finish] {
-        factory->InstantiateObjectAsync(asset, IAssetFactory::Instantiated(this,
-                                                                          [this, variantName, finish](
-                                                                              Core::Ref<Stage::Node> instance) {
-                                                                              if (instance) {
-                                                                                  instance->SetActive(false);
-                                                                                  instance->SetName(
-                                                                                      UpperFirst(variantName));
-                                                                                  _variants.push_back(instance);
-                                                                              }
-                                                                              finish();
-                                                                          }),
-                                        NodeRef(), true);
+        InstantiateWithArt(factory, asset, NodeRef(), [this, variantName, finish](Core::Ref<Stage::Node> instance) {
+            if (instance) {
+                instance->SetActive(false);
+                instance->SetName(UpperFirst(variantName));
+                _variants.push_back(instance);
+            }
+            finish();
+        });
     }));
     factory->HandleOnBundleError(IAssetFactory::Handler(this, [bundle, needHandleError, finish] {
         if (needHandleError) {
@@ -201,6 +196,15 @@ void SceneDecor::InstantiateVariant(const Core::Shared<BundleLibItem>& bundle, c
             SceneDecorController::HasErrorOnRestoreDecor = true;
         }
         finish();
+    }));
+}
+
+void SceneDecor::InstantiateWithArt(const Core::Shared<IAssetFactory>& factory, const std::string& asset,
+                                    Core::Ref<Stage::Node> parent,
+                                    std::function<void(Core::Ref<Stage::Node>)> onInstantiated) {
+    // A variant's cards name their pictures when they are made: the bundle's atlases come first.
+    factory->PreloadAllAtlases(IAssetFactory::Handler(this, [factory, asset, parent, onInstantiated] {
+        onInstantiated(factory->InstantiateObject(asset, parent, true));
     }));
 }
 
@@ -238,7 +242,8 @@ void SceneDecor::InstantiateVariants(Core::Callback<void()> onDone) {
     for (const auto& name : names) {
         if (FindVariant(name)) continue;
         process->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>(
-            this, [this, name](Core::Callback<void()> done) { LoadDecorVariant(name, false, false, std::move(done)); }));
+            this,
+            [this, name](Core::Callback<void()> done) { LoadDecorVariant(name, false, false, std::move(done)); }));
     }
     process->Execute(std::move(onDone));
 }
@@ -276,7 +281,8 @@ void SceneDecor::ShowSetAnim() {
 }
 
 void SceneDecor::ShowHighlight() {
-    if (auto variant = GetVariantForHighlight()) SceneDecorShowAnimationController::Instance().AnimateHighlighting(variant);
+    if (auto variant = GetVariantForHighlight())
+        SceneDecorShowAnimationController::Instance().AnimateHighlighting(variant);
 }
 
 void SceneDecor::ShowHighlight(const std::string& variantName) {
@@ -350,22 +356,17 @@ void SceneDecor::GetDecorForPreview(int skinLibItemId, Core::Ref<Stage::Node> de
     const std::string name = bundle->title + "/" + skin->systemId;
     factory->HandleOnBundleReady(IAssetFactory::Handler(this, [this, factory, asset, name, decorTransform,
                                                                skinLibItemId, onDone] {
-        factory->InstantiateObjectAsync(
-            asset, IAssetFactory::Instantiated(this,
-                                               [this, name, decorTransform, skinLibItemId,
-                                                onDone](Core::Ref<Stage::Node> instance) {
-                                                   if (instance && decorTransform) {
-                                                       instance->SetName(name);
-                                                       instance->SetPosition(GetCenterBoundsPosition(
-                                                           instance, decorTransform->Position()));
-                                                       instance->SetLayer(kUiLayer, true);
-                                                   } else {
-                                                       Core::Debug::LogWarningFormat(
-                                                           "Decor with skinLibItemId {0} is null", skinLibItemId);
-                                                   }
-                                                   onDone();
-                                               }),
-            decorTransform, true);
+        InstantiateWithArt(factory, asset, decorTransform,
+                           [this, name, decorTransform, skinLibItemId, onDone](Core::Ref<Stage::Node> instance) {
+                               if (instance && decorTransform) {
+                                   instance->SetName(name);
+                                   instance->SetPosition(GetCenterBoundsPosition(instance, decorTransform->Position()));
+                                   instance->SetLayer(kUiLayer, true);
+                               } else {
+                                   Core::Debug::LogWarningFormat("Decor with skinLibItemId {0} is null", skinLibItemId);
+                               }
+                               onDone();
+                           });
     }));
     factory->HandleOnBundleError(IAssetFactory::Handler(this, [onDone] { onDone(); }));
 }

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Node;
 namespace Quorlin::Game {
 
 class BundleLibItem;
+class IAssetFactory;
 class DecorLibItem;
 
 /// One renovatable decor object of a location's rooms (a sofa, a rug, a fountain). It shows one
@@ -108,6 +110,8 @@ private:
     void InstantiateVariant(const Core::Shared<BundleLibItem>& bundle, const std::string& variantName,
                             bool needHandleError, Core::Callback<void()> onDone);
     void ReleaseFactory(const Core::Shared<BundleLibItem>& bundle, const std::string& variantName);
+    void InstantiateWithArt(const Core::Shared<IAssetFactory>& factory, const std::string& asset,
+                            Core::Ref<Stage::Node> parent, std::function<void(Core::Ref<Stage::Node>)> onInstantiated);
 
     std::vector<Core::Ref<Stage::Node>> _variants;
     std::string _currentVariantName;

@@ -23,7 +23,7 @@ void RotatePanel::Bind(Core::Fields& fields) {
     if (fields.Reading() && fields.Has("verticalPositions")) _verticalPositions = FromNumbers(vertical);
     if (fields.Reading() && fields.Has("horizontalPositions")) _horizontalPositions = FromNumbers(horizontal);
     // The panel fades as a whole: without a group named, its own.
-    if (fields.Reading() && !CanvasGroup) CanvasGroup = GetNode().GetComponent<Stage::CanvasGroup>();
+    if (fields.Reading() && !CanvasGroup && NodeRef()) CanvasGroup = GetNode().GetComponent<Stage::CanvasGroup>();
 }
 
 std::vector<RotatePanel::PositionByType> RotatePanel::FromNumbers(const std::vector<float>& numbers) {
