@@ -34,6 +34,7 @@
 #include "stage/physics/BoxCollider.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/render/Sprite.h"
+#include "stage/render/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 
@@ -62,8 +63,11 @@ protected:
         GameStorageController::Initialize(nullptr, Core::MakeShared<Device::KeyValueStore>(data.File("settings.json")));
         LoadLibrary();
         player = Player::Create();
+        ASSERT_TRUE(player);
         player->SetData(Core::MakeShared<Save::PlayerData>());
         player->CreateInitProcess()->Execute();
+        player->CreateFinalizationProcess()->Execute();
+        ASSERT_TRUE(player->Npc());
         CharacterAssets::SetSource(Source());
         character = BuildCharacter();
         character->Init();
@@ -100,13 +104,16 @@ protected:
             skins += (skins.empty() ? "" : ",") + Skin(id, part, id + 100);
         std::string error;
         auto data = LibrariesData::FromJson(
-            fmt::format(R"({{"locale":{{}},"npc":[{{"id":1,"bundle":20,"parts":[1,2,3,4,5,7,12,16,17,18]}}],
+            fmt::format(
+                R"({{"locale":{{}},"control":{{"client":{{}}}},"npc":[{{"id":1,"bundle":20,"parts":[1,2,3,4,5,7,12,16,17,18]}}],
                 "npcBodyPart":[{{"id":1,"name":"tshirt","conflictsWith":[3]}},{{"id":2,"name":"trousers","conflictsWith":[3]}},
                                {{"id":3,"name":"dress","conflictsWith":[1,2]}},{{"id":4,"name":"shoes"}},
                                {{"id":5,"name":"hair"}},{{"id":7,"name":"lips"}},{{"id":12,"name":"blush"}},
                                {{"id":16,"name":"hair_color"}},{{"id":17,"name":"eyeshadow"}},{{"id":18,"name":"face"}}],
+                "questChapter":[{{"id":1,"quest":[1],"priority":1,"npc":1}}],
+                "questRange":[{{"id":1,"type":"decorating","quests":[{{"questId":1}}]}}],"quest":[{{"id":1}}],
                 "npcSkins":[{}]}})",
-                        skins),
+                skins),
             &error);
         ASSERT_TRUE(data) << error;
         LibraryList::Instance().LoadData(*data);
@@ -133,8 +140,8 @@ protected:
         character->rootBone = bones;
         character->tshirt = Part("tshirt", clothes);
         character->trousers = Part("trousers", clothes);
-        character->dress = Part("dress", clothes);
-        character->dress->SetActive(false);
+        // The dress has an empty default: without a dress the shirt and the trousers show.
+        character->dress = Stage::Node::Create("dress", clothes);
         character->shoes = Part("shoes", clothes);
         character->hair = Part("hair", clothes);
         character->makeupTapCollider = Stage::Node::Create("MakeupTap", root)->AddComponent<Stage::BoxCollider>();
@@ -163,8 +170,8 @@ protected:
         source.sprite = [this](const NpcSkinLibItem& skin, const std::string& name,
                                CharacterAssets::SpriteDone onDone) {
             if (missing.count(skin.id)) return onDone({});
-            onDone(
-                Core::MakeShared<Stage::Sprite>(fmt::format("{}/{}", skin.id, name), nullptr, Stage::Rect{0, 0, 1, 1}));
+            onDone(Core::MakeShared<Stage::Sprite>(fmt::format("{}/{}", skin.id, name),
+                                                   Core::MakeShared<Stage::Texture>(), Stage::Rect{0, 0, 1, 1}));
         };
         source.material = [this](const NpcSkinLibItem& skin, const std::string& name,
                                  CharacterAssets::MaterialDone onDone) {

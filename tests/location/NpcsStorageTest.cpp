@@ -50,7 +50,7 @@ protected:
         storage->build = [this] { return BuildCharacter(); };
     }
     void TearDown() override {
-        storage->Dispose();
+        if (storage) storage->Dispose();
         storage.Reset();
         CharacterTest::TearDown();
     }

@@ -46,7 +46,7 @@ TEST_F(SceneCharacterTest, ADressTakesOffTheShirtAndHidesTheTrousersAndItsDefaul
     EXPECT_TRUE(done);
     EXPECT_TRUE(character->tshirt->ActiveSelf());
     EXPECT_TRUE(character->trousers->ActiveSelf());
-    EXPECT_FALSE(character->dress->ActiveSelf());
+    EXPECT_FALSE(character->WornSkinObject(3));
 }
 
 TEST_F(SceneCharacterTest, ASkinTriedOnAPartSavedAsDefaultCountsAsChangedAndComesOffOnReload) {
@@ -162,11 +162,8 @@ TEST_F(SceneCharacterTest, EachEmotionTimelineReplacesThePlayerOfTheOneBeforeAnd
 
 TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     Stage::Clips::SetSource([](std::string_view) -> std::optional<std::string> { return "length 1\nloop"; });
-    Stage::Clips::SetStatesSource([](std::string_view) -> std::optional<std::string> {
-        return "state idle test/Still\nstate happy test/Still\ndefault idle\n* -> happy when happy\n"
-               "* -> idle when idle";
-    });
-    character->dressingAnimator = "test/Character";
+    character->dressingAnimator =
+        "state idle test/Still; state happy test/Still; default idle; * -> happy when happy; * -> idle when idle";
     Load();
     auto& world = Stage::World::Instance();
     bool done = false;
@@ -178,7 +175,6 @@ TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     EXPECT_TRUE(done);
     EXPECT_EQ(character->animator->CurrentState(), "idle");
     Stage::Clips::SetSource({});
-    Stage::Clips::SetStatesSource({});
     Stage::Clips::ClearCache();
 }
 

@@ -26,7 +26,10 @@ CharacterAssets::Source& Custom() {
 void WhenReady(const Core::Shared<BundleLibItem>& bundle, Core::Callback<void(Core::Shared<IAssetFactory>)> ready,
                Core::Callback<void()> failed) {
     auto assets = GameAssetsController::Instance();
-    if (!bundle || !assets) return failed();
+    if (!bundle || !assets) {
+        Core::Log::Warning("CharacterAssets: {}", bundle ? "no asset controller" : "a skin without a bundle record");
+        return failed();
+    }
     auto factory = assets->GetAssetFactory(bundle, false);
     if (!factory) return failed();
     auto done = std::make_shared<bool>(false);
@@ -37,8 +40,9 @@ void WhenReady(const Core::Shared<BundleLibItem>& bundle, Core::Callback<void(Co
             ready(factory);
         }));
     }));
-    factory->HandleOnBundleError(Core::Callback<void()>::Unowned([failed, done] {
+    factory->HandleOnBundleError(Core::Callback<void()>::Unowned([failed, done, bundle] {
         if (*done) return;
+        Core::Log::Warning("CharacterAssets: bundle {} failed", bundle->id);
         *done = true;
         failed();
     }));

@@ -82,6 +82,9 @@ void SceneCharacter::Bind(Core::Fields& fields) {
            necklace, moustache, beard, extra1, extra2, extra3, boundingBox, rootBone, makeupTapCollider,
            dressingTapCollider);
     REQUIRED(fields, animator, skinRenderer, rootBone, makeupTapCollider, dressingTapCollider);
+    // The four controllers are state lists written in place, so the packer checks their clips.
+    for (const char* controller : {"dialogAnimator", "dressingAnimator", "duringAnimator", "uiAnimator"})
+        MarkAsset(fields, controller, Stage::AssetKind::InlineStates);
 }
 
 Core::Ref<Stage::Node> SceneCharacter::DefaultField(int bodyPartId) const {
@@ -331,10 +334,11 @@ void SceneCharacter::TrySetSkinPart(const Core::Shared<NpcSkinLibItem>& skin, Do
     auto parent = defaultObject ? defaultObject->Parent() : NodeRef();
     InstantiateSkin(skin, part->name, parent,
                     Core::Callback<void(Core::Ref<Stage::Node>)>(
-                        this, [this, partId, oldId, part, onDone](Core::Ref<Stage::Node> object) {
+                        this, [this, partId, oldId, part, onDone, skinId = skin->id](Core::Ref<Stage::Node> object) {
                             if (!object) {
                                 // A skin whose template is missing leaves the part as it was.
-                                Core::Log::Warning("SceneCharacter: skin template \"{}\" is missing", part->name);
+                                Core::Log::Warning("SceneCharacter: skin {} has no template \"{}\" in its bundle",
+                                                   skinId, part->name);
                                 SkinId(partId) = oldId;
                                 return onDone();
                             }
@@ -543,6 +547,18 @@ void SceneCharacter::DeleteTempSkins() {
 
 // ---- Presentation ---------------------------------------------------------------------------
 
+std::shared_ptr<const Stage::AnimatorStates> SceneCharacter::ControllerStates(const std::string& controller) {
+    if (controller.empty()) return nullptr;
+    auto& parsed = _controllers[controller];
+    if (!parsed) {
+        std::vector<Stage::TemplateError> errors;
+        parsed = std::make_shared<Stage::AnimatorStates>(
+            Stage::AnimatorStates::Parse(controller, GetNode().Name() + "/SceneCharacter", &errors));
+        for (auto& error : errors) Core::Log::Error("{}:{}: {}", error.file, error.line, error.reason);
+    }
+    return parsed;
+}
+
 void SceneCharacter::SetState(State state) {
     const std::string* controller = &dialogAnimator;
     int layer = UICharacterLayer;
@@ -567,7 +583,7 @@ void SceneCharacter::SetState(State state) {
     if (!_controllerSet || _currentController != *controller) {
         _controllerSet = true;
         _currentController = *controller;
-        auto states = controller->empty() ? nullptr : Stage::Clips::LoadStates(*controller);
+        auto states = ControllerStates(*controller);
         animator->SetStates(states);
         if (states && !states->defaultState.empty()) animator->Play(states->defaultState);
     }

@@ -19,6 +19,7 @@ class Process;
 }
 namespace Quorlin::Stage {
 class Animator;
+struct AnimatorStates;
 class BoxCollider;
 class ClothCollider;
 class MeshRenderer;
@@ -129,6 +130,7 @@ public:
     // Template fields, in declaration order.
     Core::Ref<Stage::TimelineDirector> playableDirector;
     Core::Ref<Stage::Animator> animator;
+    /// The animator controllers: state lists written in place ("state idle mira/Idle; ...").
     std::string dialogAnimator;
     std::string dressingAnimator;
     std::string duringAnimator;
@@ -188,6 +190,7 @@ private:
     void CopyFacialExpressions();
     Core::Shared<Core::Process> CreateEmotionProcess(const std::string& emotion, bool oncePlay);
     void PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline);
+    std::shared_ptr<const Stage::AnimatorStates> ControllerStates(const std::string& controller);
 
     std::map<int, Core::Ref<Stage::Node>> _defaultSkins;
     std::map<int, Core::Ref<Stage::Node>> _skins;
@@ -211,6 +214,7 @@ private:
     std::vector<Core::Shared<CutscenesController>> _cutscenesControllers;
     Core::Shared<Core::Process> _emotionProcess;
     std::string _currentController;
+    std::map<std::string, std::shared_ptr<const Stage::AnimatorStates>> _controllers;
     bool _controllerSet = false;
 
     int& SkinId(int bodyPartId);

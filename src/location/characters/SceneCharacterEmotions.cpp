@@ -10,6 +10,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "stage/animation/Animator.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/Timeline.h"
 #include "stage/timeline/TimelineDirector.h"
 #include "stage/tween/Tween.h"
 
@@ -79,6 +80,11 @@ void SceneCharacter::PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeli
     // One player at a time: the one of the previous emotion stops and goes. It only stops, never
     // disposes, since disposing would destroy the director's object, which is the character's own.
     DeleteCutsceneControllers();
+    // An emotion's tracks name parts of the character itself ("Sparkle" shows the node of that name).
+    for (const auto& output : timeline->Outputs())
+        if (output.track && !playableDirector->HasGenericBinding(*output.track))
+            if (auto part = GetNode().FindDeep(output.streamName))
+                playableDirector->SetGenericBinding(*output.track, Core::Ref<Core::Object>(part));
     auto player = Core::MakeShared<CutscenesController>(playableDirector);
     player->Activate();
     player->PlayCutscene(std::move(timeline), Core::Callback<void()>::Unowned([] {}));

@@ -97,6 +97,20 @@ int FirstCurrentQuestId() {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+Core::Ref<T> FindRootTrack(const CutscenesController::Timeline& timeline) {
+    for (const auto& track : timeline->RootTracks()) {
+        if (auto* typed = dynamic_cast<T*>(track.Get())) return Core::Ref<T>(typed);
+        for (const auto& child : track->Children())
+            if (auto* typed = dynamic_cast<T*>(child.Get())) return Core::Ref<T>(typed);
+    }
+    return {};
+}
+
+}  // namespace
+
 CutscenesController::CutscenesController(Core::Ref<Stage::TimelineDirector> director) : _director(std::move(director)) {
     if (!_director) {
         Debug::LogError("CutsceneManager -> Init: Playable director not found!");
@@ -232,6 +246,12 @@ void CutscenesController::ProcessPlayingCutscene(Timeline timeline, bool loop) {
     _currentCutscene = timeline;
     _isLoop = loop;
     PutOnDirector(timeline);
+    // A loop broken in an earlier play left the shared timeline's time machine muted.
+    if (auto machine = timeline ? FindRootTrack<TimeMachineTrack>(timeline) : Core::Ref<TimeMachineTrack>();
+        machine && machine->Muted()) {
+        machine->SetMuted(false);
+        _director->RebuildGraph();
+    }
     _duration = _director->Duration();
     _director->SetWrapMode(loop ? Stage::DirectorWrapMode::Loop : Stage::DirectorWrapMode::Hold);
     _director->SetTime(0);
@@ -497,11 +517,11 @@ void CutscenesController::LoadBindingObject(const std::string& path,
 
     const auto info = ConstructBindingInfo(parts, parent);
     if (info.bundleName.empty()) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: asset bundle name invalid");
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: asset bundle name invalid");
         return onLoaded({});
     }
     if (info.assetPath.empty()) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: assetPath not found: " + info.bundleName);
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: assetPath not found: " + info.bundleName);
         return onLoaded({});
     }
     Core::Shared<BundleLibItem> bundle;
@@ -517,7 +537,7 @@ void CutscenesController::LoadBindingObject(const std::string& path,
     }
     auto assets = GameAssetsController::Instance();
     if (!bundle || !assets) {
-        Debug::LogError("CutsceneController -> LoadBindingObject: asset bundle not found: " + info.bundleName);
+        Debug::LogWarning("CutsceneController -> LoadBindingObject: asset bundle not found: " + info.bundleName);
         return onLoaded({});
     }
     auto factory = assets->GetAssetFactory(bundle, false);
@@ -631,20 +651,6 @@ void CutscenesController::SetMutedFlag(const Timeline& timeline, bool muted) {
     for (const auto& track : timeline->OutputTracks())
         if (track) track->SetMuted(muted);
 }
-
-namespace {
-
-template <class T>
-Core::Ref<T> FindRootTrack(const CutscenesController::Timeline& timeline) {
-    for (const auto& track : timeline->RootTracks()) {
-        if (auto* typed = dynamic_cast<T*>(track.Get())) return Core::Ref<T>(typed);
-        for (const auto& child : track->Children())
-            if (auto* typed = dynamic_cast<T*>(child.Get())) return Core::Ref<T>(typed);
-    }
-    return {};
-}
-
-}  // namespace
 
 Core::Ref<TimelineInfoTrack> CutscenesController::FindInfoTrack(const Timeline& timeline) {
     if (!timeline) {

@@ -122,6 +122,12 @@ void QuestPopupPanel::PerformAfterHide() {
     if (auto player = Player::Instance()) player->ExecuteLastQuestProcess();
 }
 
+void QuestPopupPanel::PerformDispose() {
+    DetachListeners();
+    DisposeHudPanels();
+    OverlayPanel::PerformDispose();
+}
+
 void QuestPopupPanel::Close() {
     DisposeHudPanels();
     if (_questCompleted)
@@ -155,10 +161,13 @@ void QuestPopupPanel::HideHudPanels() {
 }
 
 void QuestPopupPanel::DisposeHudPanels() {
-    if (_hardCurrencyPanel) _hardCurrencyPanel->Dispose();
-    if (_livesPanel) _livesPanel->Dispose();
-    if (_softCurrencyPanel) _softCurrencyPanel->Dispose();
-    if (_settingsPanel) _settingsPanel->Dispose();
+    const auto dispose = [](const auto& panel) {
+        if (panel && panel->IsInitialized() && !panel->IsDisposed()) panel->Dispose();
+    };
+    dispose(_hardCurrencyPanel);
+    dispose(_livesPanel);
+    dispose(_softCurrencyPanel);
+    dispose(_settingsPanel);
 }
 
 // ---- listeners ----
@@ -282,10 +291,11 @@ void QuestPopupPanel::SetMerged(std::vector<Core::Shared<QuestLibItem>> mergeQue
     if (_checkboxCounter) _checkboxCounter->SetText(std::to_string(done) + "/" + std::to_string(total));
     if (_stepsLayoutGroup && _stepsLayoutGroup->GetNode().Parent())
         _stepsLayoutGroup->GetNode().Parent()->SetActive(true);
-    // With every step done the last merged quest's price stays.
-    const auto& priced =
-        done > 0 ? _mergeQuests[std::min<std::size_t>(done - 1, _mergeQuests.size() - 1)] : _currentQuest;
-    if (_softPrice) _softPrice->SetCurrency(SoftPrice(_mergeQuests.empty() ? _currentQuest : priced));
+    // The price of the merged quest at done - 1; with every step done the last one's stays.
+    auto priced = _currentQuest;
+    if (done > 0 && !_mergeQuests.empty())
+        priced = _mergeQuests[std::min<std::size_t>(static_cast<std::size_t>(done - 1), _mergeQuests.size() - 1)];
+    if (_softPrice) _softPrice->SetCurrency(SoftPrice(priced));
     if (!_checkbox || !_checkboxContainer) return;
     for (int i = 0; i < total; ++i) {
         auto box = _checkbox->Clone(_checkboxContainer->NodeRef());

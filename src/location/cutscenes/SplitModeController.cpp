@@ -35,9 +35,13 @@ void SplitModeController::Initialize(Core::Ref<Stage::Camera> cutsceneCamera) {
     auto curtain = CurtainController::Instance();
     _separatorImage = curtain ? curtain->GetSeparator() : Core::Ref<Stage::Image>();
     _targetCam = std::move(cutsceneCamera);
-    _screenWidth = 0;
+    _screenWidth = CanvasWidth();
+}
+
+float SplitModeController::CanvasWidth() {
     if (auto layer = LowerLayer(); layer && layer->Parent())
-        if (auto rect = layer->Parent()->GetComponent<Stage::RectTransform>()) _screenWidth = rect->Size().x;
+        if (auto rect = layer->Parent()->GetComponent<Stage::RectTransform>()) return rect->Size().x;
+    return 0;
 }
 
 void SplitModeController::OnUpdate() {
@@ -55,6 +59,8 @@ void SplitModeController::TryStartTracking(float x, float width) {
 }
 
 void SplitModeController::FollowViewport(float x, float width) {
+    // The canvas is wider in landscape: a turn of the screen mid-scene moves the seam with it.
+    if (const float canvas = CanvasWidth(); canvas > 0) _screenWidth = canvas;
     if (auto rect = RectOf(_separatorImage)) {
         const float edge = _anchorSide == ESide::Left ? x : width;
         rect->SetAnchoredPosition({_screenWidth * edge, rect->AnchoredPosition().y});

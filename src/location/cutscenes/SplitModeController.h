@@ -44,6 +44,8 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The width of the canvas the HUD's lower layer lies on; 0 without one.
+    static float CanvasWidth();
     void TryStartTracking(float x, float width);
     void FollowViewport(float x, float width);
 

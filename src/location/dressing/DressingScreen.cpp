@@ -395,6 +395,7 @@ void DressingScreen::OnSelectionButton(Core::Ref<BaseButton>) { OnSelectionClick
 void DressingScreen::OnSelectionEndButton(Core::Ref<BaseButton>) { OnSelectionEndClick(); }
 
 void DressingScreen::OnSelectionClick() {
+    Core::Debug::Log(Name() + ": the body parts open");
     if (_bodyPartsPanel && _npcLibItem) {
         _bodyPartsPanel->UpdateParts(*_npcLibItem);
         _bodyPartsPanel->Show();

@@ -55,7 +55,11 @@ void RenderHandler::UpdateUV() {
     const Stage::Rect canvasRect = canvasTransform->GetRect();
     const Stage::Rect imageRect = _image->LocalRect();
     const glm::vec3 p = _canvas->GetNode().InverseTransformPoint(_image->GetNode().Position());
-    _image->SetUvRect(ComputeUV(p.x, p.y, imageRect.width, imageRect.height, canvasRect.width, canvasRect.height));
+    auto uv = ComputeUV(p.x, p.y, imageRect.width, imageRect.height, canvasRect.width, canvasRect.height);
+    // A camera writes its texture's rows from the bottom up: the image reads them the other way.
+    uv.y += uv.height;
+    uv.height = -uv.height;
+    _image->SetUvRect(uv);
 }
 
 void RenderHandler::Release() {

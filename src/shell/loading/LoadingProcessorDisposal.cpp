@@ -7,11 +7,14 @@
 #include "library/core/LibraryList.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
+#include "location/cutscenes/CurtainController.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/story/GameDialogueManager.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -118,11 +121,12 @@ void LoadingProcessor::DisposeSomeControllers() {
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
     if (auto hider = HiderController::Instance()) hider->Dispose();
-    // TODO(location): dispose GameDialogueManager, CurtainController and QuestsCutscenesController, each
-    // when its instance exists.
+    if (auto dialogues = GameDialogueManager::Instance()) dialogues->Dispose();
+    if (auto curtain = CurtainController::Instance()) curtain->Dispose();
     if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
     if (auto storage = NpcsStorage::Instance()) storage->Dispose();
     if (auto decors = SceneDecorController::Instance()) decors->Dispose();
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Dispose();
     if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
     if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();
 }

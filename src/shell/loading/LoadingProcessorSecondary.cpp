@@ -14,6 +14,7 @@
 #include "library/core/ControlLibrary.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
+#include "location/cutscenes/CurtainController.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
@@ -244,6 +245,12 @@ void CreateHiderController() {
     HiderController::Create(hud ? hud->UIUpperLayer() : Core::Ref<Stage::Node>());
 }
 
+void CreateCurtainController() {
+    if (CurtainController::Instance()) return;
+    auto hud = GameUIController::Instance();
+    CurtainController::Create(hud ? hud->UILowerLayer() : Core::Ref<Stage::Node>());
+}
+
 void CreateSceneDecorController() {
     if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
 }
@@ -354,8 +361,7 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     npcsStorage->SetDebugTag("CreateNpcsStorage");
     Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
-    // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
-    Item curtain = graph->AddSyncAction(Sync([] {}));
+    Item curtain = graph->AddSyncAction(Sync(&CreateCurtainController));
     curtain->SetDebugTag("CreateCurtainController");
     Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");

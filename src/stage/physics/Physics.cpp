@@ -60,8 +60,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     return hits;
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> buffer, float maxDistance,
-                             std::uint32_t layerMask) {
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> buffer, float maxDistance, std::uint32_t layerMask) {
     static std::vector<RaycastHit> hits;  // grows once to the number of colliders, then reused
     CollectHits(ray, maxDistance, layerMask, hits);
     const std::size_t count = std::min(buffer.size(), hits.size());

@@ -30,11 +30,11 @@ constexpr std::array MaterialShaders{
     MaterialShaderInfo{ShaderMaterial::GrayscaleShader, ShaderMaterial::EffectAmount, {}},
     // The emission multiplies the colour, so a decor starts lit (the glow raises it from there).
     MaterialShaderInfo{ShaderMaterial::DecorShader, "", {FloatDefault{ShaderMaterial::EmissionProperty, 1.0f}}},
-    MaterialShaderInfo{ShaderMaterial::FaceShader,
-                       "",
-                       {FloatDefault{"_LipsAlpha", 1.0f}, FloatDefault{"_LCheekTexAlpha", 1.0f},
-                        FloatDefault{"_RCheekTexAlpha", 1.0f}, FloatDefault{"_LEyeTexAlpha", 1.0f},
-                        FloatDefault{"_REyeTexAlpha", 1.0f}}},
+    MaterialShaderInfo{
+        ShaderMaterial::FaceShader,
+        "",
+        {FloatDefault{"_LipsAlpha", 1.0f}, FloatDefault{"_LCheekTexAlpha", 1.0f}, FloatDefault{"_RCheekTexAlpha", 1.0f},
+         FloatDefault{"_LEyeTexAlpha", 1.0f}, FloatDefault{"_REyeTexAlpha", 1.0f}}},
 };
 
 const MaterialShaderInfo* FindMaterialShader(std::string_view name) {

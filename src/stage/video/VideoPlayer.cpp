@@ -106,6 +106,7 @@ void VideoPlayer::Open() {
     _frameCount = info.frameCount;
     _length = info.length;
     _over = false;
+    _sound.Reset();  // a file without sound plays none of the one before
     DecodeAhead();
     if (!_next) throw std::runtime_error("video " + _url + ": holds no pictures");
     if (info.hasSound) {

@@ -5,7 +5,6 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "ui/fitting/OrientationManager.h"
 
 namespace Quorlin::Game {
 
@@ -38,21 +37,17 @@ void OrientationRect::OnCreated() {
     }
 }
 
-void OrientationRect::OnEnable() {
-    OrientationManager::OnOrientationChangedEvent().Add(this, &OrientationRect::OnOrientationChanged);
-    Apply();
-}
+void OrientationRect::OnEnable() { Apply(); }
 
-void OrientationRect::OnDisable() {
-    OrientationManager::OnOrientationChangedEvent().Remove(this, &OrientationRect::OnOrientationChanged);
+void OrientationRect::OnLateUpdate() {
+    if (Core::ScreenUtil::IsVertical() != _appliedVertical) Apply();
 }
-
-void OrientationRect::OnOrientationChanged(Core::ScreenOrientation) { Apply(); }
 
 void OrientationRect::Apply() {
     auto rect = GetNode().GetComponent<Stage::RectTransform>();
     if (!rect || !_captured) return;
-    if (Core::ScreenUtil::IsVertical()) {
+    _appliedVertical = Core::ScreenUtil::IsVertical();
+    if (_appliedVertical) {
         Put(*rect, _portrait);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/screen/DeviceScreen.h"
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/Component.h"
 
@@ -11,7 +10,7 @@ namespace Quorlin::Game {
 /// Places its node anew on a landscape screen: the rectangle the template gives the node is its
 /// portrait place, and `landscapeAnchor`, `landscapeSize`, `landscapeAt` and `landscapePivot`
 /// (written as the template's own rectangle attributes) change it on a screen wider than tall.
-/// It applies itself whenever it is enabled and whenever the screen turns.
+/// It applies itself whenever it is enabled and in the frame the screen turns.
 class OrientationRect : public Stage::Component {
     STAGE_COMPONENT(OrientationRect)
 
@@ -21,17 +20,16 @@ public:
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
-    void OnOrientationChanged(Core::ScreenOrientation orientation);
-
     std::string _landscapeAnchor;
     std::string _landscapeSize;
     std::string _landscapeAt;
     std::string _landscapePivot;
     Stage::RectAttributes::Result _portrait{};
     bool _captured = false;
+    bool _appliedVertical = true;
 };
 
 }  // namespace Quorlin::Game

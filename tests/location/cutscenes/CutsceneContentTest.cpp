@@ -9,13 +9,19 @@
 #include "framework/HubFixture.h"
 #include "location/cutscenes/SkipCutsceneReceiver.h"
 #include "location/cutscenes/SplitModeController.h"
+#include "location/cutscenes/tracks/CharBubbleClips.h"
+#include "location/cutscenes/tracks/CutsceneHiderTrack.h"
+#include "location/cutscenes/tracks/RobotEmotionChangerTrack.h"
 #include "location/cutscenes/tracks/TimeMachineTrack.h"
+#include "location/cutscenes/tracks/TimelineChangeMaterialTrack.h"
 #include "location/cutscenes/tracks/TimelineInfoTrack.h"
+#include "location/cutscenes/tracks/TimelineRetargetTrack.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "stage/timeline/AnimationTrack.h"
 #include "stage/timeline/SignalReceiver.h"
 #include "stage/timeline/Timeline.h"
+#include "stage/timeline/TimelineRegistry.h"
 #include "ui/ContentTemplates.h"
 
 namespace Quorlin::Game::Testing {
@@ -28,6 +34,18 @@ struct StoryTimeline {
     std::string file;
     Core::Shared<Stage::Timeline> timeline;
 };
+
+/// One of each kind this folder registers. The test links the presentation library plainly, not whole, so
+/// making them is also what brings their registrations in.
+std::vector<Core::Shared<Stage::TimelineTrack>> OneTrackOfEachKind() {
+    return {Core::MakeShared<TimelineRetargetTrack>(),
+            Core::MakeShared<TimelineInfoTrack>(),
+            Core::MakeShared<TimelineChangeMaterialTrack>(),
+            Core::MakeShared<RobotEmotionChangerTrack>(),
+            Core::MakeShared<CutsceneHiderTrack>(),
+            Core::MakeShared<TimeMachineTrack>(),
+            Core::MakeShared<CharBubbleTrack>()};
+}
 
 std::vector<StoryTimeline> ReadStoryTimelines() {
     std::vector<StoryTimeline> found;
@@ -52,6 +70,9 @@ bool IsStoryStep(const std::string& name) {
 }
 
 TEST(CutsceneContentTest, TheQuestTimelinesCarryInfoTracksAndTogetherUseEveryCustomTrackAndASplitScreen) {
+    const auto tracks = OneTrackOfEachKind();
+    for (const auto& track : tracks) EXPECT_TRUE(Stage::TimelineRegistry::Instance().HasTrack(track->TypeName()));
+    EXPECT_TRUE(Core::MakeShared<CharBubbleIconClip>());
     const auto timelines = ReadStoryTimelines();
     ASSERT_FALSE(timelines.empty());
     std::set<std::string> kinds;
@@ -76,7 +97,7 @@ TEST(CutsceneContentTest, TheQuestTimelinesCarryInfoTracksAndTogetherUseEveryCus
                              machine->Template().ConditionMet();
                 if (auto* keys = clip->AssetAs<Stage::AnimationTrackClip>())
                     splitScreen |= keys->KeysText().find("Camera.viewport") != std::string::npos &&
-                                   keys->KeysText().find("0.4 0 0.6 1") != std::string::npos;
+                                   keys->KeysText().find("SecondaryCamera active") != std::string::npos;
             }
             auto group = track->Parent();
             skipSignal |=
@@ -91,9 +112,7 @@ TEST(CutsceneContentTest, TheQuestTimelinesCarryInfoTracksAndTogetherUseEveryCus
             EXPECT_TRUE(skipSignal) << file;
         }
     }
-    for (const char* kind : {"TimelineRetargetTrack", "TimelineInfoTrack", "TimelineChangeMaterialTrack",
-                             "RobotEmotionChangerTrack", "CutsceneHiderTrack", "TimeMachineTrack", "CharBubbleTrack"})
-        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    for (const auto& track : tracks) EXPECT_TRUE(kinds.contains(std::string(track->TypeName()))) << track->TypeName();
     EXPECT_TRUE(clipKinds.contains("CharBubbleIconClip"));
     EXPECT_TRUE(clipKinds.contains("CharBubbleTextClip"));
     EXPECT_TRUE(splitScreen);
@@ -127,6 +146,7 @@ TEST_F(CutsceneItemsTest, TheRobotCameraAndSkipReceiverTemplatesHoldWhatTheCutsc
 
     auto receiver = Stage::Templates::Instantiate("cutscenes/SkipCutsceneReceiver");
     ASSERT_TRUE(receiver);
+    ASSERT_TRUE(receiver->GetComponent<SkipCutsceneReceiver>());
     int available = 0;
     SkipCutsceneReceiver::OnAvailableSkip.Add(receiver.Get(), [&available] { ++available; });
     receiver->GetComponent<Stage::SignalReceiver>()->Notify("Skip", {});

@@ -8,6 +8,7 @@
 #include "location/cutscenes/tracks/TimeMachineTrack.h"
 #include "location/cutscenes/tracks/TimelineInfoTrack.h"
 #include "location/cutscenes/tracks/TimelineRetargetTrack.h"
+#include "stage/timeline/AnimationTrack.h"
 #include "stage/timeline/TimelineGraph.h"
 #include "stage/timeline/TimelinePlayable.h"
 #include "stage/timeline_Fixture.h"
@@ -81,6 +82,8 @@ TEST_F(CutsceneTracksTest, ARetargetMovesItsTargetOncePerPlay) {
         "clip 1 1 targetObjPath=Rooms/Robot/parcel parentObjPath=Rooms/DogHouse\n"
         "clip 2 2 targetObjPath=Rooms/DogHouse/parcel parentObjPath=Characters/Emma/model/hand "
         "stayWorldPosition=true\n");
+    EXPECT_EQ(TimelineRetargetMixer::ResolveCharacterPath("Characters/Emma/model/hand"),
+              "Characters/Emma/emma_skin_3/hand");
     Load(timeline);
     PlayTo(1.5);
     EXPECT_EQ(parcel->Parent().Get(), house.Get());
@@ -127,17 +130,17 @@ TEST_F(CutsceneTracksTest, ATimeMachineLoopsToItsMarkerAndAJumpToNowhereStopsThe
 
 TEST_F(CutsceneTracksTest, TheInfoTrackRecordsBindingsAndMakesTrackNamesUnique) {
     auto lamp = Node::Create("Lamp", Node::Create("LivingRoom_1", Node::Create("Rooms")));
-    auto timeline = Read(
-        "track TimelineInfoTrack Info\n"
-        "info Anim Rooms/Old/path\n"
-        "info Ghost Rooms/Ghost\n"
-        "track AnimationTrack Anim\n"
-        "track AnimationTrack Anim\n"
-        "track ActivationTrack Anim\n"
-        "track AnimationTrack Cam\n"
-        "track AnimationTrack Cam\n");
-    auto info = Core::RefCast<TimelineInfoTrack>(timeline->FindTrack("Info"));
-    ASSERT_TRUE(info);
+    // Authored tracks may share a name (the reader refuses that in files, so this timeline is made in code).
+    auto timeline = Core::MakeShared<Stage::Timeline>("Before_1");
+    auto info = Core::MakeShared<TimelineInfoTrack>();
+    info->SetName("Info");
+    info->info = {{"Anim", "Rooms/Old/path"}};
+    timeline->AddTrack(info);
+    for (const char* name : {"Anim", "Anim", "Anim", "Cam", "Cam"}) {
+        auto track = Core::MakeShared<Stage::AnimationTrack>();
+        track->SetName(name);
+        timeline->AddTrack(track);
+    }
     auto tracks = timeline->OutputTracks();
     director->SetGenericBinding(*tracks[2], Core::Ref<Core::Object>(lamp));
     info->SaveBindingInfo(*timeline, *director);
@@ -151,6 +154,12 @@ TEST_F(CutsceneTracksTest, TheInfoTrackRecordsBindingsAndMakesTrackNamesUnique) 
     EXPECT_EQ(tracks[3]->Name(), "Anim 2");
     EXPECT_EQ(tracks[4]->Name(), "Cam");
     EXPECT_EQ(tracks[5]->Name(), "Cam 3") << "the counter is shared by all names";
+
+    std::vector<Stage::TemplateError> faults;
+    Stage::Timeline::Parse("track TimelineInfoTrack Info\ninfo Ghost Rooms/Ghost\n", "Before_1", &faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].line, 2);
+    EXPECT_EQ(faults[0].reason, "no track 'Ghost' to bind");
 }
 
 TEST_F(CutsceneTracksTest, TwoCaptionClipsOnOneTrackKeepThePlayingOnesCaption) {

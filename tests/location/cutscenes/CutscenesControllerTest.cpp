@@ -5,6 +5,8 @@
 
 #include "framework/HubFixture.h"
 #include "location/cutscenes/CutscenesController.h"
+#include "location/cutscenes/ScenePaths.h"
+#include "location/decor/SceneDecor.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/timeline/Timeline.h"
@@ -170,7 +172,7 @@ TEST_F(CutscenesControllerTest, BindingsStayOnTheDirectorUntilARepairIsForced) {
     EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), newLamp.Get());
 }
 
-TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBroken) {
+TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBrokenAndLoopsAgainInTheNextPlay) {
     auto timeline = LampTimeline(
         "track TimeMachineTrack Machine\n"
         "clip 0.2 0.1 action=Marker markerLabel=idle\n"
@@ -184,7 +186,14 @@ TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBroken) {
     player->BreakLoop();
     Frames(25);
     EXPECT_EQ(done, 1);
-    timeline->FindTrack("Machine")->SetMuted(false);
+
+    // The timeline is one shared asset: the next play loops again.
+    player->PlayCutscene(timeline, Counting(done));
+    Frames(50);
+    EXPECT_EQ(done, 1);
+    player->BreakLoop();
+    Frames(25);
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(CutscenesControllerTest, FastEndRunsThroughTheRestInStepsOfASecond) {
@@ -200,6 +209,36 @@ TEST_F(CutscenesControllerTest, FastEndRunsThroughTheRestInStepsOfASecond) {
 
     player->FastEndCurrentCutscene(Counting(fast));
     EXPECT_EQ(fast, 2) << "nothing current: at once";
+}
+
+TEST_F(CutscenesControllerTest, AMissingTargetsBundleAndAssetFollowFromItsPath) {
+    auto armchair = Stage::Node::Create("Armchair", Stage::Node::Create("Decor", lamp->Parent()));
+    auto decor = armchair->AddComponent<SceneDecor>();
+    decor->AssetPath = "decor_armchair/Armchair";
+    auto bare = Stage::Node::Create("Shelf", lamp->Parent());
+    struct Case {
+        const char* path;
+        Core::Ref<Stage::Node> parent;
+        const char* bundle;
+        const char* asset;
+    };
+    const Case cases[] = {
+        {"Rooms/LivingRoom_1/Decor/Armchair/State_2", armchair, "Rooms/LivingRoom_1_base",
+         "decor_armchair/Armchair/State_2.xml"},
+        {"Rooms/LivingRoom_1/Decor/Armchair/big_STATE", armchair, "Rooms/LivingRoom_1_base",
+         "decor_armchair/Armchair/big_STATE.xml"},
+        {"Rooms/LivingRoom_1/Decor/Armchair/Var_2", armchair, "Rooms/LivingRoom_1", "Var_2"},
+        {"Rooms/LivingRoom_1/Shelf/x/Var_1", bare, "Rooms/LivingRoom_1_base", ""},
+        {"Rooms/LivingRoom_1/Decor/Armchair", armchair, "Rooms/LivingRoom_1", ""},
+        {"Characters/Mira/model/hand", {}, "Characters/Mira/model", "hand"},
+        {"Props/Box", {}, "Props", "Box"},
+    };
+    for (const auto& c : cases) {
+        const auto info = CutscenesController::ConstructBindingInfo(ScenePaths::Split(c.path), c.parent);
+        EXPECT_EQ(info.bundleName, c.bundle) << c.path;
+        EXPECT_EQ(info.assetPath, c.asset) << c.path;
+        EXPECT_EQ(info.gameType, ScenePaths::Split(c.path).front()) << c.path;
+    }
 }
 
 }  // namespace

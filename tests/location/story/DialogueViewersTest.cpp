@@ -21,6 +21,7 @@
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/buttons/FullscreenButton.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -28,6 +29,7 @@ namespace {
 // Mira (1) owns the phone; Lena (2) writes. Chat 13 offers three answers and replies to the
 // pick; chat 14 follows it in the same phone; dialogue 12 is a conversation of two.
 constexpr const char* kStory = R"({
+  "control": {"client": {}},
   "locale": {},
   "npc": [{"id": 1, "title": "Mira", "name": "Mira"}, {"id": 2, "title": "Lena", "name": "Lena"}],
   "dialog": [
@@ -85,7 +87,7 @@ protected:
     static void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Stage::World::Instance().Step(1.0f / 60.0f);
     }
-    void PressContinue() { sms->GetNode().Find("phone/tap")->GetComponent<BaseButton>()->Press(); }
+    void PressContinue() { sms->GetNode().Find("phone/tap")->GetComponent<FullscreenButton>()->Press(); }
 
     Core::Shared<GameDialogueManager> manager;
     Core::Ref<GameDialogueController> common;
@@ -105,6 +107,7 @@ TEST_F(DialogueViewersTest, APhoneChatOffersThreeAnswersAndRepliesToThePick) {
     ASSERT_EQ(sms->Options().size(), 3u);
     Seconds(0.6f);  // the answers pop at 0, 0.18 and 0.38 s
     EXPECT_TRUE(sms->GetNode().Find("phone/screen/choose")->ActiveSelf()) << "choose an answer";
+    ASSERT_TRUE(sms->Options()[1] && sms->Options()[1]->Button());
     sms->Options()[1]->Button()->Press();
     sms->Options()[2]->Button()->Press();  // hidden already: one pick
     Seconds(3.0f);

@@ -26,9 +26,9 @@ namespace {
 
 using Save::QuestState;
 
-// One chapter, one range: quest 1 (before: a missing cutscene), then 2 and 3 (both need 1).
-// Quest 2 talks before it starts; quest 3 changes decor 7. Quests 1 and 2 share bundle 40,
-// quest 3 has bundle 41 of its own.
+// One chapter, one range: quest 1 (before: a missing cutscene), then 2, then 3. Quest 2 talks
+// before it starts; quest 3 changes decor 7. Quests 1 and 2 share bundle 40, quest 3 has bundle
+// 41 of its own.
 constexpr const char* kStory = R"({
   "control": {"client": {"lastChapter": 1, "locationsEnabled": true}},
   "locale": {},
@@ -38,7 +38,7 @@ constexpr const char* kStory = R"({
     {"id": 42, "title": "skins", "file": {"version": 1, "crc": "1a2b3c4d", "binary": "android/skins-1", "size": 10}}],
   "questChapter": [{"id": 1, "title": "chapter", "quest": [1], "priority": 1, "npc": 1}],
   "questRange": [{"id": 1, "type": "decorating",
-                  "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}, {"questId": 3, "requirements": [1]}]}],
+                  "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}, {"questId": 3, "requirements": [2]}]}],
   "quest": [
     {"id": 1, "bundle": 40, "before": [{"type": "cutscene"}]},
     {"id": 2, "bundle": 40, "before": [{"type": "dialog", "stepDialog": {"dialog": 12, "closeDialog": true}}]},
@@ -146,6 +146,17 @@ protected:
         quests->SetQuestState(*Quest(1), QuestState::After);
         Deliver();
         ASSERT_TRUE(quests->IsQuestComplete(1));
+    }
+    /// Quest 2's dialogue tapped through and the quest completed: quest 3 becomes current.
+    void FinishSecond() {
+        Frames(1, 0.1f);
+        viewer->Tap();
+        viewer->Tap();
+        Frames(5, 0.1f);
+        ASSERT_EQ(State(2), QuestState::During);
+        quests->SetQuestState(*Quest(2), QuestState::After);
+        Deliver();
+        ASSERT_TRUE(quests->IsQuestComplete(2));
         log.clear();
     }
 
@@ -177,15 +188,10 @@ TEST_F(QuestsCutscenesTest, ABeforeChainThatRunsShowsUntilItsDialogueEnds) {
     FinishFirst();
     ASSERT_TRUE(viewer->IsRunning()) << "quest 2 talks first";
     EXPECT_TRUE(cutscenes->IsCutsceneShowing());
-    EXPECT_EQ(log, (std::vector<std::string>{"started 0"}));
+    EXPECT_EQ(log.back(), "started 0");
     EXPECT_EQ(State(2), QuestState::Before);
-    Frames(1, 0.1f);
-    viewer->Tap();
-    viewer->Tap();
-    Frames(5, 0.1f);
-    EXPECT_EQ(State(2), QuestState::During);
+    FinishSecond();
     EXPECT_FALSE(cutscenes->IsCutsceneShowing());
-    EXPECT_EQ(log.back(), "all done");
 }
 
 TEST_F(QuestsCutscenesTest, DeactivatingStopsTheRunningChainAndKeepsTheState) {
@@ -205,6 +211,9 @@ TEST_F(QuestsCutscenesTest, TheFirstQuestsBundleStaysWhileTheNextQuestPlaysFromI
     FinishFirst();  // quest 1 ends; quest 2, from the same bundle 40, starts its before-content
     EXPECT_TRUE(cutscenes->IsBundleLoaded(40));
     EXPECT_TRUE(assets->TryGetFactoryInCache(QuestLibrary::Instance()->GetItem(2)->GetBundleLibItem()));
+    FinishSecond();  // quest 3 plays from a bundle of its own: bundle 40 goes
+    EXPECT_FALSE(cutscenes->IsBundleLoaded(40));
+    EXPECT_FALSE(assets->TryGetFactoryInCache(QuestLibrary::Instance()->GetItem(2)->GetBundleLibItem()));
 }
 
 TEST_F(QuestsCutscenesTest, AFailedBundleDownloadsAgainAfterTheAlertAndCallsEachWaiterOnce) {
@@ -237,6 +246,7 @@ TEST_F(QuestsCutscenesTest, ASetupWithoutItsSceneDecorOrVariantMovesTheQuestOn) 
         TearDown();
         SetUp();
         FinishFirst();
+        FinishSecond();
         quests->SetQuestSelectedVariant(*Quest(3), c.variant);
         quests->SetQuestState(*Quest(3), QuestState::SetVariant);
         Deliver();

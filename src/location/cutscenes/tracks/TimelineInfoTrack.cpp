@@ -35,8 +35,14 @@ bool TimelineInfoTrack::ReadStatement(const std::vector<std::string>& words, int
         errors.push_back({"", line, "an info line is: info <track> [scene path]"});
         return true;
     }
-    info.push_back({words[1], words.size() == 3 ? words[2] : std::string()});
+    info.push_back({words[1], words.size() == 3 ? words[2] : std::string(), line});
     return true;
+}
+
+void TimelineInfoTrack::Validate(const Stage::Timeline& timeline, std::vector<Stage::TemplateError>& errors) const {
+    for (const auto& entry : info)
+        if (!timeline.FindTrack(entry.bindingName))
+            errors.push_back({"", entry.line, "no track '" + entry.bindingName + "' to bind"});
 }
 
 namespace {
@@ -67,7 +73,7 @@ void TimelineInfoTrack::SaveBindingInfo(const Stage::Timeline& timeline, const S
             if (!previous) continue;
             path = previous->bingingObject;
         }
-        fresh.push_back({name, path});
+        fresh.push_back({name, path, 0});
     }
     info = std::move(fresh);
 }

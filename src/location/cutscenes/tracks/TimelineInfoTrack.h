@@ -26,6 +26,7 @@ public:
     struct TLInfo {
         std::string bindingName;
         std::string bingingObject;
+        int line = 0;  ///< the line of the timeline file that wrote it (0 when recorded in code)
     };
 
     /// The director of the latest graph of the timeline.
@@ -43,6 +44,8 @@ public:
                                                             int inputCount) override;
     bool ReadStatement(const std::vector<std::string>& words, int line,
                        std::vector<Stage::TemplateError>& errors) override;
+    /// Every entry must name an output track of the timeline.
+    void Validate(const Stage::Timeline& timeline, std::vector<Stage::TemplateError>& errors) const override;
 };
 
 /// The info track's mixer: hands the graph's director to the track.

@@ -26,23 +26,24 @@ void PrizeBubble::Setup(const Drops* drops, const std::string& title, std::optio
     _disableOnAnyPress = disableOnAnyPress;
     ToggleState(false);
     if (!drops) return;
-    drops->ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(this, [this, dropsPerRow](std::vector<UIDropData> rows) {
-        const int count = static_cast<int>(rows.size());
-        const int perLine = dropsPerRow.value_or(count);
-        if (perLine <= 0 || !_lineTemplate || !_dropGroupParent || !_rewardTemplate) return;
-        const std::size_t first = _dropGroups.size();
-        for (int line = 0; line < (count + perLine - 1) / perLine; ++line) {
-            auto made = _lineTemplate->Clone(_dropGroupParent);
-            made->SetActive(true);
-            _dropGroups.push_back(made);
-        }
-        for (int i = 0; i < count; ++i) {
-            auto cell = _rewardTemplate->Clone(_dropGroups[first + static_cast<std::size_t>(i / perLine)]);
-            cell->SetActive(true);
-            if (auto drop = cell->GetComponent<UIDrop>()) drop->SetData(rows[static_cast<std::size_t>(i)], true);
-        }
-        Stage::LayoutRebuilder::MarkForRebuild(*_dropGroupParent);
-    }));
+    drops->ToUIDrops(
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, dropsPerRow](std::vector<UIDropData> rows) {
+            const int count = static_cast<int>(rows.size());
+            const int perLine = dropsPerRow.value_or(count);
+            if (perLine <= 0 || !_lineTemplate || !_dropGroupParent || !_rewardTemplate) return;
+            const std::size_t first = _dropGroups.size();
+            for (int line = 0; line < (count + perLine - 1) / perLine; ++line) {
+                auto made = _lineTemplate->Clone(_dropGroupParent);
+                made->SetActive(true);
+                _dropGroups.push_back(made);
+            }
+            for (int i = 0; i < count; ++i) {
+                auto cell = _rewardTemplate->Clone(_dropGroups[first + static_cast<std::size_t>(i / perLine)]);
+                cell->SetActive(true);
+                if (auto drop = cell->GetComponent<UIDrop>()) drop->SetData(rows[static_cast<std::size_t>(i)], true);
+            }
+            Stage::LayoutRebuilder::MarkForRebuild(*_dropGroupParent);
+        }));
 }
 
 bool PrizeBubble::State() const { return GetNode().ActiveSelf(); }

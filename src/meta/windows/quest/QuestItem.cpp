@@ -5,12 +5,12 @@
 #include "base/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/records/QuestLibItem.h"
-#include "stage/render/Sprite.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
+#include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/TextPriceButton.h"
@@ -32,10 +32,14 @@ void QuestItem::Bind(Core::Fields& fields) {
 
 std::string QuestItem::BackgroundSprite(int questType) const {
     switch (static_cast<EQuestType>(questType)) {
-        case EQuestType::Decorating: return _decoratingSprite;
-        case EQuestType::Wardrobe: return _wardrobeSprite;
-        case EQuestType::Makeup: return _makeupSprite;
-        default: return _unknownSprite;
+        case EQuestType::Decorating:
+            return _decoratingSprite;
+        case EQuestType::Wardrobe:
+            return _wardrobeSprite;
+        case EQuestType::Makeup:
+            return _makeupSprite;
+        default:
+            return _unknownSprite;
     }
 }
 
@@ -98,9 +102,9 @@ Stage::Sequence QuestItem::AnimateStart(std::function<void()> onDone) {
                             .SetEase(Stage::Ease::OutBack));
     }
     if (_buttonGroup)
-        sequence.Insert(PriceFadeAt, Tweens::DOFadeDbg(_buttonGroup, "QuestItem:AnimateStart(3)", 0.0f,
-                                                       PriceFadeDuration)
-                                         .SetEase(Stage::Ease::Linear));
+        sequence.Insert(PriceFadeAt,
+                        Tweens::DOFadeDbg(_buttonGroup, "QuestItem:AnimateStart(3)", 0.0f, PriceFadeDuration)
+                            .SetEase(Stage::Ease::Linear));
     sequence.InsertCallback(PriceFadeAt, [this] {
         if (_check) _check->SetActive(true);
         if (_checkEffect) _checkEffect->SetActive(true);

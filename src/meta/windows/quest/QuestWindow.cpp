@@ -122,8 +122,15 @@ void QuestWindow::OnOpenedHandler(Core::Ref<BaseWindow>) {
     if (TryBuyQuestForTestMachine) TryBuyQuestForTestMachine();
 }
 
+void QuestWindow::OnUpdate() {
+    if (Core::ScreenUtil::IsVertical() == _layoutVertical) return;
+    SetOrientationContent();
+    if (_questsGrid) Stage::LayoutRebuilder::MarkForRebuild(_questsGrid->GetNode());
+}
+
 void QuestWindow::SetOrientationContent() {
     const bool vertical = Core::ScreenUtil::IsVertical();
+    _layoutVertical = vertical;
     if (_mainContent) {
         const glm::vec2 offsetMax = _mainContent->OffsetMax();
         _mainContent->SetOffsetMax({offsetMax.x, -(vertical ? _verticalContentOffset : _horizontalContentOffset)});
@@ -184,8 +191,8 @@ void QuestWindow::LoadRanges(std::optional<int> completedRangeId) {
     if (_ranges.empty()) return;
     auto firstVisible = _ranges[anchor && anchorIndex > 0 ? anchorIndex - 1 : 0];
     Stage::LayoutRebuilder::MarkForRebuild(_rangesLayout->GetNode());
+    // Not a routine of the window: it loads while still inactive.
     Core::Juggler::InvokeAfterWaitFrame(
-        *this,
         Core::Callback<void()>(this,
                                [this, firstVisible] {
                                    if (firstVisible)
@@ -301,8 +308,7 @@ void QuestWindow::LoadQuests(const std::string& origin, std::function<void()> on
         if (quest) AddQuestItem(quest);
     }
     if (_questsGrid) Stage::LayoutRebuilder::MarkForRebuild(_questsGrid->GetNode());
-    Core::Juggler::InvokeAfterWaitFrame(*this,
-                                        Core::Callback<void()>(this,
+    Core::Juggler::InvokeAfterWaitFrame(Core::Callback<void()>(this,
                                                                [done = std::move(onDone)] {
                                                                    if (done) done();
                                                                }),
@@ -369,7 +375,7 @@ void QuestWindow::OnSoftPanelClick() {
 
 void QuestWindow::PrepareContent() {
     AllowInteraction();
-    AttachListeners();
+    // The base attaches the listeners first: attached here too, the close button would close twice.
     Window::PrepareContent();
 }
 

@@ -58,6 +58,7 @@ public:
     static Core::Event<>& CurrentInstanceAssignedEvent();
     /// The developer test machine's hooks: told when the window is ready and when a quest waits
     /// for a bundle download. Empty without a test machine.
+    // TODO(devtools): the test machine sets these to its Context.TryBuyQuest and Context.DownloadBundles.
     static inline std::function<void()> TryBuyQuestForTestMachine;
     static inline std::function<void()> DownloadBundlesForTestMachine;
 
@@ -82,6 +83,8 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnCreated() override;
+    /// A screen that turns while the window is open lays the window out anew.
+    void OnUpdate() override;
 
 protected:
     void AttachListeners() override;
@@ -154,6 +157,7 @@ private:
     Core::Ref<FlyAnimationHelper> _flyAnimationHelper;
     Core::Ref<QuestAdsWindowItem> _advItem;
 
+    bool _layoutVertical = true;
     bool _isReadyForInteraction = false;
     Core::Ref<QuestController> _controller;
     Core::Callback<void()> _onClose;

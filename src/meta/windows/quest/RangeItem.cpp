@@ -5,8 +5,8 @@
 #include "base/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/records/QuestRangeLibItem.h"
-#include "library/rewards/Drops.h"
 #include "library/rewards/DropItem.h"
+#include "library/rewards/Drops.h"
 #include "stage/canvas/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -20,6 +20,12 @@ namespace {
 using Tweens = Core::DebugTweenShortcutExtensions;
 constexpr int kSoftCurrency = 1;
 constexpr int kHardCurrency = 2;
+
+/// The lookup answers an empty entry for a currency the reward lacks.
+bool HasCurrency(const Drops& drops, int currencyId) {
+    auto entry = drops.GetMoneyDropByCurrencyId(currencyId);
+    return entry && entry->value != 0;
+}
 
 void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -35,10 +41,14 @@ void RangeItem::Bind(Core::Fields& fields) {
 
 Core::Ref<Stage::Image> RangeItem::IconOf(int questType) const {
     switch (static_cast<QuestRangeLibItem::EQuestType>(questType)) {
-        case QuestRangeLibItem::EQuestType::Decorating: return _decoratingIcon;
-        case QuestRangeLibItem::EQuestType::Wardrobe: return _wardrobeIcon;
-        case QuestRangeLibItem::EQuestType::Makeup: return _makeupIcon;
-        default: return _unknownIcon;
+        case QuestRangeLibItem::EQuestType::Decorating:
+            return _decoratingIcon;
+        case QuestRangeLibItem::EQuestType::Wardrobe:
+            return _wardrobeIcon;
+        case QuestRangeLibItem::EQuestType::Makeup:
+            return _makeupIcon;
+        default:
+            return _unknownIcon;
     }
 }
 
@@ -58,8 +68,8 @@ void RangeItem::Load(const QuestRangeLibItem& range, EType type) {
     bool soft = false;
     if (type != EType::Completed) {
         if (auto drops = range.GetDrops(); drops && !drops->IsEmpty()) {
-            hard = drops->GetMoneyDropByCurrencyId(kHardCurrency) != nullptr;
-            soft = drops->GetMoneyDropByCurrencyId(kSoftCurrency) != nullptr;
+            hard = HasCurrency(*drops, kHardCurrency);
+            soft = HasCurrency(*drops, kSoftCurrency);
         }
     }
     for (auto [node, shown] : {std::pair{_hardIcon, hard}, std::pair{_softIcon, soft}}) {
@@ -84,8 +94,8 @@ Stage::Sequence RangeItem::TransitionTo(EType type) {
 Stage::Sequence RangeItem::TransitionToCurrent() {
     Stage::Sequence sequence(this);
     if (_currentIcon)
-        sequence.Insert(0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCurrent", _activeColor,
-                                              ColorDuration));
+        sequence.Insert(0,
+                        Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCurrent", _activeColor, ColorDuration));
     return sequence;
 }
 
@@ -96,18 +106,18 @@ Stage::Sequence RangeItem::TransitionToCompleted() {
         _checkIcon->SetLocalScale(glm::vec3(0.0f));
     }
     if (_currentIcon)
-        sequence.Insert(0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCompleted(1)", _inactiveColor,
-                                              ColorDuration));
+        sequence.Insert(
+            0, Tweens::DOColorDbg(_currentIcon, "RangeItem:TransitionToCompleted(1)", _inactiveColor, ColorDuration));
     if (_hardIcon && _hardIcon->ActiveSelf())
-        sequence.Insert(0, Tweens::DOScaleDbg(_hardIcon, "RangeItem:TransitionToCompleted(2)", 0.0f,
-                                              CurrencyHideDuration));
+        sequence.Insert(
+            0, Tweens::DOScaleDbg(_hardIcon, "RangeItem:TransitionToCompleted(2)", 0.0f, CurrencyHideDuration));
     if (_softIcon && _softIcon->ActiveSelf())
-        sequence.Insert(0, Tweens::DOScaleDbg(_softIcon, "RangeItem:TransitionToCompleted(3)", 0.0f,
-                                              CurrencyHideDuration));
+        sequence.Insert(
+            0, Tweens::DOScaleDbg(_softIcon, "RangeItem:TransitionToCompleted(3)", 0.0f, CurrencyHideDuration));
     if (_checkIcon)
-        sequence.Insert(TickDelay, Tweens::DOScaleDbg(_checkIcon, "RangeItem:TransitionToCompleted(4)", 1.0f,
-                                                      TickDuration)
-                                       .SetEase(Stage::Ease::OutBack));
+        sequence.Insert(TickDelay,
+                        Tweens::DOScaleDbg(_checkIcon, "RangeItem:TransitionToCompleted(4)", 1.0f, TickDuration)
+                            .SetEase(Stage::Ease::OutBack));
     return sequence;
 }
 

@@ -4,6 +4,10 @@
 
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
+#include "library/records/QuestRangeLibItem.h"
+#include "library/rewards/DropItem.h"
+#include "library/rewards/Drops.h"
+#include "meta/windows/quest/PrizeBubble.h"
 #include "meta/windows/quest/QuestItem.h"
 #include "meta/windows/quest/QuestWindow.h"
 #include "meta/windows/quest/RangeItem.h"
@@ -14,6 +18,7 @@
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
+#include "tutorial/MetaTutorialOverlay.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -47,7 +52,9 @@ protected:
                          "initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 1000}]}}]}},
   "locale": {"windows": {"quest": {"prizeTitle": "Prize"}}},
   "questChapter": [{"id": 1, "title": "The garden", "quest": [1, 2, 3], "priority": 1, "npc": 3, "drop": 9}],
-  "questDrop": [{"id": 9, "title": "chapter", "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 1}]}}]}],
+  "questDrop": [{"id": 9, "title": "chapter", "drop": [{"id": 2, "data": {"boost": [{"boostID": 1, "count": 1}]}}]},
+                {"id": 7, "title": "coins and gems", "drop": [{"id": 1, "data": {"currency": [
+                    {"currencyID": 1, "count": 50}, {"currencyID": 2, "count": 5}]}}]}],
   "questRange": [{"id": 1, "type": "decorating", "quests": [{"questId": 1}, {"questId": 2}]},
                  {"id": 2, "type": "dressingUp", "quests": [{"questId": 3}, {"questId": 4, "requirements": [3]}]},
                  {"id": 3, "type": "makeup", "quests": [{"questId": 5}, {"questId": 6}]}],
@@ -178,6 +185,20 @@ TEST_F(QuestWindowTest, APaidQuestWhoseStoryIsStillToPlayIsNotPaidAgain) {
     EXPECT_EQ(Soft(), StartSoft - Price);
 }
 
+TEST_F(QuestWindowTest, NoQuestStartsWhileTheGameCycleIsUp) {
+    auto node = Stage::Templates::Instantiate("screens/MetaTutorialOverlay", canvas);
+    ASSERT_TRUE(node);
+    auto overlay = node->GetComponent<MetaTutorialOverlay>();
+    overlay->Load(true);
+    auto window = Open();
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft);
+    node->SetActive(false);
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price);
+    overlay->Dispose();
+}
+
 TEST_F(QuestWindowTest, TooPoorAQuestStartsNothing) {
     player->Money()->ChangeMoneyDatas(MoneyController::SOFT_ID, -(StartSoft - Price + 1));
     auto window = Open();
@@ -194,6 +215,52 @@ TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {
     Hidden(window);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(QuestWindow::CurrentInstance());
+}
+
+TEST_F(QuestWindowTest, AMarkerShowsTheCurrenciesOfItsRewardUntilItsRangeIsDone) {
+    auto window = Open();
+    auto strip = window->GetNode().Find("WindowDummy/content/mainContent/ranges/viewport/strip");
+    auto marker = window->GetNode().Find("WindowDummy/content/mainContent/rangeMarker")->Clone(strip);
+    auto item = marker->GetComponent<RangeItem>();
+    struct Case {
+        int drop;
+        T type;
+        bool soft, hard;
+    };
+    for (auto [drop, type, soft, hard] :
+         {Case{7, T::Current, true, true}, Case{9, T::Inactive, false, false}, Case{7, T::Completed, false, false}}) {
+        QuestRangeLibItem range;
+        range.type = "makeup";
+        range.drop = drop;
+        item->Load(range, type);
+        EXPECT_EQ(marker->Find("coin")->ActiveSelf(), soft) << drop << " " << static_cast<int>(type);
+        EXPECT_EQ(marker->Find("gem")->ActiveSelf(), hard) << drop << " " << static_cast<int>(type);
+        EXPECT_EQ(marker->Find("tick")->ActiveSelf(), type == T::Completed);
+        EXPECT_TRUE(marker->Find("kinds/makeup")->ActiveSelf());
+        EXPECT_FALSE(marker->Find("kinds/decorating")->ActiveSelf());
+    }
+    EXPECT_THROW(item->TransitionTo(T::Current), std::out_of_range) << "Completed to Current is no change it knows";
+}
+
+TEST_F(QuestWindowTest, ThePrizeBubbleLaysItsRewardsOutInLinesOfTheLimit) {
+    auto window = Open();
+    auto bubble = window->GetNode().Find("WindowDummy/content/mainContent/bubble")->GetComponent<PrizeBubble>();
+    DropItemList items;
+    for (int boost = 1; boost <= 3; ++boost) items.push_back(Core::MakeShared<BoostDropItem>(boost, 1));
+    items.push_back(Core::MakeShared<MoneyDropItem>(1, 10));
+    items.push_back(Core::MakeShared<MoneyDropItem>(2, 10));
+    const Drops five(items);
+    struct Case {
+        std::optional<int> limit;
+        std::size_t lines;
+    };
+    for (auto [limit, lines] : {Case{2, 3}, Case{std::nullopt, 1}}) {
+        bubble->Clear();
+        bubble->Setup(&five, "", limit, false);
+        EXPECT_EQ(bubble->LineCount(), lines);
+        EXPECT_FALSE(bubble->State()) << "set up hidden";
+        EXPECT_FALSE(bubble->GetNode().Find("title")->ActiveSelf()) << "an empty title hides";
+    }
 }
 
 }  // namespace
