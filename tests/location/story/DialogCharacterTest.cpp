@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../CharacterFixture.h"
+#include "library/records/NpcLibItem.h"
 #include "library/records/NpcLibrary.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/story/DialogCharacter.h"
@@ -35,15 +36,14 @@ protected:
         CharacterTest::TearDown();
     }
     /// Sets the slot's character and shows it, as a conversation does for its speaker.
-    void Show() {
+    void Show(Core::Shared<NpcLibItem> npc) {
         bool preloaded = false;
-        slot->SetCharacter(NpcLibrary::Instance()->GetItem(Npc),
-                           Core::Callback<void()>::Unowned([&preloaded] { preloaded = true; }));
+        slot->SetCharacter(std::move(npc), Core::Callback<void()>::Unowned([&preloaded] { preloaded = true; }));
         ASSERT_TRUE(preloaded);
         slot->Enable({});
     }
-    std::size_t Owners() const {
-        auto* stored = storage->Find(Npc, NpcsStorage::NpcType::Scene);
+    std::size_t Owners(int npcId) const {
+        auto* stored = storage->Find(npcId, NpcsStorage::NpcType::Scene);
         return stored ? stored->Owners.size() : 0u;
     }
 
@@ -51,16 +51,21 @@ protected:
     Core::Ref<DialogCharacter> slot;
 };
 
-TEST_F(DialogCharacterTest, ASlotLoadedAgainWhileShownGivesItsCharacterBackFirst) {
-    Show();
+TEST_F(DialogCharacterTest, ASlotGivenAnotherCharacterWhileShownGivesTheFirstBackFirst) {
+    auto mira = NpcLibrary::Instance()->GetItem(Npc);
+    auto other = Core::MakeShared<NpcLibItem>();
+    other->id = 2;
+    Show(mira);
     ASSERT_TRUE(slot->HoldsCharacter());
-    EXPECT_EQ(Owners(), 1u);
-    Show();  // the next dialogue in the open viewer loads the slot again
-    EXPECT_TRUE(slot->HoldsCharacter());
-    EXPECT_EQ(Owners(), 1u) << "the first lease is released before the second is taken";
+    EXPECT_EQ(Owners(Npc), 1u);
+    Show(other);  // the next dialogue in the open viewer puts another speaker in the slot
+    EXPECT_EQ(Owners(Npc), 0u) << "the first character goes back to the store: no two stand in the slot";
+    EXPECT_EQ(Owners(2), 1u);
+    Show(other);  // and the same one again keeps one lease
+    EXPECT_EQ(Owners(2), 1u);
     slot->Clear();
     EXPECT_FALSE(slot->HoldsCharacter());
-    EXPECT_EQ(Owners(), 0u);
+    EXPECT_EQ(Owners(2), 0u);
 }
 
 }  // namespace
