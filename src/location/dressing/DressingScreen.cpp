@@ -224,9 +224,16 @@ void DressingScreen::PerformBeginWork() {
     } else if (_skinDropGet) {
         ShowSkinDrop();
     } else if (auto quests = Quests(); !quests || quests->CurrentQuests().empty() || !quests->HasCurrentCutscenes()) {
-        if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToIdleState(true);
-        if (auto hud = GameUIController::Instance(); hud && hud->State() != GameUIController::UIState::Main)
-            hud->SwitchToMain(true);
+        auto machine = LocationSceneStateMachine::Instance();
+        // The idle state shows the main HUD as it is entered; one that is idle already is not
+        // entered again, so the HUD is shown here (the selection button comes with it).
+        const bool wasIdle = !machine || machine->CurrentStateType() == "Idle";
+        if (machine) machine->SwitchToIdleState(true);
+        if (auto hud = GameUIController::Instance(); hud && wasIdle) hud->SwitchToMain(true);
+        // The hub asks the screen manager for the current dressing screen, which may not be this
+        // one yet while it begins work: the selection button is offered here too.
+        if (auto hud = GameUIController::Instance(); hud && CanShowSelection())
+            if (auto selection = hud->GetSelectionPanel()) selection->Show();
     }
     LogOpen();
     _firstActivationDone = true;
