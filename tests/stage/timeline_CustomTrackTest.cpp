@@ -58,9 +58,14 @@ class TallyTrack final : public TimelineTrack {
     TIMELINE_TRACK(TallyTrack)
 public:
     std::string prefix;
+    std::string follows;  // another track of the timeline, by name
     void Bind(Core::Fields& fields) override {
         TimelineTrack::Bind(fields);
-        FIELDS(fields, prefix);
+        FIELDS(fields, prefix, follows);
+    }
+    void Validate(const Timeline& timeline, std::vector<TemplateError>& errors) const override {
+        if (!follows.empty() && !timeline.FindTrack(follows))
+            errors.push_back({"", Line(), "no track '" + follows + "'"});
     }
     std::vector<std::string_view> ClipKinds() const override { return {TallyClip::StaticTypeName}; }
     Core::Shared<TimelineBehaviour> CreateTrackMixer(TimelineGraph&, Node&, int inputCount) override {
@@ -144,6 +149,16 @@ TEST_F(CustomTrackTest, AMixerMayStopItsOwnDirector) {
     EXPECT_FALSE(director->Graph());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy"), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CustomTrackTest, AKindRefusesNamesTheTimelineLacks) {
+    std::vector<TemplateError> faults;
+    Timeline::Parse("track TallyTrack A follows=B\ntrack TallyTrack B follows=A\n\ntrack TallyTrack C follows=D\n",
+                    "story/Chain", &faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].file, "story/Chain");
+    EXPECT_EQ(faults[0].line, 4);
+    EXPECT_EQ(faults[0].reason, "no track 'D'");
 }
 
 }  // namespace

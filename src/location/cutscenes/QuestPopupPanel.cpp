@@ -122,6 +122,12 @@ void QuestPopupPanel::PerformAfterHide() {
     if (auto player = Player::Instance()) player->ExecuteLastQuestProcess();
 }
 
+void QuestPopupPanel::PerformDispose() {
+    DetachListeners();
+    DisposeHudPanels();
+    OverlayPanel::PerformDispose();
+}
+
 void QuestPopupPanel::Close() {
     DisposeHudPanels();
     if (_questCompleted)
@@ -155,10 +161,13 @@ void QuestPopupPanel::HideHudPanels() {
 }
 
 void QuestPopupPanel::DisposeHudPanels() {
-    if (_hardCurrencyPanel) _hardCurrencyPanel->Dispose();
-    if (_livesPanel) _livesPanel->Dispose();
-    if (_softCurrencyPanel) _softCurrencyPanel->Dispose();
-    if (_settingsPanel) _settingsPanel->Dispose();
+    const auto dispose = [](const auto& panel) {
+        if (panel && panel->IsInitialized() && !panel->IsDisposed()) panel->Dispose();
+    };
+    dispose(_hardCurrencyPanel);
+    dispose(_livesPanel);
+    dispose(_softCurrencyPanel);
+    dispose(_settingsPanel);
 }
 
 // ---- listeners ----

@@ -97,6 +97,7 @@ protected:
     void PerformAfterShow() override;
     void PerformBeforeHide() override;
     void PerformAfterHide() override;
+    void PerformDispose() override;
     void Close() override;
 
 private:

@@ -94,6 +94,7 @@ void GameDialogueManager::ShowNextDialogue(Core::Shared<Dialogue::ShowDialoguePr
     const auto& record = request->DialogItem();
     GameAnalyticsController::LogEvent(StartCutsceneMetaData(static_cast<std::uint32_t>(record->id), record->name,
                                                             "START_CUTSCENE_META", EBroadcastChannel::Default));
+    Core::Debug::LogFormat("GameDialogueManager: START_CUTSCENE_META dialogue {0} ({1})", record->id, record->name);
     _currentShowDialogueProcess = request;
     request->Execute(request->OnDone());
 }
@@ -137,6 +138,8 @@ void GameDialogueManager::OnViewerHide(bool needClose, bool skipped) {
     GameAnalyticsController::LogEvent(FinishCutsceneMetaData(
         skipped, static_cast<std::uint32_t>(record->id), record->name, request.Duration(), request.FirstTap(),
         request.TapCount(), "FINISH_CUTSCENE_META", EBroadcastChannel::Default));
+    Core::Debug::LogFormat("GameDialogueManager: FINISH_CUTSCENE_META dialogue {0} ({1}) {2}, {3} taps", record->id,
+                           record->name, skipped ? "skipped" : "complete", request.TapCount());
     // The requester hears of the end while this request is still current, so a dialogue it asks
     // for now waits in the queue.
     auto callback = std::move(_currentOnShown);

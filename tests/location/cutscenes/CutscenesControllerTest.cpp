@@ -5,6 +5,8 @@
 
 #include "framework/HubFixture.h"
 #include "location/cutscenes/CutscenesController.h"
+#include "location/cutscenes/ScenePaths.h"
+#include "location/decor/SceneDecor.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/timeline/Timeline.h"
@@ -200,6 +202,36 @@ TEST_F(CutscenesControllerTest, FastEndRunsThroughTheRestInStepsOfASecond) {
 
     player->FastEndCurrentCutscene(Counting(fast));
     EXPECT_EQ(fast, 2) << "nothing current: at once";
+}
+
+TEST_F(CutscenesControllerTest, AMissingTargetsBundleAndAssetFollowFromItsPath) {
+    auto armchair = Stage::Node::Create("Armchair", Stage::Node::Create("Decor", lamp->Parent()));
+    auto decor = armchair->AddComponent<SceneDecor>();
+    decor->AssetPath = "decor_armchair/Armchair";
+    auto bare = Stage::Node::Create("Shelf", lamp->Parent());
+    struct Case {
+        const char* path;
+        Core::Ref<Stage::Node> parent;
+        const char* bundle;
+        const char* asset;
+    };
+    const Case cases[] = {
+        {"Rooms/LivingRoom_1/Decor/Armchair/State_2", armchair, "Rooms/LivingRoom_1_base",
+         "decor_armchair/Armchair/State_2.xml"},
+        {"Rooms/LivingRoom_1/Decor/Armchair/big_STATE", armchair, "Rooms/LivingRoom_1_base",
+         "decor_armchair/Armchair/big_STATE.xml"},
+        {"Rooms/LivingRoom_1/Decor/Armchair/Var_2", armchair, "Rooms/LivingRoom_1", "Var_2"},
+        {"Rooms/LivingRoom_1/Shelf/x/Var_1", bare, "Rooms/LivingRoom_1_base", ""},
+        {"Rooms/LivingRoom_1/Decor/Armchair", armchair, "Rooms/LivingRoom_1", ""},
+        {"Characters/Mira/model/hand", {}, "Characters/Mira/model", "hand"},
+        {"Props/Box", {}, "Props", "Box"},
+    };
+    for (const auto& c : cases) {
+        const auto info = CutscenesController::ConstructBindingInfo(ScenePaths::Split(c.path), c.parent);
+        EXPECT_EQ(info.bundleName, c.bundle) << c.path;
+        EXPECT_EQ(info.assetPath, c.asset) << c.path;
+        EXPECT_EQ(info.gameType, ScenePaths::Split(c.path).front()) << c.path;
+    }
 }
 
 }  // namespace
