@@ -185,7 +185,7 @@ void SkinsPanel::Load(Core::Ref<SceneDecor> currentDecor) {
         if (!card) continue;
         card->Load(entry.decorSkin, currentDecor, SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        card->GetNode().SetName(entry.decorSkin->systemId);  // each card found by its skin
+        MarkCard(card, entry.decorSkin->systemId);
         AddCard(card);
         if (!pick && !entry.decorSkin->IsPaid()) pick = card;
         anyForAds = anyForAds || (canShowAds && entry.decorSkin->IsAvailableAds());
@@ -210,7 +210,7 @@ void SkinsPanel::Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> 
         card->Load(entry.npcSkin, part ? part->name : std::string(),
                    SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        card->GetNode().SetName("Skin_" + std::to_string(entry.npcSkin->id));
+        MarkCard(card, std::to_string(entry.npcSkin->id));
         AddCard(card);
         anyForAds = anyForAds || (canShowAds && entry.npcSkin->IsAvailableAds());
         if (pickFirstFree) {
@@ -313,6 +313,15 @@ void SkinsPanel::OnAdResult(EAdStatus status, const Core::Callback<void(Core::Ca
         default:
             break;
     }
+}
+
+void SkinsPanel::MarkCard(const Core::Ref<SkinPanelItem>& card, const std::string& skin) {
+    // An empty rectangle over the card's body, named after its skin, by which a card is found.
+    auto body = card->GetNode().Find("content");
+    auto marker = Stage::Node::Create("Card_" + skin, body ? body : card->NodeRef());
+    auto rect = marker->AddComponent<Stage::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
 }
 
 void SkinsPanel::AddCard(Core::Ref<SkinPanelItem> card) {

@@ -94,6 +94,7 @@ protected:
     void OnAdResult(EAdStatus status, const Core::Callback<void(Core::Callback<void()>)>& onWatched);
     /// Appends a card that takes taps.
     void AddCard(Core::Ref<SkinPanelItem> card);
+    static void MarkCard(const Core::Ref<SkinPanelItem>& card, const std::string& skin);
     void ClickItem(Core::Ref<SkinPanelItem> item);
     void PerformInit() override;
     void PerformBeforeShow() override;
