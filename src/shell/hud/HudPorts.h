@@ -16,10 +16,8 @@ namespace Quorlin::Game {
 class HudPorts {
 public:
     /// The type name of the location state machine's current state ("Idle", "Cutscene", ...).
-    // TODO(location): LocationSceneStateMachine::Instance()->CurrentState()->Type(); empty reads "Idle".
     static inline std::function<std::string()> LocationStateType;
-    /// Whether a quest cutscene is showing.
-    // TODO(location): QuestsCutscenesController::Instance()->IsCutsceneShowing(); empty reads false.
+    /// Whether a quest cutscene is showing (the story sets it); empty reads false.
     static inline std::function<bool()> IsCutsceneShowing;
     /// Whether a tutorial step is playing, and offering it a trigger (without waiting).
     // TODO(tutorial): TutorialController::Instance()->IsPlaying() and ActivateTrigger(trigger, false).
