@@ -14,7 +14,8 @@ bool DecorCards::IsVariant(const Stage::Node& node) {
 
 std::vector<Core::Ref<Stage::Node>> DecorCards::Renderers(const Stage::Node& root) {
     std::vector<Core::Ref<Stage::Node>> nodes;
-    for (const auto& drawable : root.GetComponentsInChildren<Stage::Drawable>(true)) nodes.push_back(drawable->NodeRef());
+    for (const auto& drawable : root.GetComponentsInChildren<Stage::Drawable>(true))
+        nodes.push_back(drawable->NodeRef());
     return nodes;
 }
 

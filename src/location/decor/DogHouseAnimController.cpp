@@ -21,8 +21,8 @@ float RandomBetween(float min, float max) {
 
 void DogHouseAnimController::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _dog1, _dog2, _dog1AnimLengthMin, _dog1AnimLengthMax, _dog2AnimIdleLengthMin,
-           _dog2AnimIdleLengthMax, _dog2AnimEatingLengthMin, _dog2AnimEatingLengthMax);
+    FIELDS(fields, _dog1, _dog2, _dog1AnimLengthMin, _dog1AnimLengthMax, _dog2AnimIdleLengthMin, _dog2AnimIdleLengthMax,
+           _dog2AnimEatingLengthMin, _dog2AnimEatingLengthMax);
 }
 
 void DogHouseAnimController::OnEnable() {

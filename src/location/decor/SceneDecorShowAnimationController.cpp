@@ -20,8 +20,8 @@ struct BounceStep {
 
 constexpr float kDrop = 0.000462f;
 const BounceStep kBounceSteps[] = {
-    {0.0f, true, {1.1f, 1.1f, 0.9f}, 0.15f},  {0.15f, true, {1.0f, 1.0f, 1.0f}, 0.15f},
-    {0.15f, false, {0.0f, -kDrop, 0.0f}, 0.15f}, {0.30f, false, {0.0f, 0.0f, 0.0f}, 0.075f},
+    {0.0f, true, {1.1f, 1.1f, 0.9f}, 0.15f},       {0.15f, true, {1.0f, 1.0f, 1.0f}, 0.15f},
+    {0.15f, false, {0.0f, -kDrop, 0.0f}, 0.15f},   {0.30f, false, {0.0f, 0.0f, 0.0f}, 0.075f},
     {0.375f, true, {1.03f, 1.03f, 0.96f}, 0.045f}, {0.42f, true, {1.0f, 1.0f, 1.0f}, 0.105f},
 };
 
@@ -90,8 +90,8 @@ void SceneDecorShowAnimationController::AnimateHighlightings(const std::vector<C
             auto set = [card](float value) {
                 if (card) DecorCards::SetEmission(*card, value);
             };
-            sequence.Insert(0.0f, Stage::Tween::To(this, get, set, e0 * GLOW_PEAK, GLOW_HALF_PERIOD)
-                                      .SetEase(Stage::Ease::Linear));
+            sequence.Insert(
+                0.0f, Stage::Tween::To(this, get, set, e0 * GLOW_PEAK, GLOW_HALF_PERIOD).SetEase(Stage::Ease::Linear));
             sequence.Insert(GLOW_HALF_PERIOD,
                             Stage::Tween::To(this, get, set, e0, GLOW_HALF_PERIOD).SetEase(Stage::Ease::Linear));
         }

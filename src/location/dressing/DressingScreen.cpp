@@ -45,6 +45,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/physics/Ray.h"
 #include "stage/render/Camera.h"
+#include "stage/render/RenderTexture.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
 #include "ui/fitting/ClickDragHandler.h"
@@ -95,6 +96,11 @@ std::string DressingScreen::NpcOwnerName() const { return Name() + "Screen"; }
 void DressingScreen::OnSceneInitialized(Core::Ref<BaseScreenScene> scene) {
     _sceneRefs = Core::RefCast<DressingScreenScene>(scene);
     if (!_sceneRefs) return;
+    PlaceCharPoint();
+    if (auto aspect = AspectRatioController(); aspect && _sceneRefs->uiCamera) aspect->AddCamera(_sceneRefs->uiCamera);
+}
+
+void DressingScreen::PlaceCharPoint() {
     const bool vertical = Core::ScreenUtil::IsVertical();
     const float scale = vertical ? _sceneRefs->verticalCharacterScale : _sceneRefs->horizontalCharacterScale;
     const float height = vertical ? _sceneRefs->verticalCharacterYPosition : _sceneRefs->horizontalCharacterYPosition;
@@ -103,7 +109,6 @@ void DressingScreen::OnSceneInitialized(Core::Ref<BaseScreenScene> scene) {
         auto position = point->LocalPosition();
         point->SetLocalPosition({position.x, height, position.z});
     }
-    if (auto aspect = AspectRatioController(); aspect && _sceneRefs->uiCamera) aspect->AddCamera(_sceneRefs->uiCamera);
 }
 
 void DressingScreen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Core::Callback<void()> onDone) {
@@ -219,9 +224,16 @@ void DressingScreen::PerformBeginWork() {
     } else if (_skinDropGet) {
         ShowSkinDrop();
     } else if (auto quests = Quests(); !quests || quests->CurrentQuests().empty() || !quests->HasCurrentCutscenes()) {
-        if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToIdleState(true);
-        if (auto hud = GameUIController::Instance(); hud && hud->State() != GameUIController::UIState::Main)
-            hud->SwitchToMain(true);
+        auto machine = LocationSceneStateMachine::Instance();
+        // The idle state shows the main HUD as it is entered; one that is idle already is not
+        // entered again, so the HUD is shown here (the selection button comes with it).
+        const bool wasIdle = !machine || machine->CurrentStateType() == "Idle";
+        if (machine) machine->SwitchToIdleState(true);
+        if (auto hud = GameUIController::Instance(); hud && wasIdle) hud->SwitchToMain(true);
+        // The hub asks the screen manager for the current dressing screen, which may not be this
+        // one yet while it begins work: the selection button is offered here too.
+        if (auto hud = GameUIController::Instance(); hud && CanShowSelection())
+            if (auto selection = hud->GetSelectionPanel()) selection->Show();
     }
     LogOpen();
     _firstActivationDone = true;
@@ -355,7 +367,25 @@ void DressingScreen::PerformDispose() {
 }
 
 void DressingScreen::Update() {
-    if (_renderHandler) _renderHandler->UpdateUV();
+    if (!_renderHandler) return;
+    // A turned screen: the texture takes the new size, and for a few frames, until the canvas
+    // has its new size too, the character takes its place and the camera its fit again.
+    const glm::ivec2 screen = Stage::Camera::ScreenSize();
+    if (auto texture = _renderHandler->Texture();
+        texture && screen.x > 1 && screen.y > 1 && (texture->Width() != screen.x || texture->Height() != screen.y)) {
+        texture->Resize(screen.x, screen.y);
+        _refitFrames = REFIT_FRAMES;
+    }
+    if (_refitFrames > 0) {
+        --_refitFrames;
+        PlaceCharPoint();
+        if (_sceneRefs && _sceneRefs->characterCamera && _sceneRefs->uiCamera) {
+            _sceneRefs->characterCamera->SetOrthographicSize(_sceneRefs->uiCamera->OrthographicSize());
+            _sceneRefs->characterCamera->GetNode().SetPosition(_sceneRefs->uiCamera->GetNode().Position());
+        }
+        OnCharacterCreated();
+    }
+    _renderHandler->UpdateUV();
 }
 
 // ---- Taps and panels ------------------------------------------------------------------------

@@ -51,6 +51,8 @@ public:
     static constexpr float DRAG_ROTATE_SPEED = 0.22f;
     static constexpr float SKINS_PANEL_DELAY = 0.1f;
     static constexpr float TAP_DISTANCE_FACTOR = 1.5f;
+    /// Frames after a turn of the screen in which the character is placed again.
+    static constexpr int REFIT_FRAMES = 4;
     static inline const glm::vec3 DefaultRotation{0.0f, 180.0f, 0.0f};
 
     /// Set by the quest window before it switches here for a dressing quest; read once.
@@ -131,6 +133,7 @@ protected:
     Core::Ref<SceneCharacter> _character;
 
 private:
+    void PlaceCharPoint();
     void GetCharacter(Core::Callback<void()> onDone);
     void OnCharacterLeased(Core::Shared<NpcsStorage::NpcHandler> handler, Core::Callback<void()> onDone);
     void SetUpCharacter(Core::Callback<void()> onDone);
@@ -167,6 +170,7 @@ private:
     Core::Shared<MainScreenHelper> _mainScreenHelper;
     bool _listenersAttached = false;
     bool _updating = false;
+    int _refitFrames = 0;
 };
 
 }  // namespace Quorlin::Game

@@ -148,10 +148,20 @@ void LocationScreen::ActivateMainCamera() {
 void LocationScreen::DecideIdleState() {
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();
-    // Idle unless a current quest waits for its cutscene (every current quest is under way) and the
-    // quest cutscenes are there to take the screen; with nobody to play them, waiting would leave it
-    // locked.
-    const bool waitsForCutscene = quests && !quests->CurrentQuests().empty() && quests->HasCurrentCutscenes();
+    // Idle unless a current quest waits for its cutscene and the quest cutscenes are there to take
+    // the screen; with nobody to play them, waiting would leave it locked. A quest about to begin
+    // that has nothing to show first waits for nothing: it goes straight on to its work.
+    auto library = QuestLibrary::Instance();
+    bool waitsForCutscene = false;
+    if (quests) {
+        for (const auto& current : quests->CurrentQuests()) {
+            const auto& item = current.QuestDataItem;
+            if (!item || item->state == Save::QuestState::During) continue;
+            auto quest = library ? library->GetItem(current.QuestId) : nullptr;
+            if (item->state == Save::QuestState::Before && quest && quest->before.empty()) continue;
+            waitsForCutscene = true;
+        }
+    }
     _activateIdleState = !waitsForCutscene || !QuestsCutscenesController::Instance();
 }
 
@@ -328,6 +338,11 @@ void LocationScreen::PerformBeginWork() {
             SetupDecorDropGet();
         } else if (_activateIdleState) {
             EnterIdle(true);
+        } else if (GetCurrentState() == "Idle") {
+            // The quests' cutscenes ended (or had nothing to play) while the loading screen was still
+            // shown: the machine turned idle then without this screen, and no cutscene placed the
+            // camera, so the screen takes its idle mode now, from the room's middle.
+            SetIdleState(false, true, {});
         }
     }
     if (auto watcher = Core::ScreenWatcher::Instance()) watcher->SetMainCamera(_mainCamera);

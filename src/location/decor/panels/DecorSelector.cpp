@@ -22,12 +22,14 @@ void DecorSelector::Init(Core::Ref<Stage::Camera> camera) {
 
 void DecorSelector::ShowOn(glm::vec2 screenPoint) {
     auto* content = Core::AppContent::Instance();
-    if (content && content->UiCanvas && _uiCanvas) {
-        // The canvas's own point under the finger, flattened onto its plane.
+    auto parent = GetNode().Parent();
+    auto rect = GetNode().GetComponent<Stage::RectTransform>();
+    if (content && content->UiCanvas && parent && rect) {
+        // The canvas's own point under the finger, flattened onto its plane, in the ring's parent:
+        // the ring is anchored at the middle of that layer.
         const glm::vec3 world = content->UiCanvas->ScreenToWorld(screenPoint);
-        glm::vec3 local = _uiCanvas->GetNode().InverseTransformPoint(world);
-        local.z = 0.0f;
-        GetNode().SetPosition(_uiCanvas->GetNode().TransformPoint(local));
+        const glm::vec3 local = parent->InverseTransformPoint(world);
+        rect->SetAnchoredPosition({local.x, local.y});
     }
     GetNode().SetActive(true);
 }

@@ -185,6 +185,7 @@ void SkinsPanel::Load(Core::Ref<SceneDecor> currentDecor) {
         if (!card) continue;
         card->Load(entry.decorSkin, currentDecor, SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
+        card->GetNode().SetName(entry.decorSkin->systemId);  // each card found by its skin
         AddCard(card);
         if (!pick && !entry.decorSkin->IsPaid()) pick = card;
         anyForAds = anyForAds || (canShowAds && entry.decorSkin->IsAvailableAds());
@@ -209,6 +210,7 @@ void SkinsPanel::Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> 
         card->Load(entry.npcSkin, part ? part->name : std::string(),
                    SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
+        card->GetNode().SetName("Skin_" + std::to_string(entry.npcSkin->id));
         AddCard(card);
         anyForAds = anyForAds || (canShowAds && entry.npcSkin->IsAvailableAds());
         if (pickFirstFree) {
