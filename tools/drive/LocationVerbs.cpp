@@ -89,6 +89,19 @@ DRIVE_VERB("press decor", "press decor SCENEPATH (a finger goes down on the deco
                session.Step();
            });
 
+DRIVE_VERB("look decor", "look decor SCENEPATH (the main camera jumps over the decor, keeping its size)", 1, 1,
+           [](Session& session, const Words& words) {
+               auto decors = SceneDecorController::Instance();
+               auto decor = decors ? decors->FindDecor(words[0]) : Core::Ref<SceneDecor>();
+               if (!decor) throw ScriptError("no decor at " + words[0] + " in the location shown");
+               auto& camera = MainCamera();
+               const glm::vec3 at = decor->GetPosition();
+               const glm::vec3 from = camera.GetNode().Position();
+               camera.GetNode().SetPosition({at.x, at.y, from.z});
+               if (auto controller = CameraController::Instance()) controller->ClampCamera();
+               session.Step();
+           });
+
 DRIVE_VERB("release decor", "release decor (the finger of press decor lifts where it went down)", 0, 0,
            [](Session& session, const Words&) {
                session.GetHost().AfterInput([at = g_pressedAt] { Stage::Input::InjectFingerUp(kSceneFinger, at); });
