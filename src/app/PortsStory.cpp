@@ -68,11 +68,15 @@ void WireStoryPorts() {
         auto cutscenes = QuestsCutscenesController::Instance();
         return cutscenes && cutscenes->IsCutsceneShowing();
     };
+    HudPorts::HideLocationCurtain = [] {
+        if (auto curtain = CurtainController::Instance()) curtain->HideCurtain();
+    };
     MainScreenHelper::CutscenesPort = Core::MakeShared<CutscenesPort>();
 }
 
 void ResetStoryPorts() {
     HudPorts::IsCutsceneShowing = {};
+    HudPorts::HideLocationCurtain = {};
     if (MainScreenHelper::CutscenesPort) MainScreenHelper::CutscenesPort->Unsubscribe();
     MainScreenHelper::CutscenesPort = nullptr;
 }
