@@ -6,6 +6,7 @@
 
 #include "framework/HubFixture.h"
 #include "library/records/NpcLibItem.h"
+#include "location/characters/BonePhysicsRemapper.h"
 #include "location/characters/NpcRotator.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/SceneNpcController.h"
@@ -14,6 +15,9 @@
 #include "location/dressing/DressingScreen.h"
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/PointerEventData.h"
+#include "stage/cloth/BoneCloth.h"
+#include "stage/cloth/ClothCollider.h"
+#include "stage/mesh/SkinnedMeshRenderer.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -140,6 +144,31 @@ TEST_F(CharacterPiecesTest, ShoesGiveTheHeightOfTheirSole) {
     sole->SetLocalPosition({0.0f, -3.0f, 0.0f});
     locator->_shoesBottom = sole;
     EXPECT_FLOAT_EQ(locator->ShoeHeight(), 3.0f);
+}
+
+TEST_F(CharacterPiecesTest, ARemapperMovesClothOntoTheCharactersSkeletonAsItIsTold) {
+    auto skeleton = Stage::Node::Create("Skeleton");
+    auto hips = Stage::Node::Create("hips", skeleton);
+    auto collider = Stage::Node::Create("hips_collider", hips)->AddComponent<Stage::ClothCollider>();
+    struct Case {
+        bool bones, physics;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        auto skin = Stage::Node::Create("skirt");
+        auto ownHips = Stage::Node::Create("hips", skin);
+        auto mesh = Stage::Node::Create("card", skin)->AddComponent<Stage::SkinnedMeshRenderer>();
+        mesh->SetBones({ownHips});
+        auto cloth = Stage::Node::Create("cloth", skin)->AddComponent<Stage::BoneCloth>();
+        cloth->SetBones({ownHips});
+        auto remapper = skin->AddComponent<BonePhysicsRemapper>();
+        remapper->remapBones = c.bones;
+        remapper->remapPhysics = c.physics;
+        remapper->Remap({skeleton, hips}, {collider});
+        EXPECT_EQ(cloth->Colliders().size(), c.physics ? 1u : 0u);
+        ASSERT_EQ(cloth->Bones().size(), 1u);
+        EXPECT_EQ(cloth->Bones()[0], c.bones ? hips : ownHips);
+        EXPECT_FALSE(cloth->InfluenceTarget()) << "an empty target name leaves the influence alone";
+    }
 }
 
 TEST_F(CharacterPiecesTest, ATapOnEmptySpaceNeedsNoListener) {
