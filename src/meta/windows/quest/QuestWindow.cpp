@@ -15,6 +15,7 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/QuestRangeLibrary.h"
+#include "location/characters/NpcsManager.h"
 #include "meta/windows/quest/PrizeBubble.h"
 #include "meta/windows/quest/QuestAdsWindowItem.h"
 #include "meta/windows/quest/QuestChapterView.h"
@@ -405,7 +406,7 @@ void QuestWindow::AnimateHide(Core::Callback<void()> onDone) {
 }
 
 void QuestWindow::OnCloseTriggered() {
-    // TODO(location): NpcsManager::Instance()->ShowAll() once the location's walkers exist.
+    if (auto npcs = NpcsManager::Instance()) npcs->ShowAll({});
     Window::OnCloseTriggered();
 }
 
