@@ -39,7 +39,7 @@ protected:
         for (int i = 0; i < 2; ++i) {
             auto card = Stage::Templates::Instantiate<SkinPanelItem>("test/Card", strip);
             ASSERT_TRUE(card);
-            panel->AddCard(card);
+            panel->AddCard(card, "Skin_" + std::to_string(201 + i));
             cards.push_back(card);
         }
         // A listener that applies nothing and never lets the cards go, as one does while an advert runs.
@@ -95,6 +95,14 @@ TEST_F(SkinsPanelTest, ATappedCardIsTheOnlyChosenOne) {
     EXPECT_EQ(cards[1]->GetState(), SkinPanelItem::State::Chosen);
     EXPECT_NE(cards[0]->GetState(), SkinPanelItem::State::Chosen);
     EXPECT_EQ(panel->SelectedItem(), cards[1]);
+}
+
+TEST_F(SkinsPanelTest, ACardIsFoundByItsSkinWithItsBodyBelowIt) {
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "Skin_" + std::to_string(201 + i);
+        EXPECT_EQ(strip->Find(name), cards[i]->NodeRef()) << name;
+        EXPECT_TRUE(strip->Find(name + "/content/bubble")) << name;
+    }
 }
 
 }  // namespace

@@ -185,8 +185,7 @@ void SkinsPanel::Load(Core::Ref<SceneDecor> currentDecor) {
         if (!card) continue;
         card->Load(entry.decorSkin, currentDecor, SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        MarkCard(card, entry.decorSkin->systemId);
-        AddCard(card);
+        AddCard(card, entry.decorSkin->systemId);
         if (!pick && !entry.decorSkin->IsPaid()) pick = card;
         anyForAds = anyForAds || (canShowAds && entry.decorSkin->IsAvailableAds());
     }
@@ -210,8 +209,7 @@ void SkinsPanel::Build(std::vector<Entry> entries, Core::Shared<NpcSkinLibItem> 
         card->Load(entry.npcSkin, part ? part->name : std::string(),
                    SkinPanelItem::Confirm(this, &SkinsPanel::OnConfirmBubbleClick),
                    SkinPanelItem::WatchAds(this, &SkinsPanel::WatchAds));
-        MarkCard(card, std::to_string(entry.npcSkin->id));
-        AddCard(card);
+        AddCard(card, "Skin_" + std::to_string(entry.npcSkin->id));
         anyForAds = anyForAds || (canShowAds && entry.npcSkin->IsAvailableAds());
         if (pickFirstFree) {
             if (!pick && !entry.npcSkin->IsPaid()) pick = card;
@@ -315,16 +313,9 @@ void SkinsPanel::OnAdResult(EAdStatus status, const Core::Callback<void(Core::Ca
     }
 }
 
-void SkinsPanel::MarkCard(const Core::Ref<SkinPanelItem>& card, const std::string& skin) {
-    // An empty rectangle over the card's body, named after its skin, by which a card is found.
-    auto body = card->GetNode().Find("content");
-    auto marker = Stage::Node::Create("Card_" + skin, body ? body : card->NodeRef());
-    auto rect = marker->AddComponent<Stage::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-}
-
-void SkinsPanel::AddCard(Core::Ref<SkinPanelItem> card) {
+void SkinsPanel::AddCard(Core::Ref<SkinPanelItem> card, const std::string& name) {
+    // Each card is named after its skin, decor and character skins alike, by which it is found.
+    card->GetNode().SetName(name);
     card->AddClickListener(this, &SkinsPanel::OnItemClick);
     _items.push_back(card);
 }

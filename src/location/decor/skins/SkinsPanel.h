@@ -92,9 +92,9 @@ public:
 protected:
     /// The end of an advert the cards waited for: any end but a start frees them again.
     void OnAdResult(EAdStatus status, const Core::Callback<void(Core::Callback<void()>)>& onWatched);
-    /// Appends a card that takes taps.
-    void AddCard(Core::Ref<SkinPanelItem> card);
-    static void MarkCard(const Core::Ref<SkinPanelItem>& card, const std::string& skin);
+    /// Appends a card that takes taps, named after its skin: the decor skin's system id ("Var_2"), a
+    /// character skin's "Skin_<id>".
+    void AddCard(Core::Ref<SkinPanelItem> card, const std::string& name);
     void ClickItem(Core::Ref<SkinPanelItem> item);
     void PerformInit() override;
     void PerformBeforeShow() override;
