@@ -214,8 +214,9 @@ TEST_F(TracksTest, ARollTrackKeepsTheNodesYawAndPitch) {
     }
 }
 
-// A text field track without keys has nothing to set, and must not read a key that is not there.
-TEST_F(TracksTest, ATextFieldTrackWithoutKeysSetsNothing) {
+// A text track without keys (fields, shown-or-hidden) has nothing to set, and must not read a key
+// that is not there.
+TEST_F(TracksTest, ATextTrackWithoutKeysSetsNothing) {
     Clip clip;
     clip.length = 1;
     ClipTrack track;
@@ -224,11 +225,16 @@ TEST_F(TracksTest, ATextFieldTrackWithoutKeysSetsNothing) {
     track.field = "orthographicSize";
     track.numeric = false;
     clip.tracks.push_back(track);
+    ClipTrack shown;
+    shown.kind = ClipTrack::Kind::Active;
+    shown.numeric = false;
+    clip.tracks.push_back(shown);
     auto node = Node::Create("camera");
     auto camera = node->AddComponent<Camera>();
     const float size = camera->OrthographicSize();
     ClipPose::Apply(clip, 0.5f, *node);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
+    EXPECT_TRUE(node->ActiveSelf());
 }
 
 TEST_F(TracksTest, UnboundControlFindsItsTargetInTheScene) {

@@ -51,7 +51,7 @@ void ApplyTrack(const ClipTrack& track, float time, Node& node) {
                 node.SetLocalEulerAngles({values[0], values[1], values[2]});
             break;
         case ClipTrack::Kind::Active:
-            node.SetActive(values[0] > 0.5f);
+            if (!values.empty()) node.SetActive(values[0] > 0.5f);
             break;
         case ClipTrack::Kind::Field: {
             auto component = node.GetComponent(track.component);
