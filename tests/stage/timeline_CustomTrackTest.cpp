@@ -59,10 +59,12 @@ class TallyTrack final : public TimelineTrack {
 public:
     std::string prefix;
     std::string follows;  // another track of the timeline, by name
+    bool replay = false;  // plays clips a jump passes over
     void Bind(Core::Fields& fields) override {
         TimelineTrack::Bind(fields);
-        FIELDS(fields, prefix, follows);
+        FIELDS(fields, prefix, follows, replay);
     }
+    bool ReplaysPassedClips() const override { return replay; }
     void Validate(const Timeline& timeline, std::vector<TemplateError>& errors) const override {
         if (!follows.empty() && !timeline.FindTrack(follows))
             errors.push_back({"", Line(), "no track '" + follows + "'"});
@@ -148,6 +150,26 @@ TEST_F(CustomTrackTest, AMixerMayStopItsOwnDirector) {
     EXPECT_FALSE(director->IsPlaying());
     EXPECT_FALSE(director->Graph());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A skip jumps near the end: a kind that asks for it sees each clip it jumped over play once, at
+// its end, before the frame; a kind that does not (sounds, time jumps) sees only the frame.
+TEST_F(CustomTrackTest, AJumpPlaysThePassedClipsOfKindsThatAskForIt) {
+    Load(
+        Read("duration 5\ntrack TallyTrack Face replay=true\nclip 1 1 label=a\nclip 2.5 1 label=b\n"
+             "track TallyTrack Jump\nclip 1 1 label=j\n"));
+    director->SetTime(4.9);
+    director->Play();
+    journal.clear();
+    Frame(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"act a", "1P 0- ", "act b", "0- 1P ", "0- 0- ", "0- "}));
+    journal.clear();
+    director->SetTime(3);  // back: nothing passed
+    Frame(1.0f / 60);
+    director->SetTime(4);  // forward over the end of b only, whose copy has acted already
+    Frame(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0- 1P ", "0- ", "0- 1P ", "0- 0- ", "0- "}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
