@@ -15,6 +15,9 @@
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Text.h"
+#include "stage/render/Sprite.h"
+#include "stage/render/SpriteRegistry.h"
+#include "stage/render/Texture.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/PriceGroup.h"
@@ -91,7 +94,7 @@ protected:
 
 TEST_F(QuestPopupPanelTest, ShowsOneQuestWithItsTitlePriceAndButtonAndNoSteps) {
     auto panel = ShowPanel({{Quest(1), 1}});
-    EXPECT_EQ(panel->QuestId, 1);
+    EXPECT_EQ(panel->QuestId(), 1);
     EXPECT_EQ(TextAt(panel, "card/ribbon/title"), "Paint the walls");
     EXPECT_EQ(TextAt(panel, "card/paper/price/count"), "3");
     EXPECT_EQ(TextAt(panel, "card/complete/label"), "Complete");
@@ -112,6 +115,21 @@ TEST_F(QuestPopupPanelTest, AChainCountsItsDoneStepsAndPricesTheNextOne) {
     // The complete button asks for the first step not yet done.
     panel->GetNode().Find("card/complete")->GetComponent<BaseButton>()->Press();
     EXPECT_EQ(asked, std::vector<int>{2});
+    panel->Dispose();
+}
+
+TEST_F(QuestPopupPanelTest, ASecondChainReplacesTheFirstsSteps) {
+    Complete(1);
+    auto panel = ShowPanel({{Quest(1), 1}});
+    panel->SetMerged({Quest(2), Quest(3)});
+    panel->SetMerged({Quest(2)});
+    EXPECT_EQ(StepStates(panel), (std::vector<std::string>{"Showed", "Hide"}));
+    EXPECT_EQ(panel->CompleteCheckboxes(), 1);
+    int rowBoxes = 0;
+    for (const auto& child : panel->GetNode().Find("card/paper/steps/boxes")->Children())
+        if (!child->IsGone()) ++rowBoxes;
+    EXPECT_EQ(rowBoxes, 2);
+    EXPECT_EQ(TextAt(panel, "card/paper/steps/counter"), "1/2");
     panel->Dispose();
 }
 
@@ -161,12 +179,56 @@ TEST_F(QuestPopupPanelTest, TheLastStepHoldsOnBeforeThePayingEnds) {
     panel->Dispose();
 }
 
-TEST_F(QuestPopupPanelTest, ATapBesideTheCardDeclines) {
+TEST_F(QuestPopupPanelTest, ATapBesideTheCardDeclinesUntilThePanelHides) {
     auto panel = ShowPanel({{Quest(1), 1}});
-    panel->GetNode().Find("tapAnywhereElse")->GetComponent<Stage::Button>()->OnClick.Raise();
+    auto outside = panel->GetNode().Find("tapAnywhereElse")->GetComponent<Stage::Button>();
+    outside->OnClick.Raise();
     EXPECT_EQ(declined, 1);
     EXPECT_TRUE(asked.empty());
+    panel->Hide();
+    outside->OnClick.Raise();
+    EXPECT_EQ(declined, 1) << "hiding takes the listeners off";
     panel->Dispose();
+}
+
+// Each HUD counter over the popup takes the listeners off and declines once; those that close the
+// popup dispose its counters, the settings tap hides it.
+TEST_F(QuestPopupPanelTest, EachCounterTapDeclinesOnceAndDeafensThePopup) {
+    struct Case {
+        const char* counter;
+        const char* button;
+        bool countersDisposed;
+    };
+    for (const Case& c : {Case{"gems", "pill/plus", false}, Case{"lives", "pill", true},
+                          Case{"settings", "button", false}, Case{"coins", "pill", true}}) {
+        SCOPED_TRACE(c.counter);
+        declined = 0;
+        auto panel = ShowPanel({{Quest(1), 1}});
+        auto counter = panel->GetNode().Find(c.counter);
+        ASSERT_TRUE(counter);
+        auto button = counter->Find(c.button)->GetComponent<Stage::Button>();
+        ASSERT_TRUE(button);
+        Seconds(1);  // the counters come in after the popup
+        auto hud = counter->GetComponent<BasePanel>();
+        button->Press();
+        Seconds(1);
+        EXPECT_EQ(declined, 1);
+        EXPECT_EQ(!hud || hud->IsDisposed(), c.countersDisposed);
+        panel->GetNode().Find("tapAnywhereElse")->GetComponent<Stage::Button>()->OnClick.Raise();
+        EXPECT_EQ(declined, 1) << "the listeners are off";
+        panel->Dispose();
+        panel->GetNode().Destroy();
+        Seconds(0.1);
+    }
+}
+
+TEST_F(QuestPopupPanelTest, TheQuestPictureIsReleasedWithThePanel) {
+    auto panel = ShowPanel({{Quest(1), 1}});
+    panel->SetIcon(Core::MakeShared<Stage::Sprite>("QuestPopupPanel/ico_quest_1", Core::MakeShared<Stage::Texture>(),
+                                                   Stage::Rect{0, 0, 4, 4}));
+    EXPECT_TRUE(Stage::SpriteRegistry::Instance().Contains("QuestPopupPanel/ico_quest_1"));
+    panel->Dispose();
+    EXPECT_FALSE(Stage::SpriteRegistry::Instance().Contains("QuestPopupPanel/ico_quest_1"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SequenceProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "framework/tween/DOVirtualDbg.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/views/AnimationCalculateHelper.h"
 #include "library/core/BundleLibItem.h"
@@ -125,6 +126,8 @@ void QuestPopupPanel::PerformAfterHide() {
 void QuestPopupPanel::PerformDispose() {
     DetachListeners();
     DisposeHudPanels();
+    // The quest pictures were registered for this panel alone.
+    Stage::SpriteRegistry::Instance().RemoveOwner(IconOwner);
     OverlayPanel::PerformDispose();
 }
 
@@ -233,11 +236,17 @@ void QuestPopupPanel::OnSoftCurrencyClick() {
 
 // ---- the quest shown ----
 
-void QuestPopupPanel::LoadQuestData() {
+void QuestPopupPanel::ClearCheckBoxes() {
     for (auto& box : _checkBoxes)
         if (box) box->GetNode().Destroy();
     _checkBoxes.clear();
     _completeCheckboxes = 0;
+}
+
+void QuestPopupPanel::ReloadRange() { LoadQuestData(); }
+
+void QuestPopupPanel::LoadQuestData() {
+    ClearCheckBoxes();
     auto player = Player::Instance();
     _questController = player ? player->Quests() : Core::Ref<QuestController>();
     _currentChapter = _questController ? _questController->CurrentChapter() : Core::Shared<QuestChapterLibItem>();
@@ -250,7 +259,7 @@ void QuestPopupPanel::LoadQuestData() {
 void QuestPopupPanel::SetQuestInfo(const QuestEntry& entry) {
     _checkBoxes.clear();
     _currentQuest = entry.lib;
-    QuestId = _currentQuest ? _currentQuest->id : 0;
+    _questId = _currentQuest ? _currentQuest->id : 0;
     if (_stepsLayoutGroup && _stepsLayoutGroup->GetNode().Parent())
         _stepsLayoutGroup->GetNode().Parent()->SetActive(false);
     if (_description) _description->SetText(_currentQuest ? _currentQuest->title : std::string());
@@ -284,6 +293,7 @@ void QuestPopupPanel::SetIcon(Core::Shared<Stage::Sprite> sprite) {
 }
 
 void QuestPopupPanel::SetMerged(std::vector<Core::Shared<QuestLibItem>> mergeQuests) {
+    ClearCheckBoxes();
     _mergeQuests = std::move(mergeQuests);
     int done = IsComplete(_questController, _currentQuest) ? 1 : 0;
     for (const auto& quest : _mergeQuests) done += IsComplete(_questController, quest) ? 1 : 0;
@@ -379,18 +389,22 @@ Core::Shared<Core::Process> QuestPopupPanel::ShowComplete() {
     Stage::Sequence step(this);
     const int count = static_cast<int>(_checkBoxes.size());
     if (HasCheckBoxes()) {
-        step.InsertCallback(CheckboxShowDelay, [this] {
-            if (_completeCheckboxes < static_cast<int>(_checkBoxes.size()) && _checkBoxes[_completeCheckboxes])
-                _checkBoxes[_completeCheckboxes]->Play("Show");
-        });
-        step.InsertCallback(CounterUpdateDelay, [this] {
-            if (_checkboxCounter)
-                _checkboxCounter->SetText(std::to_string(_completeCheckboxes + 1) + "/" +
-                                          std::to_string(_checkBoxes.size()));
-        });
+        step.Insert(
+            0,
+            Core::DOVirtualDbg::DelayedCall(this, "QuestPopupPanel::ShowHideAfterComplete", CheckboxShowDelay, [this] {
+                if (_completeCheckboxes < static_cast<int>(_checkBoxes.size()) && _checkBoxes[_completeCheckboxes])
+                    _checkBoxes[_completeCheckboxes]->Play("Show");
+            }));
+        step.Insert(0, Core::DOVirtualDbg::DelayedCall(
+                           this, "QuestPopupPanel::ShowHideAfterComplete(2)", CounterUpdateDelay, [this] {
+                               if (_checkboxCounter)
+                                   _checkboxCounter->SetText(std::to_string(_completeCheckboxes + 1) + "/" +
+                                                             std::to_string(_checkBoxes.size()));
+                           }));
     }
     if (!HasCheckBoxes() || count == _completeCheckboxes + 1)
-        step.Insert(0, Stage::Sequence(this).AppendInterval(LastStepHold));
+        step.Insert(
+            0, Core::DOVirtualDbg::DelayedCall(this, "QuestPopupPanel::ShowHideAfterComplete(3)", LastStepHold, [] {}));
     sequence.Insert(KeyFlightInterval * (keys + 1), step);
     return Core::MakeShared<Core::SequenceProcess>(sequence);
 }
@@ -441,7 +455,7 @@ void QuestPopupPanel::RangeComplete(Core::Shared<QuestRangeLibItem>, Core::Share
     _processes.push_back(Core::ProcessFactory::CreateEmpty());
     if (next)
         _processes.push_back(
-            Core::ProcessFactory::FromSyncAction(Core::Callback<void()>(this, [this] { LoadQuestData(); })));
+            Core::ProcessFactory::FromSyncAction(Core::Callback<void()>(this, &QuestPopupPanel::ReloadRange)));
     RunProcesses();
 }
 

@@ -67,11 +67,13 @@ public:
     Core::Event<> OnQuestConfirmed;
     Core::Event<Core::Shared<QuestLibItem>> OnButtonClick;
 
-    int QuestId = 0;
+    /// The id of the quest shown (the last entry's), 0 before the first show.
+    int QuestId() const { return _questId; }
 
     /// The quests shown at the next show, in order; with several the last one's data stays shown.
     void SetQuests(std::vector<QuestEntry> quests) { _quests = std::move(quests); }
-    /// Shows the current quest as the first step of a chain with the quests after it.
+    /// Shows the shown quest as the first step of a chain with the quests after it; call it after
+    /// `Show`, since showing loads the quest data afresh. A second call replaces the first's steps.
     void SetMerged(std::vector<Core::Shared<QuestLibItem>> mergeQuests);
     /// The paying animation: keys fly into the price, then the next checkbox ticks.
     Core::Shared<Core::Process> ShowComplete();
@@ -102,6 +104,8 @@ protected:
 
 private:
     void LoadQuestData();
+    void ClearCheckBoxes();
+    void ReloadRange();
     void SetQuestInfo(const QuestEntry& entry);
     void AttachListeners();
     void DetachListeners();
@@ -139,6 +143,7 @@ private:
     Core::Ref<Stage::Button> _tapAnywhereElse;
 
     int _currentTransaction = -1;
+    int _questId = 0;
     std::vector<QuestEntry> _quests;
     Core::Ref<QuestController> _questController;
     Core::Shared<QuestChapterLibItem> _currentChapter;

@@ -147,6 +147,10 @@ void LoadingScreenFrontUiVideoHelper::ReleaseTexture() {
 void LoadingScreenFrontUiVideoHelper::Dispose() {
     Unsubscribe();
     StopVideo();
+    // A skip handler left behind would swallow the developer skip meant for the one below it.
+    if (_playing)
+        Core::SkipperWidget::RemoveSkipHandler(this, &LoadingScreenFrontUiVideoHelper::ForceVideoComplete,
+                                               Core::SkipperWidget::SkipHandlerTagType::NotDefined);
     _playing = false;
     _playVideoDoneHandler.Reset();
     ReleaseTexture();

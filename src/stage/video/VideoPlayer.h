@@ -91,8 +91,6 @@ private:
     bool _loop = false;
     State _state = State::Idle;
     bool _playWhenPrepared = false;
-    bool _preparedPending = false;  // OnPrepared is owed in the next update
-    std::string _pendingError;
     std::unique_ptr<VideoDecoder> _decoder;
     std::unique_ptr<VideoFrame> _next;   // decoded, not shown yet
     std::vector<std::uint8_t> _flipped;  // the shown picture, rows bottom first

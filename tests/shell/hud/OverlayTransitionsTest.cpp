@@ -59,6 +59,30 @@ TEST_F(OverlayTransitionsTest, TheAdvertTransitionHiddenWhileInactiveCompletesAt
     EXPECT_EQ(hidden, 2) << "an active one reports after its 0.5 s fade";
 }
 
+// A hide asked twice reports once; a show inside the fade stops it, so the box stays drawn and
+// the earlier hide reports nothing.
+TEST_F(OverlayTransitionsTest, TheAdvertTransitionReportsOneHideAndAReShowStopsTheFade) {
+    auto transition = Stage::Templates::Instantiate<LevelDoneAdTransition>("test/AdOverlay", root);
+    ASSERT_TRUE(transition);
+    auto box = transition->GetNode().Find("box")->GetComponent<Stage::Image>();
+    int hidden = 0;
+    transition->SetOnCompleteHiding(Core::Callback<void()>::Unowned([&] { ++hidden; }));
+    transition->Show();
+    transition->Hide();
+    Seconds(0.2f);
+    transition->Hide();
+    Seconds(1.0f);
+    EXPECT_EQ(hidden, 1);
+
+    transition->Show();
+    transition->Hide();
+    Seconds(0.2f);
+    transition->Show();
+    Seconds(1.0f);
+    EXPECT_EQ(hidden, 1) << "the interrupted hide never completes";
+    EXPECT_FLOAT_EQ(box->Alpha(), 1.0f);
+}
+
 // The overlay itself, not only its transition, finishes hiding when the advert part was switched
 // off before the hide: its dimming layer fades and the hide-done event comes once.
 TEST_F(OverlayTransitionsTest, AnOverlayWithItsAdvertTransitionSwitchedOffStillFinishesHiding) {

@@ -149,5 +149,23 @@ TEST_F(IntroVideoTest, ASkipEndsTheVideoAtOnce) {
     EXPECT_EQ(done, 1) << "the stopped video reports no end";
 }
 
+TEST_F(IntroVideoTest, AFrontDisposedMidVideoEndsNothingAndLeavesNoSkipHandler) {
+    WriteVideo();
+    auto front = MakeFront();
+    int done = 0;
+    front->ShowIntroVideo(Core::Callback<void()>::Unowned([&done] { ++done; }));
+    Frames(2, Frame);
+    auto player = front->GetNode().Find("videoPlayer")->GetComponent<Stage::VideoPlayer>();
+    ASSERT_TRUE(player->IsPlaying());
+    front->Dispose();
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
+    EXPECT_FALSE(Core::SkipperWidget::SkipLatest());
+    player->OnEnded.Raise();
+    player->OnError.Raise("late");
+    Seconds(1);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(Watched());
+}
+
 }  // namespace
 }  // namespace Quorlin::Game

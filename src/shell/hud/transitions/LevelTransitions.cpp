@@ -121,6 +121,7 @@ void LevelDoneAdTransition::Bind(Core::Fields& fields) {
 }
 
 void LevelDoneAdTransition::Show() {
+    KillHideTweens();
     if (_goldTransition) _goldTransition->Show("on");
     if (_boxRenderers)
         for (auto& image : _boxRenderers->GetComponentsInChildren<Stage::Image>(true)) image->SetAlpha(1);
@@ -157,7 +158,15 @@ void LevelDoneAdTransition::StopRoutines() {
     StopRoutine(_adRoutine);
 }
 
+void LevelDoneAdTransition::KillHideTweens() {
+    for (auto& fade : _boxFades) fade.Kill();
+    _boxFades.clear();
+    _hideReport.Kill();
+    _hideReport = {};
+}
+
 void LevelDoneAdTransition::Hide() {
+    KillHideTweens();
     if (!GetNode().ActiveInHierarchy()) {
         // Nothing to animate while inactive; the overlay still finishes hiding.
         OnCompleteHide();
@@ -169,12 +178,12 @@ void LevelDoneAdTransition::Hide() {
     if (_adButtonTransition) _adButtonTransition->Show("off");
     if (_boxRenderers)
         for (auto& image : _boxRenderers->GetComponentsInChildren<Stage::Image>(true))
-            D::DOFadeDbg(image, "LevelDoneAdTransition::Hide", 0, kBoxFadeSeconds);
+            _boxFades.push_back(D::DOFadeDbg(image, "LevelDoneAdTransition::Hide", 0, kBoxFadeSeconds));
     if (_closeButtonTransition && _closeButtonTransition->GetNode().ActiveSelf()) {
         SetTransitionOn(_closeButtonTransition, false);
         _closeButtonTransition->Show("off");
     }
-    Stage::Tween::DelayedCall(
+    _hideReport = Stage::Tween::DelayedCall(
         this, kBoxFadeSeconds, [this] { OnCompleteHide(); }, false);
 }
 

@@ -86,6 +86,8 @@ private:
     Core::Routine ShowCloseButton();
     Core::Routine ShowAdButton();
     void StopRoutines();
+    /// Ends the box fades and the pending hide report of an earlier `Hide`.
+    void KillHideTweens();
 
     Core::Ref<UiTransition> _goldTransition;
     Core::Ref<UiTransition> _adButtonTransition;
@@ -94,6 +96,8 @@ private:
     Core::Ref<Stage::Node> _boxRenderers;  ///< every image below it fades with the box
     Stage::RoutineHandle _closeRoutine;
     Stage::RoutineHandle _adRoutine;
+    std::vector<Stage::Tween> _boxFades;
+    Stage::Tween _hideReport;
 };
 
 /// A level-end window's transition: its character plays "on" and "off" with it.
