@@ -102,6 +102,10 @@ std::optional<int> QuestWindow::CompletedRangeToShow() const {
 }
 
 void QuestWindow::Load(Core::Callback<void()> onClose) {
+    // Opened again while its hide runs: the window manager shows it once that hide is over and
+    // disposes it first, and that disposal must keep what this opening loads.
+    _loadedWhileClosing = State() == WindowState::Closing;
+    ClearContent();
     _openedDebugFlag = true;
     _currentInstance = Core::Ref<QuestWindow>(this);
     _isReadyForInteraction = false;
@@ -425,10 +429,15 @@ void QuestWindow::Close() {
 }
 
 void QuestWindow::ClearOnDestroy(bool restart) {
-    if (_currentInstance.Get() == this) _currentInstance = {};
+    const bool loadedAgain = std::exchange(_loadedWhileClosing, false) && !restart;
+    if (!loadedAgain && _currentInstance.Get() == this) _currentInstance = {};
     DetachListeners();
     Window::ClearOnDestroy(restart);
     if (restart && _softCurrencyPanel && !_softCurrencyPanel->IsDisposed()) _softCurrencyPanel->Dispose();
+    if (!loadedAgain) ClearContent();
+}
+
+void QuestWindow::ClearContent() {
     _sequence.Kill();
     _startSequence.Kill();
     if (_process) _process->KillIfIncomplete();

@@ -241,6 +241,23 @@ TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {
     EXPECT_FALSE(QuestWindow::CurrentInstance());
 }
 
+TEST_F(QuestWindowTest, OpenedAgainDuringItsHideItShowsAgainFilled) {
+    // As the game-cycle overlay's tasks button does after a quest the player could not pay.
+    auto window = Open();
+    window->Close();
+    Frames(1, Frame);
+    auto again = GameWindowManager::OpenQuestWindow({}, false);
+    EXPECT_EQ(again.Get(), window.Get());
+    Hidden(window);
+    Shown(window);
+    Seconds(0.1f);
+    EXPECT_EQ(QuestWindow::CurrentInstance().Get(), window.Get());
+    EXPECT_EQ(Rows(window), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Current, T::Inactive, T::Inactive}));
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price) << "its rows answer";
+}
+
 TEST_F(QuestWindowTest, AMarkerShowsTheCurrenciesOfItsRewardUntilItsRangeIsDone) {
     auto window = Open();
     auto strip = window->GetNode().Find("WindowDummy/content/mainContent/ranges/viewport/strip");
