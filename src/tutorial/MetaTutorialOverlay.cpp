@@ -114,7 +114,8 @@ Stage::Sequence MetaTutorialOverlay::AnimateMainItem() {
     auto node = Core::Ref<Stage::Node>(&_mainItem->GetNode());
     _mainItem->SetAlpha(0.0f);
     node->SetLocalScale(glm::vec3(kMainItemStartScale));
-    sequence.Insert(0, Tweens::DOFadeDbg(_mainItem, "MetaTutorialOverlay::AnimateMainItem(1)", 1.0f, kMainItemGrow));
+    sequence.Insert(0, Tweens::DOFadeDbg(_mainItem, "MetaTutorialOverlay::AnimateMainItem(1)", 1.0f, kMainItemGrow)
+                           .SetEase(Stage::Ease::OutSine));
     sequence.Insert(
         0, Tweens::DOScaleDbg(node, "MetaTutorialOverlay::AnimateMainItem(2)", kMainItemOvershoot, kMainItemGrow)
                .SetEase(Stage::Ease::OutSine));

@@ -93,6 +93,24 @@ TEST_F(MetaTutorialOverlayTest, ShowsTheNextLevelAndRevealsTheCycleItemsInTurn) 
     EXPECT_EQ(TooltipAlpha("completeTasks"), 0.0f) << "hidden";
 }
 
+TEST_F(MetaTutorialOverlayTest, TheLevelNumberFadesInStepWithItsGrowth) {
+    // Fade and growth share their start, length and sine ease-out, so the opacity is the share of
+    // the growth from 0.5 to 1.1 already made at every frame of it.
+    ShowIt(false);
+    auto level = overlay->GetNode().Find("portrait/card/level");
+    auto group = level->GetComponent<Stage::CanvasGroup>();
+    int sampled = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1, Frame);
+        const float alpha = group->Alpha();
+        if (alpha <= 0.0f || alpha >= 1.0f) continue;
+        const float grown = (level->LocalScale().x - 0.5f) / (1.1f - 0.5f);
+        EXPECT_NEAR(alpha, grown, 0.01f) << "frame " << frame;
+        ++sampled;
+    }
+    EXPECT_GE(sampled, 5);
+}
+
 TEST_F(MetaTutorialOverlayTest, ThePlayButtonTakesOneTapAndEachShowingGivesItBack) {
     ShowIt(false);
     Seconds(1.5f);

@@ -20,9 +20,17 @@ bool QuestChapterView::HasCompletedRange(const QuestRangeLibItem& range) const {
     return !quests.empty() && _isComplete(quests.back().questId);
 }
 
-std::vector<QuestChapterView::RangeEntry> QuestChapterView::SortedRanges(std::optional<int> completedRangeId) const {
+std::optional<int> QuestChapterView::CompletionToShow(std::optional<int> completedRangeId) const {
+    if (!completedRangeId) return std::nullopt;
+    auto range = _findRange(*completedRangeId);
+    if (!range || !HasCompletedRange(*range)) return std::nullopt;
+    return completedRangeId;
+}
+
+std::vector<QuestChapterView::RangeEntry> QuestChapterView::SortedRanges(std::optional<int> pendingRangeId) const {
     std::vector<RangeEntry> entries;
     if (!_chapter) return entries;
+    const auto completedRangeId = CompletionToShow(pendingRangeId);
     const std::vector<int>& ids = _chapter->Ranges();
     const int currentId = _currentRange ? _currentRange->id : 0;
     const auto found = _currentRange ? std::find(ids.begin(), ids.end(), currentId) : ids.end();

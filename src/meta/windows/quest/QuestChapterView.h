@@ -42,6 +42,9 @@ public:
     float CompletedQuestsPart(std::optional<int> leftOutRangeId) const;
     /// The bar's label: the share in whole percent, cut towards zero ("66%").
     static std::string ProgressLabel(float part);
+    /// `completedRangeId` when its range is done; none while it is still in progress (a quest
+    /// handed to another screen that has not finished it yet), so it waits for a later opening.
+    std::optional<int> CompletionToShow(std::optional<int> completedRangeId) const;
     /// Whether the last quest of the range is complete.
     bool HasCompletedRange(const QuestRangeLibItem& range) const;
 

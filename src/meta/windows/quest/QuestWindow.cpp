@@ -98,7 +98,15 @@ QuestChapterView QuestWindow::ChapterView() const {
                             [controller](int questId) { return controller && controller->IsQuestComplete(questId); });
 }
 
+std::optional<int> QuestWindow::CompletedRangeToShow() const {
+    return ChapterView().CompletionToShow(_completedRangeId);
+}
+
 void QuestWindow::Load(Core::Callback<void()> onClose) {
+    // Opened again while its hide runs: the window manager shows it once that hide is over and
+    // disposes it first, and that disposal must keep what this opening loads.
+    _loadedWhileClosing = State() == WindowState::Closing;
+    ClearContent();
     _openedDebugFlag = true;
     _currentInstance = Core::Ref<QuestWindow>(this);
     _isReadyForInteraction = false;
@@ -111,8 +119,9 @@ void QuestWindow::Load(Core::Callback<void()> onClose) {
 
     SetOrientationContent();
     LoadChapter();
-    LoadRanges(_completedRangeId);
-    LoadPrize(_completedRangeId);
+    const auto completedRangeId = CompletedRangeToShow();
+    LoadRanges(completedRangeId);
+    LoadPrize(completedRangeId);
     LoadAdvItem();
     LoadQuests("Load", {});
 }
@@ -387,7 +396,7 @@ void QuestWindow::ReloadContent() {
 }
 
 void QuestWindow::AnimateShow(Core::Callback<void()> onDone) {
-    if (_completedRangeId && _questsGroup) _questsGroup->SetAlpha(0.0f);
+    if (CompletedRangeToShow() && _questsGroup) _questsGroup->SetAlpha(0.0f);
     LockInteraction();
     if (_softCurrencyPanel) _softCurrencyPanel->Show();
     Window::AnimateShow(Core::Callback<void()>(this, [this, onDone]() mutable {
@@ -421,10 +430,15 @@ void QuestWindow::Close() {
 }
 
 void QuestWindow::ClearOnDestroy(bool restart) {
-    if (_currentInstance.Get() == this) _currentInstance = {};
+    const bool loadedAgain = std::exchange(_loadedWhileClosing, false) && !restart;
+    if (!loadedAgain && _currentInstance.Get() == this) _currentInstance = {};
     DetachListeners();
     Window::ClearOnDestroy(restart);
     if (restart && _softCurrencyPanel && !_softCurrencyPanel->IsDisposed()) _softCurrencyPanel->Dispose();
+    if (!loadedAgain) ClearContent();
+}
+
+void QuestWindow::ClearContent() {
     _sequence.Kill();
     _startSequence.Kill();
     if (_process) _process->KillIfIncomplete();

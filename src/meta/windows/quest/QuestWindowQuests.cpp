@@ -227,12 +227,14 @@ void QuestWindow::OnQuestComplete(int transactionId) {
 
 void QuestWindow::LiveReload() {
     DestroyRows();
-    if (_completedRangeId && _questsGroup) _questsGroup->SetAlpha(0.0f);
+    if (CompletedRangeToShow() && _questsGroup) _questsGroup->SetAlpha(0.0f);
     LoadQuests("LiveReload", [this] { TryAnimateNewRange({}); });
 }
 
 void QuestWindow::TryAnimateNewRange(std::function<void()> onDone) {
-    const auto completed = std::exchange(_completedRangeId, std::nullopt);
+    // A range still in progress keeps its completion for the opening after it is done.
+    const auto completed = CompletedRangeToShow();
+    if (completed) _completedRangeId.reset();
     if (!completed) {
         if (onDone) onDone();
         return;
