@@ -30,7 +30,6 @@ public:
     // TODO(devtools): Context.OpenWindowQuest.
     static inline std::function<void()> OpenWindowQuestTM;
     /// Lifts the location's curtain (a reward overlay over a story scene).
-    // TODO(location): CurtainController::Instance()->HideCurtain().
     static inline std::function<void()> HideLocationCurtain;
     /// Shows the money box's level overlay and calls back when it is done.
     // TODO(offers): create MoneyBoxLevelOverlay from the money-box offer's factory, Load(onDone), ShowOverlay.
