@@ -125,11 +125,15 @@ void WireLocationPorts() {
         Core::Callback<bool()>::Unowned([] { return static_cast<bool>(SceneDecorController::Instance()); });
     EconomyPorts::Location = Core::MakeShared<LocationPort>();
     MainScreenHelper::CutscenesPort = Core::MakeShared<MainScreenCutscenes>();
+    HudPorts::HideLocationCurtain = [] {
+        if (auto curtain = CurtainController::Instance()) curtain->HideCurtain();
+    };
 }
 
 void ResetLocationPorts() {
     LocationPorts::Reset();
     HudPorts::LocationStateType = {};
+    HudPorts::HideLocationCurtain = {};
     OfferPorts::Reset();
     EconomyPorts::Reset();
     MainScreenHelper::CutscenesPort = nullptr;
