@@ -203,18 +203,18 @@ void CutscenesController::PlayDialogCutscene(Timeline timeline, bool forceLoop, 
         const bool loop = forceLoop && !step;
         process->AddSyncAction(
             Core::Callback<void()>(this, [this, timeline, loop] { ProcessPlayingCutscene(timeline, loop); }));
-        if (step) AddDialogueStep(*process, timeline, *step);
+        if (step) CreateShowDialogueProcessHelper(*process, timeline, *step);
         process->AddCoroutine(Core::Callback<Core::Routine()>(
             this, [this] { return WaitForCutsceneEnd(Core::Ref<CutscenesController>(this)); }));
         process->AddSyncAction(Core::Callback<void()>(this, &CutscenesController::RemoveFromSkipper));
     } else if (step) {
-        AddDialogueStep(*process, timeline, *step);
+        CreateShowDialogueProcessHelper(*process, timeline, *step);
     }
     process->Execute(std::move(onDone));
 }
 
-void CutscenesController::AddDialogueStep(Core::SerialProcess& process, const Timeline& timeline,
-                                          const QuestStep& dialogue) {
+void CutscenesController::CreateShowDialogueProcessHelper(Core::SerialProcess& process, const Timeline& timeline,
+                                                          const QuestStep& dialogue) {
     process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, timeline,
                                                                           dialogue](Core::ProcessDone done) {
         auto quests = QuestsCutscenesController::Instance();
@@ -324,6 +324,8 @@ void CutscenesController::SkipCutsceneDebug(Timeline timeline, Done onDone) {
         if (onDone) onDone();
         return;
     }
+    // The info track of the timeline played before binds by other entries.
+    _infoTrack = {};
     RepairBindings(timeline, Done(this, [this, timeline, onDone] {
                        _currentCutscene = timeline;
                        _isLoop = false;

@@ -143,7 +143,8 @@ public:
 
 private:
     void PutOnDirector(const Timeline& timeline);
-    void AddDialogueStep(Core::SerialProcess& process, const Timeline& timeline, const QuestStep& dialogue);
+    void CreateShowDialogueProcessHelper(Core::SerialProcess& process, const Timeline& timeline,
+                                         const QuestStep& dialogue);
     void ProcessPlayingCutscene(Timeline timeline, bool loop);
     void DispatchCutsceneEnd();
     void ProcessCutsceneEnded();

@@ -247,6 +247,19 @@ TEST_F(CutscenesControllerTest, APlayerLetGoOfMidPlayEndsItsWaitsAndTouchesNothi
     EXPECT_EQ(skipped, 1);
 }
 
+TEST_F(CutscenesControllerTest, TheDeveloperJumpBindsByTheInfoTrackOfTheTimelineItJumpsThrough) {
+    int done = 0;
+    player->PlayCutscene(Read("duration 0.5\ntrack TimelineInfoTrack Info\n", "After_1"), Counting(done));
+    Frames(8);
+    ASSERT_EQ(done, 1);
+
+    auto timeline = LampTimeline();
+    player->SkipCutsceneDebug(timeline, Counting(done));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), lamp.Get());
+    EXPECT_TRUE(lamp->ActiveSelf());
+}
+
 TEST_F(CutscenesControllerTest, AMissingTargetsBundleAndAssetFollowFromItsPath) {
     auto armchair = Stage::Node::Create("Armchair", Stage::Node::Create("Decor", lamp->Parent()));
     auto decor = armchair->AddComponent<SceneDecor>();
