@@ -186,5 +186,23 @@ TEST_F(CutsceneTracksTest, TwoCaptionClipsOnOneTrackKeepThePlayingOnesCaption) {
     EXPECT_EQ(captions->ShownLocale(), EHiderLocale::AndStill);
 }
 
+TEST_F(CutsceneTracksTest, ACaptionClipRightAfterAnotherShowsItsOwnText) {
+    auto timeline = Read(
+        "duration 4\n"
+        "track CutsceneHiderTrack Caption\n"
+        "clip 1 1 Locale=FewHoursEarlier\n"
+        "clip 2 1 Locale=TobeContinued\n");
+    Load(timeline);
+    PlayTo(1.5);
+    auto graph = director->Graph();
+    ASSERT_TRUE(graph);
+    auto* captions = graph->MixerOf(*timeline->FindTrack("Caption"))->GetBehaviour<CutsceneHiderMixer>();
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->ShownLocale(), EHiderLocale::FewHoursEarlier);
+    PlayTo(2.5);
+    EXPECT_TRUE(captions->IsShowing());
+    EXPECT_EQ(captions->ShownLocale(), EHiderLocale::TobeContinued);
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Testing
