@@ -203,17 +203,18 @@ void CutscenesController::PlayDialogCutscene(Timeline timeline, bool forceLoop, 
         const bool loop = forceLoop && !step;
         process->AddSyncAction(
             Core::Callback<void()>(this, [this, timeline, loop] { ProcessPlayingCutscene(timeline, loop); }));
-        if (step) AddDialogueStep(*process, timeline, *step);
-        process->AddCoroutine(Core::Callback<Core::Routine()>(this, &CutscenesController::WaitForCutsceneEnd));
+        if (step) CreateShowDialogueProcessHelper(*process, timeline, *step);
+        process->AddCoroutine(Core::Callback<Core::Routine()>(
+            this, [this] { return WaitForCutsceneEnd(Core::Ref<CutscenesController>(this)); }));
         process->AddSyncAction(Core::Callback<void()>(this, &CutscenesController::RemoveFromSkipper));
     } else if (step) {
-        AddDialogueStep(*process, timeline, *step);
+        CreateShowDialogueProcessHelper(*process, timeline, *step);
     }
     process->Execute(std::move(onDone));
 }
 
-void CutscenesController::AddDialogueStep(Core::SerialProcess& process, const Timeline& timeline,
-                                          const QuestStep& dialogue) {
+void CutscenesController::CreateShowDialogueProcessHelper(Core::SerialProcess& process, const Timeline& timeline,
+                                                          const QuestStep& dialogue) {
     process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, timeline,
                                                                           dialogue](Core::ProcessDone done) {
         auto quests = QuestsCutscenesController::Instance();
@@ -232,7 +233,8 @@ void CutscenesController::PlayCutscene(Timeline timeline, Done onDone) {
             this, [this, timeline](Core::ProcessDone done) { RepairBindings(timeline, std::move(done)); }));
         process->AddSyncAction(
             Core::Callback<void()>(this, [this, timeline] { ProcessPlayingCutscene(timeline, false); }));
-        process->AddCoroutine(Core::Callback<Core::Routine()>(this, &CutscenesController::WaitForCutsceneEnd));
+        process->AddCoroutine(Core::Callback<Core::Routine()>(
+            this, [this] { return WaitForCutsceneEnd(Core::Ref<CutscenesController>(this)); }));
     }
     process->Execute(std::move(onDone));
 }
@@ -263,8 +265,8 @@ void CutscenesController::ProcessPlayingCutscene(Timeline timeline, bool loop) {
     if (_currentCutscene == timeline && _duration <= 0) DispatchCutsceneEnd();
 }
 
-Core::Routine CutscenesController::WaitForCutsceneEnd() {
-    while (_currentCutscene) co_await Core::WaitFrame{};
+Core::Routine CutscenesController::WaitForCutsceneEnd(Core::Ref<CutscenesController> self) {
+    while (self && self->_currentCutscene) co_await Core::WaitFrame{};
 }
 
 void CutscenesController::Update() {
@@ -301,17 +303,20 @@ void CutscenesController::SkipCutscene(Timeline timeline, Done onDone) {
     auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.SkipCutscene");
     process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
         this, [this, timeline](Core::ProcessDone done) { RepairBindings(timeline, std::move(done)); }));
-    process->AddCoroutine(Core::Callback<Core::Routine()>(this, &CutscenesController::ProcessSkipCutscene));
+    process->AddCoroutine(Core::Callback<Core::Routine()>(
+        this, [this] { return ProcessSkipCutscene(Core::Ref<CutscenesController>(this)); }));
     process->Execute(std::move(onDone));
 }
 
-Core::Routine CutscenesController::ProcessSkipCutscene() {
-    if (_director) _director->Play();
+Core::Routine CutscenesController::ProcessSkipCutscene(Core::Ref<CutscenesController> self) {
+    if (auto player = self.Lock(); player && player->_director) player->_director->Play();
     // One evaluated frame shows the end state of every track.
     co_await Core::WaitEndOfFrame{};
-    auto ended = _currentCutscene;
-    ProcessCutsceneEnded();
-    OnCutsceneEnded.Raise(ended);
+    auto player = self.Lock();
+    if (!player) co_return;
+    auto ended = player->_currentCutscene;
+    player->ProcessCutsceneEnded();
+    player->OnCutsceneEnded.Raise(ended);
 }
 
 void CutscenesController::SkipCutsceneDebug(Timeline timeline, Done onDone) {
@@ -319,6 +324,8 @@ void CutscenesController::SkipCutsceneDebug(Timeline timeline, Done onDone) {
         if (onDone) onDone();
         return;
     }
+    // The info track of the timeline played before binds by other entries.
+    _infoTrack = {};
     RepairBindings(timeline, Done(this, [this, timeline, onDone] {
                        _currentCutscene = timeline;
                        _isLoop = false;
@@ -347,7 +354,8 @@ void CutscenesController::AbortCurrentCutscene() {
     }
     _director->SetTime(std::max(0.0, end - kEndLead));
     auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.AbortCurrentCutscene");
-    process->AddCoroutine(Core::Callback<Core::Routine()>(this, &CutscenesController::ProcessSkipCutscene));
+    process->AddCoroutine(Core::Callback<Core::Routine()>(
+        this, [this] { return ProcessSkipCutscene(Core::Ref<CutscenesController>(this)); }));
     process->Execute();
 }
 
@@ -385,12 +393,21 @@ void CutscenesController::FastEndCurrentCutscene(Done onDone) {
         return;
     }
     BreakLoop();
-    Core::Juggler::StartCoroutine(FastEnd(std::move(onDone)));
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.FastEnd");
+    process->AddCoroutine(Core::Callback<Core::Routine()>(
+        this, [this, onDone] { return FastEnd(Core::Ref<CutscenesController>(this), onDone); }));
+    process->Execute();
 }
 
-Core::Routine CutscenesController::FastEnd(Done onDone) {
-    while (_director && _director->Time() < _director->Duration()) {
-        _director->SetTime(_director->Time() + kFastEndStep);
+Core::Routine CutscenesController::FastEnd(Core::Ref<CutscenesController> self, Done onDone) {
+    // A player let go of mid-way has nothing left to run through: the callback still comes.
+    while (true) {
+        {
+            auto player = self.Lock();
+            auto director = player ? player->_director : Core::Ref<Stage::TimelineDirector>();
+            if (!director || director->Time() >= director->Duration()) break;
+            director->SetTime(director->Time() + kFastEndStep);
+        }
         co_await Core::WaitSeconds{kFastEndWait};
     }
     if (onDone) onDone();
@@ -719,41 +736,47 @@ void CutscenesController::DisableSceneCamera() {
 }
 
 void CutscenesController::PrepareCutsceneCamera(Timeline timeline, Done onDone) {
-    Core::Juggler::StartCoroutine(PrepareCamera(std::move(timeline), std::move(onDone)));
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.PrepareCutsceneCamera");
+    process->AddCoroutine(Core::Callback<Core::Routine()>(this, [this, timeline, onDone] {
+        return PrepareCamera(Core::Ref<CutscenesController>(this), timeline, onDone);
+    }));
+    process->Execute();
 }
 
-Core::Routine CutscenesController::PrepareCamera(Timeline timeline, Done onDone) {
+Core::Routine CutscenesController::PrepareCamera(Core::Ref<CutscenesController> self, Timeline timeline, Done onDone) {
+    // One step, which holds the player; a player already gone calls back at once.
+    auto player = self.Lock();
     auto controller = CameraController::Instance();
     auto main = controller ? controller->MainCamera() : Core::Ref<Stage::Camera>();
     auto screen = CurrentLocationScreen();
     auto cutscene = screen ? screen->CurrentCutsceneCamera() : Core::Ref<Stage::Camera>();
-    if (!timeline || !main || !cutscene || main->GetNode().ActiveSelf()) {
+    if (!player || !timeline || !main || !cutscene || main->GetNode().ActiveSelf()) {
         if (onDone) onDone();
         co_return;
     }
-    if (!_testDirector) {
+    if (!player->_testDirector) {
         auto node = Stage::Node::Create(kTestDirectorName);
-        _testDirector = node->AddComponent<Stage::TimelineDirector>();
-        _testDirector->SetPlayOnAwake(false);
+        player->_testDirector = node->AddComponent<Stage::TimelineDirector>();
+        player->_testDirector->SetPlayOnAwake(false);
     }
-    ClearBindings(*_testDirector, timeline);
-    RepairCamera(Core::Ref<Stage::Node>(&main->GetNode()), timeline, *_testDirector);
+    ClearBindings(*player->_testDirector, timeline);
+    RepairCamera(Core::Ref<Stage::Node>(&main->GetNode()), timeline, *player->_testDirector);
 
     auto& mainNode = main->GetNode();
     main->SetEnabled(false);
     mainNode.SetActive(true);
-    _testDirector->SetTime(kFirstFrameTime);
-    _testDirector->Evaluate();
+    player->_testDirector->SetTime(kFirstFrameTime);
+    player->_testDirector->Evaluate();
     mainNode.SetActive(false);
     main->SetEnabled(true);
     const glm::vec3 position = mainNode.Position();
     const float size = main->OrthographicSize();
 
-    ClearBindings(*_testDirector, timeline);
-    _testDirector->Stop();
-    _testDirector->SetTimeline(nullptr);
-    _testDirector->GetNode().Destroy();
-    _testDirector = {};
+    ClearBindings(*player->_testDirector, timeline);
+    player->_testDirector->Stop();
+    player->_testDirector->SetTimeline(nullptr);
+    player->_testDirector->GetNode().Destroy();
+    player->_testDirector = {};
     SetMutedFlag(timeline, false);
 
     CameraController::ScrollCamera(cutscene, position, size, kPrepareCameraSeconds, std::move(onDone));

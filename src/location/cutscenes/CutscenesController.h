@@ -143,13 +143,16 @@ public:
 
 private:
     void PutOnDirector(const Timeline& timeline);
-    void AddDialogueStep(Core::SerialProcess& process, const Timeline& timeline, const QuestStep& dialogue);
+    void CreateShowDialogueProcessHelper(Core::SerialProcess& process, const Timeline& timeline,
+                                         const QuestStep& dialogue);
     void ProcessPlayingCutscene(Timeline timeline, bool loop);
     void DispatchCutsceneEnd();
     void ProcessCutsceneEnded();
-    Core::Routine ProcessSkipCutscene();
-    Core::Routine WaitForCutsceneEnd();
-    Core::Routine FastEnd(Done onDone);
+    // The routines watch the player through `self`: it may be let go of while they wait, and
+    // a routine whose player is gone ends at its next step.
+    static Core::Routine ProcessSkipCutscene(Core::Ref<CutscenesController> self);
+    static Core::Routine WaitForCutsceneEnd(Core::Ref<CutscenesController> self);
+    static Core::Routine FastEnd(Core::Ref<CutscenesController> self, Done onDone);
     void ValidateCutsceneCam();
     void ScrollMainToCutsceneCamera(Done onDone);
     void DisableSceneCamera();
@@ -159,7 +162,7 @@ private:
     void RestoreBindingFromBundle(RepairBindingData data, Done onDone);
     void RestoreBindingsFromScene(const Timeline& timeline);
     void LoadBindingObject(const std::string& path, Core::Callback<void(Core::Ref<Stage::Node>)> onLoaded);
-    Core::Routine PrepareCamera(Timeline timeline, Done onDone);
+    static Core::Routine PrepareCamera(Core::Ref<CutscenesController> self, Timeline timeline, Done onDone);
     Core::Ref<TimelineInfoTrack> InfoTrack(const Timeline& timeline);
 
     Timeline _currentCutscene;

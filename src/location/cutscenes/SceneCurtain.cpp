@@ -129,6 +129,8 @@ void SceneCurtain::OnSkipConfirmed() {
 }
 
 void SceneCurtain::Skip() {
+    // A second skip in the second before OnSkip would reach the scene that follows.
+    HideSkipButton();
     ShowCutsceneCaption(CutsceneHider::LocaleText(EHiderLocale::SomeTimeLater), kSkipCaptionSeconds);
     Stage::Tween::DelayedCall(
         this, kSkipDelay, [this] { OnSkip.Raise(); }, true);

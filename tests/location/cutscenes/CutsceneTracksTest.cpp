@@ -162,6 +162,24 @@ TEST_F(CutsceneTracksTest, TheInfoTrackRecordsBindingsAndMakesTrackNamesUnique) 
     EXPECT_EQ(faults[0].reason, "no track 'Ghost' to bind");
 }
 
+TEST_F(CutsceneTracksTest, AClipOnTheInfoRowLoadsAndPlaysAsNothing) {
+    auto timeline = Read(
+        "duration 2\n"
+        "track TimelineInfoTrack Info\n"
+        "info Lamp Rooms/LivingRoom_1/Lamp\n"
+        "clip 0 2\n"
+        "track ActivationTrack Lamp\n"
+        "clip 0.5 1\n");
+    ASSERT_TRUE(timeline);
+    const auto* info = dynamic_cast<const TimelineInfoTrack*>(timeline->FindTrack("Info").Get());
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->Find("Lamp"), nullptr);
+    EXPECT_EQ(info->Find("Lamp")->bingingObject, "Rooms/LivingRoom_1/Lamp");
+    Load(timeline);
+    PlayTo(1.0);
+    EXPECT_TRUE(director->Graph());
+}
+
 TEST_F(CutsceneTracksTest, TwoCaptionClipsOnOneTrackKeepThePlayingOnesCaption) {
     auto timeline = Read(
         "duration 6\n"
@@ -184,6 +202,24 @@ TEST_F(CutsceneTracksTest, TwoCaptionClipsOnOneTrackKeepThePlayingOnesCaption) {
     PlayTo(4.5);
     EXPECT_TRUE(captions->IsShowing());
     EXPECT_EQ(captions->ShownLocale(), EHiderLocale::AndStill);
+}
+
+TEST_F(CutsceneTracksTest, ACaptionClipRightAfterAnotherShowsItsOwnText) {
+    auto timeline = Read(
+        "duration 4\n"
+        "track CutsceneHiderTrack Caption\n"
+        "clip 1 1 Locale=FewHoursEarlier\n"
+        "clip 2 1 Locale=TobeContinued\n");
+    Load(timeline);
+    PlayTo(1.5);
+    auto graph = director->Graph();
+    ASSERT_TRUE(graph);
+    auto* captions = graph->MixerOf(*timeline->FindTrack("Caption"))->GetBehaviour<CutsceneHiderMixer>();
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->ShownLocale(), EHiderLocale::FewHoursEarlier);
+    PlayTo(2.5);
+    EXPECT_TRUE(captions->IsShowing());
+    EXPECT_EQ(captions->ShownLocale(), EHiderLocale::TobeContinued);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
         });
     }
     void TearDown() override {
-        player->Dispose();
+        if (player) player->Dispose();
         player = {};
         HubTest::TearDown();
     }
@@ -209,6 +209,55 @@ TEST_F(CutscenesControllerTest, FastEndRunsThroughTheRestInStepsOfASecond) {
 
     player->FastEndCurrentCutscene(Counting(fast));
     EXPECT_EQ(fast, 2) << "nothing current: at once";
+}
+
+TEST_F(CutscenesControllerTest, APlayerLetGoOfMidPlayEndsItsWaitsAndTouchesNothing) {
+    // A character lets go of its emotion player while the play still waits (the director is the
+    // character's and stays); the quest controller disposes of one mid-way through a fast end.
+    auto timeline = LampTimeline();
+    int done = 0;
+    player->PlayCutscene(timeline, Counting(done));
+    Frames(2);
+    Core::Ref<CutscenesController> watch = player;
+    player->Deactivate();
+    player = {};
+    ASSERT_FALSE(watch) << "nothing else holds the player";
+    Frames(3);
+    EXPECT_EQ(done, 1) << "the wait ends with its player";
+
+    player = Core::MakeShared<CutscenesController>(
+        Stage::Node::Create("CutscenesController (fast)")->AddComponent<Stage::TimelineDirector>());
+    player->Activate();
+    int fast = 0;
+    player->PlayCutscene(Read("duration 5\ntrack TimelineInfoTrack Info\n"), Counting(done));
+    Frames(1);
+    player->FastEndCurrentCutscene(Counting(fast));
+    player->Dispose();
+    player = {};
+    Frames(3);
+    EXPECT_EQ(fast, 1);
+    EXPECT_EQ(done, 2);
+
+    player = Core::MakeShared<CutscenesController>(
+        Stage::Node::Create("CutscenesController (skip)")->AddComponent<Stage::TimelineDirector>());
+    int skipped = 0;
+    player->SkipCutscene(LampTimeline(), Counting(skipped));
+    player = {};
+    Frames(2);
+    EXPECT_EQ(skipped, 1);
+}
+
+TEST_F(CutscenesControllerTest, TheDeveloperJumpBindsByTheInfoTrackOfTheTimelineItJumpsThrough) {
+    int done = 0;
+    player->PlayCutscene(Read("duration 0.5\ntrack TimelineInfoTrack Info\n", "After_1"), Counting(done));
+    Frames(8);
+    ASSERT_EQ(done, 1);
+
+    auto timeline = LampTimeline();
+    player->SkipCutsceneDebug(timeline, Counting(done));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), lamp.Get());
+    EXPECT_TRUE(lamp->ActiveSelf());
 }
 
 TEST_F(CutscenesControllerTest, AMissingTargetsBundleAndAssetFollowFromItsPath) {

@@ -64,10 +64,14 @@ TEST_F(SceneCurtainTest, EveryShowOffersTheSkipButtonAsAskedAndHidesUnregisterIt
     EXPECT_FALSE(curtain->IsSkipButtonShown());
 }
 
-TEST_F(SceneCurtainTest, AConfirmedSkipIsRaisedOneSecondLater) {
+TEST_F(SceneCurtainTest, AConfirmedSkipIsRaisedOneSecondLaterAndOffersNoSecondSkip) {
     int skips = 0;
     curtain->OnSkip.Add(curtain.Get(), [&skips] { ++skips; });
+    curtain->Show(true, true);
+    ASSERT_TRUE(curtain->IsSkipButtonShown());
     curtain->Skip();
+    EXPECT_FALSE(curtain->IsSkipButtonShown());
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
     Frames(9);
     EXPECT_EQ(skips, 0);
     Frames(2);

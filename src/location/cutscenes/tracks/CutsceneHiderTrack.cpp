@@ -24,20 +24,18 @@ void CutsceneHiderMixer::ProcessFrame(Stage::TimelinePlayable& playable, const S
                                       Core::Object* binding) {
     (void)frame, (void)binding;
     // The first playing clip gives the caption; with several clips on the track, an idle one
-    // must not take down the caption of the one that plays.
-    const CutsceneHiderClipData* playing = nullptr;
-    bool anyPlaying = false;
-    for (int i = 0; i < playable.InputCount() && !anyPlaying; ++i) {
-        if (playable.Input(i).State() != Stage::TimelinePlayState::Playing) continue;
-        anyPlaying = true;
-        playing = playable.Input(i).GetBehaviour<CutsceneHiderClipData>();
-    }
-    if (anyPlaying && !_showing) {
+    // must not take down the caption of the one that plays, and a clip that starts as the one
+    // before it ends shows its own text.
+    int first = -1;
+    for (int i = 0; i < playable.InputCount() && first < 0; ++i)
+        if (playable.Input(i).State() == Stage::TimelinePlayState::Playing) first = i;
+    if (_showing && first != _shownInput) HideShown();
+    if (first >= 0 && !_showing) {
+        const auto* playing = playable.Input(first).GetBehaviour<CutsceneHiderClipData>();
         _locale = playing ? playing->Locale : EHiderLocale::SomeTimeLater;
         _hider = ShowCutsceneCaption(CutsceneHider::LocaleText(_locale), kAutoHideSeconds);
         _showing = true;
-    } else if (!anyPlaying && _showing) {
-        HideShown();
+        _shownInput = first;
     }
 }
 
@@ -45,6 +43,7 @@ void CutsceneHiderMixer::HideShown() {
     if (_hider) _hider->Hide();
     _hider = {};
     _showing = false;
+    _shownInput = -1;
 }
 
 void CutsceneHiderMixer::OnPlayableDestroy(Stage::TimelinePlayable& playable) {

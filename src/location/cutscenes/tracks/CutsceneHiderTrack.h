@@ -51,6 +51,7 @@ private:
 
     Core::Ref<CutsceneHider> _hider;
     bool _showing = false;
+    int _shownInput = -1;  // the clip whose caption is shown
     EHiderLocale _locale = EHiderLocale::SomeTimeLater;
 };
 

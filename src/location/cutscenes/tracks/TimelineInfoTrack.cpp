@@ -12,6 +12,7 @@
 namespace Quorlin::Game {
 
 TIMELINE_REGISTER_TRACK(TimelineInfoTrack);
+TIMELINE_REGISTER_CLIP(TimelineInfoClip);
 
 const TimelineInfoTrack::TLInfo* TimelineInfoTrack::Find(const std::string& bindingName) const {
     for (const auto& entry : info)

@@ -6,6 +6,7 @@
 #include "base/Fields.h"
 #include "base/Ref.h"
 #include "stage/timeline/TimelineBehaviour.h"
+#include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"
 
 namespace Quorlin::Stage {
@@ -14,6 +15,18 @@ class TimelineDirector;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
+
+/// The info track's mixer: hands the graph's director to the track.
+class TimelineInfoBehaviour final : public Stage::TimelineBehaviour {
+    TIMELINE_BEHAVIOUR(TimelineInfoBehaviour)
+public:
+    Core::Ref<Stage::TimelineDirector> director;
+};
+
+/// A clip on the info row: it carries nothing and does nothing at play time.
+class TimelineInfoClip final : public Stage::TimelineClipOf<TimelineInfoBehaviour> {
+    TIMELINE_CLIP(TimelineInfoClip)
+};
 
 /// The binding record of a timeline, read by the cutscene player to bind every other track to
 /// the live scene: one entry per track, `info <track> <scene path>` in the timeline file. It
@@ -40,19 +53,13 @@ public:
     /// path it had.
     void SaveBindingInfo(const Stage::Timeline& timeline, const Stage::TimelineDirector& bindings);
 
+    std::vector<std::string_view> ClipKinds() const override { return {TimelineInfoClip::StaticTypeName}; }
     Core::Shared<Stage::TimelineBehaviour> CreateTrackMixer(Stage::TimelineGraph& graph, Stage::Node& owner,
                                                             int inputCount) override;
     bool ReadStatement(const std::vector<std::string>& words, int line,
                        std::vector<Stage::TemplateError>& errors) override;
     /// Every entry must name an output track of the timeline.
     void Validate(const Stage::Timeline& timeline, std::vector<Stage::TemplateError>& errors) const override;
-};
-
-/// The info track's mixer: hands the graph's director to the track.
-class TimelineInfoBehaviour final : public Stage::TimelineBehaviour {
-    TIMELINE_BEHAVIOUR(TimelineInfoBehaviour)
-public:
-    Core::Ref<Stage::TimelineDirector> director;
 };
 
 }  // namespace Quorlin::Game
