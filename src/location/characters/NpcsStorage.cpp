@@ -1,6 +1,7 @@
 #include "location/characters/NpcsStorage.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "base/Log.h"
@@ -78,12 +79,13 @@ void NpcsStorage::LoadCurrentChapterCharacters() {
     LoadCurrentCharacters(npcId, {});
 }
 
-void NpcsStorage::GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::Node> parent, INpcOwner* owner,
+void NpcsStorage::GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::Node> parent, Core::Ref<INpcOwner> owner,
                                     HandlerDone onDone, bool delayedGet) {
     auto found = StoredDone(this, [this, npcId, type, parent, owner, onDone, delayedGet](StoredCharacter* stored) {
-        auto lend = [this, npcId, type, parent, owner, onDone, delayedGet] {
+        if (!stored || !stored->Character) return onDone(nullptr);
+        auto lend = Core::Callback<void()>(this, [this, npcId, type, parent, owner, onDone, delayedGet] {
             auto* entry = const_cast<StoredCharacter*>(Find(npcId, type));
-            if (!entry) return;
+            if (!entry || !entry->Character) return onDone(nullptr);
             entry->Loaded = true;
             auto get = Core::Callback<void()>(
                 this, [this, npcId, type, owner, parent] { TakeCharacter(npcId, type, owner, parent); });
@@ -97,13 +99,26 @@ void NpcsStorage::GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::No
                 handler = Core::MakeShared<NpcHandler>(entry->Character, Core::Callback<void()>(), release);
             }
             onDone(handler);
-        };
-        if (stored->Loaded) {
-            lend();
-            return;
-        }
+        });
+        if (stored->Loaded) return lend();
+        // One load per instance: requests that come while it runs are lent after it, in order.
+        stored->OnLoaded.push_back(std::move(lend));
+        if (stored->Loading) return;
+        stored->Loading = true;
         const auto state = type == NpcType::UI ? SceneCharacter::State::UI : SceneCharacter::State::Dialog;
-        stored->Character->Load(npcId, state, Core::Callback<void()>(this, lend), false);
+        auto character = stored->Character;
+        character->Load(npcId, state,
+                        Core::Callback<void()>(this,
+                                               [this, npcId, type, character] {
+                                                   auto* entry = const_cast<StoredCharacter*>(Find(npcId, type));
+                                                   if (!entry || entry->Character != character) return;
+                                                   entry->Loading = false;
+                                                   entry->Loaded = true;
+                                                   auto waiting = std::move(entry->OnLoaded);
+                                                   entry->OnLoaded.clear();
+                                                   for (auto& request : waiting) request();
+                                               }),
+                        false);
     });
     FindOrInstantiateCharacter(npcId, type, found, false);
 }
@@ -124,30 +139,41 @@ void NpcsStorage::FindOrInstantiateCharacter(int npcId, NpcType type, StoredDone
     auto& waiting = _instantiating[{npcId, type}];
     waiting.push_back(std::move(onDone));
     if (waiting.size() > 1) return;
-    InstantiateCharacter(npcId, type, StoredDone(this, [this, npcId, type](StoredCharacter* stored) {
-                             auto callbacks = std::move(_instantiating[{npcId, type}]);
-                             _instantiating.erase({npcId, type});
-                             for (auto& callback : callbacks) {
-                                 // Each waiter reads the entry again: an earlier one may have replaced it.
-                                 auto* entry = const_cast<StoredCharacter*>(Find(npcId, type));
-                                 callback(entry ? entry : stored);
-                             }
-                         }));
+    try {
+        InstantiateCharacter(npcId, type, StoredDone(this, [this, npcId, type](StoredCharacter* stored) {
+                                 FinishInstantiating({npcId, type}, stored);
+                             }));
+    } catch (const std::exception& error) {
+        Core::Log::Error("NpcsStorage: the character {} cannot be made: {}", npcId, error.what());
+        FinishInstantiating({npcId, type}, nullptr);
+    }
+}
+
+void NpcsStorage::FinishInstantiating(const Key& key, StoredCharacter* stored) {
+    auto found = _instantiating.find(key);
+    if (found == _instantiating.end()) return;
+    auto callbacks = std::move(found->second);
+    _instantiating.erase(found);
+    for (auto& callback : callbacks) {
+        // Each waiter reads the entry again: an earlier one may have replaced it.
+        auto* entry = stored ? const_cast<StoredCharacter*>(Find(key.first, key.second)) : nullptr;
+        callback(entry ? entry : stored);
+    }
 }
 
 void NpcsStorage::InstantiateCharacter(int npcId, NpcType type, StoredDone onDone) {
     auto placed = PlacedDone(this, [this, npcId, type, onDone](Core::Ref<Stage::Node> instance) {
         if (!instance) {
             Core::Log::Error("NpcsStorage: the character {} has no template \"{}\"", npcId, TemplateName);
-            _instantiating.erase({npcId, type});
+            onDone(nullptr);
             return;
         }
         instance->SetActive(false);
         auto character = instance->GetComponent<SceneCharacter>();
         if (!character) {
             Core::Log::Error("NpcsStorage: the template of character {} has no SceneCharacter", npcId);
-            _instantiating.erase({npcId, type});
             instance->Destroy();
+            onDone(nullptr);
             return;
         }
         auto& entry = _charactersByIdAndType[{npcId, type}];
@@ -173,46 +199,69 @@ void NpcsStorage::InstantiateTemplate(int npcId, PlacedDone onPlaced) {
     }));
 }
 
-void NpcsStorage::TakeCharacter(int npcId, NpcType type, INpcOwner* owner, Core::Ref<Stage::Node> parent) {
+void NpcsStorage::TakeCharacter(int npcId, NpcType type, const Core::Ref<INpcOwner>& owner,
+                                Core::Ref<Stage::Node> parent) {
     auto found = _charactersByIdAndType.find({npcId, type});
-    if (found == _charactersByIdAndType.end()) return;
+    if (found == _charactersByIdAndType.end() || !owner) return;
     auto& stored = found->second;
-    INpcOwner* current = stored.Owners.empty() ? nullptr : stored.Owners.front().Owner;
+    DropGoneOwners(stored);
+    INpcOwner* current = stored.Owners.empty() ? nullptr : stored.Owners.front().Owner.Get();
     std::string line =
         fmt::format("Get character {} of type {} from {} ", npcId, Core::EnumName(type), OwnerName(current));
-    if (current == owner && current) {
+    if (current == owner.Get() && current) {
         Log(line + "to ITSELF???");
         return;
     }
-    Log(line + "to " + OwnerName(owner));
+    Log(line + "to " + OwnerName(owner.Get()));
     if (auto* handling = dynamic_cast<IHandlingNpcOwner*>(current)) handling->OnNpcTaken(npcId);
     stored.Owners.insert(stored.Owners.begin(), OwnerInfo{owner, parent});
-    ResetUnderParent(*stored.Character, parent);
+    if (stored.Character) ResetUnderParent(*stored.Character, parent);
 }
 
-void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, INpcOwner* owner) {
+void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, const Core::Ref<INpcOwner>& owner) {
     std::string line =
-        fmt::format("Release character {} of type {} from {}; ", npcId, Core::EnumName(type), OwnerName(owner));
+        fmt::format("Release character {} of type {} from {}; ", npcId, Core::EnumName(type), OwnerName(owner.Get()));
     auto found = _charactersByIdAndType.find({npcId, type});
     if (found == _charactersByIdAndType.end()) {
         Log(line + "ALREADY UNLOADED");
         return;
     }
     auto& stored = found->second;
+    // An owner destroyed while it held the character has gone from the list; when it was the
+    // current one, the character goes on to the next owner now.
+    const bool currentGone = DropGoneOwners(stored);
     auto& owners = stored.Owners;
-    auto it =
-        std::find_if(owners.begin(), owners.end(), [owner](const OwnerInfo& info) { return info.Owner == owner; });
+    auto it = std::find_if(owners.begin(), owners.end(),
+                           [&owner](const OwnerInfo& info) { return owner && info.Owner == owner; });
     if (it == owners.end()) {
-        Log(line + "CURRENT OWNER NOT FOUND");
-        return;
-    }
-    if (it != owners.begin()) {
+        if (!currentGone) {
+            Log(line + "CURRENT OWNER NOT FOUND");
+            return;
+        }
+    } else if (it != owners.begin() && !currentGone) {
         owners.erase(it);
-        Log(line + "to " + OwnerName(owners.front().Owner) + "; CURRENT OWNER IS NOT LAST");
+        Log(line + "to " + OwnerName(owners.front().Owner.Get()) + "; CURRENT OWNER IS NOT LAST");
+        return;
+    } else {
+        owners.erase(it);
+    }
+    if (!owners.empty() && owner && owners.front().Owner == owner) {
+        Log(line + "to ITSELF???");
         return;
     }
-    owners.erase(it);
-    if (owners.empty()) {
+    GiveBack(npcId, stored, std::move(line));
+}
+
+bool NpcsStorage::DropGoneOwners(StoredCharacter& stored) {
+    auto& owners = stored.Owners;
+    const bool currentGone = !owners.empty() && !owners.front().Owner;
+    owners.erase(std::remove_if(owners.begin(), owners.end(), [](const OwnerInfo& info) { return !info.Owner; }),
+                 owners.end());
+    return currentGone;
+}
+
+void NpcsStorage::GiveBack(int npcId, StoredCharacter& stored, std::string line) {
+    if (stored.Owners.empty()) {
         Log(line + "to NONE");
         if (stored.Character) {
             stored.Character->GetNode().SetActive(false);
@@ -220,14 +269,10 @@ void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, INpcOwner* owne
         }
         return;
     }
-    auto& next = owners.front();
-    if (next.Owner == owner) {
-        Log(line + "to ITSELF???");
-        return;
-    }
-    Log(line + "to " + OwnerName(next.Owner));
-    ResetUnderParent(*stored.Character, next.Parent);
-    if (auto* handling = dynamic_cast<IHandlingNpcOwner*>(next.Owner)) handling->OnNpcReturned(npcId);
+    auto& next = stored.Owners.front();
+    Log(line + "to " + OwnerName(next.Owner.Get()));
+    if (stored.Character) ResetUnderParent(*stored.Character, next.Parent);
+    if (auto* handling = dynamic_cast<IHandlingNpcOwner*>(next.Owner.Get())) handling->OnNpcReturned(npcId);
 }
 
 void NpcsStorage::ResetUnderParent(SceneCharacter& character, const Core::Ref<Stage::Node>& parent) {
@@ -249,9 +294,10 @@ void NpcsStorage::LoadCurrentCharacters(int npcId, Core::Callback<void()> onDone
                 continue;
             }
             // A character an owner still holds stays: destroying it would pull it from under the owner.
+            DropGoneOwners(it->second);
             if (!it->second.Owners.empty()) {
                 Log(fmt::format("Keep character {} of type {}: held by {}", it->first.first,
-                                Core::EnumName(it->first.second), OwnerName(it->second.Owners.front().Owner)));
+                                Core::EnumName(it->first.second), OwnerName(it->second.Owners.front().Owner.Get())));
                 ++it;
                 continue;
             }
@@ -311,6 +357,7 @@ void NpcsStorage::TryOnDefaultHack(int npcId, Core::Callback<void()> onDone) {
 void NpcsStorage::GetSceneCharacterUIView(int npcId, Core::Ref<Stage::Node> parent,
                                           Core::Callback<void(Core::Ref<SceneCharacterUIView>)> onDone) {
     auto found = StoredDone(this, [parent, onDone](StoredCharacter* stored) {
+        if (!stored || !stored->Character) return onDone(nullptr);
         auto view = stored->Character->CreateView();
         if (view) {
             auto& node = view->GetNode();

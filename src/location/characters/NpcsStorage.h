@@ -66,13 +66,16 @@ public:
     };
 
     struct OwnerInfo {
-        INpcOwner* Owner = nullptr;
+        Core::Ref<INpcOwner> Owner;  ///< an owner destroyed without giving the character back is skipped
         Core::Ref<Stage::Node> Parent;
     };
     struct StoredCharacter {
         Core::Ref<SceneCharacter> Character;
         std::vector<OwnerInfo> Owners;  ///< the current owner first
         bool Loaded = false;
+        bool Loading = false;
+        /// Requests waiting for the one load in flight, in the order they came.
+        std::vector<Core::Callback<void()>> OnLoaded;
     };
     using HandlerDone = Core::Callback<void(Core::Shared<NpcHandler>)>;
     using StoredDone = Core::Callback<void(StoredCharacter*)>;
@@ -90,9 +93,10 @@ public:
     void LoadCurrentChapterCharacters();
 
     /// Lends the character (NPC id, type) under `parent`; with `delayedGet` the move waits for
-    /// the lease's `Get`.
-    void GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::Node> parent, INpcOwner* owner, HandlerDone onDone,
-                           bool delayedGet);
+    /// the lease's `Get`. The owner must be an object made with MakeShared (it is watched, not
+    /// kept). When the character cannot be made, `onDone` gets no lease.
+    void GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::Node> parent, Core::Ref<INpcOwner> owner,
+                           HandlerDone onDone, bool delayedGet);
     /// Keeps only the scene instance of this NPC, instantiating it when missing.
     void LoadCurrentCharacters(int npcId, Core::Callback<void()> onDone);
     /// Every loaded instance of the NPC re-applies the saved skins.
@@ -119,8 +123,14 @@ private:
 
     void FindOrInstantiateCharacter(int npcId, NpcType type, StoredDone onDone, bool ignoreLoading);
     void InstantiateCharacter(int npcId, NpcType type, StoredDone onDone);
-    void TakeCharacter(int npcId, NpcType type, INpcOwner* owner, Core::Ref<Stage::Node> parent);
-    void ReleaseSceneCharacter(int npcId, NpcType type, INpcOwner* owner);
+    /// Ends the instantiation in flight for the key: every waiter gets `stored` (none on failure).
+    void FinishInstantiating(const Key& key, StoredCharacter* stored);
+    void TakeCharacter(int npcId, NpcType type, const Core::Ref<INpcOwner>& owner, Core::Ref<Stage::Node> parent);
+    void ReleaseSceneCharacter(int npcId, NpcType type, const Core::Ref<INpcOwner>& owner);
+    /// Drops the owners destroyed without giving the character back; true when the current one went.
+    static bool DropGoneOwners(StoredCharacter& stored);
+    /// Hands the character to the current owner (or parks it when none is left).
+    void GiveBack(int npcId, StoredCharacter& stored, std::string line);
     static void ResetUnderParent(SceneCharacter& character, const Core::Ref<Stage::Node>& parent);
     static std::string OwnerName(const INpcOwner* owner);
     static void Log(const std::string& line);

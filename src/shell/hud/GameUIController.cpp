@@ -258,6 +258,7 @@ void GameUIController::Dispose() {
     _lowerLayer = {};
     _upperLayer = {};
     _questController = {};
+    DisposeRenderTextures();
     if (g_instance == this) g_instance = nullptr;
 }
 
