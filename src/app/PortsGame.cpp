@@ -2,8 +2,10 @@
 #include "app/Ports.h"
 #include "app/PortsHud.h"
 #include "app/PortsLevel.h"
+#include "app/PortsLocation.h"
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
+#include "app/PortsStory.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/online/InternetChecker.h"
@@ -55,6 +57,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireNetPorts();
     WirePlayerPorts();
     WireScreenPorts();
+    WireStoryPorts();
     WireRewardPorts();
     WireErrorReportPorts();
     WireAssetsPorts();
@@ -62,9 +65,12 @@ void WirePorts(const std::string& shippedFolder) {
     WireWindowPorts();
     WireHudPorts();
     WireLevelPorts();
+    WireLocationPorts();
 }
 
 void ResetPorts() {
+    ResetLocationPorts();
+    ResetStoryPorts();
     ResetScreenPorts();
     ResetRewardPorts();
     ResetHudPorts();

@@ -23,7 +23,6 @@ public:
 void WireScreenPorts() {
     PlayerPorts::Screens = Core::MakeShared<ScreenPlayerPorts>();
     ScreenManagerPorts::LevelStartWindows = Core::MakeShared<LevelStartWindows>();
-    // TODO(location): MainScreenHelper::CutscenesPort, the quest cutscenes and the location states.
 }
 
 void ResetScreenPorts() {

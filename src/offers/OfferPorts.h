@@ -7,7 +7,6 @@ namespace Quorlin::Game {
 /// What the offers need of the views; the app wires them. An empty port answers no.
 class OfferPorts {
 public:
-    // TODO(location): the location screen answers whether its SceneDecorController exists now.
     /// Whether the shown location's scene decors are loaded.
     static inline Core::Callback<bool()> SceneDecorControllerExists;
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/FieldTree.h"
 #include "base/Json.h"
+#include "location/decor/SceneDecor.h"
 #include "location/screen/LocationArtScene.h"
-#include "stage/render/SpriteRenderer.h"
+#include "stage/mesh/MeshRenderer.h"
+#include "stage/physics/BoxCollider.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -49,40 +55,77 @@ protected:
     }
 };
 
-// The decor and character records of the first location name the objects of its art by their
-// scene paths (from a root of the art scene: the template's root and its children), so the saved
-// decor states, the decor pictures and the characters land on what the room shows.
-TEST_F(LocationContentTest, TheFirstLocationsRecordsNameTheObjectsOfItsArt) {
-    auto root = Stage::Templates::Instantiate("location_1/location_1");
-    ASSERT_TRUE(root);
-    ASSERT_TRUE(root->GetComponent<LocationArtScene>());
-    auto find = [&](const std::string& path) { return path.empty() ? Core::Ref<Stage::Node>() : root->Find(path); };
+/// The content bundle of each library bundle record, as content/library-bundles.txt maps them.
+std::map<std::int64_t, std::string> ContentBundles() {
+    std::map<std::int64_t, std::string> bundles;
+    std::ifstream file("content/library-bundles.txt");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::int64_t id = 0;
+        std::string bundle;
+        if (words >> id >> bundle) bundles[id] = bundle;
+    }
+    return bundles;
+}
 
-    std::map<std::int64_t, std::int64_t> locationOfRoom;
-    const auto rooms = Records("room");
-    for (const auto& room : rooms.Items()) locationOfRoom[Number(room, "id")] = Number(room, "location");
+// The decor records name the objects of the locations' art by their scene paths (from a root of
+// the art scene), so the saved decor states, the decor pictures and the characters land on what
+// the rooms show; each decor object carries its scene decor, collider and set-up helper, its first
+// state lies in its room's base bundle and every skin in the skin's bundle, each a few cards.
+TEST_F(LocationContentTest, TheDecorRecordsNameTheObjectsOfTheArtAndTheirVariants) {
+    std::map<std::int64_t, Core::Ref<Stage::Node>> locations;
+    for (int id : {1, 2}) {
+        locations[id] = Stage::Templates::Instantiate(fmt::format("location_{0}/location_{0}", id));
+        ASSERT_TRUE(locations[id]) << id;
+        ASSERT_TRUE(locations[id]->GetComponent<LocationArtScene>());
+    }
+    const auto bundles = ContentBundles();
+    std::map<std::int64_t, std::string> titles;
+    const auto bundleRecords = Records("bundle.decor");
+    for (const auto& bundle : bundleRecords.Items()) titles[Number(bundle, "id")] = Text(bundle, "title");
+    std::map<std::int64_t, FieldTree> rooms;
+    const auto roomRecords = Records("room");
+    for (const auto& room : roomRecords.Items()) rooms[Number(room, "id")] = room;
+    std::map<std::int64_t, std::vector<std::string>> skinsOfDecor;
+    std::map<std::int64_t, std::vector<std::int64_t>> bundlesOfDecor;
+    const auto skinRecords = Records("decorSkins");
+    for (const auto& skin : skinRecords.Items()) {
+        skinsOfDecor[Number(skin, "decorId")].push_back(Text(skin, "systemId"));
+        bundlesOfDecor[Number(skin, "decorId")].push_back(Number(skin, "bundleId"));
+    }
+    auto cards = [](const Core::Ref<Stage::Node>& variant) {
+        return variant ? variant->GetComponentsInChildren<Stage::MeshRenderer>(true).size() : 0u;
+    };
     int decors = 0;
     const auto decorRecords = Records("decor");
-    for (const auto& decor : decorRecords.Items()) {
-        if (locationOfRoom[Number(decor, "room")] != 1) continue;
+    for (const auto& record : decorRecords.Items()) {
         ++decors;
-        const auto path = Text(decor, "scenePath");
-        auto node = find(path);
-        ASSERT_TRUE(node) << "decor " << Number(decor, "id") << " \"" << path << "\"";
-        auto state = node->Find("State_1");
-        ASSERT_TRUE(state) << path << " shows its first state";
-        EXPECT_TRUE(state->GetComponentInChildren<Stage::SpriteRenderer>()) << path << " draws something";
+        const auto path = Text(record, "scenePath");
+        const auto& room = rooms[Number(record, "room")];
+        auto node = locations[Number(room, "location")]->Find(path);
+        ASSERT_TRUE(node) << "decor " << Number(record, "id") << " \"" << path << "\"";
+        EXPECT_EQ(std::count(path.begin(), path.end(), '/'), 3) << path << ": its variants are the fifth part";
+        auto decor = node->GetComponent<SceneDecor>();
+        ASSERT_TRUE(decor) << path;
+        EXPECT_EQ(decor->ScenePath, path);
+        EXPECT_TRUE(node->GetComponent<Stage::BoxCollider>()) << path;
+        EXPECT_TRUE(node->Find("Setup_helper")) << path;
+        // The first state, from the base bundle that the decor's prefix names: the room's own.
+        EXPECT_EQ(titles[Number(room, "initialStateBundleId")], decor->BundlePathPrefix + "base") << path;
+        const auto base = bundles.at(Number(room, "initialStateBundleId"));
+        auto state = Stage::Templates::Instantiate(base + "/" + decor->AssetPath + "/State_1");
+        EXPECT_GE(cards(state), 2u) << path << " State_1 in " << base;
+        const auto& skins = skinsOfDecor[Number(record, "id")];
+        EXPECT_GE(skins.size(), 3u) << path;
+        for (std::size_t i = 0; i < skins.size(); ++i) {
+            const auto bundle = bundles.at(bundlesOfDecor[Number(record, "id")][i]);
+            auto variant = Stage::Templates::Instantiate(bundle + "/" + decor->AssetPath + "/" + skins[i]);
+            EXPECT_GE(cards(variant), 2u) << path << " " << skins[i] << " in " << bundle;
+        }
     }
-    EXPECT_GE(decors, 3);
-
-    int characters = 0;
-    const auto npcs = Records("npc");
-    for (const auto& npc : npcs.Items()) {
-        if (Number(npc, "location") != 1) continue;
-        ++characters;
-        EXPECT_TRUE(find(Text(npc, "scenePath"))) << "character " << Number(npc, "id");
-    }
-    EXPECT_GE(characters, 1);
+    EXPECT_GE(decors, 8);
 }
 
 }  // namespace

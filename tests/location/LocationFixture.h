@@ -12,6 +12,7 @@
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
+#include "location/decor/SceneDecor.h"
 #include "location/screen/CameraBounds.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationArtScene.h"
@@ -46,10 +47,17 @@ inline Core::Ref<LocationArtScene> BuildArtScene(int locationId, Parts parts = {
     auto root = Stage::Node::Create("location", *scene);
     auto artScene = root->AddComponent<LocationArtScene>();
     auto rooms = Stage::Node::Create("Rooms", *scene);
-    // Two decor objects of the living room, at the scene paths of decor records 1 and 2.
+    // Two decor objects of the living room, at the scene paths of decor records 1 and 2, each placed
+    // by its set-up helper.
     auto livingRoom = Stage::Node::Create("LivingRoom_1", rooms);
-    for (auto [name, x, y] : {std::tuple{"Sofa", -6.0f, -2.0f}, std::tuple{"Lamp", 8.0f, 1.0f}})
-        Stage::Node::Create(name, livingRoom)->SetPosition({x, y, 0.0f});
+    for (auto [name, x, y] : {std::tuple{"Sofa", -6.0f, -2.0f}, std::tuple{"Lamp", 8.0f, 1.0f}}) {
+        auto node = Stage::Node::Create(name, livingRoom);
+        node->SetPosition({x, y, 0.0f});
+        Stage::Node::Create("Setup_helper", node);
+        auto decor = node->AddComponent<SceneDecor>();
+        decor->ScenePath = std::string("Rooms/LivingRoom_1/") + name;
+        decor->AssetPath = "Assets/Artdes/" + decor->ScenePath;
+    }
     auto characters = Stage::Node::Create("Characters", *scene);
     auto camera = Stage::Node::Create("CutsceneCamera", *scene);
     if (parts.cameraComponent) camera->AddComponent<Stage::Camera>()->SetCullingMask(1u << 8);

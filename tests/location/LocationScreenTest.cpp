@@ -6,10 +6,14 @@
 #include "library/records/DecorLibrary.h"
 #include "library/records/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationArtSceneStorage.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreen.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/screen/states/QuestPopupState.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -40,11 +44,16 @@ protected:
         LocationScreen::LastNpcId = 0;
         LocationScreen::LastNpcIdInPreview = 0;
         artScene = BuildArtScene(1);
+        // The screen finds its decor through the decor controller, which the art scene hands its rooms.
+        decors = SceneDecorController::Create(controller);
+        LocationPorts::LoadLocation = Core::Callback<void(Core::Ref<Stage::Node>, int)>::Unowned(
+            [this](Core::Ref<Stage::Node> rooms, int id) { decors->LoadLocation(rooms, id); });
         screen = Core::MakeShared<TestLocationScreen>(storage);
         screen->Init(Done());
     }
     void TearDown() override {
         if (screen->State() != BaseScreen::StateType::Disposed) screen->Dispose();
+        decors->Dispose();
         Core::AppContent::Reset(&content);
         LocationTest::TearDown();
     }
@@ -74,6 +83,7 @@ protected:
     Core::Shared<LocalStorage> storage = Core::MakeShared<LocalStorage>();
     Core::Ref<LocationArtScene> artScene;
     Core::Shared<TestLocationScreen> screen;
+    Core::Shared<SceneDecorController> decors;
 };
 
 TEST_F(LocationScreenTest, AnOrdinaryVisitShowsTheRoomAndTheCameraTakesDrags) {
@@ -140,7 +150,7 @@ TEST_F(LocationScreenTest, TheCutsceneCameraTakesTheDecorsZoomOrTheDefault) {
     for (auto [zoom, expected] : {Case{0.0f, 1.5f}, Case{-1.0f, 1.5f}, Case{1.2f, 1.2f}}) {
         DecorLibItem record;
         record.zoom = zoom;
-        screen->SetCutsceneCameraToDecor(decor, &record);
+        screen->SetCutsceneCameraToDecor(decor->Position(), &record);
         EXPECT_FLOAT_EQ(screen->CurrentCutsceneCamera()->OrthographicSize(), expected);
         EXPECT_EQ(screen->CurrentCutsceneCamera()->GetNode().Position(), glm::vec3(2.0f, -1.0f, 0.0f));
     }
@@ -283,22 +293,17 @@ TEST_F(LocationScreenTest, TheLoadWaitsForTheCharactersAndHandsPreviewSkinsToThe
 }
 
 TEST_F(LocationScreenTest, TheQuestPopupReturnsToTheIdleStateWhenItCloses) {
-    Core::Callback<void()> closePopup;
-    int popupQuest = 0, idle = 0;
-    LocationPorts::ShowQuestPopupState =
-        Core::Callback<void(int, Core::Callback<void()>)>::Unowned([&](int questId, Core::Callback<void()> onClosed) {
-            popupQuest = questId;
-            closePopup = std::move(onClosed);
-        });
-    LocationPorts::SwitchToIdleState = Core::Callback<void()>::Unowned([&idle] { ++idle; });
-    LocationPorts::CurrentStateName = Core::Callback<std::string()>::Unowned([] { return std::string("QuestPopup"); });
+    auto factory = LocationSceneStatesFactory::Create();
+    auto machine = LocationSceneStateMachine::Create(factory);
     screen->ShowQuestPopupPanel(7);
-    EXPECT_EQ(popupQuest, 7);
     EXPECT_EQ(screen->GetCurrentState(), "QuestPopup");
-    ASSERT_TRUE(closePopup);
-    EXPECT_EQ(idle, 0);
-    closePopup();
-    EXPECT_EQ(idle, 1);
+    auto popup = Core::SharedCast<QuestPopupState>(machine->CurrentState());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->QuestId, 7);
+    popup->OnQuestCancelled.Raise();
+    EXPECT_EQ(screen->GetCurrentState(), "Idle");
+    machine->Dispose();
+    factory->Dispose();
 }
 
 }  // namespace

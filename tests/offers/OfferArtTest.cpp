@@ -158,7 +158,7 @@ TEST_F(OfferArtTest, ADecorOfferListsItsBundleOnceALocationShowsTheDecor) {
     EXPECT_FALSE(offer->IsReadyToShow(Server(0)));
 
     auto location = MakeShared<FakeLocation>();
-    location->loadedPath = "Rooms/LivingRoom_1/Armchair";
+    location->loadedPath = "Rooms/LivingRoom_1/Decor/Armchair";
     EconomyPorts::Location = location;
     OfferPorts::SceneDecorControllerExists = Core::Callback<bool()>::Unowned([] { return true; });
     offer->InitBundle();

@@ -328,6 +328,13 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"timeline with a missing clip", "timelines/ui/Intro.timeline",
          "track AnimationTrack Panel\nclip 0 1 clip=ui/Hide\n", "timelines/ui/Intro.timeline", 2,
          "missing clip 'ui/Hide'"},
+        {"director with a missing timeline", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n  <TimelineDirector timeline=\"ui/Outro\"/>\n</Node>\n", "templates/room/Room.xml", 2,
+         "missing timeline 'ui/Outro'"},
+        {"director binding a track its timeline lacks", "templates/room/Room.xml",
+         "<Node name=\"Room\">\n\n  <TimelineDirector timeline=\"ui/Intro\" bindings=\"Panel=. "
+         "Door=door\"/>\n</Node>\n",
+         "templates/room/Room.xml", 3, "timeline 'ui/Intro' has no track 'Door'"},
         {"clip with an unknown property", "clips/ui/Show.clip", "length 1\ntrack . wobble\n", "clips/ui/Show.clip", 2,
          "unknown property"},
         {"bad recipe", "sounds/ui/click.recipe", "note triangle E6\nnote sine Q9\n", "sounds/ui/click.recipe", 2,

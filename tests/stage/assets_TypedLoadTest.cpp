@@ -41,6 +41,27 @@ std::string UiBundle() {
         .Build();
 }
 
+// A bundle closed while its atlas is still held, and opened again: the old atlas going at last
+// must not take the new atlas's sprites out of the registry.
+TEST(BundleAssets, AnAtlasOfABundleOpenedAgainOutlivesTheOldOne) {
+    std::string error;
+    auto first = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(first) << error;
+    auto old = BundleAssets::LoadAtlas(*first, "ui", error);
+    ASSERT_TRUE(old) << error;
+    Assets::Unload("ui", false);
+    auto second = Assets::LoadMemory(UiBundle(), "ui", error);
+    ASSERT_TRUE(second) << error;
+    auto renewed = BundleAssets::LoadAtlas(*second, "ui", error);
+    ASSERT_TRUE(renewed) << error;
+    old.Reset();  // the first atlas goes now
+    ASSERT_TRUE(SpriteRegistry::Instance().Contains("kit/dot"));
+    EXPECT_EQ(SpriteRegistry::Instance().Find("kit/dot"), renewed->Sprites().front());
+    renewed.Reset();
+    Assets::Unload("ui");
+    EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/dot"));
+}
+
 TEST(BundleAssets, MakesTypedAssetsOnceAndUnloadingFreesThem) {
     std::string error;
     auto ui = Assets::LoadMemory(UiBundle(), "ui", error);

@@ -134,6 +134,27 @@ TEST_F(Skinning, ASkinMovesOntoAnotherSkeletonByBoneNames) {
     EXPECT_EQ(errors.size(), 3u);  // hips, chest and the root bone
 }
 
+// Bone names that name nothing are an art fault, reported once and not looked for every draw.
+TEST_F(Skinning, MissingBoneNamesAreReportedOnce) {
+    Templates::SetSource([](std::string_view) -> std::optional<std::string> {
+        return R"(<Node name="doll"><Node name="Skeleton"><Node name="hips"/></Node>
+  <SkinnedMeshRenderer size="2 4" grid="1 2" rootBone="#Skeleton/hips" boneNames="tail wing"/></Node>)";
+    });
+    auto node = Templates::Instantiate("doll");
+    Templates::SetSource({});
+    ASSERT_TRUE(node);
+    auto doll = node->GetComponent<SkinnedMeshRenderer>();
+    doll->SetSprite(sprite);
+    for (int draw = 0; draw < 3; ++draw) ExpectNear(At(doll, 4), {-1, 2, 0});
+    Frames(3);
+    EXPECT_EQ(errors.size(), 2u);  // tail and wing, once each
+    EXPECT_TRUE(doll->Bones().empty());
+    errors.clear();
+    doll->SetRootBone(node->Find("Skeleton"));  // a new root is searched again
+    At(doll, 0);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(Skinning, MeshesRefuseDataThatDoesNotFit) {
     auto mesh = Mesh::Card({2, 2});
     EXPECT_THROW(mesh->AddBlendShape("short", {glm::vec3(0)}), std::invalid_argument);

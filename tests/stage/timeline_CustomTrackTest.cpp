@@ -58,9 +58,16 @@ class TallyTrack final : public TimelineTrack {
     TIMELINE_TRACK(TallyTrack)
 public:
     std::string prefix;
+    std::string follows;  // another track of the timeline, by name
+    bool replay = false;  // plays clips a jump passes over
     void Bind(Core::Fields& fields) override {
         TimelineTrack::Bind(fields);
-        FIELDS(fields, prefix);
+        FIELDS(fields, prefix, follows, replay);
+    }
+    bool ReplaysPassedClips() const override { return replay; }
+    void Validate(const Timeline& timeline, std::vector<TemplateError>& errors) const override {
+        if (!follows.empty() && !timeline.FindTrack(follows))
+            errors.push_back({"", Line(), "no track '" + follows + "'"});
     }
     std::vector<std::string_view> ClipKinds() const override { return {TallyClip::StaticTypeName}; }
     Core::Shared<TimelineBehaviour> CreateTrackMixer(TimelineGraph&, Node&, int inputCount) override {
@@ -144,6 +151,36 @@ TEST_F(CustomTrackTest, AMixerMayStopItsOwnDirector) {
     EXPECT_FALSE(director->Graph());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy"), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A skip jumps near the end: a kind that asks for it sees each clip it jumped over play once, at
+// its end, before the frame; a kind that does not (sounds, time jumps) sees only the frame.
+TEST_F(CustomTrackTest, AJumpPlaysThePassedClipsOfKindsThatAskForIt) {
+    Load(
+        Read("duration 5\ntrack TallyTrack Face replay=true\nclip 1 1 label=a\nclip 2.5 1 label=b\n"
+             "track TallyTrack Jump\nclip 1 1 label=j\n"));
+    director->SetTime(4.9);
+    director->Play();
+    journal.clear();
+    Frame(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"act a", "1P 0- ", "act b", "0- 1P ", "0- 0- ", "0- "}));
+    journal.clear();
+    director->SetTime(3);  // back: nothing passed
+    Frame(1.0f / 60);
+    director->SetTime(4);  // forward over the end of b only, whose copy has acted already
+    Frame(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0- 1P ", "0- ", "0- 1P ", "0- 0- ", "0- "}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CustomTrackTest, AKindRefusesNamesTheTimelineLacks) {
+    std::vector<TemplateError> faults;
+    Timeline::Parse("track TallyTrack A follows=B\ntrack TallyTrack B follows=A\n\ntrack TallyTrack C follows=D\n",
+                    "story/Chain", &faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].file, "story/Chain");
+    EXPECT_EQ(faults[0].line, 4);
+    EXPECT_EQ(faults[0].reason, "no track 'D'");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(DirectorTest, StopDropsTheGraphRewindsAndRaisesStoppedOnce) {
     EXPECT_EQ(stopped, 1);
     EXPECT_DOUBLE_EQ(director->Time(), 0);
     EXPECT_FALSE(director->Graph());
-    EXPECT_TRUE(lamp->ActiveSelf());  // the activation track puts back what it found
+    EXPECT_TRUE(lamp->ActiveSelf());  // the activation track leaves what the last frame showed
     director->Stop();
     EXPECT_EQ(stopped, 1);
 }
@@ -224,21 +224,33 @@ track scale
 0 1
 1 3
 end
+track AnimationTrack Lift
+clip 4 1
+keys
+track position
+0 0 0 0
+1 0 5 0
+end
 track ActivationTrack Lamp
 clip 1 1
 clip 4 1
 )");
-    Load(timeline, {{"Move", mover}, {"Lamp", lamp}});
+    auto lift = Node::Create("lift");
+    Load(timeline, {{"Move", mover}, {"Lift", lift}, {"Lamp", lamp}});
     lamp->SetActive(false);
     director->SetTime(timeline->Duration() - 0.1);
     director->Play();
     Frame(1.0f / 60);
     EXPECT_FLOAT_EQ(X(), 10);  // a clip no later clip animates keeps its end
     EXPECT_FLOAT_EQ(mover->LocalScale().x, 3);
+    EXPECT_NEAR(lift->LocalPosition().y, 4.5f, 1e-4f);  // the last clip shows its own time
     EXPECT_TRUE(lamp->ActiveSelf());
-    Frames(10, 1.0f / 60);
+    Frames(10, 1.0f / 60);  // held playing, the clip that runs to the end reaches it
     EXPECT_DOUBLE_EQ(director->Time(), 5);
+    EXPECT_FLOAT_EQ(lift->LocalPosition().y, 5);
     EXPECT_TRUE(lamp->ActiveSelf());  // a clip that ends the timeline holds at its end
+    director->Stop();
+    EXPECT_TRUE(lamp->ActiveSelf());  // and the end state outlasts the play
 }
 
 TEST_F(DirectorTest, ZeroLengthTimelineEndsInItsFirstFrame) {
@@ -271,6 +283,12 @@ TEST_F(DirectorTest, TemplateLoadsBindsAndPlaysOnAwake) {
     EXPECT_EQ(own->WrapMode(), DirectorWrapMode::Loop);
     EXPECT_TRUE(own->IsPlaying());
     EXPECT_TRUE(stage->Find("lamp")->ActiveSelf());
+    // The path is followed once: the node stays bound under another name.
+    auto lamp = stage->Find("lamp");
+    lamp->SetName("lantern");
+    own->SetTime(0.25);
+    Frame();
+    EXPECT_FALSE(lamp->ActiveSelf());
     Templates::SetSource({});
     Timelines::SetSource({});
     EXPECT_TRUE(errors.empty()) << errors.front();

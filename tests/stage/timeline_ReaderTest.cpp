@@ -89,6 +89,7 @@ TEST_F(ReaderTest, RefusesFaultsWithTheirLine) {
         {"track AnimationTrack A\nclip 0 1\nkeys\ntrack position\n0 x\n", 3, "keys without end"},
         {"track AnimationTrack A\nclip 0 1\nkeys\ntrack wobble\nend\n", 4, ""},
         {"track AnimationTrack A name=x\n", 1, "'AnimationTrack' has no field 'name'"},
+        {"group G\ntrack ActivationTrack A\nend\ntrack AudioTrack A\n", 4, "'A' is already on line 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -131,7 +132,7 @@ clip 1 1 sound=kit/bang
     EXPECT_NE(faults[2].reason.find("needs clip="), std::string::npos);
 }
 
-TEST_F(ReaderTest, LoadKeepsOneTimelinePerName) {
+TEST_F(ReaderTest, LoadAndReadKeepOneTimelinePerName) {
     int reads = 0;
     Timelines::SetSource([&](std::string_view name) -> std::optional<std::string> {
         ++reads;
@@ -141,6 +142,9 @@ TEST_F(ReaderTest, LoadKeepsOneTimelinePerName) {
     auto first = Timelines::Load("story/One");
     EXPECT_EQ(Timelines::Load("story/One").Get(), first.Get());
     EXPECT_EQ(reads, 1);
+    auto read = Timelines::Read("quest/Before_1", "track ActivationTrack A\nclip 0 1\n");
+    EXPECT_EQ(Timelines::Read("quest/Before_1", "track ActivationTrack A\nclip 0 1\n").Get(), read.Get());
+    EXPECT_NE(Timelines::Read("quest/Before_1", "track ActivationTrack B\nclip 0 1\n").Get(), read.Get());
     EXPECT_FALSE(Timelines::Load("story/None"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("story/None"), std::string::npos);

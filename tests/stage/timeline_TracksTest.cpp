@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
+#include "stage/animation/Clip.h"
+#include "stage/animation/ClipPose.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
@@ -102,10 +105,10 @@ TEST_F(TracksTest, ActivationLeavesItsNodeAsTheTrackSays) {
         bool after;
     };
     for (auto c : {Case{"Revert", false, false}, Case{"Revert", true, true}, Case{"Active", false, true},
-                   Case{"Inactive", true, false}, Case{"LeaveAsIs", false, true}}) {
+                   Case{"Inactive", true, false}, Case{"LeaveAsIs", false, true}, Case{"", false, true}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.before ? " shown" : " hidden"));
-        auto timeline =
-            Read(std::string("duration 2\ntrack ActivationTrack Prop postPlayback=") + c.mode + "\nclip 0.5 1.5\n");
+        const std::string mode = *c.mode ? std::string(" postPlayback=") + c.mode : "";
+        auto timeline = Read("duration 2\ntrack ActivationTrack Prop" + mode + "\nclip 0.5 1.5\n");
         auto prop = Node::Create("prop");
         prop->SetActive(c.before);
         Load(timeline, {{"Prop", prop}});
@@ -130,7 +133,7 @@ track rotation
 end
 )");
     auto outer = Read(R"(duration 3
-track ControlTrack Props
+track ControlTrack Props postPlayback=Revert
 clip 1 2 target=robot
 )");
     auto scene = Node::Create("Rooms");
@@ -153,6 +156,85 @@ clip 1 2 target=robot
     EXPECT_FALSE(robotDirector->IsPlaying());  // driven, not played
     director->Stop();
     EXPECT_FALSE(robot->ActiveSelf());
+}
+
+// Two clips on one target: the idle one does not hide what the other shows. A jump past a clip
+// leaves the target's director at the clip's end, and by default the target stays as shown.
+TEST_F(TracksTest, ControlShowsATargetWhileAnyOfItsClipsIsActive) {
+    auto inner = Read("duration 2\ntrack ActivationTrack Glow\nclip 1.5 0.5\n");
+    auto outer = Read(R"(duration 6
+track ControlTrack Props
+clip 1 2 target=robot
+clip 2 3 target=robot controlDirectors=false
+clip 0 1 target=ghost
+)");
+    auto scene = Node::Create("Rooms");
+    auto robot = Node::Create("robot", scene);
+    auto glow = Node::Create("glow", robot);
+    glow->SetActive(false);
+    auto robotDirector = robot->AddComponent<TimelineDirector>();
+    robotDirector->SetTimeline(inner);
+    robotDirector->SetGenericBinding(*inner->FindTrack("Glow"), glow);
+    robot->SetActive(false);
+    Load(outer, {{"Props", scene}});
+    director->SetTime(5.5);
+    director->Play();
+    Frame(1.0f / 60);
+    EXPECT_DOUBLE_EQ(robotDirector->Time(), 2.0);  // the first clip, jumped over, put it at its end
+    EXPECT_TRUE(glow->ActiveSelf());
+    EXPECT_FALSE(robot->ActiveSelf());  // no clip is active at 5.5
+    director->SetTime(2.5);
+    Frame(1.0f / 60);
+    EXPECT_TRUE(robot->ActiveSelf());  // both clips are active
+    director->SetTime(4);
+    Frame(1.0f / 60);
+    EXPECT_TRUE(robot->ActiveSelf());  // the second alone, the first idle
+    director->Stop();
+    EXPECT_TRUE(robot->ActiveSelf());
+    ASSERT_EQ(errors.size(), 1u);  // the ghost, once for the play
+    EXPECT_NE(errors[0].find("ghost"), std::string::npos);
+    errors.clear();
+}
+
+// A roll alone keeps the rest of the node's turn: a figure resting at yaw 180 still faces away.
+TEST_F(TracksTest, ARollTrackKeepsTheNodesYawAndPitch) {
+    auto timeline = Read("duration 1\ntrack AnimationTrack Tilt\nclip 0 1\nkeys\ntrack rotation\n0 0\n1 30\nend\n");
+    for (glm::vec3 rest : {glm::vec3(0, 0, 0), glm::vec3(0, 180, 0), glm::vec3(20, 180, 0), glm::vec3(0, 90, 0)}) {
+        SCOPED_TRACE(rest.y);
+        auto figure = Node::Create("figure");
+        figure->SetLocalEulerAngles(rest);
+        Load(timeline, {{"Tilt", figure}});
+        director->SetTime(1);
+        director->Evaluate();
+        const glm::quat expected(glm::radians(glm::vec3(rest.x, rest.y, 30)));
+        for (glm::vec3 axis : {glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)}) {
+            const glm::vec3 got = figure->LocalRotation() * axis, want = expected * axis;
+            EXPECT_NEAR(glm::distance(got, want), 0, 1e-4f);
+        }
+    }
+}
+
+// A text track without keys (fields, shown-or-hidden) has nothing to set, and must not read a key
+// that is not there.
+TEST_F(TracksTest, ATextTrackWithoutKeysSetsNothing) {
+    Clip clip;
+    clip.length = 1;
+    ClipTrack track;
+    track.kind = ClipTrack::Kind::Field;
+    track.component = "Camera";
+    track.field = "orthographicSize";
+    track.numeric = false;
+    clip.tracks.push_back(track);
+    ClipTrack shown;
+    shown.kind = ClipTrack::Kind::Active;
+    shown.numeric = false;
+    clip.tracks.push_back(shown);
+    auto node = Node::Create("camera");
+    auto camera = node->AddComponent<Camera>();
+    const float size = camera->OrthographicSize();
+    ClipPose::Apply(clip, 0.5f, *node);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
+    EXPECT_TRUE(node->ActiveSelf());
 }
 
 TEST_F(TracksTest, UnboundControlFindsItsTargetInTheScene) {

@@ -13,6 +13,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/Text.h"
+#include "stage/mesh/MeshRenderer.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/FloorBench.h"
@@ -40,13 +41,16 @@ Display& BenchDisplay() {
     return *display;
 }
 
-/// The measured scene: a background and 300 tiles of one atlas; with `pictures`, each tile is a
-/// face and a picture under a sorting group, as on the level board.
+/// What each tile of the scene is: a sprite, a face and a picture under a sorting group (as on
+/// the level board), or a mesh card (as the location's decor).
+enum TileKind { Sprites = 0, Pictures = 1, Cards = 2 };
+
+/// The measured scene: a background and 300 tiles of one atlas.
 struct TileScene {
     Ref<Camera> camera;
     std::vector<Ref<Node>> tiles;
 
-    explicit TileScene(bool pictures) {
+    explicit TileScene(std::int64_t kind) {
         World::Instance().Reset();
         auto cameraNode = Node::Create("camera");
         cameraNode->SetLocalPosition({360, 640, -10});
@@ -66,8 +70,12 @@ struct TileScene {
         for (int i = 0; i < Tiles; ++i) {
             auto tile = Node::Create("tile");
             tiles.push_back(tile);
-            if (!pictures) {
+            if (kind == Sprites) {
                 tile->AddComponent<SpriteRenderer>()->SetSprite(face);
+                continue;
+            }
+            if (kind == Cards) {
+                tile->AddComponent<MeshRenderer>()->SetSprite(face);
                 continue;
             }
             tile->AddComponent<SortingGroup>()->SetSortingOrder(Tiles - i);
@@ -90,7 +98,7 @@ struct TileScene {
 };
 
 void BM_CollectSortBatch(benchmark::State& state) {
-    TileScene scene(state.range(0) != 0);
+    TileScene scene(state.range(0));
     float time = 0;
     for (auto _ : state) {
         scene.Move(time += 0.016f);
@@ -99,17 +107,17 @@ void BM_CollectSortBatch(benchmark::State& state) {
     }
     state.counters["batches"] = Renderer::Instance().PendingBatches();
 }
-BENCHMARK(BM_CollectSortBatch)->Arg(0)->Arg(1);
+BENCHMARK(BM_CollectSortBatch)->Arg(Sprites)->Arg(Pictures)->Arg(Cards);
 
 /// The same without moving the tiles: the renderer's share alone.
 void BM_CollectSortBatchStill(benchmark::State& state) {
-    TileScene scene(state.range(0) != 0);
+    TileScene scene(state.range(0));
     for (auto _ : state) {
         const DrawList& list = Renderer::Instance().Collect(*scene.camera);
         benchmark::DoNotOptimize(list.Items().data());
     }
 }
-BENCHMARK(BM_CollectSortBatchStill)->Arg(0)->Arg(1);
+BENCHMARK(BM_CollectSortBatchStill)->Arg(Sprites)->Arg(Pictures)->Arg(Cards);
 
 void BM_FloorFrame(benchmark::State& state) {
     Display& display = BenchDisplay();
@@ -125,7 +133,7 @@ BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SpritesFrame(benchmark::State& state) {
     Display& display = BenchDisplay();
-    TileScene scene(state.range(0) != 0);
+    TileScene scene(state.range(0));
     float time = 0;
     for (auto _ : state) {
         scene.Move(time += 0.016f);
@@ -135,7 +143,7 @@ void BM_SpritesFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = Renderer::Instance().LastStats().drawCalls;
 }
-BENCHMARK(BM_SpritesFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesFrame)->Arg(Sprites)->Arg(Pictures)->Arg(Cards)->Unit(benchmark::kMillisecond);
 
 /// A button label: wrapped, outlined, shrunk to fit; what a canvas text pays when it lays out again.
 void BM_TextLayout(benchmark::State& state) {

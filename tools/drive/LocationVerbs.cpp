@@ -1,14 +1,17 @@
 // The driver's verbs for the location's camera: a drag on the scene itself (not on a node of the
-// interface), and checks of the main camera's glide, size and bounds.
+// interface), and checks of the main camera's glide, size and bounds; and a finger held on a decor.
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "location/decor/SceneDecor.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraBounds.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationArtScene.h"
@@ -70,6 +73,38 @@ DRIVE_VERB("drag at", "drag at X Y DX DY (X, Y: fractions of the window; DX, DY:
                    session.Step();
                }
                host.AfterInput([to = from + by] { Stage::Input::InjectFingerUp(kSceneFinger, to); });
+               session.Step();
+           });
+
+glm::vec2 g_pressedAt{0.0f};
+
+DRIVE_VERB("press decor", "press decor SCENEPATH (a finger goes down on the decor's centre and stays)", 1, 1,
+           [](Session& session, const Words& words) {
+               auto decors = SceneDecorController::Instance();
+               auto decor = decors ? decors->FindDecor(words[0]) : Core::Ref<SceneDecor>();
+               if (!decor) throw ScriptError("no decor at " + words[0] + " in the location shown");
+               const glm::vec3 screen = MainCamera().WorldToScreen(decor->GetPosition());
+               g_pressedAt = {screen.x, screen.y};
+               session.GetHost().AfterInput([at = g_pressedAt] { Stage::Input::InjectFingerDown(kSceneFinger, at); });
+               session.Step();
+           });
+
+DRIVE_VERB("look decor", "look decor SCENEPATH (the main camera jumps over the decor, keeping its size)", 1, 1,
+           [](Session& session, const Words& words) {
+               auto decors = SceneDecorController::Instance();
+               auto decor = decors ? decors->FindDecor(words[0]) : Core::Ref<SceneDecor>();
+               if (!decor) throw ScriptError("no decor at " + words[0] + " in the location shown");
+               auto& camera = MainCamera();
+               const glm::vec3 at = decor->GetPosition();
+               const glm::vec3 from = camera.GetNode().Position();
+               camera.GetNode().SetPosition({at.x, at.y, from.z});
+               if (auto controller = CameraController::Instance()) controller->ClampCamera();
+               session.Step();
+           });
+
+DRIVE_VERB("release decor", "release decor (the finger of press decor lifts where it went down)", 0, 0,
+           [](Session& session, const Words&) {
+               session.GetHost().AfterInput([at = g_pressedAt] { Stage::Input::InjectFingerUp(kSceneFinger, at); });
                session.Step();
            });
 

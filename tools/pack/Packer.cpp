@@ -20,6 +20,7 @@
 #include "pack/Cache.h"
 #include "pack/ContentError.h"
 #include "pack/ContentNames.h"
+#include "pack/DirectorCheck.h"
 #include "pack/IconSet.h"
 #include "pack/LevelDrawing.h"
 #include "pack/LibraryBundles.h"
@@ -231,6 +232,7 @@ private:
     std::string EncodeVideo(const VideoJob& job) const;
     const BundleListing& Listing(const std::string& name) const;
     Stage::CheckContext ContextFor(const BundleListing& bundle) const;
+    std::function<std::optional<std::string>(std::string_view)> TimelineTextFor(const BundleListing& bundle) const;
     void CheckTemplates();
     void CollectFonts();
     void CollectLevels();
@@ -732,6 +734,16 @@ Stage::CheckContext Run::ContextFor(const BundleListing& bundle) const {
     return context;
 }
 
+std::function<std::optional<std::string>(std::string_view)> Run::TimelineTextFor(const BundleListing& bundle) const {
+    return [this, visible = bundle.visible](std::string_view name) -> std::optional<std::string> {
+        for (const auto& [owner, path] : _timelineFiles) {
+            if (std::find(visible.begin(), visible.end(), owner) == visible.end()) continue;
+            if (Lower(NameOf(path, "timelines")) == Lower(std::string(name))) return _entries.at(owner).at(path);
+        }
+        return std::nullopt;
+    };
+}
+
 const BundleListing& Run::Listing(const std::string& name) const {
     return *std::find_if(_bundles.begin(), _bundles.end(), [&](const BundleListing& b) { return b.name == name; });
 }
@@ -754,6 +766,7 @@ void Run::CheckTemplates() {
         const auto& text = _entries.at(bundle).at(path);
         const auto name = NameOf(path, "templates");
         AddFaults(faults, Stage::Templates::Check(name, text, ContextFor(Listing(bundle))), name, ContentFile(path));
+        AddFaults(faults, CheckDirectors(name, text, TimelineTextFor(Listing(bundle))), name, ContentFile(path));
     }
     for (const auto& [bundle, path] : _clipFiles) {
         const auto name = NameOf(path, "clips");

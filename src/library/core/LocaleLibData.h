@@ -682,7 +682,9 @@ public:
         };
         struct SkinsPanel {
             std::string apply;
-            void Bind(Core::Fields& fields) { FIELDS(fields, apply); }
+            /// "{number}": the adverts a card still needs.
+            std::string adsLeft;
+            void Bind(Core::Fields& fields) { FIELDS(fields, apply, adsLeft); }
         };
         struct MapPanel {
             std::string locationGoBtn;

@@ -214,7 +214,6 @@ void CameraController::ClampCamera() {
 }
 
 Stage::Sequence CameraController::ScrollMainToCutsceneCamera(Core::Callback<void()> onDone, float speed, bool forced) {
-    // TODO(location): set SceneDecorController.CameraInAction here once the scene decor exists.
     LocationPorts::SetDecorCameraInAction(true);
     Stage::Sequence sequence(this);
     if (!_mainCamera || !_cutsceneCamera) {

@@ -1,4 +1,5 @@
 #include "location/screen/LocationArtScene.h"
+#include "location/cutscenes/SplitModeController.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ Core::Shared<Core::Process> LocationArtScene::CreateInitProcess() {
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::CheckParts));
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCutsceneCamera));
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::TakeCameraBounds));
-    // TODO(location): initialise the cutscene camera object's split-mode controller with the cutscene camera.
+    process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::InitSplitModeController));
     process->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>(this, &LocationArtScene::InitLocation));
     process->AddSyncAction(Core::Callback<void()>(this, &LocationArtScene::Deactivate));
     return process;
@@ -109,12 +110,17 @@ void LocationArtScene::ActivateCutsceneCamera() {
     if (cutsceneCameraGameObject) cutsceneCameraGameObject->SetActive(true);
 }
 
+void LocationArtScene::InitSplitModeController() {
+    _splitModeController = cutsceneCameraGameObject->GetComponent<SplitModeController>();
+    if (_splitModeController) _splitModeController->Initialize(_cutsceneCamera);
+}
+
 void LocationArtScene::DeactivateCutsceneCamera() {
     if (cutsceneCameraGameObject) cutsceneCameraGameObject->SetActive(false);
 }
 
 void LocationArtScene::StopTrackingSplitModeController() {
-    // TODO(location): _splitModeController->StopTracking() when the cutscene camera carries a SplitModeController.
+    if (_splitModeController) _splitModeController->StopTracking();
 }
 
 Core::Ref<Stage::Node> LocationArtScene::FindDecorObject(const std::string& scenePath) const {
@@ -128,7 +134,8 @@ void LocationArtScene::Dispose() {
     _cutsceneCamera = {};
     _cameraBounds = {};
     _locationId = 0;
-    // TODO(location): dispose and drop the split-mode controller when present.
+    if (_splitModeController) _splitModeController->Dispose();
+    _splitModeController = {};
     if (auto scene = FindScene()) Stage::World::Instance().UnloadScene(scene);
     _sceneName.clear();
 }

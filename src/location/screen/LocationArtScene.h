@@ -19,6 +19,7 @@ namespace Quorlin::Game {
 
 class CameraBounds;
 class DecorSkinLibItem;
+class SplitModeController;
 
 /// The root component of a location's art scene "location_{id}": the rooms with their decor, the
 /// places of the characters, the cutscene camera and the camera bounds, checked and set up when
@@ -73,6 +74,7 @@ private:
     void CheckParts();
     void TakeCutsceneCamera();
     void TakeCameraBounds();
+    void InitSplitModeController();
     /// The scene decor sets up the rooms' decor; the art scene waits for its answer.
     void InitLocation(Core::Callback<void()> onDone);
     void SetRootsActive(bool active);
@@ -81,6 +83,7 @@ private:
     int _locationId = 0;
     std::string _sceneName;
     Core::Ref<Stage::Camera> _cutsceneCamera;
+    Core::Ref<SplitModeController> _splitModeController;
     Core::Ref<CameraBounds> _cameraBounds;
 };
 

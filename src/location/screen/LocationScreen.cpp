@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/Debug.h"
@@ -18,11 +19,20 @@
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
+#include "location/characters/NpcsManager.h"
+#include "location/cutscenes/CurtainController.h"
+#include "location/cutscenes/CutscenesController.h"
+#include "location/decor/SceneDecor.h"
+#include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationArtScene.h"
 #include "location/screen/LocationArtSceneStorage.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/story/QuestTimelines.h"
+#include "location/story/QuestsCutscenesController.h"
+#include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/QuestData.h"
@@ -31,6 +41,7 @@
 #include "shell/screens/ScreenManager.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/TimelineDirector.h"
 #include "ui/fitting/ScreenAspectRatioController.h"
 #include "ui/windows/WindowManager.h"
 
@@ -41,6 +52,8 @@ namespace {
 constexpr float kPreviewScrollSpeed = 20.0f;
 constexpr float kRewardScrollSpeed = 40.0f;
 constexpr const char* kStartCamName = "StartCamPos";
+// The time of a timeline's first frame, where the start camera is read.
+constexpr double kFirstFrameTime = 1.0 / 60.0;
 
 Core::Ref<ScreenAspectRatioController> AspectRatioController() {
     auto* content = Core::AppContent::Instance();
@@ -51,6 +64,21 @@ Core::Ref<ScreenAspectRatioController> AspectRatioController() {
 Core::Shared<ControlClient> Control() {
     auto library = ControlLibrary::Instance();
     return library ? library->Client() : Core::Shared<ControlClient>();
+}
+
+Core::Ref<LocationSceneStateMachine> Machine() { return LocationSceneStateMachine::Instance(); }
+
+void ShowAllCharacters() {
+    if (auto npcs = NpcsManager::Instance()) npcs->ShowAll({});
+}
+
+void HideAllCharacters() {
+    if (auto npcs = NpcsManager::Instance()) npcs->HideAll({});
+}
+
+/// A decor without helper and renderers has its position at negative infinity on every axis.
+bool HasPosition(glm::vec3 position) {
+    return !(std::isinf(position.x) && std::isinf(position.y) && std::isinf(position.z));
 }
 
 }  // namespace
@@ -120,10 +148,21 @@ void LocationScreen::ActivateMainCamera() {
 void LocationScreen::DecideIdleState() {
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();
-    // Idle unless a current quest waits for its cutscene (every current quest is under way) and the
-    // cutscenes will take the screen; with nobody to play them, waiting would leave it locked.
-    const bool waitsForCutscene = quests && !quests->CurrentQuests().empty() && quests->HasCurrentCutscenes();
-    _activateIdleState = !waitsForCutscene || !LocationPorts::WillCutscenesPlay();
+    // Idle unless a current quest waits for its cutscene and the quest cutscenes are there to take
+    // the screen; with nobody to play them, waiting would leave it locked. A quest about to begin
+    // that has nothing to show first waits for nothing: it goes straight on to its work.
+    auto library = QuestLibrary::Instance();
+    bool waitsForCutscene = false;
+    if (quests) {
+        for (const auto& current : quests->CurrentQuests()) {
+            const auto& item = current.QuestDataItem;
+            if (!item || item->state == Save::QuestState::During) continue;
+            auto quest = library ? library->GetItem(current.QuestId) : nullptr;
+            if (item->state == Save::QuestState::Before && quest && quest->before.empty()) continue;
+            waitsForCutscene = true;
+        }
+    }
+    _activateIdleState = !waitsForCutscene || !QuestsCutscenesController::Instance();
 }
 
 void LocationScreen::ProvideArtScene(Core::Callback<void()> onDone) {
@@ -148,8 +187,9 @@ void LocationScreen::SetSceneDecors() { _currentArtScene->LoadPreviewScenes(_dec
 
 void LocationScreen::ShowArtScene() {
     _currentArtScene->ActivateMainRoots();
-    // TODO(location): activate the scene decor controller, then the quest-cutscene controller, then the
-    // curtain controller (the instances that exist when the load starts).
+    if (auto decors = SceneDecorController::Instance()) decors->Activate();
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Activate();
+    if (auto curtain = CurtainController::Instance()) curtain->Activate();
 }
 
 void LocationScreen::SetIdleStateOnLoad(Core::Callback<void()> onDone) {
@@ -173,41 +213,68 @@ void LocationScreen::UpdateMainCamProperties(Core::Callback<void()> onDone) {
     const auto state = current.front().QuestDataItem ? current.front().QuestDataItem->state : Save::QuestState::Before;
     const std::string timeline = std::string(Core::EnumName(state)) + "_1";
     if (timeline.find("During") != std::string::npos) return onDone();
-    // TODO(location): preload the quest bundle's assets and take the timeline `timeline` from it; when it
-    // exists, SetCamProperties(timeline, onDone) places the main camera where the timeline starts.
-    onDone();
+    auto factory = QuestTimelines::Factory(quest->GetBundleLibItem());
+    if (!factory) return onDone();
+    factory->PreloadAllAssets(IAssetFactory::Handler(this, [this, factory, timeline, onDone] {
+        auto found = QuestTimelines::Find(factory, timeline);
+        if (!found) return onDone();
+        SetCamProperties(found, onDone);
+    }));
 }
 
-void LocationScreen::SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone) {
+void LocationScreen::SetCamProperties(const std::shared_ptr<Stage::Timeline>& timeline, Core::Callback<void()> onDone) {
     if (!_startCamDirector) {
         _startCamDirector = Stage::Node::Create(kStartCamName);
+        _startCamDirector->AddComponent<Stage::TimelineDirector>();
     }
     _startCamDirector->SetActive(true);
+    auto director = _startCamDirector->GetComponent<Stage::TimelineDirector>();
+    director->SetEnabled(true);
     auto camera = CameraController::Instance();
-    if (camera && camera->MainCamera() && CurrentCutsceneCamera()) {
-        // TODO(location): bind the timeline `timeline` onto the cutscene camera through the cutscene player,
-        // evaluate it once at 1/60 s with the camera component disabled, then clear its bindings.
-        (void)timeline;
+    auto cutscene = CurrentCutsceneCamera();
+    if (camera && camera->MainCamera() && cutscene && timeline) {
+        auto& cutsceneObject = cutscene->GetNode();
+        CutscenesController::RepairCamera(cutscene->NodeRef(), timeline, *director);
+        // The camera takes the timeline's first frame without drawing it.
+        cutscene->SetEnabled(false);
+        cutsceneObject.SetActive(true);
+        director->SetTime(kFirstFrameTime);
+        director->Evaluate();
+        cutsceneObject.SetActive(false);
+        cutscene->SetEnabled(true);
         auto main = camera->MainCamera();
-        auto cutscene = CurrentCutsceneCamera();
         main->SetOrthographicSize(cutscene->OrthographicSize());
-        main->GetNode().SetPosition(cutscene->GetNode().Position());
+        main->GetNode().SetPosition(cutsceneObject.Position());
+        CutscenesController::ClearBindings(*director, timeline);
+        CutscenesController::SetMutedFlag(timeline, false);
+        director->SetTimeline({});
+        director->SetEnabled(false);
     }
-    _startCamDirector->SetActive(false);
     onDone();
 }
 
 std::string LocationScreen::GetCurrentState() const {
-    return LocationPorts::CurrentStateName ? LocationPorts::CurrentStateName() : std::string();
+    auto machine = Machine();
+    return machine ? machine->CurrentStateType() : std::string();
 }
 
 void LocationScreen::ShowQuestPopupPanel(int questId) {
-    if (!LocationPorts::ShowQuestPopupState) return;
-    LocationPorts::ShowQuestPopupState(questId, Core::Callback<void()>(this, &LocationScreen::SwitchToDefaultState));
+    auto machine = Machine();
+    if (!machine) return;
+    Core::Callback<void()> toIdle(this, &LocationScreen::SwitchToDefaultState);
+    machine->SwitchToQuestPopupState(questId, toIdle, toIdle, {});
 }
 
 void LocationScreen::SwitchToDefaultState() {
-    if (LocationPorts::SwitchToIdleState) LocationPorts::SwitchToIdleState();
+    if (auto machine = Machine()) machine->SwitchToIdleState(false);
+}
+
+void LocationScreen::EditDecor(Core::Ref<SceneDecor> decor, Core::Callback<void()> onDone) {
+    auto machine = Machine();
+    if (!machine) return;
+    machine->SwitchToBuyDecorState(
+        std::move(decor), Core::Callback<void(std::string)>(this, [this](std::string) { SwitchToDefaultState(); }),
+        Core::Callback<void()>(this, &LocationScreen::SwitchToDefaultState), false, std::move(onDone));
 }
 
 void LocationScreen::TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone) {
@@ -218,7 +285,7 @@ void LocationScreen::TryMoveCameraToPreviewDecor(Core::Callback<void()> onDone) 
     auto record = PreviewedDecor();
     auto decor = FindSceneDecor(record.Get());
     if (!decor || !camera) return onDone();
-    SetCutsceneCameraToDecor(decor, record.Get());
+    SetCutsceneCameraToDecor(decor);
     camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this,
                                                               [zoomMax, onDone] {
                                                                   if (auto hud = GameUIController::Instance())
@@ -239,17 +306,21 @@ Core::Shared<DecorLibItem> LocationScreen::PreviewedDecor() const {
     return library ? library->GetItem(_decorsForPreview->CenterDecorId) : Core::Shared<DecorLibItem>();
 }
 
-Core::Ref<Stage::Node> LocationScreen::FindSceneDecor(const DecorLibItem* record) const {
-    // TODO(location): SceneDecorController.FindDecor once the scene decor exists; until then the decor
-    // object is found by its scene path among the rooms.
-    if (!record || !_currentArtScene) return {};
-    return _currentArtScene->FindDecorObject(record->scenePath);
+Core::Ref<SceneDecor> LocationScreen::FindSceneDecor(const DecorLibItem* record) const {
+    auto decors = SceneDecorController::Instance();
+    return record && decors ? decors->FindDecor(record) : Core::Ref<SceneDecor>();
 }
 
-void LocationScreen::SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record) {
+void LocationScreen::SetCutsceneCameraToDecor(Core::Ref<SceneDecor> decor) {
+    if (!decor) return;
+    auto record = decor->GetDecorLibItem();
+    SetCutsceneCameraToDecor(decor->GetPosition(), record.Get());
+}
+
+void LocationScreen::SetCutsceneCameraToDecor(glm::vec3 position, const DecorLibItem* record) {
     auto cutscene = CurrentCutsceneCamera();
     if (!cutscene) return;
-    if (decor) cutscene->GetNode().SetPosition(decor->Position());
+    if (HasPosition(position)) cutscene->GetNode().SetPosition(position);
     auto control = Control();
     const float fallback = control ? control->defaultDecorZoom : 0.0f;
     cutscene->SetOrthographicSize(record && record->zoom > 0.0f ? record->zoom : fallback);
@@ -259,15 +330,19 @@ void LocationScreen::PerformBeginWork() {
     _mainScreenHelper->OnBeforeBeginWork();
     if (auto windows = WindowManager::Instance())
         windows->OnFullScreenWindowsToggle.Add(this, &LocationScreen::OnFullScreenWindowsToggle);
-    // TODO(location): the quest-cutscene controller restores the cutscenes of the previous session.
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->RestorePreviousSessionCutscenes();
     if (!_isCalledFromQuest) {
         if (IsPreview()) {
-            // TODO(location): switch the location state machine to its decor-preview state with the
-            // preview's decor skins.
+            if (auto machine = Machine()) machine->SwitchToDecorPreviewState(_decorsForPreview->Decors);
         } else if (IsRewardPlacing()) {
             SetupDecorDropGet();
         } else if (_activateIdleState) {
             EnterIdle(true);
+        } else if (GetCurrentState() == "Idle") {
+            // The quests' cutscenes ended (or had nothing to play) while the loading screen was still
+            // shown: the machine turned idle then without this screen, and no cutscene placed the
+            // camera, so the screen takes its idle mode now, from the room's middle.
+            SetIdleState(false, true, {});
         }
     }
     if (auto watcher = Core::ScreenWatcher::Instance()) watcher->SetMainCamera(_mainCamera);
@@ -275,10 +350,7 @@ void LocationScreen::PerformBeginWork() {
 }
 
 void LocationScreen::EnterIdle(bool enteringScreen) {
-    // TODO(location): switch the location state machine to its idle state (entering the screen); until the
-    // states exist, idle is the scene camera taking input and the main HUD.
-    EnableSceneCamera();
-    if (auto hud = GameUIController::Instance()) hud->SwitchToMain(enteringScreen);
+    if (auto machine = Machine()) machine->SwitchToIdleState(enteringScreen);
 }
 
 void LocationScreen::SetupDecorDropGet() {
@@ -287,12 +359,18 @@ void LocationScreen::SetupDecorDropGet() {
     auto camera = CameraController::Instance();
     // Without the decor in the scene the player goes back to where the placing came from.
     if (!decor || !camera) return SwitchBackFromPlacing();
-    SetCutsceneCameraToDecor(decor, record.Get());
-    // TODO(location): when the scroll ends, switch to the buy-decor state for the decor (not from a quest);
-    // its choice or abort switches back. Until that state exists the player goes back once the camera has
-    // shown the decor.
-    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this, &LocationScreen::SwitchBackFromPlacing),
-                                       kRewardScrollSpeed, false);
+    SetCutsceneCameraToDecor(decor);
+    camera->ScrollMainToCutsceneCamera(
+        Core::Callback<void()>(this,
+                               [this, decor] {
+                                   auto machine = Machine();
+                                   if (!machine) return SwitchBackFromPlacing();
+                                   Core::Callback<void()> back(this, &LocationScreen::SwitchBackFromPlacing);
+                                   machine->SwitchToBuyDecorState(
+                                       decor, Core::Callback<void(std::string)>(this, [back](std::string) { back(); }),
+                                       back, false, {});
+                               }),
+        kRewardScrollSpeed, false);
 }
 
 void LocationScreen::SwitchBackFromPlacing() {
@@ -303,24 +381,27 @@ void LocationScreen::SetupQuestDecor(const Core::Shared<DecorLibItem>& decor,
                                      Core::Callback<void(std::string)> onSelectDone,
                                      Core::Callback<void()> onSelectAborted) {
     if (!decor) throw std::invalid_argument("LocationScreen -> SetupQuestDecor: decor must be not null!");
-    // TODO(location): hide all characters of the location (NpcsManager).
+    HideAllCharacters();
     auto sceneDecor = FindSceneDecor(decor.Get());
     if (!sceneDecor)
         throw std::runtime_error(
             fmt::format("LocationScreen -> SetupQuestDecor: Decor id: {} not found in scene!", decor->id));
-    SetCutsceneCameraToDecor(sceneDecor, decor.Get());
+    SetCutsceneCameraToDecor(sceneDecor);
     auto camera = CameraController::Instance();
     if (!camera) return;
-    // TODO(location): when the scroll ends, switch to the buy-decor state for the decor as a quest choice,
-    // with onSelectAborted as its abort; the chosen variant goes to onSelectDone.
-    (void)onSelectDone;
-    (void)onSelectAborted;
-    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this, [] {}), kRewardScrollSpeed, false);
+    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>(this,
+                                                              [sceneDecor, onSelectDone, onSelectAborted] {
+                                                                  if (auto machine = Machine())
+                                                                      machine->SwitchToBuyDecorState(
+                                                                          sceneDecor, onSelectDone, onSelectAborted,
+                                                                          true, {});
+                                                              }),
+                                       kRewardScrollSpeed, false);
 }
 
 void LocationScreen::SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone) {
     if (!ignoreNotWorking && !IsWorking()) return onDone();
-    // TODO(location): show all characters of the location (the characters on the location).
+    ShowAllCharacters();
     EnableSceneCamera();
     auto camera = CameraController::Instance();
     if (resetCamera && camera && camera->MainCamera()) {
@@ -353,8 +434,7 @@ void LocationScreen::OnFullScreenWindowsToggle(bool toggledOn) {
 
 void LocationScreen::PerformEndWork() {
     _mainScreenHelper->OnBeforeEndWork();
-    // TODO(location): switch the location state machine to its locked-idle state; until then the camera
-    // takes no input while the screen does not work.
+    if (auto machine = Machine()) machine->SwitchToLockedIdleState();
     if (auto camera = CameraController::Instance()) camera->Deactivate();
     if (auto windows = WindowManager::Instance()) {
         windows->CloseAllWindows(false);
@@ -369,8 +449,10 @@ void LocationScreen::PerformUnload() {
     }
     if (_mainCamera) _mainCamera->GetNode().SetActive(false);
     if (_currentArtScene) _currentArtScene->DeactivateCutsceneCamera();
-    // TODO(location): deactivate the quest-cutscene controller, the scene decor controller and the curtain
-    // controller, and switch the location state machine to its empty state unless it is in "Empty".
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Deactivate();
+    if (auto decors = SceneDecorController::Instance()) decors->Deactivate();
+    if (auto curtain = CurtainController::Instance()) curtain->Deactivate();
+    if (auto machine = Machine(); machine && machine->CurrentStateType() != "Empty") machine->SwitchToEmptyState();
     if (_currentArtScene) _currentArtScene->Deactivate();
     _currentArtScene = {};
 }

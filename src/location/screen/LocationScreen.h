@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,7 @@ class Process;
 namespace Quorlin::Stage {
 class Camera;
 class Node;
+class Timeline;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
@@ -24,6 +28,7 @@ class DecorSkinLibItem;
 class LocationArtScene;
 class LocationArtSceneStorage;
 class MainScreenHelper;
+class SceneDecor;
 
 /// The screen "Location": the home location where the story characters stand in the rooms the
 /// player renovates. It shows the art scene of the target character's location, hands its
@@ -50,23 +55,29 @@ public:
     bool IsRewardPlacing() const { return static_cast<bool>(_decorDropGet); }
     bool ActivateIdleState() const { return _activateIdleState; }
 
-    /// Places the cutscene camera on a decor (its position, its zoom or the control record's).
     /// The type name of the location state machine's current state.
     std::string GetCurrentState() const;
     /// Opens the quest popup for a quest; confirming or cancelling returns to the idle state.
     void ShowQuestPopupPanel(int questId);
     /// Places the main camera where a quest timeline starts the cutscene camera.
-    void SetCamProperties(const std::string& timeline, Core::Callback<void()> onDone);
-    void SetCutsceneCameraToDecor(Core::Ref<Stage::Node> decor, const DecorLibItem* record);
+    void SetCamProperties(const std::shared_ptr<Stage::Timeline>& timeline, Core::Callback<void()> onDone);
+    /// Places the cutscene camera on a decor (its position, its zoom or the control record's).
+    void SetCutsceneCameraToDecor(Core::Ref<SceneDecor> decor);
+    /// A position at negative infinity (a decor with nothing to show) leaves the camera's place.
+    void SetCutsceneCameraToDecor(glm::vec3 position, const DecorLibItem* record);
     void EnableSceneCamera();
     void DisableSceneCamera();
     /// Shows the characters and returns to the main camera, at the origin when `resetCamera`.
     void SetIdleState(bool ignoreNotWorking, bool resetCamera, Core::Callback<void()> onDone);
     /// The quest's variant choice for a decor: the camera glides to it and the choice opens.
     /// Throws for no decor and for a decor that the scene does not hold.
+    /// The variant choice of a held decor; choosing or aborting returns to the idle state.
+    void EditDecor(Core::Ref<SceneDecor> decor, Core::Callback<void()> onDone);
     void SetupQuestDecor(const Core::Shared<DecorLibItem>& decor, Core::Callback<void(std::string)> onSelectDone,
                          Core::Callback<void()> onSelectAborted);
     void StopTrackingCurrentSplitModeController();
+    /// The screen's idle state (a quest's variant choice that was given up).
+    void SwitchToDefaultState();
     /// The main camera does not draw while a full-screen window covers it.
     void OnFullScreenWindowsToggle(bool toggledOn);
 
@@ -93,7 +104,6 @@ private:
     void LoadCurrentCharacters(Core::Callback<void()> onDone);
     void LoadLocation();
     void SetSceneDecors();
-    void SwitchToDefaultState();
     void ShowArtScene();
     void SetIdleStateOnLoad(Core::Callback<void()> onDone);
     void UpdateMainCamProperties(Core::Callback<void()> onDone);
@@ -102,7 +112,7 @@ private:
     void SwitchBackFromPlacing();
     /// The decor a preview centres on: the one previewed skin's, or `CenterDecorId`'s of several.
     Core::Shared<DecorLibItem> PreviewedDecor() const;
-    Core::Ref<Stage::Node> FindSceneDecor(const DecorLibItem* record) const;
+    Core::Ref<SceneDecor> FindSceneDecor(const DecorLibItem* record) const;
     void EnterIdle(bool enteringScreen);
 
     Core::Ref<Stage::Camera> _mainCamera;

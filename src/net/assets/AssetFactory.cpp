@@ -1,5 +1,8 @@
 #include "net/assets/AssetFactory.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -60,6 +63,14 @@ std::string FileNameWithoutExtension(const std::string& name) { return BundleNam
 std::string_view BaseNameOf(std::string_view spriteName) {
     const auto slash = spriteName.find_last_of('/');
     return slash == std::string_view::npos ? spriteName : spriteName.substr(slash + 1);
+}
+
+/// Sprite names are lower case as the packer writes them; records ask in the case of their ids
+/// ("Var_1_preview").
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 /// The template name of a bundle entry: "templates/kit/Window.xml" gives "kit/Window".
@@ -258,8 +269,8 @@ Core::Shared<Core::Object> AssetFactory::LoadNamed(AssetKind kind, const std::st
         case AssetKind::Sprite:
             for (const auto& atlas : LoadAtlases(*_bundle))
                 for (const auto& sprite : atlas->Sprites())
-                    if (sprite->Name() == objectName || sprite->Name() == name ||
-                        BaseNameOf(sprite->Name()) == objectName)
+                    if (SameName(sprite->Name(), objectName) || SameName(sprite->Name(), name) ||
+                        SameName(BaseNameOf(sprite->Name()), objectName))
                         return sprite;
             return {};
         case AssetKind::Texture2D:

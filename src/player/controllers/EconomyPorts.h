@@ -36,7 +36,7 @@ public:
 /// them. Without a location nothing on screen changes and the saved choices stay.
 class EconomyPorts {
 public:
-    // TODO(location): the location screen's SceneDecorController and NpcsStorage implement ILocationPort.
+    /// The location's SceneDecorController and the character store.
     static inline Core::Shared<ILocationPort> Location;
 
     static void Reset() { Location.Reset(); }

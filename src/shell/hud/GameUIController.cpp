@@ -15,6 +15,14 @@
 #include "library/core/ControlLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/PriceItem.h"
+#include "location/decor/panels/DecorPreviewBackPanel.h"
+#include "location/decor/panels/DecorPreviewTitlePanel.h"
+#include "location/decor/panels/DecorSelector.h"
+#include "location/decor/panels/RotatePanel.h"
+#include "location/decor/panels/SelectionEndPanel.h"
+#include "location/decor/panels/SelectionPanel.h"
+#include "location/decor/skins/SkinsPanel.h"
+#include "location/dressing/BodyPartsPanel.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
@@ -104,17 +112,23 @@ void GameUIController::Init() {
     _livesPanel = CreatePanel<LivesPanel>("LivesPanel", _lowerLayer);
     _hardCurrencyPanel = CreatePanel<HardCurrencyPanel>("HardCurrencyPanel", _lowerLayer);
     _softCurrencyPanel = CreatePanel<SoftCurrencyPanel>("SoftCurrencyPanel", _lowerLayer);
-    // TODO(location): SkinsPanel, BodyPartsPanel and RotatePanel ("SkinsPanel", "BodyPartsPanel", "RotatePanel").
+    _skinsPanel = CreatePanel<SkinsPanel>("SkinsPanel", _lowerLayer);
+    _rotatePanel = CreatePanel<RotatePanel>("RotatePanel", _lowerLayer);
+    _bodyPartsPanel = CreatePanel<BodyPartsPanel>("BodyPartsPanel", _lowerLayer);
     _settingsPanel = CreatePanel<SettingsPanel>("SettingsPanel", _lowerLayer);
     auto control = ControlLibrary::Instance();
     const bool locations = control && control->Client() && control->Client()->locationsEnabled;
     _menuPanel = CreatePanel<MenuPanel>(locations ? "MenuPanel" : "MenuPanelNoLocation", _lowerLayer);
-    // TODO(location): SelectionPanel and SelectionEndPanel ("SelectionPanel", "SelectionEndPanel").
+    _selectionPanel = CreatePanel<SelectionPanel>("SelectionPanel", _lowerLayer);
+    _selectionEndPanel = CreatePanel<SelectionEndPanel>("SelectionEndPanel", _lowerLayer);
     // TODO(offers): MainRightSidePanel and MainLeftSidePanel.
     _levelStartPanel = CreatePanel<LevelStartPanel>("LevelStartPanel", _lowerLayer);
     _questPanel = CreatePanel<QuestPanel>("QuestPanel", _lowerLayer);
-    // TODO(location): DecorPreviewBackPanel, DecorPreviewTitlePanel, the DecorSelector (with the game camera)
-    // and the ReminderPanelsController over the lower layer.
+    _decorPreviewBackPanel = CreatePanel<DecorPreviewBackPanel>("DecorPreviewBackPanel", _lowerLayer);
+    _decorPreviewTitlePanel = CreatePanel<DecorPreviewTitlePanel>("DecorPreviewTitlePanel", _lowerLayer);
+    _decorSelector = CreatePanel<DecorSelector>("DecorSelector", _lowerLayer);
+    _decorSelector->Init(_gameCamera);
+    // TODO(location): the ReminderPanelsController over the lower layer.
     _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
     _levelHiderPanel->Init();
     _levelHiderPanel->ForceHide();
@@ -220,6 +234,15 @@ void GameUIController::Dispose() {
     DisposePanel(_questPanel);
     DisposePanel(_menuPanel);
     DisposePanel(_levelHiderPanel);
+    DisposePanel(_skinsPanel);
+    DisposePanel(_rotatePanel);
+    DisposePanel(_bodyPartsPanel);
+    DisposePanel(_selectionPanel);
+    DisposePanel(_selectionEndPanel);
+    DisposePanel(_decorPreviewBackPanel);
+    DisposePanel(_decorPreviewTitlePanel);
+    if (_decorSelector) _decorSelector->Dispose();
+    _decorSelector = {};
     if (auto layout = TilesLayout::Instance())
         layout->OnVariantChanged.Remove(this, &GameUIController::OnLevelLayoutChanged);
     DisposePanel(_levelGoldenPanel);
@@ -235,6 +258,7 @@ void GameUIController::Dispose() {
     _lowerLayer = {};
     _upperLayer = {};
     _questController = {};
+    DisposeRenderTextures();
     if (g_instance == this) g_instance = nullptr;
 }
 

@@ -22,13 +22,18 @@ class SerialProcess;
 }  // namespace Quorlin::Core
 namespace Quorlin::Stage {
 class Camera;
+class Canvas;
 class Node;
+class RawImage;
+class RenderTexture;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
 class BaseButton;
 class BaseWindow;
+class BodyPartsPanel;
+class RenderHandler;
 class Overlay;
 class OverlayPanel;
 class BasePanel;
@@ -54,6 +59,17 @@ class MetaTutorialOverlay;
 class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
+class SkinsPanel;
+class RotatePanel;
+class SelectionPanel;
+class SelectionEndPanel;
+class DecorPreviewBackPanel;
+class DecorPreviewTitlePanel;
+class DecorSelector;
+class SceneDecor;
+class NpcLibItem;
+class NpcSkinLibItem;
+enum class MainScreenType : std::int32_t;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -172,6 +188,18 @@ public:
     Core::Ref<LevelWinOverlay> GetLevelWinOverlay() const { return _levelWinOverlay; }
     Core::Ref<LevelFailOverlay> GetLevelFailOverlay() const { return _levelFailOverlay; }
 
+    // The skins panel and the decor selector.
+    /// Loads the skins panel for a decor, a character's body part or a list of character skins,
+    /// and shows it as an overlay panel.
+    Core::Ref<SkinsPanel> ShowSkinsPanel(Core::Ref<SceneDecor> decor);
+    Core::Ref<SkinsPanel> ShowSkinsPanel(const NpcLibItem* npc, int bodyPartId, MainScreenType mainSceneType,
+                                         Core::Shared<NpcSkinLibItem> initialSkin);
+    Core::Ref<SkinsPanel> ShowSkinsPanel(const std::vector<Core::Shared<NpcSkinLibItem>>& skins,
+                                         MainScreenType mainSceneType);
+    /// The ring under a held decor; the quest and level-start panels take no taps meanwhile.
+    void ShowDecorSelector(glm::vec2 screenPosition);
+    void HideDecorSelector();
+
     // Layers, input, decor selector.
     Core::Ref<Stage::Node> UILowerLayer() const { return _lowerLayer; }
     Core::Ref<Stage::Node> UIUpperLayer() const { return _upperLayer; }
@@ -203,6 +231,28 @@ public:
     Core::Ref<LevelBoostsPanel> GetLevelBoostsPanel() const { return _levelBoostsPanel; }
     Core::Ref<LevelSettingsPanel> GetLevelSettingsPanel() const { return _levelSettingsPanel; }
     Core::Ref<LevelSlotUnlockPanel> GetLevelSlotUnlockPanel() const { return _levelSlotUnlockPanel; }
+    Core::Ref<SkinsPanel> GetSkinsPanel() const { return _skinsPanel; }
+    Core::Ref<RotatePanel> GetRotatePanel() const { return _rotatePanel; }
+    Core::Ref<SelectionPanel> GetSelectionPanel() const { return _selectionPanel; }
+    Core::Ref<SelectionEndPanel> GetSelectionEndPanel() const { return _selectionEndPanel; }
+    Core::Ref<DecorPreviewBackPanel> GetDecorPreviewBackPanel() const { return _decorPreviewBackPanel; }
+    Core::Ref<DecorPreviewTitlePanel> GetDecorPreviewTitlePanel() const { return _decorPreviewTitlePanel; }
+    Core::Ref<DecorSelector> GetDecorSelector() const { return _decorSelector; }
+    Core::Ref<BodyPartsPanel> GetBodyPartsPanel() const { return _bodyPartsPanel; }
+    /// The current screen is a dressing screen whose body-parts panel has parts to offer.
+    bool CanShowSelectionPanel() const;
+
+    // Character renders (GameUIControllerRenders.cpp).
+    /// Renders the characters through a camera (the hub's UI character camera when none) into a
+    /// screen-sized texture shown by the image, under the part of the screen the image covers.
+    /// The handler may still be waiting for the screen size when it is returned.
+    Core::Shared<RenderHandler> RenderCharactersInto(Core::Ref<Stage::RawImage> image,
+                                                     Core::Ref<Stage::Camera> characterCamera = {},
+                                                     Core::Ref<Stage::Canvas> canvas = {},
+                                                     Core::Callback<void()> cameraSetUp = {});
+    /// The render texture kept for an image, or none.
+    Core::Shared<Stage::RenderTexture> RenderTextureFor(const Stage::RawImage& image) const;
+    static constexpr float RenderRetryDelay = 0.05f;
 
 private:
     void AttachListeners();
@@ -235,7 +285,13 @@ private:
     void CreateLevelPanels();
     /// The screen turned and the level layout chose another variant: the panels move into it.
     void OnLevelLayoutChanged();
+    void TryRenderCharactersInto(Core::Ref<Stage::RawImage> image, Core::Ref<Stage::Camera> characterCamera,
+                                 Core::Ref<Stage::Canvas> canvas, Core::Callback<void()> cameraSetUp,
+                                 Core::Shared<RenderHandler> handler);
+    void DisposeRenderTextures();
 
+    std::map<const Stage::RawImage*, Core::Shared<Stage::RenderTexture>> _uiCharacterRenderTextures;
+    Core::Ref<BodyPartsPanel> _bodyPartsPanel;
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;
     Core::Ref<Stage::Camera> _uiCamera;
@@ -259,6 +315,13 @@ private:
     Core::Ref<LevelSettingsPanel> _levelSettingsPanel;
     Core::Ref<LevelSlotUnlockPanel> _levelSlotUnlockPanel;
     Core::Ref<LivesBuyDoneAnim> _livesBuyDoneAnim;
+    Core::Ref<SkinsPanel> _skinsPanel;
+    Core::Ref<RotatePanel> _rotatePanel;
+    Core::Ref<SelectionPanel> _selectionPanel;
+    Core::Ref<SelectionEndPanel> _selectionEndPanel;
+    Core::Ref<DecorPreviewBackPanel> _decorPreviewBackPanel;
+    Core::Ref<DecorPreviewTitlePanel> _decorPreviewTitlePanel;
+    Core::Ref<DecorSelector> _decorSelector;
     Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<LevelWinOverlay> _levelWinOverlay;

@@ -3,6 +3,8 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "location/decor/panels/SelectionPanel.h"
+#include "location/dressing/DressingScreen.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/TakeRewardsRequest.h"
@@ -17,6 +19,7 @@
 #include "shell/hud/panels/QuestPanel.h"
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
@@ -174,9 +177,14 @@ void GameUIController::TryGivePendingPurchase(Core::Callback<void()> onDone) {
 }
 
 void GameUIController::TryShowSelectionPanel(Core::Callback<void()> onDone) {
-    // TODO(location): when CanShowSelectionPanel (a dressing screen whose body-parts panel has enabled parts),
-    // show the SelectionPanel with onDone as its show callback.
-    onDone();
+    if (!CanShowSelectionPanel() || !_selectionPanel) return onDone();
+    _selectionPanel->Show(std::move(onDone));
+}
+
+bool GameUIController::CanShowSelectionPanel() const {
+    auto screens = ScreenManager::Instance();
+    auto dressing = screens ? screens->CurrentDressingScreen() : Core::Ref<DressingScreen>();
+    return dressing && dressing->CanShowSelection();
 }
 
 }  // namespace Quorlin::Game

@@ -1,4 +1,5 @@
 #include "framework/Debug.h"
+#include "location/decor/panels/HiderController.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"
@@ -57,14 +58,14 @@ Core::Ref<RewardOverlay> GameUIController::ShowRestorePurchaseOverlay(const Rest
         // Nothing to show: the caller goes on at once.
         onDone();
     }
-    // TODO(location): hide the decor hider controller's screen hider.
+    if (auto hider = HiderController::Instance()) hider->Hide();
     return overlay;
 }
 
 void GameUIController::ShowRestorePurchaseOverlayOld(const RestorePurchaseParamsOld&, Core::Callback<void()> onDone) {
     Core::Debug::LogWarning("is old get reward method, use ShowRestorePurchaseOverlay");
     onDone();
-    // TODO(location): hide the decor hider controller's screen hider.
+    if (auto hider = HiderController::Instance()) hider->Hide();
 }
 
 void GameUIController::PrepareRewardOverlay(Core::Callback<void()> onDone) {

@@ -7,6 +7,10 @@
 #include "level/hud/LevelSettingsPanel.h"
 #include "level/hud/LevelSlotUnlockPanel.h"
 #include "level/hud/LevelTitlePanel.h"
+#include "location/decor/panels/DecorPreviewBackPanel.h"
+#include "location/decor/panels/DecorPreviewTitlePanel.h"
+#include "location/decor/panels/SelectionEndPanel.h"
+#include "location/decor/panels/SelectionPanel.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/menu/MenuPanel.h"
@@ -48,7 +52,7 @@ void GameUIController::SwitchToEmpty() {
 void GameUIController::SwitchToMain(bool enteringScreen) {
     _state = UIState::Main;
     LogState(_state);
-    // TODO(location): hide the selection-end panel.
+    HidePanel(_selectionEndPanel);
     HideLevelUI();
     ShowMainUI(enteringScreen, false);
 }
@@ -64,8 +68,7 @@ void GameUIController::SwitchToSelectSkin(bool fromQuest) {
     _state = UIState::SelectSkin;
     LogState(_state);
     HideMainUI(true, true, true, true, true, true);
-    // TODO(location): show the selection-end panel unless fromQuest.
-    (void)fromQuest;
+    if (!fromQuest) ShowPanel(_selectionEndPanel);
 }
 
 void GameUIController::SwitchToLevel(bool goldMode) {
@@ -80,7 +83,8 @@ void GameUIController::SwitchToDecorPreview() {
     LogState(_state);
     HideMainUI(true, true, true, true, true, true);
     HideLevelUI();
-    // TODO(location): show the decor-preview back panel and title panel.
+    ShowPanel(_decorPreviewBackPanel);
+    ShowPanel(_decorPreviewTitlePanel);
 }
 
 void GameUIController::HideMainUI(bool hideMenu, bool hideCurrency, bool hideLives, bool hideSettings,
@@ -96,7 +100,10 @@ void GameUIController::HideMainUI(bool hideMenu, bool hideCurrency, bool hideLiv
     // TODO(offers): always hide the right and the left side columns.
     if (hideLevelStart) HidePanel(_levelStartPanel);
     if (hideQuest) HidePanel(_questPanel);
-    // TODO(location): always hide the selection, selection-end, decor-preview back and title panels.
+    HidePanel(_selectionPanel);
+    HidePanel(_selectionEndPanel);
+    HidePanel(_decorPreviewBackPanel);
+    HidePanel(_decorPreviewTitlePanel);
     if (hideMenu) HidePanel(_menuPanel);
 }
 
@@ -108,7 +115,7 @@ void GameUIController::ShowEditSkinUI() {
     ShowPanel(_menuPanel);
     ShowPanel(_levelStartPanel);
     ShowPanel(_questPanel);
-    // TODO(location): the selection-end panel.
+    ShowPanel(_selectionEndPanel);
 }
 
 void GameUIController::ShowLevelUI(bool goldMode) {

@@ -16,10 +16,8 @@ namespace Quorlin::Game {
 class HudPorts {
 public:
     /// The type name of the location state machine's current state ("Idle", "Cutscene", ...).
-    // TODO(location): LocationSceneStateMachine::Instance()->CurrentState()->Type(); empty reads "Idle".
     static inline std::function<std::string()> LocationStateType;
-    /// Whether a quest cutscene is showing.
-    // TODO(location): QuestsCutscenesController::Instance()->IsCutsceneShowing(); empty reads false.
+    /// Whether a quest cutscene is showing (the story sets it); empty reads false.
     static inline std::function<bool()> IsCutsceneShowing;
     /// Whether a tutorial step is playing, and offering it a trigger (without waiting).
     // TODO(tutorial): TutorialController::Instance()->IsPlaying() and ActivateTrigger(trigger, false).
@@ -32,7 +30,6 @@ public:
     // TODO(devtools): Context.OpenWindowQuest.
     static inline std::function<void()> OpenWindowQuestTM;
     /// Lifts the location's curtain (a reward overlay over a story scene).
-    // TODO(location): CurtainController::Instance()->HideCurtain().
     static inline std::function<void()> HideLocationCurtain;
     /// Shows the money box's level overlay and calls back when it is done.
     // TODO(offers): create MoneyBoxLevelOverlay from the money-box offer's factory, Load(onDone), ShowOverlay.

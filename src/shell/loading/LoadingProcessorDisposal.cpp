@@ -5,7 +5,16 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibraryList.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
+#include "location/cutscenes/CurtainController.h"
+#include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/story/GameDialogueManager.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -111,9 +120,15 @@ void LoadingProcessor::DisposeSomeControllers() {
 
 void LoadingProcessor::DisposeLocationManagers() {
     if (auto camera = CameraController::Instance()) camera->Dispose();
-    // TODO(location): dispose HiderController, GameDialogueManager, NpcsManager, NpcsStorage,
-    // SceneDecorController, CurtainController, QuestsCutscenesController,
-    // LocationSceneStatesFactory and LocationSceneStateMachine, each when its instance exists.
+    if (auto hider = HiderController::Instance()) hider->Dispose();
+    if (auto dialogues = GameDialogueManager::Instance()) dialogues->Dispose();
+    if (auto curtain = CurtainController::Instance()) curtain->Dispose();
+    if (auto walkers = NpcsManager::Instance()) walkers->Dispose();
+    if (auto storage = NpcsStorage::Instance()) storage->Dispose();
+    if (auto decors = SceneDecorController::Instance()) decors->Dispose();
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Dispose();
+    if (auto factory = LocationSceneStatesFactory::Instance()) factory->Dispose();
+    if (auto machine = LocationSceneStateMachine::Instance()) machine->Dispose();
 }
 
 void LoadingProcessor::ResetProcessState() {

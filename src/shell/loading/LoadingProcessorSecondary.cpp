@@ -12,7 +12,16 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/NpcsStorage.h"
+#include "location/cutscenes/CurtainController.h"
+#include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationSceneStatesFactory.h"
+#include "location/story/GameDialogueManager.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -203,8 +212,53 @@ void InitScreenSwitchOverlay() {
         overlay->Init();
 }
 
+void CreateDialogueManager() {
+    if (GameDialogueManager::Instance()) return;
+    auto* content = Content();
+    GameDialogueManager::Create()->Load(content ? content->Layers.Dialog : Core::Ref<Stage::Node>());
+}
+
+void CreateQuestsCutscenesController(ProcessDone onDone) {
+    if (!QuestsCutscenesController::Instance()) QuestsCutscenesController::Create();
+    auto player = Player::Instance();
+    auto init = QuestsCutscenesController::Instance()->CreateInitProcess(player ? player->Quests()
+                                                                                : Core::Ref<QuestController>());
+    init->Execute(std::move(onDone));
+}
+
 void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
+}
+
+void CreateNpcsManager() {
+    if (!NpcsManager::Instance()) NpcsManager::Create();
+}
+
+void CreateNpcsStorage() {
+    if (NpcsStorage::Instance()) return;
+    NpcsStorage::Create()->LoadCurrentChapterCharacters();
+}
+
+void CreateHiderController() {
+    if (HiderController::Instance()) return;
+    auto hud = GameUIController::Instance();
+    HiderController::Create(hud ? hud->UIUpperLayer() : Core::Ref<Stage::Node>());
+}
+
+void CreateCurtainController() {
+    if (CurtainController::Instance()) return;
+    auto hud = GameUIController::Instance();
+    CurtainController::Create(hud ? hud->UILowerLayer() : Core::Ref<Stage::Node>());
+}
+
+void CreateSceneDecorController() {
+    if (!SceneDecorController::Instance()) SceneDecorController::Create(CameraController::Instance());
+}
+
+void CreateLocationStateMachine() {
+    if (!LocationSceneStatesFactory::Instance()) LocationSceneStatesFactory::Create();
+    if (!LocationSceneStateMachine::Instance())
+        LocationSceneStateMachine::Create(LocationSceneStatesFactory::Instance());
 }
 
 void FinalizePlayerLoadStep(ProcessDone onDone) { LoadingProcessor::FinalizePlayerLoad(onDone); }
@@ -295,31 +349,23 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     Item switchOverlay = graph->AddSyncAction(Sync(&InitScreenSwitchOverlay));
     switchOverlay->SetDebugTag("InitScreenSwitchOverlay");
     // The location managers of the story: each step makes its manager when none exists.
-    // TODO(location): HiderController over the HUD's upper layer.
-    Item hider = graph->AddSyncAction(Sync([] {}));
+    Item hider = graph->AddSyncAction(Sync(&CreateHiderController));
     hider->SetDebugTag("CreateHiderController");
     Item camera = graph->AddSyncAction(Sync(&CreateCameraController));
     camera->SetDebugTag("CreateCameraController");
-    // TODO(location): GameDialogueManager, loaded with the scene's dialogue layer.
-    Item dialogue = graph->AddSyncAction(Sync([] {}));
+    Item dialogue = graph->AddSyncAction(Sync(&CreateDialogueManager));
     dialogue->SetDebugTag("CreateDialogueManager");
-    // TODO(location): NpcsManager.
-    Item npcsManager = graph->AddSyncAction(Sync([] {}));
+    Item npcsManager = graph->AddSyncAction(Sync(&CreateNpcsManager));
     npcsManager->SetDebugTag("CreateNpcsManager");
-    // TODO(location): NpcsStorage.
-    Item npcsStorage = graph->AddSyncAction(Sync([] {}));
+    Item npcsStorage = graph->AddSyncAction(Sync(&CreateNpcsStorage));
     npcsStorage->SetDebugTag("CreateNpcsStorage");
-    // TODO(location): SceneDecorController over CameraController::Instance().
-    Item sceneDecor = graph->AddSyncAction(Sync([] {}));
+    Item sceneDecor = graph->AddSyncAction(Sync(&CreateSceneDecorController));
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
-    // TODO(location): CurtainController with the HUD's lower layer as the curtain's root.
-    Item curtain = graph->AddSyncAction(Sync([] {}));
+    Item curtain = graph->AddSyncAction(Sync(&CreateCurtainController));
     curtain->SetDebugTag("CreateCurtainController");
-    // TODO(location): QuestsCutscenesController and its init process for the quest controller.
-    Item cutscenes = graph->AddAsyncAction(Async([](ProcessDone done) { done(); }));
+    Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
-    // TODO(location): LocationSceneStatesFactory and LocationSceneStateMachine over it.
-    Item stateMachine = graph->AddSyncAction(Sync([] {}));
+    Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));
     stateMachine->SetDebugTag("CreateLocationStateMachine");
 
     abTest->AddRequirements(attribution);

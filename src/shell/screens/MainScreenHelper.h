@@ -32,8 +32,7 @@ public:
 /// quest cutscenes while the screen works.
 class MainScreenHelper : public Core::Object {
 public:
-    // TODO(location): QuestsCutscenesController (OnShowCutscenesStarted, OnShowAllCutscenesDone),
-    // LocationSceneStateMachine and CurtainController implement it; the app sets it.
+    /// The quest cutscenes' events with the location's states and curtain; the app sets it.
     static Core::Shared<IMainScreenCutscenesPort> CutscenesPort;
 
     /// From the screen's load: keeps the quest and its callback (none without parameters).

@@ -5,6 +5,9 @@
 
 #include "level/Match3Screen.h"
 #include "level/Match3ScreenParamsForLoad.h"
+#include "location/dressing/DressingScreenParamsForLoad.h"
+#include "location/dressing/MakeupScreen.h"
+#include "location/dressing/WardrobeScreen.h"
 #include "location/screen/LocationScreen.h"
 #include "location/screen/LocationScreenParamsForLoad.h"
 #include "location/screen/PreviewDecors.h"
@@ -18,7 +21,8 @@ Core::Shared<BaseScreen> ScreenFactory::CreateScreen(std::string_view name) {
     if (name == ScreenNames::LOADING) return Core::MakeShared<LoadingScreen>();
     if (name == ScreenNames::LOCATION) return Core::MakeShared<LocationScreen>();
     if (name == ScreenNames::MATCH3) return Core::MakeShared<Match3Screen>();
-    // TODO(location): "Wardrobe" and "Makeup" make a WardrobeScreen and a MakeupScreen.
+    if (name == ScreenNames::WARDROBE) return Core::MakeShared<WardrobeScreen>();
+    if (name == ScreenNames::MAKEUP) return Core::MakeShared<MakeupScreen>();
     throw std::invalid_argument("unknown screen name: " + std::string(name));
 }
 
@@ -47,11 +51,11 @@ Core::Shared<BaseScreenParamsForLoad> ScreenFactory::LocationDropSetParams(int t
     return params;
 }
 
-Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int, Core::Shared<QuestLibItem>,
-                                                                    Core::Callback<void(int)>,
-                                                                    Core::Shared<WardrobeSkinDropItem>) {
-    // TODO(location): DressingScreenParamsForLoad (npcId, quest, onQuestComplete, dropSkinDrop).
-    return nullptr;
+Core::Shared<BaseScreenParamsForLoad> ScreenFactory::DressingParams(int npcId, Core::Shared<QuestLibItem> quest,
+                                                                    Core::Callback<void(int)> onQuestComplete,
+                                                                    Core::Shared<WardrobeSkinDropItem> skinDrop) {
+    return Core::MakeShared<DressingScreenParamsForLoad>(npcId, std::move(quest), std::move(onQuestComplete),
+                                                         std::move(skinDrop));
 }
 
 Core::Shared<BaseScreenParamsForLoad> ScreenFactory::Match3Params(Core::Shared<LevelLibItem> targetLevel,
@@ -79,9 +83,8 @@ Core::Ref<LocationScreen> ScreenFactory::AsLocationScreen(const Core::Ref<BaseSc
     return Core::RefCast<LocationScreen>(screen);
 }
 
-Core::Ref<DressingScreen> ScreenFactory::AsDressingScreen(const Core::Ref<BaseScreen>&) {
-    // TODO(location): the current screen when it is a DressingScreen.
-    return nullptr;
+Core::Ref<DressingScreen> ScreenFactory::AsDressingScreen(const Core::Ref<BaseScreen>& screen) {
+    return Core::RefCast<DressingScreen>(screen);
 }
 
 }  // namespace Quorlin::Game

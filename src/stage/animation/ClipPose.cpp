@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "stage/scene/Node.h"
@@ -15,6 +16,15 @@ std::string JoinValues(const std::vector<float>& values) {
     std::string text;
     for (float v : values) text += (text.empty() ? "" : " ") + fmt::format("{}", v);
     return text;
+}
+
+/// The angles with the roll (z) set to `roll`, the rest of the rotation kept. Of the two angle
+/// triples of a rotation, the one with pitch within +-90 degrees is used, so a node turned round
+/// (yaw 180) keeps facing away rather than reading as pitched and rolled over.
+glm::vec3 WithRoll(glm::vec3 angles, float roll) {
+    const float pitch = angles.x > 180 ? angles.x - 360 : angles.x;
+    if (std::abs(pitch) > 90) angles = {angles.x + 180, 180 - angles.y, angles.z + 180};
+    return {angles.x, angles.y, roll};
 }
 
 void ApplyTrack(const ClipTrack& track, float time, Node& node) {
@@ -36,17 +46,18 @@ void ApplyTrack(const ClipTrack& track, float time, Node& node) {
         }
         case ClipTrack::Kind::Rotation:
             if (values.size() == 1)
-                node.SetLocalEulerAngles({0, 0, values[0]});
+                node.SetLocalEulerAngles(WithRoll(node.LocalEulerAngles(), values[0]));
             else if (values.size() >= 3)
                 node.SetLocalEulerAngles({values[0], values[1], values[2]});
             break;
         case ClipTrack::Kind::Active:
-            node.SetActive(values[0] > 0.5f);
+            if (!values.empty()) node.SetActive(values[0] > 0.5f);
             break;
         case ClipTrack::Kind::Field: {
             auto component = node.GetComponent(track.component);
             if (!component) break;
             auto* key = track.KeyAt(time);
+            if (!track.numeric && !key) break;  // a text track without keys sets nothing
             TextFields::Values text{{track.field, track.numeric ? JoinValues(values) : key->text}};
             Core::Log::Guard([&] {
                 TextFields reader(text);

@@ -83,6 +83,7 @@ using namespace SkinnedMeshRendererLocal;
 void SkinnedMeshRenderer::Bind(Core::Fields& fields) {
     MeshRenderer::Bind(fields);
     FIELDS(fields, _rootBone, _bones, _boneNames);
+    if (fields.Reading()) _namesResolved = false;
     Core::Field(fields, "blendShapes", _declaredShapes);
     if (fields.Reading() && fields.Has("blendShapes")) {
         std::string name;
@@ -98,7 +99,8 @@ void SkinnedMeshRenderer::OnCreated() {
 }
 
 void SkinnedMeshRenderer::ResolveBoneNames() {
-    if (!_bones.empty() || _boneNames.empty() || !_rootBone) return;
+    if (_namesResolved || !_bones.empty() || _boneNames.empty() || !_rootBone) return;
+    _namesResolved = true;  // names that are missing stay missing until the names or the root change
     // Breadth first below the root, the root included: the first node of each name.
     std::vector<Core::Ref<Node>> found(_boneNames.size());
     std::deque<Node*> queue{_rootBone.Get()};

@@ -29,7 +29,10 @@ public:
     /// Replaces the bone list (same count and order as the mesh's bind poses).
     void SetBones(std::vector<Core::Ref<Node>> bones);
     const Core::Ref<Node>& RootBone() const { return _rootBone; }
-    void SetRootBone(Core::Ref<Node> root) { _rootBone = std::move(root); }
+    void SetRootBone(Core::Ref<Node> root) {
+        _rootBone = std::move(root);
+        _namesResolved = false;
+    }
     /// Moves onto another skeleton: each bone becomes the first of `masters` with its name, and so
     /// does the root bone. A bone without a namesake keeps its place and is logged as an error of
     /// the art. Returns the map it used (old bone -> new bone), for the cloth of the same skin.
@@ -68,6 +71,7 @@ private:
     std::vector<float> _weights;
     Bounds _localBounds;
     bool _bound = false;
+    bool _namesResolved = false;   // `_boneNames` were looked for below `_rootBone`
     std::uint64_t _shapesFor = 0;  // the mesh version the declared shapes were added to
     std::vector<glm::vec3> _blended;
     std::vector<glm::mat4> _skinMatrices;

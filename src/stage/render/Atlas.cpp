@@ -78,12 +78,21 @@ Shared<Atlas> Atlas::Make(std::string name, std::string_view json, const PageMak
     return atlas;
 }
 
-Atlas::~Atlas() { Unload(); }
+Atlas::~Atlas() {
+    // An atlas let go of (its bundle closed keeping what it made) takes its sprites out of the
+    // registry; a sprite still drawn holds its page, which goes with the last holder. Unload frees
+    // the pages at once.
+    if (!_loaded) return;
+    auto& registry = SpriteRegistry::Instance();
+    for (const auto& sprite : _sprites) registry.RemoveSprite(sprite);
+}
 
 void Atlas::Unload() {
     if (!_loaded) return;
     _loaded = false;
-    SpriteRegistry::Instance().RemoveOwner(_name);
+    // Only this atlas's own sprites: a bundle opened again has registered a new atlas of this name.
+    auto& registry = SpriteRegistry::Instance();
+    for (const auto& sprite : _sprites) registry.RemoveSprite(sprite);
     // Sprites still held elsewhere keep their texture object, but the video memory goes now.
     for (auto& page : _pages) page->Unload();
     _pages.clear();

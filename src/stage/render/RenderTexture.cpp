@@ -51,6 +51,11 @@ void RenderTexture::Resize(int width, int height) {
     }
 }
 
+void RenderTexture::EnsureCreated() {
+    if (IsLoaded() || _width <= 0 || _height <= 0) return;
+    Resize(_width, _height);
+}
+
 void RenderTexture::Clear(glm::vec4 color) {
     if (!Framebuffer()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -20,6 +20,13 @@ public:
 
     /// Changes the size; the contents are lost.
     void Resize(int width, int height);
+    /// Allocates the video memory again after `ReleaseMemory` (nothing while it is allocated).
+    void EnsureCreated();
+    /// Frees the video memory; the object keeps its size and can be created again.
+    void ReleaseMemory() { Release(); }
+    /// Multisampling asked for by the content (0: the default sampling).
+    int AntiAliasing() const { return _antiAliasing; }
+    void SetAntiAliasing(int samples) { _antiAliasing = samples; }
     /// The GL framebuffer name (0 without a context).
     std::uint32_t Framebuffer() const { return IsLoaded() ? _framebuffer : 0; }
 
@@ -36,6 +43,7 @@ private:
     void Release();
     std::uint32_t _framebuffer = 0;
     std::uint32_t _depthStencil = 0;
+    int _antiAliasing = 0;
 };
 
 }  // namespace Quorlin::Stage

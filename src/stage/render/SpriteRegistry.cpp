@@ -40,6 +40,12 @@ Shared<Sprite> SpriteRegistry::Get(std::string_view name) const {
 
 void SpriteRegistry::Remove(std::string_view name) { _sprites.erase(LowerName(name)); }
 
+void SpriteRegistry::RemoveSprite(const Shared<Sprite>& sprite) {
+    if (!sprite) return;
+    auto it = _sprites.find(LowerName(sprite->Name()));
+    if (it != _sprites.end() && it->second.sprite.Get() == sprite.Get()) _sprites.erase(it);
+}
+
 void SpriteRegistry::RemoveOwner(std::string_view owner) {
     std::erase_if(_sprites, [&](const auto& entry) { return entry.second.owner == owner; });
 }

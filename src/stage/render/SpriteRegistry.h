@@ -23,6 +23,8 @@ public:
     bool Contains(std::string_view name) const { return static_cast<bool>(Find(name)); }
     void Remove(std::string_view name);
     void RemoveOwner(std::string_view owner);
+    /// Drops the sprite's entry when it is still this very sprite (a newer one of its name stays).
+    void RemoveSprite(const Shared<Sprite>& sprite);
     std::vector<std::string> Names() const;
     std::size_t Count() const { return _sprites.size(); }
     void Clear();

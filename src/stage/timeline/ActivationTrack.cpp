@@ -12,7 +12,7 @@ namespace {
 class ActivationMixer final : public TimelineBehaviour {
     TIMELINE_BEHAVIOUR(ActivationMixer)
 public:
-    ActivationPostPlayback postPlayback = ActivationPostPlayback::Revert;
+    ActivationPostPlayback postPlayback = ActivationPostPlayback::LeaveAsIs;
 
     void ProcessFrame(TimelinePlayable& mixer, const TimelineFrame&, Core::Object* binding) override {
         Node* node = TimelineTrack::BoundNode(binding);
@@ -27,21 +27,7 @@ public:
     }
 
     void OnGraphStop(TimelinePlayable&) override {
-        auto* node = _node.Get();
-        if (!node || node->IsDestroyed()) return;
-        switch (postPlayback) {
-            case ActivationPostPlayback::Revert:
-                node->SetActive(_wasActive);
-                break;
-            case ActivationPostPlayback::Active:
-                node->SetActive(true);
-                break;
-            case ActivationPostPlayback::Inactive:
-                node->SetActive(false);
-                break;
-            case ActivationPostPlayback::LeaveAsIs:
-                break;
-        }
+        if (auto* node = _node.Get(); node && !node->IsDestroyed()) ApplyPostPlayback(postPlayback, *node, _wasActive);
     }
 
 private:
@@ -50,6 +36,22 @@ private:
 };
 
 }  // namespace
+
+void ApplyPostPlayback(ActivationPostPlayback mode, Node& node, bool wasActive) {
+    switch (mode) {
+        case ActivationPostPlayback::Revert:
+            node.SetActive(wasActive);
+            break;
+        case ActivationPostPlayback::Active:
+            node.SetActive(true);
+            break;
+        case ActivationPostPlayback::Inactive:
+            node.SetActive(false);
+            break;
+        case ActivationPostPlayback::LeaveAsIs:
+            break;
+    }
+}
 
 std::vector<std::string_view> ActivationTrack::ClipKinds() const { return {ActivationTrackClip::StaticTypeName}; }
 

@@ -2,18 +2,28 @@
 
 #include <string>
 
+#include "stage/timeline/ActivationTrack.h"
 #include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"
 
 namespace Quorlin::Stage {
 
-/// Controls other objects during its clips: each clip shows its target while active and hides it
-/// otherwise, and drives the timeline director on the target (its time follows the clip's).
+/// Controls other objects during its clips: a target is shown while any of its clips is active and
+/// hidden otherwise, and the timeline director on it follows the active clip's time. A jump past a
+/// clip puts that director at the clip's end.
 class ControlTrack final : public TimelineTrack {
     TIMELINE_TRACK(ControlTrack)
 public:
+    ActivationPostPlayback PostPlayback() const { return _postPlayback; }
+    void SetPostPlayback(ActivationPostPlayback mode) { _postPlayback = mode; }
     std::vector<std::string_view> ClipKinds() const override;
     Core::Shared<TimelineBehaviour> CreateTrackMixer(TimelineGraph& graph, Node& owner, int inputCount) override;
+    bool ReplaysPassedClips() const override { return true; }
+    /// `postPlayback=...` as on an activation track, for the targets of clips that `activate`.
+    void Bind(Core::Fields& fields) override;
+
+private:
+    ActivationPostPlayback _postPlayback = ActivationPostPlayback::LeaveAsIs;
 };
 
 /// One controlled object: `target` is a path below the track's bound node, or, on an unbound

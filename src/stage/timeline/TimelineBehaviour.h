@@ -32,6 +32,7 @@ struct TimelineFrame {
     bool seek = false;        ///< the time was set or evaluated directly, not reached by playing
     bool looped = false;      ///< playing wrapped from the end back to the start since the last frame
     bool first = false;       ///< the first evaluation after Play: markers at `time` itself count
+    bool passing = false;     ///< a jump plays a clip it passed over, at that clip's end
 };
 
 /// The behaviour of one playable of a timeline graph: the data of a clip, or the mixer of a

@@ -17,6 +17,7 @@ void TimelineDirector::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     Core::Field(fields, "timeline", _timelineName);
     Core::Field(fields, "bindings", _templateBindings);
+    if (fields.Reading()) _templateTargetsFound = false;
     FIELDS(fields, _playOnAwake, _wrapMode);
 }
 
@@ -110,13 +111,18 @@ Core::Ref<Core::Object> TimelineDirector::GetGenericBinding(const TimelineTrack&
 void TimelineDirector::ClearGenericBinding(const TimelineTrack& track) { _bindings.erase(&track); }
 
 Core::Ref<Node> TimelineDirector::TemplateBinding(const TimelineTrack& track) const {
-    for (auto& entry : _templateBindings) {
-        auto eq = entry.find('=');
-        if (eq == std::string::npos || std::string_view(entry).substr(0, eq) != track.Name()) continue;
-        auto path = std::string_view(entry).substr(eq + 1);
-        return path == "." ? NodeRef() : GetNode().Find(path);
+    if (!_templateTargetsFound) {
+        _templateTargetsFound = true;
+        _templateTargets.clear();
+        for (auto& entry : _templateBindings) {
+            auto eq = entry.find('=');
+            if (eq == std::string::npos) continue;
+            auto path = std::string_view(entry).substr(eq + 1);
+            _templateTargets.try_emplace(entry.substr(0, eq), path == "." ? NodeRef() : GetNode().Find(path));
+        }
     }
-    return {};
+    auto found = _templateTargets.find(track.Name());
+    return found == _templateTargets.end() ? Core::Ref<Node>() : found->second;
 }
 
 void TimelineDirector::OnLateUpdate() {

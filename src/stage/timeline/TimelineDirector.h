@@ -105,6 +105,9 @@ private:
     bool _playOnAwake = false;
     std::string _timelineName;                   // template field
     std::vector<std::string> _templateBindings;  // template field: "Track=path"
+    // The template bindings' nodes by track name, found once at the first use.
+    mutable std::map<std::string, Core::Ref<Node>, std::less<>> _templateTargets;
+    mutable bool _templateTargetsFound = false;
 };
 
 }  // namespace Quorlin::Stage

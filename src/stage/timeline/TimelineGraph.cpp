@@ -74,6 +74,7 @@ void TimelineGraph::Evaluate(const TimelineFrame& given) {
         if (!_outputs[i].trackRef) continue;  // the timeline went
         EvaluateOutput(_outputs[i], frame);
     }
+    _evaluatedOnce = true;
     _evaluating = false;
     if (_destroyed) _outputs.clear();
 }
@@ -86,6 +87,8 @@ void TimelineGraph::EvaluateOutput(Output& output, const TimelineFrame& frame) {
         if (!bound) bound = director->TemplateBinding(*output.track);
     }
     binding = bound.Get();
+    if (output.track->ReplaysPassedClips()) ReplayPassedClips(output, frame, binding);
+    if (_destroyed) return;
     auto& mixer = *output.mixer;
     const double duration = _timeline->Duration();
     for (std::size_t i = 0; i < mixer._inputs.size(); ++i) {
@@ -107,6 +110,40 @@ void TimelineGraph::EvaluateOutput(Output& output, const TimelineFrame& frame) {
     }
     mixer._time = frame.time;
     Core::Log::Guard([&] { mixer.Behaviour().ProcessFrame(mixer, frame, binding); });
+}
+
+void TimelineGraph::ReplayPassedClips(Output& output, const TimelineFrame& frame, Core::Object* binding) {
+    const bool fresh = !_evaluatedOnce;
+    if (!fresh && !frame.seek && !frame.looped) return;
+    const double duration = _timeline->Duration();
+    // Clips that end in (after, upTo] and are not active now were jumped over.
+    double after = fresh ? -1.0 : frame.previousTime;
+    double upTo = frame.looped ? duration : frame.time;
+    if (!fresh && !frame.looped && frame.time < frame.previousTime) return;  // a jump back passes nothing
+    auto& mixer = *output.mixer;
+    for (std::size_t i = 0; i < mixer._inputs.size(); ++i) {
+        auto& input = *mixer._inputs[i];
+        const double end = input._clip->End();
+        if (end <= after || end > upTo || input._clip->Contains(frame.time, duration)) continue;
+        TimelineFrame pass = frame;
+        pass.time = end;
+        pass.passing = true;
+        std::fill(mixer._weights.begin(), mixer._weights.end(), 0.0f);
+        mixer._weights[i] = 1;
+        input._time = input._clip->Duration();
+        if (input._state != TimelinePlayState::Playing) {
+            input._state = TimelinePlayState::Playing;
+            Core::Log::Guard([&] { input.Behaviour().OnBehaviourPlay(input, pass); });
+        }
+        Core::Log::Guard([&] { input.Behaviour().ProcessFrame(input, pass, binding); });
+        mixer._time = end;
+        if (!_destroyed) Core::Log::Guard([&] { mixer.Behaviour().ProcessFrame(mixer, pass, binding); });
+        mixer._weights[i] = 0;
+        input._state = TimelinePlayState::Paused;
+        pass.weight = 0;
+        Core::Log::Guard([&] { input.Behaviour().OnBehaviourPause(input, pass); });
+        if (_destroyed) return;
+    }
 }
 
 void TimelineGraph::Destroy() {

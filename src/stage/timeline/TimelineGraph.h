@@ -48,6 +48,7 @@ private:
     };
     void Start();
     void EvaluateOutput(Output& output, const TimelineFrame& frame);
+    void ReplayPassedClips(Output& output, const TimelineFrame& frame, Core::Object* binding);
 
     Core::Ref<TimelineDirector> _director;
     Core::Shared<Timeline> _timeline;
@@ -55,7 +56,8 @@ private:
     double _speed = 1;
     bool _built = false;
     bool _started = false;
-    bool _playedOnce = false;  // the first evaluation while playing counts markers at its time
+    bool _playedOnce = false;     // the first evaluation while playing counts markers at its time
+    bool _evaluatedOnce = false;  // a first frame past the start passes every clip before it
     bool _evaluating = false;
     bool _destroyed = false;
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "stage/scene/TextFields.h"
 #include "stage/timeline/GroupTrack.h"
@@ -30,6 +32,7 @@ public:
         }
         if (_keys) Fail(_keysLine, "keys without end");
         if (!_groups.empty()) Fail(_groups.back()->Line(), "group '" + _groups.back()->Name() + "' without end");
+        UniqueNames();
         Validate(_timeline->RootTracks());
         if (_errors) _errors->insert(_errors->end(), _faults.begin(), _faults.end());
         return _timeline;
@@ -52,6 +55,17 @@ private:
         if (_track && ReadStatement(words, line)) return;
         if (_skipping) return;  // inside a track of an unknown kind: its lines were not read
         Fail(line, "unknown line '" + word + "'");
+    }
+
+    // Directors and the tracks that bind by name find an output by its name, so it names one.
+    void UniqueNames() {
+        std::map<std::string, int, std::less<>> lines;
+        for (auto& track : _timeline->OutputTracks()) {
+            auto [at, added] = lines.emplace(track->Name(), track->Line());
+            if (!added)
+                Fail(track->Line(),
+                     "a track named '" + track->Name() + "' is already on line " + std::to_string(at->second));
+        }
     }
 
     void Validate(std::span<const Core::Shared<TimelineTrack>> tracks) {

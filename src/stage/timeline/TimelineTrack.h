@@ -51,6 +51,10 @@ public:
     /// The mixer of this track in a new graph, over `inputCount` inputs, one per clip in order.
     /// It may relabel the clips. The default mixer does nothing.
     virtual Core::Shared<TimelineBehaviour> CreateTrackMixer(TimelineGraph& graph, Node& owner, int inputCount);
+    /// Whether a jump (a seek, a loop, or a graph's first frame past its start) plays each clip it
+    /// passes over once at its end before the frame, so once-only effects of those clips happen.
+    /// Off for kinds whose clips act while they run (sounds, captions, time jumps).
+    virtual bool ReplaysPassedClips() const { return false; }
     /// Fields the track line sets (`key=value`); the base binds `muted`.
     virtual void Bind(Core::Fields& fields);
     /// A line inside the track that is not a clip: true when the kind reads it (faults go to

@@ -14,6 +14,8 @@ namespace {
 struct Library {
     Timelines::Source source;
     std::map<std::string, Core::Shared<Timeline>, std::less<>> loaded;
+    // Read from other loaders: one asset per name and text, as a bundle keeps one object per asset.
+    std::map<std::string, std::pair<std::string, Core::Shared<Timeline>>, std::less<>> read;
 };
 
 Library& Lib() {
@@ -99,9 +101,18 @@ Core::Shared<Timeline> Timelines::Load(std::string_view name) {
     return timeline;
 }
 
-Core::Shared<Timeline> Timelines::Read(std::string_view name, std::string_view text) { return ParseLogged(name, text); }
+Core::Shared<Timeline> Timelines::Read(std::string_view name, std::string_view text) {
+    auto& read = Lib().read;
+    if (auto it = read.find(name); it != read.end() && it->second.first == text) return it->second.second;
+    auto timeline = ParseLogged(name, text);
+    read[std::string(name)] = {std::string(text), timeline};
+    return timeline;
+}
 
-void Timelines::ClearCache() { Lib().loaded.clear(); }
+void Timelines::ClearCache() {
+    Lib().loaded.clear();
+    Lib().read.clear();
+}
 
 std::vector<TemplateError> Timelines::Check(std::string_view name, std::string_view text, const CheckContext& context) {
     std::vector<TemplateError> errors;

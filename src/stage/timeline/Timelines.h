@@ -25,7 +25,8 @@ public:
     static void SetSource(Source source);
     /// The timeline, or empty (logged) when it is missing; faults of its text are logged.
     static Core::Shared<Timeline> Load(std::string_view name);
-    /// A timeline from text another loader read (a bundle's data asset); faults are logged.
+    /// A timeline from text another loader read (a bundle's data asset); faults are logged. The same
+    /// name and text give the same timeline again, so what its tracks keep lasts across plays.
     static Core::Shared<Timeline> Read(std::string_view name, std::string_view text);
     static void ClearCache();
 

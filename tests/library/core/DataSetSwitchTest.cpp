@@ -52,8 +52,8 @@ TEST_F(LibraryFixture, ApplyingAnotherLanguageChangesEveryText) {
     ASSERT_TRUE(_controller->SetData(Sample("ru"), true, "ru", LibrarySource::Server, true));
     const auto russian = CurrentTexts();
 
-    ASSERT_EQ(english.size(), 433u);
-    ASSERT_EQ(russian.size(), 433u);
+    ASSERT_EQ(english.size(), 434u);
+    ASSERT_EQ(russian.size(), 434u);
     for (const auto& [path, text] : english) {
         EXPECT_FALSE(text.empty()) << path;
         EXPECT_NE(russian.at(path), text) << path;

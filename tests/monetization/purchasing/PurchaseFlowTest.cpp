@@ -82,7 +82,7 @@ TEST_F(PurchaseFlowTest, BuyingCoversTheSheetGrantsOnceReportsOnceAndConfirms) {
 }
 
 TEST_F(PurchaseFlowTest, TheOfferRecordsBeforeTheGrantAndWonSkinsArePutOn) {
-    constexpr std::int32_t Npc = 1, DressPart = 5, SummerDress = 103;
+    constexpr std::int32_t Npc = 1, DressPart = 3, SummerDress = 103;
     struct Case {
         PurchaseFlow::EGrant grant;
         bool transaction;

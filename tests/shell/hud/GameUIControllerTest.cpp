@@ -20,6 +20,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
+#include "shell/hud/RenderHandler.h"
 #include "shell/hud/effects/TapController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
@@ -29,9 +30,12 @@
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/input/Input.h"
+#include "stage/render/Camera.h"
+#include "stage/render/RenderTexture.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
@@ -151,6 +155,25 @@ TEST_F(GameUIControllerTest, EveryRunDisposesAllItMadeSoNothingIsDuplicated) {
         EXPECT_FALSE(GameUIController::Instance());
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameUIControllerTest, CharacterRendersReuseTheirTextureAndTheHubsDisposeDestroysThem) {
+    MakeHub();
+    const glm::ivec2 screen = Stage::Camera::ScreenSize();
+    Stage::Camera::SetScreenSize({640, 960});
+    auto imageNode = Stage::Node::Create("Projection", lower);
+    auto image = imageNode->AddComponent<Stage::RawImage>();
+    auto camera = Stage::Node::Create("CharacterCamera")->AddComponent<Stage::Camera>();
+    auto first = hub->RenderCharactersInto(image, camera);
+    auto texture = hub->RenderTextureFor(*image);
+    ASSERT_TRUE(texture);
+    first->Release();
+    hub->RenderCharactersInto(image, camera);
+    EXPECT_EQ(hub->RenderTextureFor(*image), texture) << "a second render into the same image keeps its texture";
+    hub->Dispose();
+    EXPECT_FALSE(hub->RenderTextureFor(*image));
+    hub.Reset();
+    Stage::Camera::SetScreenSize(screen);
 }
 
 TEST_F(GameUIControllerTest, MainShowsTheHudAndAWindowHidesItOnlyOnMainScreens) {

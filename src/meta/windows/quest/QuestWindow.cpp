@@ -15,6 +15,7 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/QuestRangeLibrary.h"
+#include "location/characters/NpcsManager.h"
 #include "meta/windows/quest/PrizeBubble.h"
 #include "meta/windows/quest/QuestAdsWindowItem.h"
 #include "meta/windows/quest/QuestChapterView.h"
@@ -102,6 +103,10 @@ std::optional<int> QuestWindow::CompletedRangeToShow() const {
 }
 
 void QuestWindow::Load(Core::Callback<void()> onClose) {
+    // Opened again while its hide runs: the window manager shows it once that hide is over and
+    // disposes it first, and that disposal must keep what this opening loads.
+    _loadedWhileClosing = State() == WindowState::Closing;
+    ClearContent();
     _openedDebugFlag = true;
     _currentInstance = Core::Ref<QuestWindow>(this);
     _isReadyForInteraction = false;
@@ -410,7 +415,7 @@ void QuestWindow::AnimateHide(Core::Callback<void()> onDone) {
 }
 
 void QuestWindow::OnCloseTriggered() {
-    // TODO(location): NpcsManager::Instance()->ShowAll() once the location's walkers exist.
+    if (auto npcs = NpcsManager::Instance()) npcs->ShowAll({});
     Window::OnCloseTriggered();
 }
 
@@ -425,10 +430,15 @@ void QuestWindow::Close() {
 }
 
 void QuestWindow::ClearOnDestroy(bool restart) {
-    if (_currentInstance.Get() == this) _currentInstance = {};
+    const bool loadedAgain = std::exchange(_loadedWhileClosing, false) && !restart;
+    if (!loadedAgain && _currentInstance.Get() == this) _currentInstance = {};
     DetachListeners();
     Window::ClearOnDestroy(restart);
     if (restart && _softCurrencyPanel && !_softCurrencyPanel->IsDisposed()) _softCurrencyPanel->Dispose();
+    if (!loadedAgain) ClearContent();
+}
+
+void QuestWindow::ClearContent() {
     _sequence.Kill();
     _startSequence.Kill();
     if (_process) _process->KillIfIncomplete();

@@ -109,6 +109,8 @@ private:
     void LoadAdvItem();
     void LoadQuests(const std::string& origin, std::function<void()> onDone);
     void AddQuestItem(const Core::Shared<QuestLibItem>& quest);
+    /// Kills the animations and destroys the markers, rows and prize handlers of an opening.
+    void ClearContent();
     void DestroyRows();
     void OnPrizeClick(Core::Ref<BaseButton> button);
     void OnSoftPanelClick();
@@ -166,6 +168,7 @@ private:
     std::vector<Core::Ref<QuestItem>> _quests;
     std::vector<Core::Ref<RangeItem>> _ranges;
     std::optional<int> _completedRangeId;
+    bool _loadedWhileClosing = false;  ///< `Load` ran during the hide; the disposal after it keeps it
     bool _openedDebugFlag = false;
     int _lastStartedQuestDebug = 0;
     Drops _advDrop;

@@ -19,6 +19,7 @@
 #include "library/records/QuestRangeLibItem.h"
 #include "library/records/SkinKinds.h"
 #include "library/rewards/Price.h"
+#include "location/dressing/DressingScreen.h"
 #include "location/screen/LocationScreen.h"
 #include "meta/windows/quest/QuestChapterView.h"
 #include "meta/windows/quest/QuestItem.h"
@@ -194,7 +195,7 @@ void QuestWindow::StartQuestLogic(const Core::Shared<QuestLibItem>& quest, bool 
             return;
         }
     } else if (type == EQuestType::Wardrobe || type == EQuestType::Makeup) {
-        // TODO(location): DressingScreen::IsCalledFromQuest = true before the switch.
+        DressingScreen::IsCalledFromQuest = true;
         if (hud) hud->SwitchToEmpty();
         Close();
         const DressingType dressing = type == EQuestType::Wardrobe ? DressingType::Wardrobe : DressingType::Makeup;
@@ -209,7 +210,8 @@ void QuestWindow::StartQuestLogic(const Core::Shared<QuestLibItem>& quest, bool 
         if (auto prices = Prices()) prices->ShowCantPayPrice(quest->GetPrice(), {});
         return;
     }
-    // TODO(location): DressingScreen::HidePanels() on the current dressing screen, if one is shown.
+    if (auto dressingScreen = screens ? screens->CurrentDressingScreen() : Core::Ref<DressingScreen>())
+        dressingScreen->HidePanels();
     if (type == EQuestType::Empty) {
         player->ExecuteLastQuestProcess();
         if (!lastInChapter) LiveReload();

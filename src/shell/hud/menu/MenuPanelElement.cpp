@@ -2,6 +2,8 @@
 
 #include "library/records/QuestChapterLibItem.h"
 #include "library/rewards/DropItem.h"
+#include "location/decor/panels/SelectionPanel.h"
+#include "location/dressing/DressingScreen.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "shell/flights/GameHudDropController.h"
@@ -81,7 +83,9 @@ void DressingMenuPanelElement::Init(Core::Ref<MenuPanel> menuPanel, bool activeS
 void DressingMenuPanelElement::PerformOnClick() { SwitchToDressing(MainScreenType::Wardrobe); }
 
 void DressingMenuPanelElement::SwitchToDressing(MainScreenType type) {
-    // TODO(location): hide the hub's SelectionPanel and set DressingScreen::IsEnteredManually.
+    if (auto hub = GameUIController::Instance())
+        if (auto selection = hub->GetSelectionPanel()) selection->Hide();
+    DressingScreen::IsEnteredManually = true;
     auto screens = ScreenManager::Instance();
     if (!screens) return;
     screens->SwitchToDressingScreen(MainScreenTypeUtil::GetDressingType(type), CurrentNpcId(), nullptr, {}, {});

@@ -41,12 +41,14 @@ protected:
     static constexpr int StartSoft = 1000;
     static constexpr int Price = 100;
 
+    virtual int PriceOf(int /*questId*/) const { return Price; }
     std::string LibraryJson() override {
         std::string quests;
         for (int id = 1; id <= 6; ++id)
             quests += std::string(id > 1 ? "," : "") + R"({"id": )" + std::to_string(id) + R"(, "title": "Task )" +
                       std::to_string(id) +
-                      R"(", "price": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 100}]}}]})";
+                      R"(", "price": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": )" +
+                      std::to_string(PriceOf(id)) + "}]}}]}";
         return R"({
   "control": {"client": {"lives": {"max": 5, "autoIncrementTime": 1800}, "lastChapter": 1,
                          "initialDrops": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 1000}]}}]}},
@@ -232,6 +234,43 @@ TEST_F(QuestWindowTest, TooPoorAQuestStartsNothing) {
     EXPECT_EQ(Rows(window), (std::vector<int>{1, 2}));
 }
 
+TEST_F(QuestWindowTest, APriceThatCannotBePaidWhenTheQuestCompletesClosesTheWindowUnpaid) {
+    auto window = Open();
+    Start(window, 1);
+    window->FindQuestItem(2)->GetButton()->Press();  // the last open quest of its range
+    Frames(2, Frame);
+    // The coins spent elsewhere while the start animation runs.
+    player->Money()->ChangeMoneyDatas(MoneyController::SOFT_ID, -(StartSoft - Price - 1));
+    Seconds(6.0f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(window->CompletedRangeId(), std::nullopt);
+    EXPECT_FALSE(player->Quests()->IsQuestComplete(2));
+    EXPECT_EQ(Soft(), 1);
+}
+
+/// The same chapter with quest 1 free.
+class QuestWindowFreeQuestTest : public QuestWindowTest {
+protected:
+    int PriceOf(int questId) const override { return questId == 1 ? 0 : Price; }
+};
+
+TEST_F(QuestWindowFreeQuestTest, AFreeQuestStartsWithoutTheCoinFlight) {
+    auto window = Open();
+    struct Case {
+        int quest;
+        bool coinsFly;
+    };
+    for (auto [quest, coinsFly] : {Case{1, false}, Case{2, true}}) {
+        const std::size_t before = window->GetNode().ChildCount();
+        window->FindQuestItem(quest)->GetButton()->Press();
+        Frames(3, Frame);
+        EXPECT_EQ(window->GetNode().ChildCount() > before, coinsFly) << quest;
+        Seconds(6.0f);
+        EXPECT_TRUE(player->Quests()->IsQuestComplete(quest)) << quest;
+    }
+    EXPECT_EQ(Soft(), StartSoft - Price);
+}
+
 TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {
     auto window = Open();
     window->Close();
@@ -239,6 +278,23 @@ TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {
     Hidden(window);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(QuestWindow::CurrentInstance());
+}
+
+TEST_F(QuestWindowTest, OpenedAgainDuringItsHideItShowsAgainFilled) {
+    // As the game-cycle overlay's tasks button does after a quest the player could not pay.
+    auto window = Open();
+    window->Close();
+    Frames(1, Frame);
+    auto again = GameWindowManager::OpenQuestWindow({}, false);
+    EXPECT_EQ(again.Get(), window.Get());
+    Hidden(window);
+    Shown(window);
+    Seconds(0.1f);
+    EXPECT_EQ(QuestWindow::CurrentInstance().Get(), window.Get());
+    EXPECT_EQ(Rows(window), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Markers(window), (std::vector<T>{T::Current, T::Inactive, T::Inactive}));
+    Start(window, 1);
+    EXPECT_EQ(Soft(), StartSoft - Price) << "its rows answer";
 }
 
 TEST_F(QuestWindowTest, AMarkerShowsTheCurrenciesOfItsRewardUntilItsRangeIsDone) {

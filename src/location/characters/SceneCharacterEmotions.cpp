@@ -1,0 +1,100 @@
+#include <cctype>
+
+#include "framework/process/SerialProcess.h"
+#include "library/core/BundleLibItem.h"
+#include "library/records/NpcLibItem.h"
+#include "location/characters/SceneCharacter.h"
+#include "location/cutscenes/CutscenesController.h"
+#include "location/story/QuestTimelines.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "stage/animation/Animator.h"
+#include "stage/scene/Node.h"
+#include "stage/timeline/Timeline.h"
+#include "stage/timeline/TimelineDirector.h"
+#include "stage/tween/Tween.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+constexpr float kDefaultEmotionWait = 0.1f;
+constexpr float kOncePlayDuration = 0.5f;
+
+std::string ToLower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+void SceneCharacter::PlayEmotion(const std::string& emotion, bool oncePlay, Done onDone) {
+    if (playableDirector) {
+        playableDirector->Stop();
+        playableDirector->SetTimeline(nullptr);
+    }
+    if (_emotionProcess) _emotionProcess->KillIfIncomplete();
+    _emotionProcess = CreateEmotionProcess(emotion, oncePlay);
+    _emotionProcess->Execute(std::move(onDone));
+}
+
+Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::string& emotion, bool oncePlay) {
+    auto process = Core::MakeShared<Core::SerialProcess>();
+    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
+        if (_lastEmotionHash == _defaultEmotionHash) return done();
+        animator->SetTrigger(_defaultEmotionHash);
+        Stage::Tween::DelayedCall(
+            this, kDefaultEmotionWait, [done] { done(); }, true);
+    }));
+    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, emotion](Core::ProcessDone done) {
+        auto assets = GameAssetsController::Instance();
+        auto bundle = _npcLibItem ? _npcLibItem->BaseAssetBundle() : nullptr;
+        auto factory = assets && bundle ? assets->GetAssetFactory(bundle, false) : nullptr;
+        if (!factory || !playableDirector) return done();
+        QuestTimelines::FindAsync(
+            factory, emotion,
+            Core::Callback<void(QuestTimelines::Timeline)>(this, [this, done](QuestTimelines::Timeline timeline) {
+                if (timeline) PlayEmotionTimeline(std::move(timeline));
+                done();
+            }));
+    }));
+    process->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, [this, emotion, oncePlay](Core::ProcessDone done) {
+            animator->ResetTrigger(_defaultEmotionHash);
+            animator->ResetTrigger(_lastEmotionHash);
+            const std::string trigger = ToLower(emotion);
+            animator->SetTrigger(trigger);
+            _lastEmotionHash = trigger;
+            Stage::Tween::DelayedCall(
+                this, kOncePlayDuration,
+                [this, oncePlay, done] {
+                    if (oncePlay) animator->SetTrigger(_defaultEmotionHash);
+                    done();
+                },
+                true);
+        }));
+    return process;
+}
+
+void SceneCharacter::PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline) {
+    // One player at a time: the one of the previous emotion stops and goes. It only stops, never
+    // disposes, since disposing would destroy the director's object, which is the character's own.
+    DeleteCutsceneControllers();
+    // An emotion's tracks name parts of the character itself ("Sparkle" shows the node of that name).
+    for (const auto& output : timeline->Outputs())
+        if (output.track && !playableDirector->HasGenericBinding(*output.track))
+            if (auto part = GetNode().FindDeep(output.streamName))
+                playableDirector->SetGenericBinding(*output.track, Core::Ref<Core::Object>(part));
+    auto player = Core::MakeShared<CutscenesController>(playableDirector);
+    player->Activate();
+    player->PlayCutscene(std::move(timeline), Core::Callback<void()>::Unowned([] {}));
+    _cutscenesControllers.push_back(std::move(player));
+}
+
+void SceneCharacter::DeleteCutsceneControllers() {
+    for (auto& player : _cutscenesControllers)
+        if (player) player->Deactivate();
+    _cutscenesControllers.clear();
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,40 @@
+#include "location/screen/states/EditDecorState.h"
+
+#include "location/decor/SceneDecorController.h"
+#include "location/decor/panels/SelectionEndPanel.h"
+#include "location/screen/states/LocationSceneStateMachine.h"
+#include "location/screen/states/LocationStateHelpers.h"
+#include "shell/hud/GameUIController.h"
+#include "ui/widgets/buttons/IconButton.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+Core::Ref<IconButton> SelectionEndButton() {
+    auto hud = GameUIController::Instance();
+    auto panel = hud ? hud->GetSelectionEndPanel() : Core::Ref<SelectionEndPanel>();
+    return panel ? panel->Btn : Core::Ref<IconButton>();
+}
+
+}  // namespace
+
+EditDecorState::EditDecorState() : BaseLocationState(TYPE), _sceneDecorController(SceneDecorController::Instance()) {}
+
+void EditDecorState::PerformEnter() {
+    if (_sceneDecorController) _sceneDecorController->BlockSelector(true);
+    if (auto hud = GameUIController::Instance()) hud->SwitchToEditSkin();
+    LocationStateHelpers::HideAllCharacters(_npcsManager);
+    if (auto button = SelectionEndButton()) button->AddClickListener(this, &EditDecorState::OnSelectionEndClick);
+}
+
+void EditDecorState::PerformExit() {
+    if (auto button = SelectionEndButton()) button->RemoveClickListener(this, &EditDecorState::OnSelectionEndClick);
+    if (_sceneDecorController) _sceneDecorController->BlockSelector(false);
+}
+
+void EditDecorState::OnSelectionEndClick(Core::Ref<BaseButton>) {
+    if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToIdleState(false);
+}
+
+}  // namespace Quorlin::Game

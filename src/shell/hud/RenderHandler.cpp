@@ -1,0 +1,74 @@
+#include "shell/hud/RenderHandler.h"
+
+#include "framework/app/AppContent.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/render/Camera.h"
+#include "stage/render/RenderTexture.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+Core::Shared<RenderHandler> RenderHandler::CreatePending(Initializer& initialize) {
+    auto handler = Core::MakeShared<RenderHandler>();
+    initialize = Initializer(handler.Get(), &RenderHandler::Initialize);
+    return handler;
+}
+
+Core::Shared<RenderHandler> RenderHandler::Create(Core::Ref<Stage::RawImage> image,
+                                                  Core::Shared<Stage::RenderTexture> texture,
+                                                  Core::Ref<Stage::Camera> camera, Core::Ref<Stage::Canvas> canvas) {
+    auto handler = Core::MakeShared<RenderHandler>();
+    handler->Initialize(std::move(image), std::move(texture), std::move(camera), std::move(canvas));
+    return handler;
+}
+
+void RenderHandler::Initialize(Core::Ref<Stage::RawImage> image, Core::Shared<Stage::RenderTexture> texture,
+                               Core::Ref<Stage::Camera> camera, Core::Ref<Stage::Canvas> canvas) {
+    _image = std::move(image);
+    _uiCharacterRenderTexture = std::move(texture);
+    _uiCharacterRenderTexture->EnsureCreated();
+    _image->SetTexture(Core::Ref<Stage::Texture>(_uiCharacterRenderTexture));
+    _camera = std::move(camera);
+    _camera->GetNode().SetActive(true);
+    _camera->SetTargetTexture(_uiCharacterRenderTexture);
+    if (!canvas)
+        if (auto* content = Core::AppContent::Instance()) canvas = content->UiCanvas;
+    _canvas = std::move(canvas);
+    _initialized = true;
+    UpdateUV();
+}
+
+Stage::Rect RenderHandler::ComputeUV(float px, float py, float rw, float rh, float cw, float ch) {
+    if (cw <= 0 || ch <= 0) return {0, 0, 1, 1};
+    const float qx = px + 0.5f * cw - 0.5f * rw;
+    const float qy = py + 0.5f * ch - 0.5f * rh;
+    return {qx / cw, qy / ch, rw / cw, rh / ch};
+}
+
+void RenderHandler::UpdateUV() {
+    if (!_initialized || !_image || !_canvas) return;
+    auto canvasTransform = _canvas->GetNode().GetComponent<Stage::RectTransform>();
+    if (!canvasTransform) return;
+    const Stage::Rect canvasRect = canvasTransform->GetRect();
+    const Stage::Rect imageRect = _image->LocalRect();
+    const glm::vec3 p = _canvas->GetNode().InverseTransformPoint(_image->GetNode().Position());
+    auto uv = ComputeUV(p.x, p.y, imageRect.width, imageRect.height, canvasRect.width, canvasRect.height);
+    // A camera writes its texture's rows from the bottom up: the image reads them the other way.
+    uv.y += uv.height;
+    uv.height = -uv.height;
+    _image->SetUvRect(uv);
+}
+
+void RenderHandler::Release() {
+    if (_image) _image->SetTexture({});
+    if (_camera) {
+        _camera->SetTargetTexture({});
+        _camera->GetNode().SetActive(false);
+    }
+    if (_uiCharacterRenderTexture) _uiCharacterRenderTexture->ReleaseMemory();
+}
+
+}  // namespace Quorlin::Game

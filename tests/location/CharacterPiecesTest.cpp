@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "framework/HubFixture.h"
+#include "library/records/NpcLibItem.h"
+#include "location/characters/BonePhysicsRemapper.h"
+#include "location/characters/NpcRotator.h"
+#include "location/characters/NpcsManager.h"
+#include "location/characters/SceneNpcController.h"
+#include "location/characters/ShoesHeightLocator.h"
+#include "location/dressing/BodyPartsPanel.h"
+#include "location/dressing/DressingScreen.h"
+#include "shell/hud/RenderHandler.h"
+#include "stage/canvas/PointerEventData.h"
+#include "stage/cloth/BoneCloth.h"
+#include "stage/cloth/ClothCollider.h"
+#include "stage/mesh/SkinnedMeshRenderer.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/World.h"
+#include "ui/fitting/ClickDragHandler.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+using CharacterPiecesTest = Core::Testing::HubTest;
+
+Core::Shared<NpcLibItem> Npc(int id) {
+    auto npc = Core::MakeShared<NpcLibItem>();
+    npc->id = id;
+    return npc;
+}
+
+TEST_F(CharacterPiecesTest, WalkersGetFallingPrioritiesOncePerCharacter) {
+    auto manager = NpcsManager::Create();
+    for (int id = 1; id <= 52; ++id) ASSERT_TRUE(manager->AddNpcController(Stage::Node::Create("w"), Npc(id)));
+    EXPECT_EQ(manager->NextAgentPriority(), 50 - 52);
+    EXPECT_FALSE(manager->AddNpcController(Stage::Node::Create("again"), Npc(7)));
+    EXPECT_EQ(manager->Npcs().size(), 52u);
+    EXPECT_EQ(manager->NextAgentPriority(), 50 - 52);
+    manager->Dispose();
+    EXPECT_FALSE(NpcsManager::Instance());
+
+    // With no walkers the broadcasts only call back, at once.
+    auto empty = NpcsManager::Create();
+    int calls = 0;
+    empty->HideAll(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+    empty->ShowAll(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+    EXPECT_EQ(calls, 2);
+    empty->Dispose();
+}
+
+TEST_F(CharacterPiecesTest, AWalkerHaltedWithinItsStoppingDistanceHasArrived) {
+    struct Case {
+        bool pending;
+        float remaining;
+        bool arrived;
+    };
+    for (const Case& c : {Case{false, 0.0f, true}, Case{false, 0.3f, true}, Case{false, 0.4f, true},
+                          Case{false, 0.41f, false}, Case{true, 0.0f, false}})
+        EXPECT_EQ(SceneNpcController::HasArrived(c.pending, c.remaining, NpcsManager::AgentStoppingDistance), c.arrived)
+            << c.remaining;
+}
+
+TEST_F(CharacterPiecesTest, RotateButtonsAddAndCancelTheirTurns) {
+    float angle = 0;
+    angle = DressingScreen::RotationAfterButton(angle, true, true);
+    EXPECT_FLOAT_EQ(angle, -1.5f);
+    angle = DressingScreen::RotationAfterButton(angle, false, true);
+    EXPECT_FLOAT_EQ(angle, 0.0f);
+    angle = DressingScreen::RotationAfterButton(angle, true, false);
+    EXPECT_FLOAT_EQ(angle, 1.5f);
+    angle = DressingScreen::RotationAfterButton(angle, false, false);
+    EXPECT_FLOAT_EQ(angle, 0.0f);
+}
+
+TEST_F(CharacterPiecesTest, ADragStopsTheTurnBackAndTurnsFromWhereItIs) {
+    auto character = Stage::Node::Create("character");
+    auto handler = Stage::Node::Create("image")->AddComponent<ClickDragHandler>();
+    auto rotator = NpcRotator::Create(character, {0.0f, 180.0f, 0.0f}, handler, NpcRotator::DefaultRotateSpeed);
+    auto yaw = [&] { return glm::degrees(glm::eulerAngles(character->LocalRotation()).y); };
+    rotator->SetAdditionalRotation(1.5f);
+    for (int i = 0; i < 10; ++i) Stage::World::Instance().Step(1.0f / 60.0f);
+    rotator->SetAdditionalRotation(0.0f);
+    EXPECT_NEAR(std::abs(yaw()), 15.0f, 0.01f);
+
+    rotator->RestoreDefaultRotation();
+    Stage::World::Instance().Step(0.1f);
+    const auto during = character->LocalRotation();
+    Stage::PointerEventData drag;
+    drag.delta = {-100.0f, 0.0f};
+    handler->OnDragged(drag);
+    const auto dragged = character->LocalRotation();
+    for (int i = 0; i < 40; ++i) Stage::World::Instance().Step(1.0f / 60.0f);
+    EXPECT_NE(during, dragged);
+    EXPECT_EQ(character->LocalRotation(), dragged);
+    rotator->Dispose();
+}
+
+TEST_F(CharacterPiecesTest, ATapOnTheCharacterMustBeStillAndLastAThirdOfASecond) {
+    DressingScreen::TapInput tap{0.0f, 0.3f, true, true, true, true};
+    EXPECT_TRUE(DressingScreen::IsDressingTap(tap));
+    auto with = [tap](auto change) {
+        auto copy = tap;
+        change(copy);
+        return DressingScreen::IsDressingTap(copy);
+    };
+    EXPECT_FALSE(with([](auto& t) { t.duration = 0.2f; }));
+    EXPECT_FALSE(with([](auto& t) { t.movement = 10.0f; }));
+    EXPECT_TRUE(with([](auto& t) { t.movement = 9.9f; }));
+    EXPECT_FALSE(with([](auto& t) { t.hudInMain = false; }));
+    EXPECT_FALSE(with([](auto& t) { t.selectionAllowed = false; }));
+    EXPECT_FALSE(with([](auto& t) { t.bodyPartsHidden = false; }));
+    EXPECT_FALSE(with([](auto& t) { t.hasCharacter = false; }));
+}
+
+TEST_F(CharacterPiecesTest, TheImageSamplesTheScreenAreaUnderIt) {
+    struct Case {
+        float px, py, rw, rh;
+        Stage::Rect uv;
+    };
+    for (const Case& c : {Case{0, 0, 1080, 1920, {0, 0, 1, 1}}, Case{0, 0, 540, 960, {0.25f, 0.25f, 0.5f, 0.5f}},
+                          Case{270, -480, 540, 960, {0.5f, 0.0f, 0.5f, 0.5f}}}) {
+        auto uv = RenderHandler::ComputeUV(c.px, c.py, c.rw, c.rh, 1080, 1920);
+        EXPECT_FLOAT_EQ(uv.x, c.uv.x);
+        EXPECT_FLOAT_EQ(uv.y, c.uv.y);
+        EXPECT_FLOAT_EQ(uv.width, c.uv.width);
+        EXPECT_FLOAT_EQ(uv.height, c.uv.height);
+    }
+    // A handler still waiting for the screen size changes nothing.
+    RenderHandler::Initializer initialize;
+    auto pending = RenderHandler::CreatePending(initialize);
+    EXPECT_FALSE(pending->IsInitialized());
+    EXPECT_NO_THROW(pending->UpdateUV());
+}
+
+TEST_F(CharacterPiecesTest, ShoesGiveTheHeightOfTheirSole) {
+    auto shoes = Stage::Node::Create("shoes");
+    auto locator = shoes->AddComponent<ShoesHeightLocator>();
+    auto sole = Stage::Node::Create("sole", shoes);
+    sole->SetLocalPosition({0.0f, -3.0f, 0.0f});
+    locator->_shoesBottom = sole;
+    EXPECT_FLOAT_EQ(locator->ShoeHeight(), 3.0f);
+}
+
+TEST_F(CharacterPiecesTest, ARemapperMovesClothOntoTheCharactersSkeletonAsItIsTold) {
+    auto skeleton = Stage::Node::Create("Skeleton");
+    auto hips = Stage::Node::Create("hips", skeleton);
+    auto collider = Stage::Node::Create("hips_collider", hips)->AddComponent<Stage::ClothCollider>();
+    struct Case {
+        bool bones, physics;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        auto skin = Stage::Node::Create("skirt");
+        auto ownHips = Stage::Node::Create("hips", skin);
+        auto mesh = Stage::Node::Create("card", skin)->AddComponent<Stage::SkinnedMeshRenderer>();
+        mesh->SetBones({ownHips});
+        auto cloth = Stage::Node::Create("cloth", skin)->AddComponent<Stage::BoneCloth>();
+        cloth->SetBones({ownHips});
+        auto remapper = skin->AddComponent<BonePhysicsRemapper>();
+        remapper->remapBones = c.bones;
+        remapper->remapPhysics = c.physics;
+        remapper->Remap({skeleton, hips}, {collider});
+        EXPECT_EQ(cloth->Colliders().size(), c.physics ? 1u : 0u);
+        ASSERT_EQ(cloth->Bones().size(), 1u);
+        EXPECT_EQ(cloth->Bones()[0], c.bones ? hips : ownHips);
+        EXPECT_FALSE(cloth->InfluenceTarget()) << "an empty target name leaves the influence alone";
+    }
+}
+
+TEST_F(CharacterPiecesTest, ATapOnEmptySpaceNeedsNoListener) {
+    auto panel = Stage::Node::Create("BodyPartsPanel")->AddComponent<BodyPartsPanel>();
+    EXPECT_NO_THROW(panel->OnSpaceTap());
+    EXPECT_FALSE(panel->HasEnabledParts());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

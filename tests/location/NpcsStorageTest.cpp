@@ -1,0 +1,222 @@
+#include <map>
+#include <vector>
+
+#include "CharacterFixture.h"
+#include "location/characters/NpcsStorage.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// A store whose characters come from the fixture's builder; with `hold` set, every
+/// instantiation waits until the test lets it finish.
+class TestStorage : public NpcsStorage {
+public:
+    std::function<Core::Ref<SceneCharacter>()> build;
+    bool noTemplate = false;
+    bool hold = false;
+    std::vector<PlacedDone> pending;
+    int instantiations = 0;
+
+    void Finish() {
+        auto calls = std::move(pending);
+        pending.clear();
+        for (auto& call : calls)
+            call(noTemplate ? Core::Ref<Stage::Node>() : Core::Ref<Stage::Node>(&build()->GetNode()));
+    }
+
+protected:
+    void InstantiateTemplate(int, PlacedDone onPlaced) override {
+        ++instantiations;
+        if (hold) return pending.push_back(std::move(onPlaced));
+        onPlaced(Core::Ref<Stage::Node>(&build()->GetNode()));
+    }
+};
+
+/// An owner that counts what the store tells it.
+class Owner : public Core::Object, public IHandlingNpcOwner {
+public:
+    explicit Owner(std::string name) : name(std::move(name)) {}
+    std::string NpcOwnerName() const override { return name; }
+    void OnNpcTaken(int) override { ++taken; }
+    void OnNpcReturned(int) override { ++returned; }
+    std::string name;
+    int taken = 0;
+    int returned = 0;
+};
+
+class NpcsStorageTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        storage = Core::MakeShared<TestStorage>();
+        storage->build = [this] { return BuildCharacter(); };
+    }
+    void TearDown() override {
+        if (storage) storage->Dispose();
+        storage.Reset();
+        CharacterTest::TearDown();
+    }
+    Core::Shared<NpcsStorage::NpcHandler> Borrow(int npcId, NpcsStorage::NpcType type, Core::Ref<Stage::Node> parent,
+                                                 Core::Ref<INpcOwner> owner) {
+        Core::Shared<NpcsStorage::NpcHandler> lease;
+        storage->GetSceneCharacter(npcId, type, parent, owner,
+                                   NpcsStorage::HandlerDone::Unowned(
+                                       [&lease](Core::Shared<NpcsStorage::NpcHandler> handler) { lease = handler; }),
+                                   false);
+        return lease;
+    }
+
+    Core::Shared<TestStorage> storage;
+};
+
+TEST_F(NpcsStorageTest, TwoFirstRequestsMadeTogetherShareOneInstance) {
+    storage->hold = true;
+    std::vector<Core::Ref<SceneCharacter>> lent;
+    auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+    auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
+    for (auto [owner, parent] : {std::pair{a, parentA}, std::pair{b, parentB}})
+        storage->GetSceneCharacter(Npc, NpcsStorage::NpcType::Scene, parent, owner,
+                                   NpcsStorage::HandlerDone::Unowned([&lent](Core::Shared<NpcsStorage::NpcHandler> h) {
+                                       lent.push_back(h->Character());
+                                   }),
+                                   false);
+    EXPECT_EQ(storage->instantiations, 1);
+    storage->Finish();
+    ASSERT_EQ(lent.size(), 2u);
+    EXPECT_EQ(lent[0], lent[1]);
+    EXPECT_EQ(lent[0]->GetNode().Parent(), parentB);
+    EXPECT_EQ(a->taken, 1);
+}
+
+TEST_F(NpcsStorageTest, ABorrowedCharacterGoesBackToItsPreviousOwnerWhereItWas) {
+    auto screen = Core::MakeShared<Owner>("Screen"), window = Core::MakeShared<Owner>("Window");
+    auto screenParent = Stage::Node::Create("Screen"), windowParent = Stage::Node::Create("Window");
+    auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, screenParent, screen);
+    auto second = Borrow(Npc, NpcsStorage::NpcType::Scene, windowParent, window);
+    ASSERT_TRUE(first && second);
+    auto& node = first->Character()->GetNode();
+    EXPECT_EQ(node.Parent(), windowParent);
+    EXPECT_EQ(screen->taken, 1);
+    second->Release();
+    EXPECT_EQ(node.Parent(), screenParent);
+    EXPECT_EQ(screen->returned, 1);
+    second->Release();
+    EXPECT_EQ(screen->returned, 1);
+
+    first->Release();
+    EXPECT_FALSE(node.ActiveSelf());
+    EXPECT_FALSE(node.Parent());
+    EXPECT_TRUE(storage->Find(Npc, NpcsStorage::NpcType::Scene)->Loaded);
+    EXPECT_EQ(storage->instantiations, 1);
+}
+
+TEST_F(NpcsStorageTest, KeepingTheChaptersCharacterSparesTheInstancesStillHeld) {
+    auto window = Core::MakeShared<Owner>("Window");
+    auto held = Borrow(2, NpcsStorage::NpcType::UI, Stage::Node::Create("Window"), window);
+    auto parked = Borrow(3, NpcsStorage::NpcType::Scene, Stage::Node::Create("Dialog"), window);
+    parked->Release();
+    bool done = false;
+    storage->LoadCurrentCharacters(Npc, Core::Callback<void()>::Unowned([&done] { done = true; }));
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(storage->Find(Npc, NpcsStorage::NpcType::Scene));
+    EXPECT_TRUE(storage->Find(2, NpcsStorage::NpcType::UI));
+    EXPECT_FALSE(held->Character()->GetNode().IsGone());
+    EXPECT_FALSE(storage->Find(3, NpcsStorage::NpcType::Scene));
+}
+
+TEST_F(NpcsStorageTest, RequestsMadeWhileTheChaptersCharacterLoadsAreServedAfterIt) {
+    storage->hold = true;
+    storage->LoadCurrentCharacters(Npc, {});
+    auto window = Core::MakeShared<Owner>("Window");
+    Core::Shared<NpcsStorage::NpcHandler> lease;
+    storage->GetSceneCharacter(
+        2, NpcsStorage::NpcType::Scene, Stage::Node::Create("W"), window,
+        NpcsStorage::HandlerDone::Unowned([&lease](Core::Shared<NpcsStorage::NpcHandler> handler) { lease = handler; }),
+        false);
+    EXPECT_EQ(storage->instantiations, 1);
+    storage->hold = false;
+    storage->Finish();
+    EXPECT_TRUE(lease);
+    EXPECT_EQ(storage->instantiations, 2);
+}
+
+TEST_F(NpcsStorageTest, MergedFirstRequestsLoadTheCharacterOnceAndAreLentInTheirOrder) {
+    Npcs().SetSkin(Npc, Trousers);
+    held.insert(Trousers);
+    storage->hold = true;
+    std::vector<std::string> lentTo;
+    auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+    auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
+    for (auto [owner, parent] : {std::pair{a, parentA}, std::pair{b, parentB}})
+        storage->GetSceneCharacter(
+            Npc, NpcsStorage::NpcType::Scene, parent, owner,
+            NpcsStorage::HandlerDone::Unowned([&lentTo, name = owner->name](Core::Shared<NpcsStorage::NpcHandler> h) {
+                if (h) lentTo.push_back(name);
+            }),
+            false);
+    storage->Finish();
+    EXPECT_TRUE(lentTo.empty()) << "nothing is lent before the saved trousers are on";
+    Release(Trousers);
+    EXPECT_EQ(lentTo, (std::vector<std::string>{"A", "B"}));
+    auto* stored = storage->Find(Npc, NpcsStorage::NpcType::Scene);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Character->GetNode().Parent(), parentB);
+    EXPECT_EQ(a->taken, 1);
+}
+
+TEST_F(NpcsStorageTest, AnOwnerDestroyedWhileHoldingIsSkipped) {
+    auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
+    for (bool secondFirst : {false, true}) {
+        SCOPED_TRACE(secondFirst ? "the gone owner is under the second" : "the gone owner was the only one");
+        auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+        Core::Shared<NpcsStorage::NpcHandler> second;
+        auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, parentA, a);
+        ASSERT_TRUE(first);
+        if (secondFirst) second = Borrow(Npc, NpcsStorage::NpcType::Scene, parentB, b);
+        a.Reset();  // gone without giving the character back
+        if (!secondFirst) {
+            storage->GetSceneCharacter(
+                Npc, NpcsStorage::NpcType::Scene, parentB, Core::Ref<INpcOwner>(b),
+                NpcsStorage::HandlerDone::Unowned([&second](Core::Shared<NpcsStorage::NpcHandler> h) { second = h; }),
+                true);
+            ASSERT_TRUE(second);
+            second->Get();
+        }
+        auto& node = second->Character()->GetNode();
+        EXPECT_EQ(node.Parent(), parentB);
+        EXPECT_EQ(b->taken, 0);
+        second->Release();
+        EXPECT_FALSE(node.Parent()) << "no owner is left, so the character is put away";
+        EXPECT_FALSE(node.ActiveSelf());
+        EXPECT_EQ(b->returned, 0);
+        EXPECT_TRUE(storage->Find(Npc, NpcsStorage::NpcType::Scene)->Owners.empty());
+    }
+}
+
+TEST_F(NpcsStorageTest, ACharacterThatCannotBeMadeAnswersEveryWaiterAndFreesTheQueue) {
+    storage->hold = true;
+    storage->noTemplate = true;
+    bool loaded = false;
+    storage->LoadCurrentCharacters(Npc, Core::Callback<void()>::Unowned([&loaded] { loaded = true; }));
+    auto window = Core::MakeShared<Owner>("Window");
+    int answers = 0;
+    auto count = NpcsStorage::HandlerDone::Unowned([&answers](Core::Shared<NpcsStorage::NpcHandler> h) {
+        EXPECT_FALSE(h);
+        ++answers;
+    });
+    storage->GetSceneCharacter(Npc, NpcsStorage::NpcType::Scene, Stage::Node::Create("W"), window, count, false);
+    storage->Finish();
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(storage->IsLoadingCharacters());
+    // The queued request tried again and failed in its turn; its waiter is answered too.
+    storage->Finish();
+    EXPECT_EQ(answers, 1);
+    storage->noTemplate = false;
+    storage->hold = false;
+    auto lease = Borrow(Npc, NpcsStorage::NpcType::Scene, Stage::Node::Create("Later"), window);
+    EXPECT_TRUE(lease) << "a later request makes the character anew";
+    EXPECT_EQ(errors.size(), 2u) << "one error for each failed making";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

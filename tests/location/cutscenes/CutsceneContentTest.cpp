@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "framework/HubFixture.h"
+#include "location/cutscenes/SkipCutsceneReceiver.h"
+#include "location/cutscenes/SplitModeController.h"
+#include "location/cutscenes/tracks/CharBubbleClips.h"
+#include "location/cutscenes/tracks/CutsceneHiderTrack.h"
+#include "location/cutscenes/tracks/RobotEmotionChangerTrack.h"
+#include "location/cutscenes/tracks/TimeMachineTrack.h"
+#include "location/cutscenes/tracks/TimelineChangeMaterialTrack.h"
+#include "location/cutscenes/tracks/TimelineInfoTrack.h"
+#include "location/cutscenes/tracks/TimelineRetargetTrack.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+#include "stage/timeline/AnimationTrack.h"
+#include "stage/timeline/SignalReceiver.h"
+#include "stage/timeline/Timeline.h"
+#include "stage/timeline/TimelineRegistry.h"
+#include "ui/ContentTemplates.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The story timelines of the quest cutscene bundles, as the packer ships them.
+struct StoryTimeline {
+    std::string file;
+    Core::Shared<Stage::Timeline> timeline;
+};
+
+/// One of each kind this folder registers. The test links the presentation library plainly, not whole, so
+/// making them is also what brings their registrations in.
+std::vector<Core::Shared<Stage::TimelineTrack>> OneTrackOfEachKind() {
+    return {Core::MakeShared<TimelineRetargetTrack>(),
+            Core::MakeShared<TimelineInfoTrack>(),
+            Core::MakeShared<TimelineChangeMaterialTrack>(),
+            Core::MakeShared<RobotEmotionChangerTrack>(),
+            Core::MakeShared<CutsceneHiderTrack>(),
+            Core::MakeShared<TimeMachineTrack>(),
+            Core::MakeShared<CharBubbleTrack>()};
+}
+
+std::vector<StoryTimeline> ReadStoryTimelines() {
+    std::vector<StoryTimeline> found;
+    for (const auto& folder : fs::directory_iterator("content/timelines")) {
+        if (!folder.path().filename().string().starts_with("quest_")) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (entry.path().extension() != ".timeline") continue;
+            std::ifstream file(entry.path());
+            std::ostringstream text;
+            text << file.rdbuf();
+            std::vector<Stage::TemplateError> faults;
+            auto timeline = Stage::Timeline::Parse(text.str(), entry.path().stem().string(), &faults);
+            for (const auto& fault : faults) ADD_FAILURE() << entry.path() << ":" << fault.line << ": " << fault.reason;
+            found.push_back({entry.path().string(), timeline});
+        }
+    }
+    return found;
+}
+
+bool IsStoryStep(const std::string& name) {
+    return name.starts_with("Before_") || name.starts_with("After_") || name.starts_with("Setup_") || name == "setup";
+}
+
+TEST(CutsceneContentTest, TheQuestTimelinesCarryInfoTracksAndTogetherUseEveryCustomTrackAndASplitScreen) {
+    const auto tracks = OneTrackOfEachKind();
+    for (const auto& track : tracks) EXPECT_TRUE(Stage::TimelineRegistry::Instance().HasTrack(track->TypeName()));
+    EXPECT_TRUE(Core::MakeShared<CharBubbleIconClip>());
+    const auto timelines = ReadStoryTimelines();
+    ASSERT_FALSE(timelines.empty());
+    std::set<std::string> kinds;
+    std::set<std::string> clipKinds;
+    bool splitScreen = false;
+    for (const auto& [file, timeline] : timelines) {
+        const auto name = timeline->Name();
+        bool hasInfo = false;
+        bool loops = false;
+        bool skipSignal = false;
+        for (const auto& track : timeline->OutputTracks()) {
+            kinds.insert(std::string(track->TypeName()));
+            if (auto* info = dynamic_cast<TimelineInfoTrack*>(track.Get())) {
+                hasInfo = true;
+                for (const auto& entry : info->info)
+                    EXPECT_TRUE(timeline->FindTrack(entry.bindingName)) << file << ": no track " << entry.bindingName;
+            }
+            for (const auto& clip : track->Clips()) {
+                clipKinds.insert(std::string(clip->Asset()->TypeName()));
+                if (auto* machine = clip->AssetAs<TimeMachineClip>())
+                    loops |= machine->Template().action == TimeMachineAction::JumpToMarker &&
+                             machine->Template().ConditionMet();
+                if (auto* keys = clip->AssetAs<Stage::AnimationTrackClip>())
+                    splitScreen |= keys->KeysText().find("Camera.viewport") != std::string::npos &&
+                                   keys->KeysText().find("SecondaryCamera active") != std::string::npos;
+            }
+            auto group = track->Parent();
+            skipSignal |=
+                track->TypeName() == "SignalTrack" && (track->Name() == SkipCutsceneReceiver::kSignalName ||
+                                                       (group && group->Name() == SkipCutsceneReceiver::kSignalName));
+        }
+        if (IsStoryStep(name)) {
+            EXPECT_TRUE(hasInfo) << file;
+            EXPECT_FALSE(loops) << file << ": a quest step loops only until a skip, off the main story";
+        }
+        if (loops) {
+            EXPECT_TRUE(skipSignal) << file;
+        }
+    }
+    for (const auto& track : tracks) EXPECT_TRUE(kinds.contains(std::string(track->TypeName()))) << track->TypeName();
+    EXPECT_TRUE(clipKinds.contains("CharBubbleIconClip"));
+    EXPECT_TRUE(clipKinds.contains("CharBubbleTextClip"));
+    EXPECT_TRUE(splitScreen);
+}
+
+class CutsceneItemsTest : public Core::Testing::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        Quorlin::Testing::UseContentTemplates();
+    }
+    void TearDown() override {
+        Quorlin::Testing::ForgetContentTemplates();
+        HubTest::TearDown();
+    }
+};
+
+TEST_F(CutsceneItemsTest, TheRobotCameraAndSkipReceiverTemplatesHoldWhatTheCutscenesBind) {
+    auto robot = Stage::Templates::Instantiate("cutscenes/Robot");
+    ASSERT_TRUE(robot);
+    auto top = robot->Find("robot_base/robot_top");
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->ChildCount(), 9u);
+    for (int i = 1; i <= 9; ++i) EXPECT_TRUE(top->Find("em_0" + std::to_string(i))) << i;
+    EXPECT_TRUE(robot->Find("parcel"));
+
+    auto camera = Stage::Templates::Instantiate("cutscenes/CutsceneCamera");
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->GetComponent<SplitModeController>());
+    EXPECT_TRUE(camera->Find("SecondaryCamera"));
+
+    auto receiver = Stage::Templates::Instantiate("cutscenes/SkipCutsceneReceiver");
+    ASSERT_TRUE(receiver);
+    ASSERT_TRUE(receiver->GetComponent<SkipCutsceneReceiver>());
+    int available = 0;
+    SkipCutsceneReceiver::OnAvailableSkip.Add(receiver.Get(), [&available] { ++available; });
+    receiver->GetComponent<Stage::SignalReceiver>()->Notify("Skip", {});
+    EXPECT_EQ(available, 1);
+    SkipCutsceneReceiver::OnAvailableSkip.RemoveAll(receiver.Get());
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
