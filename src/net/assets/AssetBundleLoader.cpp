@@ -31,13 +31,15 @@ void AssetBundleLoader::HandleOnError(ErrorHandler callback) {
 }
 
 void AssetBundleLoader::Abort() {
-    if (!_isComplete && !_isError && _webRequest && !_webRequest->IsDone()) _webRequest->Abort();
+    // The request's own state counts: a retry runs a new request after an earlier attempt failed.
+    if (_webRequest && !_webRequest->IsDone()) _webRequest->Abort();
     _isComplete = true;
     Dispose();
 }
 
 void AssetBundleLoader::Dispose() {
     _bundle.Reset();
+    _webRequest.Reset();
     _completeHandlers.clear();
     _errorHandlers.clear();
     _error.clear();

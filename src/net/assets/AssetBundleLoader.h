@@ -34,7 +34,7 @@ public:
 
     /// The bundle name that becomes the factory's `Name`.
     virtual std::string GetBundleName() const = 0;
-    /// Drops the bundle and the completion and error handlers.
+    /// Drops the bundle, the web request and the completion and error handlers.
     virtual void Dispose();
 
     bool IsStart() const { return _isStart; }

@@ -168,6 +168,12 @@ void AssetFactory::OnLoaderError(const std::string& /*error*/) {
     _bundleIsError = true;
     auto handlers = std::move(_errorHandlers);
     _errorHandlers.clear();
+    // A handler given while this failure is told (a retry's) waits for the next failure.
+    _tellingError = true;
+    struct Told {
+        bool& flag;
+        ~Told() { flag = false; }
+    } told{_tellingError};
     for (const auto& handler : handlers) handler();
 }
 
@@ -181,7 +187,7 @@ void AssetFactory::HandleOnBundleReady(Handler callback) {
 }
 
 void AssetFactory::HandleOnBundleError(Handler callback) {
-    if (_bundleIsError) {
+    if (_bundleIsError && !_tellingError) {
         callback();
         return;
     }

@@ -80,6 +80,7 @@ private:
     std::vector<StartHandler> _startHandlers;
     std::vector<Handler> _readyHandlers;
     std::vector<Handler> _errorHandlers;
+    bool _tellingError = false;
     bool _asyncInstantiationUsed = false;
     bool _disposed = false;
     bool _allAssetsPreloadingScheduled = false;

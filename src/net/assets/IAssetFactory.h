@@ -57,7 +57,8 @@ public:
 
     /// Runs at once when ready, else once the bundle opens; throws once disposed.
     virtual void HandleOnBundleReady(Handler callback) = 0;
-    /// Runs at once when the bundle failed, else at its next failure.
+    /// Runs at once when the bundle failed, else at its next failure; one given while a failure
+    /// is being told (a retry's) waits for the next failure.
     virtual void HandleOnBundleError(Handler callback) = 0;
     virtual void PreloadAllAssets(Handler onDone) = 0;
     virtual void PreloadAllAtlases(Handler onDone) = 0;

@@ -170,6 +170,8 @@ TEST_F(CutscenesControllerTest, BindingsStayOnTheDirectorUntilARepairIsForced) {
     EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), lamp.Get());
     player->RepairBindings(true, Counting(done));
     EXPECT_EQ(BoundTo(timeline, "Lamp").Get(), newLamp.Get());
+    Frames(25);
+    EXPECT_EQ(done, 3) << "the repair and the second play both end";
 }
 
 TEST_F(CutscenesControllerTest, ATimeMachineLoopRunsOnUntilItsLoopIsBrokenAndLoopsAgainInTheNextPlay) {

@@ -60,6 +60,8 @@ TEST_F(ControllerTest, AWebBundleIsTriedTwiceThenForgotten) {
     platform->Fail();
     EXPECT_EQ(platform->pending.size(), 1u);  // the retry went out at once
     EXPECT_FALSE(Logged("Download error: uri=android/chapter-2-ee44"));
+    EXPECT_FALSE(Logged("attempts were used")) << "the retry's own failure is still to come";
+    EXPECT_EQ(controller->TryGetFactoryInCache(record), factory);
     platform->Fail();
     EXPECT_EQ(toldOfFailure, 1);
     EXPECT_TRUE(Logged("2 attempts were used to download bundle id=8"));
