@@ -148,6 +148,14 @@ TEST_F(PackerTest, TwoRunsGiveIdenticalBytes) {
 TEST(RealContent, PacksWithEveryReferenceResolved) {
     ASSERT_TRUE(fs::exists("node_modules/@iconify-json/fluent-emoji/icons.json")) << "run npm ci first";
     const auto root = fs::temp_directory_path() / ("lumora-pack-real-" + std::to_string(std::random_device{}()));
+    // The packed game is some hundred megabytes: it goes with the test, passed or failed.
+    struct RemoveOnExit {
+        fs::path path;
+        ~RemoveOnExit() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } cleanup{root};
     PackOptions options;
     options.out = (root / "content").string();
     options.hostOut = (root / "host").string();
