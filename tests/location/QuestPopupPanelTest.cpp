@@ -12,6 +12,7 @@
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Text.h"
@@ -165,6 +166,27 @@ TEST_F(QuestPopupPanelTest, PayingFliesOneCoinPerPriceUnitThenTicksTheStep) {
         EXPECT_EQ(TextAt(panel, "card/paper/steps/counter"), m.counter);
         EXPECT_EQ(done, m.done ? 1 : 0);
     }
+    panel->Dispose();
+}
+
+// The paying may be queued behind other steps: a coin sets off from where the counter stands when
+// its flight starts, not where it stood when the paying was made.
+TEST_F(QuestPopupPanelTest, ACoinFliesFromWhereTheCounterIsWhenItsFlightStarts) {
+    auto panel = ShowPanel({{Quest(3), 1}});
+    auto receiver = panel->GetNode().Find("coins")->GetComponent<SoftCurrencyPanel>()->HUDReceiver();
+    ASSERT_TRUE(receiver);
+    auto paying = panel->ShowComplete();
+    const glm::vec3 before = receiver->Position();
+    const glm::vec3 moved = before + glm::vec3(300, -400, 0);
+    receiver->SetPosition(moved);
+    paying->Execute(Core::Callback<void()>::Unowned([] {}));
+    Advance(Frame);
+    Core::Ref<Stage::Node> coin;
+    for (const auto& child : panel->GetNode().Children())
+        if (child->Name() == "coin" && child->ActiveSelf() && !child->IsGone()) coin = child;
+    ASSERT_TRUE(coin);
+    EXPECT_LT(glm::length(coin->Position() - moved), 80.0f);
+    EXPECT_GT(glm::length(coin->Position() - before), 300.0f);
     panel->Dispose();
 }
 

@@ -107,6 +107,29 @@ TEST_F(MeshDrawing, ACardReadsTheRightWayRoundFromEitherSide) {
     EXPECT_TRUE(Testing::Near(left(), blue));  // backs: the stack reversed
 }
 
+// A character turns as a whole: its layered cards pick their side and order from the turn of the
+// root they hang under, all the way round and past it.
+TEST_F(MeshDrawing, LayeredCardsTurnWithTheirRootAllTheWayRound) {
+    auto root = Node::Create("character");
+    auto body = Card(SolidSprite(red, 16, 16));
+    body->SetBackSprite(SolidSprite(blue, 16, 16));
+    auto coat = Card(SolidSprite(green, 16, 16), {0, 0, 0}, 5);
+    coat->SetBackSortingOrder(-5);
+    body->GetNode().SetParent(root, false);
+    coat->GetNode().SetParent(root, false);
+    struct Case {
+        float yaw;
+        std::uint32_t seen;  // the coat on top from the front, the body's back on top from behind
+    };
+    const Case cases[] = {{0, blue},   {60, blue},  {120, green}, {180, green}, {240, green},
+                          {300, blue}, {359, blue}, {420, blue},  {540, green}, {-150, green}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        root->SetLocalEulerAngles({0, c.yaw, 0});
+        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.seen));
+    }
+}
+
 TEST_F(MeshDrawing, CardsBatchWithTheSpritesOfTheirAtlas) {
     auto atlas = MakeTexture(32, 16, [&](int x, int) { return x < 16 ? red : green; });
     auto a = Core::MakeShared<Sprite>("a", atlas, Rect{0, 0, 16, 16});

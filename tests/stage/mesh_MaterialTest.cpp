@@ -3,6 +3,10 @@
 #include <map>
 
 #include "stage/StageFixture.h"
+#include "stage/assets/Assets.h"
+#include "stage/assets/BundleAssets.h"
+#include "stage/assets_PngMaker.h"
+#include "stage/assets_ZipMaker.h"
 #include "stage/cloth/BoneCloth.h"
 #include "stage/cloth/ClothCollider.h"
 #include "stage/cloth/MeshCloth.h"
@@ -10,9 +14,11 @@
 #include "stage/navigation/NavigationAgent.h"
 #include "stage/physics/BoxCollider.h"
 #include "stage/physics/PhysicsRaycaster.h"
+#include "stage/render/Atlas.h"
 #include "stage/render/MaterialAsset.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/render/Sprite.h"
+#include "stage/render/SpriteRegistry.h"
 #include "stage/render/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
@@ -31,7 +37,7 @@ const std::map<std::string, std::string, std::less<>> materialFiles{
     {"materials/Odd", R"(<Node name="Odd"><Label/></Node>)"},
 };
 
-class Materials : public Testing::StageTest {
+class Materials : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
@@ -77,6 +83,52 @@ TEST_F(Materials, AMaterialTemplateIsSharedUntilARendererAsksForItsOwnCopy) {
     EXPECT_FALSE(MaterialAsset::Load("materials/Missing"));
     EXPECT_FALSE(MaterialAsset::Load("materials/Odd"));  // no MaterialAsset on its root
     EXPECT_EQ(errors.size(), 2u);
+}
+
+// A bundle's material shows that bundle's art: unloaded, it lets the material go with its atlas,
+// and opened again it shows the new atlas's picture, not the one freed with the old.
+TEST_F(Materials, ABundlesMaterialGoesWithItsBundle) {
+    Templates::SetSource(Assets::TextSource("templates", ".xml"));
+    const auto bundle = [] {
+        return Quorlin::Testing::ZipMaker()
+            .Add(
+                "atlases/glow.atlas.json",
+                R"({"pages":["glow_0.png"],"sprites":{"glow/lamp":{"page":0,"x":0,"y":0,"w":2,"h":2,"pivot":[0.5,0.5],"border":[0,0,0,0],"scale":1}}})")
+            .Add("atlases/glow_0.png", Quorlin::Testing::SolidPng(2, 2, 0xffcc00ff))
+            .Add("templates/glow/Lamp.xml",
+                 R"(<Node name="Lamp"><MaterialAsset shader="Custom/Decor" mainTexture="glow/lamp"/></Node>)")
+            .Build();
+    };
+    std::string error;
+    auto open = [&] {
+        auto opened = Assets::LoadMemory(bundle(), "glow", error);
+        EXPECT_TRUE(opened) << error;
+        auto atlas = opened ? BundleAssets::LoadAtlas(*opened, "glow", error) : Core::Shared<Atlas>();
+        EXPECT_TRUE(atlas) << error;
+        return atlas;
+    };
+
+    auto atlas = open();
+    auto material = MaterialAsset::Load("glow/Lamp");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(MaterialAsset::Load("glow/Lamp").Get(), material.Get());  // one per name while the bundle is open
+    EXPECT_EQ(material->GetTexture(ShaderMaterial::MainTexProperty), SpriteRegistry::Instance().Find("glow/lamp"));
+    const Core::Ref<ShaderMaterial> first(material);
+    material.Reset();
+    atlas.Reset();
+    Assets::Unload("glow");
+    EXPECT_FALSE(first) << "the unloaded bundle's material is still kept";
+
+    atlas = open();
+    material = MaterialAsset::Load("glow/Lamp");
+    ASSERT_TRUE(material);
+    const auto shown = material->GetTexture(ShaderMaterial::MainTexProperty);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, SpriteRegistry::Instance().Find("glow/lamp")) << "the picture of the atlas opened again";
+    material.Reset();
+    atlas.Reset();
+    Assets::Unload("glow");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Materials, ThePropertyBlockSurvivesAMaterialSwap) {

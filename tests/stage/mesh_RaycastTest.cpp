@@ -135,3 +135,30 @@ TEST_F(Raycasts, SceneTapsGoThroughTheCameraUnlessTheInterfaceOrTheLockTakesThem
     EXPECT_FALSE(tap());
     EXPECT_EQ(sofa->downs, 2);
 }
+
+// Whichever way a box goes (its node destroyed, the box alone, while hidden, the whole world),
+// the ray casts of that frame and after no longer see it, and a camera that goes stops taking taps.
+TEST_F(Raycasts, GoneBoxesAndCamerasTakeNoPartFromTheFrameTheyGo) {
+    const Ray ray{{0, 0, -20}, {0, 0, 1}};
+    auto node = Collider("node", {0, 0, 0}, {2, 2, 2});
+    auto alone = Collider("alone", {0, 0, 4});
+    auto hidden = Collider("hidden", {0, 0, 8});
+    hidden->GetNode().SetActive(false);
+    ASSERT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"node", "alone"}));
+
+    node->GetNode().Destroy();
+    alone->Destroy();
+    hidden->GetNode().Destroy();
+    EXPECT_TRUE(Physics::RaycastAll(ray).empty());
+    EXPECT_TRUE(Physics::Colliders().empty());
+    World::Instance().EndFrame();
+    EXPECT_TRUE(Physics::Colliders().empty());
+
+    Collider("next", {0, 0, 0})->GetNode().SetLayer(8);
+    EXPECT_TRUE(PhysicsRaycaster::RaycastScene({540, 960}));
+    raycaster->GetNode().Destroy();
+    EXPECT_FALSE(PhysicsRaycaster::RaycastScene({540, 960}));
+    World::Instance().Reset();
+    EXPECT_TRUE(Physics::Colliders().empty());
+    EXPECT_FALSE(PhysicsRaycaster::RaycastScene({540, 960}));
+}

@@ -237,6 +237,30 @@ TEST_F(TracksTest, ATextTrackWithoutKeysSetsNothing) {
     EXPECT_TRUE(node->ActiveSelf());
 }
 
+// A clip posed frame after frame keeps the parts its paths lead to; a part that is replaced, or
+// that turns up only later, is found and posed, and a camera added later takes its size.
+TEST_F(TracksTest, KeptPoseTargetsFollowPartsThatAreReplacedOrArriveLate) {
+    const Clip clip = Clip::Parse(
+        "length 1\ntrack arm/hand position\n0 5 0 0\n1 5 0 0\n"
+        "track . Camera.orthographicSize\n0 7\n1 7\n",
+        "pose");
+    auto root = Node::Create("rig");
+    auto arm = Node::Create("arm", root);
+    ClipPose::Targets targets;
+    ClipPose::Apply(clip, 0.5f, *root, targets);  // no hand, no camera yet
+    auto hand = Node::Create("hand", arm);
+    auto camera = root->AddComponent<Camera>();
+    ClipPose::Apply(clip, 0.5f, *root, targets);
+    EXPECT_FLOAT_EQ(hand->LocalPosition().x, 5.0f);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.0f);
+
+    hand->Destroy();
+    auto newHand = Node::Create("hand", arm);
+    ClipPose::Apply(clip, 0.5f, *root, targets);
+    EXPECT_FLOAT_EQ(newHand->LocalPosition().x, 5.0f);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TracksTest, UnboundControlFindsItsTargetInTheScene) {
     auto outer = Read("duration 1\ntrack ControlTrack Phone\nclip 0 1 target=Rooms/hall/phone\n");
     auto hall = Node::Create("hall", Node::Create("Rooms"));

@@ -2,9 +2,14 @@
 // components with update hooks, and template instances.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "base/Log.h"
+#include "stage/animation/Clip.h"
+#include "stage/animation/ClipPose.h"
 #include "stage/mesh/Mesh.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
+#include "stage/render/Camera.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -104,6 +109,35 @@ void SkinnedCharacterCard(benchmark::State& state) {
     World::Instance().Reset();
 }
 BENCHMARK(SkinnedCharacterCard);
+
+/// A cutscene's animation track on a character: twelve tracks on nodes three levels down a rig of
+/// a few dozen parts, and the camera's size, posed once a frame as a timeline does.
+void PosedCharacterClip(benchmark::State& state) {
+    World::Instance().Reset();
+    auto root = Node::Create("character");
+    std::string text = "length 2\nloop\n";
+    for (int limb = 0; limb < 6; ++limb) {
+        auto part = Node::Create("limb" + std::to_string(limb), root);
+        for (int joint = 0; joint < 4; ++joint) {
+            auto child = Node::Create("joint" + std::to_string(joint), part);
+            for (int tip = 0; tip < 3; ++tip) Node::Create("tip" + std::to_string(tip), child);
+        }
+        const std::string path = "limb" + std::to_string(limb) + "/joint3/tip2";
+        text += "track " + path + " rotation\n0 -6\n1 6 InOutQuad\n2 -6\n";
+        text += "track " + path + " position\n0 0 0 0\n2 10 5 0\n";
+    }
+    root->AddComponent<Camera>();
+    text += "track . Camera.orthographicSize\n0 4\n2 5\n";
+    const Clip clip = Clip::Parse(text, "bench");
+    ClipPose::Targets targets;
+    float time = 0;
+    for (auto _ : state) {
+        time = std::fmod(time + Frame, clip.length);
+        ClipPose::Apply(clip, time, *root, targets);
+    }
+    World::Instance().Reset();
+}
+BENCHMARK(PosedCharacterClip);
 
 }  // namespace
 

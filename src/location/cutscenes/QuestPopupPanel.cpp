@@ -418,28 +418,30 @@ Stage::Sequence QuestPopupPanel::ShowKeyFly(bool last) {
     auto receiver = _softCurrencyPanel ? _softCurrencyPanel->HUDReceiver() : Core::Ref<Stage::Node>();
     auto icon = _softPrice ? _softPrice->CurrencyIcon() : Core::Ref<Stage::Image>();
     if (!_key || !receiver || !icon) return flight;
-    // Made now, shown when its flight starts.
+    // Made now, shown when its flight starts. Its path is worked out then, from where the counter
+    // and the price stand at that moment: the paying may wait behind other steps while they move.
     auto key = _key->Clone(NodeRef());
     key->SetActive(false);
-    flight.InsertCallback(0, [key] {
-        if (key) key->SetActive(true);
+    flight.InsertCallback(0, [key, receiver, icon] {
+        if (!key || !receiver || !icon) return;
+        key->SetActive(true);
+        const glm::vec3 start = InParentOf(*key, *receiver);
+        const glm::vec3 end = InParentOf(*key, icon->GetNode());
+        key->SetLocalPosition(start);
+        const float distance = glm::length(end - start);
+        const glm::vec3 onLine =
+            AnimationCalculateHelper::CalculatePointOnLine(start, end, KeySupportShare * distance, true);
+        const glm::vec3 control = AnimationCalculateHelper::GetBezierSupportPoint(start, end, onLine);
+        std::vector<glm::vec3> path;
+        for (const float t : {0.2f, 0.4f, 0.6f, 0.8f}) {
+            glm::vec3 point = AnimationCalculateHelper::CalculateBezierPoint(t, start, control, end);
+            point.z = start.z;
+            path.push_back(point);
+        }
+        path.push_back(end);
+        D::DOLocalPathDbg(key, "QuestPopupPanel::ShowKeyFly", path, KeyFlightDuration, Stage::PathType::CatmullRom,
+                          KeyPathResolution);
     });
-    const glm::vec3 start = InParentOf(*key, *receiver);
-    const glm::vec3 end = InParentOf(*key, icon->GetNode());
-    key->SetLocalPosition(start);
-    const float distance = glm::length(end - start);
-    const glm::vec3 onLine =
-        AnimationCalculateHelper::CalculatePointOnLine(start, end, KeySupportShare * distance, true);
-    const glm::vec3 control = AnimationCalculateHelper::GetBezierSupportPoint(start, end, onLine);
-    std::vector<glm::vec3> path;
-    for (const float t : {0.2f, 0.4f, 0.6f, 0.8f}) {
-        glm::vec3 point = AnimationCalculateHelper::CalculateBezierPoint(t, start, control, end);
-        point.z = start.z;
-        path.push_back(point);
-    }
-    path.push_back(end);
-    flight.Insert(0, D::DOLocalPathDbg(key, "QuestPopupPanel::ShowKeyFly", path, KeyFlightDuration,
-                                       Stage::PathType::CatmullRom, KeyPathResolution));
     flight.Insert(KeyShrinkDelay,
                   D::DOScaleDbg(key, "QuestPopupPanel::ShowKeyFly(2)", KeyLandedScale, KeyShrinkDuration));
     // Destroying the key ends whatever of its tweens still runs.

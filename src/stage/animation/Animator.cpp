@@ -238,7 +238,7 @@ void Animator::CallEvent(const ClipEvent& event) {
 
 void Animator::ApplyPose(const Layer& layer) {
     if (!layer.clip || IsDestroyed()) return;
-    ClipPose::Apply(*layer.clip, layer.time, GetNode());
+    ClipPose::Apply(*layer.clip, layer.time, GetNode(), layer.targets);
 }
 
 }  // namespace Quorlin::Stage

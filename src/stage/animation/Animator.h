@@ -10,6 +10,7 @@
 
 #include "stage/animation/AnimatorStates.h"
 #include "stage/animation/Clip.h"
+#include "stage/animation/ClipPose.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -61,6 +62,7 @@ private:
         float played = 0;    // loops included, for NormalizedTime
         bool fresh = false;  // events at the current time have not fired yet
         bool ended = false;
+        mutable ClipPose::Targets targets;  // what the clip's tracks lead to, found once
     };
 
     void EnsureLoaded();

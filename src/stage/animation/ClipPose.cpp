@@ -27,7 +27,7 @@ glm::vec3 WithRoll(glm::vec3 angles, float roll) {
     return {angles.x, angles.y, roll};
 }
 
-void ApplyTrack(const ClipTrack& track, float time, Node& node) {
+void ApplyTrack(const ClipTrack& track, float time, Node& node, Component* component) {
     auto values = track.Sample(time);
     if (values.empty() && track.numeric) return;
     switch (track.kind) {
@@ -54,7 +54,6 @@ void ApplyTrack(const ClipTrack& track, float time, Node& node) {
             if (!values.empty()) node.SetActive(values[0] > 0.5f);
             break;
         case ClipTrack::Kind::Field: {
-            auto component = node.GetComponent(track.component);
             if (!component) break;
             auto* key = track.KeyAt(time);
             if (!track.numeric && !key) break;  // a text track without keys sets nothing
@@ -72,9 +71,28 @@ void ApplyTrack(const ClipTrack& track, float time, Node& node) {
 }  // namespace
 
 void ClipPose::Apply(const Clip& clip, float time, Node& root) {
-    for (auto& track : clip.tracks) {
-        auto target = track.path.empty() ? Ref<Node>(&root) : root.Find(track.path);
-        if (auto* node = target.Get()) ApplyTrack(track, time, *node);
+    Targets targets;
+    Apply(clip, time, root, targets);
+}
+
+void ClipPose::Apply(const Clip& clip, float time, Node& root, Targets& targets) {
+    if (targets._clip != &clip || targets._root.Get() != &root || targets._targets.size() != clip.tracks.size()) {
+        targets._clip = &clip;
+        targets._root = Ref<Node>(&root);
+        targets._targets.assign(clip.tracks.size(), {});
+    }
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const auto& track = clip.tracks[i];
+        auto& target = targets._targets[i];
+        if (!target.node || target.node->IsDestroyed()) {
+            target.node = track.path.empty() ? Ref<Node>(&root) : root.Find(track.path);
+            target.component.Reset();
+        }
+        auto* node = target.node.Get();
+        if (!node) continue;
+        if (track.kind == ClipTrack::Kind::Field && (!target.component || target.component->IsDestroyed()))
+            target.component = node->GetComponent(track.component);
+        ApplyTrack(track, time, *node, target.component.Get());
         if (root.IsDestroyed()) return;
     }
 }

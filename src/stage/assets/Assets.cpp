@@ -151,10 +151,15 @@ std::size_t Assets::UnloadUnusedAssets() {
     return released;
 }
 
-std::optional<std::string> Assets::ReadBytes(std::string_view name, std::string_view folder, std::string& error) {
+Ref<Bundle> Assets::Holder(std::string_view name, std::string_view folder) {
     for (const auto& bundle : Worker().bundles) {
-        if (bundle->Contains(name, folder)) return bundle->ReadBytes(name, error, folder);
+        if (bundle->Contains(name, folder)) return bundle;
     }
+    return nullptr;
+}
+
+std::optional<std::string> Assets::ReadBytes(std::string_view name, std::string_view folder, std::string& error) {
+    if (auto bundle = Holder(name, folder)) return bundle->ReadBytes(name, error, folder);
     error = "no open bundle has '" + std::string(name) + "'";
     if (!folder.empty()) error += " under '" + std::string(folder) + "'";
     return std::nullopt;

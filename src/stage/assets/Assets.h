@@ -69,6 +69,8 @@ public:
         LoadAsyncTyped(std::move(name), Loaded<T>(owner, std::forward<F>(done)));
     }
 
+    /// The open bundle that the reads below take `name` from: the first added that has it.
+    static Ref<Bundle> Holder(std::string_view name, std::string_view folder);
     /// An entry from the open bundles, searched in the order they were added.
     static std::optional<std::string> ReadText(std::string_view name, std::string_view folder, std::string& error);
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view folder, std::string& error);

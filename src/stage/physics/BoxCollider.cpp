@@ -18,11 +18,11 @@ void BoxCollider::Bind(Core::Fields& fields) {
     FIELDS(fields, _center, _size);
 }
 
-void BoxCollider::OnEnable() { Physics::Register(this); }
+void BoxCollider::OnEnable() { Physics::Register(*this); }
 
-void BoxCollider::OnDisable() { Physics::Unregister(this); }
+void BoxCollider::OnDisable() { Physics::Unregister(*this); }
 
-BoxCollider::~BoxCollider() { Physics::Unregister(this); }
+BoxCollider::~BoxCollider() { Physics::Unregister(*this); }
 
 Bounds BoxCollider::WorldBounds() const {
     const glm::mat4& m = GetNode().LocalToWorld();

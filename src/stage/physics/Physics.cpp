@@ -9,8 +9,8 @@ namespace Quorlin::Stage {
 
 namespace PhysicsLocal {
 
-std::vector<BoxCollider*>& Registered() {
-    static std::vector<BoxCollider*> colliders;
+std::vector<Ref<BoxCollider>>& Registered() {
+    static std::vector<Ref<BoxCollider>> colliders;
     return colliders;
 }
 
@@ -23,8 +23,8 @@ bool Takes(const BoxCollider& collider, std::uint32_t layerMask) {
 /// Every hit, unsorted, into `hits` (cleared first).
 void CollectHits(const Ray& ray, float maxDistance, std::uint32_t layerMask, std::vector<RaycastHit>& hits) {
     hits.clear();
-    for (BoxCollider* collider : Registered()) {
-        if (!Takes(*collider, layerMask)) continue;
+    for (const auto& collider : Registered()) {
+        if (!collider || !Takes(*collider, layerMask)) continue;
         if (auto hit = collider->Raycast(ray, maxDistance)) hits.push_back(std::move(*hit));
     }
 }
@@ -34,19 +34,23 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.di
 }  // namespace PhysicsLocal
 using namespace PhysicsLocal;
 
-void Physics::Register(BoxCollider* collider) {
+void Physics::Register(BoxCollider& collider) {
     auto& list = Registered();
-    if (std::find(list.begin(), list.end(), collider) == list.end()) list.push_back(collider);
+    std::erase_if(list, [](const Ref<BoxCollider>& entry) { return !entry; });
+    if (std::none_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == &collider; }))
+        list.emplace_back(&collider);
 }
 
-void Physics::Unregister(BoxCollider* collider) { std::erase(Registered(), collider); }
+void Physics::Unregister(const BoxCollider& collider) {
+    std::erase_if(Registered(), [&](const Ref<BoxCollider>& entry) { return !entry || entry.Get() == &collider; });
+}
 
-std::span<BoxCollider* const> Physics::Colliders() { return Registered(); }
+const std::vector<Ref<BoxCollider>>& Physics::Colliders() { return Registered(); }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
     std::optional<RaycastHit> nearest;
-    for (BoxCollider* collider : Registered()) {
-        if (!Takes(*collider, layerMask)) continue;
+    for (const auto& collider : Registered()) {
+        if (!collider || !Takes(*collider, layerMask)) continue;
         auto hit = collider->Raycast(ray, maxDistance);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = std::move(hit);
     }

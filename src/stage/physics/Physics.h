@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Ref.h"
 #include "stage/physics/Ray.h"
 
 namespace Quorlin::Stage {
@@ -33,9 +34,9 @@ public:
                                std::uint32_t layerMask = DefaultRaycastLayers);
 
     /// The colliders taking part, in the order they were enabled (BoxCollider keeps the list).
-    static std::span<BoxCollider* const> Colliders();
-    static void Register(BoxCollider* collider);
-    static void Unregister(BoxCollider* collider);
+    static const std::vector<Core::Ref<BoxCollider>>& Colliders();
+    static void Register(BoxCollider& collider);
+    static void Unregister(const BoxCollider& collider);
 };
 
 }  // namespace Quorlin::Stage

@@ -14,9 +14,13 @@ STAGE_REGISTER(PhysicsRaycaster);
 
 namespace PhysicsRaycasterLocal {
 
-std::vector<PhysicsRaycaster*>& Raycasters() {
-    static std::vector<PhysicsRaycaster*> raycasters;
+std::vector<Core::Ref<PhysicsRaycaster>>& Raycasters() {
+    static std::vector<Core::Ref<PhysicsRaycaster>> raycasters;
     return raycasters;
+}
+
+void Forget(const PhysicsRaycaster& raycaster) {
+    std::erase_if(Raycasters(), [&](const auto& entry) { return !entry || entry.Get() == &raycaster; });
 }
 
 }  // namespace PhysicsRaycasterLocal
@@ -28,13 +32,13 @@ void PhysicsRaycaster::Bind(Core::Fields& fields) {
 }
 
 void PhysicsRaycaster::OnEnable() {
-    auto& list = Raycasters();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Forget(*this);
+    Raycasters().emplace_back(this);
 }
 
-void PhysicsRaycaster::OnDisable() { std::erase(Raycasters(), this); }
+void PhysicsRaycaster::OnDisable() { Forget(*this); }
 
-PhysicsRaycaster::~PhysicsRaycaster() { std::erase(Raycasters(), this); }
+PhysicsRaycaster::~PhysicsRaycaster() { Forget(*this); }
 
 std::optional<RaycastHit> PhysicsRaycaster::Raycast(glm::vec2 screen) const {
     auto camera = GetNode().GetComponent<Camera>();
@@ -46,7 +50,9 @@ std::optional<RaycastHit> PhysicsRaycaster::Raycast(glm::vec2 screen) const {
 }
 
 std::optional<RaycastHit> PhysicsRaycaster::RaycastScene(glm::vec2 screen) {
-    std::vector<PhysicsRaycaster*> raycasters = Raycasters();
+    std::vector<const PhysicsRaycaster*> raycasters;
+    for (const auto& entry : Raycasters())
+        if (entry) raycasters.push_back(entry.Get());
     auto depthOf = [](const PhysicsRaycaster* r) {
         auto camera = r->GetNode().GetComponent<Camera>();
         return camera ? camera->Depth() : 0.0f;

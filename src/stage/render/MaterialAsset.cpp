@@ -1,9 +1,12 @@
 #include "stage/render/MaterialAsset.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
 #include "base/Log.h"
+#include "stage/assets/Assets.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -27,6 +30,18 @@ bool SplitPair(std::string_view item, std::string_view& name, std::string_view& 
     name = item.substr(0, at);
     value = item.substr(at + 1);
     return true;
+}
+
+constexpr const char* MaterialKeyPrefix = "material:";
+
+/// The entry a bundle keeps the template `name` in, as the template reader looks it up.
+std::string TemplateEntry(std::string_view name) {
+    std::string entry(name);
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const bool hasExtension = entry.size() >= 4 && std::equal(entry.end() - 4, entry.end(), ".xml",
+                                                              [&](char a, char b) { return lower(a) == b; });
+    if (!hasExtension) entry += ".xml";
+    return entry;
 }
 
 }  // namespace MaterialAssetLocal
@@ -77,13 +92,25 @@ Core::Shared<ShaderMaterial> MaterialAsset::Make() const {
 }
 
 Core::Shared<ShaderMaterial> MaterialAsset::Load(std::string_view name) {
+    auto make = [name]() -> Core::Shared<ShaderMaterial> {
+        auto asset = Templates::Instantiate<MaterialAsset>(name);
+        if (!asset) return {};  // the templates said why
+        auto material = asset->Make();
+        // The instance was only read: it never draws and goes at the end of the frame.
+        asset->GetNode().Destroy();
+        return material;
+    };
+    // A material from a bundle's templates is kept by that bundle, and goes when it is unloaded
+    // with the textures it shows; one opened again makes it anew from its own atlas.
+    if (auto bundle = Assets::Holder(TemplateEntry(name), "templates")) {
+        const std::string key = std::string(MaterialKeyPrefix) + std::string(name);
+        // Made outside the bundle's cache lock: the template's components may load from the bundle.
+        Core::Shared<ShaderMaterial> made = bundle->HasCached(key) ? Core::Shared<ShaderMaterial>() : make();
+        return bundle->Cached<ShaderMaterial>(key, [&made] { return made; });
+    }
     auto& loaded = Loaded();
     if (auto it = loaded.find(name); it != loaded.end()) return it->second;
-    auto asset = Templates::Instantiate<MaterialAsset>(name);
-    if (!asset) return {};  // the templates said why
-    auto material = asset->Make();
-    // The instance was only read: it never draws and goes at the end of the frame.
-    asset->GetNode().Destroy();
+    auto material = make();
     if (material) loaded.emplace(std::string(name), material);
     return material;
 }

@@ -24,9 +24,10 @@ class MaterialAsset : public Component {
 public:
     /// The shared material of the template `name` ("location_1/Decor"), made on first use; null
     /// (logged) when the template is unknown, has no MaterialAsset on its root or names an unknown
-    /// shader.
+    /// shader. The material of a template in an open bundle is kept by that bundle: it goes when the
+    /// bundle is unloaded (or, once nothing holds it, at UnloadUnusedAssets).
     static Core::Shared<ShaderMaterial> Load(std::string_view name);
-    /// Forgets the loaded materials (templates changed, bundles went).
+    /// Forgets the loaded materials of templates from elsewhere (templates changed).
     static void ClearCache();
 
     /// A new material with this asset's values.

@@ -1,6 +1,7 @@
 #include "stage/timeline/AnimationTrack.h"
 
 #include <cmath>
+#include <vector>
 
 #include "stage/animation/ClipPose.h"
 #include "stage/animation/Clips.h"
@@ -41,23 +42,26 @@ public:
         for (int i = 0; i < mixer.InputCount(); ++i) {
             const auto* clip = mixer.Input(i).Clip();
             if (i == chosen || clip->End() > frame.time) continue;
-            if (all || clip->End() > frame.previousTime) Pose(mixer.Input(i), clip->Duration(), *node);
+            if (all || clip->End() > frame.previousTime) Pose(mixer, i, clip->Duration(), *node);
             if (node->IsDestroyed()) return;
         }
-        Pose(mixer.Input(chosen), local, *node);
+        Pose(mixer, chosen, local, *node);
     }
 
 private:
-    static void Pose(TimelinePlayable& input, double local, Node& node) {
-        auto* behaviour = input.GetBehaviour<AnimationClipBehaviour>();
+    void Pose(TimelinePlayable& mixer, int index, double local, Node& node) {
+        auto* behaviour = mixer.Input(index).GetBehaviour<AnimationClipBehaviour>();
         if (!behaviour || !behaviour->clip) return;
         const auto& clip = *behaviour->clip;
         float at = static_cast<float>(local);
         if (clip.loop && clip.length > 0 && at > clip.length) at = std::fmod(at, clip.length);
-        ClipPose::Apply(clip, at, node);
+        if (_targets.size() < static_cast<std::size_t>(mixer.InputCount()))
+            _targets.resize(static_cast<std::size_t>(mixer.InputCount()));
+        ClipPose::Apply(clip, at, node, _targets[static_cast<std::size_t>(index)]);
     }
 
     bool _posed = false;
+    std::vector<ClipPose::Targets> _targets;  // per clip, for this play
 };
 
 }  // namespace
