@@ -200,6 +200,32 @@ TEST_F(LocationScreenTest, AQuestDecorInTheSceneDrawsTheCameraToIt) {
     EXPECT_NEAR(main->OrthographicSize(), 4.5f, 1e-3f);
 }
 
+TEST_F(LocationScreenTest, ASetupTakenUpAgainJumpsBothCamerasToItsDecor) {
+    // After a restart the camera is where the screen left it, far from the decor being set up.
+    Enter(Visit(1, true));
+    auto record = DecorLibrary::Instance()->GetItem(1);
+    auto decor = decors->FindDecor(record.Get());
+    struct Case {
+        float zoom, expected;
+    };
+    // A decor's zoom closer than the camera allows is framed as the choice would frame it.
+    for (auto [zoom, expected] : {Case{4.5f, 4.5f}, Case{0.5f, controller->MinZoom()}}) {
+        SCOPED_TRACE(zoom);
+        record->zoom = zoom;
+        main->GetNode().SetPosition({18.0f, 23.0f, 0.0f});
+        main->SetOrthographicSize(5.0f);
+        screen->JumpToQuestDecor(decor);
+        EXPECT_EQ(screen->CurrentCutsceneCamera()->GetNode().Position(), glm::vec3(-6.0f, -2.0f, 0.0f));
+        EXPECT_NEAR(CameraAt().x, -6.0f, 0.5f) << "at once, without a glide";
+        EXPECT_NEAR(CameraAt().y, -2.0f, 0.5f);
+        EXPECT_FLOAT_EQ(main->OrthographicSize(), expected);
+    }
+    // No decor: the camera stays.
+    const glm::vec3 before = CameraAt();
+    screen->JumpToQuestDecor({});
+    EXPECT_EQ(CameraAt(), before);
+}
+
 TEST_F(LocationScreenTest, APreviewJumpsToItsOneDecorOrToTheCentreDecorOfSeveral) {
     struct Case {
         std::vector<int> skins;

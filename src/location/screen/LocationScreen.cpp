@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -315,6 +316,17 @@ void LocationScreen::SetCutsceneCameraToDecor(Core::Ref<SceneDecor> decor) {
     if (!decor) return;
     auto record = decor->GetDecorLibItem();
     SetCutsceneCameraToDecor(decor->GetPosition(), record.Get());
+}
+
+void LocationScreen::JumpToQuestDecor(Core::Ref<SceneDecor> decor) {
+    auto camera = CameraController::Instance();
+    if (!decor || !camera) return;
+    SetCutsceneCameraToDecor(decor);
+    camera->ScrollMainToCutsceneCamera(Core::Callback<void()>::Unowned([] {}), kRewardScrollSpeed, true);
+    // Framed as the choice leaves it: the zoom within the camera's range, the view inside the bounds.
+    if (auto main = camera->MainCamera())
+        camera->SetOrthographicSize(std::clamp(main->OrthographicSize(), camera->MinZoom(), camera->MaxZoom()));
+    camera->ClampCamera();
 }
 
 void LocationScreen::SetCutsceneCameraToDecor(glm::vec3 position, const DecorLibItem* record) {

@@ -65,6 +65,9 @@ public:
     void SetCutsceneCameraToDecor(Core::Ref<SceneDecor> decor);
     /// A position at negative infinity (a decor with nothing to show) leaves the camera's place.
     void SetCutsceneCameraToDecor(glm::vec3 position, const DecorLibItem* record);
+    /// Places the cutscene camera on the decor and the main camera there at once: a set-up taken up
+    /// again after a restart finds the camera where the screen left it, not where the choice put it.
+    void JumpToQuestDecor(Core::Ref<SceneDecor> decor);
     void EnableSceneCamera();
     void DisableSceneCamera();
     /// Shows the characters and returns to the main camera, at the origin when `resetCamera`.

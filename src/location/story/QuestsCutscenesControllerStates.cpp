@@ -193,6 +193,8 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
                 cutsceneName, decor->id);
             return SetQuestState(quest, State::After);
         }
+        // The choice glided the camera to the decor; a set-up resumed at the next start has to put it there.
+        if (auto screen = CurrentLocationScreen()) screen->JumpToQuestDecor(sceneDecor);
         const std::string path = sceneDecor->SetupPath + "/" + cutsceneName + ".playable";
         QuestTimelines::FindAsync(factory, path,
                                   Core::Callback<void(std::shared_ptr<Stage::Timeline>)>(
