@@ -105,5 +105,41 @@ TEST_F(SkinsPanelTest, ACardIsFoundByItsSkinWithItsBodyBelowIt) {
     }
 }
 
+// A card waits below its strip, rises into place and drops back; its moves are tagged, so one whose
+// content is gone is named in the log instead of failing the panel's animation.
+TEST_F(SkinsPanelTest, ACardJumpsBelowRisesAndDropsAndATaggedMoveNamesACardWithoutContent) {
+    auto content = cards[0]->GetNode().Find("content");
+    content->SetLocalPosition({3.0f, 0.0f, 0.0f});
+    cards[0]->PrepareForAnimation();
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, SkinPanelItem::CONTENT_HIDDEN_Y, 0.0f));
+    cards[0]->AnimateShow(0.2f);
+    EXPECT_TRUE(content->ActiveSelf());
+    Frames(6, 0.05f);
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, 0.0f, 0.0f));
+    cards[0]->AnimateHide(0.2f);
+    Frames(6, 0.05f);
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, SkinPanelItem::CONTENT_HIDDEN_Y, 0.0f));
+    EXPECT_TRUE(errors.empty());
+
+    struct Case {
+        const char* tag;
+        void (*move)(SkinPanelItem&);
+    };
+    for (auto [tag, move] :
+         {Case{"SkinPanelItem:PrepareForAnimation", [](SkinPanelItem& c) { c.PrepareForAnimation(); }},
+          Case{"SkinPanelItem AnimateHide", [](SkinPanelItem& c) { c.AnimateHide(0.2f); }}}) {
+        errors.clear();
+        auto card = Stage::Templates::Instantiate<SkinPanelItem>("test/Card", strip);
+        card->GetNode().Find("content")->Destroy();
+        Frames(1, 0.05f);
+        move(*card);
+        Frames(6, 0.05f);
+        ASSERT_FALSE(errors.empty()) << tag;
+        EXPECT_NE(errors.front().find(tag), std::string::npos) << errors.front();
+        card->GetNode().Destroy();
+    }
+    errors.clear();
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Testing
