@@ -174,7 +174,11 @@ void GameDialogueController::NextDialogue() {
         TryLogFirstDialog(_phraseIndex);
         const auto& phrase = phrases[static_cast<std::size_t>(_phraseIndex)];
         ++_phraseIndex;
-        if (phrase.text.empty()) continue;
+        if (!phrase.text) {
+            Core::Debug::LogError("phrase is null in _dialogueLibItem id: " + std::to_string(_dialogueLibItem->id));
+            continue;
+        }
+        if (phrase.text->empty()) continue;
         ++_textIndex;
         return;
     }
@@ -182,8 +186,8 @@ void GameDialogueController::NextDialogue() {
 
 void GameDialogueController::LoadPhrase() {
     const auto& phrase = _dialogueLibItem->phrases[static_cast<std::size_t>(_phraseIndex)];
-    const bool textSet = !phrase.text.empty() && !phrase.text.front().empty();
-    if (textSet && _phrasePanel) _phrasePanel->SetPhraseText(phrase.text.front());
+    const bool textSet = !phrase.Texts().empty() && !phrase.Texts().front().empty();
+    if (textSet && _phrasePanel) _phrasePanel->SetPhraseText(phrase.Texts().front());
     if (_leftCharacter) UpdateSlot(*_leftCharacter, true, phrase.npc, phrase.emotion, textSet);
     if (_rightCharacter) UpdateSlot(*_rightCharacter, false, phrase.npc, phrase.emotion, textSet);
     if (_phrasePanel) {
@@ -217,7 +221,7 @@ int GameDialogueController::GetPhrasesAmount() const {
     if (!_dialogueLibItem) return 0;
     int amount = 0;
     for (const auto& phrase : _dialogueLibItem->phrases)
-        for (const auto& text : phrase.text)
+        for (const auto& text : phrase.Texts())
             if (!text.empty()) ++amount;
     return amount;
 }
