@@ -10,6 +10,7 @@
 #include "net/analytics/ads/EAdStatus.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -21,6 +22,7 @@ public:
     using SkinsPanel::AddCard;
     using SkinsPanel::ClickItem;
     using SkinsPanel::OnAdResult;
+    using SkinsPanel::PerformAfterShow;
 };
 
 class SkinsPanelTest : public Core::Testing::HubTest {
@@ -86,6 +88,18 @@ TEST_F(SkinsPanelTest, TheEndOfAnAdvertFreesTheCardsUnlessItHasOnlyStarted) {
         EXPECT_EQ(continued, watched ? 1 : 0) << Core::EnumName(status);
         panel->OnAdResult(EAdStatus::Failed, {});  // the next case starts with free cards
     }
+}
+
+TEST_F(SkinsPanelTest, AShownPanelIsReadyAndTellsARunningTestMachine) {
+    int ready = 0;
+    panel->ReadyForInteractionEvent.Add(watcher.Get(), [&ready] { ++ready; });
+    panel->PerformAfterShow();
+    EXPECT_EQ(ready, 1);
+    CountingTestMachine::Running running;
+    auto machine = CountingTestMachine::Run();
+    panel->PerformAfterShow();
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(machine->selectSkin, 1);
 }
 
 TEST_F(SkinsPanelTest, ATappedCardIsTheOnlyChosenOne) {

@@ -17,6 +17,14 @@ public:
         virtual void TryBuyQuest() = 0;
         /// A pressed quest waits for its bundles to download.
         virtual void DownloadBundles() = 0;
+        /// A skins panel has shown its cards.
+        virtual void SelectSkin() = 0;
+        /// A conversation may be skipped from here on.
+        virtual void Dialog() = 0;
+        /// A reward overlay's prompt starts a blink: the chapter's reward waits for a tap.
+        virtual void EndChapter() = 0;
+        /// An unpacked present waits for its reward to be taken.
+        virtual void TryTakeReward() = 0;
     };
 
     /// The running test machine, or none.

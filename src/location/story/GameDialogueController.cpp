@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Debug.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/process/ParallelProcess.h"
 #include "library/records/DialogLibItem.h"
 #include "library/records/NpcLibItem.h"
@@ -228,7 +229,7 @@ int GameDialogueController::GetPhrasesAmount() const {
 
 void GameDialogueController::OnAvailable_SkipCutscene() {
     if (GetPhrasesAmount() == _textIndex) CheckSkipFlag();
-    // TODO(devtools): notify the automated test machine (Context.Dialog) when it runs.
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->Dialog();
 }
 
 void GameDialogueController::CheckSkipFlag() {

@@ -18,6 +18,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/widgets/BaseButton.h"
@@ -173,6 +174,13 @@ TEST_F(DialogueViewersTest, AConversationShowsOnePhraseATapAndTheHintOnTheLast) 
     Seconds(0.6f);
     EXPECT_EQ(panel->PhraseText(), "Bye");
     EXPECT_NEAR(hint->LocalScale().x, 1.0f, 0.01f) << "the hint under the last phrase";
+    {
+        // The story's signal that skipping is allowed reaches a running test machine.
+        Testing::CountingTestMachine::Running running;
+        auto machine = Testing::CountingTestMachine::Run();
+        common->OnAvailable_SkipCutscene();
+        EXPECT_EQ(machine->dialog, 1);
+    }
     common->TryContinueDialogue();
     Seconds(1.0f);
     EXPECT_EQ(ended, std::vector<int>{12});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/DecorLibItem.h"
@@ -358,7 +359,7 @@ void SkinsPanel::PerformAfterShow() {
     _dontClear = false;
     _isReadyForInteraction = true;
     ReadyForInteractionEvent.Raise();
-    // TODO(devtools): tell the automated test machine, when it runs (Context.SelectSkin).
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->SelectSkin();
 }
 
 void SkinsPanel::PerformBeforeHide() { _isReadyForInteraction = false; }

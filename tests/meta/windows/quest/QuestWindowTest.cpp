@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "framework/log/TestMachineQuestWidget.h"
-
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
 #include "library/records/QuestRangeLibItem.h"
@@ -21,6 +19,7 @@
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 #include "tutorial/MetaTutorialOverlay.h"
 #include "ui/widgets/BaseButton.h"
 
@@ -274,15 +273,6 @@ TEST_F(QuestWindowFreeQuestTest, AFreeQuestStartsWithoutTheCoinFlight) {
     EXPECT_EQ(Soft(), StartSoft - Price);
 }
 
-/// The developer test machine as the window sees it: it counts the notices it is given.
-class CountingTestMachine : public Core::TestMachineQuestWidget::IContext {
-public:
-    void TryBuyQuest() override { ++tryBuyQuest; }
-    void DownloadBundles() override { ++downloadBundles; }
-    int tryBuyQuest = 0;
-    int downloadBundles = 0;
-};
-
 /// The same chapter with quest 1 in an art bundle that is neither cached nor shipped.
 class QuestWindowBundleTest : public QuestWindowTest {
 protected:
@@ -300,7 +290,6 @@ protected:
         return json;
     }
     void TearDown() override {
-        Core::TestMachineQuestWidget::SetContext(nullptr);
         QuestWindowTest::TearDown();
         bundles.reset();
     }
@@ -309,8 +298,8 @@ protected:
 };
 
 TEST_F(QuestWindowBundleTest, TheRunningTestMachineHearsOfTheOpeningAndOfAQuestThatWaitsForItsBundle) {
-    auto machine = Core::MakeShared<CountingTestMachine>();
-    Core::TestMachineQuestWidget::SetContext(machine);
+    CountingTestMachine::Running running;
+    auto machine = CountingTestMachine::Run();
     auto window = Open();
     EXPECT_EQ(machine->tryBuyQuest, 1);
     EXPECT_EQ(machine->downloadBundles, 0);
