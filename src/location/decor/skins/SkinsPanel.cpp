@@ -89,8 +89,8 @@ Core::Ref<SkinsPanel> SkinsPanel::Instance() {
 
 void SkinsPanel::Bind(Core::Fields& fields) {
     OverlayPanel::Bind(fields);
-    FIELDS(fields, _itemTemplate, _scrollRect, _layout, _verticalScale, _verticalYPosition, _horizontalScale,
-           _horizontalYPosition);
+    FIELDS(fields, _itemTemplate, _scrollRect, _layout);
+    _orientation.Bind(fields);
     REQUIRED(fields, _itemTemplate, _layout);
 }
 
@@ -98,12 +98,7 @@ void SkinsPanel::PerformInit() {
     OverlayPanel::PerformInit();
     g_instance = this;
     if (!_scrollRect) return;
-    const bool vertical = Core::ScreenUtil::IsVertical();
-    const float scale = vertical ? _verticalScale : _horizontalScale;
-    auto& node = _scrollRect->GetNode();
-    node.SetLocalScale({scale, scale, scale});
-    if (auto rect = node.GetComponent<Stage::RectTransform>())
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, vertical ? _verticalYPosition : _horizontalYPosition});
+    _orientation.Apply(_scrollRect->GetNode(), true);
 }
 
 int SkinsPanel::Score(bool isDefault, bool isOwned, bool isPaid) {
