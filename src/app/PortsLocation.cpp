@@ -1,18 +1,13 @@
 #include "app/PortsLocation.h"
 
 #include "location/characters/NpcsStorage.h"
-#include "location/cutscenes/CurtainController.h"
-#include "location/cutscenes/SceneCurtain.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
-#include "location/story/QuestsCutscenesController.h"
 #include "offers/OfferPorts.h"
 #include "player/controllers/EconomyPorts.h"
-#include "player/save/QuestData.h"
 #include "shell/hud/HudPorts.h"
-#include "shell/screens/MainScreenHelper.h"
 
 namespace Quorlin::Game {
 
@@ -32,58 +27,6 @@ public:
     void UpdateSkins(int npcId) override {
         if (auto npcs = NpcsStorage::Instance()) npcs->UpdateSkins(npcId);
     }
-};
-
-/// The quest cutscenes as the main screens follow them: their start and end, the location's
-/// state machine and the curtain.
-class MainScreenCutscenes : public IMainScreenCutscenesPort, public Core::Object {
-public:
-    void Subscribe(Core::Callback<void()> onCutscenesStarted, Core::Callback<void()> onAllCutscenesDone) override {
-        Unsubscribe();
-        _onStarted = std::move(onCutscenesStarted);
-        _onDone = std::move(onAllCutscenesDone);
-        if (auto cutscenes = QuestsCutscenesController::Instance()) {
-            cutscenes->OnShowCutscenesStarted.Add(this, &MainScreenCutscenes::Started);
-            cutscenes->OnShowAllCutscenesDone.Add(this, &MainScreenCutscenes::Done);
-        }
-    }
-    void Unsubscribe() override {
-        if (auto cutscenes = QuestsCutscenesController::Instance()) {
-            cutscenes->OnShowCutscenesStarted.Remove(this, &MainScreenCutscenes::Started);
-            cutscenes->OnShowAllCutscenesDone.Remove(this, &MainScreenCutscenes::Done);
-        }
-        _onStarted = {};
-        _onDone = {};
-    }
-    std::string CurrentStateType() const override {
-        auto machine = LocationSceneStateMachine::Instance();
-        return machine ? machine->CurrentStateType() : std::string();
-    }
-    void SwitchToCutsceneState() override {
-        if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToCutsceneState();
-    }
-    void SwitchToIdleState(bool entering) override {
-        if (auto machine = LocationSceneStateMachine::Instance()) machine->SwitchToIdleState(entering);
-    }
-    bool CurtainExists() const override { return static_cast<bool>(CurtainController::Instance()); }
-    bool CurtainIsShown() const override {
-        auto curtain = CurtainController::Instance();
-        return curtain && curtain->Curtain() && curtain->Curtain()->IsShown();
-    }
-    void ShowCurtain() override {
-        if (auto curtain = CurtainController::Instance()) curtain->ShowCurtain();
-    }
-
-private:
-    void Started(Save::QuestState) {
-        if (_onStarted) _onStarted();
-    }
-    void Done() {
-        if (_onDone) _onDone();
-    }
-
-    Core::Callback<void()> _onStarted;
-    Core::Callback<void()> _onDone;
 };
 
 std::string CurrentStateType() {
@@ -124,19 +67,13 @@ void WireLocationPorts() {
     OfferPorts::SceneDecorControllerExists =
         Core::Callback<bool()>::Unowned([] { return static_cast<bool>(SceneDecorController::Instance()); });
     EconomyPorts::Location = Core::MakeShared<LocationPort>();
-    MainScreenHelper::CutscenesPort = Core::MakeShared<MainScreenCutscenes>();
-    HudPorts::HideLocationCurtain = [] {
-        if (auto curtain = CurtainController::Instance()) curtain->HideCurtain();
-    };
 }
 
 void ResetLocationPorts() {
     LocationPorts::Reset();
     HudPorts::LocationStateType = {};
-    HudPorts::HideLocationCurtain = {};
     OfferPorts::Reset();
     EconomyPorts::Reset();
-    MainScreenHelper::CutscenesPort = nullptr;
 }
 
 }  // namespace Quorlin::Game

@@ -53,8 +53,12 @@ public:
     }
 
 private:
-    void OnStarted(Save::QuestState) { _onStarted(); }
-    void OnAllDone() { _onAllDone(); }
+    void OnStarted(Save::QuestState) {
+        if (_onStarted) _onStarted();
+    }
+    void OnAllDone() {
+        if (_onAllDone) _onAllDone();
+    }
 
     Core::Ref<QuestsCutscenesController> _controller;
     Core::Callback<void()> _onStarted;

@@ -11,6 +11,7 @@
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/physics/PhysicsRaycaster.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -300,6 +301,25 @@ TEST_F(CameraControllerTest, ActivatingHandsTheMainCameraPlaceToTheCutsceneCamer
     EXPECT_FALSE(CameraController::Instance());
     Drag({19.2f, 0.0f}, 3);
     EXPECT_EQ(CameraAt(), glm::vec3(1.0f, 1.0f, 0.0f));
+}
+
+TEST_F(CameraControllerTest, LockingThePhysicsRaycasterSwitchesTheMainCamerasOffAndOn) {
+    auto raycaster = main->GetNode().AddComponent<Stage::PhysicsRaycaster>();
+    Start();
+    controller->LockPhysicsRaycaster();
+    EXPECT_FALSE(raycaster->Enabled()) << "scene objects take no taps";
+    controller->UnLockPhysicsRaycaster();
+    EXPECT_TRUE(raycaster->Enabled());
+
+    // The next location's camera is looked up anew; one without a raycaster is left alone.
+    auto next = MakeCamera("NextMain", 5.0f);
+    controller->Load(next, cutscene, bounds);
+    controller->LockPhysicsRaycaster();
+    EXPECT_TRUE(raycaster->Enabled());
+    auto nextRaycaster = next->GetNode().AddComponent<Stage::PhysicsRaycaster>();
+    controller->LockPhysicsRaycaster();
+    EXPECT_FALSE(nextRaycaster->Enabled());
+    next->GetNode().Destroy();
 }
 
 TEST_F(CameraControllerTest, AnOpeningWindowStopsCameraInputAndAClosingOneStartsItAgain) {

@@ -10,6 +10,7 @@
 #include "net/analytics/ads/EAdStatus.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -21,6 +22,7 @@ public:
     using SkinsPanel::AddCard;
     using SkinsPanel::ClickItem;
     using SkinsPanel::OnAdResult;
+    using SkinsPanel::PerformAfterShow;
 };
 
 class SkinsPanelTest : public Core::Testing::HubTest {
@@ -88,6 +90,18 @@ TEST_F(SkinsPanelTest, TheEndOfAnAdvertFreesTheCardsUnlessItHasOnlyStarted) {
     }
 }
 
+TEST_F(SkinsPanelTest, AShownPanelIsReadyAndTellsARunningTestMachine) {
+    int ready = 0;
+    panel->ReadyForInteractionEvent.Add(watcher.Get(), [&ready] { ++ready; });
+    panel->PerformAfterShow();
+    EXPECT_EQ(ready, 1);
+    CountingTestMachine::Running running;
+    auto machine = CountingTestMachine::Run();
+    panel->PerformAfterShow();
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(machine->selectSkin, 1);
+}
+
 TEST_F(SkinsPanelTest, ATappedCardIsTheOnlyChosenOne) {
     ASSERT_TRUE(Tap(0));
     panel->OnAdResult(EAdStatus::Failed, {});
@@ -103,6 +117,42 @@ TEST_F(SkinsPanelTest, ACardIsFoundByItsSkinWithItsBodyBelowIt) {
         EXPECT_EQ(strip->Find(name), cards[i]->NodeRef()) << name;
         EXPECT_TRUE(strip->Find(name + "/content/bubble")) << name;
     }
+}
+
+// A card waits below its strip, rises into place and drops back; its moves are tagged, so one whose
+// content is gone is named in the log instead of failing the panel's animation.
+TEST_F(SkinsPanelTest, ACardJumpsBelowRisesAndDropsAndATaggedMoveNamesACardWithoutContent) {
+    auto content = cards[0]->GetNode().Find("content");
+    content->SetLocalPosition({3.0f, 0.0f, 0.0f});
+    cards[0]->PrepareForAnimation();
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, SkinPanelItem::CONTENT_HIDDEN_Y, 0.0f));
+    cards[0]->AnimateShow(0.2f);
+    EXPECT_TRUE(content->ActiveSelf());
+    Frames(6, 0.05f);
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, 0.0f, 0.0f));
+    cards[0]->AnimateHide(0.2f);
+    Frames(6, 0.05f);
+    EXPECT_EQ(content->LocalPosition(), glm::vec3(3.0f, SkinPanelItem::CONTENT_HIDDEN_Y, 0.0f));
+    EXPECT_TRUE(errors.empty());
+
+    struct Case {
+        const char* tag;
+        void (*move)(SkinPanelItem&);
+    };
+    for (auto [tag, move] :
+         {Case{"SkinPanelItem:PrepareForAnimation", [](SkinPanelItem& c) { c.PrepareForAnimation(); }},
+          Case{"SkinPanelItem AnimateHide", [](SkinPanelItem& c) { c.AnimateHide(0.2f); }}}) {
+        errors.clear();
+        auto card = Stage::Templates::Instantiate<SkinPanelItem>("test/Card", strip);
+        card->GetNode().Find("content")->Destroy();
+        Frames(1, 0.05f);
+        move(*card);
+        Frames(6, 0.05f);
+        ASSERT_FALSE(errors.empty()) << tag;
+        EXPECT_NE(errors.front().find(tag), std::string::npos) << errors.front();
+        card->GetNode().Destroy();
+    }
+    errors.clear();
 }
 
 }  // namespace

@@ -89,9 +89,9 @@ TEST_F(Skinning, BlendShapesMoveVerticesBeforeTheBones) {
     ASSERT_EQ(face->BlendShapeCount(), 2);
     EXPECT_EQ(face->GetBlendShapeName(1), "wide");
 
-    EXPECT_TRUE(face->SetBlendShapeWeight("smile", 50));
-    EXPECT_TRUE(face->SetBlendShapeWeight("wide", 100));
-    EXPECT_FALSE(face->SetBlendShapeWeight("frown", 100));  // no such shape: nothing changes
+    EXPECT_TRUE(face->TrySetBlendShapeWeight("smile", 50));
+    EXPECT_TRUE(face->TrySetBlendShapeWeight("wide", 100));
+    EXPECT_FALSE(face->TrySetBlendShapeWeight("frown", 100));  // no such shape: nothing changes
     ExpectNear(At(face, 4), {-1, 2.5f, 0});
     ExpectNear(At(face, 2), {-2, 0, 0});
     EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(0), 50);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,5 +30,16 @@ private:
     int _line;
     std::string _reason;
 };
+
+/// A number written in a content file; anything else (or a trailing rest) is a ContentError at file:line.
+inline double Number(const std::string& text, const std::string& file, int line) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(value)) return value;
+    } catch (const std::exception&) {
+    }
+    throw ContentError(file, line, "bad number \"" + text + "\"");
+}
 
 }  // namespace Quorlin::Game::Pack

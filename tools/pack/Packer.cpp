@@ -139,16 +139,6 @@ bool PlainName(const std::string& name, bool blanksInside = false) {
     });
 }
 
-double Number(const std::string& text, const std::string& file, int line) {
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
-    throw ContentError(file, line, "bad number \"" + text + "\"");
-}
-
 // "templates/kit/Window.xml" → "kit/Window": the name content uses for a file of a kind.
 std::string NameOf(const std::string& path, const char* kind) {
     return fs::path(path).lexically_relative(kind).replace_extension("").generic_string();

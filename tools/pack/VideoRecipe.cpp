@@ -35,16 +35,6 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-double Number(const std::string& text, const std::string& file, int line) {
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
-    throw ContentError(file, line, "bad number \"" + text + "\"");
-}
-
 // "at=12,-40" → 12, -40.
 void Pair(const std::string& text, double& x, double& y, const std::string& file, int line) {
     const auto comma = text.find(',');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ public:
         void Bind(Core::Fields& fields) { FIELDS(fields, npc, side); }
     };
     struct Phrases {
-        std::vector<std::string> text;
+        /// None when the record gives no text list (an error of the story data), as against an empty one.
+        std::optional<std::vector<std::string>> text;
         int npc = 0;
         std::string emotion;
+        /// The texts, none for a phrase without a text list.
+        const std::vector<std::string>& Texts() const {
+            static const std::vector<std::string> none;
+            return text ? *text : none;
+        }
         void Bind(Core::Fields& fields) { FIELDS(fields, text, npc, emotion); }
     };
 

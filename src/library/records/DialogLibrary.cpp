@@ -9,7 +9,7 @@ DialogLibrary::DialogLibrary() : BaseItemListLibrary("dialog", false) {}
 bool DialogLibrary::TestItemIsValid(DialogLibItem& item) {
     bool valid = true;
     for (const auto& phrase : item.phrases)
-        for (const auto& line : phrase.text) {
+        for (const auto& line : phrase.Texts()) {
             if (!line.empty()) continue;
             Core::Debug::LogErrorFormat("Диалог id: {0} - пустая фраза!", item.id);
             valid = false;

@@ -215,7 +215,7 @@ void NpcsStorage::TakeCharacter(int npcId, NpcType type, const Core::Ref<INpcOwn
     Log(line + "to " + OwnerName(owner.Get()));
     if (auto* handling = dynamic_cast<IHandlingNpcOwner*>(current)) handling->OnNpcTaken(npcId);
     stored.Owners.insert(stored.Owners.begin(), OwnerInfo{owner, parent});
-    if (stored.Character) ResetUnderParent(*stored.Character, parent);
+    if (stored.Character) ResetUnderParent(stored.Character->GetNode(), parent);
 }
 
 void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, const Core::Ref<INpcOwner>& owner) {
@@ -271,12 +271,11 @@ void NpcsStorage::GiveBack(int npcId, StoredCharacter& stored, std::string line)
     }
     auto& next = stored.Owners.front();
     Log(line + "to " + OwnerName(next.Owner.Get()));
-    if (stored.Character) ResetUnderParent(*stored.Character, next.Parent);
+    if (stored.Character) ResetUnderParent(stored.Character->GetNode(), next.Parent);
     if (auto* handling = dynamic_cast<IHandlingNpcOwner*>(next.Owner.Get())) handling->OnNpcReturned(npcId);
 }
 
-void NpcsStorage::ResetUnderParent(SceneCharacter& character, const Core::Ref<Stage::Node>& parent) {
-    auto& node = character.GetNode();
+void NpcsStorage::ResetUnderParent(Stage::Node& node, const Core::Ref<Stage::Node>& parent) {
     node.SetActive(false);
     node.SetActive(true);
     node.SetParent(parent, false);
@@ -359,15 +358,7 @@ void NpcsStorage::GetSceneCharacterUIView(int npcId, Core::Ref<Stage::Node> pare
     auto found = StoredDone(this, [parent, onDone](StoredCharacter* stored) {
         if (!stored || !stored->Character) return onDone(nullptr);
         auto view = stored->Character->CreateView();
-        if (view) {
-            auto& node = view->GetNode();
-            node.SetActive(false);
-            node.SetActive(true);
-            node.SetParent(parent, false);
-            node.SetLocalPosition({0, 0, 0});
-            node.SetLocalRotation(glm::quat(1, 0, 0, 0));
-            node.SetLocalScale({1, 1, 1});
-        }
+        if (view) ResetUnderParent(view->GetNode(), parent);
         onDone(view);
     });
     FindOrInstantiateCharacter(npcId, NpcType::UI, found, false);

@@ -131,7 +131,8 @@ private:
     static bool DropGoneOwners(StoredCharacter& stored);
     /// Hands the character to the current owner (or parks it when none is left).
     void GiveBack(int npcId, StoredCharacter& stored, std::string line);
-    static void ResetUnderParent(SceneCharacter& character, const Core::Ref<Stage::Node>& parent);
+    /// Restarts the node's components and puts it at the origin of `parent`, unturned and unscaled.
+    static void ResetUnderParent(Stage::Node& node, const Core::Ref<Stage::Node>& parent);
     static std::string OwnerName(const INpcOwner* owner);
     static void Log(const std::string& line);
 

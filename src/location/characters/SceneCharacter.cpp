@@ -610,10 +610,10 @@ bool SceneCharacter::IsHitBy(const Stage::Ray& ray, float maxDistance, DressingT
         default:
             throw std::out_of_range("dressingType");
     }
-    std::array<Stage::RaycastHit, RaycastBufferSize> hits;
-    const int count = Stage::Physics::RaycastNonAlloc(ray, hits, maxDistance, Stage::Physics::DefaultRaycastLayers);
+    const int count =
+        Stage::Physics::RaycastNonAlloc(ray, _raycasts, maxDistance, Stage::Physics::DefaultRaycastLayers);
     for (int i = 0; i < count; ++i)
-        if (hits[i].collider && hits[i].collider == collider) return true;
+        if (_raycasts[i].collider && _raycasts[i].collider == collider) return true;
     return false;
 }
 
@@ -643,7 +643,7 @@ void SceneCharacter::CopyFacialExpressions() {
         const float weight = skinRenderer->GetBlendShapeWeight(i);
         for (auto& [object, meshes] : _skinsWithBlendShapes)
             for (auto& mesh : meshes)
-                if (mesh) mesh->SetBlendShapeWeight(std::string_view(name), weight);
+                if (mesh) mesh->TrySetBlendShapeWeight(name, weight);
     }
 }
 

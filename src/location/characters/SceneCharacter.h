@@ -12,6 +12,7 @@
 #include "base/Enum.h"
 #include "base/Ref.h"
 #include "library/records/SkinKinds.h"
+#include "stage/physics/Ray.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Core {
@@ -198,6 +199,8 @@ private:
     std::vector<std::pair<int, int>> _skinsIds;
     std::map<const Stage::Node*, Core::Ref<MaterialSimplifier>> _materialSimplifiers;
     std::map<const Stage::Node*, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>> _skinsWithBlendShapes;
+    /// The hit test's hits, one buffer for every test.
+    std::array<Stage::RaycastHit, RaycastBufferSize> _raycasts;
     Core::Shared<Stage::ShaderMaterial> _defaultHairMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultFaceMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultEyesMaterial;

@@ -123,11 +123,11 @@ Core::Shared<Core::Process> SceneDecorController::RestoreDecorProcess(
     auto process = Core::MakeShared<Core::ParallelProcess>(false, "SceneDecorController.RestoreDecorProcess");
     for (const auto& decor : decors) {
         if (!decor) continue;
-        process->AddAsyncAction(
-            Core::Callback<void(Core::Callback<void()>)>(this, [decor](Core::Callback<void()> done) {
-                if (!decor) return done();
-                decor->RestoreDecor(std::move(done));
-            }));
+        auto restore = Core::Callback<void(Core::Callback<void()>)>(this, [decor](Core::Callback<void()> done) {
+            if (!decor) return done();
+            decor->RestoreDecor(std::move(done));
+        });
+        process->AddAsyncAction(std::move(restore))->SetDebugTag("PreloadDecorBundle");
     }
     return process;
 }

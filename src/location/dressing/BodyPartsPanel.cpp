@@ -29,7 +29,7 @@ constexpr std::array<const char*, 19> kRecordNames{
 }  // namespace
 
 /// Pops the buttons of the current kind in one after another, and out again.
-class BodyPartsPanel::Animator : public Core::Object, public BasePanel::IPanelAnimator {
+class BodyPartsPanel::BodyPartsPanelAnimator : public Core::Object, public BasePanel::IPanelAnimator {
 public:
     void InitAndSetHidedState(Core::Ref<BasePanel> ownerPanel, Core::Ref<Stage::CanvasGroup> canvasGroup) override {
         _owner = Core::RefCast<BodyPartsPanel>(ownerPanel);
@@ -67,7 +67,7 @@ private:
     Stage::Sequence _sequence;
 };
 
-BodyPartsPanel::BodyPartsPanel() : BasePanel(Core::MakeShared<Animator>()) {}
+BodyPartsPanel::BodyPartsPanel() : BasePanel(Core::MakeShared<BodyPartsPanelAnimator>()) {}
 
 void BodyPartsPanel::Bind(Core::Fields& fields) {
     BasePanel::Bind(fields);

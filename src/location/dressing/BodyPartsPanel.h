@@ -66,7 +66,7 @@ public:
     void OnUpdate() override;
 
     /// The show and hide of the panel's buttons.
-    class Animator;
+    class BodyPartsPanelAnimator;
 
 protected:
     void PerformInit() override;

@@ -12,6 +12,7 @@
 #include "location/screen/CameraBounds.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/TouchGestures.h"
+#include "stage/physics/PhysicsRaycaster.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -59,11 +60,18 @@ Core::Shared<CameraController> CameraController::Create() {
 
 Core::Ref<CameraController> CameraController::Instance() { return Slot(); }
 
+void CameraController::SetEnablePhysicsRaycaster(bool enabled) {
+    if (!_physicsRaycaster && _mainCamera)
+        _physicsRaycaster = _mainCamera->GetNode().GetComponent<Stage::PhysicsRaycaster>();
+    if (_physicsRaycaster) _physicsRaycaster->SetEnabled(enabled);
+}
+
 Stage::Node& CameraController::CameraNode() const { return *_cameraTransform; }
 
 void CameraController::Load(Core::Ref<Stage::Camera> mainCamera, Core::Ref<Stage::Camera> cutsceneCamera,
                             Core::Ref<CameraBounds> bounds) {
     _mainCamera = std::move(mainCamera);
+    _physicsRaycaster = {};
     _cutsceneCamera = std::move(cutsceneCamera);
     _cameraBounds = std::move(bounds);
     _cameraTransform = _mainCamera ? _mainCamera->NodeRef() : Core::Ref<Stage::Node>();
@@ -302,6 +310,7 @@ void CameraController::Dispose() {
     OnCameraZoomBegin.Clear();
     OnCameraZoomEnd.Clear();
     _mainCamera = {};
+    _physicsRaycaster = {};
     _cameraTransform = {};
     _cameraBounds = {};
     _cameraTransformIsNull = true;

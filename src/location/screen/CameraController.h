@@ -14,6 +14,7 @@
 namespace Quorlin::Stage {
 class Camera;
 class Node;
+class PhysicsRaycaster;
 struct Finger;
 }  // namespace Quorlin::Stage
 
@@ -73,10 +74,9 @@ public:
     void RemoveInteractionLock(const Core::Object* owner);
     bool HasInteractionLocks() const { return !_objectLocks.empty(); }
 
-    /// Whether scene objects may take taps through the main camera.
+    /// Stop and restore taps on scene objects: the main camera's physics raycaster goes off and on.
     void LockPhysicsRaycaster() { SetEnablePhysicsRaycaster(false); }
     void UnLockPhysicsRaycaster() { SetEnablePhysicsRaycaster(true); }
-    bool PhysicsRaycasterEnabled() const { return _physicsRaycasterEnabled; }
 
     void Dispose();
 
@@ -104,14 +104,15 @@ private:
     void OnWindowClosed(Core::Ref<BaseWindow> window);
     void AttachWindowManagerEventListeners();
     void FinishScroll(Core::Callback<void()> onDone);
-    void SetEnablePhysicsRaycaster(bool enabled) { _physicsRaycasterEnabled = enabled; }
+    /// Looks the raycaster up on the main camera the first time.
+    void SetEnablePhysicsRaycaster(bool enabled);
     Stage::Node& CameraNode() const;
 
     Core::Ref<Stage::Camera> _mainCamera;
     Core::Ref<Stage::Camera> _cutsceneCamera;
     Core::Ref<Stage::Node> _cameraTransform;
     bool _cameraTransformIsNull = true;
-    bool _physicsRaycasterEnabled = true;
+    Core::Ref<Stage::PhysicsRaycaster> _physicsRaycaster;
     Core::Ref<CameraBounds> _cameraBounds;
     bool _isActive = false;
 

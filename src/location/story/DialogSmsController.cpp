@@ -168,19 +168,19 @@ void DialogSmsController::LoadPhrase() {
     const int index = _phraseIndex - 1;
     const auto& phrase = _dialogueLibItem->phrases[static_cast<std::size_t>(index)];
     // A phrase without text has nothing to show and nothing to pick: the chat goes on.
-    if (phrase.text.empty()) {
+    if (phrase.Texts().empty()) {
         Core::Debug::LogWarningFormat("DialogSmsController: phrase {0} of dialogue {1} has no text", index,
                                       _dialogueLibItem->id);
         return TryContinueDialogue();
     }
-    if (phrase.npc == _mainNpcId && phrase.text.size() != 1) return ShowOptions(phrase, index);
-    const int textIndex = _lastChoice >= 0 && _lastChoice < static_cast<int>(phrase.text.size()) ? _lastChoice : 0;
+    if (phrase.npc == _mainNpcId && phrase.Texts().size() != 1) return ShowOptions(phrase, index);
+    const int textIndex = _lastChoice >= 0 && _lastChoice < static_cast<int>(phrase.Texts().size()) ? _lastChoice : 0;
     ShowPhrase(phrase, index, textIndex, Core::Callback<void()>(this, &DialogSmsController::TryContinueDialogue));
 }
 
 void DialogSmsController::ShowOptions(const DialogLibItem::Phrases& phrase, int phraseIndex) {
     if (!_optionTemplate || !_answerGroup) return;
-    const int count = static_cast<int>(phrase.text.size());
+    const int count = static_cast<int>(phrase.Texts().size());
     for (int choice = 0; choice < count; ++choice) {
         auto node = _optionTemplate->Clone(_answerGroup);
         node->SetActive(true);
@@ -243,7 +243,7 @@ void DialogSmsController::ShowPhrase(const DialogLibItem::Phrases& phrase, int p
     (void)phraseIndex;
     const bool main = phrase.npc == _mainNpcId;
     auto templateNode = main ? _mainMessageTemplate : _otherMessageTemplate;
-    if (!templateNode || !_messageGroup || textIndex < 0 || textIndex >= static_cast<int>(phrase.text.size()))
+    if (!templateNode || !_messageGroup || textIndex < 0 || textIndex >= static_cast<int>(phrase.Texts().size()))
         return onDone();
     auto node = templateNode->Clone(Core::Ref<Stage::Node>(&_messageGroup->GetNode()));
     node->SetActive(true);
@@ -252,7 +252,7 @@ void DialogSmsController::ShowPhrase(const DialogLibItem::Phrases& phrase, int p
     _messages.push_back(message);
     auto npc = Npc(phrase.npc);
     auto icon = _characterIcons.find(phrase.npc);
-    message->Set(phrase.text[static_cast<std::size_t>(textIndex)], npc ? npc->name : std::string(),
+    message->Set(phrase.Texts()[static_cast<std::size_t>(textIndex)], npc ? npc->name : std::string(),
                  icon != _characterIcons.end() ? icon->second : Core::Shared<Stage::Sprite>());
     Stage::LayoutRebuilder::ForceRebuild(_messageGroup->GetNode());
     ScrollDown();

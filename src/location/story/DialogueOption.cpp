@@ -19,8 +19,8 @@ void DialogueOption::SetPhrase(const DialogLibItem::Phrases& phrase, int phraseI
     _phrase = phrase;
     _phraseIdx = phraseIdx;
     _choiceIdx = choiceIdx;
-    if (_text && choiceIdx >= 0 && choiceIdx < static_cast<int>(phrase.text.size()))
-        _text->SetText(phrase.text[static_cast<std::size_t>(choiceIdx)]);
+    if (_text && choiceIdx >= 0 && choiceIdx < static_cast<int>(phrase.Texts().size()))
+        _text->SetText(phrase.Texts()[static_cast<std::size_t>(choiceIdx)]);
 }
 
 void DialogueOption::Show(float delay, Core::Callback<void()> onDone) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Debug.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/process/ParallelProcess.h"
 #include "library/records/DialogLibItem.h"
 #include "library/records/NpcLibItem.h"
@@ -174,7 +175,11 @@ void GameDialogueController::NextDialogue() {
         TryLogFirstDialog(_phraseIndex);
         const auto& phrase = phrases[static_cast<std::size_t>(_phraseIndex)];
         ++_phraseIndex;
-        if (phrase.text.empty()) continue;
+        if (!phrase.text) {
+            Core::Debug::LogError("phrase is null in _dialogueLibItem id: " + std::to_string(_dialogueLibItem->id));
+            continue;
+        }
+        if (phrase.text->empty()) continue;
         ++_textIndex;
         return;
     }
@@ -182,8 +187,8 @@ void GameDialogueController::NextDialogue() {
 
 void GameDialogueController::LoadPhrase() {
     const auto& phrase = _dialogueLibItem->phrases[static_cast<std::size_t>(_phraseIndex)];
-    const bool textSet = !phrase.text.empty() && !phrase.text.front().empty();
-    if (textSet && _phrasePanel) _phrasePanel->SetPhraseText(phrase.text.front());
+    const bool textSet = !phrase.Texts().empty() && !phrase.Texts().front().empty();
+    if (textSet && _phrasePanel) _phrasePanel->SetPhraseText(phrase.Texts().front());
     if (_leftCharacter) UpdateSlot(*_leftCharacter, true, phrase.npc, phrase.emotion, textSet);
     if (_rightCharacter) UpdateSlot(*_rightCharacter, false, phrase.npc, phrase.emotion, textSet);
     if (_phrasePanel) {
@@ -217,14 +222,14 @@ int GameDialogueController::GetPhrasesAmount() const {
     if (!_dialogueLibItem) return 0;
     int amount = 0;
     for (const auto& phrase : _dialogueLibItem->phrases)
-        for (const auto& text : phrase.text)
+        for (const auto& text : phrase.Texts())
             if (!text.empty()) ++amount;
     return amount;
 }
 
 void GameDialogueController::OnAvailable_SkipCutscene() {
     if (GetPhrasesAmount() == _textIndex) CheckSkipFlag();
-    // TODO(devtools): notify the automated test machine (Context.Dialog) when it runs.
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->Dialog();
 }
 
 void GameDialogueController::CheckSkipFlag() {

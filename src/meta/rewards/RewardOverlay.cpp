@@ -4,6 +4,7 @@
 
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/core/LocaleLibrary.h"
 #include "meta/windows/quest/QuestWindow.h"
@@ -202,8 +203,9 @@ void RewardOverlay::OnCellDataLate(int serial) {
 void RewardOverlay::TryGoOnAfterShow() {
     if (!_transitionShown || !_cellsReady) return;
     _transitionShown = false;
-    // TODO(devtools): TestMachineQuestWidget::Context()->EndChapter() at each start of the blink loop
-    // (PromptBlink::onLoopStart).
+    _descriptionTween.onLoopStart = [] {
+        if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->EndChapter();
+    };
     auto allowTaps = [this] {
         _descriptionTween.Toggle(Prompt(), this);
         _isInteractionAllowed = true;
@@ -254,7 +256,7 @@ void RewardOverlay::OnPresentOpened() {
 void RewardOverlay::OnUnpacked() {
     _descriptionTween.Toggle(Prompt(), this);
     _isInteractionAllowed = true;
-    // TODO(devtools): TestMachineQuestWidget::Context()->TryTakeReward() when a test machine runs.
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->TryTakeReward();
 }
 
 void RewardOverlay::Fly() {

@@ -128,7 +128,8 @@ void GameUIController::Init() {
     _decorPreviewTitlePanel = CreatePanel<DecorPreviewTitlePanel>("DecorPreviewTitlePanel", _lowerLayer);
     _decorSelector = CreatePanel<DecorSelector>("DecorSelector", _lowerLayer);
     _decorSelector->Init(_gameCamera);
-    // TODO(location): the ReminderPanelsController over the lower layer.
+    // TODO(offers): make the ReminderPanelsController here, Init it with the lower layer and dispose it
+    // with the HUD (its set-up makes no banner and nothing shows one).
     _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
     _levelHiderPanel->Init();
     _levelHiderPanel->ForceHide();

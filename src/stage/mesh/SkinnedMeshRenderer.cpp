@@ -212,7 +212,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     _weights[static_cast<std::size_t>(index)] = weight;
 }
 
-bool SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight) {
+bool SkinnedMeshRenderer::TrySetBlendShapeWeight(std::string_view name, float weight) {
     const int index = GetBlendShapeIndex(name);
     if (index < 0) return false;
     SetBlendShapeWeight(index, weight);

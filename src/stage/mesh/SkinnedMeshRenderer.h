@@ -47,7 +47,7 @@ public:
     /// Out-of-range indices are ignored.
     void SetBlendShapeWeight(int index, float weight);
     /// By shape name; false (and nothing changes) when the mesh has no such shape.
-    bool SetBlendShapeWeight(std::string_view name, float weight);
+    bool TrySetBlendShapeWeight(std::string_view name, float weight);
 
     /// The box the art says the mesh fills, in the root bone's space (or the node's).
     const Bounds& LocalBounds() const { return _localBounds; }

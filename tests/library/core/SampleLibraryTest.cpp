@@ -177,8 +177,8 @@ TEST_P(SampleLibraryTest, ControlValuesTheStartNeeds) {
 TEST_P(SampleLibraryTest, DialogueLinesAreNeverEmpty) {
     for (const auto& dialog : data->dialog)
         for (const auto& phrase : dialog->phrases) {
-            EXPECT_FALSE(phrase.text.empty()) << dialog->id;
-            for (const auto& text : phrase.text) EXPECT_FALSE(text.empty()) << dialog->id;
+            EXPECT_FALSE(phrase.Texts().empty()) << dialog->id;
+            for (const auto& text : phrase.Texts()) EXPECT_FALSE(text.empty()) << dialog->id;
         }
 }
 

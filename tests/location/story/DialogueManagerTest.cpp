@@ -26,7 +26,7 @@ Core::Shared<DialogLibItem> Dialog(int id, const std::string& type, int phrases)
     dialog->id = id;
     dialog->name = "Dialog" + std::to_string(id);
     dialog->type = type;
-    for (int i = 0; i < phrases; ++i) dialog->phrases.push_back({{"line"}, 1, "idle"});
+    for (int i = 0; i < phrases; ++i) dialog->phrases.push_back({std::vector<std::string>{"line"}, 1, "idle"});
     return dialog;
 }
 

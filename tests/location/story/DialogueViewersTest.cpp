@@ -18,6 +18,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/widgets/BaseButton.h"
@@ -39,7 +40,7 @@ constexpr const char* kStory = R"({
     {"id": 14, "name": "Again", "type": "sms", "members": [{"npc": 1, "side": "leftFirst"}, {"npc": 2, "side": "rightFirst"}],
      "phrases": [{"text": ["One"], "npc": 2}, {"text": ["Two", "Deux", "Zwei"], "npc": 2}, {"text": ["Three"], "npc": 2}]},
     {"id": 12, "name": "Home", "type": "common", "members": [{"npc": 1, "side": "leftFirst"}, {"npc": 2, "side": "rightFirst"}],
-     "phrases": [{"text": ["Hello"], "npc": 1, "emotion": "happy"}, {"text": [], "npc": 2},
+     "phrases": [{"text": ["Hello"], "npc": 1, "emotion": "happy"}, {"text": [], "npc": 2}, {"npc": 1},
                  {"text": ["Hi"], "npc": 2, "emotion": "idle"}, {"text": ["Bye"], "npc": 1, "emotion": "sad"}]}]
 })";
 
@@ -159,8 +160,12 @@ TEST_F(DialogueViewersTest, AConversationShowsOnePhraseATapAndTheHintOnTheLast) 
     auto* panel = common->PhrasePanel().Get();
     EXPECT_EQ(panel->PhraseText(), "Hello");
     auto hint = common->GetNode().Find("phrase/plate/hint");
-    common->TryContinueDialogue();  // the phrase without text is passed over
+    common->TryContinueDialogue();  // the phrases without text are passed over
     EXPECT_TRUE(panel->IsTextChanging());
+    // An empty text list is allowed; a phrase with none is an error of the story, named once.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("phrase is null in _dialogueLibItem id: 12"), std::string::npos) << errors[0];
+    errors.clear();
     common->TryContinueDialogue();  // a tap while the text changes only finishes it
     EXPECT_EQ(panel->PhraseText(), "Hi");
     Seconds(0.3f);
@@ -169,6 +174,13 @@ TEST_F(DialogueViewersTest, AConversationShowsOnePhraseATapAndTheHintOnTheLast) 
     Seconds(0.6f);
     EXPECT_EQ(panel->PhraseText(), "Bye");
     EXPECT_NEAR(hint->LocalScale().x, 1.0f, 0.01f) << "the hint under the last phrase";
+    {
+        // The story's signal that skipping is allowed reaches a running test machine.
+        Testing::CountingTestMachine::Running running;
+        auto machine = Testing::CountingTestMachine::Run();
+        common->OnAvailable_SkipCutscene();
+        EXPECT_EQ(machine->dialog, 1);
+    }
     common->TryContinueDialogue();
     Seconds(1.0f);
     EXPECT_EQ(ended, std::vector<int>{12});

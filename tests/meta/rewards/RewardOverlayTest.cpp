@@ -7,6 +7,7 @@
 #include "stage/animation/Clips.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/Image.h"
+#include "support/CountingTestMachine.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {
@@ -97,6 +98,22 @@ TEST_F(RewardOverlayTest, APresentOpensOnATapAndTheNextFliesTheRewardsWhileTheCo
     EXPECT_LE(closesAt, 0.85f + 0.25f);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(overlay->Drops_().empty());
+}
+
+TEST_F(RewardOverlayTest, TheRunningTestMachineHearsEachBlinkOfThePromptAndTheUnpacking) {
+    CountingTestMachine::Running running;
+    auto machine = CountingTestMachine::Run();
+    Show(Drops::CreateMoneyDrop(100, 0), DropManagement::All);
+    ASSERT_TRUE(WaitForTaps());
+    EXPECT_EQ(machine->endChapter, 0) << "the prompt fades in first";
+    Frames(static_cast<int>(PromptBlink::FirstFade / Frame) + 2, Frame);
+    EXPECT_EQ(machine->endChapter, 1) << "its loop starts";
+    Frames(static_cast<int>(2 * PromptBlink::LoopFade / Frame) + 2, Frame);
+    EXPECT_EQ(machine->endChapter, 2) << "and each loop after it";
+    EXPECT_EQ(machine->tryTakeReward, 0);
+    Tap();
+    ASSERT_TRUE(WaitForTaps());
+    EXPECT_EQ(machine->tryTakeReward, 1);
 }
 
 TEST_F(RewardOverlayTest, TheModeSaysWhoCreditsAndWhetherTheCountersMove) {

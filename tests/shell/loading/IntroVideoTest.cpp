@@ -76,16 +76,26 @@ protected:
         return found;
     }
 
+    // A front with the video started and open; `done` counts the ends of its step.
+    struct Started {
+        Core::Ref<LoadingScreenFrontUi> front;
+        Core::Ref<Stage::VideoPlayer> player;
+    };
+    Started StartVideo() {
+        auto front = MakeFront();
+        front->ShowIntroVideo(Core::Callback<void()>::Unowned([this] { ++done; }));
+        Frames(2, Frame);
+        return {front, front->GetNode().Find("videoPlayer")->GetComponent<Stage::VideoPlayer>()};
+    }
+
     fs::path _folder;
+    int done = 0;
 };
 
-TEST_F(IntroVideoTest, PlaysIntoTheVideoImageKeptWholeThenCountsAsWatched) {
+TEST_F(IntroVideoTest, PlaysIntoTheVideoImageKeptWhole) {
     WriteVideo();
-    auto front = MakeFront();
-    int done = 0;
-    front->ShowIntroVideo(Core::Callback<void()>::Unowned([&done] { ++done; }));
-    Frames(2, Frame);
-    auto video = VideoNode(front);
+    auto started = StartVideo();
+    auto video = VideoNode(started.front);
     ASSERT_TRUE(video->ActiveInHierarchy()) << "the picture shows once the file is open";
     auto image = video->GetComponent<Stage::RawImage>();
     ASSERT_TRUE(image->GetTexture());
@@ -97,13 +107,53 @@ TEST_F(IntroVideoTest, PlaysIntoTheVideoImageKeptWholeThenCountsAsWatched) {
     EXPECT_NEAR(size.y, 1080.0 * VideoHeight / VideoWidth, 0.5);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(Watched());
-    Seconds(double(VideoPictures) / VideoRate + 0.1);
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(Watched());
-    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u) << "its skip handler is gone";
-    Seconds(1);
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(VideoErrors().empty());
+}
+
+// However a playing video stops, its skip handler goes with it and the step ends at most once:
+// played through or skipped it counts as watched; a front disposed under it ends nothing, even
+// when the player reports late.
+TEST_F(IntroVideoTest, EachWayAPlayingVideoStopsEndsTheStepOnceOrNotAtAll) {
+    struct Case {
+        const char* name;
+        void (*stop)(Started&);
+        int done;
+        bool watched;
+    };
+    const Case cases[] = {
+        {"played to its end", [](Started&) { Seconds(double(VideoPictures) / VideoRate + 0.1); }, 1, true},
+        {"skipped",
+         [](Started& s) {
+             EXPECT_TRUE(Core::SkipperWidget::SkipLatest());
+             EXPECT_FALSE(s.player->IsPlaying());
+         },
+         1, true},
+        {"front disposed",
+         [](Started& s) {
+             s.front->Dispose();
+             EXPECT_FALSE(Core::SkipperWidget::SkipLatest());
+             s.player->OnEnded.Raise();
+             s.player->OnError.Raise("late");
+         },
+         0, false},
+    };
+    WriteVideo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::Instance()->GetData()->isStarterVideoWatched = false;
+        errors.clear();
+        done = 0;
+        auto started = StartVideo();
+        ASSERT_TRUE(started.player->IsPlaying());
+        c.stop(started);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(Watched(), c.watched);
+        EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u) << "its skip handler is gone";
+        Seconds(1);
+        EXPECT_EQ(done, c.done) << "nothing ends the step again";
+        EXPECT_TRUE(VideoErrors().empty());
+        started.front->Dispose();
+        started.front->GetNode().Destroy();
+    }
 }
 
 TEST_F(IntroVideoTest, AFileThatCannotPlayIsLoggedAndCountsAsWatched) {
@@ -117,8 +167,8 @@ TEST_F(IntroVideoTest, AFileThatCannotPlayIsLoggedAndCountsAsWatched) {
         Player::Instance()->GetData()->isStarterVideoWatched = false;
         errors.clear();
         auto front = MakeFront();
-        int done = 0;
-        front->ShowIntroVideo(Core::Callback<void()>::Unowned([&done] { ++done; }));
+        done = 0;
+        front->ShowIntroVideo(Core::Callback<void()>::Unowned([this] { ++done; }));
         Frames(3, Frame);
         EXPECT_EQ(done, 1);
         EXPECT_TRUE(Watched());
@@ -131,40 +181,6 @@ TEST_F(IntroVideoTest, AFileThatCannotPlayIsLoggedAndCountsAsWatched) {
         fs::remove(VideoPath());
     }
     errors.clear();
-}
-
-TEST_F(IntroVideoTest, ASkipEndsTheVideoAtOnce) {
-    WriteVideo();
-    auto front = MakeFront();
-    int done = 0;
-    front->ShowIntroVideo(Core::Callback<void()>::Unowned([&done] { ++done; }));
-    Frames(2, Frame);
-    auto player = front->GetNode().Find("videoPlayer")->GetComponent<Stage::VideoPlayer>();
-    ASSERT_TRUE(player->IsPlaying());
-    EXPECT_TRUE(Core::SkipperWidget::SkipLatest());
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(Watched());
-    EXPECT_FALSE(player->IsPlaying());
-    Seconds(1);
-    EXPECT_EQ(done, 1) << "the stopped video reports no end";
-}
-
-TEST_F(IntroVideoTest, AFrontDisposedMidVideoEndsNothingAndLeavesNoSkipHandler) {
-    WriteVideo();
-    auto front = MakeFront();
-    int done = 0;
-    front->ShowIntroVideo(Core::Callback<void()>::Unowned([&done] { ++done; }));
-    Frames(2, Frame);
-    auto player = front->GetNode().Find("videoPlayer")->GetComponent<Stage::VideoPlayer>();
-    ASSERT_TRUE(player->IsPlaying());
-    front->Dispose();
-    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
-    EXPECT_FALSE(Core::SkipperWidget::SkipLatest());
-    player->OnEnded.Raise();
-    player->OnError.Raise("late");
-    Seconds(1);
-    EXPECT_EQ(done, 0);
-    EXPECT_FALSE(Watched());
 }
 
 }  // namespace

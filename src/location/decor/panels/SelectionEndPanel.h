@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "shell/hud/panels/OrientationLayout.h"
 #include "ui/panels/BottomSidePanel.h"
 
 namespace Quorlin::Game {
@@ -21,10 +22,7 @@ protected:
 
 private:
     bool _useOrientationSettings = false;
-    float _verticalScale = 1;
-    float _verticalYPosition = 0;
-    float _horizontalScale = 1;
-    float _horizontalYPosition = 0;
+    OrientationLayout _layout;  // anchored y and scale per orientation; x stays
 };
 
 }  // namespace Quorlin::Game

@@ -1,6 +1,5 @@
 #include "location/decor/panels/SelectionPanel.h"
 
-#include "location/decor/panels/OrientationPlacement.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/Image.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -25,15 +24,15 @@ Core::Ref<SelectionPanel> SelectionPanel::Instance() {
 
 void SelectionPanel::Bind(Core::Fields& fields) {
     BottomSidePanel::Bind(fields);
-    FIELDS(fields, Btn, ButtonTutorialMask, _decoratingIco, _wardrobeIco, _makeupIco, _verticalScale,
-           _verticalYPosition, _horizontalScale, _horizontalYPosition);
+    FIELDS(fields, Btn, ButtonTutorialMask, _decoratingIco, _wardrobeIco, _makeupIco);
+    _layout.Bind(fields);
     REQUIRED(fields, Btn);
 }
 
 void SelectionPanel::PerformInit() {
     BottomSidePanel::PerformInit();
     g_instance = this;
-    PlaceByOrientation(GetNode(), _verticalYPosition, _verticalScale, _horizontalYPosition, _horizontalScale);
+    _layout.Apply(GetNode(), true);
 }
 
 void SelectionPanel::PerformBeforeShow() {

@@ -4,6 +4,7 @@
 
 #include "base/Event.h"
 #include "base/Ref.h"
+#include "shell/hud/panels/OrientationLayout.h"
 #include "ui/panels/BottomSidePanel.h"
 
 namespace Quorlin::Stage {
@@ -41,10 +42,7 @@ private:
     std::string _decoratingIco;
     std::string _wardrobeIco;
     std::string _makeupIco;
-    float _verticalScale = 1;
-    float _verticalYPosition = 0;
-    float _horizontalScale = 1;
-    float _horizontalYPosition = 0;
+    OrientationLayout _layout;  // anchored y and scale per orientation; x stays
     bool _isReadyForInteraction = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Format.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
@@ -189,19 +190,22 @@ std::string SkinPanelItem::AdProgressText() const { return _adProgressBarText ? 
 
 void SkinPanelItem::PrepareForAnimation() {
     _move.Kill();
-    glm::vec3 position = _content->LocalPosition();
-    _content->SetLocalPosition({position.x, CONTENT_HIDDEN_Y, position.z});
+    // A jump, through the guarded tween so that a card without content names itself.
+    Core::DebugTweenShortcutExtensions::DOLocalMoveYDbg(_content, "SkinPanelItem:PrepareForAnimation", CONTENT_HIDDEN_Y,
+                                                        0.0f)
+        .Complete();
 }
 
 void SkinPanelItem::AnimateShow(float duration) {
     _content->SetActive(true);
     _move.Kill();
-    _move = _content->DOLocalMoveY(0.0f, duration);
+    _move = Core::DebugTweenShortcutExtensions::DOLocalMoveYDbg(_content, "SkinPanelItem AnimateShow", 0.0f, duration);
 }
 
 void SkinPanelItem::AnimateHide(float duration) {
     _move.Kill();
-    _move = _content->DOLocalMoveY(CONTENT_HIDDEN_Y, duration);
+    _move = Core::DebugTweenShortcutExtensions::DOLocalMoveYDbg(_content, "SkinPanelItem AnimateHide", CONTENT_HIDDEN_Y,
+                                                                duration);
 }
 
 void SkinPanelItem::OnConfirmClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/DecorLibItem.h"
@@ -88,8 +89,8 @@ Core::Ref<SkinsPanel> SkinsPanel::Instance() {
 
 void SkinsPanel::Bind(Core::Fields& fields) {
     OverlayPanel::Bind(fields);
-    FIELDS(fields, _itemTemplate, _scrollRect, _layout, _verticalScale, _verticalYPosition, _horizontalScale,
-           _horizontalYPosition);
+    FIELDS(fields, _itemTemplate, _scrollRect, _layout);
+    _orientation.Bind(fields);
     REQUIRED(fields, _itemTemplate, _layout);
 }
 
@@ -97,12 +98,7 @@ void SkinsPanel::PerformInit() {
     OverlayPanel::PerformInit();
     g_instance = this;
     if (!_scrollRect) return;
-    const bool vertical = Core::ScreenUtil::IsVertical();
-    const float scale = vertical ? _verticalScale : _horizontalScale;
-    auto& node = _scrollRect->GetNode();
-    node.SetLocalScale({scale, scale, scale});
-    if (auto rect = node.GetComponent<Stage::RectTransform>())
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, vertical ? _verticalYPosition : _horizontalYPosition});
+    _orientation.Apply(_scrollRect->GetNode(), true);
 }
 
 int SkinsPanel::Score(bool isDefault, bool isOwned, bool isPaid) {
@@ -358,7 +354,7 @@ void SkinsPanel::PerformAfterShow() {
     _dontClear = false;
     _isReadyForInteraction = true;
     ReadyForInteractionEvent.Raise();
-    // TODO(devtools): tell the automated test machine, when it runs (Context.SelectSkin).
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->SelectSkin();
 }
 
 void SkinsPanel::PerformBeforeHide() { _isReadyForInteraction = false; }

@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "net/analytics/ads/EAdStatus.h"
+#include "shell/hud/panels/OrientationLayout.h"
 #include "ui/panels/PanelAnimator.h"
 #include "ui/screens/MainScreenType.h"
 
@@ -120,10 +121,7 @@ private:
     std::string _itemTemplate;
     Core::Ref<Stage::ScrollRect> _scrollRect;
     Core::Ref<Stage::Node> _layout;
-    float _verticalScale = 1;
-    float _verticalYPosition = 0;
-    float _horizontalScale = 1;
-    float _horizontalYPosition = 0;
+    OrientationLayout _orientation;  // anchored y and scale per orientation; x stays
     std::vector<Core::Ref<SkinPanelItem>> _items;
     MainScreenType _currentMainSceneType = MainScreenType::Location;
     Core::Ref<SkinPanelItem> _selectedItem;

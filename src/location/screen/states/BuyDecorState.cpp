@@ -5,7 +5,6 @@
 #include "framework/process/SerialProcess.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
-#include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/skins/SkinPanelItem.h"
 #include "location/decor/skins/SkinsPanel.h"
 #include "location/screen/CameraController.h"
@@ -17,16 +16,6 @@
 #include "ui/widgets/buttons/IconButton.h"
 
 namespace Quorlin::Game {
-
-namespace {
-
-Core::Ref<IconButton> SelectionEndButton() {
-    auto hud = GameUIController::Instance();
-    auto panel = hud ? hud->GetSelectionEndPanel() : Core::Ref<SelectionEndPanel>();
-    return panel ? panel->Btn : Core::Ref<IconButton>();
-}
-
-}  // namespace
 
 BuyDecorState::BuyDecorState() : BaseLocationState(TYPE), _sceneDecorController(SceneDecorController::Instance()) {}
 
@@ -93,7 +82,8 @@ void BuyDecorState::AttachPanel() {
         _decorPanel->OnSkinClick.Add(this, &BuyDecorState::OnChosenDecorChanged);
         _decorPanel->OnSkinAccept.Add(this, &BuyDecorState::OnAccept);
     }
-    if (auto button = SelectionEndButton()) button->AddClickListener(this, &BuyDecorState::OnSelectionEndClick);
+    if (auto button = LocationStateHelpers::SelectionEndButton())
+        button->AddClickListener(this, &BuyDecorState::OnSelectionEndClick);
 }
 
 void BuyDecorState::DetachPanel() {
@@ -101,7 +91,8 @@ void BuyDecorState::DetachPanel() {
         _decorPanel->OnSkinClick.Remove(this, &BuyDecorState::OnChosenDecorChanged);
         _decorPanel->OnSkinAccept.Remove(this, &BuyDecorState::OnAccept);
     }
-    if (auto button = SelectionEndButton()) button->RemoveClickListener(this, &BuyDecorState::OnSelectionEndClick);
+    if (auto button = LocationStateHelpers::SelectionEndButton())
+        button->RemoveClickListener(this, &BuyDecorState::OnSelectionEndClick);
 }
 
 void BuyDecorState::OnChosenDecorChanged(Core::Ref<SkinPanelItem> item, Core::Callback<void()> done) {

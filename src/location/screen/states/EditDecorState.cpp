@@ -1,7 +1,6 @@
 #include "location/screen/states/EditDecorState.h"
 
 #include "location/decor/SceneDecorController.h"
-#include "location/decor/panels/SelectionEndPanel.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationStateHelpers.h"
 #include "shell/hud/GameUIController.h"
@@ -9,27 +8,19 @@
 
 namespace Quorlin::Game {
 
-namespace {
-
-Core::Ref<IconButton> SelectionEndButton() {
-    auto hud = GameUIController::Instance();
-    auto panel = hud ? hud->GetSelectionEndPanel() : Core::Ref<SelectionEndPanel>();
-    return panel ? panel->Btn : Core::Ref<IconButton>();
-}
-
-}  // namespace
-
 EditDecorState::EditDecorState() : BaseLocationState(TYPE), _sceneDecorController(SceneDecorController::Instance()) {}
 
 void EditDecorState::PerformEnter() {
     if (_sceneDecorController) _sceneDecorController->BlockSelector(true);
     if (auto hud = GameUIController::Instance()) hud->SwitchToEditSkin();
     LocationStateHelpers::HideAllCharacters(_npcsManager);
-    if (auto button = SelectionEndButton()) button->AddClickListener(this, &EditDecorState::OnSelectionEndClick);
+    if (auto button = LocationStateHelpers::SelectionEndButton())
+        button->AddClickListener(this, &EditDecorState::OnSelectionEndClick);
 }
 
 void EditDecorState::PerformExit() {
-    if (auto button = SelectionEndButton()) button->RemoveClickListener(this, &EditDecorState::OnSelectionEndClick);
+    if (auto button = LocationStateHelpers::SelectionEndButton())
+        button->RemoveClickListener(this, &EditDecorState::OnSelectionEndClick);
     if (_sceneDecorController) _sceneDecorController->BlockSelector(false);
 }
 

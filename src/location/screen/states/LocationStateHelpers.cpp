@@ -1,9 +1,12 @@
 #include "location/screen/states/LocationStateHelpers.h"
 
 #include "location/characters/NpcsManager.h"
+#include "location/decor/panels/SelectionEndPanel.h"
 #include "location/screen/LocationScreen.h"
+#include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingScreen.h"
 #include "shell/screens/ScreenManager.h"
+#include "ui/widgets/buttons/IconButton.h"
 
 namespace Quorlin::Game {
 
@@ -22,6 +25,12 @@ bool LocationStateHelpers::LoadingScreenIsCurrent() {
 
 void LocationStateHelpers::HideAllCharacters(const Core::Ref<NpcsManager>& npcs) {
     if (npcs) npcs->HideAll({});
+}
+
+Core::Ref<IconButton> LocationStateHelpers::SelectionEndButton() {
+    auto hud = GameUIController::Instance();
+    auto panel = hud ? hud->GetSelectionEndPanel() : Core::Ref<SelectionEndPanel>();
+    return panel ? panel->Btn : Core::Ref<IconButton>();
 }
 
 }  // namespace Quorlin::Game

@@ -27,7 +27,7 @@ std::optional<int> QuestChapterView::CompletionToShow(std::optional<int> complet
     return completedRangeId;
 }
 
-std::vector<QuestChapterView::RangeEntry> QuestChapterView::SortedRanges(std::optional<int> pendingRangeId) const {
+std::vector<QuestChapterView::RangeEntry> QuestChapterView::GetSortedRanges(std::optional<int> pendingRangeId) const {
     std::vector<RangeEntry> entries;
     if (!_chapter) return entries;
     const auto completedRangeId = CompletionToShow(pendingRangeId);
@@ -61,7 +61,7 @@ std::vector<QuestChapterView::RangeEntry> QuestChapterView::SortedRanges(std::op
     return entries;
 }
 
-float QuestChapterView::CompletedQuestsPart(std::optional<int> leftOutRangeId) const {
+float QuestChapterView::GetCompletedQuestsPart(std::optional<int> leftOutRangeId) const {
     if (!_chapter) return 0.0f;
     auto leftOut = leftOutRangeId ? _findRange(*leftOutRangeId) : Core::Shared<QuestRangeLibItem>();
     int total = 0;

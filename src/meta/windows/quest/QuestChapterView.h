@@ -36,10 +36,10 @@ public:
     /// The markers in strip order: the completed ranges, the current one (or, while a completed
     /// range is still to be shown, that range as current and the current one after it), then the
     /// ranges not started before it and the uncompleted ones after it.
-    std::vector<RangeEntry> SortedRanges(std::optional<int> completedRangeId) const;
+    std::vector<RangeEntry> GetSortedRanges(std::optional<int> completedRangeId) const;
     /// The chapter's completed quests, leaving the quests of `leftOutRangeId` out, over all its
     /// quests; 0 for a chapter without quests.
-    float CompletedQuestsPart(std::optional<int> leftOutRangeId) const;
+    float GetCompletedQuestsPart(std::optional<int> leftOutRangeId) const;
     /// The bar's label: the share in whole percent, cut towards zero ("66%").
     static std::string ProgressLabel(float part);
     /// `completedRangeId` when its range is done; none while it is still in progress (a quest

@@ -4,6 +4,7 @@
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/log/Syslog.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/Process.h"
 #include "framework/screen/ScreenUtil.h"
@@ -129,7 +130,7 @@ void QuestWindow::Load(Core::Callback<void()> onClose) {
 void QuestWindow::OnOpenedHandler(Core::Ref<BaseWindow>) {
     _isReadyForInteraction = true;
     ReadyForInteractionEvent.Raise();
-    if (TryBuyQuestForTestMachine) TryBuyQuestForTestMachine();
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->TryBuyQuest();
 }
 
 void QuestWindow::OnUpdate() {
@@ -184,7 +185,7 @@ void QuestWindow::LoadRanges(std::optional<int> completedRangeId) {
     if (!_controller || !_rangeTemplate || !_rangesLayout) return;
     Core::Ref<RangeItem> anchor;
     std::size_t anchorIndex = 0;
-    for (const auto& entry : ChapterView().SortedRanges(completedRangeId)) {
+    for (const auto& entry : ChapterView().GetSortedRanges(completedRangeId)) {
         auto range = FindRange(entry.rangeId);
         if (!range) continue;
         auto node = _rangeTemplate->Clone(Core::Ref<Stage::Node>(&_rangesLayout->GetNode()));
@@ -237,7 +238,7 @@ void QuestWindow::LoadPrize(std::optional<int> completedRangeId) {
     const std::optional<int> leftOut = completedRangeId ? completedRangeId
                                        : current        ? std::optional<int>(current->id)
                                                         : std::nullopt;
-    ShowProgress(ChapterView().CompletedQuestsPart(leftOut));
+    ShowProgress(ChapterView().GetCompletedQuestsPart(leftOut));
     if (_prizeButton) _prizeButton->RemoveClickListener(this, &QuestWindow::OnPrizeClick);
     const auto drops = chapter ? chapter->GetDrops() : std::nullopt;
     if (drops) {

@@ -56,11 +56,6 @@ public:
     static Core::Ref<QuestWindow> CurrentInstance() { return _currentInstance; }
     /// Raised by Load right after CurrentInstance is set.
     static Core::Event<>& CurrentInstanceAssignedEvent();
-    /// The developer test machine's hooks: told when the window is ready and when a quest waits
-    /// for a bundle download. Empty without a test machine.
-    // TODO(devtools): the test machine sets these to its Context.TryBuyQuest and Context.DownloadBundles.
-    static inline std::function<void()> TryBuyQuestForTestMachine;
-    static inline std::function<void()> DownloadBundlesForTestMachine;
 
     QuestWindow();
 
@@ -121,6 +116,8 @@ private:
     /// Complete, or paid and under way: starting it again would pay it twice.
     bool IsAlreadyPaid(const QuestLibItem& quest) const;
     void StartQuest(const Core::Shared<QuestLibItem>& quest);
+    /// The coins fly to the row's price and the row plays its start, then the quest goes on.
+    void AnimateStartQuest(const Core::Ref<QuestItem>& row, const Core::Shared<QuestLibItem>& quest);
     void SetCompletedItem(const Core::Shared<QuestLibItem>& quest);
     void StartQuestLogic(const Core::Shared<QuestLibItem>& quest, bool lastInChapter);
     void OnQuestComplete(int transactionId);

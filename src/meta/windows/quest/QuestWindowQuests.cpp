@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
@@ -91,7 +92,7 @@ void QuestWindow::OnItemClick(Core::Shared<QuestLibItem> quest) {
     if (CheckNeedUpdateBundlesForQuest(*quest)) {
         if (!_controller || !_controller->CurrentRange()) return;
         GameWindowManager::OpenBundlesDownloadWindow(false);
-        if (DownloadBundlesForTestMachine) DownloadBundlesForTestMachine();
+        if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->DownloadBundles();
         return;
     }
     auto assets = GameAssetsController::Instance();
@@ -140,7 +141,10 @@ void QuestWindow::StartQuest(const Core::Shared<QuestLibItem>& quest) {
         if (auto hud = GameUIController::Instance()) hud->ShowMetaTutorialOverlay(true, "QuestWindow:StartQuest");
         return;
     }
-    auto row = FindQuestItem(quest->id);
+    AnimateStartQuest(FindQuestItem(quest->id), quest);
+}
+
+void QuestWindow::AnimateStartQuest(const Core::Ref<QuestItem>& row, const Core::Shared<QuestLibItem>& quest) {
     LockInteraction();
     _startSequence = Stage::Sequence(this);
     const int soft = quest->GetPrice().GetSoft();
@@ -253,7 +257,7 @@ void QuestWindow::TryAnimateNewRange(std::function<void()> onDone) {
     }
     _sequence.Insert(kRowsStart, AnimateQuestsFlight());
     const QuestChapterView view = ChapterView();
-    _sequence.Append(AnimatePrize(view.CompletedQuestsPart(*completed), view.CompletedQuestsPart(std::nullopt)));
+    _sequence.Append(AnimatePrize(view.GetCompletedQuestsPart(*completed), view.GetCompletedQuestsPart(std::nullopt)));
     _sequence.AppendCallback([this, done = std::move(onDone)] {
         if (_questsGrid) _questsGrid->SetEnabled(true);
         AllowInteraction();

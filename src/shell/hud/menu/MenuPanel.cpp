@@ -18,17 +18,14 @@ Core::Ref<MenuPanel> MenuPanel::Instance() { return Core::SceneInstance<MenuPane
 
 void MenuPanel::Bind(Core::Fields& fields) {
     Panel::Bind(fields);
-    FIELDS(fields, _verticalScale, _verticalYPosition, _horizontalScale, _horizontalYPosition, _activeElementOnStart);
+    FIELDS(fields, _activeElementOnStart);
+    _layout.Bind(fields);
 }
 
 void MenuPanel::PerformInit() {
     Panel::PerformInit();
     Core::SceneInstance<MenuPanel>::Set(*this);
-    const bool vertical = Core::ScreenUtil::IsVertical();
-    if (auto rect = GetNode().GetComponent<Stage::RectTransform>())
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, vertical ? _verticalYPosition : _horizontalYPosition});
-    const float scale = vertical ? _verticalScale : _horizontalScale;
-    GetNode().SetLocalScale({scale, scale, scale});
+    _layout.Apply(GetNode(), true);
     // The elements in template order.
     _elements = GetNode().GetComponentsInChildren<MenuPanelElement>(true);
     for (auto& element : _elements) element->Init(Core::Ref<MenuPanel>(this), element == _activeElementOnStart);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "shell/hud/panels/OrientationLayout.h"
 #include "ui/panels/Panel.h"
 #include "ui/screens/MainScreenType.h"
 
@@ -36,10 +37,7 @@ protected:
     void PerformDispose() override;
 
 private:
-    float _verticalScale = 1;
-    float _verticalYPosition = 0;
-    float _horizontalScale = 1;
-    float _horizontalYPosition = 0;
+    OrientationLayout _layout;  // anchored y and scale per orientation; x stays
     std::vector<Core::Ref<MenuPanelElement>> _elements;
     Core::Ref<MenuPanelElement> _activeElementOnStart;
     bool _isReadyForInteraction = false;

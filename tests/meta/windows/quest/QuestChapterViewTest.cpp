@@ -90,7 +90,7 @@ TEST(QuestChapterViewTest, MarkersComeInStripOrderWithTheirStates) {
          {{1, Type::Completed}, {2, Type::Completed}, {3, Type::Completed}}},
     };
     for (const auto& c : cases) {
-        const auto got = c.chapter.View().SortedRanges(c.completedRange);
+        const auto got = c.chapter.View().GetSortedRanges(c.completedRange);
         ASSERT_EQ(got.size(), c.expected.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].rangeId, c.expected[i].rangeId) << c.name << " #" << i;
@@ -102,8 +102,8 @@ TEST(QuestChapterViewTest, MarkersComeInStripOrderWithTheirStates) {
 TEST(QuestChapterViewTest, NoChapterGivesNoMarkersAndAnEmptyBar) {
     const QuestChapterView view(
         nullptr, nullptr, [](int) { return Core::Shared<QuestRangeLibItem>(); }, [](int) { return true; });
-    EXPECT_TRUE(view.SortedRanges(std::nullopt).empty());
-    EXPECT_EQ(view.CompletedQuestsPart(std::nullopt), 0.0f);
+    EXPECT_TRUE(view.GetSortedRanges(std::nullopt).empty());
+    EXPECT_EQ(view.GetCompletedQuestsPart(std::nullopt), 0.0f);
 }
 
 TEST(QuestChapterViewTest, TheBarCountsFinishedRangesOnlyAndItsLabelCutsTowardsZero) {
@@ -122,7 +122,8 @@ TEST(QuestChapterViewTest, TheBarCountsFinishedRangesOnlyAndItsLabelCutsTowardsZ
         {"a chapter without quests", {{{1, {}}}, {1}, {}, 1}, 1, "0%"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QuestChapterView::ProgressLabel(c.chapter.View().CompletedQuestsPart(c.leftOut)), c.label) << c.name;
+        EXPECT_EQ(QuestChapterView::ProgressLabel(c.chapter.View().GetCompletedQuestsPart(c.leftOut)), c.label)
+            << c.name;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "meta/windows/quest/QuestItem.h"
 #include "meta/windows/quest/QuestWindow.h"
 #include "meta/windows/quest/RangeItem.h"
+#include "net/assets/AssetsFixture.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/QuestData.h"
@@ -18,6 +19,7 @@
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 #include "tutorial/MetaTutorialOverlay.h"
 #include "ui/widgets/BaseButton.h"
 
@@ -269,6 +271,48 @@ TEST_F(QuestWindowFreeQuestTest, AFreeQuestStartsWithoutTheCoinFlight) {
         EXPECT_TRUE(player->Quests()->IsQuestComplete(quest)) << quest;
     }
     EXPECT_EQ(Soft(), StartSoft - Price);
+}
+
+/// The same chapter with quest 1 in an art bundle that is neither cached nor shipped.
+class QuestWindowBundleTest : public QuestWindowTest {
+protected:
+    void SetUp() override {
+        bundles = std::make_unique<WebBundleStage>();
+        ASSERT_EQ(bundles->initError, "");
+        QuestWindowTest::SetUp();
+    }
+    std::string LibraryJson() override {
+        auto json = QuestWindowTest::LibraryJson();
+        const std::string first = R"("title": "Task 1")";
+        json.replace(json.find(first), first.size(), first + R"(, "bundle": 5)");
+        json.replace(json.rfind('}'), 1,
+                     R"(, "bundle": [{"id": 5, "file": {"binary": "android/quest-5", "crc": "01"}}]})");
+        return json;
+    }
+    void TearDown() override {
+        QuestWindowTest::TearDown();
+        bundles.reset();
+    }
+
+    std::unique_ptr<WebBundleStage> bundles;
+};
+
+TEST_F(QuestWindowBundleTest, TheRunningTestMachineHearsOfTheOpeningAndOfAQuestThatWaitsForItsBundle) {
+    CountingTestMachine::Running running;
+    auto machine = CountingTestMachine::Run();
+    auto window = Open();
+    EXPECT_EQ(machine->tryBuyQuest, 1);
+    EXPECT_EQ(machine->downloadBundles, 0);
+    window->FindQuestItem(1)->GetButton()->Press();
+    Seconds(1.0f);
+    EXPECT_EQ(machine->downloadBundles, 1);
+    EXPECT_FALSE(player->Quests()->IsQuestComplete(1)) << "the quest waits for its download";
+    EXPECT_EQ(Soft(), StartSoft);
+    window->FindQuestItem(2)->GetButton()->Press();
+    Seconds(6.0f);
+    EXPECT_EQ(machine->downloadBundles, 1) << "a quest with nothing to download starts at once";
+    EXPECT_TRUE(player->Quests()->IsQuestComplete(2));
+    EXPECT_EQ(machine->tryBuyQuest, 1);
 }
 
 TEST_F(QuestWindowTest, ClosingTwiceRunsTheCloseCallbackOnce) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/log/TestMachineQuestWidget.h"
+
+namespace Quorlin::Game::Testing {
+
+/// The developer test machine as the game sees it: it counts each notice it is given. `Run`
+/// makes it the running one until the guard goes.
+class CountingTestMachine : public Core::TestMachineQuestWidget::IContext {
+public:
+    void TryBuyQuest() override { ++tryBuyQuest; }
+    void DownloadBundles() override { ++downloadBundles; }
+    void SelectSkin() override { ++selectSkin; }
+    void Dialog() override { ++dialog; }
+    void EndChapter() override { ++endChapter; }
+    void TryTakeReward() override { ++tryTakeReward; }
+
+    int tryBuyQuest = 0;
+    int downloadBundles = 0;
+    int selectSkin = 0;
+    int dialog = 0;
+    int endChapter = 0;
+    int tryTakeReward = 0;
+
+    /// Clears the running test machine when it goes, so that no test leaves one behind.
+    struct Running {
+        Running() = default;
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { Core::TestMachineQuestWidget::SetContext(nullptr); }
+    };
+    static Core::Shared<CountingTestMachine> Run() {
+        auto machine = Core::MakeShared<CountingTestMachine>();
+        Core::TestMachineQuestWidget::SetContext(machine);
+        return machine;
+    }
+};
+
+}  // namespace Quorlin::Game::Testing
