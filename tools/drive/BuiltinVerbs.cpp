@@ -121,8 +121,8 @@ DRIVE_VERB("expect active", "expect active PATH", 1, 1, [](Session& session, con
     if (!IsActive(session.Need(words[0]))) throw ScriptError(words[0] + " is not active");
 });
 
-// The colour a card of the 3D tree is tinted with: its material's "_Color" (a hair colour, a decor's
-// glow). Written RRGGBB or RRGGBBAA, without "#", since that starts a comment.
+// The colour a card of the 3D tree is tinted with: its material's "_Color" (a character's hair colour).
+// Written RRGGBB or RRGGBBAA, without "#", since that starts a comment.
 DRIVE_VERB("expect tint", "expect tint PATH RRGGBB[AA] [TOLERANCE] (the mesh renderer's material colour)", 2, 3,
            [](Session& session, const Words& words) {
                auto node = session.Need(words[0]);
