@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,16 +13,21 @@
 #include "location/characters/NpcsManager.h"
 #include "location/characters/SceneNpcController.h"
 #include "location/characters/ShoesHeightLocator.h"
+#include "location/dressing/BodyPartButton.h"
+#include "location/dressing/BodyPartPanelElement.h"
 #include "location/dressing/BodyPartsPanel.h"
 #include "location/dressing/DressingScreen.h"
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/PointerEventData.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/cloth/BoneCloth.h"
 #include "stage/cloth/ClothCollider.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
+#include "stage/templates/Templates.h"
 #include "ui/fitting/ClickDragHandler.h"
 
 namespace Quorlin::Game::Testing {
@@ -175,6 +182,49 @@ TEST_F(CharacterPiecesTest, ATapOnEmptySpaceNeedsNoListener) {
     auto panel = Stage::Node::Create("BodyPartsPanel")->AddComponent<BodyPartsPanel>();
     EXPECT_NO_THROW(panel->OnSpaceTap());
     EXPECT_FALSE(panel->HasEnabledParts());
+}
+
+// The panel is made once with the interface; a phone turned later (between two visits to a dressing
+// room, or while one is open) must find the buttons in the places made for the new orientation, not
+// in the old one's, where they run into the other panels.
+TEST_F(CharacterPiecesTest, BodyPartButtonsMoveToTheTurnedScreensPlaces) {
+    const glm::vec2 before = Stage::ScreenMetrics::Size();
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (name != "test/Parts") return std::nullopt;
+        return R"(<Node name="Parts">
+                    <BodyPartsPanel tshortPart="#tshort" tshortPartVertical="#V1" tshortPartHorizontal="#H1"
+                                    hairPart="#hair" hairPartVertical="#V2"/>
+                    <Node name="V1"/><Node name="V2"/><Node name="H1"/>
+                    <Node name="tshort" size="120 120" at="30 40"><BodyPartPanelElement canvas="#tshort/body" btn="#tshort/body/button"/>
+                      <Node name="body"><CanvasGroup/><Node name="button"><BodyPartButton/></Node></Node></Node>
+                    <Node name="hair"><BodyPartPanelElement canvas="#hair/body" btn="#hair/body/button"/>
+                      <Node name="body"><CanvasGroup/><Node name="button"><BodyPartButton/></Node></Node></Node>
+                  </Node>)";
+    });
+    auto panel = Stage::Templates::Instantiate<BodyPartsPanel>("test/Parts");
+    ASSERT_TRUE(panel);
+    auto parentOf = [](const Core::Ref<BodyPartPanelElement>& element) {
+        return element ? element->GetNode().Parent()->Name() : std::string("none");
+    };
+    auto top = panel->Element(1), hair = panel->Element(5);
+    EXPECT_EQ(parentOf(top), "V1");
+    EXPECT_EQ(parentOf(hair), "V2");
+
+    Stage::ScreenMetrics::SetSize({1920, 1080});
+    EXPECT_EQ(parentOf(top), "H1") << "the top's button goes to its landscape place";
+    EXPECT_EQ(parentOf(hair), "V2") << "a part with no landscape place stays where it is";
+    EXPECT_EQ(top->GetNode().GetComponent<Stage::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f));
+
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    EXPECT_EQ(parentOf(top), "V1") << "and back again";
+
+    // Disposed, the panel's node goes: a later turn must not reach it (the sanitizer's build sees that).
+    panel->Dispose();
+    Stage::ScreenMetrics::SetSize({1920, 1080});
+    Stage::Templates::SetSource({});
+    Stage::Templates::ClearCache();
+    Stage::ScreenMetrics::SetSize(before);
 }
 
 }  // namespace

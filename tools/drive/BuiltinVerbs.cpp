@@ -1,6 +1,8 @@
 // The verbs every scenario can use: waiting, fingers, keys, expectations, the clock, the window,
 // the tree and pictures.
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +12,11 @@
 #include "drive/Verbs.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/host/Host.h"
+#include "stage/input/Input.h"
+#include "stage/mesh/MeshRenderer.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TextFields.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Drive {
@@ -86,12 +92,55 @@ DRIVE_VERB("drag", "drag PATH DX DY | drag PATH to PATH", 3, 3, [](Session& sess
 
 DRIVE_VERB("type", "type \"TEXT\"", 1, 1, [](Session& session, const Words& words) { session.Type(words[0]); });
 
+// A finger that stays down on a node (a button held) until `lift`; a finger of its own, so that taps
+// and drags can go on beside it.
+constexpr int kHoldFinger = 3;
+std::optional<glm::vec2> g_heldAt;
+
+DRIVE_VERB("hold", "hold PATH (a finger goes down at the node's centre and stays until lift)", 1, 1,
+           [](Session& session, const Words& words) {
+               if (g_heldAt) throw ScriptError("a finger is held already: lift it first");
+               const glm::vec2 at = CentreOf(session, words[0]);
+               g_heldAt = at;
+               session.GetHost().AfterInput([at] { Stage::Input::InjectFingerDown(kHoldFinger, at); });
+               session.Step();
+           });
+
+DRIVE_VERB("lift", "lift (the finger of hold comes up where it went down)", 0, 0, [](Session& session, const Words&) {
+    if (!g_heldAt) throw ScriptError("no finger is held");
+    const glm::vec2 at = *g_heldAt;
+    g_heldAt.reset();
+    session.GetHost().AfterInput([at] { Stage::Input::InjectFingerUp(kHoldFinger, at); });
+    session.Step();
+});
+
 DRIVE_VERB("expect exists", "expect exists PATH", 1, 1,
            [](Session& session, const Words& words) { session.Need(words[0]); });
 
 DRIVE_VERB("expect active", "expect active PATH", 1, 1, [](Session& session, const Words& words) {
     if (!IsActive(session.Need(words[0]))) throw ScriptError(words[0] + " is not active");
 });
+
+// The colour a card of the 3D tree is tinted with: its material's "_Color" (a character's hair colour).
+// Written RRGGBB or RRGGBBAA, without "#", since that starts a comment.
+DRIVE_VERB("expect tint", "expect tint PATH RRGGBB[AA] [TOLERANCE] (the mesh renderer's material colour)", 2, 3,
+           [](Session& session, const Words& words) {
+               auto node = session.Need(words[0]);
+               auto renderer = node->GetComponentInChildren<Stage::MeshRenderer>(true);
+               if (!renderer) throw ScriptError(words[0] + " has no mesh renderer");
+               float wanted[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+               const std::string hex = words[1].starts_with('#') ? words[1] : "#" + words[1];
+               if (!Stage::TextFields::ParseColour(hex, wanted))
+                   throw ScriptError("a tint is written RRGGBB or RRGGBBAA, not " + words[1]);
+               const double tolerance = words.size() == 3 ? ParseNumber(words[2], "tolerance") : 1.0 / 255.0;
+               const glm::vec4 tint = renderer->SharedMaterial()->Color();
+               for (int i = 0; i < 4; ++i)
+                   if (std::abs(tint[i] - wanted[i]) > tolerance) {
+                       char shown[64];
+                       std::snprintf(shown, sizeof shown, "%.3f %.3f %.3f %.3f", tint.r, tint.g, tint.b, tint.a);
+                       throw ScriptError(words[0] + " is tinted " + shown + ", not " + words[1]);
+                   }
+           });
 
 DRIVE_VERB("expect inactive", "expect inactive PATH", 1, 1, [](Session& session, const Words& words) {
     if (IsActive(session.Find(words[0]))) throw ScriptError(words[0] + " is active");

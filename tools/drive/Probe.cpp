@@ -1,4 +1,8 @@
 // How the driver reads the canvas: node rectangles on screen and label texts.
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
 #include "base/TreeWriter.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
@@ -33,6 +37,12 @@ Core::FieldTree NodeFields(const Stage::Node& node) {
     vector("localPosition", node.LocalPosition());
     vector("localScale", node.LocalScale());
     vector("localEulerAngles", node.LocalEulerAngles());
+    // The heading about the up axis, 0..360: where the node's forward axis points seen from above.
+    // Euler angles split a turn past 90 degrees into pitch and roll of 180, which no script wants to read.
+    const glm::vec3 forward = node.LocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    if (yaw < 0.0f) yaw += 360.0f;
+    writer.Value("localYaw", yaw);
     vector("position", node.Position());
     bool active = node.ActiveInHierarchy();
     writer.Value("active", active);

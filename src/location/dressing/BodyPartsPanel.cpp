@@ -1,5 +1,6 @@
 #include "location/dressing/BodyPartsPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Log.h"
@@ -12,6 +13,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/input/Input.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -86,6 +88,29 @@ void BodyPartsPanel::PerformInit() {
     for (auto& [id, entry] : _bodyParts)
         entry.first->Init(id,
                           Core::Callback<void(Core::Ref<BodyPartPanelElement>)>(this, &BodyPartsPanel::OnPartClick));
+    Stage::ScreenMetrics::Changed().Add(this, &BodyPartsPanel::PlaceButtons);
+}
+
+void BodyPartsPanel::PerformDispose() { Stage::ScreenMetrics::Changed().Remove(this, &BodyPartsPanel::PlaceButtons); }
+
+void BodyPartsPanel::OnDestroy() {
+    Stage::ScreenMetrics::Changed().Remove(this, &BodyPartsPanel::PlaceButtons);
+    BasePanel::OnDestroy();
+}
+
+void BodyPartsPanel::PlaceButtons() {
+    const bool vertical = Core::ScreenUtil::IsVertical();
+    for (const auto& record : _records) {
+        if (!record.button) continue;
+        auto parent = vertical ? record.verticalParent : record.horizontalParent;
+        auto& node = record.button->GetNode();
+        // A button left out at initialisation stays out; one without a parent for this orientation stays put.
+        const bool added =
+            std::ranges::any_of(_bodyParts, [&](const auto& entry) { return entry.second.first == record.button; });
+        if (!added || !parent || node.Parent() == parent) continue;
+        node.SetParent(parent, false);
+        if (auto rect = node.GetComponent<Stage::RectTransform>()) rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
 }
 
 void BodyPartsPanel::AddBodyPart(int bodyPartId, DressingType type, const BodyPart& record) {

@@ -64,6 +64,7 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     /// The show and hide of the panel's buttons.
     class BodyPartsPanelAnimator;
@@ -72,9 +73,13 @@ protected:
     void PerformInit() override;
     void PerformBeforeShow() override;
     void PerformBeforeHide() override;
+    void PerformDispose() override;
 
 private:
     void AddBodyPart(int bodyPartId, DressingType type, const BodyPart& record);
+    /// Puts every button into its parent for the screen's orientation now: the screen may have
+    /// turned since the panel was made.
+    void PlaceButtons();
     void OnPartClick(Core::Ref<BodyPartPanelElement> element);
 
     std::array<BodyPart, 19> _records;
