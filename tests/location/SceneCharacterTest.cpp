@@ -178,6 +178,32 @@ TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     Stage::Clips::ClearCache();
 }
 
+TEST_F(SceneCharacterTest, AnEmotionReplacedMidWayStillCallsBackAndLeavesTheCharacterToTheNextOne) {
+    Stage::Clips::SetSource([](std::string_view) -> std::optional<std::string> { return "length 1\nloop"; });
+    character->dressingAnimator =
+        "state idle test/Still; state happy test/Still; state wink test/Still; default idle; "
+        "* -> happy when happy; * -> wink when wink; * -> idle when idle";
+    Load();
+    auto& world = Stage::World::Instance();
+    int happyDone = 0, winkDone = 0;
+    // A body part's once-played animation waits to go back to idle; a phrase's emotion comes first.
+    character->PlayEmotion("Happy", true, Core::Callback<void()>::Unowned([&happyDone] { ++happyDone; }));
+    world.Step(0.2f);
+    ASSERT_EQ(character->animator->CurrentState(), "happy");
+    character->PlayEmotion("Wink", false, Core::Callback<void()>::Unowned([&winkDone] { ++winkDone; }));
+    EXPECT_EQ(happyDone, 0) << "the replaced emotion does not end inside the next one's call";
+    for (int i = 0; i < 4; ++i) world.Step(0.1f);
+    EXPECT_EQ(happyDone, 1) << "its own wait over, the replaced emotion calls back";
+    EXPECT_EQ(winkDone, 0);
+    EXPECT_EQ(character->animator->CurrentState(), "wink") << "the replaced once-emotion does not send it to idle";
+    for (int i = 0; i < 6; ++i) world.Step(0.1f);
+    EXPECT_EQ(winkDone, 1);
+    EXPECT_EQ(happyDone, 1);
+    EXPECT_EQ(character->animator->CurrentState(), "wink");
+    Stage::Clips::SetSource({});
+    Stage::Clips::ClearCache();
+}
+
 TEST_F(SceneCharacterTest, AnUnknownDressingTypeIsRefused) {
     Load();
     EXPECT_THROW(character->IsHitBy(Stage::Ray{}, 10.0f, static_cast<DressingType>(2)), std::out_of_range);

@@ -96,6 +96,9 @@ public:
 
     // Presentation.
     void SetState(State state);
+    /// Plays an emotion: the default first, then its timeline (when the bundle has one) and its
+    /// trigger. An emotion that a later one replaces before its end leaves the character to the
+    /// later one, and still calls back once the wait it was in is over.
     void PlayEmotion(const std::string& emotion, bool oncePlay, Done onDone = {});
     void ToggleShadow(bool visible);
     /// Whether the ray hits the tap collider of the dressing type within `maxDistance`.
@@ -212,7 +215,7 @@ private:
     std::vector<Core::Ref<Stage::ClothCollider>> _boneColliders;
     std::vector<std::pair<int, Core::Ref<Stage::Node>>> _tempSkins;
     std::vector<Core::Shared<CutscenesController>> _cutscenesControllers;
-    Core::Shared<Core::Process> _emotionProcess;
+    std::uint64_t _emotionGeneration = 0;  ///< counts the emotions asked for: the last one owns the character
     std::string _currentController;
     std::map<std::string, std::shared_ptr<const Stage::AnimatorStates>> _controllers;
     bool _controllerSet = false;

@@ -145,6 +145,7 @@ void DressingScreen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, C
     if (_sceneRefs && _sceneRefs->characterCamera && _sceneRefs->uiCamera) {
         auto& camera = *_sceneRefs->characterCamera;
         camera.SetOrthographicSize(_sceneRefs->uiCamera->OrthographicSize());
+        camera.SetAspect(_sceneRefs->uiCamera->Aspect());
         camera.GetNode().SetPosition(_sceneRefs->uiCamera->GetNode().Position());
     }
 
@@ -381,6 +382,7 @@ void DressingScreen::Update() {
         PlaceCharPoint();
         if (_sceneRefs && _sceneRefs->characterCamera && _sceneRefs->uiCamera) {
             _sceneRefs->characterCamera->SetOrthographicSize(_sceneRefs->uiCamera->OrthographicSize());
+            _sceneRefs->characterCamera->SetAspect(_sceneRefs->uiCamera->Aspect());
             _sceneRefs->characterCamera->GetNode().SetPosition(_sceneRefs->uiCamera->GetNode().Position());
         }
         OnCharacterCreated();
