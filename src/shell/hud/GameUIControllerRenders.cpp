@@ -57,6 +57,8 @@ void GameUIController::TryRenderCharactersInto(Core::Ref<Stage::RawImage> image,
         found = _uiCharacterRenderTextures.insert(found, CharacterRender{image, std::move(texture)});
     }
     auto texture = found->texture;
+    // The screen turned since the last render into this image: the same texture takes its size.
+    if (texture->Width() != screen.x || texture->Height() != screen.y) texture->Resize(screen.x, screen.y);
     auto camera = characterCamera ? characterCamera : _uiCharacterCamera;
     if (!camera) return;
     if (cameraSetUp) {

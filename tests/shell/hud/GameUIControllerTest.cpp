@@ -170,6 +170,11 @@ TEST_F(GameUIControllerTest, CharacterRendersReuseTheirTextureAndTheHubsDisposeD
     first->Release();
     hub->RenderCharactersInto(image, camera);
     EXPECT_EQ(hub->RenderTextureFor(*image), texture) << "a second render into the same image keeps its texture";
+    Stage::Camera::SetScreenSize({960, 640});
+    hub->RenderCharactersInto(image, camera);
+    EXPECT_EQ(hub->RenderTextureFor(*image), texture) << "a turned screen keeps the texture too";
+    EXPECT_EQ(texture->Width(), 960);
+    EXPECT_EQ(texture->Height(), 640);
     hub->Dispose();
     EXPECT_FALSE(hub->RenderTextureFor(*image));
     hub.Reset();
