@@ -136,6 +136,21 @@ TEST_F(SceneCharacterTest, APreviewCopyIsMadeOnceAndWornWithoutLoadingAgain) {
     EXPECT_FALSE(first->IsGone());
     EXPECT_TRUE(first->ActiveSelf());
 
+    // Asked for twice while its asset is still on its way: one copy, handed to both.
+    held.insert(Dress);
+    Core::Ref<Stage::Node> early, late;
+    character->PreInstantiateSkin(Record(Dress), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                     [&early](Core::Ref<Stage::Node> node) { early = node; }));
+    character->PreInstantiateSkin(Record(Dress), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                     [&late](Core::Ref<Stage::Node> node) { late = node; }));
+    EXPECT_FALSE(early);
+    EXPECT_EQ(instantiated, 2);
+    Release(Dress);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early, late);
+    character->DeleteTempSkins();
+    EXPECT_TRUE(early->IsGone()) << "the one copy is the one the list keeps";
+
     // A part without an object of its own has no preview copy.
     Core::Ref<Stage::Node> lips = first;
     character->PreInstantiateSkin(Record(Lips), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(

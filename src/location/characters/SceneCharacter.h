@@ -12,6 +12,7 @@
 #include "base/Enum.h"
 #include "base/Ref.h"
 #include "library/records/SkinKinds.h"
+#include "stage/physics/Ray.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Core {
@@ -199,8 +200,11 @@ private:
     std::map<int, Core::Ref<Stage::Node>> _skins;
     /// Registered part -> worn skin id (0: the default), in registration order.
     std::vector<std::pair<int, int>> _skinsIds;
-    std::map<const Stage::Node*, Core::Ref<MaterialSimplifier>> _materialSimplifiers;
-    std::map<const Stage::Node*, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>> _skinsWithBlendShapes;
+    /// Per worn skin object: its material simplifier, and its meshes that follow the face's blend
+    /// shapes. Entries of objects that are gone are dropped at the next registration.
+    std::vector<std::pair<Core::Ref<Stage::Node>, Core::Ref<MaterialSimplifier>>> _materialSimplifiers;
+    std::vector<std::pair<Core::Ref<Stage::Node>, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>>>
+        _skinsWithBlendShapes;
     Core::Shared<Stage::ShaderMaterial> _defaultHairMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultFaceMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultEyesMaterial;
@@ -214,7 +218,10 @@ private:
     std::vector<Core::Ref<Stage::Node>> _bones;
     std::vector<Core::Ref<Stage::ClothCollider>> _boneColliders;
     std::vector<std::pair<int, Core::Ref<Stage::Node>>> _tempSkins;
+    /// Bundle id of a preview copy on its way, to everyone waiting for it.
+    std::map<int, std::vector<Core::Callback<void(Core::Ref<Stage::Node>)>>> _tempSkinWaiters;
     std::vector<Core::Shared<CutscenesController>> _cutscenesControllers;
+    std::array<Stage::RaycastHit, RaycastBufferSize> _raycasts{};  ///< the hit test's buffer, kept between taps
     std::uint64_t _emotionGeneration = 0;  ///< counts the emotions asked for: the last one owns the character
     std::string _currentController;
     std::map<std::string, std::shared_ptr<const Stage::AnimatorStates>> _controllers;

@@ -28,8 +28,9 @@ constexpr std::array<const char*, 19> kRecordNames{
 
 }  // namespace
 
-/// Pops the buttons of the current kind in one after another, and out again.
-class BodyPartsPanel::Animator : public Core::Object, public BasePanel::IPanelAnimator {
+/// The show and hide of the panel: pops the buttons of the current kind in one after another,
+/// and out again.
+class BodyPartsPanelAnimator : public Core::Object, public BasePanel::IPanelAnimator {
 public:
     void InitAndSetHidedState(Core::Ref<BasePanel> ownerPanel, Core::Ref<Stage::CanvasGroup> canvasGroup) override {
         _owner = Core::RefCast<BodyPartsPanel>(ownerPanel);
@@ -50,7 +51,7 @@ private:
         _sequence = Stage::Sequence(this);
         float at = 0.0f;
         for (auto& element : elements) {
-            at += ElementStep;
+            at += BodyPartsPanel::ElementStep;
             _sequence.InsertCallback(at, [element, show] {
                 if (!element) return;
                 if (show)
@@ -59,7 +60,7 @@ private:
                     element->Hide();
             });
         }
-        if (!show) _sequence.AppendInterval(HideTail);
+        if (!show) _sequence.AppendInterval(BodyPartsPanel::HideTail);
         _sequence.OnComplete([onDone] { onDone(); });
     }
 
@@ -67,7 +68,7 @@ private:
     Stage::Sequence _sequence;
 };
 
-BodyPartsPanel::BodyPartsPanel() : BasePanel(Core::MakeShared<Animator>()) {}
+BodyPartsPanel::BodyPartsPanel() : BasePanel(Core::MakeShared<BodyPartsPanelAnimator>()) {}
 
 void BodyPartsPanel::Bind(Core::Fields& fields) {
     BasePanel::Bind(fields);

@@ -65,9 +65,6 @@ public:
     void Bind(Core::Fields& fields) override;
     void OnUpdate() override;
 
-    /// The show and hide of the panel's buttons.
-    class Animator;
-
 protected:
     void PerformInit() override;
     void PerformBeforeShow() override;
