@@ -189,6 +189,17 @@ TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     for (int i = 0; i < 6; ++i) world.Step(0.1f);
     EXPECT_TRUE(done);
     EXPECT_EQ(character->animator->CurrentState(), "idle");
+
+    // Back on the default, the default asked for again goes to its trigger at once: no 0.1 s first.
+    character->PlayEmotion("Happy", false);
+    for (int i = 0; i < 8; ++i) world.Step(0.1f);
+    character->PlayEmotion("idle", false);
+    for (int i = 0; i < 8; ++i) world.Step(0.1f);
+    ASSERT_EQ(character->animator->CurrentState(), "idle");
+    bool again = false;
+    character->PlayEmotion("idle", false, Core::Callback<void()>::Unowned([&again] { again = true; }));
+    for (int i = 0; i < 11; ++i) world.Step(0.05f);
+    EXPECT_TRUE(again) << "0.5 s of trigger alone";
     Stage::Clips::SetSource({});
     Stage::Clips::ClearCache();
 }
