@@ -9,6 +9,7 @@
 #include "framework/HubFixture.h"
 #include "library/records/NpcLibItem.h"
 #include "location/characters/BonePhysicsRemapper.h"
+#include "location/characters/MaterialSimplifier.h"
 #include "location/characters/NpcRotator.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/SceneNpcController.h"
@@ -23,7 +24,10 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/cloth/BoneCloth.h"
 #include "stage/cloth/ClothCollider.h"
+#include "stage/mesh/MeshRenderer.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
+#include "stage/render/MaterialAsset.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
@@ -151,6 +155,38 @@ TEST_F(CharacterPiecesTest, ShoesGiveTheHeightOfTheirSole) {
     sole->SetLocalPosition({0.0f, -3.0f, 0.0f});
     locator->_shoesBottom = sole;
     EXPECT_FLOAT_EQ(locator->ShoeHeight(), 3.0f);
+}
+
+TEST_F(CharacterPiecesTest, ASimplifierGivesEachRendererItsOwnPairOfMaterials) {
+    Stage::MaterialAsset::ClearCache();
+    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (!name.starts_with("materials/")) return std::nullopt;
+        return "<Node name=\"" + std::string(name.substr(10)) + "\"><MaterialAsset shader=\"Custom/Decor\"/></Node>";
+    });
+    auto skin = Stage::Node::Create("coat");
+    auto simplifier = skin->AddComponent<MaterialSimplifier>();
+    auto sleeve = Stage::Node::Create("sleeve", skin)->AddComponent<Stage::MeshRenderer>();
+    auto collar = Stage::Node::Create("collar", skin)->AddComponent<Stage::MeshRenderer>();
+    // The collar has no simplified look: it keeps what it wears while simplified.
+    simplifier->_infos = {{sleeve, "materials/SleeveFull", "materials/SleeveFlat"},
+                          {collar, "materials/CollarFull", ""},
+                          {Core::Ref<Stage::MeshRenderer>(), "materials/None", "materials/None"}};
+    // One material per template name, so the one worn tells which template it came from.
+    auto name = [](const Core::Ref<Stage::MeshRenderer>& renderer) -> std::string {
+        for (const char* n : {"SleeveFull", "SleeveFlat", "CollarFull"})
+            if (renderer->SharedMaterial() == Stage::MaterialAsset::Load(std::string("materials/") + n)) return n;
+        return "none";
+    };
+    simplifier->ToggleMaterials(true);
+    EXPECT_EQ(name(sleeve), "SleeveFlat");
+    EXPECT_EQ(name(collar), "none");
+    simplifier->ToggleMaterials(false);
+    EXPECT_EQ(name(sleeve), "SleeveFull");
+    EXPECT_EQ(name(collar), "CollarFull");
+    simplifier->ToggleMaterials(true);
+    EXPECT_EQ(name(collar), "CollarFull");
+    Stage::Templates::SetSource({});
+    Stage::MaterialAsset::ClearCache();
 }
 
 TEST_F(CharacterPiecesTest, ARemapperMovesClothOntoTheCharactersSkeletonAsItIsTold) {

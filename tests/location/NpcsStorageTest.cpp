@@ -1,7 +1,9 @@
 #include <map>
+#include <string>
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "base/Log.h"
 #include "location/characters/NpcsStorage.h"
 
 namespace Quorlin::Game::Testing {
@@ -108,6 +110,46 @@ TEST_F(NpcsStorageTest, ABorrowedCharacterGoesBackToItsPreviousOwnerWhereItWas) 
     EXPECT_FALSE(node.Parent());
     EXPECT_TRUE(storage->Find(Npc, NpcsStorage::NpcType::Scene)->Loaded);
     EXPECT_EQ(storage->instantiations, 1);
+}
+
+TEST_F(NpcsStorageTest, AnOwnerBelowTheCurrentOneGivesUpItsTurnAndTheCharacterStaysWhereItIs) {
+    std::vector<std::string> lines;
+    Core::Log::SetListener([&lines](std::string_view message, std::string_view, Core::LogType) {
+        if (message.find("Release character") != std::string_view::npos) lines.emplace_back(message);
+    });
+    auto screen = Core::MakeShared<Owner>("Screen"), dialog = Core::MakeShared<Owner>("Dialog"),
+         window = Core::MakeShared<Owner>("Window");
+    auto screenParent = Stage::Node::Create("Screen"), dialogParent = Stage::Node::Create("Dialog"),
+         windowParent = Stage::Node::Create("Window");
+    auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, screenParent, screen);
+    auto middle = Borrow(Npc, NpcsStorage::NpcType::Scene, dialogParent, dialog);
+    auto top = Borrow(Npc, NpcsStorage::NpcType::Scene, windowParent, window);
+    ASSERT_TRUE(first && middle && top);
+    auto& node = top->Character()->GetNode();
+
+    struct Step {
+        Core::Shared<NpcsStorage::NpcHandler> lease;
+        const char* ending;  ///< the end of the store's log line, none when nothing is logged
+        Core::Ref<Stage::Node> parent;
+    };
+    for (const Step& step : {Step{middle, "to Window; CURRENT OWNER IS NOT LAST", windowParent},
+                             Step{middle, nullptr, windowParent},   // a second release changes nothing
+                             Step{top, "to Screen", screenParent},  // not back to the one that left
+                             Step{first, "to NONE", nullptr}}) {
+        SCOPED_TRACE(step.ending ? step.ending : "nothing");
+        const std::size_t before = lines.size();
+        step.lease->Release();
+        if (step.ending) {
+            ASSERT_EQ(lines.size(), before + 1);
+            EXPECT_TRUE(lines.back().ends_with(step.ending)) << lines.back();
+        } else {
+            EXPECT_EQ(lines.size(), before);
+        }
+        EXPECT_EQ(node.Parent(), step.parent);
+    }
+    EXPECT_EQ(dialog->returned, 0);
+    EXPECT_EQ(screen->returned, 1);
+    Core::Log::SetListener({});
 }
 
 TEST_F(NpcsStorageTest, KeepingTheChaptersCharacterSparesTheInstancesStillHeld) {

@@ -136,6 +136,21 @@ TEST_F(SceneCharacterTest, APreviewCopyIsMadeOnceAndWornWithoutLoadingAgain) {
     EXPECT_FALSE(first->IsGone());
     EXPECT_TRUE(first->ActiveSelf());
 
+    // Asked for twice while its asset is still on its way: one copy, handed to both.
+    held.insert(Dress);
+    Core::Ref<Stage::Node> early, late;
+    character->PreInstantiateSkin(Record(Dress), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                     [&early](Core::Ref<Stage::Node> node) { early = node; }));
+    character->PreInstantiateSkin(Record(Dress), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                     [&late](Core::Ref<Stage::Node> node) { late = node; }));
+    EXPECT_FALSE(early);
+    EXPECT_EQ(instantiated, 2);
+    Release(Dress);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early, late);
+    character->DeleteTempSkins();
+    EXPECT_TRUE(early->IsGone()) << "the one copy is the one the list keeps";
+
     // A part without an object of its own has no preview copy.
     Core::Ref<Stage::Node> lips = first;
     character->PreInstantiateSkin(Record(Lips), Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
@@ -174,6 +189,43 @@ TEST_F(SceneCharacterTest, AnOnceEmotionGoesBackToTheDefaultHalfASecondLater) {
     for (int i = 0; i < 6; ++i) world.Step(0.1f);
     EXPECT_TRUE(done);
     EXPECT_EQ(character->animator->CurrentState(), "idle");
+
+    // Back on the default, the default asked for again goes to its trigger at once: no 0.1 s first.
+    character->PlayEmotion("Happy", false);
+    for (int i = 0; i < 8; ++i) world.Step(0.1f);
+    character->PlayEmotion("idle", false);
+    for (int i = 0; i < 8; ++i) world.Step(0.1f);
+    ASSERT_EQ(character->animator->CurrentState(), "idle");
+    bool again = false;
+    character->PlayEmotion("idle", false, Core::Callback<void()>::Unowned([&again] { again = true; }));
+    for (int i = 0; i < 11; ++i) world.Step(0.05f);
+    EXPECT_TRUE(again) << "0.5 s of trigger alone";
+    Stage::Clips::SetSource({});
+    Stage::Clips::ClearCache();
+}
+
+TEST_F(SceneCharacterTest, AnEmotionReplacedMidWayStillCallsBackAndLeavesTheCharacterToTheNextOne) {
+    Stage::Clips::SetSource([](std::string_view) -> std::optional<std::string> { return "length 1\nloop"; });
+    character->dressingAnimator =
+        "state idle test/Still; state happy test/Still; state wink test/Still; default idle; "
+        "* -> happy when happy; * -> wink when wink; * -> idle when idle";
+    Load();
+    auto& world = Stage::World::Instance();
+    int happyDone = 0, winkDone = 0;
+    // A body part's once-played animation waits to go back to idle; a phrase's emotion comes first.
+    character->PlayEmotion("Happy", true, Core::Callback<void()>::Unowned([&happyDone] { ++happyDone; }));
+    world.Step(0.2f);
+    ASSERT_EQ(character->animator->CurrentState(), "happy");
+    character->PlayEmotion("Wink", false, Core::Callback<void()>::Unowned([&winkDone] { ++winkDone; }));
+    EXPECT_EQ(happyDone, 0) << "the replaced emotion does not end inside the next one's call";
+    for (int i = 0; i < 4; ++i) world.Step(0.1f);
+    EXPECT_EQ(happyDone, 1) << "its own wait over, the replaced emotion calls back";
+    EXPECT_EQ(winkDone, 0);
+    EXPECT_EQ(character->animator->CurrentState(), "wink") << "the replaced once-emotion does not send it to idle";
+    for (int i = 0; i < 6; ++i) world.Step(0.1f);
+    EXPECT_EQ(winkDone, 1);
+    EXPECT_EQ(happyDone, 1);
+    EXPECT_EQ(character->animator->CurrentState(), "wink");
     Stage::Clips::SetSource({});
     Stage::Clips::ClearCache();
 }

@@ -7,17 +7,22 @@
 
 namespace Quorlin::Game {
 
+void MaterialSimplifier::SimplificationInfo::Bind(Core::Fields& fields) {
+    FIELDS(fields, renderer, defaultMaterial, simplifiedMaterial);
+    Stage::MarkAsset(fields, "defaultMaterial", Stage::AssetKind::Template);
+    Stage::MarkAsset(fields, "simplifiedMaterial", Stage::AssetKind::Template);
+}
+
 void MaterialSimplifier::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, renderers, defaultMaterials, simplifiedMaterials);
+    FIELDS(fields, _infos);
 }
 
 void MaterialSimplifier::ToggleMaterials(bool toSimplified) {
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (!renderers[i]) continue;
-        const auto& names = toSimplified ? simplifiedMaterials : defaultMaterials;
-        if (i >= names.size()) continue;
-        if (auto material = Stage::MaterialAsset::Load(names[i])) renderers[i]->SetSharedMaterial(material);
+    for (auto& info : _infos) {
+        const std::string& name = toSimplified ? info.simplifiedMaterial : info.defaultMaterial;
+        if (!info.renderer || name.empty()) continue;
+        if (auto material = Stage::MaterialAsset::Load(name)) info.renderer->SetSharedMaterial(material);
     }
 }
 

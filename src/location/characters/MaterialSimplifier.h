@@ -21,10 +21,14 @@ public:
 
     void Bind(Core::Fields& fields) override;
 
-    /// The renderers, and by the same index their full and simplified material templates.
-    std::vector<Core::Ref<Stage::MeshRenderer>> renderers;
-    std::vector<std::string> defaultMaterials;
-    std::vector<std::string> simplifiedMaterials;
+    /// One renderer with its full and its simplified material template.
+    struct SimplificationInfo {
+        Core::Ref<Stage::MeshRenderer> renderer;
+        std::string defaultMaterial;
+        std::string simplifiedMaterial;
+        void Bind(Core::Fields& fields);
+    };
+    std::vector<SimplificationInfo> _infos;
 };
 
 }  // namespace Quorlin::Game

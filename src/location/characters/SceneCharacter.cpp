@@ -500,20 +500,33 @@ void SceneCharacter::InstantiateSkin(const Core::Shared<NpcSkinLibItem>& skin, c
         }));
 }
 
+namespace {
+
+/// Drops the entries of the object and of every object that is gone.
+template <class Entries>
+void ForgetSkinObject(Entries& entries, const Core::Ref<Stage::Node>& object) {
+    std::erase_if(entries, [&object](const auto& entry) { return !entry.first || entry.first == object; });
+}
+
+}  // namespace
+
 void SceneCharacter::RegisterSkinObject(Core::Ref<Stage::Node> object) {
     if (auto remapper = object->GetComponent<BonePhysicsRemapper>()) remapper->Remap(_bones, _boneColliders);
+    ForgetSkinObject(_skinsWithBlendShapes, object);
+    ForgetSkinObject(_materialSimplifiers, object);
     std::vector<Core::Ref<Stage::SkinnedMeshRenderer>> withShapes;
     for (auto& mesh : object->GetComponentsInChildren<Stage::SkinnedMeshRenderer>(false))
         if (mesh->BlendShapeCount() > 0) withShapes.push_back(mesh);
-    if (!withShapes.empty()) _skinsWithBlendShapes[object.Get()] = std::move(withShapes);
-    if (auto simplifier = object->GetComponent<MaterialSimplifier>()) _materialSimplifiers[object.Get()] = simplifier;
+    if (!withShapes.empty()) _skinsWithBlendShapes.emplace_back(object, std::move(withShapes));
+    if (auto simplifier = object->GetComponent<MaterialSimplifier>())
+        _materialSimplifiers.emplace_back(object, simplifier);
     object->SetActive(false);
 }
 
 void SceneCharacter::DestroySkinObject(Core::Ref<Stage::Node> object) {
     if (!object) return;
-    _materialSimplifiers.erase(object.Get());
-    _skinsWithBlendShapes.erase(object.Get());
+    ForgetSkinObject(_materialSimplifiers, object);
+    ForgetSkinObject(_skinsWithBlendShapes, object);
     object->SetActive(false);
     object->Destroy();
 }
@@ -528,15 +541,22 @@ void SceneCharacter::PreInstantiateSkin(Core::Shared<NpcSkinLibItem> skin,
         if (bundleId == skin->bundle && object) return onDone(object);
     auto part = skin->NpcBodyPartLibItem();
     if (!part) return onDone({});
+    // A second request while the copy is on its way waits for the same copy.
+    auto& waiters = _tempSkinWaiters[skin->bundle];
+    waiters.push_back(std::move(onDone));
+    if (waiters.size() > 1) return;
     CharacterAssets::InstantiateSkin(
         *skin, part->name, defaultObject->Parent(),
-        Core::Callback<void(Core::Ref<Stage::Node>)>(this, [this, skin, onDone](Core::Ref<Stage::Node> object) {
-            if (!object) return onDone({});
-            RegisterSkinObject(object);
-            if (!object->Name().ends_with(TempPostfix)) object->SetName(object->Name() + TempPostfix);
-            _tempSkins.emplace_back(skin->bundle, object);
-            SetState(_currentState);
-            onDone(object);
+        Core::Callback<void(Core::Ref<Stage::Node>)>(this, [this, skin](Core::Ref<Stage::Node> object) {
+            auto waiting = std::move(_tempSkinWaiters[skin->bundle]);
+            _tempSkinWaiters.erase(skin->bundle);
+            if (object) {
+                RegisterSkinObject(object);
+                if (!object->Name().ends_with(TempPostfix)) object->SetName(object->Name() + TempPostfix);
+                _tempSkins.emplace_back(skin->bundle, object);
+                SetState(_currentState);
+            }
+            for (auto& done : waiting) done(object);
         }));
 }
 
@@ -612,9 +632,11 @@ bool SceneCharacter::IsHitBy(const Stage::Ray& ray, float maxDistance, DressingT
     }
     const int count =
         Stage::Physics::RaycastNonAlloc(ray, _raycasts, maxDistance, Stage::Physics::DefaultRaycastLayers);
-    for (int i = 0; i < count; ++i)
-        if (_raycasts[i].collider && _raycasts[i].collider == collider) return true;
-    return false;
+    bool hit = false;
+    for (int i = 0; i < count; ++i) hit = hit || (_raycasts[i].collider && _raycasts[i].collider == collider);
+    // The buffer holds no hit past the call: the colliders it names may go before the next tap.
+    for (int i = 0; i < count; ++i) _raycasts[i] = {};
+    return hit;
 }
 
 float SceneCharacter::ShoesHeight() const {

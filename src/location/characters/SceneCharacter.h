@@ -97,6 +97,9 @@ public:
 
     // Presentation.
     void SetState(State state);
+    /// Plays an emotion: the default first, then its timeline (when the bundle has one) and its
+    /// trigger. An emotion that a later one replaces before its end leaves the character to the
+    /// later one, and still calls back once the wait it was in is over.
     void PlayEmotion(const std::string& emotion, bool oncePlay, Done onDone = {});
     void ToggleShadow(bool visible);
     /// Whether the ray hits the tap collider of the dressing type within `maxDistance`.
@@ -197,10 +200,11 @@ private:
     std::map<int, Core::Ref<Stage::Node>> _skins;
     /// Registered part -> worn skin id (0: the default), in registration order.
     std::vector<std::pair<int, int>> _skinsIds;
-    std::map<const Stage::Node*, Core::Ref<MaterialSimplifier>> _materialSimplifiers;
-    std::map<const Stage::Node*, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>> _skinsWithBlendShapes;
-    /// The hit test's hits, one buffer for every test.
-    std::array<Stage::RaycastHit, RaycastBufferSize> _raycasts;
+    /// Per worn skin object: its material simplifier, and its meshes that follow the face's blend
+    /// shapes. Entries of objects that are gone are dropped at the next registration.
+    std::vector<std::pair<Core::Ref<Stage::Node>, Core::Ref<MaterialSimplifier>>> _materialSimplifiers;
+    std::vector<std::pair<Core::Ref<Stage::Node>, std::vector<Core::Ref<Stage::SkinnedMeshRenderer>>>>
+        _skinsWithBlendShapes;
     Core::Shared<Stage::ShaderMaterial> _defaultHairMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultFaceMaterial;
     Core::Shared<Stage::ShaderMaterial> _defaultEyesMaterial;
@@ -214,8 +218,11 @@ private:
     std::vector<Core::Ref<Stage::Node>> _bones;
     std::vector<Core::Ref<Stage::ClothCollider>> _boneColliders;
     std::vector<std::pair<int, Core::Ref<Stage::Node>>> _tempSkins;
+    /// Bundle id of a preview copy on its way, to everyone waiting for it.
+    std::map<int, std::vector<Core::Callback<void(Core::Ref<Stage::Node>)>>> _tempSkinWaiters;
     std::vector<Core::Shared<CutscenesController>> _cutscenesControllers;
-    Core::Shared<Core::Process> _emotionProcess;
+    std::array<Stage::RaycastHit, RaycastBufferSize> _raycasts{};  ///< the hit test's buffer, kept between taps
+    std::uint64_t _emotionGeneration = 0;  ///< counts the emotions asked for: the last one owns the character
     std::string _currentController;
     std::map<std::string, std::shared_ptr<const Stage::AnimatorStates>> _controllers;
     bool _controllerSet = false;

@@ -33,33 +33,38 @@ void SceneCharacter::PlayEmotion(const std::string& emotion, bool oncePlay, Done
         playableDirector->Stop();
         playableDirector->SetTimeline(nullptr);
     }
-    if (_emotionProcess) _emotionProcess->KillIfIncomplete();
-    _emotionProcess = CreateEmotionProcess(emotion, oncePlay);
-    _emotionProcess->Execute(std::move(onDone));
+    // Each emotion runs its own steps to their end (the process holds itself while it runs).
+    CreateEmotionProcess(emotion, oncePlay)->Execute(std::move(onDone));
 }
 
 Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::string& emotion, bool oncePlay) {
+    // Once a later emotion is asked for, this one's steps touch neither the animator nor the
+    // director, or a trigger set late would take the character back from the later emotion.
+    const std::uint64_t generation = ++_emotionGeneration;
+    auto superseded = [this, generation] { return generation != _emotionGeneration; };
     auto process = Core::MakeShared<Core::SerialProcess>();
-    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
-        if (_lastEmotionHash == _defaultEmotionHash) return done();
+    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, superseded](Core::ProcessDone done) {
+        if (superseded() || _lastEmotionHash == _defaultEmotionHash) return done();
         animator->SetTrigger(_defaultEmotionHash);
         Stage::Tween::DelayedCall(
             this, kDefaultEmotionWait, [done] { done(); }, true);
     }));
-    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this, emotion](Core::ProcessDone done) {
-        auto assets = GameAssetsController::Instance();
-        auto bundle = _npcLibItem ? _npcLibItem->BaseAssetBundle() : nullptr;
-        auto factory = assets && bundle ? assets->GetAssetFactory(bundle, false) : nullptr;
-        if (!factory || !playableDirector) return done();
-        QuestTimelines::FindAsync(
-            factory, emotion,
-            Core::Callback<void(QuestTimelines::Timeline)>(this, [this, done](QuestTimelines::Timeline timeline) {
-                if (timeline) PlayEmotionTimeline(std::move(timeline));
-                done();
-            }));
-    }));
     process->AddAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, [this, emotion, oncePlay](Core::ProcessDone done) {
+        Core::Callback<void(Core::ProcessDone)>(this, [this, emotion, superseded](Core::ProcessDone done) {
+            auto assets = GameAssetsController::Instance();
+            auto bundle = _npcLibItem ? _npcLibItem->BaseAssetBundle() : nullptr;
+            auto factory = assets && bundle ? assets->GetAssetFactory(bundle, false) : nullptr;
+            if (superseded() || !factory || !playableDirector) return done();
+            QuestTimelines::FindAsync(factory, emotion,
+                                      Core::Callback<void(QuestTimelines::Timeline)>(
+                                          this, [this, done, superseded](QuestTimelines::Timeline timeline) {
+                                              if (timeline && !superseded()) PlayEmotionTimeline(std::move(timeline));
+                                              done();
+                                          }));
+        }));
+    process->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, [this, emotion, oncePlay, superseded](Core::ProcessDone done) {
+            if (superseded()) return done();
             animator->ResetTrigger(_defaultEmotionHash);
             animator->ResetTrigger(_lastEmotionHash);
             const std::string trigger = ToLower(emotion);
@@ -67,8 +72,8 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
             _lastEmotionHash = trigger;
             Stage::Tween::DelayedCall(
                 this, kOncePlayDuration,
-                [this, oncePlay, done] {
-                    if (oncePlay) animator->SetTrigger(_defaultEmotionHash);
+                [this, oncePlay, done, superseded] {
+                    if (oncePlay && !superseded()) animator->SetTrigger(_defaultEmotionHash);
                     done();
                 },
                 true);

@@ -470,7 +470,7 @@ void CutscenesController::RepairBindings(Timeline timeline, Done onDone) {
             _director->SetGenericBinding(*output.track, Core::Ref<Core::Object>(target));
             continue;
         }
-        RepairBindingData data{entry->bindingName, entry->bingingObject, output.track};
+        RepairBindingData data{*entry, output.track};
         process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
             this, [this, data](Core::ProcessDone done) { RestoreBindingFromBundle(data, std::move(done)); }));
     }
@@ -496,13 +496,13 @@ void CutscenesController::RestoreBindingsFromScene(const Timeline& timeline) {
 }
 
 void CutscenesController::RestoreBindingFromBundle(RepairBindingData data, Done onDone) {
-    if (data.bingingObject.empty()) {
+    if (data.timeLineInfoItem.bingingObject.empty()) {
         Debug::LogWarning("data.timeLineInfoItem or data.timeLineInfoItem.bingingObject == null");
         if (onDone) onDone();
         return;
     }
     LoadBindingObject(
-        data.bingingObject,
+        data.timeLineInfoItem.bingingObject,
         Core::Callback<void(Core::Ref<Stage::Node>)>(this, [this, data, onDone](Core::Ref<Stage::Node> loaded) {
             if (loaded && data.binding) {
                 if (dynamic_cast<Stage::ActivationTrack*>(data.binding.Get())) loaded->SetActive(false);

@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "framework/Juggler.h"
+#include "location/cutscenes/tracks/TimelineInfoTrack.h"
 
 namespace Quorlin::Core {
 class Process;
@@ -56,8 +57,7 @@ public:
 
     /// One output whose target must come from a bundle: its info entry and the track.
     struct RepairBindingData {
-        std::string bindingName;
-        std::string bingingObject;
+        TimelineInfoTrack::TLInfo timeLineInfoItem;
         Core::Ref<Stage::TimelineTrack> binding;
     };
     /// Where a missing binding target is loaded from.

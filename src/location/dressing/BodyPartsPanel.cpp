@@ -52,7 +52,7 @@ private:
         _sequence = Stage::Sequence(this);
         float at = 0.0f;
         for (auto& element : elements) {
-            at += ElementStep;
+            at += BodyPartsPanel::ElementStep;
             _sequence.InsertCallback(at, [element, show] {
                 if (!element) return;
                 if (show)
@@ -61,7 +61,7 @@ private:
                     element->Hide();
             });
         }
-        if (!show) _sequence.AppendInterval(HideTail);
+        if (!show) _sequence.AppendInterval(BodyPartsPanel::HideTail);
         _sequence.OnComplete([onDone] { onDone(); });
     }
 

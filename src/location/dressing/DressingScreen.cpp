@@ -145,6 +145,7 @@ void DressingScreen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, C
     if (_sceneRefs && _sceneRefs->characterCamera && _sceneRefs->uiCamera) {
         auto& camera = *_sceneRefs->characterCamera;
         camera.SetOrthographicSize(_sceneRefs->uiCamera->OrthographicSize());
+        camera.SetAspect(_sceneRefs->uiCamera->Aspect());
         camera.GetNode().SetPosition(_sceneRefs->uiCamera->GetNode().Position());
     }
 
@@ -381,6 +382,7 @@ void DressingScreen::Update() {
         PlaceCharPoint();
         if (_sceneRefs && _sceneRefs->characterCamera && _sceneRefs->uiCamera) {
             _sceneRefs->characterCamera->SetOrthographicSize(_sceneRefs->uiCamera->OrthographicSize());
+            _sceneRefs->characterCamera->SetAspect(_sceneRefs->uiCamera->Aspect());
             _sceneRefs->characterCamera->GetNode().SetPosition(_sceneRefs->uiCamera->GetNode().Position());
         }
         OnCharacterCreated();
@@ -551,6 +553,15 @@ void DressingScreen::RestoreRotation() {
 
 void DressingScreen::ShowQuestItems(const Core::Shared<QuestLibItem>& quest, Core::Callback<void()> onDone) {
     if (!quest || quest->makeup.empty()) return onDone();
+    if (_onCompleteQuest) {
+        // The items of an earlier quest were still on show: that quest goes on now, or its chain
+        // would wait for good.
+        Core::Debug::LogWarningFormat(
+            "DressingScreen: quest {0} shows its items over a quest still waiting for its own", quest->id);
+        auto pending = std::move(_onCompleteQuest);
+        _onCompleteQuest = {};
+        pending();
+    }
     _onCompleteQuest = std::move(onDone);
     auto library = NpcSkinLibrary::Instance();
     auto npcs = Npcs();

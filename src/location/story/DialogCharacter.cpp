@@ -1,5 +1,8 @@
 #include "location/story/DialogCharacter.h"
 
+#include <glm/ext/scalar_constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "framework/process/SerialProcess.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/NpcLibItem.h"
@@ -54,7 +57,7 @@ void DialogCharacter::StartLoading(Core::Callback<void()> onPreloaded) {
 void DialogCharacter::Preload(Core::ProcessDone done) {
     auto storage = NpcsStorage::Instance();
     if (!storage || !_npc) return done();
-    storage->GetSceneCharacter(_npc->id, NpcsStorage::NpcType::Scene, Core::Ref<Stage::Node>(&GetNode()), this,
+    storage->GetSceneCharacter(_npc->id, NpcsStorage::NpcType::Scene, MakeStand(), this,
                                NpcsStorage::HandlerDone(this,
                                                         [this, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
                                                             _npcHandler = std::move(lease);
@@ -105,6 +108,45 @@ void DialogCharacter::SetEmotion(const std::string& emotion, bool force) {
 void DialogCharacter::ReleaseLease() {
     if (_npcHandler) _npcHandler->Release();
     _npcHandler = {};
+}
+
+Core::Ref<Stage::Node> DialogCharacter::MakeStand() {
+    if (!_stand) {
+        _stand = Stage::Node::Create("DialogCharacter_" + GetNode().Name(), GetNode().GetScene());
+        _stand->SetActive(GetNode().ActiveInHierarchy());
+    }
+    PlaceStand();
+    return _stand;
+}
+
+void DialogCharacter::PlaceStand() {
+    if (!_stand) return;
+    // Characters are drawn from behind at rest; half a turn shows their front.
+    static const glm::quat FacingViewer = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+    const Stage::Node& slot = GetNode();
+    _stand->SetPosition(slot.Position());
+    _stand->SetRotation(slot.Rotation() * FacingViewer);
+    _stand->SetLocalScale(slot.LossyScale());
+}
+
+void DialogCharacter::OnEnable() {
+    if (!_stand) return;
+    PlaceStand();
+    _stand->SetActive(true);
+}
+
+void DialogCharacter::OnDisable() {
+    if (_stand) _stand->SetActive(false);
+}
+
+void DialogCharacter::OnLateUpdate() { PlaceStand(); }
+
+void DialogCharacter::OnDestroy() {
+    // The borrowed character goes back to the store before its stand goes, or it would go too.
+    Clear();
+    if (_stand) _stand->Destroy();
+    _stand = {};
+    Stage::Component::OnDestroy();
 }
 
 void DialogCharacter::Clear() {

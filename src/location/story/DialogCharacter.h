@@ -20,7 +20,12 @@ class SceneCharacter;
 /// One character slot of the conversation: it borrows the story character from the character
 /// store, shows it large in its place, and plays the speaker's emotions. The character becomes
 /// visible only once it is loaded; the lease is given back whenever the slot is cleared or set to
-/// another character.
+/// another character, and when the slot goes.
+///
+/// The character does not stand under the slot itself: the canvas draws only for its own camera,
+/// and the character is the character camera's to draw (into the viewer's picture). It stands on
+/// a plain node outside the canvas that keeps the slot's place, size and visibility and faces
+/// the viewer.
 class DialogCharacter : public Stage::Component, public INpcOwner {
     STAGE_COMPONENT(DialogCharacter)
 
@@ -39,8 +44,15 @@ public:
     /// Whether the slot holds a borrowed character now.
     bool HoldsCharacter() const;
 
+    /// The node outside the canvas the borrowed character stands on (made with the first lease).
+    const Core::Ref<Stage::Node>& Stand() const { return _stand; }
+
     std::string NpcOwnerName() const override { return "DialogCharacter"; }
     void Bind(Core::Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void StartLoading(Core::Callback<void()> onPreloaded);
@@ -48,6 +60,9 @@ private:
     void WaitForEnable(Core::ProcessDone done);
     void TakeCharacter(Core::ProcessDone done);
     void ReleaseLease();
+    Core::Ref<Stage::Node> MakeStand();
+    /// Puts the stand where the slot is, at its scale, turned to face the viewer.
+    void PlaceStand();
 
     float _verticalYPosition = 0;
     float _horizontalYPosition = 0;
@@ -58,6 +73,7 @@ private:
     Core::Callback<void()> _onCharLoaded;
     bool _onceEnabled = false;
     Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
+    Core::Ref<Stage::Node> _stand;
 };
 
 }  // namespace Quorlin::Game

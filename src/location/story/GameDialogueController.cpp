@@ -21,6 +21,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/Image.h"
+#include "stage/render/Camera.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -117,7 +118,23 @@ void GameDialogueController::UnsubscribeCurtain() {
 void GameDialogueController::TakeRender() {
     ReleaseRender();
     auto hud = GameUIController::Instance();
-    if (hud && _characterProjection) _renderHandler = hud->RenderCharactersInto(_characterProjection);
+    if (!hud || !_characterProjection) return;
+    _renderedScreen = Stage::Camera::ScreenSize();
+    const Stage::Rect area = _characterProjection->LocalRect();
+    _renderedArea = {area.width, area.height};
+    _renderHandler = hud->RenderCharactersInto(_characterProjection);
+}
+
+void GameDialogueController::OnUpdate() {
+    if (!_isActive || !_renderHandler || !_characterProjection) return;
+    // A turned screen: the texture takes the new size and the camera the UI camera's new fit,
+    // once the canvas has its new size too.
+    const glm::ivec2 screen = Stage::Camera::ScreenSize();
+    const Stage::Rect area = _characterProjection->LocalRect();
+    if (_renderHandler->IsInitialized() && screen.x > 1 && screen.y > 1 &&
+        (screen != _renderedScreen || glm::vec2(area.width, area.height) != _renderedArea))
+        TakeRender();
+    _renderHandler->UpdateUV();
 }
 
 void GameDialogueController::ReleaseRender() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "location/story/DialogueController.h"
 
 namespace Quorlin::Stage {
@@ -45,6 +47,9 @@ public:
     Core::Ref<DialogCharacter> RightCharacter() const { return _rightCharacter; }
 
     void Bind(Core::Fields& fields) override;
+    /// While shown: the render follows the layout, and a turned screen renders the characters
+    /// again at the new size.
+    void OnUpdate() override;
 
 protected:
     void PrepareForActivation() override;
@@ -68,6 +73,8 @@ private:
     Core::Ref<DialoguePhrasePanel> _phrasePanel;
     int _lastPhraseNpcId = 0;
     Core::Shared<RenderHandler> _renderHandler;
+    glm::ivec2 _renderedScreen{0, 0};  ///< the screen size the render was taken at
+    glm::vec2 _renderedArea{0, 0};     ///< the projection's size then (the canvas follows a turn late)
 };
 
 }  // namespace Quorlin::Game

@@ -96,8 +96,8 @@ GameUIController::GameUIController(Core::Ref<Stage::Camera> gameCamera, Core::Re
       _lowerLayer(std::move(lowerLayer)),
       _upperLayer(std::move(upperLayer)) {
     if (_uiCamera && _uiCharacterCamera) {
-        // The aspect follows the viewport, which both cameras share.
         _uiCharacterCamera->SetOrthographicSize(_uiCamera->OrthographicSize());
+        _uiCharacterCamera->SetAspect(_uiCamera->Aspect());
     }
     g_instance = this;
     SpecialOfferShowIsForbidden = false;

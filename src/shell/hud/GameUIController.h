@@ -290,7 +290,13 @@ private:
                                  Core::Shared<RenderHandler> handler);
     void DisposeRenderTextures();
 
-    std::map<const Stage::RawImage*, Core::Shared<Stage::RenderTexture>> _uiCharacterRenderTextures;
+    struct CharacterRender {
+        Core::Ref<Stage::RawImage> image;
+        Core::Shared<Stage::RenderTexture> texture;
+    };
+    /// The texture of each image rendered into, in the order of their first render. An image that
+    /// is gone takes its texture with it at the next render.
+    std::vector<CharacterRender> _uiCharacterRenderTextures;
     Core::Ref<BodyPartsPanel> _bodyPartsPanel;
     UIState _state = UIState::Empty;
     Core::Ref<Stage::Camera> _gameCamera;

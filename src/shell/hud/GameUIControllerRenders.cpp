@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/Juggler.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
@@ -38,31 +40,45 @@ void GameUIController::TryRenderCharactersInto(Core::Ref<Stage::RawImage> image,
         return;
     }
     if (!image) return;
-    auto& texture = _uiCharacterRenderTextures[image.Get()];
-    if (!texture) {
-        texture = Stage::RenderTexture::Create(screen.x, screen.y, "UICharacterRender");
+    // Images destroyed since the last render give their textures up: their video memory would
+    // otherwise stay taken until the hub goes.
+    std::erase_if(_uiCharacterRenderTextures, [](CharacterRender& render) {
+        if (render.image) return false;
+        if (render.texture) render.texture->ReleaseMemory();
+        return true;
+    });
+    auto found = std::find_if(_uiCharacterRenderTextures.begin(), _uiCharacterRenderTextures.end(),
+                              [&image](const CharacterRender& render) { return render.image == image; });
+    if (found == _uiCharacterRenderTextures.end()) {
+        auto texture = Stage::RenderTexture::Create(screen.x, screen.y, "UICharacterRender");
         auto control = ControlLibrary::Instance();
         const int samples = control && control->Client() ? control->Client()->antiAliasing : 0;
         if (samples > 0) texture->SetAntiAliasing(samples);
+        found = _uiCharacterRenderTextures.insert(found, CharacterRender{image, std::move(texture)});
     }
+    auto texture = found->texture;
+    // The screen turned since the last render into this image: the same texture takes its size.
+    if (texture->Width() != screen.x || texture->Height() != screen.y) texture->Resize(screen.x, screen.y);
     auto camera = characterCamera ? characterCamera : _uiCharacterCamera;
     if (!camera) return;
     if (cameraSetUp) {
         cameraSetUp();
     } else if (_uiCamera) {
         camera->SetOrthographicSize(_uiCamera->OrthographicSize());
+        camera->SetAspect(_uiCamera->Aspect());
     }
     handler->Initialize(image, texture, camera, canvas);
 }
 
 Core::Shared<Stage::RenderTexture> GameUIController::RenderTextureFor(const Stage::RawImage& image) const {
-    auto found = _uiCharacterRenderTextures.find(&image);
-    return found == _uiCharacterRenderTextures.end() ? nullptr : found->second;
+    for (const auto& render : _uiCharacterRenderTextures)
+        if (render.image.Get() == &image) return render.texture;
+    return nullptr;
 }
 
 void GameUIController::DisposeRenderTextures() {
-    for (auto& [image, texture] : _uiCharacterRenderTextures)
-        if (texture) texture->ReleaseMemory();
+    for (auto& render : _uiCharacterRenderTextures)
+        if (render.texture) render.texture->ReleaseMemory();
     _uiCharacterRenderTextures.clear();
 }
 

@@ -27,6 +27,8 @@ Core::Shared<RenderHandler> RenderHandler::Create(Core::Ref<Stage::RawImage> ima
 
 void RenderHandler::Initialize(Core::Ref<Stage::RawImage> image, Core::Shared<Stage::RenderTexture> texture,
                                Core::Ref<Stage::Camera> camera, Core::Ref<Stage::Canvas> canvas) {
+    // A view that let go of the render before the screen had its size wants no late start.
+    if (_releasedPending) return;
     _image = std::move(image);
     _uiCharacterRenderTexture = std::move(texture);
     _uiCharacterRenderTexture->EnsureCreated();
@@ -63,6 +65,7 @@ void RenderHandler::UpdateUV() {
 }
 
 void RenderHandler::Release() {
+    if (!_initialized) _releasedPending = true;
     if (_image) _image->SetTexture({});
     if (_camera) {
         _camera->SetTargetTexture({});

@@ -38,7 +38,8 @@ public:
     /// Points the image's UV rectangle at the screen area under it; nothing before initialisation.
     void UpdateUV();
     /// Takes the texture off the image and the camera, switches the camera off and frees the
-    /// texture's video memory (the texture object stays with the hub).
+    /// texture's video memory (the texture object stays with the hub). Released while still
+    /// pending, the handler is never initialised.
     void Release();
 
     /// The UV rectangle of an image of size (rw, rh) whose centre lies at `p` in the local space of
@@ -54,6 +55,7 @@ private:
     Core::Ref<Stage::Camera> _camera;
     Core::Ref<Stage::Canvas> _canvas;
     bool _initialized = false;
+    bool _releasedPending = false;  ///< released before its initialisation came: it never comes
 };
 
 }  // namespace Quorlin::Game

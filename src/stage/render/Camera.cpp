@@ -74,6 +74,7 @@ glm::ivec4 Camera::PixelViewport() const {
 }
 
 float Camera::Aspect() const {
+    if (_aspect > 0.0f) return _aspect;
     const glm::ivec4 viewport = PixelViewport();
     return static_cast<float>(viewport.z) / static_cast<float>(viewport.w);
 }

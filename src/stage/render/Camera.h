@@ -55,7 +55,10 @@ public:
     glm::ivec2 TargetSize() const;
     /// Its viewport in target pixels (x, y from the lower-left).
     glm::ivec4 PixelViewport() const;
+    /// Width over height of what it shows: its pixel viewport's, unless set to a value of its own
+    /// (a camera drawing into a texture the way another draws the screen); 0 follows the viewport.
     float Aspect() const;
+    void SetAspect(float aspect) { _aspect = aspect; }
     glm::mat4 View() const;
     glm::mat4 Projection() const;
     glm::mat4 ViewProjection() const { return Projection() * View(); }
@@ -96,6 +99,7 @@ private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;
     float _nearPlane = -1000.0f;
     float _farPlane = 1000.0f;
+    float _aspect = 0.0f;
     Shared<RenderTexture> _target;
     std::uint64_t _enableOrder = 0;
 };

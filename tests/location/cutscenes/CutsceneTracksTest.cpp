@@ -6,9 +6,15 @@
 #include "location/cutscenes/tracks/CutsceneHiderTrack.h"
 #include "location/cutscenes/tracks/RobotEmotionChangerTrack.h"
 #include "location/cutscenes/tracks/TimeMachineTrack.h"
+#include "location/cutscenes/tracks/TimelineChangeMaterialTrack.h"
 #include "location/cutscenes/tracks/TimelineInfoTrack.h"
 #include "location/cutscenes/tracks/TimelineRetargetTrack.h"
+#include "stage/mesh/MeshRenderer.h"
+#include "stage/render/MaterialAsset.h"
+#include "stage/render/ShaderMaterial.h"
+#include "stage/templates/Templates.h"
 #include "stage/timeline/AnimationTrack.h"
+#include "stage/timeline/TimelineDirector.h"
 #include "stage/timeline/TimelineGraph.h"
 #include "stage/timeline/TimelinePlayable.h"
 #include "stage/timeline_Fixture.h"
@@ -126,6 +132,48 @@ TEST_F(CutsceneTracksTest, ATimeMachineLoopsToItsMarkerAndAJumpToNowhereStopsThe
     EXPECT_EQ(clips[0]->DisplayName(), "\u25CF idle");
     EXPECT_EQ(clips[2]->DisplayName(), "\u21A9\uFE0E  idle");
     EXPECT_EQ(clips[4]->DisplayName(), "\u21A9 0.5");
+}
+
+TEST_F(CutsceneTracksTest, AMaterialSwapPutsBackTheFirstMaterialItEverSawOnItsRenderer) {
+    Stage::MaterialAsset::ClearCache();
+    Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+        const std::string shader = R"(<MaterialAsset shader="Custom/Decor"/>)";
+        if (name == "materials/Plain") return "<Node name=\"Plain\">" + shader + "</Node>";
+        if (name == "materials/Glow") return "<Node name=\"Glow\">" + shader + "</Node>";
+        if (name == "materials/Painted") return "<Node name=\"Painted\">" + shader + "</Node>";
+        return std::nullopt;
+    });
+    auto plain = Stage::MaterialAsset::Load("materials/Plain");
+    auto glow = Stage::MaterialAsset::Load("materials/Glow");
+    auto painted = Stage::MaterialAsset::Load("materials/Painted");
+    ASSERT_TRUE(plain && glow && painted);
+    auto house = Node::Create("DogHouse")->AddComponent<Stage::MeshRenderer>();
+    house->SetSharedMaterial(plain);
+    auto timeline = Read(
+        "duration 5\n"
+        "track TimelineChangeMaterialTrack Swap\n"
+        "clip 1 1 materialToSet=materials/Glow\n"
+        "clip 3 1 materialToSet=materials/Glow\n");
+    Load(timeline, {{"Swap", Core::Ref<Core::Object>(house)}});
+    director->Play();
+    PlayTo(1.5);
+    EXPECT_EQ(house->SharedMaterial(), glow);
+    PlayTo(2.5);
+    EXPECT_EQ(house->SharedMaterial(), plain) << "between clips the house wears its own material";
+    PlayTo(3.5);
+    EXPECT_EQ(house->SharedMaterial(), glow);
+    director->Stop();
+    EXPECT_EQ(house->SharedMaterial(), plain) << "a stop puts it back";
+
+    // Painted by hand between two plays: the stop after the next play still puts back the first.
+    house->SetSharedMaterial(painted);
+    director->Play();
+    PlayTo(1.5);
+    EXPECT_EQ(house->SharedMaterial(), glow);
+    director->Stop();
+    EXPECT_EQ(house->SharedMaterial(), plain);
+    Stage::Templates::SetSource({});
+    Stage::MaterialAsset::ClearCache();
 }
 
 TEST_F(CutsceneTracksTest, TheInfoTrackRecordsBindingsAndMakesTrackNamesUnique) {

@@ -170,8 +170,60 @@ TEST_F(GameUIControllerTest, CharacterRendersReuseTheirTextureAndTheHubsDisposeD
     first->Release();
     hub->RenderCharactersInto(image, camera);
     EXPECT_EQ(hub->RenderTextureFor(*image), texture) << "a second render into the same image keeps its texture";
+    Stage::Camera::SetScreenSize({960, 640});
+    hub->RenderCharactersInto(image, camera);
+    EXPECT_EQ(hub->RenderTextureFor(*image), texture) << "a turned screen keeps the texture too";
+    EXPECT_EQ(texture->Width(), 960);
+    EXPECT_EQ(texture->Height(), 640);
     hub->Dispose();
     EXPECT_FALSE(hub->RenderTextureFor(*image));
+    hub.Reset();
+    Stage::Camera::SetScreenSize(screen);
+}
+
+TEST_F(GameUIControllerTest, CharacterRendersProjectLikeTheUiCameraAndLetGoOfWhatIsGone) {
+    const glm::ivec2 screen = Stage::Camera::ScreenSize();
+    Stage::Camera::SetScreenSize({1, 1});
+    // The UI camera draws into the left half of the screen only: the character camera, drawing the
+    // whole texture, must still project as the UI camera does, or the render would be stretched.
+    auto uiCamera = Stage::Node::Create("UICamera")->AddComponent<Stage::Camera>();
+    uiCamera->SetViewport({0.0f, 0.0f, 0.5f, 1.0f});
+    uiCamera->SetOrthographicSize(480.0f);
+    auto characterCamera = Stage::Node::Create("UICharacterCamera")->AddComponent<Stage::Camera>();
+    characterCamera->GetNode().SetActive(false);
+    hub = Core::MakeShared<GameUIController>(nullptr, uiCamera, characterCamera, lower, upper);
+    hub->Init();
+    auto image = [this](const char* name) { return Stage::Node::Create(name, lower)->AddComponent<Stage::RawImage>(); };
+
+    // Released before the screen had a size: the retry that comes later starts nothing.
+    auto early = image("Early");
+    auto dropped = hub->RenderCharactersInto(early);
+    dropped->Release();
+    Stage::Camera::SetScreenSize({640, 960});
+    Seconds(0.2f);
+    EXPECT_FALSE(dropped->IsInitialized());
+    EXPECT_FALSE(characterCamera->GetNode().ActiveSelf()) << "a hidden view's camera stays off";
+    EXPECT_FALSE(early->GetTexture());
+
+    auto first = image("First");
+    auto render = hub->RenderCharactersInto(first);
+    ASSERT_TRUE(render->IsInitialized());
+    EXPECT_FLOAT_EQ(characterCamera->OrthographicSize(), 480.0f);
+    EXPECT_NEAR(characterCamera->Aspect(), 320.0f / 960.0f, 1e-5f);
+    EXPECT_NEAR(characterCamera->Projection()[0][0], uiCamera->Projection()[0][0], 1e-7f);
+
+    // The image goes with its view: its texture is not kept for an image that can never come back.
+    Core::Ref<Stage::RenderTexture> firstTexture = hub->RenderTextureFor(*first);
+    ASSERT_TRUE(firstTexture);
+    render->Release();
+    render.Reset();
+    first->GetNode().Destroy();
+    Seconds(0.05f);
+    auto second = image("Second");
+    render = hub->RenderCharactersInto(second);
+    EXPECT_FALSE(firstTexture) << "the gone image's texture is dropped at the next render";
+    EXPECT_TRUE(hub->RenderTextureFor(*second));
+    hub->Dispose();
     hub.Reset();
     Stage::Camera::SetScreenSize(screen);
 }
