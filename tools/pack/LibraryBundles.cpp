@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "base/Crypto.h"
@@ -126,7 +125,15 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
     auto mapping = ReadMapping(fs::path(contentFolder) / MappingFile, contentBundles);
 
     Core::BundlesCacheInfo shippedIndex;
-    std::set<std::string> binaries;
+    // The game keeps a bundle under its file name without the hash part (and finds the shipped
+    // ones so), so two records whose names differ only there would be one file, the later
+    // silently standing for both. Every record is held to it: a downloaded one may ship later.
+    struct Claim {
+        std::int64_t id;
+        std::string title;
+        std::string binary;
+    };
+    std::map<std::string, Claim> claims;
     fs::create_directories(scratch);
     for (const auto& record : records->Items()) {
         const auto id = NumberOf(Member(record, "id", file));
@@ -152,8 +159,13 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
         LibraryBundleFiles::Made file{Stem(binary) + "-" + Core::Crypto::Sha256Hex(bytes).substr(0, FileHashLength),
                                       fmt::format("{:08x}", Core::Crypto::Crc32(bytes)),
                                       static_cast<std::uint32_t>(bytes.size())};
-        if (!binaries.insert(file.binary).second)
-            throw ContentError(RecordsFile, 0, "two bundle records name the file " + file.binary);
+        const auto kept = BundleNames::ShippedName(file.binary);
+        if (auto [claim, fresh] = claims.try_emplace(kept, Claim{id, title, binary}); !fresh)
+            throw ContentError(
+                RecordsFile, 0,
+                fmt::format("bundle records {} \"{}\" (\"{}\") and {} \"{}\" (\"{}\") would be kept as "
+                            "one file \"{}\": their file names differ only after the last \"-\"",
+                            claim->second.id, claim->second.title, claim->second.binary, id, title, binary, kept));
         if (inBuild && inBuild->GetKind() == FieldTree::Kind::Bool && inBuild->Bool()) {
             made.shipped[BundleNames::ShippedName(file.binary)] = bytes;
             shippedIndex.bundles.push_back({static_cast<std::int32_t>(id), file.binary});
