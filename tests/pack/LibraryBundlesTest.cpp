@@ -107,6 +107,47 @@ TEST_F(LibraryBundlesTest, ARecordMayJoinSeveralContentBundles) {
     }
 }
 
+// The game keeps a bundle under its file name without the part after the last "-", so records
+// that differ only there would be one file and one bundle would silently stand for the other.
+TEST_F(LibraryBundlesTest, RecordsWhoseFilesWouldBeKeptAsOneAreRefusedByName) {
+    struct Case {
+        const char* offers;
+        const char* clash;  // empty: the records keep files of their own
+    };
+    for (
+        auto [offers, clash] : {
+            Case{
+                R"([{"id": 7, "title": "main-ui-copy", "file": {"binary": "android/main-ui-99ff"}}])",
+                R"(library/bundle.offers.json:0: bundle records 4 "main-ui" ("android/main-ui-ab12", library/bundle.json) and 7 "main-ui-copy" ("android/main-ui-99ff", library/bundle.offers.json))"},
+            // Names written without a hash part lose their own last part in its place.
+            Case{
+                R"([{"id": 7, "title": "offer-moneybox", "file": {"binary": "android/offer-moneybox"}},
+                      {"id": 8, "title": "offer-comeback", "file": {"binary": "android/offer-comeback"}}])",
+                R"(records 7 "offer-moneybox" ("android/offer-moneybox", library/bundle.offers.json) and 8 "offer-comeback")"},
+            Case{
+                R"([{"id": 7, "title": "flat", "file": {"binary": "android_main-ui-0000"}}])",
+                R"(and 7 "flat" ("android_main-ui-0000", library/bundle.offers.json) would be kept as one file "bundles_android_main-ui")"},
+            Case{R"([{"id": 43, "title": "chapter-3-extra", "file": {"binary": "android/chapter-3-c6e9-x"}}])", ""},
+            Case{R"([{"id": 43, "title": "chapter-4", "file": {"binary": "android/chapter-4-c6e9"}}])", ""},
+        }) {
+        SCOPED_TRACE(offers);
+        SetUp();
+        Write("library/bundle.offers.json", offers);
+        if (!*clash) {
+            auto files = Build();
+            EXPECT_EQ(files.records.size(), 3u);
+            EXPECT_EQ(files.host.size(), 3u);
+            continue;
+        }
+        try {
+            Build();
+            ADD_FAILURE() << "kept as one file";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(clash), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(LibraryBundlesTest, FaultsNameTheirFile) {
     struct Case {
         const char* file;

@@ -4,6 +4,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Mask.h"
 #include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/Text.h"
 #include "stage/scene/World.h"
 
 using namespace Quorlin::Stage;
@@ -79,6 +80,30 @@ TEST_F(CanvasEvents, WhatLetsThePointerThrough) {
              i.SetRaycastFilter(Quorlin::Core::Callback<bool(glm::vec2)>(&n, [](glm::vec2) { return true; }));
          },
          "above"},
+        {"scaled to nothing", [](Node& n, Image&) { n.SetLocalScale(glm::vec3(0.0f)); }, "below"},
+        {"scaled to nothing across",
+         [](Node& n, Image&) {
+             n.SetLocalScale({0, 1, 1});
+         },
+         "below"},
+        {"scaled to nothing upwards",
+         [](Node& n, Image&) {
+             n.SetLocalScale({1, 0, 1});
+         },
+         "below"},
+        {"under a parent scaled to nothing", [](Node& n, Image&) { n.Parent()->SetLocalScale(glm::vec3(0.0f)); },
+         "below"},
+        {"turned inside a parent flattened across",
+         [](Node& n, Image&) {
+             n.Parent()->SetLocalScale({0, 1, 1});
+             n.SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
+         },
+         "below"},
+        {"flat in depth only",
+         [](Node& n, Image&) {
+             n.SetLocalScale({1, 1, 0});
+         },
+         "above"},
         {"outside its mask",
          [](Node& n, Image&) {
              n.Parent()->AddComponent<RectMask2D>();
@@ -95,6 +120,20 @@ TEST_F(CanvasEvents, WhatLetsThePointerThrough) {
         holder->GetNode().Destroy();
         World::Instance().EndFrame();
     }
+}
+
+TEST_F(CanvasEvents, ALabelShrunkToNothingLetsTheTapReachTheButtonUnderIt) {
+    MakeButton("button", {300, 120});
+    auto label = Box("label", {300, 120})->GetNode().AddComponent<Text>();
+    label->SetText("Play");
+    Tap({0, 0});
+    EXPECT_EQ(clicks->count, 0);  // the label covers the button
+    label->GetNode().SetLocalScale(glm::vec3(0.0f));
+    Tap({0, 0});
+    EXPECT_EQ(clicks->count, 1);
+    label->GetNode().SetLocalScale(glm::vec3(1.0f));
+    Tap({0, 0});
+    EXPECT_EQ(clicks->count, 1);
 }
 
 TEST_F(CanvasEvents, GroupsInheritDownTheTree) {

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "base/Crypto.h"
@@ -115,26 +114,50 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
     std::sort(more.begin(), more.end());
     parts.insert(parts.end(), more.begin(), more.end());
     auto records = std::optional<FieldTree>(FieldTree::MakeList());
+    std::vector<std::string> origins;  // the file each record was read from, by record
     for (const auto& part : parts) {
         std::string error;
         auto list = Core::Json::ParseTree(ReadText(part), &error);
         if (!list) throw ContentError(part.generic_string(), 0, error);
         if (list->GetKind() != FieldTree::Kind::List)
             throw ContentError(part.generic_string(), 0, "the bundle records are a list");
-        for (auto& record : list->Items()) records->Items().push_back(std::move(record));
+        for (auto& record : list->Items()) {
+            records->Items().push_back(std::move(record));
+            origins.push_back(part.lexically_relative(contentFolder).generic_string());
+        }
     }
     auto mapping = ReadMapping(fs::path(contentFolder) / MappingFile, contentBundles);
 
     Core::BundlesCacheInfo shippedIndex;
-    std::set<std::string> binaries;
+    // The game keeps a bundle under its file name without the hash part (and finds the shipped
+    // ones so), so two records whose names differ only there would be one file, the later
+    // silently standing for both. Every record is held to it: a downloaded one may ship later.
+    struct Claim {
+        std::int64_t id;
+        std::string title;
+        std::string binary;
+        std::string origin;
+    };
+    std::map<std::string, Claim> claims;
     fs::create_directories(scratch);
-    for (const auto& record : records->Items()) {
+    for (std::size_t index = 0; index < records->Items().size(); ++index) {
+        const auto& record = records->Items()[index];
         const auto id = NumberOf(Member(record, "id", file));
         const auto& title = Member(record, "title", file).Text();
         const auto& binary = Member(Member(record, "file", file), "binary", file).Text();
         const auto* inBuild = record.Find("inBuild");
         if (!SafePath(binary))
             throw ContentError(file, 0, fmt::format("bundle {}: \"{}\" is not a plain relative path", id, binary));
+        const auto kept = BundleNames::ShippedName(Stem(binary) + "-");
+        const Claim mine{id, title, binary, origins[index]};
+        if (auto [claim, fresh] = claims.try_emplace(kept, mine); !fresh) {
+            const auto& other = claim->second;
+            throw ContentError(
+                mine.origin, 0,
+                fmt::format("bundle records {} \"{}\" (\"{}\", {}) and {} \"{}\" (\"{}\", {}) would be "
+                            "kept as one file \"{}\": their file names differ only after the last \"-\"",
+                            other.id, other.title, other.binary, other.origin, id, title, binary, mine.origin, kept));
+        }
 
         std::map<std::string, std::string> entries;
         if (auto mapped = mapping.find(id); mapped != mapping.end())
@@ -152,8 +175,6 @@ LibraryBundleFiles BuildLibraryBundles(const std::string& contentFolder,
         LibraryBundleFiles::Made file{Stem(binary) + "-" + Core::Crypto::Sha256Hex(bytes).substr(0, FileHashLength),
                                       fmt::format("{:08x}", Core::Crypto::Crc32(bytes)),
                                       static_cast<std::uint32_t>(bytes.size())};
-        if (!binaries.insert(file.binary).second)
-            throw ContentError(RecordsFile, 0, "two bundle records name the file " + file.binary);
         if (inBuild && inBuild->GetKind() == FieldTree::Kind::Bool && inBuild->Bool()) {
             made.shipped[BundleNames::ShippedName(file.binary)] = bytes;
             shippedIndex.bundles.push_back({static_cast<std::int32_t>(id), file.binary});

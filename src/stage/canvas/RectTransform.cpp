@@ -129,6 +129,12 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
 }
 
 bool RectTransform::ContainsWorldPoint(glm::vec3 world) const {
+    // A rectangle scaled to nothing across its plane, by itself or by a parent, covers no point:
+    // the inverse of its collapsed transform would take every point onto its pivot. A depth scale
+    // of 0 alone leaves the face whole (flat pieces are made so), and it still counts.
+    const glm::mat4& toWorld = GetNode().LocalToWorld();
+    const glm::vec3 across = glm::cross(glm::vec3(toWorld[0]), glm::vec3(toWorld[1]));
+    if (across == glm::vec3(0.0f)) return false;
     const glm::vec3 local = GetNode().InverseTransformPoint(world);
     return GetRect().Contains({local.x, local.y});
 }

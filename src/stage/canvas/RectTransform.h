@@ -57,7 +57,8 @@ public:
     glm::vec2 Size() const { return GetRect().Size(); }
     /// Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<glm::vec3, 4> WorldCorners() const;
-    /// Whether a world point falls inside the rectangle (tested in the node's own plane).
+    /// Whether a world point falls inside the rectangle (tested in the node's own plane). A
+    /// rectangle collapsed across its plane by a zero scale, its own or a parent's, holds none.
     bool ContainsWorldPoint(glm::vec3 world) const;
 
     /// Recomputes the rectangle from the parent's and moves the node. Children follow when the

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "base/Json.h"
 #include "framework/HubFixture.h"
+#include "location/cutscenes/CutscenesController.h"
+#include "location/cutscenes/ScenePaths.h"
 #include "location/cutscenes/SkipCutsceneReceiver.h"
 #include "location/cutscenes/SplitModeController.h"
 #include "location/cutscenes/tracks/CharBubbleClips.h"
@@ -17,6 +24,7 @@
 #include "location/cutscenes/tracks/TimelineInfoTrack.h"
 #include "location/cutscenes/tracks/TimelineRetargetTrack.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
 #include "stage/timeline/AnimationTrack.h"
 #include "stage/timeline/SignalReceiver.h"
@@ -152,6 +160,86 @@ TEST_F(CutsceneItemsTest, TheRobotCameraAndSkipReceiverTemplatesHoldWhatTheCutsc
     receiver->GetComponent<Stage::SignalReceiver>()->Notify("Skip", {});
     EXPECT_EQ(available, 1);
     SkipCutsceneReceiver::OnAvailableSkip.RemoveAll(receiver.Get());
+}
+
+/// Every timeline of the content, story steps, decor set-ups and emotions alike.
+std::vector<StoryTimeline> ReadAllTimelines() {
+    std::vector<StoryTimeline> found;
+    for (const auto& entry : fs::recursive_directory_iterator("content/timelines")) {
+        if (entry.path().extension() != ".timeline") continue;
+        std::ifstream file(entry.path());
+        std::ostringstream text;
+        text << file.rdbuf();
+        found.push_back({entry.path().string(), Stage::Timeline::Parse(text.str(), entry.path().stem().string())});
+    }
+    return found;
+}
+
+/// The art scene of a location as the location screen lays it out: the template's root and its
+/// children are the roots of a scene of their own.
+Core::Ref<Stage::Scene> LayOutLocation(int id) {
+    const auto name = fmt::format("location_{}", id);
+    auto scene = Stage::World::Instance().AddScene(name);
+    auto art = Stage::Templates::Instantiate(name + "/" + name, Stage::Node::Create("holder", *scene));
+    if (!art) return {};
+    art->SetParent({}, false);
+    std::vector<Core::Ref<Stage::Node>> children(art->Children().begin(), art->Children().end());
+    for (const auto& child : children) child->SetParent({}, true);
+    return scene;
+}
+
+// A cutscene track finds its target by the path the timeline names: a character or a room object
+// of the live location, or else a copy loaded from a bundle, which exists only for decor variants
+// (the fifth part of a room path). So every other path must be in a location's art, and a story
+// character's in the art of her own location, under her record's scene path, with her one child
+// as the model root that the tracks reach her parts through.
+TEST_F(CutsceneItemsTest, EveryPathTheTimelinesBindIsInTheLocationArtAndCharactersInTheirOwn) {
+    std::map<std::string, int> locationOfCharacter;
+    std::ifstream npcFile("content/library/npc.json");
+    std::ostringstream npcText;
+    npcText << npcFile.rdbuf();
+    auto npcs = Core::Json::ParseTree(npcText.str());
+    ASSERT_TRUE(npcs);
+    for (const auto& npc : npcs->Items()) {
+        const auto& location = *npc.Find("location");
+        locationOfCharacter[npc.Find("scenePath")->Text()] =
+            static_cast<int>(location.GetKind() == Core::FieldTree::Kind::UInt ? location.UInt() : location.Int());
+    }
+
+    std::map<std::string, std::set<int>> foundIn;
+    std::map<std::string, std::size_t> modelRoots;
+    for (int id : {1, 2}) {
+        auto scene = LayOutLocation(id);
+        ASSERT_TRUE(scene) << id;
+        for (const auto& [file, timeline] : ReadAllTimelines()) {
+            ASSERT_TRUE(timeline) << file;
+            auto info = CutscenesController::FindInfoTrack(timeline.Std());
+            if (!info) continue;
+            for (const auto& entry : info->info) {
+                const auto& path = entry.bingingObject;
+                if (path.find("CutSceneCamera") != std::string::npos) continue;
+                if (path.starts_with("Rooms/") && std::count(path.begin(), path.end(), '/') >= 4) continue;
+                Core::Ref<Stage::Node> target;
+                EXPECT_NO_THROW(target = CutscenesController::FindBindingObject(path, false)) << file << ": " << path;
+                foundIn[file + ": " + path];
+                if (!target) continue;
+                foundIn[file + ": " + path].insert(id);
+                if (path.starts_with("Characters/")) modelRoots[path] = target->ChildCount();
+            }
+        }
+        Stage::World::Instance().UnloadScene(scene);
+        Stage::World::Instance().EndFrame();
+    }
+    ASSERT_FALSE(foundIn.empty());
+    for (const auto& [where, locations] : foundIn) {
+        EXPECT_FALSE(locations.empty()) << where << " is in no location's art";
+        const auto path = where.substr(where.find(": ") + 2);
+        if (!path.starts_with("Characters/")) continue;
+        const auto record = locationOfCharacter.find(ScenePaths::Join(ScenePaths::Split(path), 0, 2));
+        ASSERT_NE(record, locationOfCharacter.end()) << where << " names no character's scene path";
+        EXPECT_TRUE(locations.contains(record->second)) << where << " is not in location " << record->second;
+        EXPECT_EQ(modelRoots[path], 1u) << where;
+    }
 }
 
 }  // namespace
