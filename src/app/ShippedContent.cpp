@@ -18,11 +18,17 @@
 namespace Quorlin::Game {
 namespace {
 
-// The level's own art and windows: drawn only once a level starts, which draws its first frame
-// behind the closed curtain. Their pages are decoded then, all together, and not at boot.
-const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows"};
-// The level's backdrops: one page for each shape of screen, each decoded when it is first drawn.
-const std::set<std::string> kDecodedWhenDrawn = {"levelbg"};
+// What the first screens draw (the loading and title screens, the home screen's HUD and flights,
+// the cutscene props): decoded all together at boot.
+const std::set<std::string> kDecodedAtStart = {"kit", "audio",   "materials", "standin", "flights",
+                                               "hud", "loading", "screens",   "app",     "cutscenes"};
+// The level's own art, windows and scene: drawn only once a level starts, which draws its first
+// frame behind the closed curtain. Their pages are decoded then, all together, and not at boot.
+const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows", "scenes"};
+// Every other shipped bundle (the level's backdrops, one page for each shape of screen; the
+// characters and each of their skins; the quest window's art and the chapters' pictures) has each
+// page decoded when it is first drawn: most are never drawn in a session, and decoded pages are
+// the bulk of memory.
 
 // Decoded pages are large buffers that live for a moment. Left to itself the allocator raises its
 // threshold for mapping a block of its own to the largest block freed, so that later pages come
@@ -75,12 +81,12 @@ void OpenShippedContent(const std::string& folder) {
             openFiles[needed->name] = path;
         }
     // The atlases of the first screens are decoded all together (opening them one by one leaves
-    // the threads idle); those of the level wait for it, as decoded pages are the bulk of memory.
+    // the threads idle); the others wait until they are drawn.
     std::vector<Stage::Bundle*> now, withLevel, whenDrawn;
     for (const auto& bundle : fresh) {
-        auto& list = kDecodedWithTheLevel.contains(bundle->Name()) ? withLevel
-                     : kDecodedWhenDrawn.contains(bundle->Name())  ? whenDrawn
-                                                                   : now;
+        auto& list = kDecodedAtStart.contains(bundle->Name())        ? now
+                     : kDecodedWithTheLevel.contains(bundle->Name()) ? withLevel
+                                                                     : whenDrawn;
         list.push_back(bundle.Get());
     }
     using Decode = Stage::BundleAssets::Decode;

@@ -151,3 +151,22 @@ TEST_F(MeshDrawing, CardsBatchWithTheSpritesOfTheirAtlas) {
     Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 1);
 }
+
+TEST_F(MeshDrawing, CardsOfTwoRoomsInterleavedByOrderDrawOncePerAtlas) {
+    // Each room's decor comes from its own atlas; their sorting orders interleave, but the rooms
+    // lie side by side, so no card covers a card of the other room.
+    auto left = SolidSprite(red, 8, 8), right = SolidSprite(green, 8, 8);
+    for (int order = 0; order < 4; ++order) {
+        Card(left, {-20, float(order) * 6 - 10, 0}, order);
+        Card(right, {20, float(order) * 6 - 10, 0}, order);
+    }
+    auto image = Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), red));
+    EXPECT_TRUE(Testing::Near(At(image, 20, 0), green));
+    // A card of the right atlas over the left room keeps the cards above it in their own batch.
+    Card(right, {-20, 0, 0}, 1)->GetNode().SetLocalScale({0.5f, 0.5f, 1});
+    image = Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 3);
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), red)) << "the left card of order 2 lies over it";
+}

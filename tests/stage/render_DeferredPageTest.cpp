@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stage/assets_PngMaker.h"
+#include "stage/render/RenderTexture.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
 
@@ -57,6 +58,17 @@ TEST_F(DeferredPages, ABrokenDeferredPageIsLoggedAndDrawsNothing) {
     EXPECT_FALSE(cut->IsLoaded() || cut->IsDeferred()) << "it is not decoded again every frame";
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("cut_0.png"), std::string::npos) << errors[0];
+}
+
+TEST_F(DeferredPages, ACopyIntoARenderTextureDecodesTheDeferredPage) {
+    auto page = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(4, 4, 0xff0000ff)), {}, "copied_0.png");
+    auto target = RenderTexture::Create(8, 8);
+    target->Clear({0, 0, 0, 1});
+    target->DrawSprite(Sprite("copied", page, Rect{0, 0, 4, 4}), {0, 0, 8, 8});
+    EXPECT_FALSE(page->IsDeferred());
+    const auto pixel = target->ReadPixel(4, 4);
+    ASSERT_TRUE(pixel);
+    EXPECT_GT(pixel->r, 0.9f) << "the copy has the page's pixels, not the cleared black";
 }
 
 }  // namespace

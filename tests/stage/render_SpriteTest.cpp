@@ -6,6 +6,7 @@
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
+#include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
 
 using namespace Quorlin;
@@ -274,10 +275,45 @@ TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
     Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
     EXPECT_EQ(Renderer::Instance().LastStats().items, 301);
-    // Interleaving another texture in the order splits the run.
-    Add(SolidSprite(blue, 4, 4), {0, 0, 0}, 150);
-    Render();
+    // Another texture in the middle of the order splits the run only where a later tile covers it:
+    // tile 151 lies at (-260, 0), and no tile reaches (0, 0).
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        int drawCalls;
+    };
+    const Case cases[] = {{"under tile 151", {-260, 0, 0}, 4}, {"between the tiles", {0, 0, 0}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto other = Add(SolidSprite(blue, 4, 4), c.at, 150);
+        Render();
+        EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, c.drawCalls);
+        other->GetNode().Destroy();
+        World::Instance().EndFrame();
+    }
+}
+
+TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
+    // One atlas, red on the left and blue on the right; green and yellow have textures of their own.
+    auto atlas = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
+    auto redPart = Core::MakeShared<Sprite>("red", atlas, Rect{0, 0, 4, 4});
+    auto bluePart = Core::MakeShared<Sprite>("blue", atlas, Rect{4, 0, 4, 4});
+    const std::uint32_t yellow = Testing::Rgba(255, 255, 0);
+    int order = 0;
+    auto add = [&](const Shared<Sprite>& sprite, float x) {
+        Add(sprite, {x, 0, 0}, order++)->GetNode().SetLocalScale({2.5f, 2.5f, 1});  // 10 x 10
+    };
+    add(redPart, -20);
+    add(SolidSprite(green, 4, 4), 0);
+    add(redPart, 20);                     // clear of the green: joins the first red
+    add(SolidSprite(yellow, 4, 4), -20);  // over the first red: stays after it
+    add(bluePart, 4);                     // over the green's right side: stays after it
+    const Bitmap image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 4);
+    EXPECT_TRUE(Testing::Near(At(image, 2, 0), blue)) << "the blue still covers the green";
+    EXPECT_TRUE(Testing::Near(At(image, -3, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), yellow));
+    EXPECT_TRUE(Testing::Near(At(image, 20, 0), red));
 }
 
 }  // namespace

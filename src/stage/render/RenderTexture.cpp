@@ -67,6 +67,8 @@ void RenderTexture::Clear(glm::vec4 color) {
 
 void RenderTexture::DrawSprite(const Sprite& sprite, const Rect& pixels) {
     const auto& source = sprite.GetTexture();
+    // A page that waits for its first draw is decoded now: this copy is its first use.
+    if (source && source->IsDeferred()) source->Realize();
     if (!Framebuffer() || !source || !source->Handle() || pixels.width <= 0 || pixels.height <= 0) return;
     // Both textures keep their rows top first, so the copy keeps the sprite upright. A sprite's
     // lower-left corner has the larger v.

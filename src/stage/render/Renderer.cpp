@@ -126,6 +126,24 @@ bool Less(const SortRecord& a, const SortRecord& b) {
     return false;
 }
 
+/// The world box around a draw's vertices: draws whose boxes do not meet cover no pixel in common,
+/// so their order does not change the picture.
+struct Box {
+    glm::vec2 min{0.0f}, max{0.0f};
+
+    bool Meets(const Box& other) const {
+        // Boxes that only touch count as meeting: a pixel on the shared edge may be covered by both.
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    void Add(const Box& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
+
+/// How many batches back a draw looks for one that it may join.
+constexpr int BatchLookBack = 16;
+
 struct Batch {
     bool clearStencil;  // every stencil value was handed out: start the stencil over first
     GLuint texture;
@@ -138,6 +156,14 @@ struct Batch {
     glm::ivec4 scissorRect;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    Box box;  // around every draw it holds
+};
+
+/// A draw's place in the batches: its vertices, from `base` on, and the batch that draws it.
+struct Piece {
+    std::uint32_t item;
+    std::uint32_t base;
+    std::uint32_t batch;
 };
 
 }  // namespace RendererLocal
@@ -160,6 +186,8 @@ struct Renderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> batchCursor;
     std::vector<Texture*> deferred;        // this camera's pages still to decode (kept for its capacity)
     std::vector<Drawable*> nodeDrawables;  // the drawables of the node being visited
     std::uint8_t nextStencil = 1;
@@ -174,6 +202,8 @@ struct Renderer::Impl {
     void RealizeDeferred();
     void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
                       int targetHeight);
+    int JoinableBatch(const Batch& draw) const;
+    void WriteIndices();
     void Upload();
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
 };
@@ -346,10 +376,10 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     vertices.clear();
     indices.clear();
     batches.clear();
+    pieces.clear();
     auto items = list.Items();
     auto groups = list.Groups();
     auto sourceVertices = list.Vertices();
-    auto sourceIndices = list.Indices();
     auto clips = list.Clips();
     groupStencil.assign(groups.size(), 0);
     usesStencil = false;
@@ -414,36 +444,87 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
                         sourceVertices.begin() + item.firstVertex + item.vertexCount);
+        const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
+        if (count == 0) {
+            vertices.resize(base);
+            continue;
+        }
         bool grey = false;
-        if (item.state.material == Material::Sprite || item.state.material == Material::Additive)
-            for (std::uint32_t v = base; v < vertices.size() && !grey; ++v) grey = vertices[v].grey != 0;
-        const std::uint32_t firstIndex = static_cast<std::uint32_t>(indices.size());
+        Box box{{vertices[base].x, vertices[base].y}, {vertices[base].x, vertices[base].y}};
+        for (std::uint32_t v = base; v < vertices.size(); ++v) {
+            const glm::vec2 p(vertices[v].x, vertices[v].y);
+            box.min = glm::min(box.min, p);
+            box.max = glm::max(box.max, p);
+            grey = grey || vertices[v].grey != 0;
+        }
+        // The grey amount is the alpha cutoff of a mask and means nothing to text.
+        if (item.state.material != Material::Sprite && item.state.material != Material::Additive) grey = false;
+
+        const Batch draw{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
+                         scissorRect,      0,      count,    box};
+        const int joined = clearStencilNext ? -1 : JoinableBatch(draw);
+        if (joined >= 0) {
+            Batch& batch = batches[static_cast<std::size_t>(joined)];
+            batch.indexCount += count;
+            batch.grey = batch.grey || grey;
+            batch.box.Add(box);
+        } else {
+            batches.push_back(draw);
+            clearStencilNext = false;
+            usesStencil = usesStencil || stencil != StencilMode::Off;
+        }
+        pieces.push_back(
+            Piece{record.item, base, static_cast<std::uint32_t>(joined >= 0 ? joined : batches.size() - 1)});
+    }
+    WriteIndices();
+}
+
+int Renderer::Impl::JoinableBatch(const Batch& draw) const {
+    auto same = [&](const Batch& batch) {
+        return batch.texture == draw.texture && batch.material == draw.material && batch.stencil == draw.stencil &&
+               batch.stencilRef == draw.stencilRef && batch.scissor == draw.scissor &&
+               (!draw.scissor || batch.scissorRect == draw.scissorRect) && batch.straight == draw.straight;
+    };
+    const int last = static_cast<int>(batches.size()) - 1;
+    if (last < 0) return -1;
+    if (same(batches[static_cast<std::size_t>(last)])) return last;
+    // A draw that tests the stencil keeps its place: the masks written between may be its own.
+    if (draw.stencil != StencilMode::Off) return -1;
+    // Further back, a batch of the same state takes the draw when no batch after it covers any of
+    // the draw's box: the draw then lands on the same pixels over the same colours.
+    for (int i = last, steps = 0; i >= 0 && steps < BatchLookBack; --i, ++steps) {
+        const Batch& batch = batches[static_cast<std::size_t>(i)];
+        if (i != last && same(batch)) return i;
+        if (batch.box.Meets(draw.box)) return -1;
+    }
+    return -1;
+}
+
+void Renderer::Impl::WriteIndices() {
+    // Each batch's indices lie together, its draws in their sorted order.
+    std::uint32_t first = 0;
+    batchCursor.resize(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        batches[b].firstIndex = first;
+        batchCursor[b] = first;
+        first += batches[b].indexCount;
+    }
+    indices.resize(first);
+    auto items = list.Items();
+    auto sourceIndices = list.Indices();
+    for (const Piece& piece : pieces) {
+        const auto& item = items[piece.item];
+        std::uint32_t* out = indices.data() + batchCursor[piece.batch];
         if (item.indexCount == 0) {
-            for (std::uint32_t q = 0; q < item.vertexCount / 4; ++q) {
-                const std::uint32_t v = base + q * 4;
-                indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+            for (std::uint32_t q = 0; q < item.vertexCount / 4; ++q, out += 6) {
+                const std::uint32_t v = piece.base + q * 4;
+                out[0] = v, out[1] = v + 1, out[2] = v + 2, out[3] = v, out[4] = v + 2, out[5] = v + 3;
             }
         } else {
             for (std::uint32_t i = 0; i < item.indexCount; ++i)
-                indices.push_back(base + sourceIndices[item.firstIndex + i]);
+                *out++ = piece.base + sourceIndices[item.firstIndex + i];
         }
-        const std::uint32_t count = static_cast<std::uint32_t>(indices.size()) - firstIndex;
-        if (count == 0) continue;
-
-        if (!batches.empty() && !clearStencilNext) {
-            Batch& last = batches.back();
-            if (last.texture == handle && last.material == item.state.material && last.stencil == stencil &&
-                last.stencilRef == ref && last.scissor == scissor && (!scissor || last.scissorRect == scissorRect) &&
-                last.straight == straight) {
-                last.indexCount += count;
-                last.grey = last.grey || grey;
-                continue;
-            }
-        }
-        batches.push_back(Batch{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
-                                scissorRect, firstIndex, count});
-        clearStencilNext = false;
-        usesStencil = usesStencil || stencil != StencilMode::Off;
+        batchCursor[piece.batch] = static_cast<std::uint32_t>(out - indices.data());
     }
 }
 
