@@ -187,6 +187,7 @@ TEST_F(QuestPopupPanelTest, ACoinFliesFromWhereTheCounterIsWhenItsFlightStarts) 
     ASSERT_TRUE(coin);
     EXPECT_LT(glm::length(coin->Position() - moved), 80.0f);
     EXPECT_GT(glm::length(coin->Position() - before), 300.0f);
+    Advance(2.0f);  // the paying runs to its end, as it would on screen
     panel->Dispose();
 }
 
