@@ -43,6 +43,19 @@ class RestorePurchaseWindow;
 class VersionAlertWindow;
 class VersionControlWindow;
 class IRateUsWindowsPort;
+class MainSettingsWindow;
+class AdvancedSettingsWindow;
+class LanguageSettingsWindow;
+class AvatarNicknameWindow;
+class DeleteAccountWindow;
+class EnableNotificationsWindow;
+class PrivacyPolicyWindow;
+class SocialLoginWindow;
+class SocialLoginErrorWindow;
+class SocialLoginRewardWindow;
+class MailWindow;
+enum class ESocialService : std::int32_t;
+enum class NotesType;
 enum class BankType;
 struct InitControlData;
 enum class EAdsPlace;
@@ -181,6 +194,30 @@ public:
     /// The lives window; `callback` runs once it has closed.
     static Core::Ref<LivesBuyWindow> OpenLivesBuyWindow(Core::Callback<void()> callback, bool useQueue);
     static Core::Ref<LivesUnlimitedWindow> OpenLivesUnlimitedWindow(bool useQueue);
+
+    // Settings and account windows (GameWindowManagerSettings.cpp).
+    static Core::Ref<MainSettingsWindow> OpenMainSettingsWindow(bool useQueue);
+    static Core::Ref<AdvancedSettingsWindow> OpenAdvancedSettingsWindow(bool useQueue);
+    /// Online only; offline the internet alert and none.
+    static Core::Ref<LanguageSettingsWindow> OpenLanguageSettingsWindow(bool useQueue);
+    static Core::Ref<AvatarNicknameWindow> OpenAvatarNicknameWindow(Core::Callback<void()> onClose, bool useQueue);
+    static Core::Ref<DeleteAccountWindow> OpenDeleteAccountWindow(bool useQueue);
+    static Core::Ref<EnableNotificationsWindow> OpenEnableNotificationsWindow(NotesType notesType, bool useQueue,
+                                                                              Core::Callback<void()> onClose);
+    static Core::Ref<PrivacyPolicyWindow> OpenPrivacyPolicyWindow(bool closeByHiderClick,
+                                                                  Core::Callback<void()> onClose,
+                                                                  Core::Callback<void()> onAcceptBtn, bool useQueue);
+    static Core::Ref<SocialLoginWindow> OpenSocialLoginWindow(Core::Callback<void(ESocialService)> onDone,
+                                                              bool useQueue);
+    static Core::Ref<SocialLoginErrorWindow> OpenSocialLoginErrorWindow(Core::Callback<void()> callback,
+                                                                        bool useQueue);
+    static Core::Ref<SocialLoginRewardWindow> OpenSocialLoginRewardWindow(ESocialService service,
+                                                                          bool showCurrencyPanel,
+                                                                          Core::Callback<void()> callback,
+                                                                          bool useQueue);
+
+    // Mail (GameWindowManagerMail.cpp).
+    static Core::Ref<MailWindow> OpenMailWindow(Core::Callback<void()> onClose, bool useQueue);
 
     // The kit windows' way to the openers.
     void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;

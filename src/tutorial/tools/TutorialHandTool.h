@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "framework/Juggler.h"
+#include <glm/vec3.hpp>
+
+namespace Quorlin::Stage {
+class Camera;
+class Node;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Engines {
+class GridDir;
+}
+
+namespace Quorlin::Game {
+
+/// An animated hand that taps, double-taps or swipes at a target, repeating its gesture every
+/// ANIMATION_PERIOD seconds; made from "TutorialHand" on first use.
+class TutorialHandTool : public Core::Object, public Core::IUpdateHandler {
+public:
+    enum class ActionType { Tap = 0, Swipe = 1, DoubleTap = 2 };
+
+    static constexpr float ANIMATION_PERIOD = 2.0f;
+
+    /// Set by the constructor, cleared by Dispose.
+    static Core::Ref<TutorialHandTool> Instance();
+
+    TutorialHandTool();
+    ~TutorialHandTool() override;
+
+    void ShowHand(const Core::Ref<Stage::Node>& guiObject, ActionType action, const Engines::GridDir& direction);
+    /// At a world point seen by the game camera.
+    void ShowHand(glm::vec3 worldPoint, ActionType action, const Engines::GridDir& direction);
+    void ShowHand(glm::vec3 worldPoint, const Core::Ref<Stage::Camera>& camera, ActionType action,
+                  const Engines::GridDir& direction);
+    void HideHand();
+    void Dispose();
+
+    void Update() override;
+
+private:
+};
+
+}  // namespace Quorlin::Game
