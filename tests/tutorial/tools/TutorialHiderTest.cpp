@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "stage/canvas/ScreenMetrics.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/SpriteRegistry.h"
 #include "stage/render/Texture.h"
+#include "stage/render_Support.h"
 #include "tutorial/tools/TutorialHider.h"
 #include "tutorial/tools/TutorialToolsFixture.h"
 
@@ -184,6 +188,61 @@ TEST_F(TutorialToolsTest, AHoleFromAMaskImageTakesItsSpriteAndSlicing) {
     EXPECT_NEAR(hole.CanvasRect.width, 152, 1e-3f);
     image->SetType(Stage::Image::Type::Simple);
     EXPECT_FALSE(TutorialHiderHole::FromGuiObjectRect(image, 0).IsSliced);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The dimming drawn for real: a 108 x 192 screen (the 1080 x 1920 canvas at a tenth) over a white
+/// floor, the hole shapes a plain white sprite.
+class TutorialHiderPictureTest : public TutorialHiderTest {
+protected:
+    void SetUp() override {
+        display = &Stage::Testing::SharedDisplay();
+        display->Resize(108, 192);
+        TutorialHiderTest::SetUp();
+        Stage::ScreenMetrics::SetSize({108, 192});
+        Stage::Camera::SetScreenSize({108, 192});
+        maskCamera->SetBackgroundColor({0, 0, 0, 0});
+        Stage::SpriteRegistry::Instance().Add(Core::MakeShared<Stage::Sprite>(
+            "app/mask_rect", Stage::Testing::RenderTest::MakeTexture(4, 4, [](int, int) { return 0xFFFFFFFFu; }),
+            Stage::Rect{0, 0, 4, 4}));
+        auto floor = Target("floor", {0, 0});
+        Stretch(floor->NodeRef());
+        floor->GetNode().SetSiblingIndex(0);
+        Stage::Canvas::PrepareFrame();
+    }
+    void TearDown() override {
+        Stage::SpriteRegistry::Instance().Remove("app/mask_rect");
+        TutorialHiderTest::TearDown();
+    }
+    /// The picture's pixel at a canvas point (canvas units from the centre, y up).
+    std::uint32_t At(glm::vec2 canvasPoint) {
+        Stage::Renderer::Instance().RenderFrame();
+        const auto picture = display->ReadPixels();
+        return picture.At(static_cast<int>(54 + canvasPoint.x / 10), static_cast<int>(96 - canvasPoint.y / 10));
+    }
+
+    Stage::Display* display = nullptr;
+};
+
+TEST_F(TutorialHiderPictureTest, TheHoleLeavesTheTargetClearAndTheRestIsDimmed) {
+    image->SetColor({0, 0, 0, 0});
+    tool->Show({TutorialHiderHole::FromGuiObjectRect(Box("target", {200, 200}, {-200, 400})->NodeRef(), "app/mask_rect",
+                                                     false, 0)},
+               {});
+    Seconds(0.25f);
+    const std::uint32_t dimmed = Stage::Testing::Rgba(77, 77, 77);  // white under black at 0.7
+    EXPECT_TRUE(Stage::Testing::Near(At({-200, 400}), Stage::Testing::Rgba(255, 255, 255)));
+    EXPECT_TRUE(Stage::Testing::Near(At({-200, 150}), dimmed, 4));
+    EXPECT_TRUE(Stage::Testing::Near(At({300, -600}), dimmed, 4));
+
+    // No holes: everything dims.
+    tool->Show({}, {});
+    EXPECT_TRUE(Stage::Testing::Near(At({-200, 400}), dimmed, 4));
 }
 
 }  // namespace

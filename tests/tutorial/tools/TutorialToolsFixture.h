@@ -15,6 +15,7 @@
 #include "stage/animation/Clips.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/render/Camera.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/scene/World.h"
 #include "ui/ContentTemplates.h"
 
@@ -55,7 +56,9 @@ protected:
         Stretch(layer);
         hider = Box("Hider", {0, 0}, {0, 0}, layer)->NodeRef();
         Stretch(hider);
-        hider->AddComponent<Stage::RawImage>()->SetRaycastTarget(false);
+        auto dim = hider->AddComponent<Stage::RawImage>();
+        dim->SetRaycastTarget(false);
+        dim->SetMaterial(Stage::ShaderMaterial::Create(Stage::ShaderMaterial::CutoutShader));
         hider->SetActive(false);
         contentLayer = Box("Content", {0, 0}, {0, 0}, layer)->NodeRef();
         Stretch(contentLayer);
