@@ -36,6 +36,7 @@ void LanguageSettingsWindow::Load() {
         if (_buttons.contains(language.key)) continue;
         auto button = Stage::Templates::Instantiate<LanguageButton>(_languageButtonTemplate, _grid->NodeRef());
         if (!button) continue;
+        button->GetNode().SetName(language.key);
         button->Load(language.key, Core::Callback<void()>(this, &LanguageSettingsWindow::OnLanguageChosen));
         _buttons.emplace(language.key, button);
     }

@@ -30,6 +30,7 @@ void PrivacyPolicyWindow::Load(bool closeByHiderClick, Core::Callback<void()> on
                                Core::Callback<void()> onAcceptBtn) {
     SetClosedByHiderClick(closeByHiderClick);
     const auto& texts = Locale().privacyPolicy;
+    SetTitle(texts.privacyButtonLabel);
     _description->SetText(texts.description);
     SetButtonLabel(_privacyButton, texts.privacyButtonLabel);
     SetButtonLabel(_acceptButton, texts.acceptLabel);
