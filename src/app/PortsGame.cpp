@@ -17,6 +17,7 @@
 #include "player/PlayerPorts.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowPorts.h"
+#include "shell/windows/SocialWindowsPort.h"
 #include "stage/input/Input.h"
 
 namespace Quorlin::Game {
@@ -42,7 +43,10 @@ public:
 
 }  // namespace
 
-void WireNetPorts() { NetPorts::Application = Core::MakeShared<ApplicationPort>(); }
+void WireNetPorts() {
+    NetPorts::Application = Core::MakeShared<ApplicationPort>();
+    NetPorts::SocialWindows = Core::MakeShared<SocialWindowsPort>();
+}
 
 // The game clock asks for the server time only while the device is online.
 void WireTimePorts() {

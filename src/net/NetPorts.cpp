@@ -2,8 +2,8 @@
 
 namespace Quorlin::Game {
 
-// ServerWindows is set to the game's window openers (shell/windows/GameWindowPorts), Application by
-// the app. TODO(meta): set SocialWindows to the sign-in windows once they exist.
+// ServerWindows is set to the game's window openers (shell/windows/GameWindowPorts), SocialWindows
+// to the sign-in windows (shell/windows/SocialWindowsPort), Application by the app.
 Core::Shared<IServerWindowPort> NetPorts::ServerWindows;
 Core::Shared<ISocialWindowPort> NetPorts::SocialWindows;
 Core::Shared<IApplicationPort> NetPorts::Application;

@@ -8,10 +8,12 @@
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
 #include "location/cutscenes/QuestPopupPanel.h"
+#include "meta/windows/settings/MainSettingsWindow.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "player/save/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
+#include "shell/ReadyBundle.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Button.h"
@@ -243,6 +245,37 @@ TEST_F(QuestPopupPanelTest, EachCounterTapDeclinesOnceAndDeafensThePopup) {
         panel->GetNode().Destroy();
         Seconds(0.1);
     }
+}
+
+/// The windows bundle's templates as content/ writes them.
+class ShippedWindows : public Testing::ReadyBundle {
+public:
+    ShippedWindows() : ReadyBundle("windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
+    }
+};
+
+// The settings open behind the popup's own close; the popup declines only once they have closed.
+TEST_F(QuestPopupPanelTest, TheSettingsTapDeclinesOnceTheSettingsHaveClosed) {
+    StartWindows(Core::MakeShared<ShippedWindows>());
+    auto panel = ShowPanel({{Quest(1), 1}});
+    Seconds(1);  // the counters come in after the popup
+    panel->GetNode().Find("settings/button")->GetComponent<Stage::Button>()->Press();
+    Seconds(1);
+    auto settings = Core::RefCast<MainSettingsWindow>(windows->TopmostWindow());
+    ASSERT_TRUE(settings);
+    Shown(settings);
+    EXPECT_EQ(declined, 0);
+    windows->Close(settings);
+    Hidden(settings);
+    EXPECT_EQ(declined, 1);
+    GameWindowManager::OpenMainSettingsWindow(false);
+    Seconds(1);
+    windows->CloseAllWindows(false);
+    Seconds(1);
+    EXPECT_EQ(declined, 1) << "a later closing of the settings is not this tap's";
+    panel->Dispose();
 }
 
 TEST_F(QuestPopupPanelTest, TheQuestPictureIsReleasedWithThePanel) {

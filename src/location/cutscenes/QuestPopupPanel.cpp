@@ -18,6 +18,7 @@
 #include "library/records/QuestChapterLibItem.h"
 #include "library/records/QuestChapterLibrary.h"
 #include "library/records/QuestLibItem.h"
+#include "meta/windows/settings/MainSettingsWindow.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/assets/LocalBundlesHelper.h"
@@ -30,6 +31,7 @@
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
+#include "shell/windows/WhenClosed.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Image.h"
@@ -224,8 +226,12 @@ void QuestPopupPanel::OnLivesClick(Core::Ref<BaseButton>) {
 void QuestPopupPanel::OnSettingsClick(Core::Ref<BaseButton>) {
     Hide();
     DetachListeners();
-    // TODO(meta): open the main settings window queued and decline once it has closed.
-    OnDecline.Raise();
+    auto settings = GameWindowManager::OpenMainSettingsWindow(true);
+    if (!settings) {
+        OnDecline.Raise();
+        return;
+    }
+    RunOnceWhenClosed(settings, Core::Callback<void()>(this, [this] { OnDecline.Raise(); }));
 }
 
 void QuestPopupPanel::OnSoftCurrencyClick() {

@@ -25,9 +25,7 @@ using Core::Shared;
 /// reports the notifications the device delivered or the player tapped. Lives for the process.
 // The loading process makes it when there is no instance, calls Initialize, then
 // CancelNotificationsLines; the app's pause handler runs the lines on pause and cancels them on
-// resume.
-// TODO(meta): AdvancedSettingsWindow calls CancelNotificationsLines when the player switches
-// notifications off.
+// resume. The advanced settings cancel them too when the player switches notifications off.
 class NotificationService : public Core::Object {
 public:
     static constexpr std::string_view ChannelId = "CommonGameChannel";

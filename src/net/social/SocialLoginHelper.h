@@ -29,6 +29,10 @@ public:
     /// A new list: Facebook when its buttons are enabled.
     static void Init() { Init(Facebook()); }
     static void Init(bool facebookEnabled);
+    /// Offers exactly these services (the developer's and the tests' way to a chooser of several).
+    static void SetAvailablePlatforms(std::vector<ESocialService> services) {
+        _availablePlatforms = std::move(services);
+    }
     /// Initialises every listed service side by side; `onDone` when all have reported.
     static void InitSocialServices(Core::Callback<void()> onDone);
     static void Login(Core::Callback<void(bool)> onDone);

@@ -155,9 +155,7 @@ void GameUIController::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {
 
 void GameUIController::OnSoftCurrencyPanelClick() { ShowMetaTutorialOverlay(false, "OnSoftCurrencyPanelClick"); }
 
-void GameUIController::OnSettingsPanelClick(Core::Ref<BaseButton>) {
-    // TODO(meta): OpenMainSettingsWindow(true).
-}
+void GameUIController::OnSettingsPanelClick(Core::Ref<BaseButton>) { GameWindowManager::OpenMainSettingsWindow(true); }
 
 void GameUIController::OnPlayLevelClicked(Core::Ref<BaseButton>) { TryStartLevel("OnPlayLevelClicked", true); }
 

@@ -19,6 +19,7 @@
 #include "shell/loading/LoadingScreenFrontUi.h"
 #include "shell/loading/LoadingScreenFrontUiDynamicContentHelper.h"
 #include "shell/screens/ScreenManager.h"
+#include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 
@@ -184,9 +185,8 @@ void LoadingScreen::CheckPrivacy(Callback<void()> onDone) {
         return;
     }
     _privacyCheckPassedAtLeastOnce = true;
-    // TODO(meta): GameWindowManager::OpenPrivacyPolicyWindow(true, onDone, ...) once the privacy
-    // window exists; until then the policy counts as shown.
-    onDone();
+    // Accepting is the only way out; the loading goes on once the window has closed.
+    if (!GameWindowManager::OpenPrivacyPolicyWindow(false, onDone, {}, true)) onDone();
 }
 
 void LoadingScreen::TryPerformButtonsInteraction(Callback<void()> onDone) {

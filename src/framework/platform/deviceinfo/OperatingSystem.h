@@ -24,6 +24,15 @@ public:
 /// use. Nothing is cached: every read asks the platform.
 class OperatingSystem {
 public:
+    /// The players the game is built as.
+    enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, WebGLPlayer, WindowsPlayer, LinuxPlayer };
+    /// The player this build runs as: the Android player, on the device and on the desktop
+    /// that stands in for it. Tests stand another player in with SetPlatform.
+    static RuntimePlatform Platform() { return _platform; }
+    static void SetPlatform(RuntimePlatform platform) { _platform = platform; }
+    /// The game runs as the browser player.
+    static bool IsWebPlayer() { return _platform == RuntimePlatform::WebGLPlayer; }
+
     static std::int32_t SdkVersion();
     static float SystemVolume();
     static std::string VersionCode();
@@ -63,6 +72,8 @@ public:
 
 private:
     static OSInfo& Info();
+
+    static inline RuntimePlatform _platform = RuntimePlatform::Android;
 };
 
 /// The memory the game uses, forwarded like OperatingSystem.

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/Http.h"
+#include "device/SocialSignInSdk.h"
+#include "framework/online/OnlineMonitor.h"
+#include "library/core/LocaleLibrary.h"
+#include "library/records/RecordPorts.h"
+#include "library/rewards/Drops.h"
+#include "meta/windows/settings/SettingsAccess.h"
+#include "net/social/SocialLoginHelper.h"
+#include "player/controllers/RecordPlayerPort.h"
+#include "shell/CanvasPlayerFixture.h"
+#include "shell/ReadyBundle.h"
+#include "stage/canvas/Text.h"
+#include "stage/templates/Templates.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game::Testing {
+
+/// The windows bundle's templates as content/ writes them.
+class SettingsWindowTemplates : public ReadyBundle {
+public:
+    SettingsWindowTemplates() : ReadyBundle("settings-windows") {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
+    }
+};
+
+/// A sign-in service that answers at once and says whom it signed in.
+class FakeSignIn : public Device::SocialSignInSdk {
+public:
+    bool IsInitialized() const override { return true; }
+    void Init(InitDone onDone) override {
+        if (onDone) onDone();
+    }
+    void LogInWithReadPermissions(const std::vector<std::string>&, LoginDone onDone) override {
+        ++logins;
+        loggedIn = true;
+        LoginResult result;
+        result.userId = "77";
+        if (onDone) onDone(result);
+    }
+    void LogOut() override { loggedIn = false; }
+    bool IsLoggedIn() const override { return loggedIn; }
+    std::string UserId() const override { return loggedIn ? "77" : ""; }
+    void SetAutoLogAppEventsEnabled(bool) override {}
+
+    bool loggedIn = false;
+    int logins = 0;
+};
+
+/// A started player whose control record offers the privacy button, two languages and a sign-in
+/// gift, the game's window manager over the shipped window templates, and a sign-in service of
+/// the test's own.
+class SettingsWindowsTest : public CanvasPlayerTest {
+protected:
+    void SetUp() override {
+        CanvasPlayerTest::SetUp();
+        auto control = SettingsAccess::Control();
+        ASSERT_TRUE(control);
+        control->privacyButtonEnabled = true;
+        control->languages = {{"en", "English"}, {"ru", "Russian"}};
+        // Two money records of gems and one of coins: the window shows the first.
+        control->fbReward.clear();
+        for (auto [currency, count] : {std::pair{2, 30}, std::pair{2, 5}, std::pair{1, 100}})
+            control->fbReward.push_back(Core::MakeShared<DropData>(MoneyDropItem(currency, count).ConvertToDropData()));
+        auto texts = LocaleLibrary::Instance()->Locale();
+        ASSERT_TRUE(texts);
+        texts->windows.mainSettings.defaultName = "Player";
+        texts->windows.mainSettings.userID = "Player ID";
+        texts->windows.mainSettings.version = "Version";
+        RecordPorts::SetPlayer(Core::MakeShared<RecordPlayerPort>());
+        StartWindows(Core::MakeShared<SettingsWindowTemplates>());
+        SocialLoginHelper::Init(true);
+    }
+    void TearDown() override {
+        if (monitor) monitor->GetNode().Destroy();
+        Device::Http::SetResponder({});
+        SocialLoginHelper::Init(false);
+        CanvasPlayerTest::TearDown();
+    }
+
+    static std::string TextAt(const Core::Ref<BaseWindow>& window, const std::string& path) {
+        auto node = window->GetNode().Find(path);
+        EXPECT_TRUE(node) << path;
+        return node ? node->GetComponent<Stage::Text>()->GetText() : std::string();
+    }
+    static bool Shows(const Core::Ref<BaseWindow>& window, const std::string& path) {
+        auto node = window->GetNode().Find(path);
+        EXPECT_TRUE(node) << path;
+        return node && node->ActiveSelf();
+    }
+    static Core::Ref<BaseButton> ButtonAt(const Core::Ref<BaseWindow>& window, const std::string& path) {
+        auto node = window->GetNode().Find(path);
+        EXPECT_TRUE(node) << path;
+        return node ? node->GetComponent<BaseButton>() : Core::Ref<BaseButton>();
+    }
+    static void Press(const Core::Ref<BaseWindow>& window, const std::string& path) {
+        if (auto button = ButtonAt(window, path)) button->Press();
+    }
+    /// The connection check answers.
+    void GoOnline() {
+        Device::Http::SetResponder([](const Device::HttpRequest&) {
+            Device::HttpResponse answer;
+            answer.status = 200;
+            return std::optional<Device::HttpResponse>(answer);
+        });
+        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
+        monitor->checkUrl = "https://online.test/check";
+        monitor->CheckNow();
+        Device::Http::WaitIdle();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+    }
+    /// The window's close runs to its end.
+    void Closed(const Core::Ref<BaseWindow>& window) {
+        if (window->State() == BaseWindow::WindowState::Open) windows->Close(window);
+        Hidden(window);
+    }
+
+    Core::Ref<Core::OnlineMonitor> monitor;
+    Core::Shared<FakeSignIn> signIn = Core::MakeShared<FakeSignIn>();
+    Device::SocialSignInSdk::Override useSignIn{signIn};
+    Core::Shared<Core::Object> owner = Core::MakeShared<Core::Object>();
+};
+
+}  // namespace Quorlin::Game::Testing
