@@ -5,6 +5,7 @@
 
 #include "framework/config/GameConfig.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
+#include "library/core/LocaleLibrary.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 
@@ -37,6 +38,12 @@ Feedback::SupportData GameFeedback::CollectSupportData() {
 
 void GameFeedback::Open(const std::string& mailBodyPrefix) {
     Instance().OpenOmnidesk(CollectSupportData(), mailBodyPrefix);
+}
+
+void GameFeedback::OpenWithPrefix(const PrefixText& prefix) {
+    auto library = LocaleLibrary::Instance();
+    const auto& texts = library ? library->Locale() : Core::Shared<LocaleLibData>();
+    Open(texts && prefix ? prefix(texts->windows) : std::string());
 }
 
 }  // namespace Quorlin::Game

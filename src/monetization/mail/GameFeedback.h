@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "library/core/LocaleLibData.h"
 #include "monetization/mail/Feedback.h"
 #include "net/server/LibrarySwitchPorts.h"
 
@@ -19,6 +21,12 @@ public:
 
     /// Opens the mail with `mailBodyPrefix` before the facts.
     static void Open(const std::string& mailBodyPrefix);
+    /// Picks one of the current window texts as a body prefix.
+    using PrefixText = std::function<const std::string&(const LocaleLibData::WindowsLocale&)>;
+    /// Opens the mail with the window text `prefix` picks as the body prefix (every window that
+    /// writes to support goes this way); no prefix when the texts are not read yet or the text
+    /// is empty.
+    static void OpenWithPrefix(const PrefixText& prefix);
     /// The data Open sends: locale in lower case, the player id or else the install id.
     static Feedback::SupportData CollectSupportData();
 

@@ -2,6 +2,7 @@
 #include "device/UrlOpener.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
+#include "library/core/LocaleLibrary.h"
 #include "monetization/mail/Feedback.h"
 #include "monetization/mail/GameFeedback.h"
 #include "monetization/mail/Omnidesk.h"
@@ -77,6 +78,32 @@ TEST_F(SupportMailTest, EscapingWritesSpacesAsPercentTwentyAndKeepsValuesInsideT
     EXPECT_EQ(desk.GetMailBody("Hello"),
               "_____________\nHello\nLocale=en\nPlatformId=id&mobile=0\nPlatform=and\n"
               "Device=Pixel 8\nBuild=1.0.0.1\n_____________");
+}
+
+TEST_F(SupportMailTest, AWindowTextPrefixIsUsedWhenThereIsOneAndLeftOutOtherwise) {
+    StartAndFinalize();
+    const auto help = [](const LocaleLibData::WindowsLocale& texts) -> const std::string& {
+        return texts.rate.support.mailPrefix;
+    };
+    const auto opensWith = [this](const std::string& bodyStart) {
+        return opened.back().find("&body=" + Feedback::Escape(bodyStart)) != std::string::npos;
+    };
+
+    auto locale = LocaleLibrary::Instance();
+    ASSERT_TRUE(locale && locale->Locale());
+    auto& prefix = locale->Locale()->windows.rate.support.mailPrefix;
+    prefix = "Hello there";
+    GameFeedback::OpenWithPrefix(help);
+    EXPECT_TRUE(opensWith("_____________\nHello there\nLocale="));
+
+    prefix.clear();
+    GameFeedback::OpenWithPrefix(help);
+    EXPECT_TRUE(opensWith("_____________\n\nLocale="));
+
+    locale->Clear();  // no texts at all
+    GameFeedback::OpenWithPrefix(help);
+    EXPECT_TRUE(opensWith("_____________\n\nLocale="));
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 }  // namespace
