@@ -1,7 +1,5 @@
 #include "meta/windows/letters/LetterWindows.h"
 
-#include <string_view>
-
 #include "library/records/RewardLibItem.h"
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/ToSupportWindow.h"
@@ -17,10 +15,14 @@ Core::Ref<T> Opened(Core::Ref<T> window, bool useQueue) {
     return window;
 }
 
-std::string_view LetterTemplate(const std::string& type) {
-    if (type == RewardLibItem::ConstWindowType::EMAIL) return "RewardEmailWindow";
-    if (type == RewardLibItem::ConstWindowType::LETTER_WITH_BOX) return "RewardLetterWithBoxWindow";
-    if (type == RewardLibItem::ConstWindowType::GROUP) return "RewardGroupWindow";
+/// The letter of a record's type, from the template named like its class.
+Core::Ref<BaseRewardWindow> LoadLetter(const std::string& type) {
+    if (type == RewardLibItem::ConstWindowType::EMAIL)
+        return GameWindowManager::LoadMainUiWindow<RewardEmailWindow>("RewardEmailWindow");
+    if (type == RewardLibItem::ConstWindowType::LETTER_WITH_BOX)
+        return GameWindowManager::LoadMainUiWindow<RewardLetterWithBoxWindow>("RewardLetterWithBoxWindow");
+    if (type == RewardLibItem::ConstWindowType::GROUP)
+        return GameWindowManager::LoadMainUiWindow<RewardGroupWindow>("RewardGroupWindow");
     return {};
 }
 
@@ -29,9 +31,7 @@ std::string_view LetterTemplate(const std::string& type) {
 Core::Ref<BaseRewardWindow> LetterWindows::OpenRewardLetter(const Core::Shared<RewardLibItem>& record,
                                                             Core::Callback<void()> onClose, bool useQueue) {
     if (!record) return {};
-    const auto name = LetterTemplate(record->type);
-    if (name.empty()) return {};
-    auto window = GameWindowManager::LoadMainUiWindow<BaseRewardWindow>(name);
+    auto window = LoadLetter(record->type);
     if (!window) return {};
     window->Load(record, std::move(onClose));
     return Opened(window, useQueue);

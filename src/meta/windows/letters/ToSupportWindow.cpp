@@ -1,6 +1,6 @@
 #include "meta/windows/letters/ToSupportWindow.h"
 
-#include "meta/windows/SupportMail.h"
+#include "monetization/mail/GameFeedback.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -54,7 +54,8 @@ void ToSupportWindow::DetachListeners() {
 void ToSupportWindow::OnNotNowClick() { Close(); }
 
 void ToSupportWindow::OnContactUsClick() {
-    OpenSupportMailWithPrefix(Locale().rate.support.mailPrefix);
+    GameFeedback::OpenWithPrefix(
+        [](const LocaleLibData::WindowsLocale& texts) -> const std::string& { return texts.rate.support.mailPrefix; });
     Close();
 }
 

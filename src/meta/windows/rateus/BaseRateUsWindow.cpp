@@ -6,7 +6,7 @@
 #include "framework/platform/review/StoreReview.h"
 #include "framework/platform/webview/WebView.h"
 #include "library/records/RateUsWindowLibItem.h"
-#include "meta/windows/SupportMail.h"
+#include "monetization/mail/GameFeedback.h"
 #include "monetization/rateus/RateUsController.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -77,7 +77,9 @@ void BaseRateUsWindow::OnRateBtnClick(bool needClose, bool withCallback) {
     if (_currentRate < TopRating) {
         const auto& action = _libItem->badRatingAction;
         if (action == RateUsWindowLibItem::ConstBadRatingAction::SUPPORT)
-            OpenSupportMailWithPrefix(Locale().rate.support.mailPrefix);
+            GameFeedback::OpenWithPrefix([](const LocaleLibData::WindowsLocale& texts) -> const std::string& {
+                return texts.rate.support.mailPrefix;
+            });
         else if (action == RateUsWindowLibItem::ConstBadRatingAction::STORE)
             MoveToStore();
     } else {

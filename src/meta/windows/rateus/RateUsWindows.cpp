@@ -1,7 +1,6 @@
 #include "meta/windows/rateus/RateUsWindows.h"
 
 #include <array>
-#include <utility>
 
 #include "library/records/RateUsWindowLibItem.h"
 #include "meta/windows/rateus/RateUsExtraWindows.h"
@@ -16,13 +15,33 @@ namespace {
 
 using Type = RateUsWindowLibItem::ConstWindowType;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kTemplates = {{
-    {Type::STARS, "RateUsWindow_1"},
-    {Type::THUMBS_UP, "RateUsWindow_2"},
-    {Type::STARS_AND_DROPS, "RateUsWindow_3"},
-    {Type::STARLESS, "RateUsWindow_4"},
-    {Type::GIFT_BEFORE, "RateUsWindow_5"},
+using Loader = Core::Ref<BaseRateUsWindow> (*)(std::string_view name);
+
+/// Each template must carry the window of its kind.
+template <class T>
+Core::Ref<BaseRateUsWindow> LoadAs(std::string_view name) {
+    return GameWindowManager::LoadMainUiWindow<T>(name);
+}
+
+struct Kind {
+    std::string_view type;
+    std::string_view name;
+    Loader load;
+};
+
+constexpr std::array<Kind, 5> kKinds = {{
+    {Type::STARS, "RateUsWindow_1", &LoadAs<RateUsWindow1>},
+    {Type::THUMBS_UP, "RateUsWindow_2", &LoadAs<RateUsWindow2>},
+    {Type::STARS_AND_DROPS, "RateUsWindow_3", &LoadAs<RateUsWindow3>},
+    {Type::STARLESS, "RateUsWindow_4", &LoadAs<RateUsWindow4>},
+    {Type::GIFT_BEFORE, "RateUsWindow_5", &LoadAs<RateUsWindow5>},
 }};
+
+const Kind* Find(std::string_view type) {
+    for (const auto& kind : kKinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
 
 template <class T>
 Core::Ref<T> OpenWindow(std::string_view name, bool useQueue) {
@@ -36,15 +55,14 @@ Core::Ref<T> OpenWindow(std::string_view name, bool useQueue) {
 }  // namespace
 
 std::string_view RateUsWindows::TemplateOf(std::string_view kind) {
-    for (const auto& [type, name] : kTemplates)
-        if (type == kind) return name;
-    return {};
+    const auto* found = Find(kind);
+    return found ? found->name : std::string_view();
 }
 
 Core::Ref<BaseRateUsWindow> RateUsWindows::Open(std::string_view kind, Core::Callback<void()> onDone) {
-    const auto name = TemplateOf(kind);
-    if (name.empty()) return {};
-    auto window = GameWindowManager::LoadMainUiWindow<BaseRateUsWindow>(name);
+    const auto* found = Find(kind);
+    if (!found) return {};
+    auto window = found->load(found->name);
     if (!window) return {};
     window->Load(std::move(onDone));
     if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), true);
