@@ -1,9 +1,12 @@
 // The reward letters, the minor windows and the mail, which no screen of the game opens yet:
-// scenarios open them as a feature that hands them out would.
+// scenarios open them as a feature that hands them out would. Store pages and support mails the
+// game opens are written to the log ("drive: opened ADDRESS") instead of going to the desktop.
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Log.h"
+#include "device/UrlOpener.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -15,6 +18,14 @@
 
 namespace Quorlin::Game::Drive {
 namespace {
+
+const bool kAddressesLogged [[maybe_unused]] = [] {
+    Device::UrlOpener::SetLauncher([](const std::vector<std::string>& arguments) {
+        Core::Log::Info("drive: opened {}", arguments.back());
+        return true;
+    });
+    return true;
+}();
 
 Core::Callback<void()> Noted(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
