@@ -75,5 +75,14 @@ DRIVE_VERB("letter window", "letter window support|room|referral|mail|rate-rewar
                session.Step();
            });
 
+// "rateus open stars": a rate-us window of that kind without the rules that prepare it, to look at
+// it in another language or orientation; it shows the record last prepared, if any.
+DRIVE_VERB("rateus open", "rateus open stars|thumbsUp|starsAndDrops|starless|giftBefore", 1, 1,
+           [](Session& session, const Words& words) {
+               if (!RateUsWindows::Open(words[0], Noted("rate-us " + words[0])))
+                   throw ScriptError("no rate-us window of the kind '" + words[0] + "'");
+               session.Step();
+           });
+
 }  // namespace
 }  // namespace Quorlin::Game::Drive

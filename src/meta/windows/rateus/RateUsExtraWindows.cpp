@@ -73,6 +73,10 @@ void RateUsRewardWindow::OnPickUpClick() {
         return;
     }
     const Drops reward = _libItem->Drop();
+    if (reward.IsEmpty()) {
+        Close();
+        return;
+    }
     const int transaction = drop->ApplyAnimatedDrop(reward);
     auto hud = GameHudDropController::Instance();
     if (!hud) {
