@@ -1,9 +1,11 @@
 // The model's ports that the HUD hub answers.
 #include "app/PortsHud.h"
 
+#include "meta/windows/rateus/RateUsWindows.h"
 #include "monetization/purchasing/PurchasingPorts.h"
 #include "player/PlayerPorts.h"
 #include "shell/hud/GameUIController.h"
+#include "shell/windows/GameWindowManager.h"
 #include "tutorial/MetaTutorialOverlay.h"
 
 namespace Quorlin::Game {
@@ -50,11 +52,14 @@ public:
 void WireHudPorts() {
     PurchasingPorts::LoadingOverlay = Core::MakeShared<PurchaseLoadingOverlayPort>();
     PlayerPorts::HudOverlays = Core::MakeShared<HudOverlayPort>();
+    // The rate-us step of the start-popup chain opens its windows here.
+    GameWindowManager::RateUsWindows = Core::MakeShared<RateUsWindows>();
 }
 
 void ResetHudPorts() {
     PurchasingPorts::LoadingOverlay.Reset();
     PlayerPorts::HudOverlays.Reset();
+    GameWindowManager::RateUsWindows.Reset();
 }
 
 }  // namespace Quorlin::Game

@@ -8,7 +8,7 @@ namespace Quorlin::Game {
 
 /// Opens the rate-us window of a kind ("stars", "starsAndDrops", "thumbsUp", "starless",
 /// "giftBefore"), queued, handing it `onDone`; false when there is no window of that kind.
-// TODO(meta): the rate-us windows (RateUsWindow_1 to RateUsWindow_5) implement it through their openers.
+// The rate-us windows (meta/windows/rateus/RateUsWindows) answer it; the app wires them.
 class IRateUsWindowsPort {
 public:
     virtual ~IRateUsWindowsPort() = default;

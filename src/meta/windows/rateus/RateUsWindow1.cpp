@@ -1,0 +1,135 @@
+#include "meta/windows/rateus/RateUsWindow1.h"
+
+#include "library/records/RateUsWindowLibItem.h"
+#include "stage/animation/Animator.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "stage/tween/Tweens.h"
+#include "ui/widgets/BaseButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(RateUsWindow1);
+
+namespace {
+constexpr float kFirstHighlightWait = 1.0f;
+constexpr float kHighlightStep = 0.1f;
+constexpr float kHighlightPause = 5.0f;
+constexpr float kShrinkTime = 0.4f;
+constexpr float kGrowTime = 0.5f;
+constexpr float kGrowStagger = 0.05f;
+constexpr float kCharacterInTime = 0.6f;
+constexpr float kCharacterOutTime = 0.3f;
+}  // namespace
+
+void RateUsWindow1::Bind(Core::Fields& fields) {
+    BaseRateUsWindow::Bind(fields);
+    FIELDS(fields, _description, _starsRoot, _character);
+}
+
+void RateUsWindow1::CollectStars() {
+    if (!_stars.empty() || !_starsRoot) return;
+    for (std::size_t i = 0; i < _starsRoot->ChildCount(); ++i) {
+        auto child = _starsRoot->Child(i);
+        auto button = child->GetComponent<BaseButton>();
+        if (!button) continue;
+        Star star{button, child->Find("full"), {}, child->GetComponent<Stage::Animator>()};
+        if (auto lighting = child->Find("playBtnLighting")) star.lighting = lighting->GetComponent<Stage::Animator>();
+        _stars.push_back(star);
+    }
+}
+
+void RateUsWindow1::Load(Core::Callback<void()> onDone) {
+    BaseRateUsWindow::Load(std::move(onDone));
+    const auto& texts = Locale().rate;
+    SetTitle(texts.title);
+    if (_description) _description->SetText(texts.description);
+    CollectStars();
+    for (auto& star : _stars)
+        if (star.full) star.full->SetLocalScale({0, 0, 0});
+    if (_character) _character->SetAnchoredPosition({CharacterHiddenX, _character->AnchoredPosition().y});
+    LogOpen(_libItem ? _libItem->id : 0);
+}
+
+void RateUsWindow1::AttachListeners() {
+    CollectStars();
+    for (auto& star : _stars) star.button->AddClickListener(this, &RateUsWindow1::OnStarButton);
+    BaseRateUsWindow::AttachListeners();
+}
+
+void RateUsWindow1::DetachListeners() {
+    for (auto& star : _stars)
+        if (star.button) star.button->RemoveClickListener(this, &RateUsWindow1::OnStarButton);
+    BaseRateUsWindow::DetachListeners();
+}
+
+void RateUsWindow1::AnimateShow(Core::Callback<void()> onDone) {
+    BaseRateUsWindow::AnimateShow(std::move(onDone));
+    if (_character) _tweens.push_back(_character->DOAnchorPosX(CharacterShownX, kCharacterInTime));
+    StopRoutine(_highlight);
+    _highlight = StartRoutine(Highlight());
+}
+
+Core::Routine RateUsWindow1::Highlight() {
+    co_await Core::WaitSeconds{kFirstHighlightWait};
+    while (!_isDestroyed && !_onRateClicked) {
+        for (std::size_t i = 0; i < _stars.size(); ++i) {
+            if (_isDestroyed || _onRateClicked) co_return;
+            if (_stars[i].lighting) _stars[i].lighting->Play("highlight", 0, 0);
+            if (i == 3 && _stars[i].jump) _stars[i].jump->Play("StarAnimationMove4", 0, 0);
+            if (i == 4 && _stars[i].jump) _stars[i].jump->Play("StarAnimationMove5", 0, 0);
+            co_await Core::WaitSeconds{kHighlightStep};
+        }
+        co_await Core::WaitSeconds{kHighlightPause};
+    }
+}
+
+void RateUsWindow1::OnStarButton(Core::Ref<BaseButton> button) {
+    for (std::size_t i = 0; i < _stars.size(); ++i)
+        if (_stars[i].button.Get() == button.Get()) OnStarClick(static_cast<int>(i));
+}
+
+void RateUsWindow1::OnStarClick(int index) {
+    if (_onRateClicked || index < 0 || index >= StarCount()) return;
+    LockInteraction();
+    LockHiderClick();
+    _onRateClicked = true;
+    _currentRate = index + 1;
+    LogRate(_currentRate);
+    for (int i = index + 1; i < StarCount(); ++i)
+        if (_stars[i].full) _tweens.push_back(_stars[i].full->DOScale(0.0f, kShrinkTime));
+    Stage::Sequence fill(this);
+    for (int i = 0; i <= index; ++i)
+        if (_stars[i].full) fill.Insert(kGrowStagger * static_cast<float>(i), _stars[i].full->DOScale(1.0f, kGrowTime));
+    fill.AppendCallback([this] { AfterFill(); });
+    _tweens.push_back(fill);
+}
+
+void RateUsWindow1::AfterFill() {
+    AllowInteraction();
+    AllowHiderClick();
+    OnRateBtnClick(true, _currentRate > 4 || _needCloseCallback);
+}
+
+void RateUsWindow1::OnCloseTriggered() {
+    if (_character) _tweens.push_back(_character->DOAnchorPosX(CharacterHiddenX, kCharacterOutTime));
+    BaseRateUsWindow::OnCloseTriggered();
+}
+
+void RateUsWindow1::KillTweens() {
+    for (auto& tween : _tweens)
+        if (tween.IsActive() && !tween.IsComplete()) tween.Kill();
+    _tweens.clear();
+    if (_character) Stage::Tweens::KillTarget(_character->GetNode());
+}
+
+void RateUsWindow1::ClearOnDestroy(bool restart) {
+    StopRoutine(_highlight);
+    _highlight = {};
+    KillTweens();
+    BaseRateUsWindow::ClearOnDestroy(restart);
+}
+
+}  // namespace Quorlin::Game

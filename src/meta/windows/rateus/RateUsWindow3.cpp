@@ -1,0 +1,232 @@
+#include "meta/windows/rateus/RateUsWindow3.h"
+
+#include "framework/Debug.h"
+#include "framework/Juggler.h"
+#include "library/records/RateUsWindowLibItem.h"
+#include "library/rewards/Drops.h"
+#include "monetization/rateus/RateUsController.h"
+#include "monetization/rateus/RateUsPorts.h"
+#include "shell/flights/UIDrop.h"
+#include "stage/animation/Animator.h"
+#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/BaseButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(RateUsWindow3);
+
+namespace {
+constexpr float kIntroWait = 0.5f;
+constexpr float kOnStep = 0.08f;
+constexpr float kUpStep = 0.09f;
+constexpr float kOffStep = 0.15f;
+constexpr float kHighlightDelay = 1.5f;
+constexpr float kHighlightStep = 0.1f;
+constexpr float kHighlightPause = 3.0f;
+}  // namespace
+
+void RateUsWindow3::Bind(Core::Fields& fields) {
+    BaseRateUsWindow::Bind(fields);
+    FIELDS(fields, _description, _starsRoot, _starParticle, _rewardRoot, _rewardCellTemplate);
+}
+
+void RateUsWindow3::CollectStars() {
+    if (!_stars.empty() || !_starsRoot) return;
+    for (std::size_t i = 0; i < _starsRoot->ChildCount(); ++i) {
+        auto child = _starsRoot->Child(i);
+        auto button = child->GetComponent<BaseButton>();
+        if (!button) continue;
+        Star star{button, child->GetComponent<Stage::Animator>(), {}};
+        if (auto lighting = child->Find("playBtnLighting")) star.lighting = lighting->GetComponent<Stage::Animator>();
+        _stars.push_back(star);
+    }
+}
+
+void RateUsWindow3::Load(Core::Callback<void()> onDone) {
+    BaseRateUsWindow::Load(std::move(onDone));
+    SetTitle(Locale().rate.title);
+    if (_description) _description->SetText(Locale().rateWithDrop.description);
+    SetParticleVisible(true);
+    CollectStars();
+    _introPlaying = true;
+    LogOpen(_libItem ? _libItem->id : 0);
+    LoadRewardCells();
+}
+
+void RateUsWindow3::LoadRewardCells() {
+    DestroyRewardCells();
+    if (!_libItem || _libItem->Drop().IsEmpty() || !_rewardRoot || !_rewardCellTemplate) return;
+    const int serial = ++_cellsSerial;
+    _libItem->Drop().ToUIDrops(
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](std::vector<UIDropData> rows) {
+            if (serial != _cellsSerial || _isDestroyed) return;
+            for (const auto& row : rows) {
+                auto cell = _rewardCellTemplate->Clone(_rewardRoot);
+                cell->SetActive(true);
+                if (auto drop = cell->GetComponent<UIDrop>()) drop->SetData(row, true);
+                _cells.push_back(cell);
+            }
+            Stage::LayoutRebuilder::MarkForRebuild(*_rewardRoot);
+        }));
+}
+
+void RateUsWindow3::DestroyRewardCells() {
+    for (auto& cell : _cells)
+        if (cell) cell->Destroy();
+    _cells.clear();
+}
+
+void RateUsWindow3::SetParticleVisible(bool visible) {
+    if (_starParticle) _starParticle->SetActive(visible);
+}
+
+void RateUsWindow3::AttachListeners() {
+    CollectStars();
+    for (auto& star : _stars) star.button->AddClickListener(this, &RateUsWindow3::OnStarButton);
+    BaseRateUsWindow::AttachListeners();
+}
+
+void RateUsWindow3::DetachListeners() {
+    for (auto& star : _stars)
+        if (star.button) star.button->RemoveClickListener(this, &RateUsWindow3::OnStarButton);
+    BaseRateUsWindow::DetachListeners();
+}
+
+void RateUsWindow3::PlayAll(const char* state) {
+    for (auto& star : _stars)
+        if (star.animator) star.animator->Play(state, 0, 0);
+}
+
+void RateUsWindow3::AnimateShow(Core::Callback<void()> onDone) {
+    BaseRateUsWindow::AnimateShow(std::move(onDone));
+    PlayAll("set");
+    StopRoutine(_intro);
+    _intro = StartRoutine(Intro());
+}
+
+Core::Routine RateUsWindow3::Intro() {
+    const std::size_t count = _stars.size();
+    co_await Core::WaitSeconds{kIntroWait};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_onRateClicked || _isDestroyed) co_return;
+        if (_stars[i].animator) _stars[i].animator->Play("on", 0, 0);
+        co_await Core::WaitSeconds{kOnStep};
+    }
+    co_await Core::WaitSeconds{kIntroWait};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_onRateClicked || _isDestroyed) co_return;
+        if (_stars[i].animator) _stars[i].animator->Play("up", 0, 0);
+        co_await Core::WaitSeconds{kUpStep};
+    }
+    co_await Core::WaitSeconds{kIntroWait};
+    for (std::size_t i = count; i-- > 0;) {
+        if (_onRateClicked || _isDestroyed) co_return;
+        if (_stars[i].animator) _stars[i].animator->Play("off", 0, 0);
+        co_await Core::WaitSeconds{kOffStep};
+    }
+    _introPlaying = false;
+    co_await Core::WaitSeconds{kHighlightDelay};
+    if (_onRateClicked || _isDestroyed) co_return;
+    _highlight = StartRoutine(HighlightLoop());
+}
+
+Core::Routine RateUsWindow3::HighlightLoop() {
+    while (!_onRateClicked && !_isDestroyed) {
+        for (auto& star : _stars) {
+            if (_onRateClicked || _isDestroyed) co_return;
+            if (star.lighting) star.lighting->Play("btnHighlight", 0, 0);
+            co_await Core::WaitSeconds{kHighlightStep};
+        }
+        co_await Core::WaitSeconds{kHighlightPause};
+    }
+}
+
+void RateUsWindow3::OnStarButton(Core::Ref<BaseButton> button) {
+    for (std::size_t i = 0; i < _stars.size(); ++i)
+        if (_stars[i].button.Get() == button.Get()) OnStarClick(static_cast<int>(i));
+}
+
+void RateUsWindow3::OnStarClick(int index) {
+    if (_onRateClicked || index < 0 || index >= static_cast<int>(_stars.size())) return;
+    LockInteraction();
+    LockHiderClick();
+    _onRateClicked = true;
+    _currentRate = index + 1;
+    LogRate(_currentRate);
+    _fill = StartRoutine(Fill());
+}
+
+Core::Routine RateUsWindow3::Fill() {
+    if (_introPlaying) PlayAll("emptyStar");
+    for (int i = 0; i < _currentRate && i < static_cast<int>(_stars.size()); ++i) {
+        if (_isDestroyed) co_return;
+        if (_stars[i].animator) _stars[i].animator->Play("on", 0, 0);
+        co_await Core::WaitSeconds{kOnStep};
+    }
+    if (_isDestroyed) co_return;
+    AfterFill();
+}
+
+void RateUsWindow3::AfterFill() {
+    AllowInteraction();
+    AllowHiderClick();
+    if (_currentRate < TopRating) {
+        OnRateBtnClick(true, true);
+        return;
+    }
+    OnRateBtnClick(false, true);
+    if (!_libItem || _libItem->Drop().IsEmpty()) {
+        Core::Debug::LogError("RateUsWindow3 OnRateBtnClick error: libItem or drop is null");
+        CloseWithCallback();
+        return;
+    }
+    SetParticleVisible(false);
+    // The done callback now belongs to the reward: the chain goes on only once it was credited.
+    // A library reload or the next showing may replace the record: the overlay gets a copy.
+    auto done = std::exchange(_onDone, {});
+    const Drops reward = _libItem->Drop();
+    Close();
+    Core::Juggler::Invoke(RewardDelay, Core::Callback<void()>(this, [reward, done] { ShowReward(reward, done); }));
+}
+
+void RateUsWindow3::ShowReward(const Drops& reward, Core::Callback<void()> done) {
+    auto port = RateUsPorts::Reward;
+    if (!port) {
+        Core::Debug::LogWarning("RateUsWindow3: no reward overlay to show the reward");
+        if (done) done();
+        return;
+    }
+    auto finish = Core::Callback<void()>::Unowned([done] {
+        if (done) done();
+    });
+    if (port->HasWindowsChain()) {
+        port->ShowRestorePurchaseOverlay(reward, std::string(RateUsController::RewardPlaceTag), finish);
+        return;
+    }
+    port->BeginWindowChain(
+        Core::Callback<void(Core::Callback<void()>)>::Unowned([port, reward](Core::Callback<void()> stepDone) {
+            port->ShowRestorePurchaseOverlay(reward, std::string(RateUsController::RewardPlaceTag), stepDone);
+        }),
+        finish);
+}
+
+void RateUsWindow3::OnCloseTriggered() {
+    SetParticleVisible(false);
+    BaseRateUsWindow::OnCloseTriggered();
+}
+
+void RateUsWindow3::ClearOnDestroy(bool restart) {
+    _introPlaying = false;
+    ++_cellsSerial;
+    DestroyRewardCells();
+    StopRoutine(_intro);
+    StopRoutine(_highlight);
+    StopRoutine(_fill);
+    _intro = _highlight = _fill = {};
+    BaseRateUsWindow::ClearOnDestroy(restart);
+}
+
+}  // namespace Quorlin::Game
