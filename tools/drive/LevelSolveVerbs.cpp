@@ -14,7 +14,6 @@
 #include "engine/rules/bar/BarMech.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/tiles/MjTile.h"
-#include "framework/Debug.h"
 #include "level/CompositeLevelRound.h"
 #include "level/LumoraLevelRound.h"
 #include "level/Match3Screen.h"
@@ -37,10 +36,8 @@ constexpr int FREE_SLOTS_WHILE_FLYING = 2;
 constexpr int MAX_PICKS = 2 * 256;
 // Taps land this far below a tile's centre, inside its hit box (which reaches 0.59 rows down).
 constexpr float TAP_ROW_OFFSET = 0.3f;
-// The board takes a tap made while its input is open. One refused tap is allowed a second, logged
-// as such: on level 36 a tile is now and then refused once (under investigation); a second refusal
-// is a fault.
-constexpr int TAPS_PER_TILE = 2;
+// The board takes every tap made while its input is open: a refused one is a fault, not a retry.
+constexpr int TAPS_PER_TILE = 1;
 constexpr double TAP_TAKEN_SECONDS = 1.0;  // of game time
 
 bool OnBoard(const Engines::LevelRound& page, int tileId) {
@@ -61,8 +58,6 @@ void Pick(Session& session, const Core::Ref<LumoraLevelRound>& page, int tileId)
         const double until = Stage::Time::Now() + TAP_TAKEN_SECONDS;
         while (!taken() && Stage::Time::Now() < until) session.Step();
         if (taken()) return;
-        if (tap + 1 < TAPS_PER_TILE)
-            Core::Debug::LogWarning("solve: tile " + std::to_string(tileId) + " was refused a tap; tapped again");
     }
     throw ScriptError("solve: tile " + std::to_string(tileId) + " was not taken after " +
                       std::to_string(TAPS_PER_TILE) + " taps");

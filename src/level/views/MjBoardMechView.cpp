@@ -1,6 +1,7 @@
 #include "level/views/MjBoardMechView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Format.h"
 #include "engine/core/M3Exception.h"
@@ -110,6 +111,10 @@ bool MjBoardMechView::TestTileIntersectsPointVisually(const Engines::MjTile& til
 }
 
 Engines::MjTile* MjBoardMechView::TryGetTileForPick(Engines::GridPoint point) const {
+    // The board's list is not its draw order: a stack's top tile leans over the upper edge of the
+    // tile below it, which the list may hold later. The finger is on the tile drawn over the others.
+    Engines::MjTile* found = nullptr;
+    int foundOrder = std::numeric_limits<int>::min();
     const auto& tiles = _mech->Tiles();
     for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
         Engines::MjTile& tile = **it;
@@ -117,9 +122,12 @@ Engines::MjTile* MjBoardMechView::TryGetTileForPick(Engines::GridPoint point) co
         if (!TestTileIntersectsPointVisually(tile, point)) continue;
         auto view = FindView(tile.Id());
         if (view && view->FxInProgress()) continue;
-        return &tile;
+        const int order = view ? view->SortingOrder() : std::numeric_limits<int>::min();
+        if (found && order <= foundOrder) continue;
+        found = &tile;
+        foundOrder = order;
     }
-    return nullptr;
+    return found;
 }
 
 int MjBoardMechView::CompareTilesForOrder(const Engines::MjTile& a, const Engines::MjTile& b) const {

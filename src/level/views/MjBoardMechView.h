@@ -39,7 +39,8 @@ public:
     /// for a tile without a view.
     Core::Shared<BaseMjTileView> UnlinkTileViewById(int tileId);
     void KillTileView(Engines::MjTile& tile);
-    /// The tile to select at a grid point, or none.
+    /// The tile to select at a grid point: of the uncovered tiles whose boxes hold it and that play
+    /// no drop-in or reel, the one drawn over the others; or none.
     Engines::MjTile* TryGetTileForPick(Engines::GridPoint point) const;
     bool TestTileIntersectsPointVisually(const Engines::MjTile& tile, Engines::GridPoint point) const;
     /// Negative, zero or positive: which of two tiles is drawn first.

@@ -151,6 +151,25 @@ TEST_F(BoardViewsTest, PicksFindTheTopUncoveredTileWithinItsHitBoxEdgesIncluded)
     EXPECT_TRUE(board->TestTileIntersectsPointVisually(Tile(1), under));
 }
 
+TEST_F(BoardViewsTest, APickWhereAStacksTopLeansOverTheStackBelowTakesTheTileDrawnOnTop) {
+    SetFirstPageLoading(false);
+    // Two stacks leaning down, one under the other; the lower one is down to its last tile. The
+    // upper stack's top hangs over that tile's upper edge, drawn over it, without covering it;
+    // the lower stack's tile comes later in the board's list.
+    LevelPlan plan;
+    plan.stacks.push_back({0, 0, 2, {1, 2, 3}, {1, 1, 1}});
+    plan.stacks.push_back({1, 0, 2, {4}, {2}});
+    plan.tiles = {{5, 0, 3, 0, 2}, {6, 1, 3, 0, 2}};
+    Show(plan);
+    for (int id : {3, 4}) ASSERT_EQ(Tile(id).LogicalCovering(), Covering::None) << id;
+    ASSERT_GT(View(3)->SortingOrder(), View(4)->SortingOrder()) << "the upper stack's top is drawn over";
+    const auto top = Tile(3).GetCurrentVisualPos();
+    const Engines::GridPoint overlap{top.row + 0.3f, top.col};
+    ASSERT_TRUE(board->TestTileIntersectsPointVisually(Tile(4), overlap));
+    EXPECT_EQ(board->TryGetTileForPick(overlap), &Tile(3));
+    EXPECT_EQ(board->TryGetTileForPick(Tile(4).GetCurrentVisualPos()), &Tile(4)) << "below the edge: the lower tile";
+}
+
 TEST_F(BoardViewsTest, TheFirstPageDropsInAndCoveredTilesLandWhiteThenShade) {
     BoardView::SetupAppearFxDelta();
     Show(HalfCoveredRow());
