@@ -141,6 +141,21 @@ struct Box {
     }
 };
 
+// True when the box lies wholly beyond one edge of the view: none of its pixels can show. The box's
+// corners span every point in it, so beyond an edge for all four is beyond it for the whole box.
+bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
+    const glm::vec4 corners[4] = {
+        viewProjection * glm::vec4(box.min.x, box.min.y, 0, 1), viewProjection * glm::vec4(box.max.x, box.min.y, 0, 1),
+        viewProjection * glm::vec4(box.min.x, box.max.y, 0, 1), viewProjection * glm::vec4(box.max.x, box.max.y, 0, 1)};
+    auto all = [&](auto beyond) {
+        for (const auto& c : corners)
+            if (!beyond(c)) return false;
+        return true;
+    };
+    return all([](const glm::vec4& c) { return c.x > c.w; }) || all([](const glm::vec4& c) { return c.x < -c.w; }) ||
+           all([](const glm::vec4& c) { return c.y > c.w; }) || all([](const glm::vec4& c) { return c.y < -c.w; });
+}
+
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
 
@@ -431,6 +446,20 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 ref = groupStencil[g];
             }
         }
+        const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
+        if (count == 0) continue;
+        bool grey = false;
+        const Vertex* source = sourceVertices.data() + item.firstVertex;
+        Box box{{source[0].x, source[0].y}, {source[0].x, source[0].y}};
+        for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
+            const glm::vec2 p(source[v].x, source[v].y);
+            box.min = glm::min(box.min, p);
+            box.max = glm::max(box.max, p);
+            grey = grey || source[v].grey != 0;
+        }
+        // What lies wholly outside the view is not handed to GL: the rooms off screen cost nothing
+        // past this test. A mask out of view only marks pixels that nothing here draws.
+        if (OutsideView(box, viewProjectionMatrix)) continue;
         const Texture* texture = item.state.texture;
         // The first page met that waits for its pixels has every such page of the list decoded.
         if (texture && texture->IsDeferred()) RealizeDeferred();
@@ -442,21 +471,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const bool scissor = scissorOf(item.clip, scissorRect);
 
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
-                        sourceVertices.begin() + item.firstVertex + item.vertexCount);
-        const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
-        if (count == 0) {
-            vertices.resize(base);
-            continue;
-        }
-        bool grey = false;
-        Box box{{vertices[base].x, vertices[base].y}, {vertices[base].x, vertices[base].y}};
-        for (std::uint32_t v = base; v < vertices.size(); ++v) {
-            const glm::vec2 p(vertices[v].x, vertices[v].y);
-            box.min = glm::min(box.min, p);
-            box.max = glm::max(box.max, p);
-            grey = grey || vertices[v].grey != 0;
-        }
+        vertices.insert(vertices.end(), source, source + item.vertexCount);
         // The grey amount is the alpha cutoff of a mask and means nothing to text.
         if (item.state.material != Material::Sprite && item.state.material != Material::Additive) grey = false;
 
