@@ -352,4 +352,26 @@ TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     EXPECT_TRUE(Testing::Near(At(image, 20, 0), red));
 }
 
+TEST_F(SpriteDrawing, ADrawPassesUnderTheGapBetweenTheDrawsOfALaterBatch) {
+    // A label at each end of a bar is one batch whose box spans the bar; the bar's middle piece
+    // meets neither label and joins the first piece's batch, while a piece under a label does not.
+    auto atlas = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
+    auto redPart = Core::MakeShared<Sprite>("red", atlas, Rect{0, 0, 4, 4});
+    auto bluePart = Core::MakeShared<Sprite>("blue", atlas, Rect{4, 0, 4, 4});
+    auto label = SolidSprite(green, 4, 4);
+    int order = 0;
+    auto add = [&](const Shared<Sprite>& sprite, float x) { Add(sprite, {x, 0, 0}, order++); };
+    add(redPart, -20);
+    add(label, -20);
+    add(label, 20);
+    add(bluePart, 0);  // in the gap: joins the first red
+    add(redPart, 21);  // under the right label: stays after it
+    const Bitmap image = Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 3);
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, 0, 0), blue));
+    EXPECT_TRUE(Testing::Near(At(image, 18, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, 22, 0), red));
+}
+
 }  // namespace

@@ -171,7 +171,8 @@ struct Batch {
     glm::ivec4 scissorRect;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
-    Box box;  // around every draw it holds
+    Box box;                 // around every draw it holds
+    std::int32_t lastPiece;  // the latest of its draws; each piece links to the one before in its batch
 };
 
 /// A draw's place in the batches: its vertices, from `base` on, and the batch that draws it.
@@ -179,6 +180,8 @@ struct Piece {
     std::uint32_t item;
     std::uint32_t base;
     std::uint32_t batch;
+    Box box;
+    std::int32_t previousInBatch;  // -1 for the batch's first
 };
 
 }  // namespace RendererLocal
@@ -218,6 +221,7 @@ struct Renderer::Impl {
     void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
                       int targetHeight);
     int JoinableBatch(const Batch& draw) const;
+    bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
     void Upload();
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
@@ -475,8 +479,19 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         // The grey amount is the alpha cutoff of a mask and means nothing to text.
         if (item.state.material != Material::Sprite && item.state.material != Material::Additive) grey = false;
 
-        const Batch draw{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
-                         scissorRect,      0,      count,    box};
+        const Batch draw{clearStencilNext,
+                         handle,
+                         straight,
+                         grey,
+                         item.state.material,
+                         stencil,
+                         ref,
+                         scissor,
+                         scissorRect,
+                         0,
+                         count,
+                         box,
+                         -1};
         const int joined = clearStencilNext ? -1 : JoinableBatch(draw);
         if (joined >= 0) {
             Batch& batch = batches[static_cast<std::size_t>(joined)];
@@ -488,8 +503,10 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             clearStencilNext = false;
             usesStencil = usesStencil || stencil != StencilMode::Off;
         }
+        Batch& holder = batches[joined >= 0 ? static_cast<std::size_t>(joined) : batches.size() - 1];
         pieces.push_back(
-            Piece{record.item, base, static_cast<std::uint32_t>(joined >= 0 ? joined : batches.size() - 1)});
+            Piece{record.item, base, static_cast<std::uint32_t>(&holder - batches.data()), box, holder.lastPiece});
+        holder.lastPiece = static_cast<std::int32_t>(pieces.size() - 1);
     }
     WriteIndices();
 }
@@ -505,14 +522,23 @@ int Renderer::Impl::JoinableBatch(const Batch& draw) const {
     if (same(batches[static_cast<std::size_t>(last)])) return last;
     // A draw that tests the stencil keeps its place: the masks written between may be its own.
     if (draw.stencil != StencilMode::Off) return -1;
-    // Further back, a batch of the same state takes the draw when no batch after it covers any of
-    // the draw's box: the draw then lands on the same pixels over the same colours.
+    // Further back, a batch of the same state takes the draw when no draw of a batch after it
+    // covers any of the draw's box: the draw then lands on the same pixels over the same colours.
     for (int i = last, steps = 0; i >= 0 && steps < BatchLookBack; --i, ++steps) {
         const Batch& batch = batches[static_cast<std::size_t>(i)];
         if (i != last && same(batch)) return i;
-        if (batch.box.Meets(draw.box)) return -1;
+        if (Covers(batch, draw.box)) return -1;
     }
     return -1;
+}
+
+bool Renderer::Impl::Covers(const Batch& batch, const Box& box) const {
+    // The batch's own box spans the gaps between its draws (a label at each end of a bar): only a
+    // draw of it that meets the box keeps a later draw from passing under it.
+    if (!batch.box.Meets(box)) return false;
+    for (std::int32_t p = batch.lastPiece; p >= 0; p = pieces[static_cast<std::size_t>(p)].previousInBatch)
+        if (pieces[static_cast<std::size_t>(p)].box.Meets(box)) return true;
+    return false;
 }
 
 void Renderer::Impl::WriteIndices() {
