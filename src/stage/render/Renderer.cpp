@@ -141,19 +141,18 @@ struct Box {
     }
 };
 
-// True when the box lies wholly beyond one edge of the view: none of its pixels can show. The box's
-// corners span every point in it, so beyond an edge for all four is beyond it for the whole box.
+// True when the box lies wholly beyond one edge of the view: none of its pixels can show. The
+// cameras are orthographic, so clip space is an affine map of the plane (w is 1) and the box's
+// clip-space extent on each axis is that of its corners, taken term by term.
 bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
-    const glm::vec4 corners[4] = {
-        viewProjection * glm::vec4(box.min.x, box.min.y, 0, 1), viewProjection * glm::vec4(box.max.x, box.min.y, 0, 1),
-        viewProjection * glm::vec4(box.min.x, box.max.y, 0, 1), viewProjection * glm::vec4(box.max.x, box.max.y, 0, 1)};
-    auto all = [&](auto beyond) {
-        for (const auto& c : corners)
-            if (!beyond(c)) return false;
-        return true;
+    auto beyond = [&](int axis) {
+        const float ax = viewProjection[0][axis], ay = viewProjection[1][axis], offset = viewProjection[3][axis];
+        const float x0 = ax * box.min.x, x1 = ax * box.max.x, y0 = ay * box.min.y, y1 = ay * box.max.y;
+        const float low = offset + std::min(x0, x1) + std::min(y0, y1);
+        const float high = offset + std::max(x0, x1) + std::max(y0, y1);
+        return low > 1.0f || high < -1.0f;
     };
-    return all([](const glm::vec4& c) { return c.x > c.w; }) || all([](const glm::vec4& c) { return c.x < -c.w; }) ||
-           all([](const glm::vec4& c) { return c.y > c.w; }) || all([](const glm::vec4& c) { return c.y < -c.w; });
+    return beyond(0) || beyond(1);
 }
 
 /// How many batches back a draw looks for one that it may join.
