@@ -22,13 +22,15 @@ namespace {
 // the cutscene props): decoded all together at boot.
 const std::set<std::string> kDecodedAtStart = {"kit", "audio",   "materials", "standin", "flights",
                                                "hud", "loading", "screens",   "app",     "cutscenes"};
-// The level's own art, windows and scene: drawn only once a level starts, which draws its first
-// frame behind the closed curtain. Their pages are decoded then, all together, and not at boot.
-const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows", "scenes"};
-// Every other shipped bundle (the level's backdrops, one page for each shape of screen; the
-// characters and each of their skins; the quest window's art and the chapters' pictures) has each
-// page decoded when it is first drawn: most are never drawn in a session, and decoded pages are
-// the bulk of memory.
+// The level's own art and windows: drawn only once a level starts, which draws its first frame
+// behind the closed curtain. Their pages are decoded then, all together, and not at boot.
+const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows"};
+// Every other shipped bundle (the level's backdrops, one page for each shape of screen; the rooms
+// of the wardrobe and make-up scenes, which the level's scene does not draw; the characters and
+// each of their skins; the quest window's art and the chapters' pictures) has each page decoded
+// when it is first drawn: most are never drawn in a session, and decoded pages are the bulk of
+// memory. Were the scenes' rooms decoded with the level, a visit to the wardrobe would decode the
+// level's pages and a level the wardrobe's rooms, tens of megabytes that neither screen shows.
 
 // Decoded pages are large buffers that live for a moment. Left to itself the allocator raises its
 // threshold for mapping a block of its own to the largest block freed, so that later pages come

@@ -293,6 +293,42 @@ TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
     }
 }
 
+TEST_F(SpriteDrawing, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
+    // The view spans -32..32 both ways. A sprite of its own texture costs a draw call when drawn.
+    Add(SolidSprite(red, 8, 8), {0, 0, 0});
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        int drawCalls;
+    };
+    const Case cases[] = {{"beyond the left edge", {-37, 0, 0}, 1},
+                          {"beyond the right edge", {37, 0, 0}, 1},
+                          {"above the top", {0, 37, 0}, 1},
+                          {"below the bottom", {0, -37, 0}, 1},
+                          {"beyond a corner", {40, 40, 0}, 1},
+                          {"across the right edge", {32, 0, 0}, 2},
+                          {"across the bottom-left corner", {-32, -32, 0}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto other = Add(SolidSprite(green, 8, 8), c.at, 1);
+        const Bitmap image = Render();
+        EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, c.drawCalls);
+        EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
+        if (c.drawCalls == 2) {
+            const int x = c.at.x > 0 ? 31 : c.at.x < 0 ? -32 : 0, y = c.at.y > 0 ? 31 : c.at.y < 0 ? -32 : 0;
+            EXPECT_TRUE(Testing::Near(At(image, x, y), green)) << "the part inside still shows";
+        }
+        other->GetNode().Destroy();
+        World::Instance().EndFrame();
+    }
+    // A camera that looks elsewhere sees what the first did not.
+    camera->GetNode().SetLocalPosition({100, 0, -10});
+    Add(SolidSprite(green, 8, 8), {100, 0, 0}, 1);
+    const Bitmap image = Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 1);
+    EXPECT_TRUE(Testing::Near(At(image, 0, 0), green));
+}
+
 TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     // One atlas, red on the left and blue on the right; green and yellow have textures of their own.
     auto atlas = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
@@ -314,6 +350,28 @@ TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     EXPECT_TRUE(Testing::Near(At(image, -3, 0), green));
     EXPECT_TRUE(Testing::Near(At(image, -20, 0), yellow));
     EXPECT_TRUE(Testing::Near(At(image, 20, 0), red));
+}
+
+TEST_F(SpriteDrawing, ADrawPassesUnderTheGapBetweenTheDrawsOfALaterBatch) {
+    // A label at each end of a bar is one batch whose box spans the bar; the bar's middle piece
+    // meets neither label and joins the first piece's batch, while a piece under a label does not.
+    auto atlas = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
+    auto redPart = Core::MakeShared<Sprite>("red", atlas, Rect{0, 0, 4, 4});
+    auto bluePart = Core::MakeShared<Sprite>("blue", atlas, Rect{4, 0, 4, 4});
+    auto label = SolidSprite(green, 4, 4);
+    int order = 0;
+    auto add = [&](const Shared<Sprite>& sprite, float x) { Add(sprite, {x, 0, 0}, order++); };
+    add(redPart, -20);
+    add(label, -20);
+    add(label, 20);
+    add(bluePart, 0);  // in the gap: joins the first red
+    add(redPart, 21);  // under the right label: stays after it
+    const Bitmap image = Render();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 3);
+    EXPECT_TRUE(Testing::Near(At(image, -20, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, 0, 0), blue));
+    EXPECT_TRUE(Testing::Near(At(image, 18, 0), green));
+    EXPECT_TRUE(Testing::Near(At(image, 22, 0), red));
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ class Environment;
 
 /// Measures the game itself, in the environment of a scenario. "start": `startMs`, the work from
 /// the process's start to a usable home screen (animations not waited for, on the stepped clock,
-/// every frame drawn). "home": the home screen's figures as for the other scenes, once it has
-/// settled. False for another scene or when the home screen does not come.
+/// every frame drawn). "home": the figures as for the other scenes of the furnished room at rest,
+/// from the save "home-furnished", once the home screen has settled. "cutscene": the same from a new
+/// save, whose home screen opens on the first quest's cutscene. "level": the largest level with picks
+/// in flight. False for another scene or when the home screen does not come.
 bool MeasureGame(const std::string& scene, Environment& environment, const std::string& pictures, std::ostream& out);
 
 // The figures' arithmetic, shared by both.

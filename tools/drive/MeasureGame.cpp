@@ -1,5 +1,5 @@
-// The game's own figures: how long the start takes, and what a frame of the home screen and of the
-// largest level, with picks in flight, costs.
+// The game's own figures: how long the start takes, and what a frame costs of the furnished room at
+// home, of a new save's first cutscene over the room, and of the largest level with picks in flight.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +21,7 @@
 #include "drive/Measure.h"
 #include "drive/Session.h"
 #include "level/LumoraLevelRound.h"
+#include "shell/screens/ScreenManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
@@ -29,6 +30,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
+#include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -43,6 +45,12 @@ constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 constexpr std::string_view kLevelButton = "LevelStartPanel/button";
 // The save the level's measure starts from, moved on to the level with the most tiles.
 constexpr const char* kLevelSave = "level59";
+// The save the home measure starts from: the living room's three decor quests played and taken, the
+// room at rest with nothing to show (made by tests/scenarios/location/home-furnished.play).
+constexpr const char* kHomeSave = "home-furnished";
+// A save whose quests all wait for their price starts on the wardrobe; the menu leads home.
+constexpr std::string_view kMenuHomeButton = "MenuPanel/home";
+constexpr std::string_view kLocationScreen = "Location";
 constexpr double kLevelLimitSeconds = 30.0;  // of game time, for the level to take taps
 // A tap every few frames keeps several tiles in flight to the bar while the frames are measured.
 constexpr int kFramesPerPick = 4;
@@ -153,6 +161,28 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     return true;
 }
 
+// Taps the menu's home button when the game rests on another main screen, and draws frames until
+// the location screen is usable; false when it does not come.
+bool ReachLocation(Stage::Host& host, Session& session) {
+    auto onLocation = [] {
+        auto screens = ScreenManager::Instance();
+        auto screen = screens ? screens->CurrentScreen() : nullptr;
+        return HomeReady() && screen && screen->Name() == kLocationScreen;
+    };
+    if (onLocation()) return true;
+    auto button = session.Find(kMenuHomeButton);
+    if (!button) return false;
+    // The switch between main screens may show an advert: the stand-ins close theirs at once.
+    for (const char* sdk : {"ads.admob", "ads.yandex"}) Device::StandInDialogs::Script(sdk, "close");
+    session.Tap(session.ScreenCentre(*button));
+    double cpu = 0, frame = 0;
+    const double limit = Stage::Time::Now() + kStartLimitSeconds;
+    while (!onLocation()) {
+        if (Stage::Time::Now() > limit || !DrawnFrame(host, cpu, frame)) return false;
+    }
+    return true;
+}
+
 // Taps the level's start and draws frames until the board takes taps; false when it does not.
 bool ReachLevel(Stage::Host& host, Session& session) {
     auto button = session.Find(kLevelButton);
@@ -199,7 +229,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
 }  // namespace
 
 bool MeasureGame(const std::string& scene, Environment& environment, const std::string& pictures, std::ostream& out) {
-    if (scene != "start" && scene != "home" && scene != "level") return false;
+    if (scene != "start" && scene != "home" && scene != "cutscene" && scene != "level") return false;
     double before = ProcessAgeMs();
     Stage::HostSettings settings;
     settings.title = "Lumora (measure)";
@@ -229,6 +259,8 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         // The level's start may show a curtain advert: the stand-ins close theirs at once.
         for (const char* sdk : {"ads.admob", "ads.yandex"}) Device::StandInDialogs::Script(sdk, "close");
     }
+    // The cutscene's measure keeps the new save, whose home screen opens on the first quest.
+    if (scene == "home") environment.WriteSave(kHomeSave);
     StartGame(options);
     int frames = 0;
     bool home = false;
@@ -255,8 +287,16 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         return true;
     }
     double cpu = 0, frame = 0;
-    for (double end = Stage::Time::Now() + kSettleSeconds; Stage::Time::Now() < end;)
-        if (!DrawnFrame(host, cpu, frame)) return false;
+    auto settle = [&] {
+        for (double end = Stage::Time::Now() + kSettleSeconds; Stage::Time::Now() < end;)
+            if (!DrawnFrame(host, cpu, frame)) return false;
+        return true;
+    };
+    if (!settle()) return false;
+    if (scene == "home" && !(ReachLocation(host, session) && settle())) {
+        out << "{\"scene\":\"home\",\"error\":\"the menu did not lead to the location\"}\n";
+        return false;
+    }
     std::vector<double> cpuMs, frameMs;
     int drawCalls = 0, picks = 0;
     if (scene == "level") {

@@ -147,6 +147,8 @@ public:
     std::string Tree() const;
     /// Draws a picture and writes it as <pictures>/<name>.png; returns the path.
     std::string Shot(const std::string& name);
+    /// The folder for shots and whatever else a scenario leaves to look at.
+    const std::string& Pictures() const { return _pictures; }
 
 private:
     void CheckLog();

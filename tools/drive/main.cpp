@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH")->capture_default_str();
     cli.add_option("--pictures", pictures, "Folder for shots and failure pictures")->capture_default_str();
     cli.add_option("--gallery", gallery, "Draw every template in both orientations into this folder");
-    cli.add_option("--measure", measure, "Print figures as JSON: start, home, level, floor or sprites");
+    cli.add_option("--measure", measure, "Print figures as JSON: start, home, cutscene, level, floor or sprites");
     cli.add_option("--saves", saves, "Folder of the saves that `start save=NAME` takes")->capture_default_str();
     cli.add_option("--host-files", hostFiles,
                    "Folder the local server's static host serves (default: <content>/../host)");
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     // Off screen the game is heard by nobody: no sound device (the game keeps its sound timing).
     if (!watch) Stage::Audio::SetDeviceEnabled(false);
     try {
-        if (measure == "start" || measure == "home" || measure == "level") {
+        if (measure == "start" || measure == "home" || measure == "cutscene" || measure == "level") {
             Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
             return Game::Drive::MeasureGame(measure, environment, pictures, std::cout) ? 0 : 1;
         }

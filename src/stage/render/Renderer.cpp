@@ -154,6 +154,20 @@ struct Box {
     }
 };
 
+// True when the box lies wholly beyond one edge of the view: none of its pixels can show. The
+// cameras are orthographic, so clip space is an affine map of the plane (w is 1) and the box's
+// clip-space extent on each axis is that of its corners, taken term by term.
+bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
+    auto beyond = [&](int axis) {
+        const float ax = viewProjection[0][axis], ay = viewProjection[1][axis], offset = viewProjection[3][axis];
+        const float x0 = ax * box.min.x, x1 = ax * box.max.x, y0 = ay * box.min.y, y1 = ay * box.max.y;
+        const float low = offset + std::min(x0, x1) + std::min(y0, y1);
+        const float high = offset + std::max(x0, x1) + std::max(y0, y1);
+        return low > 1.0f || high < -1.0f;
+    };
+    return beyond(0) || beyond(1);
+}
+
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
 
@@ -169,7 +183,8 @@ struct Batch {
     glm::ivec4 scissorRect;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
-    Box box;  // around every draw it holds
+    Box box;                 // around every draw it holds
+    std::int32_t lastPiece;  // the latest of its draws; each piece links to the one before in its batch
 };
 
 /// A draw's place in the batches: its vertices, from `base` on, and the batch that draws it.
@@ -177,6 +192,8 @@ struct Piece {
     std::uint32_t item;
     std::uint32_t base;
     std::uint32_t batch;
+    Box box;
+    std::int32_t previousInBatch;  // -1 for the batch's first
 };
 
 }  // namespace RendererLocal
@@ -216,6 +233,7 @@ struct Renderer::Impl {
     void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
                       int targetHeight);
     int JoinableBatch(const Batch& draw) const;
+    bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
     void Upload();
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
@@ -445,6 +463,20 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
                 ref = groupStencil[g];
             }
         }
+        const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
+        if (count == 0) continue;
+        bool grey = false;
+        const Vertex* source = sourceVertices.data() + item.firstVertex;
+        Box box{{source[0].x, source[0].y}, {source[0].x, source[0].y}};
+        for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
+            const glm::vec2 p(source[v].x, source[v].y);
+            box.min = glm::min(box.min, p);
+            box.max = glm::max(box.max, p);
+            grey = grey || source[v].grey != 0;
+        }
+        // What lies wholly outside the view is not handed to GL: the rooms off screen cost nothing
+        // past this test. A mask out of view only marks pixels that nothing here draws.
+        if (OutsideView(box, viewProjectionMatrix)) continue;
         const Texture* texture = item.state.texture;
         // The first page met that waits for its pixels has every such page of the list decoded.
         if (texture && texture->IsDeferred()) RealizeDeferred();
@@ -456,26 +488,23 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const bool scissor = scissorOf(item.clip, scissorRect);
 
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), sourceVertices.begin() + item.firstVertex,
-                        sourceVertices.begin() + item.firstVertex + item.vertexCount);
-        const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
-        if (count == 0) {
-            vertices.resize(base);
-            continue;
-        }
-        bool grey = false;
-        Box box{{vertices[base].x, vertices[base].y}, {vertices[base].x, vertices[base].y}};
-        for (std::uint32_t v = base; v < vertices.size(); ++v) {
-            const glm::vec2 p(vertices[v].x, vertices[v].y);
-            box.min = glm::min(box.min, p);
-            box.max = glm::max(box.max, p);
-            grey = grey || vertices[v].grey != 0;
-        }
+        vertices.insert(vertices.end(), source, source + item.vertexCount);
         // The grey amount is the alpha cutoff of a mask and means nothing to text.
         if (item.state.material != Material::Sprite && item.state.material != Material::Additive) grey = false;
 
-        const Batch draw{clearStencilNext, handle, straight, grey, item.state.material, stencil, ref, scissor,
-                         scissorRect,      0,      count,    box};
+        const Batch draw{clearStencilNext,
+                         handle,
+                         straight,
+                         grey,
+                         item.state.material,
+                         stencil,
+                         ref,
+                         scissor,
+                         scissorRect,
+                         0,
+                         count,
+                         box,
+                         -1};
         const int joined = clearStencilNext ? -1 : JoinableBatch(draw);
         if (joined >= 0) {
             Batch& batch = batches[static_cast<std::size_t>(joined)];
@@ -487,8 +516,10 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
             clearStencilNext = false;
             usesStencil = usesStencil || stencil != StencilMode::Off;
         }
+        Batch& holder = batches[joined >= 0 ? static_cast<std::size_t>(joined) : batches.size() - 1];
         pieces.push_back(
-            Piece{record.item, base, static_cast<std::uint32_t>(joined >= 0 ? joined : batches.size() - 1)});
+            Piece{record.item, base, static_cast<std::uint32_t>(&holder - batches.data()), box, holder.lastPiece});
+        holder.lastPiece = static_cast<std::int32_t>(pieces.size() - 1);
     }
     WriteIndices();
 }
@@ -504,14 +535,23 @@ int Renderer::Impl::JoinableBatch(const Batch& draw) const {
     if (same(batches[static_cast<std::size_t>(last)])) return last;
     // A draw that tests the stencil keeps its place: the masks written between may be its own.
     if (draw.stencil != StencilMode::Off) return -1;
-    // Further back, a batch of the same state takes the draw when no batch after it covers any of
-    // the draw's box: the draw then lands on the same pixels over the same colours.
+    // Further back, a batch of the same state takes the draw when no draw of a batch after it
+    // covers any of the draw's box: the draw then lands on the same pixels over the same colours.
     for (int i = last, steps = 0; i >= 0 && steps < BatchLookBack; --i, ++steps) {
         const Batch& batch = batches[static_cast<std::size_t>(i)];
         if (i != last && same(batch)) return i;
-        if (batch.box.Meets(draw.box)) return -1;
+        if (Covers(batch, draw.box)) return -1;
     }
     return -1;
+}
+
+bool Renderer::Impl::Covers(const Batch& batch, const Box& box) const {
+    // The batch's own box spans the gaps between its draws (a label at each end of a bar): only a
+    // draw of it that meets the box keeps a later draw from passing under it.
+    if (!batch.box.Meets(box)) return false;
+    for (std::int32_t p = batch.lastPiece; p >= 0; p = pieces[static_cast<std::size_t>(p)].previousInBatch)
+        if (pieces[static_cast<std::size_t>(p)].box.Meets(box)) return true;
+    return false;
 }
 
 void Renderer::Impl::WriteIndices() {
