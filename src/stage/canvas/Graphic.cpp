@@ -107,6 +107,7 @@ void Graphic::Draw(DrawList& list) {
     DrawState state;
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
+    if (_material && _material->ShaderName() == ShaderMaterial::CutoutShader) state.material = Material::Cutout;
     const float grey = std::max(_material ? std::max(Grey(), _material->GreyAmount()) : Grey(), _disabledGrey);
     AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), grey);
 }
@@ -122,8 +123,14 @@ void Graphic::OnCreated() {
 
 void Graphic::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _color, _raycastTarget);
-    if (fields.Reading()) SetVerticesDirty();
+    FIELDS(fields, _color, _raycastTarget, _shader);
+    if (!fields.Reading()) return;
+    if (!_shader.empty() && (!_material || _material->ShaderName() != _shader)) {
+        auto material = ShaderMaterial::Create(_shader);
+        if (!material) fields.Error("shader", "no shader of that name");
+        _material = std::move(material);
+    }
+    SetVerticesDirty();
 }
 
 }  // namespace Quorlin::Stage

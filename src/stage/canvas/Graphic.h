@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Callback.h"
 #include "base/Fields.h"
 #include "stage/canvas/UIMesh.h"
@@ -48,7 +50,8 @@ public:
     void SetDisabledLook(float grey, float alpha);
     float DisabledGrey() const { return _disabledGrey; }
     float DisabledAlpha() const { return _disabledAlpha; }
-    /// A material of a named shader to draw with (the grey-out effect); none draws as usual.
+    /// A material of a named shader to draw with (the grey-out effect, the cut-out of a dimming
+    /// layer; a template names it with "shader"); none draws as usual.
     const Shared<ShaderMaterial>& GetMaterial() const { return _material; }
     void SetMaterial(Shared<ShaderMaterial> material);
     /// The material the graphic is drawn with: its own, as nothing substitutes a copy.
@@ -76,6 +79,8 @@ protected:
     bool _meshDirty = true;
     UIMesh _mesh;  // kept to reuse its storage
     Shared<ShaderMaterial> _material;
+    // The shader a template names ("shader"); a material set in code leaves it as it is.
+    std::string _shader;
     float _disabledGrey = 0.0f;
     float _disabledAlpha = 1.0f;
 

@@ -22,6 +22,7 @@ enum class Material : std::uint8_t {
     Additive,   ///< as Sprite but added to what is below (glows, sparkles)
     Text,       ///< a single-channel coverage texture x tint (glyphs and their outlines)
     MaskWrite,  ///< writes the sprite's shape into the stencil; draws no colour
+    Cutout,     ///< the tint where the texture is clear: what the texture shows is cut out of it
 };
 
 /// Whether a draw is limited by the sprite masks of its sorting group.

@@ -97,6 +97,19 @@ void main() {
 }
 )";
 
+// A tint where the texture is clear: the shapes drawn into the texture are cut out of it.
+constexpr const char* CutoutSource = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vExtra;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = vColor * (1.0 - texture(uTexture, vUv).a);
+}
+)";
+
 /// The stencil use of a batch.
 enum class StencilMode : std::uint8_t { Off, Write, Inside, Outside };
 
@@ -171,9 +184,9 @@ using namespace RendererLocal;
 
 struct Renderer::Impl {
     bool ready = false;
-    static constexpr int ProgramCount = 4;
-    GLuint programs[ProgramCount] = {0, 0, 0, 0};  // plain sprite, text, mask, full sprite
-    GLint viewProjection[ProgramCount] = {-1, -1, -1, -1};
+    static constexpr int ProgramCount = 5;
+    GLuint programs[ProgramCount] = {0, 0, 0, 0, 0};  // plain sprite, text, mask, full sprite, cut-out
+    GLint viewProjection[ProgramCount] = {-1, -1, -1, -1, -1};
     bool usesStencil = false;
     GLint straight = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -231,6 +244,7 @@ void Renderer::Impl::Init() {
     programs[1] = Gl::LinkProgram(VertexSource, TextSource);
     programs[2] = Gl::LinkProgram(VertexSource, MaskSource);
     programs[3] = Gl::LinkProgram(VertexSource, SpriteSource);
+    programs[4] = Gl::LinkProgram(VertexSource, CutoutSource);
     for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         viewProjection[i] = glGetUniformLocation(programs[i], "uViewProjection");
@@ -551,7 +565,7 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
     glm::ivec4 currentScissor{-1};
     // Each program gets this pass's matrix when it is first used: a pass of plain sprites and text
     // binds two programs, not four.
-    bool matrixSet[ProgramCount] = {false, false, false, false};
+    bool matrixSet[ProgramCount] = {false, false, false, false, false};
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -567,6 +581,7 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
         }
         const int program = batch.material == Material::Text        ? 1
                             : batch.material == Material::MaskWrite ? 2
+                            : batch.material == Material::Cutout    ? 4
                             : batch.grey || batch.straight          ? 3
                                                                     : 0;
         if (program != currentProgram) {

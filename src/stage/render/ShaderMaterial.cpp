@@ -28,6 +28,7 @@ struct MaterialShaderInfo {
 constexpr std::array MaterialShaders{
     MaterialShaderInfo{"UI/Default", "", {}},
     MaterialShaderInfo{ShaderMaterial::GrayscaleShader, ShaderMaterial::EffectAmount, {}},
+    MaterialShaderInfo{ShaderMaterial::CutoutShader, "", {}},
     // The emission multiplies the colour, so a decor starts lit (the glow raises it from there).
     MaterialShaderInfo{ShaderMaterial::DecorShader, "", {FloatDefault{ShaderMaterial::EmissionProperty, 1.0f}}},
     MaterialShaderInfo{

@@ -16,7 +16,8 @@ class Sprite;
 /// A material made from one of the renderer's named shaders, with named float, colour and
 /// texture parameters. A graphic that carries one draws with the shading its shader stands for:
 /// the grey-out shader "Custom/UI/Grayscale" desaturates by its "_EffectAmount" (0 keeps the
-/// colours, 1 is grey). Mesh renderers draw with the decor shader (texture x "_Color" x
+/// colours, 1 is grey); the cut-out shader "Custom/UI/Cutout" draws the tint where the texture is
+/// clear. Mesh renderers draw with the decor shader (texture x "_Color" x
 /// "_Emission") or the face shader (a base with make-up layers; see MeshShading.h).
 ///
 /// A material is shared by every renderer that names it; a renderer that changes its own copy
@@ -24,6 +25,9 @@ class Sprite;
 class ShaderMaterial : public Core::Object {
 public:
     static constexpr const char* GrayscaleShader = "Custom/UI/Grayscale";
+    /// Draws a canvas graphic's tint where its texture is clear: a dimming layer whose texture
+    /// holds the shapes to cut out of it.
+    static constexpr const char* CutoutShader = "Custom/UI/Cutout";
     static constexpr const char* EffectAmount = "_EffectAmount";
     static constexpr const char* DecorShader = "Custom/Decor";
     static constexpr const char* FaceShader = "Custom/Face";

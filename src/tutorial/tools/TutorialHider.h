@@ -5,11 +5,14 @@
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "stage/tween/Tween.h"
 #include "tutorial/tools/TutorialHiderHole.h"
 
 namespace Quorlin::Stage {
 class Node;
-}
+class RawImage;
+class RenderTexture;
+}  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
@@ -35,9 +38,20 @@ public:
     void Dispose();
 
 private:
+    void FadeIn();
+    void OnFadeInDone();
+    void OnFadeOutDone();
+    /// Draws the holes into a new mask texture of the screen's size and shows it.
+    void RepaintMask(const std::vector<TutorialHiderHole>& holes);
+    void ReleaseMaskTexture();
+    float CurrentAlpha() const;
+
+    Core::Ref<Stage::Node> _go;
+    Core::Ref<Stage::RawImage> _image;
+    Core::Shared<Stage::RenderTexture> _renderTexture;
+    Stage::Tween _fadeTween;
     State _currentState = State::Inactive;
-    // The dimming object, its raw image, the mask texture, the fade and the waiting callback are
-    // the implementation's.
+    Core::Callback<void()> _onShowDone;
 };
 
 }  // namespace Quorlin::Game

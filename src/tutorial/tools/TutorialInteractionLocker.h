@@ -1,13 +1,19 @@
 #pragma once
 
+#include <unordered_set>
+#include <vector>
+
 #include "base/Object.h"
 #include "base/Ref.h"
 
 namespace Quorlin::Stage {
+class CanvasGroup;
 class Node;
-}
+}  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
+
+class InputMechView;
 
 /// Makes every interface object but the excluded ones (with their subtrees and the chain of their
 /// ancestors) ignore taps, and blocks taps on the game world unless that area is excluded.
@@ -32,8 +38,26 @@ public:
     bool IsLockingAll() const;
 
 private:
+    /// One applied lock: the group whose raycast blocking is off, and what to give back.
+    struct GuiObjectLocker {
+        Core::Ref<Stage::CanvasGroup> _canvasGroup;
+        bool _hadCanvasGroup = false;
+        bool _hadRaycastBlock = true;
+    };
+
+    void LockTree(Stage::Node& node);
+    void Lock(Stage::Node& node);
+    static void Unlock(const GuiObjectLocker& locker);
+
     bool _isActive = false;
-    // Excluded objects, their ancestors and the applied locks are the implementation's.
+    std::vector<Core::Ref<Stage::Node>> _excludedGuiObjects;
+    bool _nonGuiAreaExcluded = false;
+    Core::Ref<Stage::Node> _nonGuiInteractionLocker;
+    Core::Ref<Stage::Node> _canvasTransform;
+    std::unordered_set<const Stage::Node*> _excludedGuiObjectParents;
+    std::vector<GuiObjectLocker> _guiObjectLockers;
+    // The level input view that took this locker's lock: only that one gives it back.
+    Core::Ref<InputMechView> _lockedInput;
 };
 
 }  // namespace Quorlin::Game
