@@ -3,6 +3,10 @@
 #include "base/Callback.h"
 #include "stage/scene/Component.h"
 
+namespace Quorlin::Stage {
+class Image;
+}
+
 namespace Quorlin::Game {
 
 /// One arrow of the "TutorialArrow" template: a rotator turned to the arrow's angle and a spacer
@@ -20,6 +24,13 @@ public:
     void Dispose();
 
     void Bind(Core::Fields& fields) override;
+
+    static constexpr float FADE_DURATION = 0.333f;
+
+private:
+    Core::Ref<Stage::Node> _rotator;
+    Core::Ref<Stage::Node> _spacer;
+    Core::Ref<Stage::Image> _image;
 };
 
 }  // namespace Quorlin::Game

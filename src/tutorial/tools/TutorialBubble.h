@@ -1,8 +1,18 @@
 #pragma once
 
+#include <functional>
+
+#include <glm/vec2.hpp>
+
 #include "base/Callback.h"
 #include "library/records/TutorialStepLibItem.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
+
+namespace Quorlin::Stage {
+class RectTransform;
+class Text;
+}  // namespace Quorlin::Stage
 
 namespace Quorlin::Game {
 
@@ -31,10 +41,26 @@ public:
     static float GetDeltaXByHAlign(TutorialStepLibItem::HAlign align, float parentWidth, float bubbleWidth);
     /// y of the bubble's top edge, measured down from the parent's top.
     static float GetDeltaYByVAlign(TutorialStepLibItem::VAlign align, float parentHeight, float bubbleHeight);
+    /// The size a text takes in a parent of `parentSize`: heights from MIN_HEIGHT outside, widths
+    /// from MIN_WIDTH inside, both by SIZE_GROWTH_STEP, each tried with `fitsAt` (which also sets it)
+    /// until the text fits; the last size tried when it never does, `currentSize` when the parent
+    /// leaves no room to grow.
+    static glm::vec2 FitSize(glm::vec2 parentSize, glm::vec2 currentSize, const std::function<bool(glm::vec2)>& fitsAt);
+    /// The bubble's centre, anchored at the parent's top-left corner, for a layout: the edges of the
+    /// alignment tables kept MARGIN inside the parent, before and after the padding.
+    static glm::vec2 PlacedPosition(const TutorialStepLibItem::Layout& layout, glm::vec2 parentSize,
+                                    glm::vec2 bubbleSize);
 
     void Bind(Core::Fields& fields) override;
 
 private:
+    void SizeForText(const std::string& text);
+    void FinishHide();
+
+    Core::Ref<Stage::Text> _text;
+    Core::Ref<Stage::RectTransform> _rectTransform;
+    Core::Ref<Stage::RectTransform> _parentRectTransform;
+    Stage::Sequence _seq;
     bool _isActive = false;
 };
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec3.hpp>
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "framework/Juggler.h"
-#include <glm/vec3.hpp>
 
 namespace Quorlin::Stage {
+class Animator;
 class Camera;
 class Node;
+class RectTransform;
 }  // namespace Quorlin::Stage
 
 namespace Quorlin::Engines {
@@ -40,7 +44,17 @@ public:
 
     void Update() override;
 
+    /// The animation a gesture plays: "tap", "dtap", "swipe-<direction>"; empty for another value.
+    static std::string AnimationNameFor(ActionType action, const Engines::GridDir& direction);
+    /// The gesture playing now, empty without a hand.
+    const std::string& CurrentAnimationName() const { return _currentAnimationName; }
+
 private:
+    Core::Ref<Stage::Node> _hand;
+    Core::Ref<Stage::RectTransform> _handRectTransform;
+    Core::Ref<Stage::Animator> _handAnimator;
+    std::string _currentAnimationName;
+    float _passedTime = 0;
 };
 
 }  // namespace Quorlin::Game

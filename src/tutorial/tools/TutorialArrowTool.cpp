@@ -1,0 +1,126 @@
+#include "tutorial/tools/TutorialArrowTool.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/app/AppContent.h"
+#include "framework/process/ParallelProcess.h"
+#include "framework/screen/ScreenUtil.h"
+#include "level/hud/LevelHudTemplates.h"
+#include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
+#include "stage/canvas/Canvas.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/render/Camera.h"
+#include "stage/scene/Node.h"
+#include "tutorial/tools/TutorialArrow.h"
+#include "tutorial/tools/TutorialToolsPlacement.h"
+
+namespace Quorlin::Game {
+
+namespace {
+TutorialArrowTool* g_instance = nullptr;
+constexpr const char* kArrowTemplate = "TutorialArrow";
+}  // namespace
+
+Core::Ref<TutorialArrowTool> TutorialArrowTool::Instance() {
+    return g_instance ? Core::Ref<TutorialArrowTool>(g_instance) : Core::Ref<TutorialArrowTool>();
+}
+
+TutorialArrowTool::TutorialArrowTool() { g_instance = this; }
+
+TutorialArrowTool::~TutorialArrowTool() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+Core::Ref<TutorialArrow> TutorialArrowTool::AddArrow(const Core::Ref<Stage::Node>& guiObject, float angle,
+                                                     float distance, Core::Callback<void()> onDone, float padX,
+                                                     float padY) {
+    auto* content = Core::AppContent::Instance();
+    return AddArrow(TutorialToolsPlacement::RectCentre(guiObject), content ? content->Cameras.Ui : nullptr, angle,
+                    distance, std::move(onDone), padX, padY);
+}
+
+Core::Ref<TutorialArrow> TutorialArrowTool::AddArrow(Engines::GridPoint boardPoint, float angle, float distance,
+                                                     Core::Callback<void()> onDone) {
+    // The board's cells lie in the tile layer's space.
+    const auto tiles = LevelViewScene::Layers().tiles;
+    const glm::vec3 origin = tiles ? tiles->Position() : glm::vec3(0);
+    return AddArrow(origin + BoardView::GetLocalPosition(boardPoint, 0, 0, 0), LevelViewScene::BoardCamera(), angle,
+                    distance, std::move(onDone), 0, 0);
+}
+
+Core::Ref<TutorialArrow> TutorialArrowTool::AddArrowForDecorPoint(const Core::Ref<Stage::Node>& decorPoint, float angle,
+                                                                  float distance, Core::Callback<void()> onDone) {
+    if (!decorPoint) throw std::invalid_argument("TutorialArrowTool: no decor point");
+    auto* content = Core::AppContent::Instance();
+    return AddArrow(decorPoint->Position(), content ? content->Cameras.Game : nullptr, angle, distance,
+                    std::move(onDone), 0, 0);
+}
+
+Core::Ref<TutorialArrow> TutorialArrowTool::AddArrow(glm::vec3 worldPoint, const Core::Ref<Stage::Camera>& camera,
+                                                     float angle, float distance, Core::Callback<void()> onDone,
+                                                     float padX, float padY) {
+    if (!camera) throw std::invalid_argument("TutorialArrowTool: no camera for the point");
+    auto* content = Core::AppContent::Instance();
+    if (!content || !content->Tutorial.ContentLayer) throw std::logic_error("TutorialArrowTool: no tutorial layer");
+    const glm::vec2 viewport = Core::ScreenUtil::WorldToViewportPoint(*camera, worldPoint);
+    auto node = InstantiateLevelHudTemplate(kArrowTemplate, content->Tutorial.ContentLayer);
+    auto arrow = node->GetComponent<TutorialArrow>();
+    if (!arrow) throw std::logic_error("TutorialArrowTool: the arrow template has no TutorialArrow");
+    const glm::vec2 canvas = TutorialToolsPlacement::CanvasSize();
+    if (auto rect = node->GetComponent<Stage::RectTransform>()) {
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetAnchoredPosition({canvas.x * viewport.x + padX, canvas.y * (viewport.y - 1) + padY});
+    }
+    arrow->Setup(angle, distance);
+    _arrows.push_back(arrow);
+    arrow->Show(std::move(onDone));
+    return arrow;
+}
+
+void TutorialArrowTool::RemoveArrow(const Core::Ref<TutorialArrow>& arrow, Core::Callback<void()> onDone) {
+    std::erase_if(_arrows, [&](const Core::Ref<TutorialArrow>& a) { return a.Raw() == arrow.Raw(); });
+    if (arrow)
+        arrow->HideAndSelfDestroy(std::move(onDone));
+    else if (onDone)
+        onDone();
+}
+
+void TutorialArrowTool::ForceRemoveArrow(const Core::Ref<TutorialArrow>& arrow) {
+    std::erase_if(_arrows, [&](const Core::Ref<TutorialArrow>& a) { return a.Raw() == arrow.Raw(); });
+    if (arrow) arrow->Dispose();
+}
+
+void TutorialArrowTool::RemoveAllArrows(Core::Callback<void()> onDone) {
+    auto arrows = std::move(_arrows);
+    _arrows.clear();
+    if (arrows.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    auto all = Core::MakeShared<Core::ParallelProcess>(false, "TutorialArrowTool.RemoveAllArrows");
+    for (const auto& arrow : arrows)
+        all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [arrow](Core::ProcessDone done) {
+            // An arrow destroyed with its layer has nothing left to fade.
+            if (arrow)
+                arrow->HideAndSelfDestroy(std::move(done));
+            else
+                done();
+        }));
+    all->Execute(std::move(onDone));
+}
+
+void TutorialArrowTool::ForceRemoveAllArrows() {
+    auto arrows = std::move(_arrows);
+    _arrows.clear();
+    for (const auto& arrow : arrows)
+        if (arrow) arrow->Dispose();
+}
+
+void TutorialArrowTool::Dispose() {
+    ForceRemoveAllArrows();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+}  // namespace Quorlin::Game
