@@ -66,6 +66,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireHudPorts();
     WireLevelPorts();
     WireLocationPorts();
+    WireTutorialPorts();
 }
 
 void ResetPorts() {
@@ -84,6 +85,7 @@ void ResetPorts() {
     ResetWindowPorts();
     ResetHudPorts();
     ResetLevelPorts();
+    ResetTutorialPorts();
 }
 
 }  // namespace Quorlin::Game
