@@ -12,7 +12,9 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRegistry.h"
+#include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
 
 using namespace Quorlin::Stage;
@@ -300,4 +302,25 @@ TEST_F(CanvasLabels, AnUnchangedLabelFollowsItsNodeAndColour) {
     for (int y = -20; y < 20; ++y)
         for (int x = -32; x < -8; ++x) red += Testing::Near(At(picture, x, y), Red, 40);
     EXPECT_GT(red, 20);
+}
+
+TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
+    // A red floor under a dark layer whose texture holds a shape on its left half.
+    Picture({64, 64})->SetColor({1, 0, 0, 1});
+    auto shapes = MakeTexture(64, 64, [](int x, int) { return x < 32 ? White : Testing::Rgba(0, 0, 0, 0); });
+    auto layer = Node::Create("dim", root);
+    layer->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto dim = layer->AddComponent<RawImage>();
+    dim->SetTexture(shapes);
+    dim->SetColor({0, 0, 1, 0.5f});
+    dim->SetMaterial(ShaderMaterial::Create(ShaderMaterial::CutoutShader));
+    const auto picture = Render();
+    EXPECT_TRUE(Testing::Near(At(picture, -16, 0), Red));                        // cut out: the floor shows
+    EXPECT_TRUE(Testing::Near(At(picture, 16, 0), Testing::Rgba(128, 0, 127)));  // half the tint over it
+
+    // Templates name the shader; a name the renderer lacks is refused.
+    const auto found = Templates::Check("bad", R"(<Node><RawImage shader="Custom/UI/Glass"/></Node>)", {});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].reason, "RawImage.shader: no shader of that name");
+    EXPECT_TRUE(Templates::Check("good", R"(<Node><RawImage shader="Custom/UI/Cutout"/></Node>)", {}).empty());
 }

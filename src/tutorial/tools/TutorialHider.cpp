@@ -35,6 +35,7 @@ void CopyScaler(const Core::Ref<Stage::Canvas>& from, Stage::Node& to) {
     if (!target || !source) return;
     target->SetReferenceResolution(source->ReferenceResolution());
     target->SetMatchWidthOrHeight(source->MatchWidthOrHeight());
+    target->SetFollowOrientation(source->FollowOrientation());
 }
 
 void PlaceHole(Stage::Node& node, const TutorialHiderHole& hole) {
