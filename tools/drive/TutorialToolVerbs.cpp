@@ -38,7 +38,8 @@ struct Tools {
 };
 
 Tools& ToolsFor(Session& session) {
-    static Tools tools;
+    // Kept for the whole run and never torn down at exit, when the frame's tweens are gone.
+    static Tools& tools = *new Tools;
     auto* content = Core::AppContent::Instance();
     if (!content || !content->Tutorial.Hider) throw ScriptError("the scene has no tutorial layer yet");
     if (tools.content != content || !tools.bubble) {

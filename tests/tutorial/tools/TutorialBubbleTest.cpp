@@ -173,6 +173,7 @@ TEST_F(TutorialBubbleTest, HidesWithItsAnimationShownOrNotAndForceHideCallsNothi
     Seconds(0.5f);
     EXPECT_EQ(shown, 0);
     EXPECT_NO_THROW(bubble->Show(data, {}));
+    Seconds(0.35f);
 }
 
 }  // namespace
