@@ -15,5 +15,7 @@ void WirePlayerPorts();
 void WireLibraryPorts(const std::string& shippedFolder);
 void WireAssetsPorts();
 void WireTimePorts();
+void WireTutorialPorts();
+void ResetTutorialPorts();
 
 }  // namespace Quorlin::Game

@@ -70,6 +70,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireHudPorts();
     WireLevelPorts();
     WireLocationPorts();
+    WireTutorialPorts();
 }
 
 void ResetPorts() {
@@ -88,6 +89,7 @@ void ResetPorts() {
     ResetWindowPorts();
     ResetHudPorts();
     ResetLevelPorts();
+    ResetTutorialPorts();
 }
 
 }  // namespace Quorlin::Game

@@ -11,8 +11,7 @@ namespace Quorlin::Game {
 class LevelPorts {
 public:
     /// The id of the tutorial step that is playing, for the error written when one still plays as
-    /// a level begins.
-    // TODO(tutorial): TutorialController::Instance()->PlayingStep()->id; empty reads 0.
+    /// a level begins; the app sets it to the tutorial runner, and empty reads 0.
     static inline std::function<int()> PlayingTutorialStepId;
     /// The developer skip command: registers the handler under the tag NotDefined (0) and
     /// removes it again.

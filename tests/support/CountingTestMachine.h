@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/log/TestMachineQuestWidget.h"
 
 namespace Quorlin::Game::Testing {
@@ -14,6 +16,7 @@ public:
     void Dialog() override { ++dialog; }
     void EndChapter() override { ++endChapter; }
     void TryTakeReward() override { ++tryTakeReward; }
+    void Tutorial(int triggerType) override { tutorialTriggers.push_back(triggerType); }
 
     int tryBuyQuest = 0;
     int downloadBundles = 0;
@@ -21,6 +24,7 @@ public:
     int dialog = 0;
     int endChapter = 0;
     int tryTakeReward = 0;
+    std::vector<int> tutorialTriggers;
 
     /// Clears the running test machine when it goes, so that no test leaves one behind.
     struct Running {

@@ -21,6 +21,8 @@ public:
         virtual void SelectSkin() = 0;
         /// A conversation may be skipped from here on.
         virtual void Dialog() = 0;
+        /// A tutorial step of the given trigger type is shown and waits for its action.
+        virtual void Tutorial(int triggerType) = 0;
         /// A reward overlay's prompt starts a blink: the chapter's reward waits for a tap.
         virtual void EndChapter() = 0;
         /// An unpacked present waits for its reward to be taken.

@@ -50,6 +50,7 @@ void SingleTileMechView::PerformLoad() {
 }
 
 void SingleTileMechView::BeginWork() {
+    _appearFxComplete = false;
     _appearProcess = Core::MakeShared<Core::ParallelProcess>(false, "SingleTileMechView.BeginWork");
     for (const auto& view : _tileViewsForBeginWork) {
         // The drop-in calls back however it ends, also when a covering change cuts it short.
@@ -66,6 +67,7 @@ void SingleTileMechView::BeginWork() {
 
 void SingleTileMechView::OnAllAppearFxDone() {
     _appearProcess.Reset();
+    _appearFxComplete = true;
     AppearFxCompleteEvent.Raise();
 }
 

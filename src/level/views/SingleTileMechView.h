@@ -30,6 +30,8 @@ public:
 
     /// Every prepared drop-in has ended (landed, or ended early by a covering change).
     Core::Event<> AppearFxCompleteEvent;
+    /// The drop-in of the current work has ended (AppearFxCompleteEvent was raised).
+    bool IsAppearFxComplete() const { return _appearFxComplete; }
 
     void BeginWork() override;
 
@@ -45,6 +47,7 @@ protected:
 private:
     void OnAllAppearFxDone();
 
+    bool _appearFxComplete = false;
     Core::Ref<Stage::Node> _skyLayer;
     Core::Ref<Stage::Node> _tilesLayer;
     std::vector<Core::Ref<BaseMjTileView>> _tileViewsForBeginWork;

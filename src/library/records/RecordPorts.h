@@ -65,8 +65,7 @@ class RecordPorts {
 public:
     static void SetPlayer(Core::Shared<IRecordPlayerPort> player);
     static void SetAssets(Core::Shared<IRecordAssetsPort> assets);
-    // TODO(tutorial): the tutorial's trigger controller factory implements ITutorialTriggerFactory; the app sets it
-    // here.
+    /// The tutorial's trigger controller factory; the app sets it.
     static void SetTutorialTriggers(Core::Shared<ITutorialTriggerFactory> factory);
     /// The wired port or null; use within one call.
     static IRecordPlayerPort* Player();

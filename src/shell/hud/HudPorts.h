@@ -20,7 +20,7 @@ public:
     /// Whether a quest cutscene is showing (the story sets it); empty reads false.
     static inline std::function<bool()> IsCutsceneShowing;
     /// Whether a tutorial step is playing, and offering it a trigger (without waiting).
-    // TODO(tutorial): TutorialController::Instance()->IsPlaying() and ActivateTrigger(trigger, false).
+    /// The app sets them to the tutorial runner.
     static inline std::function<bool()> IsTutorialPlaying;
     static inline std::function<void(int trigger)> ActivateTutorialTrigger;
     /// The level screen's quit (it opens the level quit window); false when there is no level screen.

@@ -38,6 +38,7 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
 #include "stage/scene/Node.h"
+#include "tutorial/TutorialController.h"
 #include "ui/fitting/ScreenAspectRatioController.h"
 #include "ui/overlays/ScreenSwitchOverlay.h"
 
@@ -96,7 +97,7 @@ void LoadingProcessor::DisposeSomeControllers() {
         Core::AudioController::Dispose();
         State()._audioControllerInitialized = false;
     }
-    // TODO(tutorial): TutorialController::Instance()->Dispose() when one exists.
+    if (auto tutorial = Tutorial::TutorialController::Instance()) tutorial->Dispose();
     if (auto ads = ScreenSwitchAdController::Instance()) ads->Dispose();
     if (auto overlay = ScreenSwitchOverlay::Instance()) overlay->Dispose();
     if (auto watcher = Core::ScreenWatcher::Instance()) watcher->Dispose();

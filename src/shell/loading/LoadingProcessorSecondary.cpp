@@ -47,6 +47,7 @@
 #include "stage/assets/Assets.h"
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/Node.h"
+#include "tutorial/TutorialController.h"
 #include "ui/overlays/ScreenSwitchOverlay.h"
 
 namespace Quorlin::Game {
@@ -187,7 +188,8 @@ void PreloadAssets(ProcessDone onDone) {
 }
 
 void InitTutorial() {
-    // TODO(tutorial): TutorialController is made and its Init called here when none exists.
+    if (Tutorial::TutorialController::Instance()) return;
+    Tutorial::TutorialController::Create()->Init();
 }
 
 void InitHeavyUi(ProcessDone onDone) {

@@ -1,0 +1,124 @@
+#include "tutorial/objects/SpecialTileGroupInLevel1Controller.h"
+
+#include "engine/rules/api/MechApi.h"
+#include "engine/rules/tiles/MjTile.h"
+#include "framework/process/ParallelProcess.h"
+#include "framework/screen/ScreenUtil.h"
+#include "level/CompositeLevelRound.h"
+#include "level/LumoraLevelRound.h"
+#include "level/Match3Screen.h"
+#include "level/hud/LevelBoostsPanel.h"
+#include "level/hud/LevelSettingsPanel.h"
+#include "level/views/BarMechView.h"
+#include "level/views/InputMechView.h"
+#include "level/views/SingleTileMechView.h"
+#include "tutorial/tools/TutorialArrow.h"
+#include "tutorial/tools/TutorialArrowTool.h"
+#include "ui/widgets/buttons/IconButton.h"
+
+namespace Quorlin::Game {
+
+namespace {
+
+constexpr float kVerticalArrowAngle = -180;
+constexpr float kHorizontalArrowAngle = -90;
+
+}  // namespace
+
+bool SpecialTileGroupInLevel1Controller::PerformLoad(const std::string&) {
+    _tutorialArrowsByTileId.clear();
+    auto input = InputMechView::CurrentInstance();
+    auto tiles = SingleTileMechView::CurrentInstance();
+    if (!input || !tiles) {
+        DispatchUnavailable("no level board to point at");
+        return false;
+    }
+    input->SetAllowedOnlyTileIds(Core::MakeShared<std::vector<int>>(TARGET_TILE_IDS));
+    SetLevelLocks(true);
+    // A drop-in that ended before the step loaded raises no event again.
+    if (tiles->IsAppearFxComplete()) return true;
+    tiles->AppearFxCompleteEvent.Add(this, &SpecialTileGroupInLevel1Controller::OnAppearFxComplete);
+    return false;
+}
+
+void SpecialTileGroupInLevel1Controller::SetLevelLocks(bool locked) {
+    if (_levelLocked == locked) return;
+    _levelLocked = locked;
+    if (auto settings = LevelSettingsPanel::Instance())
+        if (auto button = settings->Button()) locked ? button->Lock() : button->Unlock();
+    if (auto boosts = LevelBoostsPanel::Instance()) locked ? boosts->LockItems() : boosts->UnlockItems();
+}
+
+void SpecialTileGroupInLevel1Controller::OnAppearFxComplete() {
+    if (auto tiles = SingleTileMechView::CurrentInstance())
+        tiles->AppearFxCompleteEvent.Remove(this, &SpecialTileGroupInLevel1Controller::OnAppearFxComplete);
+    DispatchReadyForInteraction();
+}
+
+void SpecialTileGroupInLevel1Controller::PerformShowArrow(Core::Callback<void()> onDone) {
+    auto screen = Match3Screen::Instance();
+    auto round = screen ? screen->LevelRound() : nullptr;
+    auto page = round ? round->GetCurrentPageLevelRound_TEMP() : nullptr;
+    auto tool = TutorialArrowTool::Instance();
+    if (!page || !tool) {
+        onDone();
+        return;
+    }
+    const float angle = Core::ScreenUtil::IsVertical() ? kVerticalArrowAngle : kHorizontalArrowAngle;
+    auto arrows = Core::MakeShared<Core::ParallelProcess>(false, "SpecialTileGroupInLevel1.ShowArrow");
+    for (int tileId : TARGET_TILE_IDS) {
+        const auto point = page->MechApi().GetTileById(tileId)->GetCurrentVisualPos();
+        arrows->AddAsyncAction(
+            Core::Callback<void(Core::ProcessDone)>(this, [this, tileId, point, angle](Core::ProcessDone done) {
+                auto arrowTool = TutorialArrowTool::Instance();
+                if (!arrowTool) {
+                    done();
+                    return;
+                }
+                _tutorialArrowsByTileId[tileId] = arrowTool->AddArrow(point, angle, ARROW_DISTANCE, std::move(done));
+            }));
+    }
+    arrows->Execute(std::move(onDone));
+}
+
+void SpecialTileGroupInLevel1Controller::PerformStartActionTracking() {
+    if (auto input = InputMechView::CurrentInstance())
+        input->TilePickEvent.Add(this, &SpecialTileGroupInLevel1Controller::OnTilePick);
+    if (auto bar = BarMechView::CurrentInstance())
+        bar->TileMatchedInBarEvent.Add(this, &SpecialTileGroupInLevel1Controller::OnTileMatchedInBar);
+}
+
+void SpecialTileGroupInLevel1Controller::PerformStopActionTracking() {
+    if (auto input = InputMechView::CurrentInstance())
+        input->TilePickEvent.Remove(this, &SpecialTileGroupInLevel1Controller::OnTilePick);
+    if (auto bar = BarMechView::CurrentInstance())
+        bar->TileMatchedInBarEvent.Remove(this, &SpecialTileGroupInLevel1Controller::OnTileMatchedInBar);
+}
+
+void SpecialTileGroupInLevel1Controller::OnTilePick(int tileId) {
+    auto found = _tutorialArrowsByTileId.find(tileId);
+    if (found == _tutorialArrowsByTileId.end()) return;
+    // The picked tile's arrow goes with it; the entry goes too, so the arrow is never touched again.
+    auto arrow = found->second;
+    _tutorialArrowsByTileId.erase(found);
+    if (auto tool = TutorialArrowTool::Instance(); tool && arrow) tool->ForceRemoveArrow(arrow);
+}
+
+void SpecialTileGroupInLevel1Controller::OnTileMatchedInBar() { DispatchActionDone(); }
+
+std::vector<int> SpecialTileGroupInLevel1Controller::TileIdsWithArrows() const {
+    std::vector<int> ids;
+    for (const auto& [id, arrow] : _tutorialArrowsByTileId) ids.push_back(id);
+    return ids;
+}
+
+void SpecialTileGroupInLevel1Controller::Dispose() {
+    if (auto tiles = SingleTileMechView::CurrentInstance())
+        tiles->AppearFxCompleteEvent.Remove(this, &SpecialTileGroupInLevel1Controller::OnAppearFxComplete);
+    if (auto input = InputMechView::CurrentInstance()) input->ClearAllowedOnlyTileIds();
+    SetLevelLocks(false);
+    TutorialActionObjectController::Dispose();
+    _tutorialArrowsByTileId.clear();
+}
+
+}  // namespace Quorlin::Game
