@@ -32,12 +32,14 @@
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/buttons/IconButton.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowsHider.h"
 
@@ -143,7 +145,11 @@ void DecorRewardOverlay::Begin(const Drops& drop, Core::Callback<void()> onDone)
     }
     const int pairs = static_cast<int>(_drop.decorSkins.size()) / 2;
     _scrollStep = pairs > 0 ? 1.0f / static_cast<float>(pairs) : 0.0f;
-    if (_scrollRect) _scrollRect->SetEnabled(false);
+    if (_scrollRect) {
+        _scrollRect->SetEnabled(false);
+        // A reused overlay starts at the first card, wherever the last showing scrolled to.
+        if (auto content = _scrollRect->Content()) content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    }
     if (_leftArrBtn) _leftArrBtn->GetNode().SetActive(false);
     if (_rightArrBtn) _rightArrBtn->GetNode().SetActive(false);
     if (_verLayout) _verLayout->SetEnabled(false);
@@ -167,6 +173,8 @@ void DecorRewardOverlay::PrepareCells() {
         }
     const std::size_t count = _drop.decorSkins.size();
     const std::size_t line = MAX_COUNT_ITEMS_ON_LINE;
+    // With nothing won (the start of a quest) the cards' band is left out rather than shown empty.
+    if (_scrollRect) SetShown(_scrollRect->GetNode().Parent(), count > 0);
     SetShown(_horLayoutDown, count > line);
     if (count > 2 * line) {
         if (_fadeCanvasGroup) _fadeCanvasGroup->SetAlpha(1);
@@ -213,10 +221,9 @@ void DecorRewardOverlay::DescribeSingleSkin() {
     if (!_decorDescription) return;
     auto skin = SkinAt(0);
     auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
-    auto sceneDecor = SceneDecorOf(decor);
     const auto* texts = Texts();
-    // The description names the decor's room on the location; without its scene decor it is left out.
-    if (!sceneDecor || !texts) {
+    // The room comes from the decor's record, so the description needs no decor on the scene.
+    if (!decor || !texts) {
         _decorDescription->GetNode().SetActive(false);
         return;
     }
@@ -461,10 +468,6 @@ void DecorRewardOverlay::KillSequences() {
 }
 
 Core::Ref<Stage::Node> DecorRewardOverlay::DownRow() const { return _horLayoutDown; }
-
-Core::Ref<Stage::Node> DecorRewardOverlay::LeftArrow() const {
-    return _leftArrBtn ? _leftArrBtn->NodeRef() : Core::Ref<Stage::Node>();
-}
 
 void DecorRewardOverlay::AttachListeners() {
     if (_leftArrBtn) _leftArrBtn->AddClickListener(this, &DecorRewardOverlay::OnLeftArrClick);

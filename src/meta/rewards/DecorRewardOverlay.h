@@ -30,6 +30,7 @@ class BaseButton;
 class DecorRewardItem;
 class DecorSkinLibItem;
 class HardCurrencyPanel;
+class IconButton;
 class QuestLibItem;
 class SceneDecor;
 class SoftCurrencyPanel;
@@ -82,7 +83,6 @@ public:
     Core::Ref<Stage::Text> Description() const { return _decorDescription; }
     Core::Ref<Stage::ScrollRect> Scroll() const { return _scrollRect; }
     Core::Ref<Stage::Node> DownRow() const;
-    Core::Ref<Stage::Node> LeftArrow() const;
 
     void Bind(Core::Fields& fields) override;
 
@@ -122,7 +122,7 @@ private:
     Core::Ref<Stage::Node> _horLayoutUp, _horLayoutDown;
     Core::Ref<Stage::Node> _item;
     Core::Ref<Stage::Node> _outDecorTransform;
-    Core::Ref<BaseButton> _leftArrBtn, _rightArrBtn;
+    Core::Ref<IconButton> _leftArrBtn, _rightArrBtn;
     Core::Ref<Stage::CanvasGroup> _fadeCanvasGroup;
     Core::Ref<Stage::ScrollRect> _scrollRect;
     Core::Ref<Stage::Node> _npcSkinPanelFakeBtn;
