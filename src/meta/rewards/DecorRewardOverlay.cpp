@@ -245,7 +245,7 @@ Core::Routine DecorRewardOverlay::ShowAtEndOfFrame() {
         fade.Insert(0, Tweens::DOFadeDbg(_canvasGroup, "DecorRewardOverlay:Show(1)", 1, ContentFadeIn));
         _sequences.push_back(fade);
     }
-    _iconRoutine = StartRoutine(LoadIcons());
+    if (_touchCounter == 0) _iconRoutine = StartRoutine(LoadIcons());
     if (_verLayout) _verLayout->SetEnabled(true);
     Overlay::Show();
 }
@@ -316,6 +316,9 @@ void DecorRewardOverlay::Hide() {
 }
 
 void DecorRewardOverlay::Give() {
+    // The locks are read before the reward: a skin's decor is unlocked once it is credited, so
+    // the cards not yet looked at by then stay out of the editing.
+    StopRoutine(_iconRoutine);
     if (_editSceneDecor && _editSceneDecorSkinLibs)
         _editShowedWonVariant = _editSceneDecor->CurrentVariantName() == _editSceneDecorSkinLibs->systemId;
     if (_transaction < 0) {

@@ -209,8 +209,7 @@ public:
                                                                   Core::Callback<void()> onAcceptBtn, bool useQueue);
     static Core::Ref<SocialLoginWindow> OpenSocialLoginWindow(Core::Callback<void(ESocialService)> onDone,
                                                               bool useQueue);
-    static Core::Ref<SocialLoginErrorWindow> OpenSocialLoginErrorWindow(Core::Callback<void()> callback,
-                                                                        bool useQueue);
+    static Core::Ref<SocialLoginErrorWindow> OpenSocialLoginErrorWindow(Core::Callback<void()> callback, bool useQueue);
     static Core::Ref<SocialLoginRewardWindow> OpenSocialLoginRewardWindow(ESocialService service,
                                                                           bool showCurrencyPanel,
                                                                           Core::Callback<void()> callback,

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "engine/core/grid/GridPoint.h"
-#include <glm/vec3.hpp>
 
 namespace Quorlin::Stage {
 class Camera;

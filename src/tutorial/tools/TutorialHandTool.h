@@ -1,9 +1,9 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "framework/Juggler.h"
-#include <glm/vec3.hpp>
 
 namespace Quorlin::Stage {
 class Camera;
