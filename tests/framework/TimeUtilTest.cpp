@@ -134,6 +134,19 @@ TEST_F(GameTimeTest, DurationsUseTheUiTextsSuffixes) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtil::SecondsToTimeString(seconds), text) << seconds;
 }
 
+TEST_F(GameTimeTest, TimedGiftsAndCountdownsKeepWholeDaysInTheirHours) {
+    using Game::Utils::TimeUtil;
+    Ports().timeSuffixes = decltype(Ports().timeSuffixes)::Unowned([] {
+        return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"});
+    });
+    // A day and an hour is 25 hours, not the hour left after the day.
+    const std::pair<int, const char*> gifts[] = {{90, "1h"}, {45, "45m"}, {1500, "25h"}, {1440, "24h"}, {60, "1h"}};
+    for (const auto& [minutes, text] : gifts) EXPECT_EQ(TimeUtil::GetHoursOrMinutesText(minutes), text) << minutes;
+    const std::pair<int, const char*> countdowns[] = {{0, "0h 0m"}, {3 * 3600 + 125, "3h 2m"}, {90061, "25h 1m"}};
+    for (const auto& [seconds, text] : countdowns)
+        EXPECT_EQ(TimeUtil::GetHoursAndMinutesText(seconds), text) << seconds;
+}
+
 TEST_F(GameTimeTest, ServerTimeIsCachedAsADifferenceToTheGameClock) {
     using Game::Utils::TimeUtil;
     std::vector<int> answers;

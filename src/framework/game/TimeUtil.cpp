@@ -88,4 +88,18 @@ std::string TimeUtil::SecondsToTimeString(int seconds) {
     return std::to_string(rest) + suffixes.seconds;
 }
 
+std::string TimeUtil::GetHoursOrMinutesText(int minutes) {
+    const auto suffixes = LoadedSuffixes().value_or(Core::Utils::TimeUtil::Time{});
+    const int hours = minutes / MINUTES_PER_HOUR;
+    if (hours > 0) return std::to_string(hours) + suffixes.hours;
+    return std::to_string(minutes) + suffixes.minutes;
+}
+
+std::string TimeUtil::GetHoursAndMinutesText(int seconds) {
+    const auto suffixes = LoadedSuffixes().value_or(Core::Utils::TimeUtil::Time{});
+    const int hours = seconds / SECONDS_PER_HOUR;
+    const int minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;
+    return std::to_string(hours) + suffixes.hours + " " + std::to_string(minutes) + suffixes.minutes;
+}
+
 }  // namespace Quorlin::Game::Utils

@@ -25,6 +25,11 @@ public:
     static std::string GetShortTimeInHoursAndMin(int seconds, bool showZeros, int maxPartToShow);
     /// The two largest units: "2d 5h", "1h 0m", "3m 20s" or "59s" (with the UI texts' suffixes).
     static std::string SecondsToTimeString(int seconds);
+    /// The label of a timed gift such as infinite lives: whole hours with the hours word ("25h";
+    /// a day or more stays in hours), or under an hour the minutes with the minutes word ("45m").
+    static std::string GetHoursOrMinutesText(int minutes);
+    /// A countdown in whole hours and the minutes left over ("25h 3m"; a day or more stays in hours).
+    static std::string GetHoursAndMinutesText(int seconds);
 
 private:
     static int TimeHack();

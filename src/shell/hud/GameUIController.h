@@ -38,7 +38,11 @@ class Overlay;
 class OverlayPanel;
 class BasePanel;
 class QuestController;
+class QuestLibItem;
+class RewardLibItem;
 class RewardOverlay;
+class ReturnRewardOverlay;
+class DecorRewardOverlay;
 class LivesPanel;
 class HardCurrencyPanel;
 class SoftCurrencyPanel;
@@ -161,6 +165,18 @@ public:
     Core::Ref<RewardOverlay> ShowRestorePurchaseOverlay(const RestorePurchaseParams& params, bool setCharacterSkins,
                                                         Core::Callback<void()> onDone);
     void ShowRestorePurchaseOverlayOld(const RestorePurchaseParamsOld& params, Core::Callback<void()> onDone);
+    /// The gift of a returning player (a reward record of the kind "return"), shown after a screen
+    /// change: its transition lifts the scene curtain. `onDone` once the gift has landed.
+    Core::Ref<ReturnRewardOverlay> ShowReturnRewardOverlay(Core::Shared<RewardLibItem> reward,
+                                                           Core::Callback<void()> onDone);
+    /// Won decor variants on the location screen, after a screen change; `transactionId` is -1 when
+    /// the reward is not credited yet. `onDone` once the decor editing that follows has ended.
+    Core::Ref<DecorRewardOverlay> ShowDecorRewardOverlay(const Drops& drop, const std::string& placeTag,
+                                                         const std::string& logType, const std::string& status,
+                                                         std::int32_t transactionId, Core::Callback<void()> onDone);
+    /// The same overlay at the start of a quest, with nothing won.
+    Core::Ref<DecorRewardOverlay> ShowDecorRewardOverlay(const Core::Shared<QuestLibItem>& quest,
+                                                         Core::Callback<void()> onDone);
     void PrepareRewardOverlay(Core::Callback<void()> onDone);
     /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
     /// `fromQuest` when the quest window stays open below it.
@@ -270,6 +286,7 @@ private:
     void OnMainUIShown();
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
+    Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
     /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
     Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
 
@@ -330,6 +347,8 @@ private:
     Core::Ref<DecorSelector> _decorSelector;
     Core::Ref<TapController> _tapController;
     Core::Ref<RewardOverlay> _rewardOverlay;
+    Core::Ref<ReturnRewardOverlay> _returnRewardOverlay;
+    Core::Ref<DecorRewardOverlay> _decorRewardOverlay;
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
     Core::Ref<BoostLockOverlay> _boostLockOverlay;

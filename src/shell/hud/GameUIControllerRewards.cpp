@@ -1,5 +1,7 @@
 #include "framework/Debug.h"
 #include "location/decor/panels/HiderController.h"
+#include "meta/rewards/DecorRewardOverlay.h"
+#include "meta/rewards/ReturnRewardOverlay.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"
@@ -9,6 +11,8 @@ namespace Quorlin::Game {
 namespace {
 
 constexpr const char* kRewardOverlayTemplate = "RewardOverlay";
+constexpr const char* kReturnRewardOverlayTemplate = "ReturnRewardOverlay";
+constexpr const char* kDecorRewardOverlayTemplate = "DecorRewardOverlay";
 
 }  // namespace
 
@@ -66,6 +70,46 @@ void GameUIController::ShowRestorePurchaseOverlayOld(const RestorePurchaseParams
     Core::Debug::LogWarning("is old get reward method, use ShowRestorePurchaseOverlay");
     onDone();
     if (auto hider = HiderController::Instance()) hider->Hide();
+}
+
+Core::Ref<ReturnRewardOverlay> GameUIController::ShowReturnRewardOverlay(Core::Shared<RewardLibItem> reward,
+                                                                         Core::Callback<void()> onDone) {
+    if (!_returnRewardOverlay) {
+        _returnRewardOverlay = Core::RefCast<ReturnRewardOverlay>(CreateOverlay(kReturnRewardOverlayTemplate, true));
+        if (!_returnRewardOverlay)
+            throw std::runtime_error("GameUIController: template ReturnRewardOverlay has no ReturnRewardOverlay");
+    }
+    _returnRewardOverlay->Load(std::move(reward), std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(_returnRewardOverlay));
+    return _returnRewardOverlay;
+}
+
+Core::Ref<DecorRewardOverlay> GameUIController::DecorRewardOverlayInstance() {
+    if (!_decorRewardOverlay) {
+        _decorRewardOverlay = Core::RefCast<DecorRewardOverlay>(CreateOverlay(kDecorRewardOverlayTemplate, true));
+        if (!_decorRewardOverlay)
+            throw std::runtime_error("GameUIController: template DecorRewardOverlay has no DecorRewardOverlay");
+    }
+    return _decorRewardOverlay;
+}
+
+Core::Ref<DecorRewardOverlay> GameUIController::ShowDecorRewardOverlay(const Drops& drop, const std::string& placeTag,
+                                                                       const std::string& logType,
+                                                                       const std::string& status,
+                                                                       std::int32_t transactionId,
+                                                                       Core::Callback<void()> onDone) {
+    auto overlay = DecorRewardOverlayInstance();
+    overlay->Load(drop, placeTag, logType, status, transactionId, std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(overlay));
+    return overlay;
+}
+
+Core::Ref<DecorRewardOverlay> GameUIController::ShowDecorRewardOverlay(const Core::Shared<QuestLibItem>& quest,
+                                                                       Core::Callback<void()> onDone) {
+    auto overlay = DecorRewardOverlayInstance();
+    overlay->Load(quest, std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(overlay));
+    return overlay;
 }
 
 void GameUIController::PrepareRewardOverlay(Core::Callback<void()> onDone) {

@@ -1,0 +1,499 @@
+#include "meta/rewards/DecorRewardOverlay.h"
+
+#include <cmath>
+
+#include "framework/Debug.h"
+#include "framework/process/SerialProcess.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
+#include "library/core/LocaleLibrary.h"
+#include "library/records/DecorLibItem.h"
+#include "library/records/DecorSkinLibItem.h"
+#include "library/records/DecorSkinLibrary.h"
+#include "library/records/QuestChapterLibItem.h"
+#include "library/records/QuestLibrary.h"
+#include "library/records/RoomLibItem.h"
+#include "library/records/RoomLibrary.h"
+#include "location/decor/SceneDecor.h"
+#include "location/decor/SceneDecorController.h"
+#include "location/screen/CameraController.h"
+#include "location/screen/LocationScreen.h"
+#include "meta/rewards/DecorRewardItem.h"
+#include "net/analytics/EBroadcastChannel.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/records/DropChangedMetaData.h"
+#include "player/Player.h"
+#include "player/controllers/DecorController.h"
+#include "player/controllers/DropController.h"
+#include "shell/flights/GameHudDropController.h"
+#include "shell/flights/HudDrop.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/screens/ScreenManager.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/Text.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/widgets/buttons/IconButton.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(DecorRewardOverlay);
+
+using Tweens = Core::DebugTweenShortcutExtensions;
+
+namespace {
+
+/// A scroll position this close past either end still counts as the end.
+constexpr float kScrollEndTolerance = 0.0001f;
+
+const LocaleLibData* Texts() {
+    auto library = LocaleLibrary::Instance();
+    return library && library->Locale() ? library->Locale().Get() : nullptr;
+}
+
+void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+std::string Replace(std::string text, const std::string& key, const std::string& value) {
+    const auto at = text.find(key);
+    if (at != std::string::npos) text.replace(at, key.size(), value);
+    return text;
+}
+
+Core::Ref<DecorController> PlayerDecor() {
+    auto player = Player::Instance();
+    return player ? player->Decor() : Core::Ref<DecorController>();
+}
+
+Core::Ref<SceneDecor> SceneDecorOf(const Core::Shared<DecorLibItem>& decor) {
+    auto controller = SceneDecorController::Instance();
+    return decor && controller ? controller->FindDecor(decor.Get()) : Core::Ref<SceneDecor>();
+}
+
+}  // namespace
+
+std::string DecorRewardOverlay::LogTypeFor(const std::string& placeTag, const std::string& logType) {
+    if (!logType.empty()) return logType;
+    return placeTag == "lives_restore_ads" || placeTag == "bank_ads" ? "ads" : "reward";
+}
+
+void DecorRewardOverlay::Load(const Drops& drop, const std::string& placeTag, const std::string& logType,
+                              const std::string& status, std::int32_t transactionId, Core::Callback<void()> onDone) {
+    _isStartQuestDrops = false;
+    _placeTag = placeTag;
+    _logType = logType;
+    _status = status;
+    _transaction = transactionId;
+    Begin(drop, std::move(onDone));
+}
+
+void DecorRewardOverlay::Load(const Core::Shared<QuestLibItem>& /*quest*/, Core::Callback<void()> onDone) {
+    _isStartQuestDrops = true;
+    _placeTag.clear();
+    _logType.clear();
+    _status.clear();
+    _transaction = -1;
+    Begin(Drops(), std::move(onDone));
+}
+
+void DecorRewardOverlay::Begin(const Drops& drop, Core::Callback<void()> onDone) {
+    KillSequences();
+    _onDone = std::move(onDone);
+    _drop = drop;
+    const auto* texts = Texts();
+    if (_title && texts)
+        _title->SetText(_drop.decorSkins.empty() ? texts->overlays.decorReward.titleDecorSkin
+                                                 : texts->overlays.decorReward.titleDecor);
+    _decorItemsList.clear();
+    _iconCanvasGroups.clear();
+    _sceneDecorsToPreload.clear();
+    _sceneDecorSkinLibsLoad.clear();
+    _editSceneDecor = {};
+    _editSceneDecorSkinLibs = {};
+    _editShowedWonVariant = false;
+    _touchCounter = 0;
+    _hidden = false;
+    if (_canvasGroup) _canvasGroup->SetAlpha(0);
+    if (_fadeCanvasGroup) _fadeCanvasGroup->SetAlpha(0);
+    if (_titleCanvasGroup) _titleCanvasGroup->SetAlpha(1);
+    if (auto flights = GameHudDropController::Instance())
+        flights->RegisterReceiver(DropItem::DECOR_SKIN, _outDecorTransform);
+    HudDrop::OnNpcSkinMoveFinished.Remove(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
+    HudDrop::OnNpcSkinMoveFinished.Add(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
+    if (_tapDescription) {
+        if (texts) _tapDescription->SetText(texts->overlays.tap.tapContinue);
+        _tapDescription->GetNode().SetActive(true);
+        Core::Color color = _tapDescription->Color();
+        color.a = 1;
+        _tapDescription->SetColor(color);
+    }
+    OnHideDone.Remove(this, &DecorRewardOverlay::OnClosed);
+    OnHideDone.Add(this, &DecorRewardOverlay::OnClosed);
+    if (_title) {
+        auto appear = Stage::Sequence(this);
+        appear.Insert(0, Tweens::DOScaleDbg(_title->NodeRef(), "DecorRewardOverlay:Load(1)", 1.0f, 0.0f));
+        _sequences.push_back(appear);
+    }
+    const int pairs = static_cast<int>(_drop.decorSkins.size()) / 2;
+    _scrollStep = pairs > 0 ? 1.0f / static_cast<float>(pairs) : 0.0f;
+    if (_scrollRect) {
+        _scrollRect->SetEnabled(false);
+        // A reused overlay starts at the first card, wherever the last showing scrolled to.
+        if (auto content = _scrollRect->Content()) content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    }
+    if (_leftArrBtn) _leftArrBtn->GetNode().SetActive(false);
+    if (_rightArrBtn) _rightArrBtn->GetNode().SetActive(false);
+    if (_verLayout) _verLayout->SetEnabled(false);
+}
+
+void DecorRewardOverlay::Show() {
+    PrepareCells();
+    StopRoutine(_iconRoutine);
+    StartRoutine(ShowAtEndOfFrame());
+}
+
+void DecorRewardOverlay::PrepareCells() {
+    for (auto* owned : {&_upIcons, &_downIcons})
+        for (const auto& item : *owned) {
+            if (!item) continue;
+            item->GetNode().SetActive(false);
+            if (auto group = item->IconGroup()) {
+                group->SetAlpha(1);
+                _iconCanvasGroups.push_back(group);
+            }
+        }
+    const std::size_t count = _drop.decorSkins.size();
+    const std::size_t line = MAX_COUNT_ITEMS_ON_LINE;
+    // With nothing won (the start of a quest) the cards' band is left out rather than shown empty.
+    if (_scrollRect) SetShown(_scrollRect->GetNode().Parent(), count > 0);
+    SetShown(_horLayoutDown, count > line);
+    if (count > 2 * line) {
+        if (_fadeCanvasGroup) _fadeCanvasGroup->SetAlpha(1);
+        if (_scrollRect) {
+            _scrollRect->SetEnabled(true);
+            _scrollRect->SetHorizontalNormalizedPosition(0);
+        }
+        if (_leftArrBtn) _leftArrBtn->GetNode().SetActive(true);
+        if (_rightArrBtn) _rightArrBtn->GetNode().SetActive(true);
+    }
+    std::size_t usedUp = 0, usedDown = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool up = i < line || (i >= 2 * line && _upIcons.size() < _downIcons.size());
+        auto item = up ? TakeItem(_upIcons, usedUp, _horLayoutUp) : TakeItem(_downIcons, usedDown, _horLayoutDown);
+        if (!item) continue;
+        item->SetDefault();
+        item->GetNode().SetActive(true);
+        _decorItemsList.push_back(item);
+    }
+    if (count == 1)
+        DescribeSingleSkin();
+    else
+        SetShown(_decorDescription ? _decorDescription->NodeRef() : Core::Ref<Stage::Node>(), false);
+}
+
+Core::Ref<DecorRewardItem> DecorRewardOverlay::TakeItem(std::vector<Core::Ref<DecorRewardItem>>& owned,
+                                                        std::size_t& used, const Core::Ref<Stage::Node>& row) {
+    if (used < owned.size()) return owned[used++];
+    if (!_item || !row) return {};
+    auto node = _item->Clone(row);
+    auto item = node->GetComponent<DecorRewardItem>();
+    if (!item) {
+        Core::Debug::LogError("DecorRewardOverlay: the item template has no DecorRewardItem");
+        node->Destroy();
+        return {};
+    }
+    owned.push_back(item);
+    ++used;
+    if (auto group = item->IconGroup()) _iconCanvasGroups.push_back(group);
+    return item;
+}
+
+void DecorRewardOverlay::DescribeSingleSkin() {
+    if (!_decorDescription) return;
+    auto skin = SkinAt(0);
+    auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
+    const auto* texts = Texts();
+    // The room comes from the decor's record, so the description needs no decor on the scene.
+    if (!decor || !texts) {
+        _decorDescription->GetNode().SetActive(false);
+        return;
+    }
+    auto rooms = RoomLibrary::Instance();
+    auto room = rooms ? rooms->GetItem(decor->room) : Core::Shared<RoomLibItem>();
+    auto decorState = PlayerDecor();
+    const bool locked = decorState && decorState->IsLocked(decor->scenePath);
+    const auto& reminder = texts->panels.decorReminder;
+    const std::string roomName = std::string(RoomNameColor) + (room ? room->title : std::string()) + "</color>";
+    _decorDescription->SetText(
+        Replace(locked ? reminder.futureDescription : reminder.description, RoomNameKey, roomName));
+    _decorDescription->GetNode().SetActive(true);
+}
+
+Core::Routine DecorRewardOverlay::ShowAtEndOfFrame() {
+    co_await Core::WaitEndOfFrame{};
+    if (_canvasGroup) {
+        auto fade = Stage::Sequence(this);
+        fade.Insert(0, Tweens::DOFadeDbg(_canvasGroup, "DecorRewardOverlay:Show(1)", 1, ContentFadeIn));
+        _sequences.push_back(fade);
+    }
+    if (_touchCounter == 0) _iconRoutine = StartRoutine(LoadIcons());
+    if (_verLayout) _verLayout->SetEnabled(true);
+    Overlay::Show();
+}
+
+Core::Routine DecorRewardOverlay::LoadIcons() {
+    auto decorState = PlayerDecor();
+    for (std::size_t i = 0; i < _decorItemsList.size(); ++i) {
+        auto skin = SkinAt(i);
+        auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
+        if (decor) {
+            Core::Ref<DecorRewardItem> item = _decorItemsList[i];
+            decor->GetSpriteForPreview(
+                skin->systemId, SceneDecorSpriteType::Preview,
+                Core::Callback<void(Core::Shared<Stage::Sprite>)>(this,
+                                                                  [item](Core::Shared<Stage::Sprite> sprite) {
+                                                                      // A picture that comes after its item has gone is
+                                                                      // dropped.
+                                                                      if (item && sprite) item->SetIco(sprite);
+                                                                  }),
+                false);
+            if (decorState && decorState->IsLocked(decor->scenePath)) {
+                const auto* texts = Texts();
+                auto quests = QuestLibrary::Instance();
+                auto chapter =
+                    quests ? quests->GetChapterByDecorPath(decor->scenePath) : Core::Shared<QuestChapterLibItem>();
+                if (texts && _decorItemsList[i])
+                    _decorItemsList[i]->SetLock(chapter ? texts->overlays.decorReward.unlockOn + " " + chapter->title
+                                                        : texts->overlays.decorReward.unlockInFuture);
+            } else if (auto sceneDecor = SceneDecorOf(decor)) {
+                // Only a decor the location shows can be put on or edited.
+                if (!_editSceneDecor) {
+                    _editSceneDecor = sceneDecor;
+                    _editSceneDecorSkinLibs = skin;
+                } else {
+                    _sceneDecorsToPreload.push_back(sceneDecor);
+                    _sceneDecorSkinLibsLoad.push_back(skin);
+                }
+            }
+        }
+        co_await Core::WaitFrame{};
+    }
+}
+
+Core::Shared<DecorSkinLibItem> DecorRewardOverlay::SkinAt(std::size_t index) const {
+    if (index >= _drop.decorSkins.size() || !_drop.decorSkins[index]) return {};
+    auto library = DecorSkinLibrary::Instance();
+    return library ? library->GetItem(_drop.decorSkins[index]->id) : Core::Shared<DecorSkinLibItem>();
+}
+
+void DecorRewardOverlay::OnLeftArrClick(Core::Ref<BaseButton>) { Scroll(-1); }
+
+void DecorRewardOverlay::OnRightArrClick(Core::Ref<BaseButton>) { Scroll(1); }
+
+void DecorRewardOverlay::Scroll(float direction) {
+    if (!_scrollRect) return;
+    const float next = _scrollRect->HorizontalNormalizedPosition() + _scrollStep * direction;
+    if (next < -kScrollEndTolerance || next > 1 + kScrollEndTolerance) return;
+    _scrollRect->SetHorizontalNormalizedPosition(std::clamp(next, 0.0f, 1.0f));
+}
+
+void DecorRewardOverlay::Hide() {
+    ++_touchCounter;
+    if (_touchCounter == 1) return Give();
+    // The overlay hides once per showing, however many taps follow.
+    if (_hidden) return;
+    _hidden = true;
+    Overlay::Hide();
+}
+
+void DecorRewardOverlay::Give() {
+    // The locks are read before the reward: a skin's decor is unlocked once it is credited, so
+    // the cards not yet looked at by then stay out of the editing.
+    StopRoutine(_iconRoutine);
+    if (_editSceneDecor && _editSceneDecorSkinLibs)
+        _editShowedWonVariant = _editSceneDecor->CurrentVariantName() == _editSceneDecorSkinLibs->systemId;
+    if (_transaction < 0) {
+        auto player = Player::Instance();
+        if (player && player->Drop())
+            _transaction = player->Drop()->ApplyAnimatedDrop(_drop);
+        else
+            Core::Debug::LogError("DecorRewardOverlay: no player to credit the reward to");
+    }
+    _dropOnlySkins = Drops();
+    _dropOnlySkins.decorSkins = _drop.decorSkins;
+    std::vector<glm::vec3> positions;
+    for (const auto* row : {&_upIcons, &_downIcons})
+        for (const auto& item : *row)
+            if (item && item->GetNode().ActiveInHierarchy()) positions.push_back(item->GetNode().Position());
+    if (!_placeTag.empty()) LogReward();
+    int tag = 1;
+    for (const auto& group : _iconCanvasGroups) {
+        if (!group) continue;
+        auto fade = Stage::Sequence(this);
+        fade.Insert(0,
+                    Tweens::DOFadeDbg(group, "DecorRewardOverlay:Give(" + std::to_string(tag++) + ")", 0, IconFadeOut));
+        _sequences.push_back(fade);
+    }
+    if (auto flights = GameHudDropController::Instance())
+        flights->ShowHudDrop(_dropOnlySkins, positions, _transaction, 1, PreviewType::size256x256,
+                             Core::Callback<void()>(this, &DecorRewardOverlay::OnFlightDone), true,
+                             HudDrop::ANIM_DURATION, false);
+    else
+        Stage::Tween::DelayedCall(this, 0.0f, [this] { OnFlightDone(); });
+    auto fades = Stage::Sequence(this);
+    if (_fadeCanvasGroup)
+        fades.Insert(0, Tweens::DOFadeDbg(_fadeCanvasGroup, "DecorRewardOverlay:Give(a)", 0, TextFadeOut));
+    for (const auto& text : {_decorDescription, _tapDescription})
+        if (text)
+            fades.Insert(
+                0, Tweens::DOFadeDbg(Core::Ref<Stage::Graphic>(text), "DecorRewardOverlay:Give(b)", 0, TextFadeOut));
+    if (_titleCanvasGroup)
+        fades.Insert(0, Tweens::DOFadeDbg(_titleCanvasGroup, "DecorRewardOverlay:Give(c)", 0, TitleFadeOut));
+    _sequences.push_back(fades);
+    if (_leftArrBtn) _leftArrBtn->GetNode().SetActive(false);
+    if (_rightArrBtn) _rightArrBtn->GetNode().SetActive(false);
+}
+
+void DecorRewardOverlay::LogReward() {
+    GameAnalyticsController::LogEvent(
+        DropChangedMetaData(_placeTag, LogTypeFor(_placeTag, _logType), 0, _status, EBroadcastChannel::Default, _drop));
+}
+
+void DecorRewardOverlay::OnFlightDone() {
+    KillSequences();
+    StopRoutine(_iconRoutine);
+    Hide();
+    auto onDone = std::move(_onDone);
+    _onDone = {};
+    if (_isStartQuestDrops || _drop.decorSkins.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    UpdatePreloadedDecors();
+    auto steps = AfterRewardSteps(_drop.Clone(), _transaction);
+    auto windows = WindowManager::Instance();
+    if (windows && !windows->HasWindowsChain()) return windows->BeginWindowChainProcess(steps, onDone);
+    steps->Execute(onDone);
+}
+
+Core::Shared<Core::SerialProcess> DecorRewardOverlay::AfterRewardSteps(Drops reward, std::int32_t transaction) {
+    auto steps = Core::MakeShared<Core::SerialProcess>();
+    steps->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) { EditDecor(std::move(done)); }));
+    steps->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+        this,
+        [this, reward, transaction](Core::ProcessDone done) { ShowLeftovers(reward, transaction, std::move(done)); }));
+    return steps;
+}
+
+void DecorRewardOverlay::UpdatePreloadedDecors() {
+    auto decorState = PlayerDecor();
+    for (std::size_t i = 0; i < _sceneDecorsToPreload.size(); ++i) {
+        Core::Ref<SceneDecor> decor = _sceneDecorsToPreload[i];
+        auto skin = _sceneDecorSkinLibsLoad[i];
+        if (!decor || !skin || decor.Get() == _editSceneDecor.Get()) continue;
+        const std::string variant = skin->systemId;
+        decor->LoadDecorVariant(variant, false, false, Core::Callback<void()>::Unowned([decor, variant] {
+                                    auto state = PlayerDecor();
+                                    if (!decor) return;
+                                    if (state) state->SetState(decor->ScenePath, variant);
+                                    decor->ChangeDecorVariant(variant, true, false);
+                                }));
+    }
+}
+
+void DecorRewardOverlay::EditDecor(Core::Callback<void()> done) {
+    Core::Ref<SceneDecor> decor = _editSceneDecor;
+    auto skin = _editSceneDecorSkinLibs;
+    auto screens = ScreenManager::Instance();
+    auto screen = screens ? screens->CurrentLocationScreen() : Core::Ref<LocationScreen>();
+    auto decorState = PlayerDecor();
+    const bool canEdit = decor && skin && screen && !(decorState && decorState->IsLocked(decor->ScenePath)) &&
+                         screen->GetCurrentState() == IdleState && !_editShowedWonVariant;
+    if (!canEdit) return done();
+    const std::string variant = skin->systemId;
+    decor->LoadDecorVariant(variant, false, false, Core::Callback<void()>::Unowned([decor, variant, screen, done] {
+                                if (!decor || !screen) return done();
+                                if (auto state = PlayerDecor()) state->SetState(decor->ScenePath, variant);
+                                screen->SetCutsceneCameraToDecor(decor);
+                                auto camera = CameraController::Instance();
+                                if (!camera) {
+                                    decor->ChangeDecorVariant(variant, true, false);
+                                    return screen->EditDecor(decor, done);
+                                }
+                                camera->LockPhysicsRaycaster();
+                                camera->ScrollMainToCutsceneCamera(
+                                    Core::Callback<void()>::Unowned([decor, screen, done] {
+                                        if (auto camera = CameraController::Instance())
+                                            camera->UnLockPhysicsRaycaster();
+                                        if (!decor || !screen) return done();
+                                        screen->EditDecor(decor, done);
+                                    }),
+                                    CameraSpeed, false);
+                                decor->ChangeDecorVariant(variant, true, false);
+                            }));
+}
+
+void DecorRewardOverlay::ShowLeftovers(const Drops& reward, std::int32_t transaction, Core::Callback<void()> done) {
+    Drops rest = reward;
+    rest.decorSkins.clear();
+    auto hub = GameUIController::Instance();
+    if (rest.IsEmpty() || !hub) return done();
+    RestorePurchaseParamsOld params;
+    params.drops = rest;
+    params.TransactionId = transaction;
+    params.PlaceTag = _placeTag;
+    params.LOGType = _logType;
+    params.Status = _status;
+    hub->ShowRestorePurchaseOverlayOld(params, std::move(done));
+}
+
+void DecorRewardOverlay::OnClosed(Core::Ref<Overlay>) {
+    OnHideDone.Remove(this, &DecorRewardOverlay::OnClosed);
+    HudDrop::OnNpcSkinMoveFinished.Remove(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
+    _isStartQuestDrops = false;
+}
+
+void DecorRewardOverlay::OnNpcSkinMoveFinished() { SetShown(_npcSkinPanelFakeBtn, false); }
+
+void DecorRewardOverlay::KillSequences() {
+    for (auto& sequence : _sequences) sequence.Kill();
+    _sequences.clear();
+}
+
+Core::Ref<Stage::Node> DecorRewardOverlay::DownRow() const { return _horLayoutDown; }
+
+void DecorRewardOverlay::AttachListeners() {
+    if (_leftArrBtn) _leftArrBtn->AddClickListener(this, &DecorRewardOverlay::OnLeftArrClick);
+    if (_rightArrBtn) _rightArrBtn->AddClickListener(this, &DecorRewardOverlay::OnRightArrClick);
+}
+
+void DecorRewardOverlay::DetachListeners() {
+    if (_leftArrBtn) _leftArrBtn->RemoveClickListener(this, &DecorRewardOverlay::OnLeftArrClick);
+    if (_rightArrBtn) _rightArrBtn->RemoveClickListener(this, &DecorRewardOverlay::OnRightArrClick);
+}
+
+void DecorRewardOverlay::PerformDispose() {
+    KillSequences();
+    HudDrop::OnNpcSkinMoveFinished.Remove(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
+    if (_hardPanel && !_hardPanel->IsDisposed()) _hardPanel->Dispose();
+    if (_softCurrencyPanel && !_softCurrencyPanel->IsDisposed()) _softCurrencyPanel->Dispose();
+}
+
+void DecorRewardOverlay::Bind(Core::Fields& fields) {
+    Overlay::Bind(fields);
+    FIELDS(fields, _canvasGroup, _title, _titleCanvasGroup, _decorDescription, _tapDescription, _verLayout,
+           _horLayoutUp, _horLayoutDown, _item, _outDecorTransform, _leftArrBtn, _rightArrBtn, _fadeCanvasGroup,
+           _scrollRect, _npcSkinPanelFakeBtn, _hardPanel, _softCurrencyPanel);
+}
+
+}  // namespace Quorlin::Game
