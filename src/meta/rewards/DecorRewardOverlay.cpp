@@ -129,12 +129,16 @@ void DecorRewardOverlay::Begin(const Drops& drop, Core::Callback<void()> onDone)
         flights->RegisterReceiver(DropItem::DECOR_SKIN, _outDecorTransform);
     HudDrop::OnNpcSkinMoveFinished.Remove(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
     HudDrop::OnNpcSkinMoveFinished.Add(this, &DecorRewardOverlay::OnNpcSkinMoveFinished);
+    // The last showing faded both texts out; a reused overlay brings them back.
+    for (const auto& text : {_decorDescription, _tapDescription}) {
+        if (!text) continue;
+        Core::Color color = text->Color();
+        color.a = 1;
+        text->SetColor(color);
+    }
     if (_tapDescription) {
         if (texts) _tapDescription->SetText(texts->overlays.tap.tapContinue);
         _tapDescription->GetNode().SetActive(true);
-        Core::Color color = _tapDescription->Color();
-        color.a = 1;
-        _tapDescription->SetColor(color);
     }
     OnHideDone.Remove(this, &DecorRewardOverlay::OnClosed);
     OnHideDone.Add(this, &DecorRewardOverlay::OnClosed);

@@ -164,6 +164,21 @@ TEST_F(DecorRewardOverlayTest, AnUnlockedSkinWithoutItsDecorOnTheSceneIsCredited
     EXPECT_FALSE(overlay->EditSceneDecor()) << "no location: nothing to edit";
 }
 
+TEST_F(DecorRewardOverlayTest, AReusedOverlayShowsItsOneSkinDescriptionAgain) {
+    player->Decor()->SetState("Garden_1/Bench", "Var_Bench_Red");
+    Show(overlay, Skins({52}));
+    Tap(overlay);
+    Tap(overlay);
+    WaitUntilDone(1);
+    Frames(60, Frame);
+    ASSERT_EQ(overlay->Description()->Color().a, 0) << "the giving faded the description out";
+
+    Show(overlay, Skins({61}));
+    ASSERT_TRUE(overlay->Description()->GetNode().ActiveSelf());
+    EXPECT_EQ(overlay->Description()->GetText(), "Later in <color=#38FF00>the garden</color>");
+    EXPECT_EQ(overlay->Description()->Color().a, 1);
+}
+
 TEST_F(DecorRewardOverlayTest, TheStartOfAQuestShowsNoCardsAndNoEditingFollows) {
     overlay->Load(Core::Shared<QuestLibItem>(), Callback<void()>::Unowned([this] { ++done; }));
     Present(overlay);
