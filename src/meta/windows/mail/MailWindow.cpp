@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/records/FakeMailLibItem.h"
@@ -63,8 +64,10 @@ void MailInboxItem::OnDestroy() {
 
 void MailInboxItem::SetFriendName(const std::string& name, int maxLength) {
     if (!_friendName) return;
+    // Counted in letters, not bytes: a Cyrillic name is never cut inside a letter.
     const auto limit = static_cast<std::size_t>(std::max(maxLength, 0));
-    _friendName->SetText(name.size() > limit ? name.substr(0, limit) + "..." : name);
+    _friendName->SetText(
+        Core::Utf8::Length(name) > limit ? std::string(Core::Utf8::CutToCodePoints(name, limit)) + "..." : name);
 }
 
 void MailInboxItem::ShowGift(const Core::Ref<PriceGroup>& view, const Core::Shared<DropItem>& item) {

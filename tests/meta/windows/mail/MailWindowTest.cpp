@@ -72,6 +72,9 @@ TEST_F(MailWindowTest, EveryOpeningShowsTheEmptyStateOverTheShortBackground) {
 TEST_F(MailWindowTest, AFriendsNameLongerThanTwentyIsCutWithDots) {
     EXPECT_EQ(NameOf(Row("Abcdefghijklmnopqrstu", 5)), "Abcdefghijklmnopqrst...");
     EXPECT_EQ(NameOf(Row("Abcdefghijklmnopqrst", 5)), "Abcdefghijklmnopqrst");
+    // Letters, not bytes: eleven Cyrillic letters stay whole, twenty-one lose their last one.
+    EXPECT_EQ(NameOf(Row("Александрина", 5)), "Александрина");
+    EXPECT_EQ(NameOf(Row("Абвгдеёжзийклмнопрсту", 5)), "Абвгдеёжзийклмнопрст...");
 }
 
 TEST_F(MailWindowTest, AGiftLimitOfZeroGrantsTheFirstGiftAndRefusesTheSecond) {
