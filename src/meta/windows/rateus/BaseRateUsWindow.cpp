@@ -114,6 +114,8 @@ void BaseRateUsWindow::MoveToStore() {
 }
 
 void BaseRateUsWindow::OnCloseTriggered() {
+    // A window that does not close now (still showing, or locked) reports nothing either.
+    if (!ClosedByTriggered()) return;
     if (!_onRateClicked) {
         if (auto rateUs = Controller()) rateUs->OnCancelClick();
         LogClose(_libItem ? _libItem->id : 0);

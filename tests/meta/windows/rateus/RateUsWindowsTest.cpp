@@ -161,6 +161,28 @@ TEST_F(RateUsWindowsTest, ClosingBeforeAnAnswerLogsTheCloseAndGoesOnOnceAndASeco
     EXPECT_EQ(Named("CLOSE_WINDOW_META").size(), 1u) << "an answered window closes without counting as not now";
 }
 
+TEST_F(RateUsWindowsTest, ABackKeyWhileTheWindowIsStillShowingNeitherClosesItNorLetsTheChainGoOn) {
+    record->windowType = "stars";
+    player->SetLevel(1);
+    player->Levels()->FinishLevel(true, nullptr);
+    player->RateUs()->OpenRateUsWindow("winLevel");
+    GameWindowManager::OpenRateUsWindowByType(Count(done));
+    Frames(2, Frame);
+    auto window = Top<BaseRateUsWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->ClosedByTriggered()) << "locked while it shows";
+    window->OnCloseTriggered();
+    Seconds(1.0f);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(Named("CLOSE_WINDOW_META").empty());
+    EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
+
+    window->OnCloseTriggered();
+    Seconds(1.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Named("CLOSE_WINDOW_META").size(), 1u);
+}
+
 TEST_F(RateUsWindowsTest, EveryKindWorksAgainAtItsSecondShowingAndTheChainAlwaysGoesOn) {
     // Each window object is kept after its first showing; the second one must answer as the first.
     struct Case {
