@@ -10,10 +10,10 @@
 #include "device/UrlOpener.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
+#include "meta/windows/ContentWindowTemplates.h"
 #include "meta/windows/rateus/RateUsWindows.h"
 #include "monetization/rateus/RateUsPorts.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "shell/ReadyBundle.h"
 #include "shell/flights/FlightsFixture.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
@@ -27,15 +27,6 @@
 #include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game::Testing {
-
-/// The windows of the main UI bundle as content/ writes them.
-class MetaContentWindows : public ReadyBundle {
-public:
-    MetaContentWindows() : ReadyBundle("meta-windows") {}
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
-    }
-};
 
 /// A started player with the HUD's flights, the game's window manager over the content's window
 /// templates and clips, the HUD hub with its reward overlay, the window ports as the app wires
@@ -76,7 +67,7 @@ protected:
         Device::Http::WaitIdle();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
         GameAnalyticsController::InitializeServices({events});
-        StartWindows(Core::MakeShared<MetaContentWindows>());
+        StartWindows(Core::MakeShared<ContentWindowTemplates>("meta-windows"));
         WireWindowPorts();
         GameWindowManager::RateUsWindows = Core::MakeShared<RateUsWindows>();
         Device::UrlOpener::SetLauncher([this](const std::vector<std::string>& arguments) {

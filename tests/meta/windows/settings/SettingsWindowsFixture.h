@@ -9,26 +9,17 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
+#include "meta/windows/ContentWindowTemplates.h"
 #include "meta/windows/settings/SettingsAccess.h"
 #include "net/social/SocialLoginHelper.h"
 #include "player/controllers/RecordPlayerPort.h"
 #include "shell/CanvasPlayerFixture.h"
-#include "shell/ReadyBundle.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {
-
-/// The windows bundle's templates as content/ writes them.
-class SettingsWindowTemplates : public ReadyBundle {
-public:
-    SettingsWindowTemplates() : ReadyBundle("settings-windows") {}
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
-    }
-};
 
 /// A sign-in service that answers at once and says whom it signed in.
 class FakeSignIn : public Device::SocialSignInSdk {
@@ -74,7 +65,7 @@ protected:
         texts->windows.mainSettings.userID = "Player ID";
         texts->windows.mainSettings.version = "Version";
         RecordPorts::SetPlayer(Core::MakeShared<RecordPlayerPort>());
-        StartWindows(Core::MakeShared<SettingsWindowTemplates>());
+        StartWindows(Core::MakeShared<ContentWindowTemplates>("settings-windows"));
         SocialLoginHelper::Init(true);
     }
     void TearDown() override {
