@@ -19,6 +19,8 @@ if(LUMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(LUMORA_SANITIZE=1)
+  # Line tables are all a sanitizer report needs; full debug info makes each test program near a gigabyte.
+  add_compile_options(-g1)
 endif()
 
 # The engine's deal must come out the same to the last draw on every build: no fused multiply-add.
