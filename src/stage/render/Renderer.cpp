@@ -466,6 +466,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const Texture* texture = item.state.texture;
         // The first page met that waits for its pixels has every such page of the list decoded.
         if (texture && texture->IsDeferred()) RealizeDeferred();
+        if (texture) texture->MarkDrawn();
         // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
@@ -743,6 +744,7 @@ void Renderer::RenderFrame() {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
     _impl->Init();
+    Texture::BeginFrame();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
     std::stable_partition(cameras.begin(), cameras.end(),
