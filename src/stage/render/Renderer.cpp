@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -207,6 +209,11 @@ struct Renderer::Impl {
     std::vector<std::uint32_t> batchCursor;
     std::vector<Texture*> deferred;        // this camera's pages still to decode (kept for its capacity)
     std::vector<Drawable*> nodeDrawables;  // the drawables of the node being visited
+    // What each type of component is to the walk, found by a cast once a type: a cast down a
+    // hierarchy searches the type's bases, and the walk meets every component for every camera.
+    enum Kind : std::uint8_t { Other, IsDrawable, IsGroup };
+    std::unordered_map<const std::type_info*, Kind> kinds;
+    Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
@@ -295,6 +302,16 @@ void Renderer::Impl::Release() {
 
 void Renderer::Shutdown() { _impl->Release(); }
 
+Renderer::Impl::Kind Renderer::Impl::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto found = kinds.find(type); found != kinds.end()) return found->second;
+    const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
+                      : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
+                                                                     : Other;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const bool visible = camera.Sees(node.Layer());
@@ -303,14 +320,16 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     const std::size_t first = nodeDrawables.size();
     for (const auto& component : node.Components()) {
         Component* c = component.Get();
-        if (auto* drawable = dynamic_cast<Drawable*>(c)) {
+        const Kind kind = KindOf(*c);
+        if (kind == IsDrawable) {
+            auto* drawable = static_cast<Drawable*>(c);
             if (!drawable->Enabled() || drawable->IsDestroyed()) continue;
             if (!drawable->SeenBy(camera)) {
                 nodeDrawables.resize(first);
                 return;
             }
             nodeDrawables.push_back(drawable);
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c);
+        } else if (auto* group = kind == IsGroup ? static_cast<const CanvasGroup*>(c) : nullptr;
                    group && group->Enabled() && !group->IsDestroyed()) {
             // A group at alpha 0 leaves nothing of the graphics under it to see (down to a group
             // that ignores its parents): they are not even built.
