@@ -18,10 +18,11 @@
 namespace Quorlin::Game {
 namespace {
 
-// What the first screens draw (the loading and title screens, the home screen's HUD and flights,
-// the cutscene props): decoded all together at boot.
-const std::set<std::string> kDecodedAtStart = {"kit", "audio",   "materials", "standin", "flights",
-                                               "hud", "loading", "screens",   "app",     "cutscenes"};
+// What the first screens draw (the title screen, the home screen's HUD and flights, the cutscene
+// props): decoded all together at boot. The loading screen's own pages are decoded when it first
+// draws, and freed with the other pages that only a screen gone drew (BaseScreenManager).
+const std::set<std::string> kDecodedAtStart = {"kit", "audio",   "materials", "standin",  "flights",
+                                               "hud", "screens", "app",       "cutscenes"};
 // The level's own art and windows: drawn only once a level starts, which draws its first frame
 // behind the closed curtain. Their pages are decoded then, all together, and not at boot.
 const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows"};

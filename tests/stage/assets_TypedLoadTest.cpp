@@ -181,6 +181,7 @@ TEST(BundleAssets, BundlesLoadedWhenDrawnRegisterTheirSpritesAndDecodeTheirPages
     ASSERT_TRUE(boardAtlas) << error;
     EXPECT_TRUE(sprite->GetTexture()->IsDeferred());
     EXPECT_EQ(sprite->GetTexture()->Width(), 4);
+    EXPECT_TRUE(sprite->GetTexture()->IsReleasable()) << "its page can be read from the bundle again";
 
     // The main UI bundle brings the same atlas again: it shares the waiting one.
     auto again = Bundle::OpenMemory(AtlasBundle("tiles", 0xff0000ff), "again", error);

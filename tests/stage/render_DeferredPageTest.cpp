@@ -71,5 +71,93 @@ TEST_F(DeferredPages, ACopyIntoARenderTextureDecodesTheDeferredPage) {
     EXPECT_GT(pixel->r, 0.9f) << "the copy has the page's pixels, not the cleared black";
 }
 
+/// A page that reads its PNG again after a release, counting the reads.
+struct ReadAgain {
+    std::string png;
+    std::shared_ptr<int> reads = std::make_shared<int>(0);
+    Texture::PngSource Source() const {
+        return [png = png, reads = reads] {
+            ++*reads;
+            return Bytes(png);
+        };
+    }
+};
+
+TEST_F(DeferredPages, AReleasedPageIsReadAndDecodedAgainOnItsNextDraw) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    auto page = Texture::FromPngDeferred(Bytes(red.png), {}, "room_0.png", nullptr, red.Source());
+    EXPECT_FALSE(page->Release()) << "nothing to free before its first draw";
+    Add(Core::MakeShared<Sprite>("room", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
+    EXPECT_EQ(*red.reads, 0) << "the first decode takes the bytes it was made with";
+    const int live = Texture::LiveCount();
+
+    EXPECT_TRUE(page->Release());
+    EXPECT_TRUE(page->IsDeferred());
+    EXPECT_FALSE(page->IsLoaded());
+    EXPECT_EQ(Texture::LiveCount(), live - 1) << "its video memory is gone";
+    EXPECT_FALSE(page->Release()) << "released once";
+    EXPECT_EQ(page->Width(), 10) << "its size stays for layout";
+
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "drawn again, from the bytes read again";
+    EXPECT_EQ(*red.reads, 1);
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
+    EXPECT_EQ(*red.reads, 1) << "read once, not every frame";
+
+    auto plain = Texture::FromPngDeferred(Bytes(red.png), {}, "plain_0.png");
+    plain->Realize();
+    EXPECT_FALSE(plain->Release()) << "a page that cannot read its bytes again keeps them";
+    EXPECT_TRUE(plain->IsLoaded());
+    page->Unload();
+    EXPECT_FALSE(page->IsReleasable()) << "an unloaded page reads nothing again";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
+    ReadAgain png{Quorlin::Testing::SolidPng(4, 4, 0xff0000ff)};
+    auto kept = Texture::FromPngDeferred(Bytes(png.png), {}, "kept_0.png", nullptr, png.Source());
+    auto gone = Texture::FromPngDeferred(Bytes(png.png), {}, "gone_0.png", nullptr, png.Source());
+    auto fixed = Texture::FromPngDeferred(Bytes(png.png), {}, "fixed_0.png");
+    Add(Core::MakeShared<Sprite>("kept", kept, Rect{0, 0, 4, 4}), {-10, 0, 0});
+    Add(Core::MakeShared<Sprite>("fixed", fixed, Rect{0, 0, 4, 4}), {10, 0, 0});
+    auto screen = Node::Create("screen");
+    screen->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("gone", gone, Rect{0, 0, 4, 4}));
+    Render();
+    ASSERT_TRUE(kept->IsLoaded() && gone->IsLoaded() && fixed->IsLoaded());
+
+    // The screen that drew `gone` goes; the next frame shows what stays.
+    screen->SetActive(false);
+    const std::uint64_t since = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(since), 4u * 4u * 4u) << "the one page nothing drew since";
+    EXPECT_TRUE(gone->IsDeferred());
+    EXPECT_TRUE(kept->IsLoaded()) << "drawn since: kept, not decoded again";
+    EXPECT_TRUE(fixed->IsLoaded()) << "a page that cannot read its bytes again is never released";
+    Render();
+    EXPECT_TRUE(gone->IsDeferred()) << "not drawn, not decoded";
+
+    screen->SetActive(true);
+    Render();
+    EXPECT_TRUE(gone->IsLoaded()) << "the screen back, its page with it";
+    EXPECT_EQ(*png.reads, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, APageWhoseBytesAreGoneIsLoggedAndDrawsNothing) {
+    auto png = Quorlin::Testing::SolidPng(4, 4, 0xff0000ff);
+    auto gone = std::make_shared<bool>(false);
+    auto page = Texture::FromPngDeferred(Bytes(png), {}, "closed_0.png", nullptr,
+                                         [png, gone] { return *gone ? std::vector<std::uint8_t>{} : Bytes(png); });
+    Add(Core::MakeShared<Sprite>("closed", page, Rect{0, 0, 4, 4}), {2, 0, 0});
+    Render();
+    ASSERT_TRUE(page->Release());
+    *gone = true;  // its bundle was closed
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), black));
+    EXPECT_FALSE(page->IsLoaded() || page->IsDeferred()) << "it is not read again every frame";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("closed_0.png"), std::string::npos) << errors[0];
+}
+
 }  // namespace
 }  // namespace Quorlin::Stage

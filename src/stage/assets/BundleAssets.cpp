@@ -355,9 +355,19 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             if (!bytes) throw std::runtime_error(pageError);
             return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
         };
+        // A page drawn when needed is read from the bundle again after a release, while the bundle is open.
+        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder](std::string_view page) {
+            std::vector<std::uint8_t> bytes;
+            std::string pageError;
+            if (auto bundle = source.Lock())
+                if (auto read = bundle->ReadBytes(folder + std::string(page), pageError))
+                    bytes.assign(read->begin(), read->end());
+            return bytes;
+        };
         try {
-            auto atlas = pages == Pages::WhenDrawn ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set)
-                                                   : Atlas::LoadDecoded(BareName(path), *json, readPage);
+            auto atlas = pages == Pages::WhenDrawn
+                             ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
+                             : Atlas::LoadDecoded(BareName(path), *json, readPage);
             if (!key.empty()) AtlasPool::Instance().Add(key, atlas);
             return Core::MakeShared<AtlasLease>(key, atlas);
         } catch (const std::exception& failure) {

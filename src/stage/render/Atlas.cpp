@@ -54,11 +54,14 @@ Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const 
 }
 
 Shared<Atlas> Atlas::LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
-                                  std::shared_ptr<Texture::DeferredSet> set, TextureOptions options) {
+                                  std::shared_ptr<Texture::DeferredSet> set, TextureOptions options,
+                                  PageReader readAgain) {
     return Make(name, json, [&](const std::string& page) {
         std::vector<std::uint8_t> bytes = readPage(page);
         if (bytes.empty()) throw std::runtime_error("atlas " + name + ": page " + page + " is missing");
-        return Texture::FromPngDeferred(std::move(bytes), options, page, set);
+        Texture::PngSource source;
+        if (readAgain) source = [readAgain, page] { return readAgain(page); };
+        return Texture::FromPngDeferred(std::move(bytes), options, page, set, std::move(source));
     });
 }
 

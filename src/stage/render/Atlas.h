@@ -52,8 +52,11 @@ public:
 
     /// Load with pages that are decoded only when first drawn, with the rest of `set`
     /// (Texture::FromPngDeferred): the sprites are registered now, the pages cost their PNG bytes until then.
+    /// With `readAgain` (which any thread may call, for as long as the atlas lives) a page keeps no
+    /// bytes once decoded and may be released, to be read and decoded again when next drawn.
     static Shared<Atlas> LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
-                                      std::shared_ptr<Texture::DeferredSet> set, TextureOptions options = {});
+                                      std::shared_ptr<Texture::DeferredSet> set, TextureOptions options = {},
+                                      PageReader readAgain = {});
 
     ~Atlas() override;
     void Unload();

@@ -69,6 +69,7 @@ void RenderTexture::DrawSprite(const Sprite& sprite, const Rect& pixels) {
     const auto& source = sprite.GetTexture();
     // A page that waits for its first draw is decoded now: this copy is its first use.
     if (source && source->IsDeferred()) source->Realize();
+    if (source) source->MarkDrawn();
     if (!Framebuffer() || !source || !source->Handle() || pixels.width <= 0 || pixels.height <= 0) return;
     // Both textures keep their rows top first, so the copy keeps the sprite upright. A sprite's
     // lower-left corner has the larger v.

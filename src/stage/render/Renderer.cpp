@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -220,6 +222,11 @@ struct Renderer::Impl {
     std::vector<std::uint32_t> batchCursor;
     std::vector<Texture*> deferred;        // this camera's pages still to decode (kept for its capacity)
     std::vector<Drawable*> nodeDrawables;  // the drawables of the node being visited
+    // What each type of component is to the walk, found by a cast once a type: a cast down a
+    // hierarchy searches the type's bases, and the walk meets every component for every camera.
+    enum Kind : std::uint8_t { Other, IsDrawable, IsGroup };
+    std::unordered_map<const std::type_info*, Kind> kinds;
+    Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
@@ -309,6 +316,16 @@ void Renderer::Impl::Release() {
 
 void Renderer::Shutdown() { _impl->Release(); }
 
+Renderer::Impl::Kind Renderer::Impl::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto found = kinds.find(type); found != kinds.end()) return found->second;
+    const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
+                      : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
+                                                                     : Other;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const bool visible = camera.Sees(node.Layer());
@@ -317,14 +334,16 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
     const std::size_t first = nodeDrawables.size();
     for (const auto& component : node.Components()) {
         Component* c = component.Get();
-        if (auto* drawable = dynamic_cast<Drawable*>(c)) {
+        const Kind kind = KindOf(*c);
+        if (kind == IsDrawable) {
+            auto* drawable = static_cast<Drawable*>(c);
             if (!drawable->Enabled() || drawable->IsDestroyed()) continue;
             if (!drawable->SeenBy(camera)) {
                 nodeDrawables.resize(first);
                 return;
             }
             nodeDrawables.push_back(drawable);
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c);
+        } else if (auto* group = kind == IsGroup ? static_cast<const CanvasGroup*>(c) : nullptr;
                    group && group->Enabled() && !group->IsDestroyed()) {
             // A group at alpha 0 leaves nothing of the graphics under it to see (down to a group
             // that ignores its parents): they are not even built.
@@ -480,6 +499,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const Texture* texture = item.state.texture;
         // The first page met that waits for its pixels has every such page of the list decoded.
         if (texture && texture->IsDeferred()) RealizeDeferred();
+        if (texture) texture->MarkDrawn();
         // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
@@ -758,6 +778,7 @@ void Renderer::RenderFrame() {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
     _impl->Init();
+    Texture::BeginFrame();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
     std::stable_partition(cameras.begin(), cameras.end(),

@@ -19,6 +19,12 @@ namespace Quorlin::Stage {
 namespace TextureLocal {
 
 int liveTextures = 0;
+std::uint64_t drawnFrame = 0;
+// Every texture made with a PNG source, for ReleaseNotDrawnSince; gone ones are dropped as it runs.
+std::vector<Core::Ref<Texture>>& Releasable() {
+    static std::vector<Core::Ref<Texture>> textures;
+    return textures;
+}
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -90,7 +96,7 @@ std::pair<int, int> Texture::PngSize(std::span<const std::uint8_t> png, const st
 }
 
 Shared<Texture> Texture::FromPngDeferred(std::vector<std::uint8_t> png, TextureOptions options, std::string name,
-                                         std::shared_ptr<DeferredSet> set) {
+                                         std::shared_ptr<DeferredSet> set, PngSource source) {
     auto [width, height] = PngSize(png, name);
     auto texture = Core::MakeShared<Texture>();
     texture->_name = std::move(name);
@@ -99,7 +105,38 @@ Shared<Texture> Texture::FromPngDeferred(std::vector<std::uint8_t> png, TextureO
     texture->_premultiplied = options.premultiply;
     if (set) set->textures.emplace_back(texture);
     texture->_deferred = std::make_unique<DeferredPixels>(DeferredPixels{std::move(png), options, std::move(set)});
+    if (source) {
+        texture->_source = std::move(source);
+        texture->_options = options;
+        Releasable().emplace_back(texture);
+    }
     return texture;
+}
+
+bool Texture::Release() {
+    if (!_source || _deferred || !IsLoaded()) return false;
+    glDeleteTextures(1, &_handle);
+    _handle = 0;
+    --liveTextures;
+    // Decoded again alone: the set it came with has been drawn.
+    _deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, _options, nullptr});
+    return true;
+}
+
+std::uint64_t Texture::BeginFrame() { return ++drawnFrame; }
+
+std::uint64_t Texture::CurrentFrame() { return drawnFrame; }
+
+std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
+    std::size_t freed = 0;
+    auto& textures = Releasable();
+    std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
+    for (const auto& ref : textures) {
+        Texture* texture = ref.Get();
+        if (texture->_lastDrawn >= frame) continue;
+        if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+    }
+    return freed;
 }
 
 void Texture::Realize(const std::vector<Texture*>& textures) {
@@ -112,9 +149,10 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
     for (auto* texture : textures) {
         if (!texture || !texture->_deferred) continue;
         add(texture);
+        // The companions still waiting with this set; one released since decodes alone.
         if (auto set = texture->_deferred->set)
             for (const auto& companion : set->textures)
-                if (auto alive = companion.Lock()) {
+                if (auto alive = companion.Lock(); alive && alive->_deferred && alive->_deferred->set == set) {
                     add(alive.Get());
                     companions.push_back(alive);
                 }
@@ -126,7 +164,15 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
     auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
             try {
-                decoded[i] = DecodePng(pending[i]->_deferred->png, pending[i]->_deferred->options, pending[i]->_name);
+                // A released texture reads its bytes again; a new one has them still.
+                Texture& texture = *pending[i];
+                std::vector<std::uint8_t> again;
+                if (texture._deferred->png.empty() && texture._source) {
+                    again = texture._source();
+                    if (again.empty()) throw std::runtime_error("texture " + texture._name + ": its PNG is gone");
+                }
+                const auto& png = again.empty() ? texture._deferred->png : again;
+                decoded[i] = DecodePng(png, texture._deferred->options, texture._name);
             } catch (const std::exception& failure) {
                 failures[i] = failure.what();
             }
@@ -233,6 +279,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 
 void Texture::Unload() {
     _deferred.reset();
+    _source = nullptr;
     if (!_handle) return;
     // After its context has gone the driver has already freed it.
     if (IsLoaded()) glDeleteTextures(1, &_handle);

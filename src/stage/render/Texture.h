@@ -50,11 +50,15 @@ public:
     struct DeferredSet {
         std::vector<Core::Ref<Texture>> textures;
     };
+    /// Reads a texture's PNG bytes again, on any thread; empty when they can no longer be had.
+    using PngSource = std::function<std::vector<std::uint8_t>()>;
     /// A texture from PNG bytes whose pixels are decoded and sent to video memory only when it is
     /// first drawn (or realized), with the rest of its `set`: until then it costs its compressed
     /// bytes. The size is read from the PNG header now; throws like FromPng when the bytes are not a PNG.
+    /// With a `source` the bytes are dropped once decoded, and the texture can be released (Release).
     static Shared<Texture> FromPngDeferred(std::vector<std::uint8_t> png, TextureOptions options = {},
-                                           std::string name = {}, std::shared_ptr<DeferredSet> set = {});
+                                           std::string name = {}, std::shared_ptr<DeferredSet> set = {},
+                                           PngSource source = {});
     /// The width and height in a PNG header; throws like FromPng when there is none.
     static std::pair<int, int> PngSize(std::span<const std::uint8_t> png, const std::string& name);
     /// Decodes the pixels of deferred textures and of the rest of their sets (side by side on a few
@@ -72,6 +76,24 @@ public:
     void Update(int x, int y, int width, int height, const std::uint8_t* pixels);
     /// Frees the video memory; the texture then draws nothing.
     void Unload();
+    /// Frees the pixels of a texture that can read its PNG again (a deferred one with a source): it
+    /// waits for its next draw to be decoded once more. False for any other texture and for one
+    /// that holds no pixels now.
+    bool Release();
+    /// Can be released (FromPngDeferred with a source, not unloaded).
+    bool IsReleasable() const { return static_cast<bool>(_source); }
+
+    /// Starts the next drawn frame (the renderer, once a frame) and returns its number.
+    static std::uint64_t BeginFrame();
+    /// The number of the frame being drawn.
+    static std::uint64_t CurrentFrame();
+    /// Notes that this texture is drawn in the current frame.
+    void MarkDrawn() const { _lastDrawn = CurrentFrame(); }
+    /// The last frame that drew it (0: none).
+    std::uint64_t LastDrawn() const { return _lastDrawn; }
+    /// Releases every texture that can be released and was not drawn since `frame` (a frame's
+    /// number): what a screen that has gone drew. Returns the bytes of pixels freed.
+    static std::size_t ReleaseNotDrawnSince(std::uint64_t frame);
 
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
@@ -109,6 +131,9 @@ private:
         std::shared_ptr<DeferredSet> set;
     };
     std::unique_ptr<DeferredPixels> _deferred;  ///< until realized
+    PngSource _source;                          ///< reads the PNG again after a release
+    TextureOptions _options;                    ///< how it is decoded again
+    mutable std::uint64_t _lastDrawn = 0;
 };
 
 }  // namespace Quorlin::Stage

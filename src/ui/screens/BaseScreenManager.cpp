@@ -1,5 +1,7 @@
 #include "ui/screens/BaseScreenManager.h"
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/SerialProcess.h"
+#include "stage/render/Texture.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game {
@@ -111,10 +114,13 @@ Core::Shared<Core::SerialProcess> BaseScreenManager::BuildSwitch(SwitchType type
         if (withCurtains)
             process->AddAsyncAction(
                 Async(this, [this](Core::ProcessDone done) { PerformShowCurtains(std::move(done)); }));
+        // Frames drawn from here on show what the screens after the outgoing one draw.
+        auto unloadedBefore = std::make_shared<std::uint64_t>(0);
         if (hadOutgoing)
-            process->AddSyncAction(Sync(this, [outgoing] {
+            process->AddSyncAction(Sync(this, [outgoing, unloadedBefore] {
                 outgoing->EndDisplaying();
                 outgoing->Unload();
+                *unloadedBefore = Stage::Texture::CurrentFrame() + 1;
             }));
         if (type == SwitchType::Full) process->AddAsyncAction(provide);
         process->AddSyncAction(Sync(this, [this, target, outgoing] {
@@ -128,6 +134,13 @@ Core::Shared<Core::SerialProcess> BaseScreenManager::BuildSwitch(SwitchType type
             process->AddAsyncAction(
                 Async(this, [this](Core::ProcessDone done) { PerformHideCurtains(std::move(done)); }));
         process->AddSyncAction(Sync(this, [this, target] { GetScreen(target)->BeginWork(); }));
+        // The pages only the outgoing screen drew are freed, to be decoded again if a screen draws them
+        // later; once a frame of the new screen has shown what it draws.
+        if (hadOutgoing)
+            process->AddSyncAction(Sync(this, [unloadedBefore] {
+                if (Stage::Texture::CurrentFrame() >= *unloadedBefore)
+                    Stage::Texture::ReleaseNotDrawnSince(*unloadedBefore);
+            }));
     }
     process->AddSyncAction(Sync(this, [this, type, target] {
         Log(SwitchLine(type, target) + " done");
