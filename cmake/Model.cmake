@@ -1,9 +1,11 @@
 # The game's model: the server link (net) and the player's state (player), with the model folders that
-# later join them, link as one library, lumora_model: they call one another in both directions.
+# later join them (without their ui/ subfolders), link as one library, lumora_model: they call one another in both directions.
 set(lumora_model_folders net player monetization offers events)
 set(lumora_model_sources)
 foreach(folder ${lumora_model_folders})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  # Views of a model folder live in its ui/ subfolder and link with the presentation.
+  list(FILTER found EXCLUDE REGEX "/src/${folder}/ui/")
   list(APPEND lumora_model_sources ${found})
 endforeach()
 if(lumora_model_sources)

@@ -26,7 +26,13 @@ TEST(Rings, IncludesPointDown) {
         {"ui/Window.cpp", "shell/ScreenManager.h", false},
         {"player/Player.cpp", "net/Client.h", true},  // model folders use one another
         {"player/Player.cpp", "events/EventModel.h", true},
-        {"player/Player.cpp", "ui/Window.h", false},  // a model never includes a view
+        {"player/Player.cpp", "ui/Window.h", false},        // a model never includes a view
+        {"offers/ui/BankWindow.cpp", "ui/Window.h", true},  // a model folder's views are presentation
+        {"offers/ui/BankWindow.cpp", "shell/hud/GameUIController.h", true},
+        {"offers/ui/BankWindow.cpp", "offers/SpecialOffersController.h", true},
+        {"offers/SpecialOffersController.cpp", "offers/ui/BankWindow.h", false},
+        {"events/timed/Event.cpp", "events/ui/EventWindow.h", false},
+        {"offers/uikit/Thing.cpp", "ui/Window.h", false},  // only the ui/ folder itself
         {"base/Ref.cpp", "stage/scene/Node.h", false},
         {"stage/input/Input.cpp", "device/Http.h", false},
         {"device/Http.cpp", "stage/scene/World.h", true},

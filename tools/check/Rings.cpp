@@ -22,6 +22,9 @@ constexpr std::array kRings{
     FolderRing{"shell", 8},        FolderRing{"devtools", 8}, FolderRing{"app", 9},
 };
 
+// Model folders keep their views in a ui/ subfolder, which sits with the presentation.
+constexpr std::array kViewFolders{FolderRing{"offers/ui", 8}, FolderRing{"events/ui", 8}};
+
 // Parts of the engine that run without a screen: they may use base and each other only.
 constexpr std::array<std::string_view, 2> kBaseOnly{"engine/core", "engine/rules"};
 
@@ -29,6 +32,14 @@ std::string_view FirstPart(std::string_view path) { return path.substr(0, path.f
 
 bool StartsWithFolder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
+}
+
+// The ring of the file or include at `path`, and the folder name that decided it.
+std::pair<std::optional<int>, std::string_view> RingOfPath(std::string_view path) {
+    for (const auto& view : kViewFolders)
+        if (StartsWithFolder(path, view.folder)) return {view.ring, view.folder};
+    auto folder = FirstPart(path);
+    return {RingOf(folder), folder};
 }
 
 std::optional<std::string_view> BaseOnlyFolder(std::string_view path) {
@@ -46,12 +57,10 @@ std::optional<int> RingOf(std::string_view folder) {
 }
 
 std::optional<std::string> CheckInclude(std::string_view fromPath, std::string_view include) {
-    auto fromFolder = FirstPart(fromPath);
-    auto fromRing = RingOf(fromFolder);
+    auto [fromRing, fromFolder] = RingOfPath(fromPath);
     if (!fromRing) return "folder '" + std::string(fromFolder) + "' is not in the rings";
     if (include.find('/') == std::string_view::npos) return std::nullopt;  // a file next to this one
-    auto toFolder = FirstPart(include);
-    auto toRing = RingOf(toFolder);
+    auto [toRing, toFolder] = RingOfPath(include);
     if (!toRing) return std::nullopt;  // not one of ours
     if (BaseOnlyFolder(fromPath) && toFolder != "base" && !BaseOnlyFolder(include))
         return std::string(*BaseOnlyFolder(fromPath)) + " may include base only";
