@@ -17,6 +17,7 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "monetization/mail/GameFeedback.h"
+#include "monetization/purchasing/AppPurchasingUtil.h"
 #include "net/server/LibrarySwitchPorts.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"

@@ -40,7 +40,6 @@ namespace {
 
 std::int64_t pauseEnterStamp = -1;  // -1: not read yet
 bool diskFullErrorOccured = false;
-bool logCurrency = true;
 
 // A plain owner for the static handlers' subscriptions.
 class HelperOwner : public Core::Object {};
@@ -199,32 +198,6 @@ void AppRequestControllerFatalErrorHelper::Deactivate() {
 
 void AppRequestControllerFatalErrorHelper::OnRequestControllerFatalError(int errorCode) {
     GameWindowManager::OpenFatalErrorWindow(errorCode, {}, false);
-}
-
-void AppPurchasingUtil::Reset() { logCurrency = true; }
-
-std::string AppPurchasingUtil::GetStoreLocalizedPrice(const BankLibItem& item) {
-    auto service = GamePurchasingService::Instance();
-    if (!service || !service->IsInitialized()) return "$0";
-    auto inApp = service->InApp();
-    auto store = inApp ? inApp->StoreController() : Core::Shared<Device::StoreSdk>();
-    auto product = store ? store->FindProduct(item.StoreIdentifier()) : std::nullopt;
-    if (!product) return "unavailable";
-    auto control = Control();
-    if (control && control->logCurrency && logCurrency) {
-        Core::Debug::LogError("LocalizedPriceString: " + product->localizedPriceString);
-        logCurrency = false;
-    }
-    return product->localizedPriceString;
-}
-
-float AppPurchasingUtil::GetStoreLocalizedPriceNumber(const BankLibItem& item) {
-    auto service = GamePurchasingService::Instance();
-    if (!service || !service->IsInitialized()) return 0;
-    auto inApp = service->InApp();
-    auto store = inApp ? inApp->StoreController() : Core::Shared<Device::StoreSdk>();
-    auto product = store ? store->FindProduct(item.StoreIdentifier()) : std::nullopt;
-    return product ? static_cast<float>(product->localizedPrice) : 0;
 }
 
 void AppScreenShotHelper::TakeScreenshot() { Core::Juggler::StartCoroutine(CaptureAtEndOfFrame()); }

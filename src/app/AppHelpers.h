@@ -7,8 +7,6 @@
 
 namespace Quorlin::Game {
 
-class BankLibItem;
-
 /// The global engine settings of the start, and the app-wide handlers switched on with them.
 class AppGlobalSetupTool {
 public:
@@ -64,14 +62,6 @@ public:
     static void Activate();
     static void Deactivate();
     static void OnRequestControllerFatalError(int errorCode);
-};
-
-/// Store price texts for the shop windows.
-class AppPurchasingUtil {
-public:
-    static std::string GetStoreLocalizedPrice(const BankLibItem& item);
-    static float GetStoreLocalizedPriceNumber(const BankLibItem& item);
-    static void Reset();
 };
 
 /// A picture of the screen taken once the frame has been drawn, encoded as PNG, with the text of

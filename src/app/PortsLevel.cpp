@@ -5,6 +5,7 @@
 #include "level/LevelPorts.h"
 #include "level/Match3Screen.h"
 #include "level/windows/BuyTurnsWindow.h"
+#include "monetization/purchasing/AppPurchasingUtil.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/windows/GameWindowManager.h"
 

@@ -6,6 +6,7 @@
 #include "framework/app/AppContent.h"
 #include "framework/storage/UniversalFile.h"
 #include "library/records/BankLibItem.h"
+#include "monetization/purchasing/AppPurchasingUtil.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/errors/ErrorReportPorts.h"
 #include "player/Player.h"

@@ -1,0 +1,43 @@
+#include "offers/ui/HighlightLoop.h"
+
+#include <utility>
+
+#include "base/Random.h"
+#include "stage/animation/Animator.h"
+
+namespace Quorlin::Game {
+
+float HighlightLoop::DrawPause(float min, float max) {
+    return max > min ? min + (max - min) * Core::Random::Value() : min;
+}
+
+void HighlightLoop::Start(Stage::Component& owner, Core::Ref<Stage::Animator> animator, Clips clips) {
+    Stop();
+    if (!animator) return;
+    _owner = Core::Ref<Stage::Component>(&owner);
+    _routine = owner.StartRoutine(Run(std::move(animator), std::move(clips)));
+}
+
+void HighlightLoop::Stop() {
+    if (_owner && _routine) _owner->StopRoutine(_routine);
+    _routine = {};
+    _owner = {};
+}
+
+bool HighlightLoop::IsRunning() const { return _owner && _routine; }
+
+Core::Routine HighlightLoop::Run(Core::Ref<Stage::Animator> animator, Clips clips) {
+    while (animator) {
+        animator->Play(clips.rest, 0, 0);
+        co_await Core::WaitSeconds{DrawPause(clips.minPause, clips.maxPause)};
+        if (!animator) co_return;
+        animator->Play(clips.highlight, 0, 0);
+        // The light-up runs to its end (or until something else takes the animator) before the
+        // rest clip comes back.
+        co_await Core::WaitUntil{[animator, highlight = clips.highlight] {
+            return !animator || animator->CurrentState() != highlight || animator->NormalizedTime() >= 1;
+        }};
+    }
+}
+
+}  // namespace Quorlin::Game

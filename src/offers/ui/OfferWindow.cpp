@@ -1,0 +1,179 @@
+#include "offers/ui/OfferWindow.h"
+
+#include <utility>
+#include <vector>
+
+#include "framework/Debug.h"
+#include "library/records/BankLibItem.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+#include "offers/BaseSpecialOfferController.h"
+#include "offers/SpecialOffersController.h"
+#include "player/Player.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game {
+
+namespace {
+constexpr const char* BankAvailable = "bank_available";
+constexpr const char* FirstSubtype = "first";
+constexpr const char* OfferBankEventPlace = "main_location";
+}  // namespace
+
+OfferWindow::OfferWindow() : _purchase(PurchaseFlow::Create()) {}
+
+void OfferWindow::Bind(Core::Fields& fields) {
+    Window::Bind(fields);
+    FIELDS(fields, _hardCurrencyPanel);
+}
+
+bool OfferWindow::BindOffer(BankType type) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    auto found = offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
+    auto offer = found ? found.Lock() : Core::Shared<BaseSpecialOfferController>();
+    if (!offer || !offer->CurrentMainBankItem()) return false;
+    _offer = std::move(offer);
+    _mainBankItem = _offer->CurrentMainBankItem();
+    WirePurchase();
+    GameAnalyticsController::LogOfferActivityEvent(_offer->PlaceForLogging, static_cast<std::int32_t>(_offer->Type()),
+                                                   BankAvailable, _mainBankItem->id);
+    return true;
+}
+
+std::int32_t OfferWindow::LeftTime() const { return _offer ? _offer->GetLeftTime(BaseSpecialOfferController::Now) : 0; }
+
+void OfferWindow::KeepCloseCallback(Core::Callback<void()> onClose) {
+    _onClose = std::move(onClose);
+    if (_closeSubscribed) return;
+    OnClosed.Add(this, &OfferWindow::OnClose);
+    _closeSubscribed = true;
+}
+
+Core::Callback<void()> OfferWindow::TakeCloseCallback() {
+    if (_closeSubscribed) OnClosed.Remove(this, &OfferWindow::OnClose);
+    _closeSubscribed = false;
+    return std::exchange(_onClose, Core::Callback<void()>());
+}
+
+void OfferWindow::RunCloseCallback() {
+    if (auto onClose = TakeCloseCallback()) onClose();
+}
+
+void OfferWindow::OnClose(Core::Ref<BaseWindow>) { RunCloseCallback(); }
+
+void OfferWindow::UpdateCountdown() {
+    if (!_offer) return;
+    auto left = LeftTime();
+    if (left == _lastShownLeftTime) return;
+    _lastShownLeftTime = left;
+    WriteCountdown(left);
+}
+
+void OfferWindow::OnUpdate() { UpdateCountdown(); }
+
+void OfferWindow::RequestArt(const Core::Shared<BankLibItem>& bank) {
+    auto assets = GameAssetsController::Instance();
+    auto bundle = bank ? bank->Bundle() : Core::Shared<BundleLibItem>();
+    _offerFactory = assets && bundle ? assets->GetAssetFactory(bundle) : Core::Shared<IAssetFactory>();
+    if (!_offerFactory) {
+        Core::Debug::LogError("OfferWindow: no art bundle for bank item " + std::to_string(bank ? bank->id : 0));
+        return;
+    }
+    _offerFactory->HandleOnBundleReady(IAssetFactory::Handler(this, &OfferWindow::OnArtFactoryReady));
+}
+
+void OfferWindow::OnArtFactoryReady() {
+    if (_offerFactory) _offerFactory->PreloadAllAtlases(IAssetFactory::Handler(this, &OfferWindow::OnArtAtlasesReady));
+}
+
+void OfferWindow::OnArtAtlasesReady() {
+    BuildArt();
+    _loadedFromBundleEnded = true;
+    OnLoadedFromBundle.Raise();
+    // Callbacks queued while the art was on its way, in the order they came; one that queues
+    // another (a reload in a handler) has it run at once, since the art is built now.
+    auto waiting = std::exchange(_whenArtBuilt, {});
+    for (auto& then : waiting)
+        if (then) then();
+}
+
+Core::Ref<Stage::Node> OfferWindow::CreateArtPiece(const std::string& name, Core::Ref<Stage::Node> parent) const {
+    if (!_offerFactory) return {};
+    return _offerFactory->InstantiateObject(name, std::move(parent), true);
+}
+
+void OfferWindow::WhenArtBuilt(Core::Callback<void()> then) {
+    if (_loadedFromBundleEnded) {
+        if (then) then();
+        return;
+    }
+    _whenArtBuilt.push_back(std::move(then));
+}
+
+PurchaseFlow::Settings OfferWindow::PurchaseSettings() const {
+    PurchaseFlow::Settings settings;
+    settings.queueInternetAlert = false;
+    settings.bankEventPlace = OfferBankEventPlace;
+    if (_offer) {
+        settings.bankEventSubtype = _offer->IsShowedEver() ? _offer->PlaceForLogging : FirstSubtype;
+        settings.dropChangedPlace = _offer->PlaceForLogging;
+    }
+    return settings;
+}
+
+PurchaseFlow::EStart OfferWindow::Buy(const Core::Shared<BankLibItem>& bank) {
+    return _purchase->Buy(bank, PurchaseSettings());
+}
+
+PurchaseFlow::EStart OfferWindow::Buy(const Core::Shared<BankLibItem>& bank, const Drops& goods) {
+    return _purchase->Buy(bank, goods, PurchaseSettings());
+}
+
+void OfferWindow::WirePurchase() {
+    _purchase->OnLock.RemoveAll(this);
+    _purchase->OnUnlock.RemoveAll(this);
+    _purchase->OnGranting.RemoveAll(this);
+    _purchase->OnBought.RemoveAll(this);
+    _purchase->OnFailed.RemoveAll(this);
+    _purchase->OnLock.Add(this, [this] { OnPurchaseLock(); });
+    _purchase->OnUnlock.Add(this, [this] { OnPurchaseUnlock(); });
+    _purchase->OnGranting.Add(this, [this](const Core::Shared<BankLibItem>& bank, const PurchasingResult& result) {
+        OnPurchaseGranting(bank, result);
+    });
+    _purchase->OnBought.Add(this, [this](const Core::Shared<BankLibItem>& bank, const PurchasingResult& result,
+                                         const Drops& goods) { OnPurchased(bank, result, goods); });
+    _purchase->OnFailed.Add(this, [this](const PurchasingResult& result) { OnPurchaseFailed(result); });
+}
+
+void OfferWindow::AttachListeners() {
+    _purchase->Attach();
+    Window::AttachListeners();
+}
+
+void OfferWindow::DetachListeners() {
+    _purchase->Detach();
+    Window::DetachListeners();
+}
+
+void OfferWindow::AnimateShow(Core::Callback<void()> onDone) {
+    Window::AnimateShow(std::move(onDone));
+    if (_hardCurrencyPanel && _hardCurrencyPanel->IsInitialized() && !_hardCurrencyPanel->IsDisposed())
+        _hardCurrencyPanel->Show();
+}
+
+void OfferWindow::AnimateHide(Core::Callback<void()> onDone) {
+    Window::AnimateHide(std::move(onDone));
+    if (_hardCurrencyPanel) _hardCurrencyPanel->Hide();
+}
+
+void OfferWindow::ClearOnDestroy(bool restart) {
+    if (restart && _hardCurrencyPanel && !_hardCurrencyPanel->IsDisposed()) _hardCurrencyPanel->Dispose();
+    DetachListeners();
+    if (_offer) _offer->OnSpecialOfferWindowClosed();
+    Window::ClearOnDestroy(restart);
+}
+
+}  // namespace Quorlin::Game

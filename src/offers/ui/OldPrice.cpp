@@ -1,0 +1,29 @@
+#include "offers/ui/OldPrice.h"
+
+#include <charconv>
+
+namespace Quorlin::Game {
+
+namespace {
+// Punctuation among the ASCII characters; the symbols among them ($ + < = > ^ ` | ~) are not
+// punctuation and stay, as do letters, spaces and every character beyond ASCII.
+constexpr std::string_view kPunctuation = "!\"#%&'()*,-./:;?@[\\]_{}";
+}  // namespace
+
+std::string OldPrice::CurrencyPart(std::string_view priceText) {
+    std::string part;
+    for (char c : priceText) {
+        if ((c >= '0' && c <= '9') || kPunctuation.find(c) != std::string_view::npos) continue;
+        part += c;
+    }
+    return part;
+}
+
+std::string OldPrice::Text(float storePrice, float priceFactor, std::string_view priceText) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, storePrice * priceFactor);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    return text + CurrencyPart(priceText);
+}
+
+}  // namespace Quorlin::Game
