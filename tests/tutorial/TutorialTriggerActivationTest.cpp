@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "library/records/QuestLibrary.h"
 #include "library/records/TutorialStepLibItem.h"
 #include "player/Player.h"
+#include "player/controllers/QuestController.h"
 #include "player/controllers/TutorialController.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
@@ -34,6 +36,10 @@ public:
     Core::Shared<BaseScreen> CreateScreen(std::string_view name) override {
         if (name == "Location")
             return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Location);
+        if (name == "Wardrobe")
+            return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Wardrobe);
+        if (name == "Makeup")
+            return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Makeup);
         return Core::MakeShared<Testing::JournalScreen>(std::string(name), _journal);
     }
     int LastLocationNpcId() override { return 1; }
@@ -60,10 +66,23 @@ protected:
         manager.Reset();
         SessionTest::TearDown();
     }
-    void EnterLocation() {
-        manager->PreSwitchToStartScreen("Location", 1, {});
-        manager->SwitchOutFromLoadingScreen("Location");
+    void EnterLocation() { Enter("Location"); }
+    void Enter(const char* screen) {
+        manager->PreSwitchToStartScreen(screen, 1, {});
+        manager->SwitchOutFromLoadingScreen(screen);
         Frames(5);
+    }
+    /// Quest 1 complete and quest 2 current, as the quest jump leaves them.
+    void CompleteFirstQuest() {
+        player->Quests()->FillCompletedQuestList(QuestLibrary::Instance()->GetItem(2));
+        player->Quests()->SetQuest(2);
+        ASSERT_TRUE(player->Quests()->IsQuestComplete(1));
+        ASSERT_TRUE(IsCurrent(2));
+    }
+    bool IsCurrent(int questId) const {
+        for (const auto& pair : player->Quests()->CurrentQuests())
+            if (pair.QuestId == questId) return true;
+        return false;
     }
     static Core::Shared<TutorialTriggerController> Make(TutorialTrigger type, const std::string& params) {
         TutorialStepLibItem::Trigger trigger;
@@ -107,6 +126,56 @@ TEST_F(TutorialTriggerActivationTest, QuestStatusTriggersTestTheirScreenStepAndQ
 
     player->Tutorial()->CloseStep(35);
     EXPECT_FALSE(Allowed(T::HomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
+}
+
+struct QuestCase {
+    TutorialTrigger type;
+    const char* params;
+    bool allowed;
+};
+
+TEST_F(TutorialTriggerActivationTest, CompletedAndUnknownQuestsAreReadFromTheirOwnPositions) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    EnterLocation();
+    const QuestCase cases[] = {
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "2;1", true},
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "1;2", false},
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "2;3", false},
+        {T::MainSceneEnteredWithCompletedQuest, "1", true},
+        {T::MainSceneEnteredWithCompletedQuest, "2", false},
+        {T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", false},  // not the wardrobe
+        {T::MainSceneEnteredWithCurrentQuestCompletable, "9999", false},               // no such quest
+        {T::MainSceneEnteredWithCurrentQuestNotCompletable, "9999", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+}
+
+TEST_F(TutorialTriggerActivationTest, TheDressingRoomsCompletedQuestTriggersWantTheirOwnRoom) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    Enter("Makeup");
+    const QuestCase cases[] = {
+        {T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", true},
+        {T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "2;35", false},
+        {T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", false},
+        {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "2;35", true},
+        {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    player->Tutorial()->CloseStep(35);
+    EXPECT_FALSE(Allowed(T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
+}
+
+TEST_F(TutorialTriggerActivationTest, TheWardrobesCompletedQuestTriggerWantsTheWardrobe) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    Enter("Wardrobe");
+    EXPECT_TRUE(Allowed(T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35"));
+    EXPECT_FALSE(Allowed(T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "2;35"));
+    EXPECT_FALSE(Allowed(T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35"));
 }
 
 TEST_F(TutorialTriggerActivationTest, TheLocationTriggerAnswersOnceAtTheFirstMainScreen) {
