@@ -48,6 +48,13 @@ private:
     Testing::JournalScreen::Journal _journal;
 };
 
+/// One trigger's parameter string and whether it may start its record now.
+struct QuestCase {
+    TutorialTrigger type;
+    const char* params;
+    bool allowed;
+};
+
 /// A new player (quest 1 current, 500 coins) on the location screen, or still on the loading one.
 class TutorialTriggerActivationTest : public Testing::SessionTest {
 protected:
@@ -93,6 +100,11 @@ protected:
     static bool Allowed(TutorialTrigger type, const std::string& params) {
         return Make(type, params)->TestActivationAllowed();
     }
+    template <std::size_t N>
+    static void ExpectAllowed(const QuestCase (&cases)[N]) {
+        for (const auto& c : cases)
+            EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    }
 
     Testing::JournalScreen::Journal journal = std::make_shared<std::vector<std::string>>();
     Core::Shared<ScreenManager> manager;
@@ -103,12 +115,7 @@ TEST_F(TutorialTriggerActivationTest, QuestStatusTriggersTestTheirScreenStepAndQ
     using T = TutorialTrigger;
     EXPECT_FALSE(Allowed(T::MainSceneEnteredWithCurrentQuestCompletable, "1")) << "still on the loading screen";
     EnterLocation();
-    struct Case {
-        T type;
-        const char* params;
-        bool allowed;
-    };
-    const Case cases[] = {
+    const QuestCase cases[] = {
         {T::MainSceneEnteredWithCurrentQuestCompletable, "1", true},
         {T::MainSceneEnteredWithCurrentQuestCompletable, "2", false},  // not current
         {T::MainSceneEnteredWithCurrentQuestCompletable, "0", true},   // 0 switches the tests off
@@ -121,18 +128,11 @@ TEST_F(TutorialTriggerActivationTest, QuestStatusTriggersTestTheirScreenStepAndQ
         {T::WardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", false},
         {T::NotWardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    ExpectAllowed(cases);
 
     player->Tutorial()->CloseStep(35);
     EXPECT_FALSE(Allowed(T::HomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
 }
-
-struct QuestCase {
-    TutorialTrigger type;
-    const char* params;
-    bool allowed;
-};
 
 TEST_F(TutorialTriggerActivationTest, CompletedAndUnknownQuestsAreReadFromTheirOwnPositions) {
     using T = TutorialTrigger;
@@ -148,8 +148,7 @@ TEST_F(TutorialTriggerActivationTest, CompletedAndUnknownQuestsAreReadFromTheirO
         {T::MainSceneEnteredWithCurrentQuestCompletable, "9999", false},               // no such quest
         {T::MainSceneEnteredWithCurrentQuestNotCompletable, "9999", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    ExpectAllowed(cases);
 }
 
 TEST_F(TutorialTriggerActivationTest, TheDressingRoomsCompletedQuestTriggersWantTheirOwnRoom) {
@@ -163,8 +162,7 @@ TEST_F(TutorialTriggerActivationTest, TheDressingRoomsCompletedQuestTriggersWant
         {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "2;35", true},
         {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    ExpectAllowed(cases);
     player->Tutorial()->CloseStep(35);
     EXPECT_FALSE(Allowed(T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
 }
