@@ -177,8 +177,18 @@ void TutorialController::StartStepPlaying(const Core::Shared<TutorialStepLibItem
     if (_playingStepController) throw std::runtime_error("error!");
     _playingStepController = Core::MakeShared<TutorialStepController>();
     auto controller = _playingStepController;
+    try {
+        controller->Load(step);
+    } catch (...) {
+        // A broken record still stops the start, but leaves the runner idle rather than playing
+        // a step that can never show.
+        _playingStepController.Reset();
+        controller->Dispose(false);
+        throw;
+    }
+    // Listened to only once the load is over: a target missing at load is handled below, never
+    // from inside the step's own Load.
     controller->TargetUnavailableEvent.Add(this, &TutorialController::OnTargetUnavailable);
-    controller->Load(step);
     Skipper::AddSkipHandler(this, &TutorialController::ForceAbortTutorialPlaying,
                             Skipper::SkipHandlerTagType::SkipTutorial);
     if (controller->IsTargetUnavailable()) {
@@ -343,6 +353,8 @@ void TutorialController::FinishStepPlaying() {
     LogTutorialEvent<CompleteTutorialData>(GameEventName::CompleteTutorial, record.id);
     StopTimeoutWatch();
     step->FinalizeActionDoneEvent.Remove(this, &TutorialController::FinishStepPlaying);
+    // A target that goes missing now must not cut the finishing hide short.
+    step->TargetUnavailableEvent.Remove(this, &TutorialController::OnTargetUnavailable);
     step->TryStopFinalizeActionTracking();
     TryDeactivateInteractionLocker();
     ActivateInteractionLocker(true);
@@ -356,8 +368,6 @@ void TutorialController::OnHideGfxProcessDone() {
     if (!step) return;
     _lastFinishedStep = step->Step();
     Log(StepLine(*_lastFinishedStep, "finish playing"));
-    UnsubscribeStep();
-    step->TargetUnavailableEvent.Remove(this, &TutorialController::OnTargetUnavailable);
     step->Dispose(false);
     if (!_playingStepIsOutOfTime) ActivateTrigger(TutorialTrigger::TutorialStepFinished, false);
     if (IsPlaying()) return;

@@ -3,11 +3,23 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/core/level/TypeName.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/objects/TutorialObjectController.h"
 #include "ui/windows/dialogs/ConfirmWindow.h"
 
 namespace Quorlin::Game {
+
+namespace {
+
+/// The class name of a target without its namespaces, as a designer reads it in the record.
+std::string ClassName(const TutorialObjectController& target) {
+    const auto name = Engines::DemangledTypeName(typeid(target));
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace
 
 TutorialStepController::~TutorialStepController() = default;
 
@@ -18,7 +30,7 @@ void TutorialStepController::Load(Core::Shared<TutorialStepLibItem> step) {
         if (_step->actionMode) {
             auto* action = dynamic_cast<TutorialActionObjectController*>(_objectController.Get());
             if (!action)
-                throw std::runtime_error(std::string(typeid(*_objectController).name()) +
+                throw std::runtime_error(ClassName(*_objectController) +
                                          " is not inherits TutorialActionObjectController!");
             _actionObjectController = Core::Ref<TutorialActionObjectController>(action);
         }

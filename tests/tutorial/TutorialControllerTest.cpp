@@ -6,22 +6,30 @@
 
 #include "framework/app/AppContent.h"
 #include "framework/log/SkipperWidget.h"
+#include "framework/log/Syslog.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/RecordPorts.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/TutorialController.h"
+#include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/CanvasScaler.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/input/Input.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/FreshTapDetector.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/objects/TutorialObjectController.h"
 #include "tutorial/tools/TutorialArrowTool.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/triggers/TutorialTriggerControllers.h"
+#include "ui/ContentTemplates.h"
+#include "ui/fitting/RootCanvasController.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -55,6 +63,47 @@ public:
     std::shared_ptr<std::set<std::string>> allowed = std::make_shared<std::set<std::string>>();
 };
 
+/// A target that counts what is done to it: it points one arrow at `at`, and the test says when
+/// its action is done or when it has gone.
+class CountingTarget : public TutorialActionObjectController {
+public:
+    explicit CountingTarget(Core::Ref<Stage::Node> at) : _at(std::move(at)) {}
+
+    std::vector<TutorialHiderHole> EnumerateHolesForHider() override { return {}; }
+    std::vector<Core::Ref<Stage::Node>> EnumerateNeededGuiObjectsForAction() override { return {}; }
+    bool NeedsNonGuiAreaForAction() const override { return false; }
+    void Abort() override {
+        ++aborts;
+        TutorialActionObjectController::Abort();
+    }
+    void Dispose() override {
+        ++disposes;
+        TutorialActionObjectController::Dispose();
+    }
+    void Done() { DispatchActionDone(); }
+    void Gone() { DispatchUnavailable("gone"); }
+
+    bool missingAtLoad = false;
+    bool tracking = false;
+    int aborts = 0;
+    int disposes = 0;
+
+protected:
+    bool PerformLoad(const std::string&) override {
+        if (missingAtLoad) DispatchUnavailable("not there");
+        return !missingAtLoad;
+    }
+    void PerformShowArrow(Core::Callback<void()> onDone) override {
+        TutorialArrowTool::Instance()->AddArrow(_at, 45, 120, std::move(onDone));
+    }
+    void PerformHideArrow() override {}
+    void PerformStartActionTracking() override { tracking = true; }
+    void PerformStopActionTracking() override { tracking = false; }
+
+private:
+    Core::Ref<Stage::Node> _at;
+};
+
 Core::Shared<TutorialStepLibItem> Step(int id, TutorialTrigger trigger, std::string params) {
     auto step = Core::MakeShared<TutorialStepLibItem>();
     step->id = id;
@@ -73,10 +122,20 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         StartPlayer();
+        Stage::ScreenMetrics::SetSize({1080, 1920});
         canvas = Stage::Node::Create("Canvas");
         canvas->AddComponent<Stage::RectTransform>();
+        canvas->AddComponent<Stage::CanvasScaler>();
+        canvas->AddComponent<Stage::Canvas>();
+        canvas->AddComponent<RootCanvasController>();
+        Stage::Canvas::PrepareFrame();
+        Quorlin::Testing::UseContentTemplates();
+        content.Cameras.Ui = Stage::Node::Create("UICamera")->AddComponent<Stage::Camera>();
         button = Stage::Node::Create("button", canvas);
+        button->AddComponent<Stage::RectTransform>();
         auto layer = Stage::Node::Create("Tutorial", canvas);
+        content.Tutorial.ContentLayer = Stage::Node::Create("Content", layer);
+        content.Tutorial.ContentLayer->AddComponent<Stage::RectTransform>();
         content.Tutorial.NonGuiInteractionLocker = Stage::Node::Create("TutorialLocker", canvas);
         content.Tutorial.NonGuiInteractionLocker->SetActive(false);
         content.Tutorial.Hider = Stage::Node::Create("Hider", layer);
@@ -92,6 +151,7 @@ protected:
         RecordPorts::SetTutorialTriggers(nullptr);
         Core::SkipperWidget::Reset();
         Stage::Input::Reset();
+        Quorlin::Testing::ForgetContentTemplates();
         PlayerTest::TearDown();
     }
     void Start(std::vector<Core::Shared<TutorialStepLibItem>> steps) {
@@ -118,9 +178,29 @@ protected:
     void Wait(float seconds) {
         for (float passed = 0; passed < seconds; passed += Frame) Frames(1, Frame);
     }
+    /// Steps 10 (in action mode over a counting target) and 11 after it, offered by trigger 4.
+    void StartTargetChain() {
+        auto first = Step(10, TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable, "chain");
+        first->object.typeId = static_cast<int>(TutorialObject::QuestsButtonOfMainScene);
+        first->actionMode = true;
+        Start({first, Step(11, TutorialTrigger::TutorialStepFinished, "10")});
+        triggers->allowed->insert("chain");
+    }
     int PlayingId() const { return runner->IsPlaying() ? runner->PlayingStep()->id : 0; }
+    static int LogCount(const std::string& line) {
+        const auto log = Core::Syslog::AppLog();
+        int count = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+        return count;
+    }
     bool Closed(int id) const { return player->Tutorial()->IsStepClosed(id); }
 
+    /// The errors of the run but the arrow's looks: the content's clips are not loaded here.
+    std::vector<std::string> RealErrors() const {
+        auto real = errors;
+        std::erase_if(real, [](const std::string& error) { return error.find("clip 'hud/") != std::string::npos; });
+        return real;
+    }
     bool Dimmed() const { return content.Tutorial.Hider->ActiveSelf(); }
     bool Locked() const { return button->GetComponent<Stage::CanvasGroup>() != nullptr; }
 
@@ -129,6 +209,11 @@ protected:
     Core::Ref<Stage::Node> button;
     Core::Shared<Triggers> triggers = Core::MakeShared<Triggers>();
     Core::Ref<Runner> runner;
+    Core::Shared<CountingTarget> target;
+    TutorialObjectControllerFactory::Override targets{[this](TutorialObject) {
+        target = Core::MakeShared<CountingTarget>(button);
+        return Core::Shared<TutorialObjectController>(target);
+    }};
 };
 
 TEST_F(TutorialControllerTest, AChainPlaysInTurnAndClosesOnlyItsFirstIdOnceTheLastHasHidden) {
@@ -292,6 +377,81 @@ TEST_F(TutorialControllerTest, TeardownWhileAStepWaitsForItsTapDisposesTheStep) 
     Tap();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_FALSE(Closed(10));
+}
+
+TEST_F(TutorialControllerTest, TeardownAbortsAndDisposesTheTargetOfAStepThatWaitsForItsAction) {
+    // The arrow is up 0.53 s after the offer; the time-out falls half a second later.
+    for (const float wait : {0.4f, 1.0f}) {
+        SCOPED_TRACE(wait);
+        StartTargetChain();
+        Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+        auto counted = target;
+        Shown();
+        Wait(wait);
+        ASSERT_EQ(runner->PlayingStepIsOutOfTime(), wait > 0.5f);
+        ASSERT_TRUE(counted->tracking);
+        ASSERT_EQ(TutorialArrowTool::Instance()->ArrowCount(), 1);
+        runner->Dispose();
+        EXPECT_FALSE(counted->tracking) << "its action is no longer watched";
+        EXPECT_GE(counted->aborts, 1);
+        EXPECT_EQ(counted->disposes, 1) << "the step's locks and subscriptions go with the run";
+        EXPECT_FALSE(Locked());
+        player->Tutorial()->ClearAllDataForDebug();
+    }
+    Wait(0.5f);
+    EXPECT_TRUE(RealErrors().empty()) << RealErrors().front();
+}
+
+TEST_F(TutorialControllerTest, ATargetMissingAtLoadEndsItsStepOnceAndLeavesTheChainOpen) {
+    StartTargetChain();
+    TutorialObjectControllerFactory::Override missing{[this](TutorialObject) {
+        target = Core::MakeShared<CountingTarget>(button);
+        target->missingAtLoad = true;
+        return Core::Shared<TutorialObjectController>(target);
+    }};
+    const int aborts = LogCount("step id10: target unavailable, abort");
+    Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+    EXPECT_EQ(PlayingId(), 0);
+    EXPECT_EQ(LogCount("step id10: target unavailable, abort"), aborts + 1) << "ended once, not from inside its load";
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u) << "no skip handler is left behind";
+    EXPECT_EQ(target->disposes, 1);
+    EXPECT_FALSE(runner->IsLockingAllGui());
+    EXPECT_FALSE(Closed(10)) << "it may play another time";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TutorialControllerTest, ATargetGoneWhileItsStepFinishesNeitherCutsTheHideShortNorTheChain) {
+    StartTargetChain();
+    Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+    auto counted = target;
+    Shown();
+    Wait(0.4f);
+    ASSERT_TRUE(counted->tracking);
+    counted->Done();
+    ASSERT_EQ(PlayingId(), 10) << "still hiding";
+    counted->Gone();
+    Wait(0.5f);
+    EXPECT_EQ(PlayingId(), 11) << "the chain went on";
+    Tap();
+    EXPECT_TRUE(Closed(10));
+}
+
+TEST_F(TutorialControllerTest, ABrokenRecordThrowsAndLeavesTheRunnerIdle) {
+    TutorialObjectControllerFactory::Override real{TutorialObjectControllerFactory::Maker{}};
+    auto step = Step(3, TutorialTrigger::MainSceneEnteredWithCompletedQuest, "x");
+    step->object.typeId = static_cast<int>(TutorialObject::SkinsPanelOfAnyScene);
+    step->actionMode = true;
+    Start({step, Step(4, TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable, "x")});
+    triggers->allowed->insert("x");
+    try {
+        Offer(TutorialTrigger::MainSceneEnteredWithCompletedQuest);
+        ADD_FAILURE() << "a plain target in action mode started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "SkinsPanelOfAnySceneController is not inherits TutorialActionObjectController!");
+    }
+    EXPECT_FALSE(runner->IsPlaying());
+    Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+    EXPECT_EQ(PlayingId(), 4) << "later triggers still start their steps";
 }
 
 TEST_F(TutorialControllerTest, BrokenRecordsStopTheStart) {

@@ -101,8 +101,7 @@ TEST_F(TutorialStepControllerTest, AnActionStepNeedsATargetWithAnAction) {
         step->Load(record);
         ADD_FAILURE() << "a plain target in action mode loads";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(" is not inherits TutorialActionObjectController!"), std::string::npos)
-            << error.what();
+        EXPECT_STREQ(error.what(), "SkinsPanelOfAnySceneController is not inherits TutorialActionObjectController!");
     }
 }
 

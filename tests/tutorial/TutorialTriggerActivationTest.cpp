@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "library/records/QuestLibrary.h"
 #include "library/records/TutorialStepLibItem.h"
 #include "player/Player.h"
+#include "player/controllers/QuestController.h"
 #include "player/controllers/TutorialController.h"
 #include "shell/screens/ScreenFactory.h"
 #include "shell/screens/ScreenManager.h"
@@ -34,12 +36,23 @@ public:
     Core::Shared<BaseScreen> CreateScreen(std::string_view name) override {
         if (name == "Location")
             return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Location);
+        if (name == "Wardrobe")
+            return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Wardrobe);
+        if (name == "Makeup")
+            return Core::MakeShared<MainJournalScreen>(std::string(name), _journal, MainScreenType::Makeup);
         return Core::MakeShared<Testing::JournalScreen>(std::string(name), _journal);
     }
     int LastLocationNpcId() override { return 1; }
 
 private:
     Testing::JournalScreen::Journal _journal;
+};
+
+/// One trigger's parameter string and whether it may start its record now.
+struct QuestCase {
+    TutorialTrigger type;
+    const char* params;
+    bool allowed;
 };
 
 /// A new player (quest 1 current, 500 coins) on the location screen, or still on the loading one.
@@ -60,10 +73,23 @@ protected:
         manager.Reset();
         SessionTest::TearDown();
     }
-    void EnterLocation() {
-        manager->PreSwitchToStartScreen("Location", 1, {});
-        manager->SwitchOutFromLoadingScreen("Location");
+    void EnterLocation() { Enter("Location"); }
+    void Enter(const char* screen) {
+        manager->PreSwitchToStartScreen(screen, 1, {});
+        manager->SwitchOutFromLoadingScreen(screen);
         Frames(5);
+    }
+    /// Quest 1 complete and quest 2 current, as the quest jump leaves them.
+    void CompleteFirstQuest() {
+        player->Quests()->FillCompletedQuestList(QuestLibrary::Instance()->GetItem(2));
+        player->Quests()->SetQuest(2);
+        ASSERT_TRUE(player->Quests()->IsQuestComplete(1));
+        ASSERT_TRUE(IsCurrent(2));
+    }
+    bool IsCurrent(int questId) const {
+        for (const auto& pair : player->Quests()->CurrentQuests())
+            if (pair.QuestId == questId) return true;
+        return false;
     }
     static Core::Shared<TutorialTriggerController> Make(TutorialTrigger type, const std::string& params) {
         TutorialStepLibItem::Trigger trigger;
@@ -73,6 +99,11 @@ protected:
     }
     static bool Allowed(TutorialTrigger type, const std::string& params) {
         return Make(type, params)->TestActivationAllowed();
+    }
+    template <std::size_t N>
+    static void ExpectAllowed(const QuestCase (&cases)[N]) {
+        for (const auto& c : cases)
+            EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
     }
 
     Testing::JournalScreen::Journal journal = std::make_shared<std::vector<std::string>>();
@@ -84,12 +115,7 @@ TEST_F(TutorialTriggerActivationTest, QuestStatusTriggersTestTheirScreenStepAndQ
     using T = TutorialTrigger;
     EXPECT_FALSE(Allowed(T::MainSceneEnteredWithCurrentQuestCompletable, "1")) << "still on the loading screen";
     EnterLocation();
-    struct Case {
-        T type;
-        const char* params;
-        bool allowed;
-    };
-    const Case cases[] = {
+    const QuestCase cases[] = {
         {T::MainSceneEnteredWithCurrentQuestCompletable, "1", true},
         {T::MainSceneEnteredWithCurrentQuestCompletable, "2", false},  // not current
         {T::MainSceneEnteredWithCurrentQuestCompletable, "0", true},   // 0 switches the tests off
@@ -102,11 +128,52 @@ TEST_F(TutorialTriggerActivationTest, QuestStatusTriggersTestTheirScreenStepAndQ
         {T::WardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", false},
         {T::NotWardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Allowed(c.type, c.params), c.allowed) << static_cast<int>(c.type) << " \"" << c.params << "\"";
+    ExpectAllowed(cases);
 
     player->Tutorial()->CloseStep(35);
     EXPECT_FALSE(Allowed(T::HomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
+}
+
+TEST_F(TutorialTriggerActivationTest, CompletedAndUnknownQuestsAreReadFromTheirOwnPositions) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    EnterLocation();
+    const QuestCase cases[] = {
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "2;1", true},
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "1;2", false},
+        {T::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted, "2;3", false},
+        {T::MainSceneEnteredWithCompletedQuest, "1", true},
+        {T::MainSceneEnteredWithCompletedQuest, "2", false},
+        {T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", false},  // not the wardrobe
+        {T::MainSceneEnteredWithCurrentQuestCompletable, "9999", false},               // no such quest
+        {T::MainSceneEnteredWithCurrentQuestNotCompletable, "9999", false},
+    };
+    ExpectAllowed(cases);
+}
+
+TEST_F(TutorialTriggerActivationTest, TheDressingRoomsCompletedQuestTriggersWantTheirOwnRoom) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    Enter("Makeup");
+    const QuestCase cases[] = {
+        {T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", true},
+        {T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "2;35", false},
+        {T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35", false},
+        {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "2;35", true},
+        {T::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen, "1;35", false},
+    };
+    ExpectAllowed(cases);
+    player->Tutorial()->CloseStep(35);
+    EXPECT_FALSE(Allowed(T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35")) << "the step is closed";
+}
+
+TEST_F(TutorialTriggerActivationTest, TheWardrobesCompletedQuestTriggerWantsTheWardrobe) {
+    using T = TutorialTrigger;
+    CompleteFirstQuest();
+    Enter("Wardrobe");
+    EXPECT_TRUE(Allowed(T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35"));
+    EXPECT_FALSE(Allowed(T::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen, "2;35"));
+    EXPECT_FALSE(Allowed(T::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen, "1;35"));
 }
 
 TEST_F(TutorialTriggerActivationTest, TheLocationTriggerAnswersOnceAtTheFirstMainScreen) {

@@ -35,6 +35,8 @@ public:
 
     /// Throws for a tile without a view.
     Core::Ref<BaseMjTileView> GetTileViewById(int tileId) const;
+    /// The tile's view, or none when the tile is not on the board.
+    Core::Shared<BaseMjTileView> FindView(int tileId) const;
     /// Hands the view over to the caller (the bar's match animation disposes it later); throws
     /// for a tile without a view.
     Core::Shared<BaseMjTileView> UnlinkTileViewById(int tileId);
@@ -60,7 +62,6 @@ protected:
     void PerformClear() override;
 
 private:
-    Core::Shared<BaseMjTileView> FindView(int tileId) const;
     void RemoveFromMoving(const BaseMjTileView& view);
     [[noreturn]] void ThrowNotFound(int tileId) const;
 

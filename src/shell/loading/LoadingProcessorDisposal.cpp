@@ -135,6 +135,8 @@ void LoadingProcessor::DisposeLocationManagers() {
 void LoadingProcessor::ResetProcessState() {
     auto& state = State();
     if (state._attributionRoutine) Core::Juggler::StopCoroutine(*state._attributionRoutine);
+    // The runner holds the old scene's dimming, bubble and lock; the next start makes its own.
+    if (auto tutorial = Tutorial::TutorialController::Instance()) tutorial->Dispose();
     DisposeUi();
     DisposeFlights();
     DisposeWindowManager();

@@ -175,12 +175,15 @@ void LoadingScreen::OnWorkRestartAllowanceDuringLoadingProcessChanged(bool allow
         allowed ? WorkRestartAllowanceType::AllowedDuringLoadingProcess : WorkRestartAllowanceType::NotAllowed;
 }
 
+bool LoadingScreen::PrivacyCheckWanted(bool checkedBefore, const ControlClient* control, bool accepted) {
+    return !checkedBefore && control && !control->autoPlayOnComplete && control->privacyPolicyEnabled && !accepted;
+}
+
 void LoadingScreen::CheckPrivacy(Callback<void()> onDone) {
     auto control = Control();
     auto player = Player::Instance();
     const bool accepted = player && player->GetData() && player->GetData()->privacyAccept;
-    if (_privacyCheckPassedAtLeastOnce || !control || control->autoPlayOnComplete || !control->privacyPolicyEnabled ||
-        accepted) {
+    if (!PrivacyCheckWanted(_privacyCheckPassedAtLeastOnce, control.Get(), accepted)) {
         onDone();
         return;
     }

@@ -18,6 +18,7 @@ class Node;
 
 namespace Quorlin::Game {
 
+class ControlClient;
 class ILoadingScreenProgressProvider;
 class LoadingScreenFrontUi;
 
@@ -71,6 +72,9 @@ public:
     const std::string& StartScreenName() const { return _startScreenName; }
     Core::Ref<LoadingScreenFrontUi> Front() const;
     bool IsWorkInProgress() const { return static_cast<bool>(_workProcess); }
+    /// Whether the loading asks for the privacy acceptance: once per screen object, never with
+    /// auto-play or without the control record's switch, and only until the save records it.
+    static bool PrivacyCheckWanted(bool checkedBefore, const ControlClient* control, bool accepted);
 
 protected:
     void PerformInit(Core::Callback<void()> onDone) override;

@@ -1,16 +1,16 @@
 #include "tutorial/objects/SpecialTileGroupInLevel1Controller.h"
 
-#include "engine/rules/api/MechApi.h"
+#include <string>
+
 #include "engine/rules/tiles/MjTile.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/screen/ScreenUtil.h"
-#include "level/CompositeLevelRound.h"
-#include "level/LumoraLevelRound.h"
-#include "level/Match3Screen.h"
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/hud/LevelSettingsPanel.h"
 #include "level/views/BarMechView.h"
+#include "level/views/BaseMjTileView.h"
 #include "level/views/InputMechView.h"
+#include "level/views/MjBoardMechView.h"
 #include "level/views/SingleTileMechView.h"
 #include "tutorial/tools/TutorialArrow.h"
 #include "tutorial/tools/TutorialArrowTool.h"
@@ -29,10 +29,17 @@ bool SpecialTileGroupInLevel1Controller::PerformLoad(const std::string&) {
     _tutorialArrowsByTileId.clear();
     auto input = InputMechView::CurrentInstance();
     auto tiles = SingleTileMechView::CurrentInstance();
-    if (!input || !tiles) {
+    auto board = MjBoardMechView::CurrentInstance();
+    if (!input || !tiles || !board) {
         DispatchUnavailable("no level board to point at");
         return false;
     }
+    // Checked before anything is locked: a board without the three tiles could never be played on.
+    for (int tileId : TARGET_TILE_IDS)
+        if (!board->FindView(tileId)) {
+            DispatchUnavailable("the board has no tile " + std::to_string(tileId) + " to point at");
+            return false;
+        }
     input->SetAllowedOnlyTileIds(Core::MakeShared<std::vector<int>>(TARGET_TILE_IDS));
     SetLevelLocks(true);
     // A drop-in that ended before the step loaded raises no event again.
@@ -56,18 +63,19 @@ void SpecialTileGroupInLevel1Controller::OnAppearFxComplete() {
 }
 
 void SpecialTileGroupInLevel1Controller::PerformShowArrow(Core::Callback<void()> onDone) {
-    auto screen = Match3Screen::Instance();
-    auto round = screen ? screen->LevelRound() : nullptr;
-    auto page = round ? round->GetCurrentPageLevelRound_TEMP() : nullptr;
+    // The current page's board view holds the page round's tiles by id.
+    auto board = MjBoardMechView::CurrentInstance();
     auto tool = TutorialArrowTool::Instance();
-    if (!page || !tool) {
+    if (!board || !tool) {
         onDone();
         return;
     }
     const float angle = Core::ScreenUtil::IsVertical() ? kVerticalArrowAngle : kHorizontalArrowAngle;
     auto arrows = Core::MakeShared<Core::ParallelProcess>(false, "SpecialTileGroupInLevel1.ShowArrow");
     for (int tileId : TARGET_TILE_IDS) {
-        const auto point = page->MechApi().GetTileById(tileId)->GetCurrentVisualPos();
+        auto view = board->FindView(tileId);
+        if (!view) continue;
+        const auto point = view->Tile().GetCurrentVisualPos();
         arrows->AddAsyncAction(
             Core::Callback<void(Core::ProcessDone)>(this, [this, tileId, point, angle](Core::ProcessDone done) {
                 auto arrowTool = TutorialArrowTool::Instance();

@@ -1,6 +1,7 @@
 #include "tutorial/objects/TutorialObjectController.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/Enum.h"
 #include "base/Format.h"
@@ -73,7 +74,18 @@ void TutorialActionObjectController::Abort() {
     TutorialObjectController::Abort();
 }
 
+TutorialObjectControllerFactory::Maker& TutorialObjectControllerFactory::Current() {
+    static Maker maker;
+    return maker;
+}
+
+TutorialObjectControllerFactory::Override::Override(Maker maker)
+    : _previous(std::exchange(Current(), std::move(maker))) {}
+
+TutorialObjectControllerFactory::Override::~Override() { Current() = std::move(_previous); }
+
 Core::Shared<TutorialObjectController> TutorialObjectControllerFactory::CreateController(TutorialObject obj) {
+    if (const auto& maker = Current()) return maker(obj);
     switch (obj) {
         case TutorialObject::QuestsButtonOfMainScene:
             return Core::MakeShared<QuestsButtonOfMainSceneController>();

@@ -84,8 +84,25 @@ private:
 /// Makes the controller of a target type.
 class TutorialObjectControllerFactory {
 public:
+    using Maker = std::function<Core::Shared<TutorialObjectController>(TutorialObject)>;
+
     /// Throws "unknown tutorial object: <type>" for None and any type outside the table.
     static Core::Shared<TutorialObjectController> CreateController(TutorialObject obj);
+
+    /// Makes every target through `maker` for its lifetime (tests), then restores the one before.
+    class Override {
+    public:
+        explicit Override(Maker maker);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        Maker _previous;
+    };
+
+private:
+    static Maker& Current();
 };
 
 }  // namespace Quorlin::Game

@@ -71,7 +71,9 @@ void TutorialHandTool::ShowHand(glm::vec3 worldPoint, const Core::Ref<Stage::Cam
         _handRectTransform->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         _handRectTransform->SetAnchoredPosition({(screen.x - size.x / 2) / scale, (size.y / 2 - screen.y) / scale});
     }
-    if (_currentAnimationName.empty()) Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
+    // Kept by a flag, not by the name: an action without a gesture has an empty name.
+    if (!_isAddedToJuggler) Core::Juggler::AddUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
+    _isAddedToJuggler = true;
     _passedTime = ANIMATION_PERIOD;
     _currentAnimationName = AnimationNameFor(action, direction);
 }
@@ -85,13 +87,14 @@ void TutorialHandTool::Update() {
 
 void TutorialHandTool::HideHand() {
     // A hand destroyed with its layer still leaves its gesture registered: that goes too.
-    if (!_hand && _currentAnimationName.empty()) return;
+    if (!_hand && !_isAddedToJuggler) return;
     if (_hand) _hand->Destroy();
     _hand = {};
     _handRectTransform = {};
     _handAnimator = {};
-    if (!_currentAnimationName.empty()) {
-        _currentAnimationName.clear();
+    _currentAnimationName.clear();
+    if (_isAddedToJuggler) {
+        _isAddedToJuggler = false;
         Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
     }
 }

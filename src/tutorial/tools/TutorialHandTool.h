@@ -55,6 +55,7 @@ private:
     Core::Ref<Stage::Animator> _handAnimator;
     std::string _currentAnimationName;
     float _passedTime = 0;
+    bool _isAddedToJuggler = false;
 };
 
 }  // namespace Quorlin::Game

@@ -12,6 +12,7 @@
 #include "player/save/QuestData.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "support/SessionFixture.h"
+#include "tutorial/TutorialController.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -43,6 +44,13 @@ TEST(LoadingProcessorScreens, EachRangeTypeHasItsScreenAndOthersStopTheRun) {
             EXPECT_EQ(std::string(error.what()), "unknown quest range type: " + std::string(Core::EnumName(type)));
         }
     }
+}
+
+TEST(LoadingProcessorReset, ForgettingAStartDisposesTheTutorialRunnerSoTheNextStartMakesItsOwn) {
+    Tutorial::TutorialController::Create()->Init({});
+    ASSERT_TRUE(Tutorial::TutorialController::Instance());
+    LoadingProcessor::ResetProcessState();
+    EXPECT_FALSE(Tutorial::TutorialController::Instance());
 }
 
 class StartScreenTest : public Testing::SessionTest {

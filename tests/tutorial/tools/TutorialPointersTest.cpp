@@ -151,6 +151,17 @@ TEST_F(TutorialHandTest, TheGestureStartsAtTheNextFrameAndRepeatsEveryPeriodHowe
     EXPECT_EQ(tool->CurrentAnimationName(), "");
 }
 
+TEST_F(TutorialHandTest, AHandWithoutAGestureLeavesNoHandlerBehindWhenHidden) {
+    using Action = TutorialHandTool::ActionType;
+    tool->ShowHand(target, static_cast<Action>(7), Engines::GridDir::ZERO);
+    tool->HideHand();
+    tool->ShowHand(target, Action::Tap, Engines::GridDir::ZERO);
+    auto animator = Hand()->GetComponent<Stage::Animator>();
+    Frames(1);
+    Seconds(1.5f);
+    EXPECT_GT(animator->NormalizedTime(), 0.7f) << "a second handler would have started the gesture again";
+}
+
 TEST(TutorialHandGestures, EachActionNamesItsAnimation) {
     using Action = TutorialHandTool::ActionType;
     EXPECT_EQ(TutorialHandTool::AnimationNameFor(Action::Tap, Engines::GridDir::ZERO), "tap");

@@ -21,6 +21,7 @@
 #include "stage/templates/Templates.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/MetaTutorialOverlay.h"
+#include "tutorial/objects/TutorialObjectController.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -248,6 +249,38 @@ TEST_F(QuestWindowTest, APriceThatCannotBePaidWhenTheQuestCompletesClosesTheWind
     EXPECT_EQ(window->CompletedRangeId(), std::nullopt);
     EXPECT_FALSE(player->Quests()->IsQuestComplete(2));
     EXPECT_EQ(Soft(), 1);
+}
+
+TEST_F(QuestWindowTest, TheTutorialsRowTargetWaitsForTheWindowAndEndsItsStepWhenTheRowIsMissing) {
+    using Target = TutorialObject;
+    struct Watched {
+        Core::Shared<TutorialObjectController> target;
+        int ready = 0;
+        int unavailable = 0;
+    };
+    auto watch = [this](const char* questId) {
+        auto watched = std::make_shared<Watched>();
+        watched->target = TutorialObjectControllerFactory::CreateController(Target::QuestItemOfQuestsWindow);
+        watched->target->ReadyForInteractionEvent.Add(owner.Get(), [watched] { ++watched->ready; });
+        watched->target->UnavailableEvent.Add(owner.Get(), [watched] { ++watched->unavailable; });
+        watched->target->Load(Target::QuestItemOfQuestsWindow, questId);
+        return watched;
+    };
+    auto first = watch("1");
+    auto later = watch("3");  // its range has not begun: no row
+    EXPECT_FALSE(first->target->IsReadyForInteraction) << "no window yet";
+    auto window = Open();
+    ASSERT_TRUE(window->IsReadyForInteraction());
+    EXPECT_EQ(first->ready, 1) << "ready once the window has opened";
+    EXPECT_EQ(first->target->EnumerateHolesForHider().size(), 1u);
+    EXPECT_EQ(dynamic_cast<TutorialActionObjectController&>(*first->target).EnumerateNeededGuiObjectsForAction().size(),
+              2u)
+        << "the price button and the row's background";
+    EXPECT_EQ(later->unavailable, 1);
+    EXPECT_FALSE(later->target->IsReadyForInteraction);
+    auto open = watch("2");
+    EXPECT_TRUE(open->target->IsReadyForInteraction) << "the window is up: ready at once";
+    for (const auto& watched : {first, later, open}) watched->target->Dispose();
 }
 
 /// The same chapter with quest 1 free.
