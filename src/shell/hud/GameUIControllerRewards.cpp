@@ -22,6 +22,13 @@ constexpr const char* kDecorRewardOverlayTemplate = "DecorRewardOverlay";
 constexpr const char* kMysteryCaseRewardOverlayTemplate = "MysteryCaseRewardOverlay";
 constexpr const char* kBattlePassChestRewardOverlayTemplate = "BattlePassChestRewardOverlay";
 
+/// A feature's reward set while its own overlay cannot be made: credited already, it is still shown.
+void ShowInRewardOverlay(GameUIController& hub, const std::string& why, const Drops& drops,
+                         Core::Callback<void()> onDone, DropManagement dropManagement) {
+    Core::Debug::LogWarning("GameUIController: " + why + "; the rewards show in the reward overlay");
+    hub.ShowRewardOverlay(drops, std::move(onDone), dropManagement, "", true, true, true);
+}
+
 }  // namespace
 
 Core::Ref<RewardOverlay> GameUIController::RewardOverlayInstance() {
@@ -128,10 +135,8 @@ Core::Ref<MysteryCaseRewardOverlay> GameUIController::ShowMysteryCaseRewardOverl
         auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
         auto factory = event ? event->MysteryCaseFactory() : Core::Shared<IAssetFactory>();
         if (!factory) {
-            Core::Debug::LogWarning(
-                "GameUIController: the mystery case's bundle is not loaded; its winnings show in "
-                "the reward overlay");
-            ShowRewardOverlay(drops, std::move(onDone), dropManagement, "", true, true, true);
+            ShowInRewardOverlay(*this, "the mystery case's bundle is not loaded", drops, std::move(onDone),
+                                dropManagement);
             return {};
         }
         _mysteryCaseRewardOverlay =
@@ -150,10 +155,8 @@ Core::Ref<BattlePassChestRewardOverlay> GameUIController::ShowBattlePassChestRew
     if (!_battlePassChestRewardOverlay) {
         auto factory = battlePass ? battlePass->UiBundleFactory() : Core::Shared<IAssetFactory>();
         if (!factory) {
-            Core::Debug::LogWarning(
-                "GameUIController: the battle pass's UI bundle is not loaded; its chest shows "
-                "in the reward overlay");
-            ShowRewardOverlay(drop, std::move(onDone), dropManagement, "", true, true, true);
+            ShowInRewardOverlay(*this, "the battle pass's UI bundle is not loaded", drop, std::move(onDone),
+                                dropManagement);
             return {};
         }
         _battlePassChestRewardOverlay = Core::RefCast<BattlePassChestRewardOverlay>(
