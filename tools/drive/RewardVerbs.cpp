@@ -3,11 +3,10 @@
 #include <map>
 #include <string>
 
+#include "drive/RewardWords.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "library/rewards/DropManagement.h"
-#include "library/rewards/Drops.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "shell/flights/GameHudDropController.h"
@@ -17,13 +16,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-struct RewardWords {
-    Drops drops;
-    int part = 100;
-    DropManagement mode = DropManagement::All;
-    bool present = true;
-};
-
 int Number(const std::string& key, const std::string& value) {
     try {
         return std::stoi(value);
@@ -32,8 +24,9 @@ int Number(const std::string& key, const std::string& value) {
     }
 }
 
-// "soft=250 hard=10 lives=2 boost=1 part=100 mode=fake present=no"
-RewardWords Read(const Words& words) {
+}  // namespace
+
+RewardWords ReadRewardWords(const Words& words) {
     RewardWords reward;
     int soft = 0, hard = 0;
     for (const auto& word : words) {
@@ -66,10 +59,12 @@ RewardWords Read(const Words& words) {
     return reward;
 }
 
+namespace {
+
 // Credited as the daily bonus credits it, then flown from the middle of the screen.
 DRIVE_VERB("reward flight", "reward flight soft=N hard=N lives=N boost=N [part=N]", 1, 6,
            [](Session& session, const Words& words) {
-               auto reward = Read(words);
+               auto reward = ReadRewardWords(words);
                auto player = Player::Instance();
                auto flights = GameHudDropController::Instance();
                if (!player || !player->Drop() || !flights) throw ScriptError("no player or HUD flights yet");
@@ -82,7 +77,7 @@ DRIVE_VERB("reward flight", "reward flight soft=N hard=N lives=N boost=N [part=N
 // Shown through the HUD hub as a purchase or a reward letter shows it.
 DRIVE_VERB("reward overlay", "reward overlay soft=N hard=N lives=N boost=N [mode=all|fake|none] [present=yes|no]", 1, 7,
            [](Session& session, const Words& words) {
-               auto reward = Read(words);
+               auto reward = ReadRewardWords(words);
                auto hub = GameUIController::Instance();
                if (!hub) throw ScriptError("no HUD hub yet");
                hub->ShowRewardOverlay(reward.drops, {}, reward.mode, "", true, true, reward.present);

@@ -85,8 +85,7 @@ Ref<Stage::Node> RewardOverlay::HardPosition() const {
 void RewardOverlay::Begin(Showing showing) {
     _isShowing = true;
     const int serial = ++_serial;
-    LayOut();
-    if (_title) _title->SetText(showing.title);
+    PrepareShowing(showing);
     if (auto* transition = GetRewardTransition()) {
         transition->SetPresentEnabled(showing.showPresent);
         transition->SetOnCompleteShowing(Core::Callback<void()>(this, &RewardOverlay::OnTransitionShown));
@@ -132,6 +131,13 @@ void RewardOverlay::LogDrops(const Drops& drops) {
     GameAnalyticsController::LogEvent(
         DropChangedMetaData(_placeTag, _logType, 0, _status, EBroadcastChannel::Default, drops));
 }
+
+void RewardOverlay::PrepareShowing(const Showing& showing) {
+    LayOut();
+    if (_title) _title->SetText(showing.title);
+}
+
+std::string RewardOverlay::Tag(const char* step) const { return std::string(TypeName()) + ":" + step; }
 
 void RewardOverlay::LayOut() {
     if (_background && _backgroundParent) {
@@ -203,16 +209,18 @@ void RewardOverlay::OnCellDataLate(int serial) {
 void RewardOverlay::TryGoOnAfterShow() {
     if (!_transitionShown || !_cellsReady) return;
     _transitionShown = false;
-    _descriptionTween.onLoopStart = [] {
-        if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->EndChapter();
-    };
+    _descriptionTween.onLoopStart = {};
+    if (ReportsToTestMachine())
+        _descriptionTween.onLoopStart = [] {
+            if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->EndChapter();
+        };
     auto allowTaps = [this] {
         _descriptionTween.Toggle(Prompt(), this);
         _isInteractionAllowed = true;
     };
     if (_showPresent) return allowTaps();
     _appearSequence =
-        RewardPresenter::PopIn(this, _drops, Core::Callback<void()>(this, allowTaps), "RewardOverlay:PopIn");
+        RewardPresenter::PopIn(this, _drops, Core::Callback<void()>(this, allowTaps), Tag("PopIn").c_str());
 }
 
 void RewardOverlay::OnHideTriggered() {
@@ -240,11 +248,15 @@ void RewardOverlay::OnPresentStartOpening() {
     if (_present) _present->OnStartOpening.Remove(this, &RewardOverlay::OnPresentStartOpening);
     Core::GameAudioController::PlaySound(*this, OpenSound, OpenSoundVolume);
     if (_drops.empty()) return OnUnpacked();
+    _sequence = Stage::Sequence(this);
+    InsertUnpacking(_sequence);
+    _sequence.OnComplete([this] { OnUnpacked(); });
+}
+
+void RewardOverlay::InsertUnpacking(Stage::Sequence& sequence) {
     const glm::vec3 appear = _dropAppearPosition ? _dropAppearPosition->Position() : glm::vec3(0.0f);
     const glm::vec3 support = _dropSupportPosition ? _dropSupportPosition->Position() : appear;
-    _sequence = Stage::Sequence(this);
-    RewardPresenter::InsertUnpacking(_sequence, 0, _drops, _rows, appear, support, "RewardOverlay:Unpack");
-    _sequence.OnComplete([this] { OnUnpacked(); });
+    RewardPresenter::InsertUnpacking(sequence, 0, _drops, _rows, appear, support, Tag("Unpack").c_str());
 }
 
 void RewardOverlay::OnPresentOpened() {
@@ -256,13 +268,13 @@ void RewardOverlay::OnPresentOpened() {
 void RewardOverlay::OnUnpacked() {
     _descriptionTween.Toggle(Prompt(), this);
     _isInteractionAllowed = true;
+    if (!ReportsToTestMachine()) return;
     if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->TryTakeReward();
 }
 
 void RewardOverlay::Fly() {
-    _sequence =
-        RewardPresenter::Flight(this, _drops, _rows, _trail, _dropManagement,
-                                Core::Callback<void()>(this, &RewardOverlay::OnFlightDone), "RewardOverlay:Fly");
+    _sequence = RewardPresenter::Flight(this, _drops, _rows, _trail, _dropManagement,
+                                        Core::Callback<void()>(this, &RewardOverlay::OnFlightDone), Tag("Fly").c_str());
     // The transition's hide runs beside the flights; the overlay closes when both have ended.
     Overlay::Hide();
 }
@@ -278,6 +290,7 @@ void RewardOverlay::OnClosed(Ref<Overlay> /*overlay*/) {
     _descriptionTween.Kill();
     _rows.Clear();
     _drops.clear();
+    OnShowingClosed();
     _isShowing = false;
     auto done = std::move(_onDone);
     _onDone = {};

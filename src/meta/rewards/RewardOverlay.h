@@ -71,9 +71,6 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void PerformDispose() override;
-
-private:
     struct Showing {
         Drops drops;
         Core::Callback<void()> onDone;
@@ -82,12 +79,47 @@ private:
         bool setNpcSkins = true, setDecorSkins = true, showPresent = true;
     };
 
+    void PerformDispose() override;
+
+    // What an overlay that shows its rewards its own way replaces; the rest of the presentation
+    // (transition, present, unpacking, flights, prompt, closing) stays this class's.
+    /// Lays the overlay out for the screen and sets the title, as a showing begins.
+    virtual void PrepareShowing(const Showing& showing);
+    /// Sends the showing's reward event; by default only when a log type was given.
+    virtual void LogDrops(const Drops& drops);
+    /// Makes the cells of the set and their `_drops` entries.
+    virtual void BuildCells(const std::vector<UIDropData>& rows);
+    /// Inserts the cells' way out of the present into `sequence`.
+    virtual void InsertUnpacking(Stage::Sequence& sequence);
+    /// After the rows have gone, before `onDone`.
+    virtual void OnShowingClosed() {}
+    /// Whether the developer test machine hears the prompt's blinks and the unpacking.
+    virtual bool ReportsToTestMachine() const { return true; }
+    /// The tween tags of this overlay start with its class name.
+    std::string Tag(const char* step) const;
+    void LayOut();
+
+    // Template fields.
+    Ref<Stage::Node> _background, _backgroundParent;
+    Ref<RewardOverlayPresent> _present;
+    Ref<Stage::Node> _presentContainer;
+    Ref<Stage::Text> _title, _description;
+    Ref<Stage::VerticalLayoutGroup> _dropLayout;
+    Ref<DropInstantiator> _dropInstantiator;
+    Ref<Stage::Node> _dropAppearPosition, _dropSupportPosition;
+    Ref<Stage::Node> _defaultHealthPosition, _defaultHardPosition, _defaultSoftPosition, _defaultPlayPosition,
+        _defaultWardrobePosition;
+    Ref<Stage::Node> _trail;
+
+    // State of one showing that a derived overlay fills.
+    std::vector<DropAnimationInfo> _drops;
+    RewardLayout _rows;
+    std::string _placeTag, _logType, _status;
+
+private:
     void Begin(Showing showing);
     void Credit(const Drops& drops, bool setNpcSkins, bool setDecorSkins);
-    void LogDrops(const Drops& drops);
-    void LayOut();
     void OnCellData(int serial, std::vector<UIDropData> rows);
-    void BuildCells(const std::vector<UIDropData>& rows);
     void OnTransitionShown();
     void TryGoOnAfterShow();
     void OnCellDataLate(int serial);
@@ -102,17 +134,6 @@ private:
     RewardTransition* GetRewardTransition() const;
     Ref<Stage::Graphic> Prompt() const;
 
-    // Template fields.
-    Ref<Stage::Node> _background, _backgroundParent;
-    Ref<RewardOverlayPresent> _present;
-    Ref<Stage::Node> _presentContainer;
-    Ref<Stage::Text> _title, _description;
-    Ref<Stage::VerticalLayoutGroup> _dropLayout;
-    Ref<DropInstantiator> _dropInstantiator;
-    Ref<Stage::Node> _dropAppearPosition, _dropSupportPosition;
-    Ref<Stage::Node> _defaultHealthPosition, _defaultHardPosition, _defaultSoftPosition, _defaultPlayPosition,
-        _defaultWardrobePosition;
-    Ref<Stage::Node> _trail;
     float _verticalTitleY = 0, _verticalTitleScale = 1, _verticalDescriptionY = 0, _verticalPresentScale = 1;
     float _horizontalTitleY = 0, _horizontalTitleScale = 1, _horizontalDescriptionY = 0, _horizontalPresentScale = 1;
 
@@ -130,9 +151,6 @@ private:
     PromptBlink _descriptionTween;
     Stage::Sequence _appearSequence;
     Stage::Sequence _sequence;
-    std::vector<DropAnimationInfo> _drops;
-    RewardLayout _rows;
-    std::string _placeTag, _logType, _status;
     std::deque<Showing> _queue;
 };
 

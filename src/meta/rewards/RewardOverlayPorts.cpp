@@ -6,9 +6,12 @@ namespace Quorlin::Game {
 
 void RewardOverlayPorts::ShowMysteryCaseRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,
                                                       EDropManagement dropManagement) {
-    // TODO(meta): GameUIController::ShowMysteryCaseRewardOverlay once the mystery-case reward overlay
-    // exists; until then its winnings show in the shared reward overlay.
-    ShowRewardOverlay(drops, std::move(onDone), dropManagement, {}, true, true, true);
+    auto hub = GameUIController::Instance();
+    if (!hub) {
+        if (onDone) onDone();
+        return;
+    }
+    hub->ShowMysteryCaseRewardOverlay(drops, std::move(onDone), dropManagement);
 }
 
 void RewardOverlayPorts::ShowRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,

@@ -43,6 +43,10 @@ class RewardLibItem;
 class RewardOverlay;
 class ReturnRewardOverlay;
 class DecorRewardOverlay;
+class MysteryCaseRewardOverlay;
+class BattlePassChestRewardOverlay;
+class BattlePass;
+class IAssetFactory;
 class LivesPanel;
 class HardCurrencyPanel;
 class SoftCurrencyPanel;
@@ -178,6 +182,16 @@ public:
     Core::Ref<DecorRewardOverlay> ShowDecorRewardOverlay(const Core::Shared<QuestLibItem>& quest,
                                                          Core::Callback<void()> onDone);
     void PrepareRewardOverlay(Core::Callback<void()> onDone);
+    /// The mystery case's winnings, made from the event's bundle. Without that bundle the shared
+    /// reward overlay shows them, and none is returned.
+    Core::Ref<MysteryCaseRewardOverlay> ShowMysteryCaseRewardOverlay(const Drops& drops, Core::Callback<void()> onDone,
+                                                                     DropManagement dropManagement);
+    /// A battle-pass chest taken from its stage cell at `chestPos`, made from the pass's UI bundle:
+    /// silver for the free track, gold for the paid one. Without that bundle the shared reward
+    /// overlay shows the rewards, and none is returned.
+    Core::Ref<BattlePassChestRewardOverlay> ShowBattlePassChestRewardOverlay(
+        const Core::Ref<BattlePass>& battlePass, const Drops& drop, Core::Callback<void()> onDone,
+        Core::Ref<Stage::Node> chestPos, DropManagement dropManagement, bool isFreeChest);
     /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
     /// `fromQuest` when the quest window stays open below it.
     Core::Ref<MetaTutorialOverlay> ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller);
@@ -289,6 +303,9 @@ private:
     Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
     /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
     Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
+    /// The same from a feature's own bundle.
+    Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive,
+                                     const Core::Shared<IAssetFactory>& factory);
 
     // HUD clicks.
     void OnQuestPanelClick(Core::Ref<BaseButton> button);
@@ -349,6 +366,8 @@ private:
     Core::Ref<RewardOverlay> _rewardOverlay;
     Core::Ref<ReturnRewardOverlay> _returnRewardOverlay;
     Core::Ref<DecorRewardOverlay> _decorRewardOverlay;
+    Core::Ref<MysteryCaseRewardOverlay> _mysteryCaseRewardOverlay;
+    Core::Ref<BattlePassChestRewardOverlay> _battlePassChestRewardOverlay;
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
     Core::Ref<BoostLockOverlay> _boostLockOverlay;

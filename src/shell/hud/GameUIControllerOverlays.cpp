@@ -20,8 +20,11 @@ namespace {
 constexpr const char* kLoadingOverlayTemplate = "BankLoadingOverlay";
 constexpr const char* kMetaTutorialOverlayTemplate = "MetaTutorialOverlay";
 
-Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Stage::Node> parent) {
+/// From `factory`, or the main UI bundle when none is given.
+Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Stage::Node> parent,
+                                          const Core::Shared<IAssetFactory>& factory) {
     if (HudPorts::InstantiateTemplate) return HudPorts::InstantiateTemplate(name, std::move(parent));
+    if (factory) return factory->InstantiateObject(name, std::move(parent), false);
     auto assets = GameAssetsController::Instance();
     if (!assets || !assets->MainUi()) throw std::runtime_error("GameUIController: the main UI bundle is not loaded");
     return assets->MainUi()->InstantiateObject(name, std::move(parent), false);
@@ -30,7 +33,12 @@ Core::Ref<Stage::Node> InstantiateOverlay(const std::string& name, Core::Ref<Sta
 }  // namespace
 
 Core::Ref<Overlay> GameUIController::CreateOverlay(const std::string& templateName, bool inactive) {
-    auto node = InstantiateOverlay(templateName, _upperLayer);
+    return CreateOverlay(templateName, inactive, {});
+}
+
+Core::Ref<Overlay> GameUIController::CreateOverlay(const std::string& templateName, bool inactive,
+                                                   const Core::Shared<IAssetFactory>& factory) {
+    auto node = InstantiateOverlay(templateName, _upperLayer, factory);
     auto overlay = node ? node->GetComponent<Overlay>() : Core::Ref<Overlay>();
     if (!overlay) throw std::runtime_error("GameUIController: template " + templateName + " has no overlay");
     // Created last under the upper layer and never reordered: a later overlay draws over an earlier one.

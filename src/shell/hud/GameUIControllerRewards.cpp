@@ -1,8 +1,14 @@
+#include "events/battlepass/BattlePass.h"
+#include "events/timed/MysteryCaseEventController.h"
 #include "framework/Debug.h"
 #include "location/decor/panels/HiderController.h"
+#include "meta/rewards/BattlePassChestRewardOverlay.h"
 #include "meta/rewards/DecorRewardOverlay.h"
+#include "meta/rewards/MysteryCaseRewardOverlay.h"
 #include "meta/rewards/ReturnRewardOverlay.h"
 #include "meta/rewards/RewardOverlay.h"
+#include "net/assets/IAssetFactory.h"
+#include "player/Player.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"
 
@@ -13,6 +19,15 @@ namespace {
 constexpr const char* kRewardOverlayTemplate = "RewardOverlay";
 constexpr const char* kReturnRewardOverlayTemplate = "ReturnRewardOverlay";
 constexpr const char* kDecorRewardOverlayTemplate = "DecorRewardOverlay";
+constexpr const char* kMysteryCaseRewardOverlayTemplate = "MysteryCaseRewardOverlay";
+constexpr const char* kBattlePassChestRewardOverlayTemplate = "BattlePassChestRewardOverlay";
+
+/// A feature's reward set while its own overlay cannot be made: credited already, it is still shown.
+void ShowInRewardOverlay(GameUIController& hub, const std::string& why, const Drops& drops,
+                         Core::Callback<void()> onDone, DropManagement dropManagement) {
+    Core::Debug::LogWarning("GameUIController: " + why + "; the rewards show in the reward overlay");
+    hub.ShowRewardOverlay(drops, std::move(onDone), dropManagement, "", true, true, true);
+}
 
 }  // namespace
 
@@ -110,6 +125,48 @@ Core::Ref<DecorRewardOverlay> GameUIController::ShowDecorRewardOverlay(const Cor
     overlay->Load(quest, std::move(onDone));
     ShowOverlay(Core::Ref<Overlay>(overlay));
     return overlay;
+}
+
+Core::Ref<MysteryCaseRewardOverlay> GameUIController::ShowMysteryCaseRewardOverlay(const Drops& drops,
+                                                                                   Core::Callback<void()> onDone,
+                                                                                   DropManagement dropManagement) {
+    if (!_mysteryCaseRewardOverlay) {
+        auto player = Player::Instance();
+        auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
+        auto factory = event ? event->MysteryCaseFactory() : Core::Shared<IAssetFactory>();
+        if (!factory) {
+            ShowInRewardOverlay(*this, "the mystery case's bundle is not loaded", drops, std::move(onDone),
+                                dropManagement);
+            return {};
+        }
+        _mysteryCaseRewardOverlay =
+            Core::RefCast<MysteryCaseRewardOverlay>(CreateOverlay(kMysteryCaseRewardOverlayTemplate, true, factory));
+        if (!_mysteryCaseRewardOverlay)
+            throw std::runtime_error("GameUIController: template MysteryCaseRewardOverlay has no such overlay");
+    }
+    _mysteryCaseRewardOverlay->Load(drops, std::move(onDone), dropManagement);
+    ShowOverlay(Core::Ref<Overlay>(_mysteryCaseRewardOverlay));
+    return _mysteryCaseRewardOverlay;
+}
+
+Core::Ref<BattlePassChestRewardOverlay> GameUIController::ShowBattlePassChestRewardOverlay(
+    const Core::Ref<BattlePass>& battlePass, const Drops& drop, Core::Callback<void()> onDone,
+    Core::Ref<Stage::Node> chestPos, DropManagement dropManagement, bool isFreeChest) {
+    if (!_battlePassChestRewardOverlay) {
+        auto factory = battlePass ? battlePass->UiBundleFactory() : Core::Shared<IAssetFactory>();
+        if (!factory) {
+            ShowInRewardOverlay(*this, "the battle pass's UI bundle is not loaded", drop, std::move(onDone),
+                                dropManagement);
+            return {};
+        }
+        _battlePassChestRewardOverlay = Core::RefCast<BattlePassChestRewardOverlay>(
+            CreateOverlay(kBattlePassChestRewardOverlayTemplate, true, factory));
+        if (!_battlePassChestRewardOverlay)
+            throw std::runtime_error("GameUIController: template BattlePassChestRewardOverlay has no such overlay");
+    }
+    _battlePassChestRewardOverlay->Load(drop, std::move(onDone), dropManagement, std::move(chestPos), isFreeChest);
+    ShowOverlay(Core::Ref<Overlay>(_battlePassChestRewardOverlay));
+    return _battlePassChestRewardOverlay;
 }
 
 void GameUIController::PrepareRewardOverlay(Core::Callback<void()> onDone) {

@@ -2,9 +2,8 @@
 
 #include "library/rewards/DropItem.h"
 #include "meta/rewards/RewardOverlay.h"
+#include "meta/rewards/RewardOverlayFixture.h"
 #include "meta/rewards/RewardPresenter.h"
-#include "shell/flights/FlightsFixture.h"
-#include "stage/animation/Clips.h"
 #include "stage/canvas/Graphic.h"
 #include "stage/canvas/Image.h"
 #include "support/CountingTestMachine.h"
@@ -13,62 +12,21 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-std::optional<std::string> ReadContent(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The game's reward overlay from its template over a started player, shown as the HUD hub shows
-/// it; taps reach it through its dimming layer.
-class RewardOverlayTest : public FlightsTest {
+/// The game's reward overlay from its template, shown as the HUD hub shows it; taps reach it
+/// through its dimming layer.
+class RewardOverlayTest : public RewardOverlayFixture<RewardOverlay> {
 protected:
-    void SetUp() override {
-        FlightsTest::SetUp();
-        Stage::Clips::SetSource(
-            [](std::string_view name) { return ReadContent("content/clips/" + std::string(name) + ".clip"); });
-        Stage::Clips::SetStatesSource(
-            [](std::string_view name) { return ReadContent("content/clips/" + std::string(name) + ".states"); });
-        overlay = Stage::Templates::Instantiate<RewardOverlay>("flights/RewardOverlay", upper);
-        ASSERT_TRUE(overlay);
-        overlay->GetNode().SetActive(false);
-    }
-    void TearDown() override {
-        if (overlay) overlay->Dispose();
-        Stage::Clips::SetSource({});
-        Stage::Clips::SetStatesSource({});
-        FlightsTest::TearDown();
-    }
+    RewardOverlayTest() : RewardOverlayFixture("flights/RewardOverlay") {}
 
     void Show(const Drops& drops, DropManagement mode, bool present = true) {
-        overlay->Load(drops, Callback<void()>::Unowned([this] { ++closed; }), mode, "Well done", true, true, present);
-        overlay->PrepareForAnimation(0);
-        overlay->GetNode().SetActive(true);
-        overlay->Show();
+        overlay->Load(drops, CountClose(), mode, "Well done", true, true, present);
+        ShowLoaded();
     }
     void Tap() { overlay->Hider()->OnHiderClick.Raise(); }
     /// Steps until the overlay takes taps again; false after `seconds`.
     bool WaitForTaps(float seconds = 3.0f) {
-        for (float t = 0; t < seconds; t += Frame) {
-            if (overlay->IsInteractionAllowed()) return true;
-            Frames(1, Frame);
-        }
-        return overlay->IsInteractionAllowed();
+        return WaitFor([this] { return overlay->IsInteractionAllowed(); }, seconds);
     }
-    /// Seconds from now until the overlay has closed, stepping frames; -1 when it does not.
-    float SecondsUntilClosed(float limit = 4.0f) {
-        const int before = closed;
-        for (float t = 0; t < limit; t += Frame) {
-            if (closed != before) return t;
-            Frames(1, Frame);
-        }
-        return -1;
-    }
-
-    Ref<RewardOverlay> overlay;
-    int closed = 0;
 };
 
 TEST_F(RewardOverlayTest, APresentOpensOnATapAndTheNextFliesTheRewardsWhileTheCountersRise) {

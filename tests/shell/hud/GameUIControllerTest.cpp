@@ -15,6 +15,9 @@
 #include "framework/online/OnlineMonitor.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/util/AppQuitUtil.h"
+#include "library/rewards/Drops.h"
+#include "meta/rewards/BattlePassChestRewardOverlay.h"
+#include "meta/rewards/MysteryCaseRewardOverlay.h"
 #include "net/server/GameRequestController.h"
 #include "shell/ReadyBundle.h"
 #include "shell/hud/GameUIController.h"
@@ -276,6 +279,21 @@ TEST_F(GameUIControllerTest, TheBackKeyClosesTheOverlayFirstThenAsksTheLevel) {
     hub->OnDown_EscapeBtn();
     EXPECT_EQ(levelQuits, 1);
     EXPECT_FALSE(windows->HasOpenedWindows()) << "useAppQuit off: nothing opens";
+}
+
+TEST_F(GameUIControllerTest, EventRewardsWhoseBundleIsNotLoadedStillShowInTheRewardOverlay) {
+    MakeHub();
+    HudPorts::InstantiateTemplate = [](const std::string& name, Core::Ref<Stage::Node> parent) {
+        return Stage::Templates::Instantiate("flights/" + name, std::move(parent));
+    };
+    // No player, so no mystery case; no pass: neither event's own overlay can be made.
+    EXPECT_FALSE(hub->ShowMysteryCaseRewardOverlay(Drops::CreateMoneyDrop(5, 0), {}, DropManagement::Fake));
+    auto shown = hub->CurrentOpenedOverlay();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->TypeName(), "RewardOverlay");
+    EXPECT_FALSE(
+        hub->ShowBattlePassChestRewardOverlay({}, Drops::CreateMoneyDrop(5, 0), {}, {}, DropManagement::Fake, true));
+    EXPECT_EQ(hub->CurrentOpenedOverlay().Get(), shown.Get());
 }
 
 TEST_F(GameUIControllerTest, TheLoadingOverlayIsReusedAndItsHideCallsBackOnce) {
