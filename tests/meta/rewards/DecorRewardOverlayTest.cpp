@@ -164,6 +164,23 @@ TEST_F(DecorRewardOverlayTest, AnUnlockedSkinWithoutItsDecorOnTheSceneIsCredited
     EXPECT_FALSE(overlay->EditSceneDecor()) << "no location: nothing to edit";
 }
 
+TEST_F(DecorRewardOverlayTest, ATapBeforeEveryCardIsLookedAtLetsTheCardsGoOnAndKeepsTheLocksAsTheyWere) {
+    // Eight cards, the last one locked: the tap comes while the first few are loaded. Crediting
+    // unlocks the lamp, yet its card still says which chapter opens it.
+    player->Decor()->SetState("Garden_1/Bench", "Var_Bench_Red");
+    ASSERT_TRUE(player->Decor()->IsLocked("Garden_1/Lamp"));
+    Show(overlay, Skins({52, 1001, 1002, 1003, 1004, 1005, 1006, 61}));
+    ASSERT_EQ(overlay->Items().size(), 8u);
+    ASSERT_FALSE(overlay->Items()[7]->IsLockShown()) << "not looked at yet";
+    Tap(overlay);
+    EXPECT_FALSE(player->Decor()->IsLocked("Garden_1/Lamp")) << "credited";
+    Frames(10, Frame);
+    EXPECT_TRUE(overlay->Items()[7]->IsLockShown());
+    EXPECT_EQ(overlay->Items()[7]->LockDescription(), "Chapter: chapter_a");
+    Tap(overlay);
+    WaitUntilDone(1);
+}
+
 TEST_F(DecorRewardOverlayTest, AReusedOverlayShowsItsOneSkinDescriptionAgain) {
     player->Decor()->SetState("Garden_1/Bench", "Var_Bench_Red");
     Show(overlay, Skins({52}));

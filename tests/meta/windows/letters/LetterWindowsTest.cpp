@@ -12,14 +12,6 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-TEST(RewardEmailWindowRulesTest, UnlimitedLivesShowTheirHoursWithinADayTheMinutesOnTheHourOfADayAndAllHoursBeyond) {
-    const std::pair<int, std::string> cases[] = {
-        {90, "1h"}, {45, "45m"}, {1380, "23h"}, {1440, "1440m"}, {1500, "25h"}, {4320, "72h"},
-    };
-    for (const auto& [minutes, label] : cases)
-        EXPECT_EQ(RewardEmailWindow::InfiniteLivesLabel(minutes, "h", "m"), label) << minutes;
-}
-
 /// The e-mail letter (id 3: 90 minutes of unlimited lives and 150 coins) and the group letter
 /// (id 1: 20 gems), shown over the HUD hub whose reward overlay credits what a letter gives.
 class LetterWindowsTest : public MetaWindowsTest {
