@@ -6,6 +6,7 @@
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/LetterWindows.h"
+#include "player/controllers/LiveController.h"
 #include "stage/canvas/Text.h"
 #include "ui/windows/WindowsHider.h"
 
@@ -59,11 +60,13 @@ TEST_F(LetterWindowsTest, TheEmailLetterShowsItsCellsAndCreditsItsRewardOnceWith
     EXPECT_EQ(Label(letter->Cells()[0]), "1h");
     EXPECT_EQ(Label(letter->Cells()[1]), "150");
     const int soft = Money()->GetSoftCount();
+    const int unlimited = player->Lives()->InfiniteLivesTimeLeft();
 
     Press(letter, "pickup");
     Press(letter, "pickup");
     letter->Close();
     EXPECT_EQ(Money()->GetSoftCount(), soft + 150) << "the overlay credits as it shows";
+    EXPECT_NEAR(player->Lives()->InfiniteLivesTimeLeft(), unlimited + 90 * 60, 5) << "the lives as well";
     EXPECT_EQ(closed, 0) << "the letter's callback waits for the overlay";
     FinishOverlay();
     EXPECT_EQ(closed, 1);
