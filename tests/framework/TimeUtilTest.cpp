@@ -139,8 +139,10 @@ TEST_F(GameTimeTest, TimedGiftsAndCountdownsKeepWholeDaysInTheirHours) {
     Ports().timeSuffixes = decltype(Ports().timeSuffixes)::Unowned([] {
         return std::optional<Utils::TimeUtil::Time>({"s", "m", "h", "d"});
     });
-    // A day and an hour is 25 hours, not the hour left after the day.
-    const std::pair<int, const char*> gifts[] = {{90, "1h"}, {45, "45m"}, {1500, "25h"}, {1440, "24h"}, {60, "1h"}};
+    // A day and an hour is 25 hours, not the hour left after the day; a day on the hour has no
+    // hours of the day, so it shows its minutes.
+    const std::pair<int, const char*> gifts[] = {{90, "1h"},      {45, "45m"},   {60, "1h"},   {1380, "23h"},
+                                                 {1440, "1440m"}, {1500, "25h"}, {4320, "72h"}};
     for (const auto& [minutes, text] : gifts) EXPECT_EQ(TimeUtil::GetHoursOrMinutesText(minutes), text) << minutes;
     const std::pair<int, const char*> countdowns[] = {{0, "0h 0m"}, {3 * 3600 + 125, "3h 2m"}, {90061, "25h 1m"}};
     for (const auto& [seconds, text] : countdowns)

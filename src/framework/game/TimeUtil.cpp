@@ -90,7 +90,12 @@ std::string TimeUtil::SecondsToTimeString(int seconds) {
 
 std::string TimeUtil::GetHoursOrMinutesText(int minutes) {
     const auto suffixes = LoadedSuffixes().value_or(Core::Utils::TimeUtil::Time{});
-    const int hours = minutes / MINUTES_PER_HOUR;
+    constexpr int kHoursPerDay = 24;
+    const int totalHours = minutes / MINUTES_PER_HOUR;
+    // Beyond a day every hour is shown: the hours of the day alone would drop the days.
+    if (totalHours > kHoursPerDay) return std::to_string(totalHours) + suffixes.hours;
+    // Within a day the hours of the day, when there are any; a whole day shows in minutes.
+    const int hours = totalHours % kHoursPerDay;
     if (hours > 0) return std::to_string(hours) + suffixes.hours;
     return std::to_string(minutes) + suffixes.minutes;
 }

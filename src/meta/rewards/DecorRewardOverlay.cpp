@@ -120,6 +120,8 @@ void DecorRewardOverlay::Begin(const Drops& drop, Core::Callback<void()> onDone)
     _editSceneDecor = {};
     _editSceneDecorSkinLibs = {};
     _editShowedWonVariant = false;
+    _skinLooks.clear();
+    _skinsSorted = 0;
     _touchCounter = 0;
     _hidden = false;
     if (_canvasGroup) _canvasGroup->SetAlpha(0);
@@ -202,6 +204,20 @@ void DecorRewardOverlay::PrepareCells() {
         DescribeSingleSkin();
     else
         SetShown(_decorDescription ? _decorDescription->NodeRef() : Core::Ref<Stage::Node>(), false);
+    TakeSkinLooks();
+}
+
+void DecorRewardOverlay::TakeSkinLooks() {
+    auto decorState = PlayerDecor();
+    _skinLooks.assign(_decorItemsList.size(), SkinLook{});
+    for (std::size_t i = 0; i < _skinLooks.size(); ++i) {
+        auto skin = SkinAt(i);
+        auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
+        if (!decor) continue;
+        _skinLooks[i].locked = decorState && decorState->IsLocked(decor->scenePath);
+        if (auto sceneDecor = SceneDecorOf(decor))
+            _skinLooks[i].showsWonVariant = sceneDecor->CurrentVariantName() == skin->systemId;
+    }
 }
 
 Core::Ref<DecorRewardItem> DecorRewardOverlay::TakeItem(std::vector<Core::Ref<DecorRewardItem>>& owned,
@@ -249,13 +265,13 @@ Core::Routine DecorRewardOverlay::ShowAtEndOfFrame() {
         fade.Insert(0, Tweens::DOFadeDbg(_canvasGroup, "DecorRewardOverlay:Show(1)", 1, ContentFadeIn));
         _sequences.push_back(fade);
     }
-    if (_touchCounter == 0) _iconRoutine = StartRoutine(LoadIcons());
+    // The cards go on loading after a tap: the skins not yet looked at still reach the scene.
+    _iconRoutine = StartRoutine(LoadIcons());
     if (_verLayout) _verLayout->SetEnabled(true);
     Overlay::Show();
 }
 
 Core::Routine DecorRewardOverlay::LoadIcons() {
-    auto decorState = PlayerDecor();
     for (std::size_t i = 0; i < _decorItemsList.size(); ++i) {
         auto skin = SkinAt(i);
         auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
@@ -270,26 +286,36 @@ Core::Routine DecorRewardOverlay::LoadIcons() {
                                                                       if (item && sprite) item->SetIco(sprite);
                                                                   }),
                 false);
-            if (decorState && decorState->IsLocked(decor->scenePath)) {
-                const auto* texts = Texts();
-                auto quests = QuestLibrary::Instance();
-                auto chapter =
-                    quests ? quests->GetChapterByDecorPath(decor->scenePath) : Core::Shared<QuestChapterLibItem>();
-                if (texts && _decorItemsList[i])
-                    _decorItemsList[i]->SetLock(chapter ? texts->overlays.decorReward.unlockOn + " " + chapter->title
-                                                        : texts->overlays.decorReward.unlockInFuture);
-            } else if (auto sceneDecor = SceneDecorOf(decor)) {
-                // Only a decor the location shows can be put on or edited.
-                if (!_editSceneDecor) {
-                    _editSceneDecor = sceneDecor;
-                    _editSceneDecorSkinLibs = skin;
-                } else {
-                    _sceneDecorsToPreload.push_back(sceneDecor);
-                    _sceneDecorSkinLibsLoad.push_back(skin);
-                }
-            }
+        }
+        if (i >= _skinsSorted) {
+            SortSkin(i);
+            _skinsSorted = i + 1;
         }
         co_await Core::WaitFrame{};
+    }
+}
+
+void DecorRewardOverlay::SortSkin(std::size_t index) {
+    auto skin = SkinAt(index);
+    auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
+    if (!decor || index >= _skinLooks.size()) return;
+    if (_skinLooks[index].locked) {
+        const auto* texts = Texts();
+        auto quests = QuestLibrary::Instance();
+        auto chapter = quests ? quests->GetChapterByDecorPath(decor->scenePath) : Core::Shared<QuestChapterLibItem>();
+        if (texts && index < _decorItemsList.size() && _decorItemsList[index])
+            _decorItemsList[index]->SetLock(chapter ? texts->overlays.decorReward.unlockOn + " " + chapter->title
+                                                    : texts->overlays.decorReward.unlockInFuture);
+    } else if (auto sceneDecor = SceneDecorOf(decor)) {
+        // Only a decor the location shows can be put on or edited.
+        if (!_editSceneDecor) {
+            _editSceneDecor = sceneDecor;
+            _editSceneDecorSkinLibs = skin;
+            _editShowedWonVariant = _skinLooks[index].showsWonVariant;
+        } else {
+            _sceneDecorsToPreload.push_back(sceneDecor);
+            _sceneDecorSkinLibsLoad.push_back(skin);
+        }
     }
 }
 
@@ -320,11 +346,7 @@ void DecorRewardOverlay::Hide() {
 }
 
 void DecorRewardOverlay::Give() {
-    // The locks are read before the reward: a skin's decor is unlocked once it is credited, so
-    // the cards not yet looked at by then stay out of the editing.
-    StopRoutine(_iconRoutine);
-    if (_editSceneDecor && _editSceneDecorSkinLibs)
-        _editShowedWonVariant = _editSceneDecor->CurrentVariantName() == _editSceneDecorSkinLibs->systemId;
+    // Crediting unlocks the skins' decors: the cards still to load sort by the looks taken before.
     if (_transaction < 0) {
         auto player = Player::Instance();
         if (player && player->Drop())
@@ -353,15 +375,12 @@ void DecorRewardOverlay::Give() {
                              HudDrop::ANIM_DURATION, false);
     else
         Stage::Tween::DelayedCall(this, 0.0f, [this] { OnFlightDone(); });
+    auto giveTag = [&tag] { return "DecorRewardOverlay:Give(" + std::to_string(tag++) + ")"; };
     auto fades = Stage::Sequence(this);
-    if (_fadeCanvasGroup)
-        fades.Insert(0, Tweens::DOFadeDbg(_fadeCanvasGroup, "DecorRewardOverlay:Give(a)", 0, TextFadeOut));
+    if (_fadeCanvasGroup) fades.Insert(0, Tweens::DOFadeDbg(_fadeCanvasGroup, giveTag(), 0, TextFadeOut));
     for (const auto& text : {_decorDescription, _tapDescription})
-        if (text)
-            fades.Insert(
-                0, Tweens::DOFadeDbg(Core::Ref<Stage::Graphic>(text), "DecorRewardOverlay:Give(b)", 0, TextFadeOut));
-    if (_titleCanvasGroup)
-        fades.Insert(0, Tweens::DOFadeDbg(_titleCanvasGroup, "DecorRewardOverlay:Give(c)", 0, TitleFadeOut));
+        if (text) fades.Insert(0, Tweens::DOFadeDbg(Core::Ref<Stage::Graphic>(text), giveTag(), 0, TextFadeOut));
+    if (_titleCanvasGroup) fades.Insert(0, Tweens::DOFadeDbg(_titleCanvasGroup, giveTag(), 0, TitleFadeOut));
     _sequences.push_back(fades);
     if (_leftArrBtn) _leftArrBtn->GetNode().SetActive(false);
     if (_rightArrBtn) _rightArrBtn->GetNode().SetActive(false);
@@ -374,6 +393,8 @@ void DecorRewardOverlay::LogReward() {
 
 void DecorRewardOverlay::OnFlightDone() {
     KillSequences();
+    // Cards the routine has not reached by now are sorted at once: the scene takes every skin.
+    for (; _skinsSorted < _decorItemsList.size(); ++_skinsSorted) SortSkin(_skinsSorted);
     StopRoutine(_iconRoutine);
     Hide();
     auto onDone = std::move(_onDone);

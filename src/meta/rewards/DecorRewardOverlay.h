@@ -99,6 +99,10 @@ private:
     void DescribeSingleSkin();
     Core::Routine ShowAtEndOfFrame();
     Core::Routine LoadIcons();
+    /// What the skins' decors were before the reward was credited, read as the cards are laid out.
+    void TakeSkinLooks();
+    /// The card of skin `index` gets its lock, or its decor joins the editing or the preloads.
+    void SortSkin(std::size_t index);
     void Scroll(float direction);
     void Give();
     void LogReward();
@@ -143,6 +147,14 @@ private:
     Core::Shared<DecorSkinLibItem> _editSceneDecorSkinLibs;
     /// Whether the decor to edit already showed its won variant before the reward was credited.
     bool _editShowedWonVariant = false;
+    /// Per skin, as it stood before the reward was credited (crediting unlocks a decor).
+    struct SkinLook {
+        bool locked = false;
+        bool showsWonVariant = false;
+    };
+    std::vector<SkinLook> _skinLooks;
+    /// The skins sorted so far, in skin order.
+    std::size_t _skinsSorted = 0;
     std::vector<Core::Ref<SceneDecor>> _sceneDecorsToPreload;
     std::vector<Core::Shared<DecorSkinLibItem>> _sceneDecorSkinLibsLoad;
     std::vector<Core::Ref<DecorRewardItem>> _upIcons, _downIcons;

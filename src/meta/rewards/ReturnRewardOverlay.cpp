@@ -82,10 +82,6 @@ int ReturnRewardOverlay::HardDropsPerIcon(int hardAmount) {
     return hardAmount < HardPartDivisor ? 1 : hardAmount / HardPartDivisor;
 }
 
-std::string ReturnRewardOverlay::InfiniteLivesLabel(int minutes) {
-    return Utils::TimeUtil::GetHoursOrMinutesText(minutes);
-}
-
 void ReturnRewardOverlay::Load(Core::Shared<RewardLibItem> reward, Core::Callback<void()> onDone) {
     // The presentation starts here, so the overlay is up from now on.
     GetNode().SetActive(true);
@@ -93,6 +89,7 @@ void ReturnRewardOverlay::Load(Core::Shared<RewardLibItem> reward, Core::Callbac
     for (auto& item : _goList)
         if (item) item->GetNode().Destroy();
     _goList.clear();
+    _itemEntries.clear();
     _onDone = std::move(onDone);
     _reward = std::move(reward);
     _drop = _reward ? _reward->Drop() : Drops();
@@ -171,19 +168,21 @@ Core::Routine ReturnRewardOverlay::MakeItems() {
     const auto& infinite = _drop.infiniteLives;
     if (infinite && infinite->value > 0 && _livesPanel) _livesPanel->Show();
     if (infinite && infinite->value > 0)
-        MakeItem(SpriteName(infinite->GetPreview()), InfiniteLivesLabel(infinite->value));
+        MakeItem(*infinite, SpriteName(infinite->GetPreview()),
+                 Utils::TimeUtil::GetHoursOrMinutesText(infinite->value));
     for (const auto& boost : _drop.boosts)
-        if (boost && boost->value > 0) MakeItem(SpriteName(boost->GetPreview()), "x" + std::to_string(boost->value));
+        if (boost && boost->value > 0)
+            MakeItem(*boost, SpriteName(boost->GetPreview()), "x" + std::to_string(boost->value));
     if (_coinsCount > 0) {
         if (_hardPanel) _hardPanel->Show();
-        MakeItem(SpriteName(RewardSprites::Money(kHardCurrency)), std::to_string(_coinsCount));
+        MakeItem(*hard, SpriteName(RewardSprites::Money(kHardCurrency)), std::to_string(_coinsCount));
     }
     if (_allDrop && !_goList.empty()) _allDrop->SetActive(true);
     co_await Core::WaitEndOfFrame{};
     Bob();
 }
 
-void ReturnRewardOverlay::MakeItem(const std::string& sprite, const std::string& label) {
+void ReturnRewardOverlay::MakeItem(const DropItem& entry, const std::string& sprite, const std::string& label) {
     if (!_item) return;
     const bool top = _goList.size() < TOP_GROUP_ITEM_COUNT;
     auto row = top ? _topGroup : _bottomGroup;
@@ -198,6 +197,7 @@ void ReturnRewardOverlay::MakeItem(const std::string& sprite, const std::string&
     }
     item->Set(sprite, label);
     _goList.push_back(item);
+    _itemEntries.push_back(&entry);
 }
 
 void ReturnRewardOverlay::Bob() {
@@ -253,27 +253,16 @@ void ReturnRewardOverlay::Give() {
 }
 
 std::vector<glm::vec3> ReturnRewardOverlay::FlightStartPositions() const {
+    // One start per flying entry: the item that shows it, or the middle of the rows for an entry
+    // that has no item of its own (soft coins, lives, skins).
     const glm::vec3 middle = _allDrop ? _allDrop->Position() : glm::vec3(0.0f);
-    std::size_t next = 0;
-    auto itemAt = [this, &middle](std::size_t index) {
-        return index < _goList.size() && _goList[index] ? _goList[index]->GetNode().Position() : middle;
-    };
-    // The items stand in the order infinite lives, boosts, hard currency.
-    const bool hasInfinite = _drop.infiniteLives && _drop.infiniteLives->value > 0;
-    const std::size_t infiniteItem = hasInfinite ? next++ : _goList.size();
-    std::vector<std::size_t> boostItems;
-    for (const auto& boost : _drop.boosts) boostItems.push_back(boost && boost->value > 0 ? next++ : _goList.size());
-    const std::size_t hardItem = _coinsCount > 0 ? next++ : _goList.size();
-
     std::vector<glm::vec3> positions;
-    for (const auto& money : _drop.money)
-        if (money->value != 0) positions.push_back(money->id == kHardCurrency ? itemAt(hardItem) : middle);
-    for (std::size_t i = 0; i < _drop.boosts.size(); ++i)
-        if (_drop.boosts[i]->value > 0) positions.push_back(itemAt(boostItems[i]));
-    for (std::size_t i = 0; i < _drop.decorSkins.size(); ++i) positions.push_back(middle);
-    if (_drop.lives && _drop.lives->value > 0) positions.push_back(middle);
-    if (hasInfinite) positions.push_back(itemAt(infiniteItem));
-    for (std::size_t i = 0; i < _drop.wardrobeSkins.size(); ++i) positions.push_back(middle);
+    for (const auto& entry : GameHudDropController::FlyingItems(_drop)) {
+        glm::vec3 from = middle;
+        for (std::size_t i = 0; i < _itemEntries.size() && i < _goList.size(); ++i)
+            if (_itemEntries[i] == entry.Get() && _goList[i]) from = _goList[i]->GetNode().Position();
+        positions.push_back(from);
+    }
     return positions;
 }
 

@@ -66,8 +66,6 @@ public:
 
     /// How many of the hard amount each flying icon carries: a tenth of it, or 1 below 10.
     static int HardDropsPerIcon(int hardAmount);
-    /// The label of an infinite-lives gift of that many minutes.
-    static std::string InfiniteLivesLabel(int minutes);
 
     /// Prepares and starts the presentation of the record's gift; the opener then shows the
     /// overlay through the hub. `onDone` runs once the gift has landed and the overlay has gone.
@@ -93,11 +91,12 @@ private:
 
     void CharactersIn();
     Core::Routine MakeItems();
-    void MakeItem(const std::string& sprite, const std::string& label);
+    /// An item showing the gift's `entry`, in the top row while it has room.
+    void MakeItem(const DropItem& entry, const std::string& sprite, const std::string& label);
     void Bob();
     void Give();
-    /// Where each flying icon starts, in the order the HUD flights take their entries: a gift with
-    /// an item starts at it, any other entry at the middle of the gifts.
+    /// Where each flying entry starts, in the order the HUD flights take them: an entry with an item
+    /// starts at it, any other at the middle of the gifts.
     std::vector<glm::vec3> FlightStartPositions() const;
     void OnFlightDone();
     void FadeOut(const Core::Ref<Stage::Text>& text, const char* tag);
@@ -125,6 +124,8 @@ private:
     Core::Shared<RewardLibItem> _reward;
     Drops _drop;
     std::vector<Core::Ref<ReturnRewardItem>> _goList;
+    /// The gift entry each item of `_goList` shows.
+    std::vector<const DropItem*> _itemEntries;
     std::vector<Stage::Sequence> _sequences;
     std::vector<Stage::Tween> _itemTweens;
     Stage::RoutineHandle _itemsRoutine;

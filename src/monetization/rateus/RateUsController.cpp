@@ -152,16 +152,19 @@ void RateUsController::GiveReward(Callback<void()> callback) {
         return;
     }
     // The record may be replaced by a library reload while the overlay shows: keep a copy.
+    // The overlay credits the reward as it shows it; the save stops owing it in the same frame, so
+    // a quit while the overlay is up neither loses the reward nor pays it twice.
     const Drops reward = item->Drop();
-    auto finish = Callback<void()>(this, [this, callback] { FinishReward(callback); });
+    auto pay = [this, port, reward](Callback<void()> done) {
+        port->ShowRestorePurchaseOverlay(reward, std::string(RewardPlaceTag), std::move(done));
+        if (_data) _data->rewardToAddId = 0;
+        DispatchInternalDataChanged();
+    };
     if (port->HasWindowsChain()) {
-        port->ShowRestorePurchaseOverlay(reward, std::string(RewardPlaceTag), finish);
+        pay(callback);
         return;
     }
-    auto step = Callback<void(Callback<void()>)>(this, [port, reward](Callback<void()> done) {
-        port->ShowRestorePurchaseOverlay(reward, std::string(RewardPlaceTag), done);
-    });
-    port->BeginWindowChain(step, finish);
+    port->BeginWindowChain(Callback<void(Callback<void()>)>(this, pay), callback);
 }
 
 void RateUsController::FinishReward(Callback<void()> callback) {

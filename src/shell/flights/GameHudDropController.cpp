@@ -68,6 +68,19 @@ void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<glm::vec3
         this, [this, params, onDone, fadeImmediate, duration] { FlyBatch(params, onDone, fadeImmediate, duration); }));
 }
 
+DropItemList GameHudDropController::FlyingItems(const Drops& drop) {
+    DropItemList items;
+    for (const auto& money : drop.money)
+        if (money->value != 0) items.push_back(money);
+    for (const auto& boost : drop.boosts)
+        if (boost->value > 0) items.push_back(boost);
+    for (const auto& skin : drop.decorSkins) items.push_back(skin);
+    if (drop.lives && drop.lives->value > 0) items.push_back(drop.lives);
+    if (drop.infiniteLives && drop.infiniteLives->value > 0) items.push_back(drop.infiniteLives);
+    for (const auto& skin : drop.wardrobeSkins) items.push_back(skin);
+    return items;
+}
+
 void GameHudDropController::AddMoneyDrops(HudParams& params) {
     for (const auto& money : params.drop.money) {
         if (money->value == 0) continue;

@@ -60,6 +60,11 @@ public:
     void ShowHudDrop(const Drops& drop, std::vector<glm::vec3> fromPositions, std::int32_t transactionId,
                      int dropCountPerPart, PreviewType previewType, Callback<void()> onDone, bool fadeImmediate,
                      float duration, bool needExtendFromPositions);
+    /// The entries of `drop` that fly, in the order their icons take the start positions: each money
+    /// entry with an amount, each boost with a positive count, each decor skin, the lives when
+    /// positive, the unlimited lives when positive, each wardrobe skin. A caller passing one start
+    /// position per entry lays them out in this order.
+    static DropItemList FlyingItems(const Drops& drop);
     /// Lands a batch under way at once.
     void CheckDropProcess();
     void Dispose();

@@ -221,10 +221,13 @@ public:
     // The kit windows' way to the openers.
     void ShowInternetAlert(Core::Callback<void()> callback, bool useQueue) override;
     void DisableHudInput() override;
-    /// A step of the start-popup chain: the rate-us window the rules left pending, if any.
+    /// A step of the start-popup chain: the reward of a rating still owed, then the rate-us window the
+    /// rules left pending, if any.
     static void OpenRateUsWindowByType(Core::Callback<void()> onDone);
 
 protected:
+    /// The rate-us step once no reward of an earlier rating is owed.
+    static void OpenRateUsWindowAfterReward(Core::Callback<void()> onDone);
     void OnPrepareWindowForShow(Core::Ref<BaseWindow> window) override;
     void OnWindowClose(Core::Ref<BaseWindow> window) override;
     void OnCloseAllWindows() override;

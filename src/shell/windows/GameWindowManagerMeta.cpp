@@ -67,6 +67,17 @@ Core::Ref<QuestWindow> GameWindowManager::OpenQuestWindow(Core::Callback<void()>
 void GameWindowManager::OpenRateUsWindowByType(Core::Callback<void()> onDone) {
     auto player = Player::Instance();
     auto rateUs = player ? player->RateUs() : Core::Ref<RateUsController>();
+    // A rating's reward still owed (the game was left before it was handed out) comes first.
+    if (rateUs && rateUs->NeedShowReward()) {
+        rateUs->GiveReward(Core::Callback<void()>(rateUs.Get(), [onDone] { OpenRateUsWindowAfterReward(onDone); }));
+        return;
+    }
+    OpenRateUsWindowAfterReward(std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsWindowAfterReward(Core::Callback<void()> onDone) {
+    auto player = Player::Instance();
+    auto rateUs = player ? player->RateUs() : Core::Ref<RateUsController>();
     const std::string kind = rateUs ? rateUs->WindowToOpen() : std::string();
     if (kind.empty()) {
         if (onDone) onDone();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "location/decor/SceneDecor.h"
+#include "location/decor/SceneDecorController.h"
 #include "meta/rewards/DecorRewardItem.h"
 #include "meta/rewards/DecorRewardOverlay.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -162,6 +164,45 @@ TEST_F(DecorRewardOverlayTest, AnUnlockedSkinWithoutItsDecorOnTheSceneIsCredited
     Tap(overlay);  // a later tap only hides
     WaitUntilDone(1);
     EXPECT_FALSE(overlay->EditSceneDecor()) << "no location: nothing to edit";
+}
+
+TEST_F(DecorRewardOverlayTest, ATapBeforeEveryCardIsLookedAtLetsTheCardsGoOnAndKeepsTheLocksAsTheyWere) {
+    // Eight cards, the last one locked: the tap comes while the first few are loaded. Crediting
+    // unlocks the lamp, yet its card still says which chapter opens it.
+    player->Decor()->SetState("Garden_1/Bench", "Var_Bench_Red");
+    ASSERT_TRUE(player->Decor()->IsLocked("Garden_1/Lamp"));
+    Show(overlay, Skins({52, 1001, 1002, 1003, 1004, 1005, 1006, 61}));
+    ASSERT_EQ(overlay->Items().size(), 8u);
+    ASSERT_FALSE(overlay->Items()[7]->IsLockShown()) << "not looked at yet";
+    Tap(overlay);
+    EXPECT_FALSE(player->Decor()->IsLocked("Garden_1/Lamp")) << "credited";
+    Frames(10, Frame);
+    EXPECT_TRUE(overlay->Items()[7]->IsLockShown());
+    EXPECT_EQ(overlay->Items()[7]->LockDescription(), "Chapter: chapter_a");
+    Tap(overlay);
+    WaitUntilDone(1);
+}
+
+TEST_F(DecorRewardOverlayTest, AnUnlockedSkinWhoseDecorTheLocationLacksStaysOutOfThePreloads) {
+    // The location shows the bench but no lamp: the bench is edited, the lamp only credited.
+    auto decors = SceneDecorController::Create({});
+    auto rooms = Stage::Node::Create("Rooms", upper);
+    auto bench = Stage::Node::Create("Bench", rooms)->AddComponent<SceneDecor>();
+    bench->ScenePath = "Garden_1/Bench";
+    decors->LoadLocation(rooms, 1);
+    player->Decor()->SetState("Garden_1/Bench", "Var_Bench_Red");
+    player->Decor()->SetState("Garden_1/Lamp", "Var_Lamp_New");
+    ASSERT_FALSE(player->Decor()->IsLocked("Garden_1/Lamp"));
+    Show(overlay, Skins({52, 61}));
+    Frames(5, Frame);
+    EXPECT_EQ(overlay->EditSceneDecor().Get(), bench.Get());
+    EXPECT_EQ(overlay->PreloadCount(), 0u);
+    Tap(overlay);
+    Tap(overlay);
+    WaitUntilDone(1);
+    EXPECT_TRUE(player->Decor()->HasSkin("Garden_1/Lamp", "Var_Lamp_Old")) << "credited all the same";
+    decors->Dispose();
+    rooms->Destroy();
 }
 
 TEST_F(DecorRewardOverlayTest, AReusedOverlayShowsItsOneSkinDescriptionAgain) {

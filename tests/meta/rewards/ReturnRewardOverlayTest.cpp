@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "base/Json.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "library/records/RewardLibItem.h"
@@ -126,6 +128,40 @@ TEST_F(ReturnRewardOverlayTest, TheGiftIsCreditedOnceAtTheTapAndTheHardAmountFli
     for (int i = 0; i < 240 && !done; ++i) Frames(1, Frame);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Money()->GetFakeHardCount(), shownHard + 35) << "the counter reaches the credit";
+}
+
+TEST_F(ReturnRewardOverlayTest, EachIconStartsAtTheItemOfItsGiftAndAGiftWithoutAnItemAtTheMiddle) {
+    // Soft coins and lives have no item: they start at the middle of the rows. Every other entry
+    // starts at the item that shows it, whatever order the items stand in.
+    Show(Gift(R"([{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 40}, {"currencyID": 2, "count": 5}]}},
+        {"id": 2, "data": {"boost": [{"boostID": 3, "count": 2}]}}, {"id": 3, "data": {"lives": 2}},
+        {"id": 4, "data": {"unlLives": 90}}])"));
+    WaitForArrival();
+    ASSERT_EQ(overlay->Items().size(), 3u);
+    EXPECT_EQ(Labels("top"), (std::vector<std::string>{"1h", "x2", "5"}));
+    auto xy = [](const Stage::Node& node) { return glm::vec2(node.Position()); };
+    const glm::vec2 infinite = xy(overlay->Items()[0]->GetNode()), boost = xy(overlay->Items()[1]->GetNode()),
+                    hard = xy(overlay->Items()[2]->GetNode());
+    ASSERT_GT(glm::distance(infinite, boost), 1.0f);
+    ASSERT_GT(glm::distance(boost, hard), 1.0f);
+    const glm::vec2 middle = xy(*overlay->GetNode().FindDeep("gifts"));
+    Tap();
+    std::map<int, std::vector<glm::vec2>> starts;  // by drop type
+    for (const auto& icon : drops->ProcessingHudDrops()) {
+        const auto& item = icon->DropItem();
+        const int kind = item->type == DropItem::CURRENCY_DROP ? 100 + item->id : item->type;
+        starts[kind].push_back(xy(icon->GetNode()));
+    }
+    const std::pair<int, glm::vec2> wanted[] = {{101, middle},
+                                                {102, hard},
+                                                {DropItem::BOOST_DROP, boost},
+                                                {DropItem::LIVES_DROP, middle},
+                                                {DropItem::INFINITE_LIVES_DROP, infinite}};
+    for (const auto& [kind, at] : wanted) {
+        SCOPED_TRACE(kind);
+        ASSERT_FALSE(starts[kind].empty());
+        for (const auto& start : starts[kind]) EXPECT_LT(glm::distance(start, at), 0.5f);
+    }
 }
 
 TEST_F(ReturnRewardOverlayTest, EachIconCarriesATenthOfTheHardAmountButAtLeastOne) {

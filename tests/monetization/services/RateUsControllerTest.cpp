@@ -239,7 +239,7 @@ public:
     Core::Callback<void()> overlayDone;
 };
 
-TEST_F(RateUsControllerTest, AnOwedRewardIsSavedAtOnceAndClearedWhenItsOverlayIsDone) {
+TEST_F(RateUsControllerTest, AnOwedRewardIsSavedAtOnceAndClearedAsItsOverlayCreditsIt) {
     rateUs->ApplyReward(3004);
     EXPECT_TRUE(rateUs->NeedShowReward());
     ASSERT_TRUE(StoredData());
@@ -257,9 +257,9 @@ TEST_F(RateUsControllerTest, AnOwedRewardIsSavedAtOnceAndClearedWhenItsOverlayIs
     EXPECT_EQ(port->chainsStarted, 1);
     ASSERT_EQ(port->shown.size(), 1u);
     EXPECT_EQ(port->shown[0], (std::pair<std::size_t, std::string>{1, "rate_us"}));
-    EXPECT_TRUE(rateUs->NeedShowReward()) << "owed until the overlay is done";
+    EXPECT_FALSE(rateUs->NeedShowReward()) << "the overlay credited it: a quit now must not pay it again";
+    EXPECT_EQ(done, 1) << "the chain goes on when the overlay is done";
     port->overlayDone();
-    EXPECT_FALSE(rateUs->NeedShowReward());
     EXPECT_EQ(done, 2);
 
     // Inside a running chain the overlay shows at once; a record without reward ends at once.

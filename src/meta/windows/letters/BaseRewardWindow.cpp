@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/Debug.h"
+#include "framework/game/TimeUtil.h"
 #include "library/core/ControlLibrary.h"
-#include "library/core/LocaleLibrary.h"
 #include "library/records/RewardLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "net/social/FacebookSocialService.h"
@@ -24,8 +24,6 @@ STAGE_REGISTER(RewardGroupWindow);
 
 namespace {
 constexpr int kHardCurrencyId = 2;
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
 }  // namespace
 
 // The letter ------------------------------------------------------------------------------
@@ -125,16 +123,6 @@ void BaseRewardWindow::GetReward() {
 
 // The e-mail letter and the letter with a box ----------------------------------------------
 
-std::string RewardEmailWindow::InfiniteLivesLabel(int minutes, const std::string& hoursText,
-                                                  const std::string& minutesText) {
-    const int totalHours = minutes / kMinutesPerHour;
-    // Beyond a day the whole hours are shown: the hours of the day alone would drop the days.
-    if (totalHours > kHoursPerDay) return std::to_string(totalHours) + hoursText;
-    const int hours = totalHours % kHoursPerDay;
-    if (hours > 0) return std::to_string(hours) + hoursText;
-    return std::to_string(minutes) + minutesText;
-}
-
 void RewardEmailWindow::Load(const Core::Shared<RewardLibItem>& rewardLib, Core::Callback<void()> onClose) {
     BaseRewardWindow::Load(rewardLib, std::move(onClose));
     SetButtonLabel(_pickupBtn, Locale().reward.buyBtn);
@@ -149,9 +137,6 @@ void RewardLetterWithBoxWindow::Load(const Core::Shared<RewardLibItem>& rewardLi
 void RewardEmailWindow::SetDrop() {
     DestroyCells();
     if (!_dropLayout) return;
-    const auto* locale = LocaleLibrary::Instance() ? LocaleLibrary::Instance()->Locale().Get() : nullptr;
-    const std::string hours = locale ? locale->shared.time.hours : std::string();
-    const std::string minutes = locale ? locale->shared.time.minutes : std::string();
     auto makeCell = [this](const Core::Ref<Stage::Node>& prefab, const std::string& text) {
         if (!prefab) return;
         auto cell = prefab->Clone(_dropLayout);
@@ -161,7 +146,7 @@ void RewardEmailWindow::SetDrop() {
         _cells.push_back(cell);
     };
     if (_drops.infiniteLives && _drops.infiniteLives->value != 0)
-        makeCell(_livesDropPrefavb, InfiniteLivesLabel(_drops.infiniteLives->value, hours, minutes));
+        makeCell(_livesDropPrefavb, Utils::TimeUtil::GetHoursOrMinutesText(_drops.infiniteLives->value));
     if (!_drops.money.empty() && _drops.money.front())
         makeCell(_currencyDropPrefab, std::to_string(_drops.money.front()->value));
 }

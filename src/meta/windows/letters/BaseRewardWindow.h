@@ -78,9 +78,6 @@ class RewardEmailWindow : public BaseRewardWindow {
 public:
     void Load(const Core::Shared<RewardLibItem>& rewardLib, Core::Callback<void()> onClose) override;
     void Close() override;
-    /// The label of an unlimited-lives cell: whole hours within the day with the hours text, else
-    /// the minutes with the minutes text.
-    static std::string InfiniteLivesLabel(int minutes, const std::string& hoursText, const std::string& minutesText);
     const std::vector<Core::Ref<Stage::Node>>& Cells() const { return _cells; }
 
 protected:

@@ -179,8 +179,12 @@ void MailWindow::Bind(Core::Fields& fields) {
 }
 
 void MailWindow::Load(Core::Callback<void()> onClose) {
-    if (Core::OperatingSystem::Windows::IsWSAPlayer() && _lettersScrollRect)
-        _lettersScrollRect->SetScrollSensitivity(WebScrollSensitivity);
+    // A mouse wheel scrolls in big notches: the browser, the Mac desktop and the Windows store.
+    using Platform = Core::OperatingSystem::RuntimePlatform;
+    const bool wheel = Core::OperatingSystem::IsWebPlayer() ||
+                       Core::OperatingSystem::Platform() == Platform::OSXPlayer ||
+                       Core::OperatingSystem::Windows::IsWSAPlayer();
+    if (wheel && _lettersScrollRect) _lettersScrollRect->SetScrollSensitivity(WebScrollSensitivity);
     if (_lettersScrollRect) _lettersScrollRect->GetNode().SetActive(true);
     _onClose = std::move(onClose);
     SetTitle(Locale().mail.title);

@@ -90,56 +90,58 @@ void RateUsRewardWindow::OnPickUpClick() {
 }
 
 void RateUsRewardWindow::OnCloseTriggered() {
+    // Once the pick-up has begun the window is on its way out: a later close is no new one.
+    if (_pickedUp) return;
     LogClose(0);
     OnPickUpClick();
 }
 
 // The review and the thanks ---------------------------------------------------------------
 
-void RateUsWindowInGameReview::Bind(Core::Fields& fields) {
+void RateUsNoteWindow::Bind(Core::Fields& fields) {
     Window::Bind(fields);
-    FIELDS(fields, _description, _sendBtn, _input, _placeHolder);
+    FIELDS(fields, _description);
+}
+
+void RateUsNoteWindow::BindButton(Core::Fields& fields, std::string_view key) { Core::Field(fields, key, _button); }
+
+void RateUsNoteWindow::SetTexts(const std::string& title, const std::string& description, const std::string& caption) {
+    SetTitle(title);
+    if (_description) _description->SetText(description);
+    SetButtonLabel(_button, caption);
+}
+
+void RateUsNoteWindow::AttachListeners() {
+    if (_button) _button->AddClickListener(this, &RateUsNoteWindow::OnButton);
+    Window::AttachListeners();
+}
+
+void RateUsNoteWindow::DetachListeners() {
+    if (_button) _button->RemoveClickListener(this, &RateUsNoteWindow::OnButton);
+    Window::DetachListeners();
+}
+
+void RateUsWindowInGameReview::Bind(Core::Fields& fields) {
+    RateUsNoteWindow::Bind(fields);
+    BindButton(fields, "sendBtn");
+    FIELDS(fields, _input, _placeHolder);
 }
 
 void RateUsWindowInGameReview::Load(Core::Callback<void()> /*onDone*/) {
     const auto& texts = Locale().rateUsInGameReview;
-    SetTitle(texts.title);
-    if (_description) _description->SetText(texts.description);
-    SetButtonLabel(_sendBtn, texts.sendBtn);
+    SetTexts(texts.title, texts.description, texts.sendBtn);
     if (_placeHolder) _placeHolder->SetText(texts.placeHolder);
     if (_input) _input->SetText("");
 }
 
-void RateUsWindowInGameReview::AttachListeners() {
-    if (_sendBtn) _sendBtn->AddClickListener(this, &RateUsWindowInGameReview::OnSendButton);
-    Window::AttachListeners();
-}
-
-void RateUsWindowInGameReview::DetachListeners() {
-    if (_sendBtn) _sendBtn->RemoveClickListener(this, &RateUsWindowInGameReview::OnSendButton);
-    Window::DetachListeners();
-}
-
 void RateUsWindowTHX::Bind(Core::Fields& fields) {
-    Window::Bind(fields);
-    FIELDS(fields, _description, _closeBtn);
+    RateUsNoteWindow::Bind(fields);
+    BindButton(fields, "closeBtn");
 }
 
 void RateUsWindowTHX::Load(Core::Callback<void()> /*onDone*/) {
     const auto& texts = Locale().rateUsThx;
-    SetTitle(texts.title);
-    if (_description) _description->SetText(texts.description);
-    SetButtonLabel(_closeBtn, texts.closeBtn);
-}
-
-void RateUsWindowTHX::AttachListeners() {
-    if (_closeBtn) _closeBtn->AddClickListener(this, &RateUsWindowTHX::OnCloseButton);
-    Window::AttachListeners();
-}
-
-void RateUsWindowTHX::DetachListeners() {
-    if (_closeBtn) _closeBtn->RemoveClickListener(this, &RateUsWindowTHX::OnCloseButton);
-    Window::DetachListeners();
+    SetTexts(texts.title, texts.description, texts.closeBtn);
 }
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "meta/windows/rateus/BaseRateUsWindow.h"
 
 namespace Quorlin::Stage {
@@ -41,8 +44,30 @@ private:
     bool _pickedUp = false;
 };
 
+/// A note with a description and one button; the button's field is named by each note.
+class RateUsNoteWindow : public Window {
+public:
+    void Bind(Core::Fields& fields) override;
+
+protected:
+    /// The title, the description and the button's caption.
+    void SetTexts(const std::string& title, const std::string& description, const std::string& caption);
+    virtual void OnButtonClick() = 0;
+    /// Binds the button under the template's own key.
+    void BindButton(Core::Fields& fields, std::string_view key);
+
+    void AttachListeners() override;
+    void DetachListeners() override;
+
+private:
+    void OnButton(Core::Ref<BaseButton> /*button*/) { OnButtonClick(); }
+
+    Core::Ref<Stage::Text> _description;
+    Core::Ref<BaseButton> _button;
+};
+
 /// Asks the player what could be better, with a text field; sending closes it.
-class RateUsWindowInGameReview : public Window {
+class RateUsWindowInGameReview : public RateUsNoteWindow {
     STAGE_COMPONENT(RateUsWindowInGameReview)
 
 public:
@@ -50,20 +75,15 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void AttachListeners() override;
-    void DetachListeners() override;
+    void OnButtonClick() override { Close(); }
 
 private:
-    void OnSendButton(Core::Ref<BaseButton> /*button*/) { Close(); }
-
-    Core::Ref<Stage::Text> _description;
-    Core::Ref<BaseButton> _sendBtn;
     Core::Ref<Stage::InputField> _input;
     Core::Ref<Stage::Text> _placeHolder;
 };
 
 /// A thank-you whose button acts as the frame's close button.
-class RateUsWindowTHX : public Window {
+class RateUsWindowTHX : public RateUsNoteWindow {
     STAGE_COMPONENT(RateUsWindowTHX)
 
 public:
@@ -71,14 +91,7 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void AttachListeners() override;
-    void DetachListeners() override;
-
-private:
-    void OnCloseButton(Core::Ref<BaseButton> /*button*/) { OnCloseTriggered(); }
-
-    Core::Ref<Stage::Text> _description;
-    Core::Ref<BaseButton> _closeBtn;
+    void OnButtonClick() override { OnCloseTriggered(); }
 };
 
 }  // namespace Quorlin::Game

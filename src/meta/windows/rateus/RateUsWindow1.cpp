@@ -14,7 +14,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(RateUsWindow1);
 
 namespace {
-constexpr float kFirstHighlightWait = 1.0f;
+constexpr float kHighlightWait = 1.0f;
 constexpr float kHighlightStep = 0.1f;
 constexpr float kHighlightPause = 5.0f;
 constexpr float kShrinkTime = 0.4f;
@@ -25,24 +25,12 @@ constexpr float kCharacterOutTime = 0.3f;
 }  // namespace
 
 void RateUsWindow1::Bind(Core::Fields& fields) {
-    BaseRateUsWindow::Bind(fields);
-    FIELDS(fields, _description, _starsRoot, _character);
-}
-
-void RateUsWindow1::CollectStars() {
-    if (!_stars.empty() || !_starsRoot) return;
-    for (std::size_t i = 0; i < _starsRoot->ChildCount(); ++i) {
-        auto child = _starsRoot->Child(i);
-        auto button = child->GetComponent<BaseButton>();
-        if (!button) continue;
-        Star star{button, child->Find("full"), {}, child->GetComponent<Stage::Animator>()};
-        if (auto lighting = child->Find("playBtnLighting")) star.lighting = lighting->GetComponent<Stage::Animator>();
-        _stars.push_back(star);
-    }
+    RateUsStarsWindow::Bind(fields);
+    FIELDS(fields, _character);
 }
 
 void RateUsWindow1::Load(Core::Callback<void()> onDone) {
-    BaseRateUsWindow::Load(std::move(onDone));
+    RateUsStarsWindow::Load(std::move(onDone));
     const auto& texts = Locale().rate;
     SetTitle(texts.title);
     if (_description) _description->SetText(texts.description);
@@ -53,51 +41,29 @@ void RateUsWindow1::Load(Core::Callback<void()> onDone) {
     LogOpen(_libItem ? _libItem->id : 0);
 }
 
-void RateUsWindow1::AttachListeners() {
-    CollectStars();
-    for (auto& star : _stars) star.button->AddClickListener(this, &RateUsWindow1::OnStarButton);
-    BaseRateUsWindow::AttachListeners();
-}
-
-void RateUsWindow1::DetachListeners() {
-    for (auto& star : _stars)
-        if (star.button) star.button->RemoveClickListener(this, &RateUsWindow1::OnStarButton);
-    BaseRateUsWindow::DetachListeners();
-}
-
 void RateUsWindow1::AnimateShow(Core::Callback<void()> onDone) {
-    BaseRateUsWindow::AnimateShow(std::move(onDone));
+    RateUsStarsWindow::AnimateShow(std::move(onDone));
     if (_character) _tweens.push_back(_character->DOAnchorPosX(CharacterShownX, kCharacterInTime));
     StopRoutine(_highlight);
     _highlight = StartRoutine(Highlight());
 }
 
 Core::Routine RateUsWindow1::Highlight() {
-    co_await Core::WaitSeconds{kFirstHighlightWait};
+    // Each round starts with its own wait: a round lasts the wait, the steps and the pause.
     while (!_isDestroyed && !_onRateClicked) {
+        co_await Core::WaitSeconds{kHighlightWait};
         for (std::size_t i = 0; i < _stars.size(); ++i) {
             if (_isDestroyed || _onRateClicked) co_return;
             if (_stars[i].lighting) _stars[i].lighting->Play("highlight", 0, 0);
-            if (i == 3 && _stars[i].jump) _stars[i].jump->Play("StarAnimationMove4", 0, 0);
-            if (i == 4 && _stars[i].jump) _stars[i].jump->Play("StarAnimationMove5", 0, 0);
+            if (i == 3 && _stars[i].animator) _stars[i].animator->Play("StarAnimationMove4", 0, 0);
+            if (i == 4 && _stars[i].animator) _stars[i].animator->Play("StarAnimationMove5", 0, 0);
             co_await Core::WaitSeconds{kHighlightStep};
         }
         co_await Core::WaitSeconds{kHighlightPause};
     }
 }
 
-void RateUsWindow1::OnStarButton(Core::Ref<BaseButton> button) {
-    for (std::size_t i = 0; i < _stars.size(); ++i)
-        if (_stars[i].button.Get() == button.Get()) OnStarClick(static_cast<int>(i));
-}
-
-void RateUsWindow1::OnStarClick(int index) {
-    if (_onRateClicked || index < 0 || index >= StarCount()) return;
-    LockInteraction();
-    LockHiderClick();
-    _onRateClicked = true;
-    _currentRate = index + 1;
-    LogRate(_currentRate);
+void RateUsWindow1::OnStarAnswer(int index) {
     for (int i = index + 1; i < StarCount(); ++i)
         if (_stars[i].full) _tweens.push_back(_stars[i].full->DOScale(0.0f, kShrinkTime));
     Stage::Sequence fill(this);
@@ -108,14 +74,13 @@ void RateUsWindow1::OnStarClick(int index) {
 }
 
 void RateUsWindow1::AfterFill() {
-    AllowInteraction();
-    AllowHiderClick();
+    AllowAfterFill();
     OnRateBtnClick(true, _currentRate > 4 || _needCloseCallback);
 }
 
 void RateUsWindow1::OnCloseTriggered() {
     if (_character) _tweens.push_back(_character->DOAnchorPosX(CharacterHiddenX, kCharacterOutTime));
-    BaseRateUsWindow::OnCloseTriggered();
+    RateUsStarsWindow::OnCloseTriggered();
 }
 
 void RateUsWindow1::KillTweens() {
@@ -129,7 +94,7 @@ void RateUsWindow1::ClearOnDestroy(bool restart) {
     StopRoutine(_highlight);
     _highlight = {};
     KillTweens();
-    BaseRateUsWindow::ClearOnDestroy(restart);
+    RateUsStarsWindow::ClearOnDestroy(restart);
 }
 
 }  // namespace Quorlin::Game

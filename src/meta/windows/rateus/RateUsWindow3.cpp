@@ -5,7 +5,6 @@
 #include "library/records/RateUsWindowLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/rateus/RateUsController.h"
-#include "monetization/rateus/RateUsPorts.h"
 #include "shell/flights/UIDrop.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/LayoutRebuilder.h"
@@ -29,24 +28,12 @@ constexpr float kHighlightPause = 3.0f;
 }  // namespace
 
 void RateUsWindow3::Bind(Core::Fields& fields) {
-    BaseRateUsWindow::Bind(fields);
-    FIELDS(fields, _description, _starsRoot, _starParticle, _rewardRoot, _rewardCellTemplate);
-}
-
-void RateUsWindow3::CollectStars() {
-    if (!_stars.empty() || !_starsRoot) return;
-    for (std::size_t i = 0; i < _starsRoot->ChildCount(); ++i) {
-        auto child = _starsRoot->Child(i);
-        auto button = child->GetComponent<BaseButton>();
-        if (!button) continue;
-        Star star{button, child->GetComponent<Stage::Animator>(), {}};
-        if (auto lighting = child->Find("playBtnLighting")) star.lighting = lighting->GetComponent<Stage::Animator>();
-        _stars.push_back(star);
-    }
+    RateUsStarsWindow::Bind(fields);
+    FIELDS(fields, _starParticle, _rewardRoot, _rewardCellTemplate);
 }
 
 void RateUsWindow3::Load(Core::Callback<void()> onDone) {
-    BaseRateUsWindow::Load(std::move(onDone));
+    RateUsStarsWindow::Load(std::move(onDone));
     SetTitle(Locale().rate.title);
     if (_description) _description->SetText(Locale().rateWithDrop.description);
     SetParticleVisible(true);
@@ -83,25 +70,13 @@ void RateUsWindow3::SetParticleVisible(bool visible) {
     if (_starParticle) _starParticle->SetActive(visible);
 }
 
-void RateUsWindow3::AttachListeners() {
-    CollectStars();
-    for (auto& star : _stars) star.button->AddClickListener(this, &RateUsWindow3::OnStarButton);
-    BaseRateUsWindow::AttachListeners();
-}
-
-void RateUsWindow3::DetachListeners() {
-    for (auto& star : _stars)
-        if (star.button) star.button->RemoveClickListener(this, &RateUsWindow3::OnStarButton);
-    BaseRateUsWindow::DetachListeners();
-}
-
 void RateUsWindow3::PlayAll(const char* state) {
     for (auto& star : _stars)
         if (star.animator) star.animator->Play(state, 0, 0);
 }
 
 void RateUsWindow3::AnimateShow(Core::Callback<void()> onDone) {
-    BaseRateUsWindow::AnimateShow(std::move(onDone));
+    RateUsStarsWindow::AnimateShow(std::move(onDone));
     PlayAll("set");
     StopRoutine(_intro);
     _intro = StartRoutine(Intro());
@@ -144,20 +119,7 @@ Core::Routine RateUsWindow3::HighlightLoop() {
     }
 }
 
-void RateUsWindow3::OnStarButton(Core::Ref<BaseButton> button) {
-    for (std::size_t i = 0; i < _stars.size(); ++i)
-        if (_stars[i].button.Get() == button.Get()) OnStarClick(static_cast<int>(i));
-}
-
-void RateUsWindow3::OnStarClick(int index) {
-    if (_onRateClicked || index < 0 || index >= static_cast<int>(_stars.size())) return;
-    LockInteraction();
-    LockHiderClick();
-    _onRateClicked = true;
-    _currentRate = index + 1;
-    LogRate(_currentRate);
-    _fill = StartRoutine(Fill());
-}
+void RateUsWindow3::OnStarAnswer(int /*index*/) { _fill = StartRoutine(Fill()); }
 
 Core::Routine RateUsWindow3::Fill() {
     if (_introPlaying) PlayAll("emptyStar");
@@ -171,8 +133,7 @@ Core::Routine RateUsWindow3::Fill() {
 }
 
 void RateUsWindow3::AfterFill() {
-    AllowInteraction();
-    AllowHiderClick();
+    AllowAfterFill();
     if (_currentRate < TopRating) {
         OnRateBtnClick(true, true);
         return;
@@ -185,37 +146,26 @@ void RateUsWindow3::AfterFill() {
     }
     SetParticleVisible(false);
     // The done callback now belongs to the reward: the chain goes on only once it was credited.
-    // A library reload or the next showing may replace the record: the overlay gets a copy.
+    // The save owes the reward from now on, so a quit before it is handed out does not lose it.
     auto done = std::exchange(_onDone, {});
-    const Drops reward = _libItem->Drop();
+    auto rateUs = Controller();
+    if (rateUs) rateUs->ApplyReward(_libItem->id);
     Close();
-    Core::Juggler::Invoke(RewardDelay, Core::Callback<void()>(this, [reward, done] { ShowReward(reward, done); }));
-}
-
-void RateUsWindow3::ShowReward(const Drops& reward, Core::Callback<void()> done) {
-    auto port = RateUsPorts::Reward;
-    if (!port) {
-        Core::Debug::LogWarning("RateUsWindow3: no reward overlay to show the reward");
+    if (!rateUs) {
         if (done) done();
         return;
     }
-    auto finish = Core::Callback<void()>::Unowned([done] {
-        if (done) done();
-    });
-    if (port->HasWindowsChain()) {
-        port->ShowRestorePurchaseOverlay(reward, std::string(RateUsController::RewardPlaceTag), finish);
-        return;
-    }
-    port->BeginWindowChain(
-        Core::Callback<void(Core::Callback<void()>)>::Unowned([port, reward](Core::Callback<void()> stepDone) {
-            port->ShowRestorePurchaseOverlay(reward, std::string(RateUsController::RewardPlaceTag), stepDone);
-        }),
-        finish);
+    Core::Juggler::Invoke(RewardDelay, Core::Callback<void()>(this, [done] {
+                              if (auto owner = Controller())
+                                  owner->GiveReward(done);
+                              else if (done)
+                                  done();
+                          }));
 }
 
 void RateUsWindow3::OnCloseTriggered() {
     SetParticleVisible(false);
-    BaseRateUsWindow::OnCloseTriggered();
+    RateUsStarsWindow::OnCloseTriggered();
 }
 
 void RateUsWindow3::ClearOnDestroy(bool restart) {
@@ -226,7 +176,7 @@ void RateUsWindow3::ClearOnDestroy(bool restart) {
     StopRoutine(_highlight);
     StopRoutine(_fill);
     _intro = _highlight = _fill = {};
-    BaseRateUsWindow::ClearOnDestroy(restart);
+    RateUsStarsWindow::ClearOnDestroy(restart);
 }
 
 }  // namespace Quorlin::Game

@@ -6,19 +6,12 @@
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/LetterWindows.h"
+#include "player/controllers/LiveController.h"
 #include "stage/canvas/Text.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
-
-TEST(RewardEmailWindowRulesTest, UnlimitedLivesShowTheirHoursWithinADayTheMinutesOnTheHourOfADayAndAllHoursBeyond) {
-    const std::pair<int, std::string> cases[] = {
-        {90, "1h"}, {45, "45m"}, {1380, "23h"}, {1440, "1440m"}, {1500, "25h"}, {4320, "72h"},
-    };
-    for (const auto& [minutes, label] : cases)
-        EXPECT_EQ(RewardEmailWindow::InfiniteLivesLabel(minutes, "h", "m"), label) << minutes;
-}
 
 /// The e-mail letter (id 3: 90 minutes of unlimited lives and 150 coins) and the group letter
 /// (id 1: 20 gems), shown over the HUD hub whose reward overlay credits what a letter gives.
@@ -67,11 +60,13 @@ TEST_F(LetterWindowsTest, TheEmailLetterShowsItsCellsAndCreditsItsRewardOnceWith
     EXPECT_EQ(Label(letter->Cells()[0]), "1h");
     EXPECT_EQ(Label(letter->Cells()[1]), "150");
     const int soft = Money()->GetSoftCount();
+    const int unlimited = player->Lives()->InfiniteLivesTimeLeft();
 
     Press(letter, "pickup");
     Press(letter, "pickup");
     letter->Close();
     EXPECT_EQ(Money()->GetSoftCount(), soft + 150) << "the overlay credits as it shows";
+    EXPECT_NEAR(player->Lives()->InfiniteLivesTimeLeft(), unlimited + 90 * 60, 5) << "the lives as well";
     EXPECT_EQ(closed, 0) << "the letter's callback waits for the overlay";
     FinishOverlay();
     EXPECT_EQ(closed, 1);

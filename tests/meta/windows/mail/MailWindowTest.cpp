@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/records/FakeMailLibItem.h"
 #include "library/records/PlatformActionLibItem.h"
 #include "meta/windows/MetaWindowsFixture.h"
@@ -8,6 +9,7 @@
 #include "player/save/OkGiftData.h"
 #include "player/save/PlayerData.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 
 namespace Quorlin::Game::Testing {
@@ -67,6 +69,28 @@ TEST_F(MailWindowTest, EveryOpeningShowsTheEmptyStateOverTheShortBackground) {
         Seconds(1.0f);
         EXPECT_EQ(closed, opening + 1);
     }
+}
+
+TEST_F(MailWindowTest, TheRowsScrollInBigStepsOnlyInTheBrowserAndOnTheMacDesktop) {
+    using Platform = Core::OperatingSystem::RuntimePlatform;
+    const std::pair<Platform, bool> cases[] = {
+        {Platform::Android, false},     {Platform::IPhonePlayer, false}, {Platform::WindowsPlayer, false},
+        {Platform::LinuxPlayer, false}, {Platform::WebGLPlayer, true},   {Platform::OSXPlayer, true},
+    };
+    for (const auto& [platform, wheel] : cases) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Core::OperatingSystem::SetPlatform(platform);
+        auto window = Stage::Templates::Instantiate<MailWindow>("windows/MailWindow", canvas);
+        ASSERT_TRUE(window);
+        auto scroll = window->GetNode().FindDeep("letters")->GetComponent<Stage::ScrollRect>();
+        ASSERT_TRUE(scroll);
+        const float own = scroll->ScrollSensitivity();
+        ASSERT_NE(own, MailWindow::WebScrollSensitivity);
+        window->Load({});
+        EXPECT_FLOAT_EQ(scroll->ScrollSensitivity(), wheel ? MailWindow::WebScrollSensitivity : own);
+        window->GetNode().Destroy();
+    }
+    Core::OperatingSystem::SetPlatform(Platform::Android);
 }
 
 TEST_F(MailWindowTest, AFriendsNameLongerThanTwentyIsCutWithDots) {

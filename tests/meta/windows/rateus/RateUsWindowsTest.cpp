@@ -16,6 +16,7 @@
 #include "monetization/rateus/RateUsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/RateUsData.h"
+#include "stage/animation/Animator.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "ui/windows/WindowsHider.h"
@@ -38,7 +39,10 @@ protected:
             "longDescription": "Tell us more", "likeBtnText": "Yes", "dislikeBtnText": "No", "yesBtnText": "Rate",
             "noBtnText": "Later", "likeText": "Thanks", "support": {"title": "Help", "description": "Write",
             "contactUsBtn": "Contact", "notNowBtn": "Not now", "mailPrefix": "Hi support"}},
-            "rateWithDrop": {"description": "Rate for a gift"}}})");
+            "rateWithDrop": {"description": "Rate for a gift"},
+            "rateUsThx": {"title": "Thank you", "description": "We read every rating", "closeBtn": "Close"},
+            "rateUsInGameReview": {"title": "Tell us", "description": "What could be better?", "sendBtn": "Send",
+            "placeHolder": "Your idea"}}})");
         json.insert(
             1,
             R"("rateWindow": [{"id": 7, "windowType": "stars", "showTrigger": [{"triggerType": "winLevel", "value": "2"}],
@@ -57,12 +61,7 @@ protected:
 
     /// The won level prepares the record as `kind`, the start-popup chain's step opens its window.
     Core::Ref<BaseRateUsWindow> OpenChainStep(const std::string& kind) {
-        record->windowType = kind;
-        *player->GetData()->rateUsData = Save::RateUsData();
-        player->SetLevel(1);
-        player->Levels()->FinishLevel(true, nullptr);
-        player->RateUs()->OpenRateUsWindow("winLevel");
-        EXPECT_EQ(player->RateUs()->WindowToOpen(), kind);
+        Prepare(kind);
         GameWindowManager::OpenRateUsWindowByType(Count(done));
         Seconds(1.0f);
         auto window = Top<BaseRateUsWindow>();
@@ -72,7 +71,27 @@ protected:
         }
         return window;
     }
+    /// The won level prepares the record as `kind`, from a save that never saw a prompt but has
+    /// made `nativeShows` native reviews.
+    void Prepare(const std::string& kind, std::vector<std::int32_t> nativeShows = {}) {
+        record->windowType = kind;
+        *player->GetData()->rateUsData = Save::RateUsData();
+        Data().nativeShows = std::move(nativeShows);
+        player->SetLevel(1);
+        player->Levels()->FinishLevel(true, nullptr);
+        player->RateUs()->OpenRateUsWindow("winLevel");
+        EXPECT_EQ(player->RateUs()->WindowToOpen(), kind);
+    }
     Save::RateUsData& Data() { return *player->GetData()->rateUsData; }
+    /// Taps the reward overlay's dimming layer, as a player would, until `counter` has moved.
+    void TapOverlayUntil(const int& counter) {
+        for (int tap = 0; tap < 6 && counter == 0; ++tap) {
+            Seconds(1.5f);
+            if (auto shown = Core::RefCast<RewardOverlay>(hub->CurrentOpenedOverlay()))
+                shown->Hider()->OnHiderClick.Raise();
+        }
+        Seconds(2.0f);
+    }
     std::vector<LoggedEvent> Named(const char* name) const { return events->Named(name); }
 
     Core::Shared<RateUsWindowLibItem> record;
@@ -233,14 +252,115 @@ TEST_F(RateUsWindowsTest, TheGiftWindowsTopRatingClosesAndPaysHalfASecondLaterBe
 
     auto overlay = Core::RefCast<RewardOverlay>(hub->CurrentOpenedOverlay());
     ASSERT_TRUE(overlay);
-    for (int tap = 0; tap < 6 && done == 0; ++tap) {
-        Seconds(1.5f);
-        overlay->Hider()->OnHiderClick.Raise();
-    }
-    Seconds(2.0f);
+    TapOverlayUntil(done);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Money()->GetSoftCount(), soft + 40) << "paid once";
     EXPECT_EQ(Data().rating, 5);
+}
+
+TEST_F(RateUsWindowsTest, TheStarsGlowInRoundsThatEachBeginWithTheirOwnSecond) {
+    auto window = OpenChainStep("stars");
+    ASSERT_TRUE(window);
+    auto glow = window->GetNode().FindDeep("star1")->Find("playBtnLighting")->GetComponent<Stage::Animator>();
+    ASSERT_TRUE(glow);
+    // A round: 1 s, five stars 0.1 s apart, a 5 s pause. The first star's glow starts each one.
+    std::vector<float> starts;
+    std::string last;
+    float lastTime = 0;
+    for (int frame = 1; frame <= 17 * 60; ++frame) {
+        Frames(1, Frame);
+        const std::string state(glow->CurrentState());
+        const float time = glow->NormalizedTime();
+        if (state == "highlight" && (last != "highlight" || time < lastTime)) starts.push_back(frame / 60.0f);
+        last = state;
+        lastTime = time;
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 6.5f, 0.1f);
+    EXPECT_NEAR(starts[2] - starts[1], 6.5f, 0.1f);
+    window->OnCloseTriggered();
+    Seconds(1.0f);
+}
+
+TEST_F(RateUsWindowsTest, TheGiftIsOwedInTheSaveFromTheCloseSoAQuitBeforeItIsPaidGetsItAtTheNextChain) {
+    auto window = Core::RefCast<RateUsWindow3>(OpenChainStep("starsAndDrops"));
+    ASSERT_TRUE(window);
+    const int soft = Money()->GetSoftCount();
+    window->OnStarClick(4);
+    Frames(30, Frame);
+    ASSERT_NE(window->State(), BaseWindow::WindowState::Open);
+    ASSERT_EQ(Money()->GetSoftCount(), soft);
+    EXPECT_EQ(Data().rewardToAddId, 7) << "owed from the close on (the rules write the save at once)";
+
+    // The next start's popup chain pays what is owed before anything else, then goes on.
+    int next = 0;
+    GameWindowManager::OpenRateUsWindowByType(Count(next));
+    Frames(2, Frame);
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 40);
+    EXPECT_EQ(Data().rewardToAddId, 0);
+    auto overlay = Core::RefCast<RewardOverlay>(hub->CurrentOpenedOverlay());
+    ASSERT_TRUE(overlay);
+    TapOverlayUntil(next);
+    EXPECT_EQ(next, 1);
+    // The window's own half-second call finds nothing owed any more: the gift is paid once.
+    TapOverlayUntil(done);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 40);
+}
+
+TEST_F(RateUsWindowsTest, TheNativeKindAsksForTheReviewUntilItsLimitThenSkipsAndAlwaysGoesOnOnce) {
+    ControlLibrary::Instance()->Client()->rateUs.showsLimit = 1;
+    for (const bool limitReached : {false, true}) {
+        SCOPED_TRACE(limitReached ? "limit reached" : "below the limit");
+        const auto shows = limitReached ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{};
+        Prepare("native", shows);
+        done = 0;
+        const std::size_t opens = Named("OPEN_WINDOW_META").size();
+        GameWindowManager::OpenRateUsWindowByType(Count(done));
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(windows->HasOpenedWindows());
+        EXPECT_TRUE(player->RateUs()->WindowToOpen().empty());
+        ASSERT_EQ(Named("OPEN_WINDOW_META").size(), opens + 1);
+        EXPECT_EQ(Named("OPEN_WINDOW_META").back().Int("counter"), 7);
+        EXPECT_EQ(Data().nativeShows.size(), limitReached ? 1u : 1u + shows.size());
+        EXPECT_EQ(Data().completeStamp > 0, !limitReached) << "only a review asked for counts as a rating";
+        GameWindowManager::OpenRateUsWindowByType(Count(done));
+        EXPECT_EQ(done, 2) << "nothing pending: the step goes on at once";
+    }
+}
+
+TEST_F(RateUsWindowsTest, TheGiftWindowLogsItsCloseOnceAndTheNotesCloseByTheirButton) {
+    Prepare("stars");
+    auto gift = RateUsWindows::OpenRewardWindow(false);
+    ASSERT_TRUE(gift);
+    Seconds(1.0f);
+    const int soft = Money()->GetSoftCount();
+    gift->OnCloseTriggered();
+    gift->OnCloseTriggered();
+    gift->OnPickUpClick();
+    Seconds(2.0f);
+    EXPECT_EQ(Named("CLOSE_WINDOW_META").size(), 1u);
+    EXPECT_EQ(Money()->GetSoftCount(), soft + 40) << "picked up once";
+    EXPECT_NE(gift->State(), BaseWindow::WindowState::Open);
+
+    struct Note {
+        Core::Ref<BaseWindow> window;
+        const char* title;
+        const char* button;
+    };
+    const Note notes[] = {
+        {RateUsWindows::OpenThanksWindow(false), "Thank you", "paper/body/closeButton"},
+        {RateUsWindows::OpenInGameReviewWindow(false), "Tell us", "paper/body/send"},
+    };
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.title);
+        ASSERT_TRUE(note.window);
+        Seconds(1.0f);
+        EXPECT_EQ(note.window->GetNode().FindDeep("title")->GetComponent<Stage::Text>()->GetText(), note.title);
+        Press(note.window, note.button);
+        Seconds(1.0f);
+        EXPECT_NE(note.window->State(), BaseWindow::WindowState::Open);
+    }
 }
 
 TEST_F(RateUsWindowsTest, TheGiftBeforeWindowTurnsTheSupportPromptsContactButtonYellow) {
