@@ -21,6 +21,9 @@ if(LUMORA_SANITIZE)
   add_compile_definitions(LUMORA_SANITIZE=1)
   # Line tables are all a sanitizer report needs; full debug info makes each test program near a gigabyte.
   add_compile_options(-g1)
+  # The checks' data is pointers by the million; a position-independent program keeps a relocation for
+  # each, a third of its size.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # The engine's deal must come out the same to the last draw on every build: no fused multiply-add.
