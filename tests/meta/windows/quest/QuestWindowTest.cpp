@@ -261,8 +261,10 @@ TEST_F(QuestWindowTest, TheTutorialsRowTargetWaitsForTheWindowAndEndsItsStepWhen
     auto watch = [this](const char* questId) {
         auto watched = std::make_shared<Watched>();
         watched->target = TutorialObjectControllerFactory::CreateController(Target::QuestItemOfQuestsWindow);
-        watched->target->ReadyForInteractionEvent.Add(owner.Get(), [watched] { ++watched->ready; });
-        watched->target->UnavailableEvent.Add(owner.Get(), [watched] { ++watched->unavailable; });
+        // The target's events hold the counters by pointer: holding `watched` would keep it alive.
+        Watched* counts = watched.get();
+        watched->target->ReadyForInteractionEvent.Add(owner.Get(), [counts] { ++counts->ready; });
+        watched->target->UnavailableEvent.Add(owner.Get(), [counts] { ++counts->unavailable; });
         watched->target->Load(Target::QuestItemOfQuestsWindow, questId);
         return watched;
     };
