@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "stage/assets/Bundle.h"
+#include "stage/assets/BundleAssets.h"
 #include "stage/assets_PngMaker.h"
+#include "stage/assets_ZipMaker.h"
+#include "stage/render/Atlas.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render_Support.h"
@@ -157,6 +161,36 @@ TEST_F(DeferredPages, APageWhoseBytesAreGoneIsLoggedAndDrawsNothing) {
     EXPECT_FALSE(page->IsLoaded() || page->IsDeferred()) << "it is not read again every frame";
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("closed_0.png"), std::string::npos) << errors[0];
+}
+
+TEST_F(DeferredPages, AReleasedPageOfASharedAtlasComesBackFromTheBundleStillHoldingIt) {
+    // Two bundles carry the same atlas; the one that brought it first closes while the other draws on.
+    const std::string zip =
+        Quorlin::Testing::ZipMaker()
+            .Add("atlases/shared.atlas.json",
+                 R"({"pages":["shared_0.png"],"sprites":{"shared/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+            .Add("atlases/shared_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
+            .Build();
+    std::string error;
+    auto first = Bundle::OpenMemory(zip, "first", error);
+    auto second = Bundle::OpenMemory(zip, "second", error);
+    ASSERT_TRUE(first && second) << error;
+    ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({first.Get()}, error, BundleAssets::Decode::EachAlone)) << error;
+    auto atlas = BundleAssets::LoadAtlas(*second, "shared", error);
+    ASSERT_TRUE(atlas) << error;
+    auto page = atlas->Pages()[0];
+    Add(Core::MakeShared<Sprite>("dot", page, Rect{0, 0, 4, 4}), {2, 0, 0});
+    Render();
+    ASSERT_TRUE(page->Release());
+
+    first->ReleaseCached();
+    first.Reset();
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), red)) << "read again from the second bundle";
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    atlas.Reset();
+    page.Reset();
+    second->ReleaseCached();
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ public:
 };
 
 /// Bundles that carry the same atlas (the same entries, byte for byte) share one copy of its
-/// textures: the last bundle to let go of it unloads it.
+/// textures: the last bundle to let go of it unloads it. A released page is read again from any
+/// bundle that still holds the atlas, so that it outlives the bundle that first brought it.
 class AtlasPool {
 public:
     static AtlasPool& Instance() {
@@ -72,32 +73,51 @@ public:
         auto it = _entries.find(key);
         return it != _entries.end() && it->second.atlas.Lock();
     }
-    Shared<Atlas> Find(const std::string& key) {
+    /// The pooled atlas, now held by `bundle` too.
+    Shared<Atlas> Find(const std::string& key, Bundle& bundle) {
         std::lock_guard lock(_mutex);
         auto it = _entries.find(key);
         if (it == _entries.end()) return nullptr;
         auto atlas = it->second.atlas.Lock();
-        if (atlas) ++it->second.holders;
+        if (atlas) it->second.holders.push_back(Holder{&bundle, Ref<Bundle>(&bundle)});
         return atlas;
     }
-    void Add(const std::string& key, const Shared<Atlas>& atlas) {
+    void Add(const std::string& key, const Shared<Atlas>& atlas, Bundle& bundle) {
         std::lock_guard lock(_mutex);
-        _entries[key] = Entry{atlas, 1};
+        _entries[key] = Entry{atlas, {Holder{&bundle, Ref<Bundle>(&bundle)}}};
     }
-    /// One holder lets go; true when it was the last.
-    bool Release(const std::string& key) {
+    /// `bundle` lets go; true when it was the last holder.
+    bool Release(const std::string& key, const Bundle* bundle) {
         std::lock_guard lock(_mutex);
         auto it = _entries.find(key);
         if (it == _entries.end()) return true;
-        if (--it->second.holders > 0) return false;
+        auto& holders = it->second.holders;
+        if (auto held = std::find_if(holders.begin(), holders.end(),
+                                     [bundle](const Holder& holder) { return holder.bundle == bundle; });
+            held != holders.end())
+            holders.erase(held);
+        if (!holders.empty()) return false;
         _entries.erase(it);
         return true;
     }
+    /// The bundles still open that hold the atlas, for reading its pages again.
+    std::vector<Shared<Bundle>> OpenHolders(const std::string& key) {
+        std::lock_guard lock(_mutex);
+        std::vector<Shared<Bundle>> open;
+        if (auto it = _entries.find(key); it != _entries.end())
+            for (const auto& holder : it->second.holders)
+                if (auto bundle = holder.ref.Lock()) open.push_back(std::move(bundle));
+        return open;
+    }
 
 private:
+    struct Holder {
+        const Bundle* bundle;  // which lease this is, also once the bundle has gone
+        Ref<Bundle> ref;
+    };
     struct Entry {
         Ref<Atlas> atlas;
-        int holders = 0;
+        std::vector<Holder> holders;
     };
     std::mutex _mutex;
     std::map<std::string, Entry> _entries;
@@ -107,7 +127,8 @@ private:
 /// open bundle holds it.
 class AtlasLease : public Core::Object {
 public:
-    AtlasLease(std::string key, Shared<Atlas> atlas) : atlas(std::move(atlas)), _key(std::move(key)) {}
+    AtlasLease(std::string key, Shared<Atlas> atlas, const Bundle* bundle)
+        : atlas(std::move(atlas)), _key(std::move(key)), _bundle(bundle) {}
     ~AtlasLease() override { Let(); }
     void Unload() {
         if (Let() && atlas) atlas->Unload();
@@ -118,9 +139,10 @@ private:
     bool Let() {
         if (_released) return false;
         _released = true;
-        return _key.empty() || AtlasPool::Instance().Release(_key);
+        return _key.empty() || AtlasPool::Instance().Release(_key, _bundle);
     }
     std::string _key;
+    const Bundle* _bundle;
     bool _released = false;
 };
 
@@ -334,8 +356,8 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
         auto json = read(path, error);
         if (!json) return nullptr;
         auto key = AtlasKey(bundle, path, *json);
-        if (auto shared = key.empty() ? nullptr : AtlasPool::Instance().Find(key))
-            return Core::MakeShared<AtlasLease>(key, shared);
+        if (auto shared = key.empty() ? nullptr : AtlasPool::Instance().Find(key, bundle))
+            return Core::MakeShared<AtlasLease>(key, shared, &bundle);
         auto folder = FolderOf(path);
         auto readPage = [&](std::string_view page) {
             auto key = folder + std::string(page);
@@ -355,21 +377,28 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             if (!bytes) throw std::runtime_error(pageError);
             return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
         };
-        // A page drawn when needed is read from the bundle again after a release, while the bundle is open.
-        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder](std::string_view page) {
+        // A page drawn when needed is read again after a release: from its own bundle while that is
+        // open, else from another open bundle that holds the same atlas.
+        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder, key](std::string_view page) {
             std::vector<std::uint8_t> bytes;
-            std::string pageError;
-            if (auto bundle = source.Lock())
-                if (auto read = bundle->ReadBytes(folder + std::string(page), pageError))
-                    bytes.assign(read->begin(), read->end());
+            const std::string entry = folder + std::string(page);
+            auto readFrom = [&](const Bundle& from) {
+                std::string pageError;
+                if (auto read = from.ReadBytes(entry, pageError)) bytes.assign(read->begin(), read->end());
+                return !bytes.empty();
+            };
+            if (auto own = source.Lock(); own && readFrom(*own)) return bytes;
+            if (!key.empty())
+                for (const auto& holder : AtlasPool::Instance().OpenHolders(key))
+                    if (readFrom(*holder)) break;
             return bytes;
         };
         try {
             auto atlas = pages == Pages::WhenDrawn
                              ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
                              : Atlas::LoadDecoded(BareName(path), *json, readPage);
-            if (!key.empty()) AtlasPool::Instance().Add(key, atlas);
-            return Core::MakeShared<AtlasLease>(key, atlas);
+            if (!key.empty()) AtlasPool::Instance().Add(key, atlas, bundle);
+            return Core::MakeShared<AtlasLease>(key, atlas, &bundle);
         } catch (const std::exception& failure) {
             error = fmt::format("bundle '{}': atlas '{}': {}", bundle.Name(), path, failure.what());
             return nullptr;
