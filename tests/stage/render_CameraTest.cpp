@@ -79,6 +79,38 @@ TEST_F(Cameras, ViewportsAndDepthOrderComposeTwoCameras) {
     EXPECT_EQ(Renderer::Instance().LastStats().cameras, 2);
 }
 
+TEST_F(Cameras, EachCameraShowsItsOwnSpritesAsTheyChangeFromFrameToFrame) {
+    // Two cameras over the two halves of the screen, each seeing one sprite of the same size: a
+    // frame like the last draws the same again, and a change of tint shows in the next frame.
+    const glm::vec4 redTint{1, 0, 0, 1}, blueTint{0, 0, 1, 1};
+    auto left = Add(Testing::Rgba(255, 255, 255), {0, 0, 0}, 64);
+    left->GetNode().SetLayer(1);
+    auto right = Add(Testing::Rgba(255, 255, 255), {1000, 0, 0}, 64);
+    right->GetNode().SetLayer(2);
+    camera->SetCullingMask(1u << 1);
+    camera->SetViewport({0, 0, 0.5f, 1});
+    auto node = Node::Create("second");
+    node->SetLocalPosition({1000, 0, -10});
+    auto second = node->AddComponent<Camera>();
+    second->SetOrthographicSize(32);
+    second->SetViewport({0.5f, 0, 0.5f, 1});
+    second->SetDepth(1);
+    second->SetCullingMask(1u << 2);
+    struct Step {
+        glm::vec4 leftTint, rightTint;
+        std::uint32_t leftSeen, rightSeen;
+    };
+    const Step steps[] = {
+        {redTint, blueTint, red, blue}, {redTint, blueTint, red, blue}, {blueTint, redTint, blue, red}};
+    for (const Step& step : steps) {
+        left->SetColor(step.leftTint);
+        right->SetColor(step.rightTint);
+        const Bitmap image = Render();
+        EXPECT_TRUE(Testing::Near(At(image, -16, 0), step.leftSeen));
+        EXPECT_TRUE(Testing::Near(At(image, 16, 0), step.rightSeen));
+    }
+}
+
 TEST_F(Cameras, ARenderTextureShowsUprightThroughASprite) {
     // The offscreen camera sees a red square above a blue one, far from the main view.
     Add(red, {1000, 4, 0});

@@ -49,6 +49,9 @@ class Quiet : public Component {
 };
 STAGE_REGISTER(Quiet);
 
+/// A quiet component of a more particular kind.
+class QuietButton : public Quiet {};
+
 class SceneHooks : public Testing::StageTest {
 protected:
     void SetUp() override {
@@ -145,6 +148,24 @@ TEST_F(SceneHooks, ComponentsByTypeAndByRegisteredName) {
     EXPECT_EQ(errors.size(), 1u);
     quiet->Destroy();
     EXPECT_FALSE(node->GetComponent<Quiet>());  // a destroyed component is no longer found
+}
+
+TEST_F(SceneHooks, ComponentsAreFoundByTheirOwnTypeOrABaseAndNeverByADerivedType) {
+    // Asked twice, so the second answers come from what the first lookups learnt of each type.
+    auto plain = Node::Create("plain");
+    plain->AddComponent<Recorder>();
+    auto quiet = plain->AddComponent<Quiet>();
+    auto other = Node::Create("other");
+    other->AddComponent<Recorder>();
+    auto button = other->AddComponent<QuietButton>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plain->GetComponent<Quiet>().Get(), quiet.Get());
+        EXPECT_FALSE(plain->GetComponent<QuietButton>());
+        EXPECT_EQ(plain->GetComponents<Component>().size(), 2u);
+        EXPECT_EQ(other->GetComponent<Quiet>().Get(), button.Get());
+        EXPECT_EQ(other->GetComponent<QuietButton>().Get(), button.Get());
+        EXPECT_EQ(other->GetComponents<Quiet>().size(), 1u);
+    }
 }
 
 TEST_F(SceneHooks, AnExceptionFromAHookIsLoggedAndTheFrameGoesOn) {

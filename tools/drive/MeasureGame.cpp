@@ -19,6 +19,7 @@
 #include "drive/LevelDrive.h"
 #include "drive/LevelPlan.h"
 #include "drive/Measure.h"
+#include "drive/Privacy.h"
 #include "drive/Session.h"
 #include "level/LumoraLevelRound.h"
 #include "shell/screens/ScreenManager.h"
@@ -143,13 +144,19 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
     return true;
 }
 
-// Frames until the home screen is usable, the loading screen's play button tapped as soon as it
-// shows; false when the home screen does not come in time or the game quits.
+// Frames until the home screen is usable, the privacy consent of a new save accepted and the
+// loading screen's play button tapped as soon as each shows; false when the home screen does not
+// come in time or the game quits.
 bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     double cpu = 0, frame = 0;
     frames = 0;
     while (!HomeReady()) {
         if (Stage::Time::Now() > kStartLimitSeconds) return false;
+        if (Privacy::WindowOpen(session)) {
+            session.Tap(session.ActiveCentre(Privacy::kAcceptButton));
+            frames += 2;
+            continue;
+        }
         if (auto play = session.Find(kPlayButton); play && play->ActiveInHierarchy()) {
             session.Tap(session.ScreenCentre(*play));
             frames += 2;

@@ -1,11 +1,11 @@
 // The verbs of the account windows: the privacy consent a new save meets at its first start, and
 // the sign-in and notification windows that no player's way opens (the chooser of several
 // services, the error notice, the notification prompt), opened as their callers would.
+#include "drive/Privacy.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "meta/windows/settings/EnableNotificationsWindow.h"
-#include "meta/windows/settings/PrivacyPolicyWindow.h"
 #include "meta/windows/signin/SocialLoginErrorWindow.h"
 #include "meta/windows/signin/SocialLoginWindow.h"
 #include "net/social/SocialLoginHelper.h"
@@ -16,8 +16,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr const char* kPrivacyWindow = "PrivacyPolicyWindow";
-constexpr const char* kAcceptButton = "PrivacyPolicyWindow/paper/body/accept";
 constexpr const char* kDimmer = "Windows/WindowsHider";
 
 Core::Callback<void()> Counted(Session& session, const std::string& name) {
@@ -25,21 +23,15 @@ Core::Callback<void()> Counted(Session& session, const std::string& name) {
     return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
 }
 
-bool PrivacyWindowOpen(Session& session) {
-    auto node = session.Find(kPrivacyWindow);
-    auto window = node ? node->GetComponent<PrivacyPolicyWindow>() : Core::Ref<PrivacyPolicyWindow>();
-    return window && window->State() == BaseWindow::WindowState::Open;
-}
-
 // The player of a new save reads the policy and accepts it: the loading goes on.
 DRIVE_VERB("accept privacy", "accept privacy (waits for the privacy window and taps its accept)", 0, 0,
            [](Session& session, const Words&) {
-               session.StepUntil([&session] { return PrivacyWindowOpen(session); }, session.WaitLimit(),
+               session.StepUntil([&session] { return Privacy::WindowOpen(session); }, session.WaitLimit(),
                                  "the privacy window");
-               session.Tap(session.ActiveCentre(kAcceptButton));
+               session.Tap(session.ActiveCentre(Privacy::kAcceptButton));
                session.StepUntil(
                    [&session] {
-                       auto node = session.Find(kPrivacyWindow);
+                       auto node = session.Find(Privacy::kWindow);
                        if (node && node->ActiveInHierarchy()) return false;
                        // The dimming leaves after the window: until it has, it takes the taps.
                        auto hider = session.Find(kDimmer);

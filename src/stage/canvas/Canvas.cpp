@@ -34,7 +34,7 @@ void CollectLayers(Node& node, Canvas& root, std::size_t layer, std::vector<Canv
         layer = layers.size() - 1;
     }
     for (const auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.Get()); graphic && graphic->IsActiveAndEnabled())
+        if (auto* graphic = ComponentCast<Graphic>(component.Get()); graphic && graphic->IsActiveAndEnabled())
             layers[layer].graphics.push_back(graphic);
     for (const auto& child : node.Children()) CollectLayers(*child, root, layer, layers);
 }

@@ -15,7 +15,7 @@ template <class F>
 void WalkGroups(const Node& start, F&& visit) {
     for (const Node* node = &start; node; node = node->Parent().Get()) {
         for (const auto& component : node->Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(component.Get());
+            auto* group = ComponentCast<CanvasGroup>(component.Get());
             if (!group || !group->Enabled() || group->IsDestroyed()) continue;
             if (!visit(*group) || group->IgnoreParentGroups()) return;
         }

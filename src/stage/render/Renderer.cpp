@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -43,14 +45,18 @@ void main() {
 }
 )";
 
-constexpr const char* SpriteSource = R"(#version 300 es
+// What every fragment shader here begins with: the vertex shader's outputs and the one texture.
+constexpr const char* FragmentHead = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in float vExtra;
 uniform sampler2D uTexture;
-uniform float uStraight;
 out vec4 outColor;
+)";
+
+constexpr const char* SpriteBody = R"(
+uniform float uStraight;
 void main() {
     vec4 t = texture(uTexture, vUv);
     t.rgb *= mix(1.0, t.a, uStraight);
@@ -62,37 +68,19 @@ void main() {
 )";
 
 // The common case, without straight alpha or grey: the cheapest fragment work.
-constexpr const char* PlainSpriteSource = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in float vExtra;
-uniform sampler2D uTexture;
-out vec4 outColor;
+constexpr const char* PlainSpriteBody = R"(
 void main() {
     outColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
-constexpr const char* TextSource = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in float vExtra;
-uniform sampler2D uTexture;
-out vec4 outColor;
+constexpr const char* TextBody = R"(
 void main() {
     outColor = vColor * texture(uTexture, vUv).r;
 }
 )";
 
-constexpr const char* MaskSource = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in float vExtra;
-uniform sampler2D uTexture;
-out vec4 outColor;
+constexpr const char* MaskBody = R"(
 void main() {
     if (texture(uTexture, vUv).a <= vExtra) discard;
     outColor = vec4(0.0);
@@ -100,13 +88,7 @@ void main() {
 )";
 
 // A tint where the texture is clear: the shapes drawn into the texture are cut out of it.
-constexpr const char* CutoutSource = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in float vExtra;
-uniform sampler2D uTexture;
-out vec4 outColor;
+constexpr const char* CutoutBody = R"(
 void main() {
     outColor = vColor * (1.0 - texture(uTexture, vUv).a);
 }
@@ -208,7 +190,17 @@ struct Renderer::Impl {
     GLint viewProjection[ProgramCount] = {-1, -1, -1, -1, -1};
     bool usesStencil = false;
     GLint straight = -1;
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    // A vertex array with its two buffers and what they hold. Each camera of a frame draws from
+    // its own, in camera order, so a pass whose vertices and indices are those its buffers
+    // already hold (a screen at rest) hands the driver nothing new.
+    struct Stream {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    static constexpr std::size_t MaxStreams = 8;  // cameras past this share the last ones
+    std::vector<Stream> streams;
+    std::size_t nextStream = 0;  // this frame's next stream, in camera order
     GLuint white = 0;
 
     DrawList list;
@@ -242,7 +234,8 @@ struct Renderer::Impl {
     int JoinableBatch(const Batch& draw) const;
     bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
-    void Upload();
+    Stream& NextStream();
+    void Upload(Stream& stream);
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
 };
 
@@ -265,34 +258,15 @@ Renderer::~Renderer() = default;
 
 void Renderer::Impl::Init() {
     if (ready) return;
-    programs[0] = Gl::LinkProgram(VertexSource, PlainSpriteSource);
-    programs[1] = Gl::LinkProgram(VertexSource, TextSource);
-    programs[2] = Gl::LinkProgram(VertexSource, MaskSource);
-    programs[3] = Gl::LinkProgram(VertexSource, SpriteSource);
-    programs[4] = Gl::LinkProgram(VertexSource, CutoutSource);
+    const char* bodies[ProgramCount] = {PlainSpriteBody, TextBody, MaskBody, SpriteBody, CutoutBody};
+    for (int i = 0; i < ProgramCount; ++i)
+        programs[i] = Gl::LinkProgram(VertexSource, std::string(FragmentHead) + bodies[i]);
     for (int i = 0; i < ProgramCount; ++i) {
         glUseProgram(programs[i]);
         viewProjection[i] = glGetUniformLocation(programs[i], "uViewProjection");
         glUniform1i(glGetUniformLocation(programs[i], "uTexture"), 0);
     }
     straight = glGetUniformLocation(programs[3], "uStraight");
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
-    glBindVertexArray(0);
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);
     glBindTexture(GL_TEXTURE_2D, white);
@@ -306,11 +280,14 @@ void Renderer::Impl::Release() {
     if (!ready) return;
     if (Display::HasContext()) {
         for (GLuint program : programs) glDeleteProgram(program);
-        glDeleteVertexArrays(1, &vao);
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
+        for (const Stream& stream : streams) {
+            glDeleteVertexArrays(1, &stream.vao);
+            glDeleteBuffers(1, &stream.vbo);
+            glDeleteBuffers(1, &stream.ibo);
+        }
         glDeleteTextures(1, &white);
     }
+    streams.clear();
     ready = false;
 }
 
@@ -602,15 +579,46 @@ void Renderer::Impl::WriteIndices() {
     }
 }
 
-void Renderer::Impl::Upload() {
+Renderer::Impl::Stream& Renderer::Impl::NextStream() {
+    const std::size_t index = std::min(nextStream++, MaxStreams - 1);
+    if (index < streams.size()) return streams[index];
+    Stream& stream = streams.emplace_back();
+    glGenVertexArrays(1, &stream.vao);
+    glGenBuffers(1, &stream.vbo);
+    glGenBuffers(1, &stream.ibo);
+    glBindVertexArray(stream.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glBindVertexArray(0);
+    return stream;
+}
+
+void Renderer::Impl::Upload(Stream& stream) {
+    glBindVertexArray(stream.vao);
+    auto same = [](const auto& held, const auto& now) {
+        return held.size() == now.size() &&
+               (now.empty() || std::memcmp(held.data(), now.data(), now.size() * sizeof(now[0])) == 0);
+    };
+    if (same(stream.vertices, vertices) && same(stream.indices, indices)) return;
     const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    // A fresh store each pass (orphaning), filled in the same call: the driver never waits for the
-    // previous pass's draws, and a store grown for a busy screen is not carried by every later pass.
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    // A fresh store for changed contents (orphaning), filled in the same call: the driver never
+    // waits for the previous pass's draws.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), GL_STREAM_DRAW);
+    stream.vertices.assign(vertices.begin(), vertices.end());
+    stream.indices.assign(indices.begin(), indices.end());
 }
 
 void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& stats) {
@@ -769,7 +777,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     stats.batches += static_cast<int>(impl.batches.size());
     ++stats.cameras;
     if (!impl.batches.empty()) {
-        impl.Upload();
+        impl.Upload(impl.NextStream());
         impl.Submit(impl.viewProjectionMatrix, stats);
     }
 }
@@ -778,6 +786,7 @@ void Renderer::RenderFrame() {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
     _impl->Init();
+    _impl->nextStream = 0;
     Texture::BeginFrame();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.

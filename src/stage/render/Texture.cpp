@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <png.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +23,16 @@ namespace TextureLocal {
 
 int liveTextures = 0;
 std::uint64_t drawnFrame = 0;
+bool trimPending = false;  // pages were released: hand the heap's free pages back at the next frame
+
+// The driver keeps a page's pixels in the heap, and a heap gives back only what lies at its top:
+// the pages of a screen that has gone would stay resident under the next screen's. Done a frame
+// after the release, once the driver has dropped the pixels the last drawing still held.
+void TrimHeap() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 // Every texture made with a PNG source, for ReleaseNotDrawnSince; gone ones are dropped as it runs.
 std::vector<Core::Ref<Texture>>& Releasable() {
     static std::vector<Core::Ref<Texture>> textures;
@@ -123,7 +136,13 @@ bool Texture::Release() {
     return true;
 }
 
-std::uint64_t Texture::BeginFrame() { return ++drawnFrame; }
+std::uint64_t Texture::BeginFrame() {
+    if (trimPending) {
+        trimPending = false;
+        TrimHeap();
+    }
+    return ++drawnFrame;
+}
 
 std::uint64_t Texture::CurrentFrame() { return drawnFrame; }
 
@@ -136,6 +155,7 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
         if (texture->_lastDrawn >= frame) continue;
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
+    trimPending = trimPending || freed > 0;
     return freed;
 }
 

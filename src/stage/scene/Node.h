@@ -11,6 +11,7 @@
 
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
+#include "stage/scene/ComponentCast.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
@@ -98,7 +99,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.Get()); typed && !c->IsDestroyed()) return Ref<T>(typed);
+            if (auto* typed = ComponentCast<T>(c.Get()); typed && !c->IsDestroyed()) return Ref<T>(typed);
         return {};
     }
     /// The first live component whose registered type name is `typeName`.
@@ -107,7 +108,7 @@ public:
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
         for (auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.Get()); typed && !c->IsDestroyed()) found.emplace_back(typed);
+            if (auto* typed = ComponentCast<T>(c.Get()); typed && !c->IsDestroyed()) found.emplace_back(typed);
         return found;
     }
     template <class T>
