@@ -24,6 +24,16 @@ public:
         renderer->SetSprite(SolidSprite(colour, size, size));
         return renderer;
     }
+    /// A second camera over the right half of the screen, looking at x = 1000, drawn after the first.
+    Ref<Camera> AddRightCamera() {
+        auto node = Node::Create("second");
+        node->SetLocalPosition({1000, 0, -10});
+        auto second = node->AddComponent<Camera>();
+        second->SetOrthographicSize(32);
+        second->SetViewport({0.5f, 0, 0.5f, 1});
+        second->SetDepth(1);
+        return second;
+    }
     const std::uint32_t red = Testing::Rgba(255, 0, 0), blue = Testing::Rgba(0, 0, 255), black = Testing::Rgba(0, 0, 0);
 };
 
@@ -65,12 +75,7 @@ TEST_F(Cameras, CullingMaskAndDepthRangeChooseWhatDraws) {
 TEST_F(Cameras, ViewportsAndDepthOrderComposeTwoCameras) {
     // A second camera drawing the right half of the screen, later, without clearing.
     Add(red, {0, 0, 0}, 64);
-    auto node = Node::Create("second");
-    node->SetLocalPosition({1000, 0, -10});
-    auto second = node->AddComponent<Camera>();
-    second->SetOrthographicSize(32);
-    second->SetViewport({0.5f, 0, 0.5f, 1});
-    second->SetDepth(1);
+    auto second = AddRightCamera();
     second->SetClearFlags(CameraClear::SolidColor);
     second->SetBackgroundColor({0, 0, 1, 1});
     const Bitmap image = Render();
@@ -89,12 +94,7 @@ TEST_F(Cameras, EachCameraShowsItsOwnSpritesAsTheyChangeFromFrameToFrame) {
     right->GetNode().SetLayer(2);
     camera->SetCullingMask(1u << 1);
     camera->SetViewport({0, 0, 0.5f, 1});
-    auto node = Node::Create("second");
-    node->SetLocalPosition({1000, 0, -10});
-    auto second = node->AddComponent<Camera>();
-    second->SetOrthographicSize(32);
-    second->SetViewport({0.5f, 0, 0.5f, 1});
-    second->SetDepth(1);
+    auto second = AddRightCamera();
     second->SetCullingMask(1u << 2);
     struct Step {
         glm::vec4 leftTint, rightTint;

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+
+#include "stage/render/DrawList.h"
 
 namespace Quorlin::Stage::Gl {
 
@@ -53,6 +56,19 @@ std::uint32_t LinkProgram(std::string_view vertexSource, std::string_view fragme
         throw std::runtime_error(std::string("program: ") + log);
     }
     return program;
+}
+
+void BindVertexLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, grey)));
 }
 
 }  // namespace Quorlin::Stage::Gl
