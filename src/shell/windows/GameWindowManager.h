@@ -215,6 +215,17 @@ public:
                                                                           Core::Callback<void()> callback,
                                                                           bool useQueue);
 
+    // Offer windows (GameWindowManagerOffers.cpp). Each calls `onClose` once, when its window has
+    // closed or at once when none opens.
+    /// "MoneyBoxSpecialOfferWindow" from the money-box offer's art bundle.
+    static Core::Ref<BaseWindow> OpenMoneyBoxWindow(bool useQueue, Core::Callback<void()> onClose);
+    /// "AfkSpecialOfferWindow" from the comeback offer's art bundle.
+    static Core::Ref<BaseWindow> OpenAfkSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue);
+    /// "NpcSkinConversionSpecialOfferWindow" from the main UI bundle, for the offer of `bankType`
+    /// (16 paid, 23 for an advert).
+    static Core::Ref<BaseWindow> OpenNpcSkinConversionSpecialOfferWindow(int bankType, bool useQueue,
+                                                                         Core::Callback<void()> onClose);
+
     // Mail (GameWindowManagerMail.cpp).
     static Core::Ref<MailWindow> OpenMailWindow(Core::Callback<void()> onClose, bool useQueue);
 
