@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "library/records/BankLibrary.h"
+#include "library/records/MarketLibrary.h"
 #include "offers/ui/items/BankBoostItem.h"
 #include "offers/ui/items/UiPackBankItem.h"
+#include "offers/ui/items/UiSimpleMarketItem.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
@@ -18,13 +20,13 @@ namespace {
 
 /// Packs of every design, with boosts over two reward records, an unlimited boost and more boosts
 /// than the view has slots.
-class UiPackBankItemTest : public CanvasPlayerTest {
+class OfferItemViewsTest : public CanvasPlayerTest {
 protected:
     std::string LibraryJson() override {
         std::string json = EconomyLibraryJson();
         Replace(json, R"("locale": {})", R"("locale": {
     "windows": {"bank": {"mostPopular": "Most popular", "bestPrice": "Best value", "sale": "Sale"},
-                "simpleSpecialOffer": {"buyButton": "Buy"}},
+                "simpleSpecialOffer": {"buyButton": "Buy"}, "reward": {"buyBtn": "Free"}},
     "shared": {"time": {"minutes": " min"}}})");
         json.insert(1, R"("boost": [{"id": 1}, {"id": 2}, {"id": 3}],
   "bank": [
@@ -40,6 +42,9 @@ protected:
     {"id": 4, "title": "Twice", "type": 10, "priceFactor": 2, "identificator": "p.4"},
     {"id": 5, "title": "Cut", "type": 9, "priceFactor": 1, "discount": 30, "identificator": "p.5"},
     {"id": 6, "title": "Plain offer", "type": 10, "priceFactor": 1, "identificator": "p.6"}],
+  "market": [
+    {"id": 7, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 45}]}}],
+     "drop": [{"id": 2, "data": {"boost": [{"boostID": 2, "count": 3}]}}]}],
 )");
         return json;
     }
@@ -74,7 +79,7 @@ protected:
     Ref<UiPackBankItem> view;
 };
 
-TEST_F(UiPackBankItemTest, TheDesignStampAndSaleFollowThePacksKind) {
+TEST_F(OfferItemViewsTest, TheDesignStampAndSaleFollowThePacksKind) {
     struct Case {
         int id;
         const char *bg, *edging;
@@ -113,7 +118,7 @@ TEST_F(UiPackBankItemTest, TheDesignStampAndSaleFollowThePacksKind) {
     EXPECT_FLOAT_EQ(StampAlpha(), 0);
 }
 
-TEST_F(UiPackBankItemTest, BoostsFillTheSlotsInOneRunningOrderAndStopAtTheLastSlot) {
+TEST_F(OfferItemViewsTest, BoostsFillTheSlotsInOneRunningOrderAndStopAtTheLastSlot) {
     view->SetInfo(Record(1), "$2.99");
     EXPECT_EQ(Label("offer/hard/count"), "120") << "every currency entry counts";
     EXPECT_EQ(Label("offer/boosts/boost1/count"), "x2");
@@ -138,7 +143,7 @@ TEST_F(UiPackBankItemTest, BoostsFillTheSlotsInOneRunningOrderAndStopAtTheLastSl
     EXPECT_EQ(view->GetPositions().size(), 1u);
 }
 
-TEST_F(UiPackBankItemTest, ATapRaisesTheRecordWithItsFlightStartsUntilTheButtonIsTurnedOff) {
+TEST_F(OfferItemViewsTest, ATapRaisesTheRecordWithItsFlightStartsUntilTheButtonIsTurnedOff) {
     std::vector<int> bought;
     std::size_t positions = 0;
     view->OnBuyClick.Add(view.Get(), [&](const Shared<BankLibItem>& record, const std::vector<glm::vec3>& starts) {
@@ -174,12 +179,45 @@ TEST_F(UiPackBankItemTest, ATapRaisesTheRecordWithItsFlightStartsUntilTheButtonI
     EXPECT_EQ(bought.size(), 3u);
 }
 
-TEST_F(UiPackBankItemTest, TheTitlePictureFollowsTheTitleIndexWithinThePictures) {
+TEST_F(OfferItemViewsTest, TheTitlePictureFollowsTheTitleIndexWithinThePictures) {
     view->SetInfo(Record(1), 9, "$2.99");
     EXPECT_EQ(Label("offer/buyHolder/buy/label"), "$2.99") << "a title index beyond the pictures keeps the title";
     EXPECT_EQ(Sprite("offer/title"), "kit/window_ribbon");
     view->SetInfo(Record(1), 1, "$2.99");
     EXPECT_EQ(Sprite("offer/title"), "hud/title_ribbon");
+}
+
+TEST_F(OfferItemViewsTest, AMarketItemSellsForGemsOrForAnAdvertAndRaisesItsRecordFromEither) {
+    auto market = Stage::Templates::Instantiate<UiSimpleMarketItem>("windows/bank/UiSimpleMarketItem", canvas);
+    ASSERT_TRUE(market);
+    auto record = MarketLibrary::Instance()->GetItem(7);
+    std::vector<int> clicks;
+    market->OnBuyClick.Add(market.Get(), [&clicks](const Shared<MarketLibItem>& item) { clicks.push_back(item->id); });
+    auto find = [&market](const char* path) { return market->GetNode().Find(path); };
+    auto text = [&find](const char* path) { return find(path)->GetComponent<Stage::Text>()->GetText(); };
+
+    market->SetInfo(record);
+    EXPECT_EQ(text("count"), "3");
+    EXPECT_EQ(text("buyHolder/buy/label"), "45") << "the hard-currency part of the price";
+    EXPECT_TRUE(find("buyHolder/buy")->ActiveSelf());
+    EXPECT_FALSE(find("buyHolder/advert")->ActiveSelf());
+    find("buyHolder/buy")->GetComponent<SimpleTextButton>()->Press();
+    EXPECT_EQ(market->Type(), OfferSubItemType::Market);
+    EXPECT_EQ(market->ItemId(), 7);
+
+    Drops reward;
+    reward.AddBoostDrop(MakeShared<BoostDropItem>(1, 5));
+    market->SetAdvInfo(record, reward);
+    EXPECT_EQ(text("count"), "5");
+    EXPECT_EQ(text("buyHolder/advert/label"), "Free");
+    EXPECT_FALSE(find("buyHolder/buy")->ActiveSelf());
+    market->SetAdvInfo(record, Drops());
+    EXPECT_EQ(text("count"), "5") << "a reward without boosts leaves the count";
+    find("buyHolder/advert")->GetComponent<SimpleTextButton>()->Press();
+    market->Lock();
+    find("buyHolder/advert")->GetComponent<SimpleTextButton>()->Press();
+    EXPECT_EQ(clicks, (std::vector<int>{7, 7}));
+    market->GetNode().Destroy();
 }
 
 }  // namespace
