@@ -62,12 +62,16 @@ void UiPackBankItem::Bind(Core::Fields& fields) {
 }
 
 void UiPackBankItem::OnCreated() {
-    // The boost slots are the children of the boost panel that carry a slot, in order.
-    _boostItems.clear();
-    if (_boostPanel)
-        for (const auto& child : _boostPanel->Children())
-            if (auto slot = child->GetComponent<BankBoostItemOld>()) _boostItems.push_back(slot);
+    CollectBoostSlots();
     Wire();
+}
+
+void UiPackBankItem::CollectBoostSlots() {
+    // The boost slots are the children of the boost panel that carry a slot, in order; a view
+    // filled while it waits inactive collects them then.
+    if (!_boostItems.empty() || !_boostPanel) return;
+    for (const auto& child : _boostPanel->Children())
+        if (auto slot = child->GetComponent<BankBoostItemOld>()) _boostItems.push_back(slot);
 }
 
 void UiPackBankItem::Wire() {
@@ -167,6 +171,7 @@ void UiPackBankItem::SetText() {
 
 void UiPackBankItem::SetDropInfo() {
     if (!_bankItem) return;
+    CollectBoostSlots();
     for (const auto& slot : _boostItems)
         if (slot) slot->GetNode().SetActive(false);
     const auto* texts = Texts();

@@ -96,6 +96,7 @@ private:
     void SetDesign();
     void SetText();
     void SetDropInfo();
+    void CollectBoostSlots();
     void StartLoops();
     void StopLoops();
     void FadeGrey(float from, float to);
