@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/online/InternetChecker.h"
-#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
 #include "library/records/BankLibrary.h"
@@ -31,7 +30,6 @@ STAGE_REGISTER(HorizontalBankItemsContent);
 namespace {
 
 using Records = BankItemsContent::Records;
-using Tweens = Core::DebugTweenShortcutExtensions;
 
 Records FirstOf(const Records& list, std::size_t count) {
     return Records(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size())));
@@ -188,11 +186,7 @@ void BankItemsContent::InitializeContent(bool slideIn) {
     if (_contentTransform)
         if (auto rect = _contentTransform->GetComponent<Stage::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     if (!slideIn) return;
-    if (_packTitle) {
-        auto position = _packTitle->LocalPosition();
-        position.x = BaseBankItem::ScreenWidthOf(GetNode());
-        _packTitle->SetLocalPosition(position);
-    }
+    BaseBankItem::SetStartX(_packTitle, BaseBankItem::ScreenWidthOf(GetNode()));
     for (const auto& entry : _rootController->AnimatedItems())
         if (auto view = Core::RefCast<BaseBankItem>(entry.view)) view->SetStartPosition();
 }
@@ -355,10 +349,10 @@ void BankItemsContent::AnimateShowContent(Core::Callback<void()> onDone) {
         }
     }
     if (_packTitle) {
-        _sequence.Insert(0, Tweens::DOLocalMoveXDbg(_packTitle, "BankItemsContent::AnimateShowContent1",
-                                                    BaseBankItem::Overshoot, SecondRowsTime));
+        _sequence.Insert(0, BaseBankItem::MoveX(_packTitle, "BankItemsContent::AnimateShowContent1",
+                                                BaseBankItem::Overshoot, SecondRowsTime));
         _sequence.Insert(SettleAt,
-                         Tweens::DOLocalMoveXDbg(_packTitle, "BankItemsContent::AnimateShowContent2", 0, StepTime));
+                         BaseBankItem::MoveX(_packTitle, "BankItemsContent::AnimateShowContent2", 0, StepTime));
     }
     auto self = Core::Ref<BankItemsContent>(this);
     _sequence.AppendCallback([self, onDone]() mutable {

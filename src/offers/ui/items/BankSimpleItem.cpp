@@ -1,7 +1,5 @@
 #include "offers/ui/items/BankSimpleItem.h"
 
-#include <algorithm>
-
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
@@ -9,6 +7,7 @@
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "offers/ui/bank/BankWindow.h"
+#include "offers/ui/items/BankItemParts.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/widgets/RewardedAdButton.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -23,8 +22,6 @@ namespace Quorlin::Game {
 STAGE_REGISTER(BankSimpleItem);
 
 namespace {
-
-constexpr std::size_t ParticlesChild = 2;
 
 /// The advert's reward reaches the player whatever became of the item meanwhile: the reward
 /// overlay credits it; without the HUD (a restart under way) it is credited at once.
@@ -49,28 +46,11 @@ void BankSimpleItem::Bind(Core::Fields& fields) {
 void BankSimpleItem::SetInfo(const Core::Shared<BankLibItem>& record, const std::string& price, int rank, EType type) {
     RemoveListeners();
     _bankItem = record;
-    _particles.clear();
-    _shownDesign = -1;
-    if (_designImages && !_designImages->Children().empty()) {
-        auto designs = _designImages->Children();
-        const auto shown = static_cast<std::size_t>(std::clamp<int>(rank, 0, static_cast<int>(designs.size()) - 1));
-        for (std::size_t i = 0; i < designs.size(); ++i) designs[i]->SetActive(i == shown);
-        _shownDesign = static_cast<int>(shown);
-        if (designs[shown]->ChildCount() > ParticlesChild)
-            for (const auto& particle : designs[shown]->Child(ParticlesChild)->Children())
-                _particles.emplace_back(particle);
-    }
-    int currency = 0;
+    _shownDesign = BankItemParts::ShowDesign(_designImages, rank, &_particles);
     if (record)
-        for (const auto& drop : record->drop) {
-            const auto& entries = drop.GetCurrency();
-            if (!entries) {
-                Core::Debug::LogWarning("Drop current list is null");
-                continue;
-            }
-            for (const auto& entry : *entries) currency += entry.count;
-        }
-    if (_currencyLabel) _currencyLabel->SetText(std::to_string(currency));
+        for (const auto& drop : record->drop)
+            if (!drop.GetCurrency()) Core::Debug::LogError("Drop current list is null");
+    if (_currencyLabel) _currencyLabel->SetText(std::to_string(record ? BankItemParts::CurrencySum(record->drop) : 0));
     if (_buyButton) _buyButton->SetText(price);
     if (auto library = LocaleLibrary::Instance(); library && library->Locale()) {
         const auto& texts = library->Locale()->windows.bank;
@@ -80,19 +60,12 @@ void BankSimpleItem::SetInfo(const Core::Shared<BankLibItem>& record, const std:
     SwitchToType(type);
 }
 
-void BankSimpleItem::ShowContainer(const Core::Ref<Stage::CanvasGroup>& group, bool shown) {
-    if (!group) return;
-    group->SetAlpha(shown ? 1.f : 0.f);
-    group->SetInteractable(shown);
-    group->SetBlocksRaycasts(shown);
-}
-
 void BankSimpleItem::SwitchToType(EType type, bool withEffects) {
     (void)withEffects;
     _type = type;
     const bool advert = type == EType::Advertisement;
-    ShowContainer(_advertisementContainerCanvasGroup, advert);
-    ShowContainer(_simpleContainerCanvasGroup, !advert);
+    BankItemParts::ShowGroup(_advertisementContainerCanvasGroup, advert);
+    BankItemParts::ShowGroup(_simpleContainerCanvasGroup, !advert);
     const auto& sprite = advert ? _advBg : _simpleBg;
     if (_bg && !sprite.empty()) _bg->SetSprite(sprite);
     AddListeners();

@@ -71,7 +71,6 @@ private:
     void RemoveListeners();
     void OnBuyButton(Core::Ref<BaseButton> button);
     void OnWatchButton(Core::Ref<BaseButton> button);
-    void ShowContainer(const Core::Ref<Stage::CanvasGroup>& group, bool shown);
 
     Core::Ref<Stage::Image> _bg;
     std::string _simpleBg, _advBg;

@@ -28,35 +28,46 @@ float BaseBankItem::ScreenWidthOf(const Stage::Node& start) {
     return width > 0 ? width : Stage::ScreenMetrics::Size().x;
 }
 
-void BaseBankItem::SetStartPosition() {
-    if (_contentTransform) {
-        auto position = _contentTransform->LocalPosition();
-        position.x = ScreenWidth();
-        _contentTransform->SetLocalPosition(position);
+// The moving part is a rectangle under the laid-out slot: its x is its anchored position, which
+// the layout leaves alone.
+
+void BaseBankItem::SetStartX(const Core::Ref<Stage::Node>& node, float x) {
+    if (!node) return;
+    if (auto rect = node->GetComponent<Stage::RectTransform>()) {
+        auto position = rect->AnchoredPosition();
+        position.x = x;
+        rect->SetAnchoredPosition(position);
     }
+}
+
+Stage::Tween BaseBankItem::MoveX(const Core::Ref<Stage::Node>& node, std::string info, float x, float duration) {
+    auto rect = node ? node->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
+    return Tweens::DOAnchorPosXDbg(rect, std::move(info), x, duration);
+}
+
+void BaseBankItem::SetStartPosition() {
+    SetStartX(_contentTransform, ScreenWidth());
     if (_canvasGroup) _canvasGroup->SetAlpha(0);
 }
 
 void BaseBankItem::Show(Stage::Sequence& sequence, float delay, float duration) {
     if (_canvasGroup) sequence.Insert(delay, Tweens::DOFadeDbg(_canvasGroup, "BaseBankItem::Show", 1, duration));
-    if (_contentTransform)
-        sequence.Insert(delay, Tweens::DOLocalMoveXDbg(_contentTransform, "BaseBankItem::Show", Overshoot, duration));
+    if (_contentTransform) sequence.Insert(delay, MoveX(_contentTransform, "BaseBankItem::Show", Overshoot, duration));
 }
 
 void BaseBankItem::MoveToEndPos(Stage::Sequence& sequence, float delay, float duration) {
-    if (_contentTransform)
-        sequence.Insert(delay, Tweens::DOLocalMoveXDbg(_contentTransform, "BaseBankItem::MoveToEndPos", 0, duration));
+    if (_contentTransform) sequence.Insert(delay, MoveX(_contentTransform, "BaseBankItem::MoveToEndPos", 0, duration));
 }
 
 void BaseBankItem::ShowSecond(Stage::Sequence& sequence, float delay, float endTime) {
     if (_canvasGroup) _canvasGroup->SetAlpha(1);
     if (_contentTransform)
-        sequence.Insert(delay,
-                        Tweens::DOLocalMoveXDbg(_contentTransform, "BaseBankItem::ShowSecond", Overshoot, endTime));
+        sequence.Insert(delay, MoveX(_contentTransform, "BaseBankItem::ShowSecond", Overshoot, endTime));
 }
 
 void BaseBankItem::KillTweens() {
-    if (_contentTransform) Stage::Tweens::KillTarget(_contentTransform);
+    if (_contentTransform)
+        if (auto rect = _contentTransform->GetComponent<Stage::RectTransform>()) Stage::Tweens::KillTarget(rect);
     if (_canvasGroup) Stage::Tweens::KillTarget(_canvasGroup);
 }
 

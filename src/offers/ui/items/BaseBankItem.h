@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
@@ -31,6 +33,10 @@ public:
     void ShowSecond(Stage::Sequence& sequence, float delay, float endTime);
     /// Ends every tween of the moving part and the fade.
     void KillTweens();
+
+    /// The x of a rectangle node, at once and as a tween of the show sequence.
+    static void SetStartX(const Core::Ref<Stage::Node>& node, float x);
+    static Stage::Tween MoveX(const Core::Ref<Stage::Node>& node, std::string info, float x, float duration);
 
     /// The width of the screen in the canvas units of this view.
     float ScreenWidth() const { return ScreenWidthOf(GetNode()); }

@@ -1,9 +1,8 @@
 #include "offers/ui/items/PackBankItem.h"
 
-#include <algorithm>
-
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/BankLibItem.h"
+#include "offers/ui/items/BankItemParts.h"
 #include "offers/ui/items/BankItemStartLevelBoostsGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/LayoutElement.h"
@@ -17,11 +16,6 @@ namespace Quorlin::Game {
 
 STAGE_REGISTER(PackBankItemContents);
 STAGE_REGISTER(PackBankItem);
-
-namespace {
-/// The child of a design whose children sparkle.
-constexpr std::size_t ParticlesChild = 2;
-}  // namespace
 
 void PackBankItemContents::Bind(Core::Fields& fields) {
     Component::Bind(fields);
@@ -71,19 +65,6 @@ void PackBankItem::OnBuyButton(Core::Ref<BaseButton>) {
     if (_bankItem) OnBuyClick.Raise(_bankItem);
 }
 
-Core::Ref<Stage::Node> PackBankItem::ShowDesign(int rank) {
-    _shownDesign = -1;
-    if (!_contents || !_contents->designImages) return {};
-    auto designs = _contents->designImages->Children();
-    if (designs.empty()) return {};
-    // The template has one design per price rank; a library with more packs than designs shows
-    // its dearest packs in the last design.
-    const auto shown = static_cast<std::size_t>(std::clamp<int>(rank, 0, static_cast<int>(designs.size()) - 1));
-    for (std::size_t i = 0; i < designs.size(); ++i) designs[i]->SetActive(i == shown);
-    _shownDesign = static_cast<int>(shown);
-    return designs[shown];
-}
-
 void PackBankItem::SetTitle(bool first) {
     if (!_contents) return;
     if (_contents->titleBg) {
@@ -96,9 +77,8 @@ void PackBankItem::SetTitle(bool first) {
 void PackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, int position, const std::string& price, int rank) {
     TrySetContents();
     _bankItem = record;
-    _particles.clear();
-    if (auto design = ShowDesign(rank); design && design->ChildCount() > ParticlesChild)
-        for (const auto& particle : design->Child(ParticlesChild)->Children()) _particles.emplace_back(particle);
+    _shownDesign =
+        BankItemParts::ShowDesign(_contents ? _contents->designImages : Core::Ref<Stage::Node>(), rank, &_particles);
     SetTitle(position == 0);
     SetDropInfo();
     if (_contents && _contents->buyButton) _contents->buyButton->SetText(price);
@@ -107,8 +87,10 @@ void PackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, int position
 void PackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, const std::string& price) {
     TrySetContents();
     _bankItem = record;
+    // The first-purchase pack collects no particles: the switches leave it as it is.
+    _shownDesign =
+        BankItemParts::ShowDesign(_contents ? _contents->designImages : Core::Ref<Stage::Node>(), 0, nullptr);
     _particles.clear();
-    ShowDesign(0);
     SetTitle(true);
     SetDropInfo();
     if (_contents && _contents->buyButton) _contents->buyButton->SetText(price);
@@ -117,12 +99,9 @@ void PackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, const std::s
 void PackBankItem::SetDropInfo() {
     if (!_bankItem || !_contents) return;
     int boosts = 0;
-    int currency = 0;
-    for (const auto& drop : _bankItem->drop) {
+    for (const auto& drop : _bankItem->drop)
         if (const auto& entries = drop.GetBoosts()) boosts += static_cast<int>(entries->size());
-        if (const auto& entries = drop.GetCurrency())
-            for (const auto& entry : *entries) currency += entry.count;
-    }
+    const int currency = BankItemParts::CurrencySum(_bankItem->drop);
     const bool many = boosts > FewBoostsMax;
     const bool vertical = Core::ScreenUtil::IsVertical();
     const float height = vertical ? (many ? _verticalManyDropYSize : _verticalFewDropYSize) : _horizontalYSize;

@@ -88,8 +88,6 @@ protected:
 private:
     void TrySetContents();
     void OnBuyButton(Core::Ref<BaseButton> button);
-    /// Shows the design of the rank alone (a rank beyond the designs takes the last); returns it.
-    Core::Ref<Stage::Node> ShowDesign(int rank);
     void SetDropInfo();
     void SetTitle(bool first);
 

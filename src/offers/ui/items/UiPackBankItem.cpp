@@ -6,6 +6,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
 #include "offers/ui/items/BankBoostItem.h"
+#include "offers/ui/items/BankItemParts.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
@@ -177,7 +178,6 @@ void UiPackBankItem::SetDropInfo() {
     const auto* texts = Texts();
     const std::string minutes = texts ? texts->shared.time.minutes : std::string();
     std::size_t position = 0;
-    int currency = 0;
     auto fill = [&](int boostId, int count, const std::string* unlimited) {
         // Boosts beyond the slots the template gives are left out.
         if (position >= _boostItems.size()) return;
@@ -198,10 +198,8 @@ void UiPackBankItem::SetDropInfo() {
             for (const auto& boost : *boosts) fill(boost.boostID, boost.count, nullptr);
         if (const auto& boosts = drop.GetUnlimitedBoosts())
             for (const auto& boost : *boosts) fill(boost.boostID, boost.count, &minutes);
-        if (const auto& currencies = drop.GetCurrency())
-            for (const auto& entry : *currencies) currency += entry.count;
     }
-    Quorlin::Game::SetText(_currencyLabel, std::to_string(currency));
+    Quorlin::Game::SetText(_currencyLabel, std::to_string(BankItemParts::CurrencySum(_bankItem->drop)));
     SetShown(_hardGroup, true);
 }
 

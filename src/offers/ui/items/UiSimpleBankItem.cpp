@@ -4,6 +4,7 @@
 #include "library/records/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
+#include "offers/ui/items/BankItemParts.h"
 #include "shell/widgets/RewardedAdButton.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -16,15 +17,6 @@ namespace Quorlin::Game {
 
 STAGE_REGISTER(UiSimpleBankItem);
 
-namespace {
-void ShowGroup(const Core::Ref<Stage::CanvasGroup>& group, bool shown) {
-    if (!group) return;
-    group->SetAlpha(shown ? 1.f : 0.f);
-    group->SetInteractable(shown);
-    group->SetBlocksRaycasts(shown);
-}
-}  // namespace
-
 void UiSimpleBankItem::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _currencyLabel, _currencyIcon, _x2Image, _buyButton, _watchButton, _simpleContainerCanvasGroup,
@@ -36,17 +28,13 @@ void UiSimpleBankItem::SetInfo(const Core::Shared<BankLibItem>& record, const st
     _type = type;
     if (record) SetDropInfo(record->drop, false);
     if (_buyButton) _buyButton->SetText(price);
-    ShowGroup(_advertisementContainerCanvasGroup, type == EType::Advertisement);
-    ShowGroup(_simpleContainerCanvasGroup, type == EType::Simple);
+    BankItemParts::ShowGroup(_advertisementContainerCanvasGroup, type == EType::Advertisement);
+    BankItemParts::ShowGroup(_simpleContainerCanvasGroup, type == EType::Simple);
     Wire();
 }
 
 void UiSimpleBankItem::SetDropInfo(const DropDataList& drops, bool doubled) {
-    int currency = 0;
-    for (const auto& drop : drops)
-        if (const auto& entries = drop.GetCurrency())
-            for (const auto& entry : *entries) currency += entry.count;
-    if (_currencyLabel) _currencyLabel->SetText(std::to_string(currency));
+    if (_currencyLabel) _currencyLabel->SetText(std::to_string(BankItemParts::CurrencySum(drops)));
     if (_x2Image) _x2Image->SetActive(doubled);
 }
 
