@@ -8,6 +8,8 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "offers/ui/items/BankItemParts.h"
+#include "player/Player.h"
+#include "player/controllers/DropController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/widgets/RewardedAdButton.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -30,7 +32,8 @@ void GrantAdvertReward(const Drops& reward) {
         hud->ShowRewardOverlay(reward, {}, DropManagement::All, "", true, true, true);
         return;
     }
-    reward.ApplyRealDrops(true);
+    if (auto player = Player::Instance())
+        if (auto drop = player->Drop()) drop->ApplyRealDrops(reward, true, true);
 }
 
 }  // namespace
@@ -105,27 +108,30 @@ void BankSimpleItem::OnWatchButton(Core::Ref<BaseButton>) {
     RemoveListeners();
     RewardedAdButton::TryShowRewardedAd(
         EAdsPlace::Bank, _advDrop,
-        RewardedAdButton::OutcomeCallback::Unowned([self, reward](RewardedAdButton::Outcome outcome) {
-            switch (outcome) {
-                case RewardedAdButton::Outcome::Offline:
-                case RewardedAdButton::Outcome::Refused:
-                    if (self) self->AddListeners(false);
-                    return;
-                case RewardedAdButton::Outcome::Failed:
-                    // The watch button stays unwired until the bank rebuilds the item.
-                    return;
-                case RewardedAdButton::Outcome::NotWatched:
-                    if (self) self->AddListeners();
-                    return;
-                case RewardedAdButton::Outcome::Watched:
-                    GrantAdvertReward(reward);
-                    // A bank that has closed meanwhile is built afresh at its next opening.
-                    if (self && self->_rootController &&
-                        self->_rootController->State() == BaseWindow::WindowState::Open)
-                        self->_rootController->ReloadItems();
-                    return;
-            }
-        }));
+        RewardedAdButton::OutcomeCallback::Unowned(
+            [self, reward](RewardedAdButton::Outcome outcome) { OnAdvertEnded(self, outcome, reward); }));
+}
+
+void BankSimpleItem::OnAdvertEnded(const Core::Ref<BankSimpleItem>& item, RewardedAdButton::Outcome outcome,
+                                   const Drops& reward) {
+    switch (outcome) {
+        case RewardedAdButton::Outcome::Offline:
+        case RewardedAdButton::Outcome::Refused:
+            if (item) item->AddListeners(false);
+            return;
+        case RewardedAdButton::Outcome::Failed:
+            // The watch button stays unwired until the bank fills the item again.
+            return;
+        case RewardedAdButton::Outcome::NotWatched:
+            if (item) item->AddListeners();
+            return;
+        case RewardedAdButton::Outcome::Watched:
+            GrantAdvertReward(reward);
+            // A bank that has closed meanwhile is filled afresh at its next opening.
+            if (item && item->_rootController && item->_rootController->State() == BaseWindow::WindowState::Open)
+                item->_rootController->ReloadItems();
+            return;
+    }
 }
 
 std::int32_t BankSimpleItem::ItemId() const { return _bankItem ? _bankItem->id : 0; }

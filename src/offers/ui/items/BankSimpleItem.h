@@ -13,6 +13,7 @@
 #include "net/analytics/ads/EAdType.h"
 #include "offers/ui/IUiBuyableItem.h"
 #include "offers/ui/items/BaseBankItem.h"
+#include "shell/widgets/RewardedAdButton.h"
 
 namespace Quorlin::Stage {
 class CanvasGroup;
@@ -45,6 +46,11 @@ public:
     void SwitchToType(EType type, bool withEffects = false);
     void SetRootController(Core::Ref<BankWindow> window) { _rootController = std::move(window); }
     void LogAdsEvent(EAdType adType, EAdStatus status) const;
+    /// The end of an advert that the item showed. It runs whatever became of the item and its bank
+    /// meanwhile: a watched advert's reward is credited (through the reward overlay) even then,
+    /// and only a bank still open is filled again.
+    static void OnAdvertEnded(const Core::Ref<BankSimpleItem>& item, RewardedAdButton::Outcome outcome,
+                              const Drops& reward);
 
     EType ItemType() const { return _type; }
     const Core::Shared<BankLibItem>& BankItem() const { return _bankItem; }

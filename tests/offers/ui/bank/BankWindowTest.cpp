@@ -12,6 +12,7 @@
 #include "offers/ui/items/BankItemStartLevelBoostsGroup.h"
 #include "offers/ui/items/BankSimpleItem.h"
 #include "offers/ui/items/PackBankItem.h"
+#include "player/controllers/MoneyController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 #include "shell/CanvasPlayerFixture.h"
@@ -257,6 +258,28 @@ TEST_F(BankWindowTest, PacksOfFourBoostsOrMoreTakeTheManyStripAndNeverOverrunIt)
                   ->GetComponent<Stage::Text>()
                   ->GetText(),
               "x2");
+}
+
+TEST_F(BankWindowTest, AnAdvertThatEndsAfterTheBankHasGoneStillPaysAndFillsNothingAgain) {
+    window->Load("", "", false);
+    const auto before = Buyable();
+    Paid(2.5);  // a rebuild would now fill the first pack row otherwise
+    DropData coins;
+    coins.id = 1;  // money
+    coins.data.currency = std::vector<DropData::Currency>{{1, 40}};
+    const Drops reward(DropDataList{coins});
+    const int soft = player->Money()->GetSoftCount();
+
+    BankSimpleItem::OnAdvertEnded(Content()->FirstSimpleItems()[2], RewardedAdButton::Outcome::Watched, reward);
+    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 40);
+    EXPECT_EQ(Buyable(), before) << "a bank that is not open is not filled again";
+
+    BankSimpleItem::OnAdvertEnded({}, RewardedAdButton::Outcome::Watched, reward);
+    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 80) << "the item gone, the reward still arrives";
+    for (auto outcome :
+         {RewardedAdButton::Outcome::NotWatched, RewardedAdButton::Outcome::Failed, RewardedAdButton::Outcome::Refused})
+        BankSimpleItem::OnAdvertEnded({}, outcome, reward);
+    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 80) << "only a watched advert pays";
 }
 
 }  // namespace
