@@ -21,6 +21,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/tween/Tweens.h"
 
 namespace Quorlin::Game {
 
@@ -299,6 +300,10 @@ void BankItemsContent::SetupDailyBonus() {
 
 void BankItemsContent::DetachRootControllerListener() {
     _sequence.Kill();
+    if (_packTitle) {
+        if (auto rect = _packTitle->GetComponent<Stage::RectTransform>()) Stage::Tweens::KillTarget(rect);
+        BaseBankItem::SetStartX(_packTitle, 0);
+    }
     if (_firstPayActionItem) _firstPayActionItem->OnBuyClick.RemoveAll(this);
     for (const auto& slot : _firstPackItems)
         if (slot) slot->OnBuyClick.RemoveAll(this);

@@ -66,9 +66,14 @@ void BaseBankItem::ShowSecond(Stage::Sequence& sequence, float delay, float endT
 }
 
 void BaseBankItem::KillTweens() {
+    // A view stopped mid-slide (the bank filled again while it opened) would stay off its place.
     if (_contentTransform)
         if (auto rect = _contentTransform->GetComponent<Stage::RectTransform>()) Stage::Tweens::KillTarget(rect);
-    if (_canvasGroup) Stage::Tweens::KillTarget(_canvasGroup);
+    SetStartX(_contentTransform, 0);
+    if (_canvasGroup) {
+        Stage::Tweens::KillTarget(_canvasGroup);
+        _canvasGroup->SetAlpha(1);
+    }
 }
 
 void BaseBankItem::OnDestroy() { KillTweens(); }

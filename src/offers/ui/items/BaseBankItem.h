@@ -31,7 +31,7 @@ public:
     void MoveToEndPos(Stage::Sequence& sequence, float delay, float duration);
     /// Opaque at once and slides to just past its place over `endTime`.
     void ShowSecond(Stage::Sequence& sequence, float delay, float endTime);
-    /// Ends every tween of the moving part and the fade.
+    /// Ends every tween of the moving part and the fade, and leaves the view in its place, opaque.
     void KillTweens();
 
     /// The x of a rectangle node, at once and as a tween of the show sequence.
