@@ -201,8 +201,8 @@ TEST_F(SpecialOffersControllerTest, APendingPurchaseIsRecordedByItsOffer) {
     EXPECT_TRUE(Comeback()->IsBought());
     // A pack of a type without an offer pays its own rewards and touches no offer.
     const std::string before = OfferJson();
-    const auto pack = Offers()->AutoBuyBankItemForPendingPurchase(Bank(1));
-    EXPECT_EQ(pack.size(), Bank(1)->drop.size());
+    const auto pack = Offers()->AutoBuyBankItemForPendingPurchase(Bank(2000));
+    EXPECT_EQ(pack.size(), Bank(2000)->drop.size());
     EXPECT_EQ(OfferJson(), before);
     EXPECT_FALSE(Offers()->GetOffer(BankType::WithImage)) << "only types 7, 16, 23 and 24 have offers";
 }

@@ -123,6 +123,7 @@ void BoostBuyForAdsWindow::OnCompletedShowAd(RewardedAdButton::Outcome outcome) 
             // The internet alert or the no-ads window is over it; the offer stays.
             return;
         case RewardedAdButton::Outcome::NotWatched:
+        case RewardedAdButton::Outcome::Failed:
             Close();
             return;
         case RewardedAdButton::Outcome::Watched:

@@ -149,8 +149,7 @@ void GameUIController::OnLevelSettingsBtnClicked(Core::Ref<BaseButton>) {
 
 void GameUIController::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {
     // Offline or without purchasing the internet alert opens instead of the bank.
-    if (!GameWindowManager::OpenBankWindowUnavailableAlert(true, {})) return;
-    // TODO(offers): OpenBankWindow(true, "main_location", "bank_main_location").
+    GameWindowManager::OpenBankWindow(true, "main_location", "bank_main_location", {}, false);
 }
 
 void GameUIController::OnSoftCurrencyPanelClick() { ShowMetaTutorialOverlay(false, "OnSoftCurrencyPanelClick"); }

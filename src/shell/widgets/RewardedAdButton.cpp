@@ -38,7 +38,9 @@ void RewardedAdButton::TryShowRewardedAd(EAdsPlace place, const std::optional<Dr
                 GameAdsController::ShowAdCallback::Unowned([onOutcome](ShowAdResult result) {
                     // Started is only news that the advert is up; one final result follows.
                     if (!result.IsFinal()) return;
-                    onOutcome(result.Status == EAdStatus::Watched ? Outcome::Watched : Outcome::NotWatched);
+                    onOutcome(result.Status == EAdStatus::Watched  ? Outcome::Watched
+                              : result.Status == EAdStatus::Failed ? Outcome::Failed
+                                                                   : Outcome::NotWatched);
                 }),
                 logPlaceOverride);
 }

@@ -15,12 +15,13 @@ struct ShowAdResult;
 /// A button that grants a reward for watching a rewarded advert, in the one way every feature
 /// offers one: offline, the internet alert; when the advert policy refuses the place now, the
 /// no-ads window; otherwise the advert, whose Watched result lets the feature grant its reward
-/// (Failed and Skipped grant nothing). The button stays locked while the advert runs.
+/// (Failed and Skipped grant nothing; a feature that treats them apart hears Failed on its own).
+/// The button stays locked while the advert runs.
 class RewardedAdButton : public BaseButton {
     STAGE_COMPONENT(RewardedAdButton)
 
 public:
-    enum class Outcome { Watched, NotWatched, Offline, Refused };
+    enum class Outcome { Watched, NotWatched, Offline, Refused, Failed };
     using OutcomeCallback = Core::Callback<void(Outcome)>;
 
     /// The place and the reward the advert stands for (logged with the show); `onOutcome` hears
@@ -51,4 +52,4 @@ private:
 
 }  // namespace Quorlin::Game
 
-ENUM_NAMES(Quorlin::Game::RewardedAdButton::Outcome, Watched, NotWatched, Offline, Refused);
+ENUM_NAMES(Quorlin::Game::RewardedAdButton::Outcome, Watched, NotWatched, Offline, Refused, Failed);

@@ -112,7 +112,8 @@ bool GameWindowManager::TryDisposeWindowAsset(std::string_view name) {
 void GameWindowManager::DisposeAssets() { _windowsAssets.clear(); }
 
 void GameWindowManager::PrepareBankPrefab(Core::Callback<void()> onDone) {
-    // TODO(offers): instantiate the "BankWindow" template of the main UI in advance and deactivate it.
+    // Made ahead, the bank opens without building its many views on the tap; it waits inactive.
+    if (auto node = LoadWindowAsset("BankWindow", MainUiFactory(), {}, true)) node->SetActive(false);
     if (onDone) onDone();
 }
 

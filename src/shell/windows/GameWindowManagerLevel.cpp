@@ -11,6 +11,7 @@
 #include "level/windows/LevelSettingsWindow.h"
 #include "level/windows/NewBoostWindow.h"
 #include "monetization/purchasing/PurchasingService.h"
+#include "offers/ui/bank/BankWindow.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WhenClosed.h"
 #include "shell/windows/WindowTexts.h"
@@ -110,16 +111,17 @@ Core::Ref<BaseWindow> GameWindowManager::OpenBankWindow(bool useQueue, const std
                                                         const std::string& metaPlaceTag,
                                                         Core::Callback<void(Core::Ref<BaseWindow>)> callBackIfNotOpen,
                                                         bool fromRestartWindow) {
-    (void)bankPlaceTag;
-    (void)metaPlaceTag;
-    (void)fromRestartWindow;
     const auto notOpened = [callBackIfNotOpen] {
         if (callBackIfNotOpen) callBackIfNotOpen({});
     };
     if (!OpenBankWindowUnavailableAlert(useQueue, Core::Callback<void()>::Unowned(notOpened))) return {};
-    // TODO(offers): load "BankWindow", Load(bankPlaceTag, metaPlaceTag, fromRestartWindow), open and return it.
-    notOpened();
-    return {};
+    auto window = LoadMainUiWindow<BankWindow>("BankWindow");
+    if (!window) {
+        notOpened();
+        return {};
+    }
+    window->Load(bankPlaceTag, metaPlaceTag, fromRestartWindow);
+    return OpenLoaded(window, useQueue);
 }
 
 }  // namespace Quorlin::Game

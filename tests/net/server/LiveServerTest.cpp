@@ -236,8 +236,8 @@ TEST_F(LiveServer, PurchaseReportsNameTheirBankAndARepeatedTokenIsRefused) {
     std::vector<RequestResult<BillingCallbackResponse>> results;
     auto keep = Core::Callback<void(RequestResult<BillingCallbackResponse>)>::Unowned(
         [&](RequestResult<BillingCallbackResponse> result) { results.push_back(result); });
-    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 0, false)->Handle(keep);
-    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.crystals.small", 5, false)->Handle(keep);
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.store.crystals.1", 0, false)->Handle(keep);
+    BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.store.crystals.1", 5, false)->Handle(keep);
     Settle();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_TRUE(results[0].isSuccess);
@@ -248,7 +248,7 @@ TEST_F(LiveServer, PurchaseReportsNameTheirBankAndARepeatedTokenIsRefused) {
     for (const auto& one : seen)
         if (one.method == "billing.callback") billing.push_back(one);
     ASSERT_EQ(billing.size(), 2u);
-    EXPECT_EQ(billing[0].args["sku"], "lumora.crystals.small");
+    EXPECT_EQ(billing[0].args["sku"], "lumora.store.crystals.1");
     EXPECT_NE(billing[0].args["bankId"], "0");
     EXPECT_EQ(billing[1].args["bankId"], "5");
     EXPECT_EQ(billing[0].args["platformId"], player->Settings()->MobileId());

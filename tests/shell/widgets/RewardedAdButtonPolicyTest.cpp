@@ -116,7 +116,7 @@ TEST_P(RewardedAdButtonEndTest, OnlyAWatchedAdvertGrantsAndOnlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Ends, RewardedAdButtonEndTest,
                          ::testing::Values(EndCase{"watch", Outcome::Watched, 1, false},
                                            EndCase{"skip", Outcome::NotWatched, 0, false},
-                                           EndCase{"fail", Outcome::NotWatched, 0, true}),
+                                           EndCase{"fail", Outcome::Failed, 0, true}),
                          [](const auto& info) { return std::string(info.param.choice); });
 
 }  // namespace

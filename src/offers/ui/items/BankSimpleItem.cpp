@@ -1,0 +1,164 @@
+#include "offers/ui/items/BankSimpleItem.h"
+
+#include "framework/Debug.h"
+#include "library/core/LocaleLibrary.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/EAdsPlace.h"
+#include "monetization/ads/policy/GameAdsController.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "offers/ui/bank/BankWindow.h"
+#include "offers/ui/items/BankItemParts.h"
+#include "player/Player.h"
+#include "player/controllers/DropController.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/widgets/RewardedAdButton.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(BankSimpleItem);
+
+namespace {
+
+/// The advert's reward reaches the player whatever became of the item meanwhile: the reward
+/// overlay credits it; without the HUD (a restart under way) it is credited at once.
+void GrantAdvertReward(const Drops& reward) {
+    if (auto hud = GameUIController::Instance()) {
+        hud->ShowRewardOverlay(reward, {}, DropManagement::All, "", true, true, true);
+        return;
+    }
+    if (auto player = Player::Instance())
+        if (auto drop = player->Drop()) drop->ApplyRealDrops(reward, true, true);
+}
+
+}  // namespace
+
+void BankSimpleItem::Bind(Core::Fields& fields) {
+    BaseBankItem::Bind(fields);
+    FIELDS(fields, _bg, _simpleBg, _advBg, _simpleContainerCanvasGroup, _currencyLabel, _buyButton, _designImages,
+           _advertisementContainerCanvasGroup, _advInfo, _watchButton);
+    Stage::MarkAsset(fields, "simpleBg", Stage::AssetKind::Sprite);
+    Stage::MarkAsset(fields, "advBg", Stage::AssetKind::Sprite);
+}
+
+void BankSimpleItem::SetInfo(const Core::Shared<BankLibItem>& record, const std::string& price, int rank, EType type) {
+    RemoveListeners();
+    _bankItem = record;
+    _shownDesign = BankItemParts::ShowDesign(_designImages, rank, &_particles);
+    if (record)
+        for (const auto& drop : record->drop)
+            if (!drop.GetCurrency()) Core::Debug::LogError("Drop current list is null");
+    if (_currencyLabel) _currencyLabel->SetText(std::to_string(record ? BankItemParts::CurrencySum(record->drop) : 0));
+    if (_buyButton) _buyButton->SetText(price);
+    if (auto library = LocaleLibrary::Instance(); library && library->Locale()) {
+        const auto& texts = library->Locale()->windows.bank;
+        if (_advInfo) _advInfo->SetText(texts.watchAdsInfo);
+        if (_watchButton) _watchButton->SetText(texts.watchAdsButton);
+    }
+    SwitchToType(type);
+}
+
+void BankSimpleItem::SwitchToType(EType type, bool withEffects) {
+    (void)withEffects;
+    _type = type;
+    const bool advert = type == EType::Advertisement;
+    BankItemParts::ShowGroup(_advertisementContainerCanvasGroup, advert);
+    BankItemParts::ShowGroup(_simpleContainerCanvasGroup, !advert);
+    const auto& sprite = advert ? _advBg : _simpleBg;
+    if (_bg && !sprite.empty()) _bg->SetSprite(sprite);
+    AddListeners();
+}
+
+void BankSimpleItem::RemoveListeners() {
+    if (_buyButton) _buyButton->RemoveClickListener(this, &BankSimpleItem::OnBuyButton);
+    if (_watchButton) _watchButton->RemoveClickListener(this, &BankSimpleItem::OnWatchButton);
+    _advertWired = false;
+}
+
+void BankSimpleItem::AddListeners(bool logAvailable) {
+    RemoveListeners();
+    if (_type == EType::Advertisement) {
+        if (_watchButton) _watchButton->AddClickListener(this, &BankSimpleItem::OnWatchButton);
+        _advertWired = true;
+        _advDrop = GameAdsController::GetDrops(EAdsPlace::Bank);
+        if (logAvailable) LogAdsEvent(EAdType::Rewarded, EAdStatus::Available);
+        return;
+    }
+    if (_buyButton) _buyButton->AddClickListener(this, &BankSimpleItem::OnBuyButton);
+}
+
+void BankSimpleItem::LogAdsEvent(EAdType adType, EAdStatus status) const {
+    GameAnalyticsController::LogAdsEvent(_advDrop ? &*_advDrop : nullptr, EAdsPlace::Bank, adType, status);
+}
+
+void BankSimpleItem::OnBuyButton(Core::Ref<BaseButton>) {
+    if (_bankItem) OnBuyClick.Raise(_bankItem);
+}
+
+void BankSimpleItem::OnWatchButton(Core::Ref<BaseButton>) {
+    // The item takes no second tap while the advert runs. Offline or refused, the alert opens
+    // over the bank and the item is wired again at once.
+    auto self = Core::Ref<BankSimpleItem>(this);
+    auto reward = _advDrop.value_or(Drops());
+    RemoveListeners();
+    RewardedAdButton::TryShowRewardedAd(
+        EAdsPlace::Bank, _advDrop,
+        RewardedAdButton::OutcomeCallback::Unowned(
+            [self, reward](RewardedAdButton::Outcome outcome) { OnAdvertEnded(self, outcome, reward); }));
+}
+
+void BankSimpleItem::OnAdvertEnded(const Core::Ref<BankSimpleItem>& item, RewardedAdButton::Outcome outcome,
+                                   const Drops& reward) {
+    switch (outcome) {
+        case RewardedAdButton::Outcome::Offline:
+        case RewardedAdButton::Outcome::Refused:
+            if (item) item->AddListeners(false);
+            return;
+        case RewardedAdButton::Outcome::Failed:
+            // The watch button stays unwired until the bank fills the item again.
+            return;
+        case RewardedAdButton::Outcome::NotWatched:
+            if (item) item->AddListeners();
+            return;
+        case RewardedAdButton::Outcome::Watched:
+            GrantAdvertReward(reward);
+            // A bank that has closed meanwhile is filled afresh at its next opening.
+            if (item && item->_rootController && item->_rootController->State() == BaseWindow::WindowState::Open)
+                item->_rootController->ReloadItems();
+            return;
+    }
+}
+
+std::int32_t BankSimpleItem::ItemId() const { return _bankItem ? _bankItem->id : 0; }
+
+void BankSimpleItem::Lock() {
+    if (_buyButton) _buyButton->Lock();
+}
+
+void BankSimpleItem::Unlock() {
+    if (_buyButton) _buyButton->Unlock();
+}
+
+Core::Ref<Stage::Node> BankSimpleItem::ItemTransform() const { return Core::Ref<Stage::Node>(&GetNode()); }
+
+void BankSimpleItem::SetAnimActive(bool active) {
+    if (auto content = Content(); content && content->ActiveSelf() != active) content->SetActive(active);
+}
+
+void BankSimpleItem::SetParticleActive(bool active) {
+    for (const auto& particle : _particles)
+        if (particle) particle->SetActive(active);
+}
+
+void BankSimpleItem::OnDestroy() {
+    RemoveListeners();
+    OnBuyClick.Clear();
+    BaseBankItem::OnDestroy();
+}
+
+}  // namespace Quorlin::Game
