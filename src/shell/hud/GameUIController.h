@@ -64,6 +64,8 @@ class LevelSlotUnlockPanel;
 class LevelWinOverlay;
 class LevelFailOverlay;
 class MetaTutorialOverlay;
+class MoneyBoxInfoOverlay;
+class MoneyBoxLevelOverlay;
 class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
@@ -212,8 +214,12 @@ public:
     Core::Ref<LevelWinOverlay> ShowLevelWinOverlay(Core::Callback<void(bool)> onDone);
     /// Loads and shows the continue offer; `onDecision(true)` continues the level.
     Core::Ref<LevelFailOverlay> ShowLevelFailOverlay(Core::Callback<void(bool)> onDecision);
-    /// The money box's level overlay; `onDone` when it is done (at once while there is none).
+    /// The money box's level overlay, made from the money-box offer's bundle; `onDone` once the
+    /// level's crystals are in the box (at once while there is no such overlay).
     void ShowMoneyBoxLevelOverlay(Core::Callback<void()> onDone);
+    /// The money box explained, from the same bundle; `onHidden` once it has hidden (at once while
+    /// there is none).
+    void ShowMoneyBoxInfoOverlay(Core::Callback<void()> onHidden);
     Core::Ref<BoostLockOverlay> ShowBoostLockOverlay();
     Core::Ref<LevelWinOverlay> GetLevelWinOverlay() const { return _levelWinOverlay; }
     Core::Ref<LevelFailOverlay> GetLevelFailOverlay() const { return _levelFailOverlay; }
@@ -301,6 +307,8 @@ private:
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
     Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
+    template <class T>
+    Core::Ref<T> MoneyBoxOverlay(Core::Ref<T>& kept, const char* templateName);
     /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
     Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
     /// The same from a feature's own bundle.
@@ -371,6 +379,8 @@ private:
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
     Core::Ref<BoostLockOverlay> _boostLockOverlay;
+    Core::Ref<MoneyBoxLevelOverlay> _moneyBoxLevelOverlay;
+    Core::Ref<MoneyBoxInfoOverlay> _moneyBoxInfoOverlay;
     Core::Ref<MetaTutorialOverlay> _metaTutorialOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
