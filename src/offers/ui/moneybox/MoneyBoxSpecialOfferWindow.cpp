@@ -239,21 +239,29 @@ void MoneyBoxSpecialOfferWindow::OnClick_InfoBtn(Core::Ref<BaseButton>) {
 void MoneyBoxSpecialOfferWindow::OnHardCurrencyPanelClick(Core::Ref<BaseButton>) {
     // Leaving for the bank would stop this window hearing the result of its purchase.
     if (Purchase().IsBusy()) return;
+    // Deaf while the bank (or the alert in its place) is over this window; the bank may also answer
+    // at once that it cannot open.
+    DetachListeners();
     auto bank = GameWindowManager::OpenBankWindow(
         false, std::string(GamePlaceTag::MoneyBox), std::string(),
         Core::Callback<void(Core::Ref<BaseWindow>)>(this, [this](Core::Ref<BaseWindow>) { OnNotOpenBankWindowDone(); }),
         false);
-    DetachListeners();
     if (!bank) return;
     _bankWindow = bank;
     RunOnceWhenClosed(bank, Core::Callback<void()>(this, &MoneyBoxSpecialOfferWindow::BankWindowOnClosed));
 }
 
-void MoneyBoxSpecialOfferWindow::OnNotOpenBankWindowDone() { AttachListeners(); }
+void MoneyBoxSpecialOfferWindow::OnNotOpenBankWindowDone() {
+    if (IsShowing()) AttachListeners();
+}
 
 void MoneyBoxSpecialOfferWindow::BankWindowOnClosed() {
     _bankWindow = {};
-    AttachListeners();
+    if (IsShowing()) AttachListeners();
+}
+
+bool MoneyBoxSpecialOfferWindow::IsShowing() const {
+    return State() == WindowState::Opening || State() == WindowState::Open;
 }
 
 void MoneyBoxSpecialOfferWindow::OnWindowOpened(Core::Ref<BaseWindow>) {

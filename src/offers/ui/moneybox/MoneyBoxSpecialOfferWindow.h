@@ -86,6 +86,8 @@ private:
     void OnNotOpenBankWindowDone();
     void BankWindowOnClosed();
     void OnWindowOpened(Core::Ref<BaseWindow> window);
+    /// Back from the bank, the window listens again only while it is still up.
+    bool IsShowing() const;
 
     Core::Ref<BaseButton> _infoBtn;
     Core::Ref<Stage::Text> _title;
