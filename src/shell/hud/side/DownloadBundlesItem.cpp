@@ -26,14 +26,21 @@ void DownloadBundlesItem::Init() {
         _btn->RemoveClickListener(this, &DownloadBundlesItem::OnClick);
         _btn->AddClickListener(this, &DownloadBundlesItem::OnClick);
     }
-    if (auto downloads = AssetsManager::Instance()) {
-        downloads->OnAllAssetsLoaded.Remove(this, &DownloadBundlesItem::OnAllAssetsLoaded);
-        downloads->OnAllAssetsLoaded.Add(this, &DownloadBundlesItem::OnAllAssetsLoaded);
-        downloads->CheckAssetsForUpdate();
-    }
+    WatchDownloads();
+}
+
+void DownloadBundlesItem::WatchDownloads() {
+    auto downloads = AssetsManager::Instance();
+    // The loading run makes the downloader after the HUD: the first activation finds it then.
+    if (!downloads || downloads.Get() == _watched.Get()) return;
+    _watched = downloads;
+    downloads->OnAllAssetsLoaded.Remove(this, &DownloadBundlesItem::OnAllAssetsLoaded);
+    downloads->OnAllAssetsLoaded.Add(this, &DownloadBundlesItem::OnAllAssetsLoaded);
+    downloads->CheckAssetsForUpdate();
 }
 
 void DownloadBundlesItem::ActivateAndUpdateVisibilityAtPanel() {
+    WatchDownloads();
     auto downloads = AssetsManager::Instance();
     if (downloads && downloads->UpdatedCount() < downloads->TotalCount() && !IsVisibleAtPanel())
         SetIsVisibleAtPanel(true);

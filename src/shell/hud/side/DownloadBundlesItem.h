@@ -8,6 +8,7 @@ class Node;
 
 namespace Quorlin::Game {
 
+class AssetsManager;
 class BaseButton;
 
 /// The right column's download icon: shown while art of the coming chapters is still to be
@@ -25,11 +26,13 @@ public:
     void Bind(Core::Fields& fields) override;
 
 private:
+    void WatchDownloads();
     void OnAllAssetsLoaded(bool allLoaded);
     void OnClick(Core::Ref<BaseButton> button);
 
     Core::Ref<Stage::Node> _reminder;
     Core::Ref<BaseButton> _btn;
+    Core::Ref<AssetsManager> _watched;
 };
 
 }  // namespace Quorlin::Game
