@@ -231,7 +231,8 @@ void DecorReminder::PerformBeforeShowReminder() {
     auto rooms = RoomLibrary::Instance();
     auto room = rooms && decor ? rooms->GetItem(decor->room) : Core::Shared<RoomLibItem>();
     const bool locked = !_sceneDecor || _sceneDecor->IsLocked();
-    SetText(_description, DescriptionFor(room ? room->name : std::string(), locked));
+    SetText(_description,
+            DescriptionFor(room ? (room->title.empty() ? room->name : room->title) : std::string(), locked));
 }
 
 void DecorReminder::OnPanelClick() {
