@@ -25,7 +25,7 @@ Core::Ref<BaseWindow> OpenOfferWindow(std::string_view name, BankType type, bool
                                       Core::Callback<void()> onClose) {
     auto window = LoadOfferWindow<T>(name, type);
     if (!window) {
-        Core::Debug::LogError("GameWindowManager: no window " + std::string(name) + " for its offer");
+        Core::Debug::LogWarning("GameWindowManager: no window " + std::string(name) + " for its offer");
         if (onClose) onClose();
         return {};
     }

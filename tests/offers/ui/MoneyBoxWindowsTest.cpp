@@ -284,7 +284,6 @@ TEST_F(MoneyBoxWindowsTest, AnOpenerWithoutItsOffersArtCallsBackAtOnce) {
         GameWindowManager::OpenMoneyBoxWindow(false, Core::Callback<void()>::Unowned([&closed] { ++closed; }));
     EXPECT_FALSE(window) << "the offer's bundle is not loaded here";
     EXPECT_EQ(closed, 1);
-    errors.clear();  // the missing window is reported
 }
 
 }  // namespace
