@@ -30,8 +30,8 @@ void SpecialOfferSidePanelItem::Init() {
     _button = GetNode().GetComponentInChildren<DummyButton>(true);
     auto player = Player::Instance();
     _specialOffersController = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
-    _offer = _specialOffersController ? _specialOffersController->GetOffer(_offerType)
-                                      : Core::Ref<BaseSpecialOfferController>();
+    _offer = _specialOffersController ? _specialOffersController->GetOffer(_offerType).Lock()
+                                      : Core::Shared<BaseSpecialOfferController>();
     if (_iconCanvasGroup) _iconCanvasGroup->SetAlpha(0);
     if (_timerCanvasGroup) _timerCanvasGroup->SetAlpha(0);
     _iconIsReady = false;
@@ -71,7 +71,7 @@ void SpecialOfferSidePanelItem::Dispose() {
         if (_offer) _offer->NewOfferActivatedEvent.Remove(this, &SpecialOfferSidePanelItem::OnNewOfferActivated);
     }
     _listensToReactivation = false;
-    _offer = {};
+    _offer.Reset();
     _iconIsLoading = false;
     _isDisposed = true;
     if (_registered) Core::Juggler::RemoveUpdateHandler(Core::Ref<Core::IUpdateHandler>(this));
@@ -88,7 +88,7 @@ void SpecialOfferSidePanelItem::Refresh() {
     if (!_offer) return;
     const std::int32_t now = Now();
     TryLoadIcon();
-    SetIsVisibleAtPanel(_offer && _offer->IsReadyToShow(now) && _iconIsReady);
+    SetIsVisibleAtPanel(_offer && !_offer->IsDisposed() && _offer->IsReadyToShow(now) && _iconIsReady);
     // The visibility event may have disposed of the offer (a restart from a window it opened).
     if (!_offer) return;
     if (IsVisibleAtPanel()) {
@@ -109,7 +109,9 @@ void SpecialOfferSidePanelItem::Refresh() {
 
 void SpecialOfferSidePanelItem::TryLoadIcon() {
     // A picture in place stays until the offer announces another.
-    if (_iconIsReady || _iconIsLoading || !_offer || !_offer->IsReadyToShow(BaseSpecialOfferController::Now)) return;
+    if (_iconIsReady || _iconIsLoading || !_offer || _offer->IsDisposed() ||
+        !_offer->IsReadyToShow(BaseSpecialOfferController::Now))
+        return;
     const auto& item = _offer->CurrentMainBankItem();
     if (!item || !item->Bundle()) return;
     // An item without an image never loads a picture and never shows.
@@ -130,7 +132,7 @@ void SpecialOfferSidePanelItem::StartIconLoad() {
 }
 
 void SpecialOfferSidePanelItem::OnIconPreloaded(Core::Shared<BundleLibItem> bundle) {
-    const auto& item = _offer ? _offer->CurrentMainBankItem() : Core::Shared<BankLibItem>();
+    const auto item = _offer ? _offer->CurrentMainBankItem() : Core::Shared<BankLibItem>();
     if (_isDisposed || !item || item->Bundle() != bundle || !_offer->Factory()) {
         _iconIsLoading = false;
         return;

@@ -33,7 +33,7 @@ public:
 
     BankType OfferType() const { return _offerType; }
     /// The offer shown; none when the player has no offer of this kind.
-    const Core::Ref<BaseSpecialOfferController>& Offer() const { return _offer; }
+    Core::Ref<BaseSpecialOfferController> Offer() const { return _offer; }
     bool IconIsReady() const { return _iconIsReady; }
     Core::Ref<Stage::Text> TimerText() const { return _timerText; }
 
@@ -83,7 +83,9 @@ private:
     Core::Ref<DummyButton> _button;
     BankType _offerType;
     Core::Ref<SpecialOffersController> _specialOffersController;
-    Core::Ref<BaseSpecialOfferController> _offer;
+    /// Held, so that a cleared offers controller does not take it away under a load; a disposed
+    /// offer shows nothing.
+    Core::Shared<BaseSpecialOfferController> _offer;
     bool _isDisposed = false;
     int _lastShownTime = -1;
     int _frameSkipCount = 0;
