@@ -12,6 +12,8 @@ class BundleLibItem;
 class RoomLibItem : public BaseLibItem {
 public:
     std::string name;
+    /// The room as the texts name it ("the living room").
+    std::string title;
     int quest = 0;
     int location = 0;
     int initialStateBundleId = 0;
@@ -21,7 +23,7 @@ public:
 
     void Bind(Core::Fields& fields) override {
         BaseLibItem::Bind(fields);
-        FIELDS(fields, name, quest, location, initialStateBundleId);
+        FIELDS(fields, name, title, quest, location, initialStateBundleId);
     }
 };
 

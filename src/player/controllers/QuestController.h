@@ -78,6 +78,8 @@ public:
     QuestItemPair FindQuest(const QuestLibItem& quest) const;
     bool NeedPayForQuest(const QuestLibItem& quest) const;
     const std::vector<int>& NewQuestsForReminder() const { return _newQuestsForReminder; }
+    /// The quest's reminder has been shown.
+    void RemoveQuestForReminder(int questId) { std::erase(_newQuestsForReminder, questId); }
 
     // Quest states.
     void SetQuestState(const QuestLibItem& quest, Save::QuestState state, std::function<void()> onDone = {});

@@ -26,6 +26,7 @@
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "offers/ui/side/SpecialOfferSideItems.h"
 #include "player/Player.h"
 #include "player/controllers/MoneyController.h"
 #include "shell/flights/GameHudDropController.h"
@@ -40,6 +41,8 @@
 #include "shell/hud/panels/QuestPanel.h"
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/hud/side/MainSidePanel.h"
+#include "shell/hud/side/reminders/ReminderPanelsController.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/render/Camera.h"
@@ -121,15 +124,17 @@ void GameUIController::Init() {
     _menuPanel = CreatePanel<MenuPanel>(locations ? "MenuPanel" : "MenuPanelNoLocation", _lowerLayer);
     _selectionPanel = CreatePanel<SelectionPanel>("SelectionPanel", _lowerLayer);
     _selectionEndPanel = CreatePanel<SelectionEndPanel>("SelectionEndPanel", _lowerLayer);
-    // TODO(offers): MainRightSidePanel and MainLeftSidePanel.
+    _mainRightSidePanel = CreatePanel<MainRightSidePanel>("MainRightSidePanel", _lowerLayer);
+    _mainLeftSidePanel = CreatePanel<MainLeftSidePanel>("MainLeftSidePanel", _lowerLayer);
     _levelStartPanel = CreatePanel<LevelStartPanel>("LevelStartPanel", _lowerLayer);
     _questPanel = CreatePanel<QuestPanel>("QuestPanel", _lowerLayer);
     _decorPreviewBackPanel = CreatePanel<DecorPreviewBackPanel>("DecorPreviewBackPanel", _lowerLayer);
     _decorPreviewTitlePanel = CreatePanel<DecorPreviewTitlePanel>("DecorPreviewTitlePanel", _lowerLayer);
     _decorSelector = CreatePanel<DecorSelector>("DecorSelector", _lowerLayer);
     _decorSelector->Init(_gameCamera);
-    // TODO(offers): make the ReminderPanelsController here, Init it with the lower layer and dispose it
-    // with the HUD (its set-up makes no banner and nothing shows one).
+    // Its set-up makes no banner: nothing on phones shows one.
+    _reminderPanelsController = Core::MakeShared<ReminderPanelsController>();
+    _reminderPanelsController->Init(_lowerLayer);
     _levelHiderPanel = CreatePanel<LevelHiderPanel>("LevelHiderPanel", _lowerLayer);
     _levelHiderPanel->Init();
     _levelHiderPanel->ForceHide();
@@ -231,6 +236,10 @@ void GameUIController::Dispose() {
     DisposePanel(_hardCurrencyPanel);
     DisposePanel(_softCurrencyPanel);
     DisposePanel(_settingsPanel);
+    DisposePanel(_mainRightSidePanel);
+    DisposePanel(_mainLeftSidePanel);
+    if (_reminderPanelsController) _reminderPanelsController->Dispose();
+    _reminderPanelsController.Reset();
     DisposePanel(_levelStartPanel);
     DisposePanel(_questPanel);
     DisposePanel(_menuPanel);
@@ -272,7 +281,7 @@ void GameUIController::AttachListeners() {
         windows->OnAllWindowsClosedEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
         windows->OnAllWindowsClosingEvent.Add(this, &GameUIController::AllWindowsClosedHandler);
     }
-    // TODO(offers): the side columns' item clicks and visibility listener.
+    AttachSideColumnListeners();
     if (_livesPanel) _livesPanel->AddClickListener(this, &GameUIController::OnLivesPanelClick);
     if (_hardCurrencyPanel) _hardCurrencyPanel->AddClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
     if (_softCurrencyPanel) _softCurrencyPanel->AddClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
@@ -292,6 +301,7 @@ void GameUIController::DetachListeners() {
         windows->OnAllWindowsClosedEvent.Remove(this, &GameUIController::AllWindowsClosedHandler);
         windows->OnAllWindowsClosingEvent.Remove(this, &GameUIController::AllWindowsClosedHandler);
     }
+    DetachSideColumnListeners();
     if (_livesPanel) _livesPanel->RemoveClickListener(this, &GameUIController::OnLivesPanelClick);
     if (_hardCurrencyPanel) _hardCurrencyPanel->RemoveClickListener(this, &GameUIController::OnHardCurrencyPanelClick);
     if (_softCurrencyPanel) _softCurrencyPanel->RemoveClickListener(this, &GameUIController::OnSoftCurrencyPanelClick);
@@ -302,6 +312,36 @@ void GameUIController::DetachListeners() {
     if (_questPanel) _questPanel->RemoveClickListener(this, &GameUIController::OnQuestPanelClick);
     if (_levelSettingsPanel && _levelSettingsPanel->Button())
         _levelSettingsPanel->Button()->RemoveClickListener(this, &GameUIController::OnLevelSettingsBtnClicked);
+}
+
+void GameUIController::AttachSideColumnListeners() {
+    if (_mainRightSidePanel) {
+        auto& right = *_mainRightSidePanel;
+        if (auto item = right.GetItem<NpcSkinConversionSpecialOfferItem>())
+            item->AddClickListener(this, &GameUIController::OnNpcSkinConversionSpecialOfferClick);
+        if (auto item = right.GetItem<NpcSkinConversionForAdsSpecialOfferItem>())
+            item->AddClickListener(this, &GameUIController::OnNpcSkinConversionForAdsSpecialOfferClick);
+        if (auto item = right.GetItem<MoneyBoxSpecialOfferPanel>())
+            item->AddClickListener(this, &GameUIController::OnMoneyBoxClick);
+        if (auto item = right.GetItem<AfkSpecialOfferItem>())
+            item->AddClickListener(this, &GameUIController::OnAfkClick);
+        right.AddVisibilityListenerToItems(this, &GameUIController::TryShowSpecialOfferWindowByPanelItem);
+    }
+    // TODO(events): the short and regular battle-pass items' and the mystery-case and wheel items' clicks.
+}
+
+void GameUIController::DetachSideColumnListeners() {
+    if (!_mainRightSidePanel) return;
+    auto& right = *_mainRightSidePanel;
+    if (auto item = right.GetItem<NpcSkinConversionSpecialOfferItem>())
+        item->RemoveClickListener(this, &GameUIController::OnNpcSkinConversionSpecialOfferClick);
+    if (auto item = right.GetItem<NpcSkinConversionForAdsSpecialOfferItem>())
+        item->RemoveClickListener(this, &GameUIController::OnNpcSkinConversionForAdsSpecialOfferClick);
+    if (auto item = right.GetItem<MoneyBoxSpecialOfferPanel>())
+        item->RemoveClickListener(this, &GameUIController::OnMoneyBoxClick);
+    if (auto item = right.GetItem<AfkSpecialOfferItem>())
+        item->RemoveClickListener(this, &GameUIController::OnAfkClick);
+    right.RemoveVisibilityListenerToItems(this, &GameUIController::TryShowSpecialOfferWindowByPanelItem);
 }
 
 void GameUIController::ToUpperLayer(Core::Ref<Stage::Node> node, bool worldPositionStays) {

@@ -64,6 +64,8 @@ class LevelSlotUnlockPanel;
 class LevelWinOverlay;
 class LevelFailOverlay;
 class MetaTutorialOverlay;
+class MoneyBoxInfoOverlay;
+class MoneyBoxLevelOverlay;
 class BoostLockOverlay;
 class LivesBuyDoneAnim;
 class TapController;
@@ -77,7 +79,12 @@ class DecorSelector;
 class SceneDecor;
 class NpcLibItem;
 class NpcSkinLibItem;
+class MainRightSidePanel;
+class MainLeftSidePanel;
+class SidePanelItem;
+class ReminderPanelsController;
 enum class MainScreenType : std::int32_t;
+enum class BankType;
 
 /// A reward handed to the restore-purchase overlay by purchase, rate-us, bank, offer and pass flows.
 struct RestorePurchaseParams {
@@ -149,6 +156,19 @@ public:
     bool ShowedSpecialWindowInMainScreen = false;
     bool BattlePassMainWindowShowIsForbidden = false;
 
+    // Special-offer popups and reminders (GameUIControllerOffers.cpp).
+    /// Opens the offer's window when it may show now; `onDone` when that window has closed, or
+    /// at once when nothing opens.
+    void TryShowSpecialOfferWindow(BankType offerType, bool manual, Core::Callback<void()> onDone = {});
+    void TryAutoShowSpecialOfferWindow(BankType offerType, Core::Callback<void()> onDone);
+    void TryManualShowSpecialOfferWindow(BankType offerType, Core::Callback<void()> onDone);
+    /// The chain's reminder: every so many visits one active offer, picked at random.
+    void TryShowSpecialOfferToRemind(Core::Callback<void()> onDone);
+    /// An offer icon that has just appeared opens its offer while the main HUD is up and idle.
+    void TryShowSpecialOfferWindowByPanelItem(Core::Ref<SidePanelItem> item);
+    int StateTransitionCounter() const { return _stateTransitionCounter; }
+    int RemindSequenceCounter() const { return _remindSequenceCounter; }
+
     // Back key, level start, clicks.
     void OnDown_EscapeBtn();
     /// The back-key poll: raises OnEscapeDown in the frame the key goes down.
@@ -212,8 +232,12 @@ public:
     Core::Ref<LevelWinOverlay> ShowLevelWinOverlay(Core::Callback<void(bool)> onDone);
     /// Loads and shows the continue offer; `onDecision(true)` continues the level.
     Core::Ref<LevelFailOverlay> ShowLevelFailOverlay(Core::Callback<void(bool)> onDecision);
-    /// The money box's level overlay; `onDone` when it is done (at once while there is none).
+    /// The money box's level overlay, made from the money-box offer's bundle; `onDone` once the
+    /// level's crystals are in the box (at once while there is no such overlay).
     void ShowMoneyBoxLevelOverlay(Core::Callback<void()> onDone);
+    /// The money box explained, from the same bundle; `onHidden` once it has hidden (at once while
+    /// there is none).
+    void ShowMoneyBoxInfoOverlay(Core::Callback<void()> onHidden);
     Core::Ref<BoostLockOverlay> ShowBoostLockOverlay();
     Core::Ref<LevelWinOverlay> GetLevelWinOverlay() const { return _levelWinOverlay; }
     Core::Ref<LevelFailOverlay> GetLevelFailOverlay() const { return _levelFailOverlay; }
@@ -246,6 +270,11 @@ public:
 
     // Panels other parts drive.
     Core::Ref<LivesPanel> GetLivesPanel() const { return _livesPanel; }
+    Core::Ref<MainRightSidePanel> GetMainRightSidePanel() const { return _mainRightSidePanel; }
+    Core::Ref<MainLeftSidePanel> GetMainLeftSidePanel() const { return _mainLeftSidePanel; }
+    const Core::Shared<ReminderPanelsController>& GetReminderPanelsController() const {
+        return _reminderPanelsController;
+    }
     Core::Ref<MenuPanel> GetMenuPanel() const { return _menuPanel; }
     Core::Ref<LevelHiderPanel> GetLevelHiderPanel() const { return _levelHiderPanel; }
     Core::Ref<HardCurrencyPanel> GetHardCurrencyPanel() const { return _hardCurrencyPanel; }
@@ -301,6 +330,8 @@ private:
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
     Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
+    template <class T>
+    Core::Ref<T> MoneyBoxOverlay(Core::Ref<T>& kept, const char* templateName);
     /// Makes an overlay from its template under the upper layer and keeps it for Dispose.
     Core::Ref<Overlay> CreateOverlay(const std::string& templateName, bool inactive);
     /// The same from a feature's own bundle.
@@ -315,6 +346,14 @@ private:
     void OnSettingsPanelClick(Core::Ref<BaseButton> button);
     void OnPlayLevelClicked(Core::Ref<BaseButton> button);
     void OnLevelSettingsBtnClicked(Core::Ref<BaseButton> button);
+    void OnNpcSkinConversionSpecialOfferClick(Core::Ref<BaseButton> button);
+    void OnNpcSkinConversionForAdsSpecialOfferClick(Core::Ref<BaseButton> button);
+    void OnMoneyBoxClick(Core::Ref<BaseButton> button);
+    void OnAfkClick(Core::Ref<BaseButton> button);
+    void AttachSideColumnListeners();
+    void DetachSideColumnListeners();
+    /// Whether the chain's reminder counts the screen change that led here.
+    bool ReminderTransitionMatches() const;
     /// The six level panels under the areas of the level layout.
     void CreateLevelPanels();
     /// The screen turned and the level layout chose another variant: the panels move into it.
@@ -341,6 +380,11 @@ private:
     Core::Ref<Stage::Node> _decorBubblesLayer;
     Core::Ref<Stage::Node> _eventSystem;
     Core::Ref<LivesPanel> _livesPanel;
+    Core::Ref<MainRightSidePanel> _mainRightSidePanel;
+    Core::Ref<MainLeftSidePanel> _mainLeftSidePanel;
+    Core::Shared<ReminderPanelsController> _reminderPanelsController;
+    int _stateTransitionCounter = 0;
+    int _remindSequenceCounter = 0;
     Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
     Core::Ref<SoftCurrencyPanel> _softCurrencyPanel;
     Core::Ref<SettingsPanel> _settingsPanel;
@@ -371,6 +415,8 @@ private:
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
     Core::Ref<BoostLockOverlay> _boostLockOverlay;
+    Core::Ref<MoneyBoxLevelOverlay> _moneyBoxLevelOverlay;
+    Core::Ref<MoneyBoxInfoOverlay> _moneyBoxInfoOverlay;
     Core::Ref<MetaTutorialOverlay> _metaTutorialOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;

@@ -1,12 +1,17 @@
 // The hub's level overlays: the win overlay with its multiplier, the continue offer, the money
-// box's level overlay and the boost lock notice.
+// box's level overlay and its help, and the boost lock notice.
 #include <stdexcept>
 
+#include "framework/Debug.h"
 #include "level/overlays/BoostLockOverlay.h"
 #include "level/overlays/LevelFailOverlay.h"
 #include "level/overlays/LevelWinOverlay.h"
+#include "net/assets/IAssetFactory.h"
+#include "offers/MoneyBoxSpecialOfferController.h"
+#include "offers/ui/moneybox/MoneyBoxInfoOverlay.h"
+#include "offers/ui/moneybox/MoneyBoxLevelFill.h"
+#include "offers/ui/moneybox/MoneyBoxLevelOverlay.h"
 #include "shell/hud/GameUIController.h"
-#include "shell/hud/HudPorts.h"
 
 namespace Quorlin::Game {
 
@@ -15,6 +20,8 @@ namespace {
 constexpr const char* kLevelWinOverlayTemplate = "LevelWinOverlay";
 constexpr const char* kLevelFailOverlayTemplate = "LevelFailOverlay";
 constexpr const char* kBoostLockOverlayTemplate = "BoostLockOverlay";
+constexpr const char* kMoneyBoxLevelOverlayTemplate = "MoneyBoxLevelOverlay";
+constexpr const char* kMoneyBoxInfoOverlayTemplate = "MoneyBoxInfoOverlay";
 
 template <class T>
 Core::Ref<T> Typed(Core::Ref<Overlay> overlay, const char* templateName) {
@@ -48,14 +55,40 @@ Core::Ref<LevelFailOverlay> GameUIController::ShowLevelFailOverlay(Core::Callbac
     return _levelFailOverlay;
 }
 
+/// The overlay of that class from the money-box offer's bundle, made on first use; none while the
+/// offer or its bundle is missing.
+template <class T>
+Core::Ref<T> GameUIController::MoneyBoxOverlay(Core::Ref<T>& kept, const char* templateName) {
+    if (kept) return kept;
+    auto box = CurrentMoneyBox();
+    const auto& factory = box ? box->Factory() : Core::Shared<IAssetFactory>();
+    if (!factory) return {};
+    try {
+        kept = Typed<T>(CreateOverlay(templateName, true, factory), templateName);
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(error.what());
+    }
+    return kept;
+}
+
 void GameUIController::ShowMoneyBoxLevelOverlay(Core::Callback<void()> onDone) {
-    if (!HudPorts::ShowMoneyBoxLevelOverlay) {
+    auto overlay = MoneyBoxOverlay(_moneyBoxLevelOverlay, kMoneyBoxLevelOverlayTemplate);
+    if (!overlay) {
         if (onDone) onDone();
         return;
     }
-    HudPorts::ShowMoneyBoxLevelOverlay([onDone] {
-        if (onDone) onDone();
-    });
+    overlay->Load(std::move(onDone));
+    ShowOverlay(overlay);
+}
+
+void GameUIController::ShowMoneyBoxInfoOverlay(Core::Callback<void()> onHidden) {
+    auto overlay = MoneyBoxOverlay(_moneyBoxInfoOverlay, kMoneyBoxInfoOverlayTemplate);
+    if (!overlay) {
+        if (onHidden) onHidden();
+        return;
+    }
+    overlay->Load(std::move(onHidden));
+    ShowOverlay(overlay);
 }
 
 Core::Ref<BoostLockOverlay> GameUIController::ShowBoostLockOverlay() {

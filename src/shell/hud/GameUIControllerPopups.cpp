@@ -3,6 +3,7 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
+#include "library/records/BankType.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/dressing/DressingScreen.h"
 #include "monetization/purchasing/GamePurchasingService.h"
@@ -19,6 +20,7 @@
 #include "shell/hud/panels/QuestPanel.h"
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/hud/side/MainSidePanel.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
@@ -56,7 +58,8 @@ void GameUIController::ShowMainUI(bool enteringScreen, bool forced) {
     AddShow(process, this, _hardCurrencyPanel);
     AddShow(process, this, _softCurrencyPanel);
     AddShow(process, this, _settingsPanel);
-    // TODO(offers): show the right and the left side columns.
+    AddShow(process, this, _mainRightSidePanel);
+    AddShow(process, this, _mainLeftSidePanel);
     AddShow(process, this, _questPanel);
     AddShow(process, this, _menuPanel);
     process.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowSelectionPanel));
@@ -116,8 +119,12 @@ Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryGivePendingPurchase));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
         [](Core::ProcessDone done) { GameWindowManager::OpenRateUsWindowByType(done); }));
-    // TODO(offers): TryAutoShowSpecialOfferWindow for NpcSkinConversion (16),
-    // NpcSkinConversionAds (23), MoneyBox (7) and AFK (24), then TryShowSpecialOfferToRemind.
+    for (BankType type :
+         {BankType::NpcSkinConversion, BankType::NpcSkinConversionAds, BankType::MoneyBox, BankType::AFK})
+        chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+            this, [this, type](Core::ProcessDone done) { TryAutoShowSpecialOfferWindow(type, done); }));
+    chain->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowSpecialOfferToRemind));
     // TODO(events): the mystery case's unclaimed reward and start window, the
     // wheel's unclaimed reward and window, TryShowBattlePassAddCrystals, and TryShowBattlePassMainWindow for
     // the short and then the regular pass.

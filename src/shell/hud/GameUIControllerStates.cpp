@@ -20,6 +20,7 @@
 #include "shell/hud/panels/QuestPanel.h"
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
+#include "shell/hud/side/MainSidePanel.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
@@ -97,7 +98,8 @@ void GameUIController::HideMainUI(bool hideMenu, bool hideCurrency, bool hideLiv
         HidePanel(_softCurrencyPanel);
     }
     if (hideSettings) HidePanel(_settingsPanel);
-    // TODO(offers): always hide the right and the left side columns.
+    HidePanel(_mainRightSidePanel);
+    HidePanel(_mainLeftSidePanel);
     if (hideLevelStart) HidePanel(_levelStartPanel);
     if (hideQuest) HidePanel(_questPanel);
     HidePanel(_selectionPanel);

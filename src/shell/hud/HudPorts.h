@@ -31,9 +31,6 @@ public:
     static inline std::function<void()> OpenWindowQuestTM;
     /// Lifts the location's curtain (a reward overlay over a story scene).
     static inline std::function<void()> HideLocationCurtain;
-    /// Shows the money box's level overlay and calls back when it is done.
-    // TODO(offers): create MoneyBoxLevelOverlay from the money-box offer's factory, Load(onDone), ShowOverlay.
-    static inline std::function<void(std::function<void()> onDone)> ShowMoneyBoxLevelOverlay;
     /// Makes a HUD template under a parent; empty uses the main UI bundle's factory.
     static inline std::function<Core::Ref<Stage::Node>(const std::string& name, Core::Ref<Stage::Node> parent)>
         InstantiateTemplate;
@@ -47,7 +44,6 @@ public:
         OpenWindowQuestTM = {};
         HideLocationCurtain = {};
         InstantiateTemplate = {};
-        ShowMoneyBoxLevelOverlay = {};
     }
 
     static std::string LocationState() { return LocationStateType ? LocationStateType() : "Idle"; }

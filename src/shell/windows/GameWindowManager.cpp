@@ -61,7 +61,8 @@ Core::Ref<Stage::Node> GameWindowManager::LoadSpecialOfferWindow(std::string_vie
     auto player = Player::Instance();
     auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
     auto offer = offers ? offers->GetOffer(bankType) : Core::Ref<BaseSpecialOfferController>();
-    return LoadWindowAsset(name, offer ? offer->Factory() : Core::Shared<IAssetFactory>(), {}, false);
+    // An offer whose bundle lacks the window opens nothing; its opener says so and goes on.
+    return LoadWindowAsset(name, offer ? offer->Factory() : Core::Shared<IAssetFactory>(), {}, true);
 }
 
 Core::Ref<Stage::Node> GameWindowManager::LoadBattlePassWindowAsset(std::string_view name,

@@ -100,7 +100,8 @@ public:
                                                   Core::Ref<Stage::Node> parent, bool nullResultAllowed);
     template <class T>
     static Core::Ref<T> LoadMainUiWindow(std::string_view name);
-    /// A window template from the asset factory of the special offer of that bank type.
+    /// A window template from the asset factory of the special offer of that bank type; none while
+    /// the offer, its bundle or the template is missing.
     static Core::Ref<Stage::Node> LoadSpecialOfferWindow(std::string_view name, BankType bankType);
     /// A battle pass's window: template `templateName`, kept and named under the pass's own `name`.
     static Core::Ref<Stage::Node> LoadBattlePassWindowAsset(std::string_view name, std::string_view templateName,

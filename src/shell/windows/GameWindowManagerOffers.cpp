@@ -1,19 +1,54 @@
 // The openers of the special-offer windows the game reaches: the money box, the comeback offer and
 // the character-skin offers.
+#include <exception>
+
+#include "framework/Debug.h"
+#include "library/records/BankType.h"
+#include "offers/ui/comeback/AfkSpecialOfferWindow.h"
+#include "offers/ui/moneybox/MoneyBoxSpecialOfferWindow.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
+namespace {
 
-Core::Ref<BaseWindow> GameWindowManager::OpenMoneyBoxWindow(bool /*useQueue*/, Core::Callback<void()> onClose) {
-    // TODO(offers): make "MoneyBoxSpecialOfferWindow" from the offer's factory, Load(onClose), open it.
-    if (onClose) onClose();
-    return {};
+/// The window of that class from the offer's own bundle, or none (the offer or its art missing).
+template <class T>
+Core::Ref<T> LoadOfferWindow(std::string_view name, BankType type) {
+    auto node = GameWindowManager::LoadSpecialOfferWindow(name, type);
+    return node ? node->GetComponent<T>() : Core::Ref<T>();
 }
 
-Core::Ref<BaseWindow> GameWindowManager::OpenAfkSpecialOfferWindow(Core::Callback<void()> onClose, bool /*useQueue*/) {
-    // TODO(offers): make "AfkSpecialOfferWindow" from the offer's factory, Load(onClose), open it.
-    if (onClose) onClose();
-    return {};
+/// Loads the window and opens it; when it cannot load, `onClose` runs at once and none opens.
+template <class T>
+Core::Ref<BaseWindow> OpenOfferWindow(std::string_view name, BankType type, bool useQueue,
+                                      Core::Callback<void()> onClose) {
+    auto window = LoadOfferWindow<T>(name, type);
+    if (!window) {
+        Core::Debug::LogWarning("GameWindowManager: no window " + std::string(name) + " for its offer");
+        if (onClose) onClose();
+        return {};
+    }
+    try {
+        window->Load(onClose);
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(error.what());
+        if (onClose) onClose();
+        return {};
+    }
+    if (auto manager = WindowManager::Instance()) manager->Open(window, useQueue);
+    return window;
+}
+
+}  // namespace
+
+Core::Ref<BaseWindow> GameWindowManager::OpenMoneyBoxWindow(bool useQueue, Core::Callback<void()> onClose) {
+    return OpenOfferWindow<MoneyBoxSpecialOfferWindow>("MoneyBoxSpecialOfferWindow", BankType::MoneyBox, useQueue,
+                                                       std::move(onClose));
+}
+
+Core::Ref<BaseWindow> GameWindowManager::OpenAfkSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
+    return OpenOfferWindow<AfkSpecialOfferWindow>("AfkSpecialOfferWindow", BankType::AFK, useQueue, std::move(onClose));
 }
 
 Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int /*bankType*/, bool /*useQueue*/,

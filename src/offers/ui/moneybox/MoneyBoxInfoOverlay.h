@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "stage/tween/Tween.h"
+#include "ui/overlays/Overlay.h"
+
+namespace Quorlin::Stage {
+class CanvasGroup;
+class Node;
+class Text;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+/// The money box explained in three steps, one group after the other popping in; a tap hides
+/// it. Portrait and landscape each have a layout of their own.
+class MoneyBoxInfoOverlay : public Overlay {
+    STAGE_COMPONENT(MoneyBoxInfoOverlay)
+
+public:
+    static constexpr float FadeDuration = 0.3f;
+    static constexpr float FirstGroupAt = 0.2f;
+    static constexpr float GroupInterval = 0.25f;
+    static constexpr float GroupFadeDuration = 0.1875f;
+    static constexpr float GroupScaleDuration = 0.125f;
+    static constexpr float PunchStrength = 0.05f;
+    static constexpr float PunchDuration = 0.125f;
+
+    /// `onHidden` runs once the overlay has hidden.
+    void Load(Core::Callback<void()> onHidden);
+
+    void Bind(Core::Fields& fields) override;
+
+protected:
+    void AnimateShowChildren() override;
+    void AnimateHideChildren() override;
+    void PerformDispose() override;
+
+private:
+    void OnHidden(Core::Ref<Overlay> overlay);
+
+    Core::Ref<Stage::CanvasGroup> _canvasGroup;
+    Core::Ref<Stage::Text> _title;
+    Core::Ref<Stage::Text> _description;
+    Core::Ref<Stage::Text> _continueText;
+    Core::Ref<Stage::Node> _verticalContent;
+    std::vector<Core::Ref<Stage::CanvasGroup>> _verticalGroups;
+    /// The three step labels of a layout, in order.
+    std::vector<Core::Ref<Stage::Text>> _verticalSteps;
+    Core::Ref<Stage::Node> _horizontalContent;
+    std::vector<Core::Ref<Stage::CanvasGroup>> _horizontalGroups;
+    std::vector<Core::Ref<Stage::Text>> _horizontalSteps;
+
+    std::vector<Core::Ref<Stage::CanvasGroup>> _groups;
+    std::vector<Core::Ref<Stage::Text>> _steps;
+    std::vector<Core::Ref<Stage::Node>> _groupTransforms;
+    Stage::Sequence _sequence;
+    Core::Callback<void()> _onHidden;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/online/InternetChecker.h"
+#include "library/core/ControlClient.h"
+#include "monetization/purchasing/EngineInApp.h"
+#include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/PurchasingService.h"
+#include "offers/ui/side/SideOfferFixture.h"
+#include "shell/hud/GameUIController.h"
+#include "stage/scene/Node.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The hub's offer popups over the real player's running offers (the money box and the skin
+/// offer at level 10). The offers' window openers are still placeholders that call back at once.
+class OfferPopupsTest : public SideOfferTest {
+protected:
+    void SetUp() override {
+        SideOfferTest::SetUp();
+        EngineInApp::ResetShared();
+        GamePurchasingService::InitPurchasingService();
+        for (int i = 0; i < 100 && !GamePurchasingService::Instance()->IsInitialized(); ++i) Frames(1, 0.016f);
+        ASSERT_TRUE(GamePurchasingService::Instance()->IsInitialized());
+        StartOffers();
+        lower = Stage::Node::Create("lower");
+        upper = Stage::Node::Create("upper");
+        hub = MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
+    }
+    void TearDown() override {
+        if (hub) hub->Dispose();
+        hub.Reset();
+        PurchasingService::DisposeInstance();
+        EngineInApp::ResetShared();
+        Core::InternetChecker::DebugInternetIsOn = true;
+        SideOfferTest::TearDown();
+    }
+
+    void NewHub() {
+        if (hub) hub->Dispose();
+        hub = MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
+    }
+    /// Runs a popup step; returns the offer types whose window it opened (none: an empty list)
+    /// and checks that its callback ran exactly once.
+    template <class Step>
+    std::vector<BankType> Opened(Step step) {
+        for (auto type : {BankType::MoneyBox, BankType::NpcSkinConversion}) Offer(type)->PlaceForLogging.clear();
+        int calls = 0;
+        step(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+        EXPECT_EQ(calls, 1) << "the step's callback runs once";
+        std::vector<BankType> opened;
+        for (auto type : {BankType::MoneyBox, BankType::NpcSkinConversion})
+            if (!Offer(type)->PlaceForLogging.empty()) opened.push_back(type);
+        return opened;
+    }
+    std::vector<BankType> Show(BankType type, bool manual) {
+        return Opened([&](Core::Callback<void()> done) { hub->TryShowSpecialOfferWindow(type, manual, done); });
+    }
+    std::vector<BankType> Remind() {
+        hub->ShowedSpecialWindowInMainScreen = false;
+        return Opened([&](Core::Callback<void()> done) { hub->TryShowSpecialOfferToRemind(done); });
+    }
+    static void SetReminder(int howOften, int count, EStateTransitionType transition) {
+        auto& reminder = Control().randomSpecialOfferReminder;
+        reminder.howOftenToShow = howOften;
+        reminder.showCountInSession = count;
+        reminder.stateTransitionType = static_cast<int>(transition);
+    }
+
+    Ref<Stage::Node> lower, upper;
+    Shared<GameUIController> hub;
+};
+
+using Types = std::vector<BankType>;
+constexpr auto Box = BankType::MoneyBox;
+constexpr auto Skins = BankType::NpcSkinConversion;
+
+TEST_F(OfferPopupsTest, AnOfferWindowOpensWhenItMayAndTellsWhereFrom) {
+    EXPECT_EQ(Show(Skins, false), Types{Skins});
+    EXPECT_EQ(Offer(Skins)->PlaceForLogging, "first");
+    EXPECT_TRUE(hub->ShowedSpecialWindowInMainScreen) << "an automatic window marks the chain";
+    EXPECT_TRUE(Offer(Skins)->SpecialWindowWasShownInCurrentSession());
+
+    hub->ShowedSpecialWindowInMainScreen = false;
+    EXPECT_EQ(Show(Skins, false), Types{}) << "once a run of the game by itself";
+    EXPECT_EQ(Show(Skins, true), Types{Skins}) << "a tap opens it again";
+    EXPECT_EQ(Offer(Skins)->PlaceForLogging, "manual");
+    EXPECT_FALSE(hub->ShowedSpecialWindowInMainScreen);
+
+    hub->SpecialOfferShowIsForbidden = true;
+    EXPECT_EQ(Show(Box, false), Types{});
+    EXPECT_EQ(Show(Box, true), Types{Box}) << "the ban is on automatic windows only";
+    hub->SpecialOfferShowIsForbidden = false;
+
+    Core::InternetChecker::DebugInternetIsOn = false;
+    EXPECT_EQ(Show(Skins, true), Types{});
+    Core::InternetChecker::DebugInternetIsOn = true;
+
+    EXPECT_EQ(Show(BankType::SimpleOffer, true), Types{}) << "no offer of that kind";
+
+    // Without the store only the skin offer paid by adverts could open.
+    PurchasingService::DisposeInstance();
+    EXPECT_EQ(Show(Skins, true), Types{});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(OfferPopupsTest, TheReminderActsOnEveryFewMatchingChainsWhileTheSessionAllowsIt) {
+    struct Case {
+        const char* name;
+        int howOften, count;
+        EStateTransitionType transition;
+        std::vector<bool> acts;
+    };
+    const std::vector<Case> cases = {
+        {"every chain", 0, 5, EStateTransitionType::AfterAnything, {true, true, true}},
+        {"every third", 2, 5, EStateTransitionType::AfterAnything, {false, false, true, false, false, true}},
+        {"none in a session", 0, 0, EStateTransitionType::AfterAnything, {false, false}},
+        {"after a win, but no level was left", 0, 5, EStateTransitionType::AfterWin, {false, false}},
+        {"after events: never", 0, 5, EStateTransitionType::AfterEvents, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewHub();
+        SetReminder(c.howOften, c.count, c.transition);
+        for (std::size_t i = 0; i < c.acts.size(); ++i)
+            EXPECT_EQ(Remind().size(), c.acts[i] ? 1u : 0u) << "chain " << i + 1;
+    }
+
+    // A window earlier in the chain keeps the reminder quiet and does not count the chain.
+    NewHub();
+    SetReminder(1, 5, EStateTransitionType::AfterAnything);
+    hub->ShowedSpecialWindowInMainScreen = true;
+    int calls = 0;
+    hub->TryShowSpecialOfferToRemind(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(hub->StateTransitionCounter(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(OfferPopupsTest, TheReminderShowsEachReadyOfferOncePerPassAndStopsAfterTheLastPass) {
+    NewHub();
+    SetReminder(0, 2, EStateTransitionType::AfterAnything);
+    // The first pass: both offers, one each time, in random order.
+    Types first;
+    for (int i = 0; i < 2; ++i) {
+        auto opened = Remind();
+        ASSERT_EQ(opened.size(), 1u);
+        first.push_back(opened.front());
+    }
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (Types{Box, Skins}));
+    // The second pass: the money box asks only once per threshold, so the skin offer alone.
+    EXPECT_EQ(Remind(), Types{Skins});
+    EXPECT_EQ(Remind(), Types{});
+    EXPECT_EQ(hub->RemindSequenceCounter(), 2);
+    EXPECT_EQ(Remind(), Types{}) << "until the hub is made again";
+    NewHub();
+    EXPECT_EQ(Remind().size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
