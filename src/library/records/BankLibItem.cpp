@@ -8,6 +8,11 @@ void BankLibItem::PostLoad() { _bundleLink.SetId(_bundle); }
 
 Core::Shared<BundleLibItem> BankLibItem::Bundle() const { return _bundleLink.Get(); }
 
+const std::string& BankLibItem::TextLocale(std::size_t index) const {
+    static const std::string empty;
+    return index < textLocales.size() ? textLocales[index] : empty;
+}
+
 int BankLibItem::SalePercent() const {
     constexpr float WHOLE = 100.0f;
     if (discount > 0) return discount;

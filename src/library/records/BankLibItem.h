@@ -51,6 +51,8 @@ public:
     /// The offer's bundle record, looked up until found.
     Core::Shared<BundleLibItem> Bundle() const;
     int BundleId() const { return _bundle; }
+    /// The entry of `textLocales` at `index`, or an empty text when the record has fewer.
+    const std::string& TextLocale(std::size_t index) const;
 
     /// The crossed-out old price: `price` times `priceFactor`.
     float OldPrice() const { return price * priceFactor; }

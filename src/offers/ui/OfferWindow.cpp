@@ -18,6 +18,7 @@ namespace Quorlin::Game {
 
 namespace {
 constexpr const char* BankAvailable = "bank_available";
+constexpr const char* BankAvailableAds = "bank_available_ads";
 constexpr const char* FirstSubtype = "first";
 constexpr const char* OfferBankEventPlace = "main_location";
 }  // namespace
@@ -39,7 +40,8 @@ bool OfferWindow::BindOffer(BankType type) {
     _mainBankItem = _offer->CurrentMainBankItem();
     WirePurchase();
     GameAnalyticsController::LogOfferActivityEvent(_offer->PlaceForLogging, static_cast<std::int32_t>(_offer->Type()),
-                                                   BankAvailable, _mainBankItem->id);
+                                                   _offer->IsAdsOffer() ? BankAvailableAds : BankAvailable,
+                                                   _mainBankItem->id);
     return true;
 }
 

@@ -53,7 +53,7 @@ protected:
 
     /// Binds the offer of `type` from the player's offers: false, with nothing logged or kept,
     /// when there is none or it has no current main bank item. On success logs the offer's
-    /// "bank_available" activity.
+    /// "bank_available" activity ("bank_available_ads" for an offer paid with an advert).
     bool BindOffer(BankType type);
     /// The bound offer as its own controller class, or null.
     template <class T>

@@ -1,5 +1,7 @@
 // The openers of the special-offer windows the game reaches: the money box, the comeback offer and
 // the character-skin offers.
+#include "library/records/BankType.h"
+#include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "shell/windows/GameWindowManager.h"
 
 namespace Quorlin::Game {
@@ -16,11 +18,16 @@ Core::Ref<BaseWindow> GameWindowManager::OpenAfkSpecialOfferWindow(Core::Callbac
     return {};
 }
 
-Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int /*bankType*/, bool /*useQueue*/,
+Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int bankType, bool useQueue,
                                                                                  Core::Callback<void()> onClose) {
-    // TODO(offers): make "NpcSkinConversionSpecialOfferWindow" from the main UI bundle, Load, open it.
-    if (onClose) onClose();
-    return {};
+    auto window = LoadMainUiWindow<NpcSkinConversionSpecialOfferWindow>("NpcSkinConversionSpecialOfferWindow");
+    if (!window) {
+        if (onClose) onClose();
+        return {};
+    }
+    // An offer gone between the caller's check and now has its callback run at once by Load.
+    if (!window->Load(static_cast<BankType>(bankType), std::move(onClose))) return {};
+    return OpenLoaded(window, useQueue);
 }
 
 }  // namespace Quorlin::Game

@@ -1,0 +1,56 @@
+// The character-skin offers and the windows no screen of the game opens: scenarios wait for an
+// offer to run and open its window as the HUD's offer icon would, and open the decor plus skin
+// offer and the tracking-permission windows with records of their own.
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Log.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "library/records/BankType.h"
+#include "offers/BaseSpecialOfferController.h"
+#include "offers/SpecialOffersController.h"
+#include "player/Player.h"
+#include "shell/windows/GameWindowManager.h"
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+BankType SkinOfferType(const std::string& word) {
+    if (word == "16") return BankType::NpcSkinConversion;
+    if (word == "23") return BankType::NpcSkinConversionAds;
+    throw ScriptError("the character-skin offers are of the types 16 and 23, not " + word);
+}
+
+Core::Ref<BaseSpecialOfferController> OfferOf(BankType type) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    return offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
+}
+
+bool Ready(BankType type) {
+    auto offer = OfferOf(type);
+    const auto now = BaseSpecialOfferController::Now;
+    return offer && offer->CurrentMainBankItem() && offer->IsActive(now) && offer->IsReadyToShow(now);
+}
+
+// "skin-offer wait 16": until the offer of that type runs and is ready to show (its art and the
+// bundles of its skins loaded), as the HUD's checks want it before they open its window.
+DRIVE_VERB("skin-offer wait", "skin-offer wait 16|23", 1, 1, [](Session& session, const Words& words) {
+    const auto type = SkinOfferType(words[0]);
+    session.StepUntil([type] { return Ready(type); }, session.WaitLimit(), "the offer of type " + words[0]);
+});
+
+// "skin-offer open 16": the offer's window, queued, as the HUD opens it; its close callback is
+// counted as "skin-offer".
+DRIVE_VERB("skin-offer open", "skin-offer open 16|23", 1, 1, [](Session& session, const Words& words) {
+    const auto type = SkinOfferType(words[0]);
+    if (!Ready(type)) throw ScriptError("the offer of type " + words[0] + " is not ready to show");
+    GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(
+        static_cast<int>(type), true, Core::Callback<void()>::Unowned([&session] { session.CountCall("skin-offer"); }));
+    session.Step();
+});
+
+}  // namespace
+}  // namespace Quorlin::Game::Drive
