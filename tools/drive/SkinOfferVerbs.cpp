@@ -1,7 +1,9 @@
 // The character-skin offers and the windows no screen of the game opens: scenarios wait for an
 // offer to run and open its window as the HUD's offer icon would, and open the decor plus skin
 // offer and the tracking-permission windows with records of their own.
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Log.h"
@@ -9,10 +11,15 @@
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "library/records/BankType.h"
+#include "library/records/NpcSkinLibItem.h"
+#include "library/records/NpcSkinLibrary.h"
+#include "location/characters/NpcsStorage.h"
+#include "location/characters/SceneCharacter.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -50,6 +57,31 @@ DRIVE_VERB("skin-offer open", "skin-offer open 16|23", 1, 1, [](Session& session
     GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(
         static_cast<int>(type), true, Core::Callback<void()>::Unowned([&session] { session.CountCall("skin-offer"); }));
     session.Step();
+});
+
+// "expect wears 1 103 105": every instance of character 1 that the store holds (the scene's and the
+// windows') wears each of the skins on its body part. "expect wears NpcSkinOfferCharacter/main 103":
+// the character at that node does.
+DRIVE_VERB("expect wears", "expect wears NPC|PATH SKIN...", 2, 8, [](Session& session, const Words& words) {
+    auto storage = NpcsStorage::Instance();
+    auto skins = NpcSkinLibrary::Instance();
+    if (!storage || !skins) throw ScriptError("no characters are loaded");
+    std::vector<Core::Ref<SceneCharacter>> instances;
+    const bool byNpc = !words[0].empty() && std::isdigit(static_cast<unsigned char>(words[0][0]));
+    if (byNpc)
+        instances = storage->GetAllInstances(std::stoi(words[0]));
+    else if (auto character = session.Need(words[0])->GetComponent<SceneCharacter>())
+        instances.push_back(character);
+    std::erase_if(instances, [](const Core::Ref<SceneCharacter>& character) { return !character; });
+    if (instances.empty()) throw ScriptError("no character " + words[0] + " is loaded");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        auto skin = skins->GetItem(std::stoi(words[i]));
+        if (!skin) throw ScriptError("no skin " + words[i]);
+        for (const auto& character : instances)
+            if (const int worn = character->WornSkinId(skin->npcBodyPart); worn != skin->id)
+                throw ScriptError("character " + words[0] + " wears " + std::to_string(worn) + " on part " +
+                                  std::to_string(skin->npcBodyPart) + ", not " + words[i]);
+    }
 });
 
 }  // namespace
