@@ -11,6 +11,8 @@
 #include "library/records/BankLibItem.h"
 #include "library/records/BankType.h"
 #include "library/records/EAdsPlace.h"
+#include "library/records/NpcLibItem.h"
+#include "library/records/NpcLibrary.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/NpcSkinLibrary.h"
 #include "library/rewards/DropManagement.h"
@@ -278,6 +280,7 @@ void NpcSkinConversionSpecialOfferWindow::LoadCharacter(Core::ProcessDone done) 
             // Without the once-play flag the character stays in the emotion.
             character->PlayEmotion(Emotion, false);
             _characterLoaded = true;
+            HideOtherCharacters(*character);
         }
         done();
     });
@@ -299,8 +302,29 @@ Core::Ref<SceneCharacter> NpcSkinConversionSpecialOfferWindow::Character() const
     return Holds(_npcHandler) && _npcHandler->IsGot() ? _npcHandler->Character() : Core::Ref<SceneCharacter>();
 }
 
+void NpcSkinConversionSpecialOfferWindow::HideOtherCharacters(const SceneCharacter& shown) {
+    // The character camera draws every character on its layer: one that a screen under the window
+    // shows (the wardrobe's) would stand beside ours in the projection.
+    auto storage = NpcsStorage::Instance();
+    auto npcs = NpcLibrary::Instance();
+    if (!storage || !npcs) return;
+    for (const auto& npc : npcs->EnumerateItems())
+        for (const auto& character : storage->GetAllInstances(npc->id))
+            if (character && character.Get() != &shown && character->GetNode().ActiveInHierarchy() &&
+                character->GetNode().Layer() == shown.GetNode().Layer()) {
+                character->GetNode().SetActive(false);
+                _hiddenCharacters.push_back(Core::Ref<Stage::Node>(&character->GetNode()));
+            }
+}
+
+void NpcSkinConversionSpecialOfferWindow::ShowOtherCharacters() {
+    for (auto& node : std::exchange(_hiddenCharacters, {}))
+        if (node) node->SetActive(true);
+}
+
 void NpcSkinConversionSpecialOfferWindow::ReleaseCharacterAndRender() {
     KillCharacterLoading();
+    ShowOtherCharacters();
     _characterLoaded = false;
     // The lease may not have come yet (the window hid while the character was still on its way):
     // there is nothing to give back then, and the late lease goes back by itself.

@@ -119,6 +119,8 @@ private:
     /// The lease still stands for the loading it came with: nothing was hidden or reloaded since.
     bool Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const;
     void ReleaseCharacterAndRender();
+    void HideOtherCharacters(const SceneCharacter& shown);
+    void ShowOtherCharacters();
 
     // Template fields.
     Core::Ref<SimpleTextButton> _buyButton, _watchAdsButton;
@@ -151,6 +153,8 @@ private:
     bool _characterLoaded = false;
     Core::ProcessDone _onOpening;
     CharacterStand _stand;
+    /// Characters of screens under the window, hidden while ours is shown.
+    std::vector<Core::Ref<Stage::Node>> _hiddenCharacters;
     bool _adsRunning = false;
 };
 
