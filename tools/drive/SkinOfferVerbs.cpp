@@ -1,6 +1,7 @@
 // The character-skin offers and the windows no screen of the game opens: scenarios wait for an
 // offer to run and open its window as the HUD's offer icon would, and open the decor plus skin
 // offer and the tracking-permission windows with records of their own.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "library/core/ControlClient.h"
+#include "library/core/ControlLibrary.h"
 #include "library/records/BankType.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/NpcSkinLibrary.h"
@@ -17,6 +20,7 @@
 #include "location/characters/SceneCharacter.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
+#include "offers/ui/decorskin/DecorPlusNpcSkinSpecialOfferWindow.h"
 #include "player/Player.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
@@ -56,6 +60,27 @@ DRIVE_VERB("skin-offer open", "skin-offer open 16|23", 1, 1, [](Session& session
     if (!Ready(type)) throw ScriptError("the offer of type " + words[0] + " is not ready to show");
     GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(
         static_cast<int>(type), true, Core::Callback<void()>::Unowned([&session] { session.CountCall("skin-offer"); }));
+    session.Step();
+});
+
+// "skin-offer decor": the decor plus skin offer, which the game never makes, is made with a slot of
+// its own, waits until it runs and its art and skins are in, and its window opens, queued; the close
+// callback is counted as "decor-offer".
+DRIVE_VERB("skin-offer decor", "skin-offer decor", 0, 0, [](Session& session, const Words&) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    if (!offers) throw ScriptError("the player has no special offers yet");
+    offers->AddOffer(BankType::DecorPlusNpcSkin);
+    if (auto control = ControlLibrary::Instance(); control && control->Client()) {
+        auto& slots = control->Client()->maxSlotsOffer;
+        slots = std::max(
+            slots, static_cast<std::int32_t>(offers->OrderedActiveOffers().size() + offers->InactiveOffers().size()));
+        offers->SetCurrentActiveOfferCount(slots);
+    }
+    session.StepUntil([] { return Ready(BankType::DecorPlusNpcSkin); }, session.WaitLimit(),
+                      "the decor plus skin offer");
+    DecorPlusNpcSkinSpecialOfferWindow::Open(
+        Core::Callback<void()>::Unowned([&session] { session.CountCall("decor-offer"); }), true);
     session.Step();
 });
 

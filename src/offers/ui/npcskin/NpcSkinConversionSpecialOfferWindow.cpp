@@ -465,7 +465,11 @@ void NpcSkinConversionSpecialOfferWindow::ShowReward(const std::string& logType)
         if (!credited) _dropData.ApplyRealDrops(true);
         if (onClose) onClose();
     }
-    Close();
+    // After a purchase the flow still has to unlock the window: it closes once it has.
+    if (credited)
+        CloseAfterPurchase();
+    else
+        Close();
 }
 
 // The rewarded advert (type 23).
