@@ -16,8 +16,13 @@
 #include "library/records/BankType.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "library/records/NpcSkinLibrary.h"
+#include "library/records/RewardLibItem.h"
+#include "library/records/RewardLibrary.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/characters/SceneCharacter.h"
+#include "meta/windows/tracking/AskIDFANoRewardWindow.h"
+#include "meta/windows/tracking/AskIDFAWindow.h"
+#include "meta/windows/tracking/TrackingPermissionWindows.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/ui/decorskin/DecorPlusNpcSkinSpecialOfferWindow.h"
@@ -83,6 +88,37 @@ DRIVE_VERB("skin-offer decor", "skin-offer decor", 0, 0, [](Session& session, co
         Core::Callback<void()>::Unowned([&session] { session.CountCall("decor-offer"); }), true);
     session.Step();
 });
+
+Core::Shared<RewardLibItem> RewardRecord(const std::string& word) {
+    auto library = RewardLibrary::Instance();
+    int id = 0;
+    try {
+        id = std::stoi(word);
+    } catch (const std::exception&) {
+        throw ScriptError("a reward record id, not '" + word + "'");
+    }
+    auto record = library ? library->GetItem(id) : Core::Shared<RewardLibItem>();
+    if (!record) throw ScriptError("no reward record " + word);
+    return record;
+}
+
+// "tracking open 5 6": the window before the tracking prompt with the gifts of reward records 5
+// (allowing) and 6 (refusing); "tracking open plain": the one without a gift. Nothing in the game
+// opens them; the close callback is counted as "tracking".
+DRIVE_VERB("tracking open", "tracking open ACCEPT_ID REFUSE_ID | tracking open plain", 1, 2,
+           [](Session& session, const Words& words) {
+               auto onClose = Core::Callback<void()>::Unowned([&session] { session.CountCall("tracking"); });
+               bool opened = false;
+               if (words.size() == 1 && words[0] == "plain")
+                   opened = static_cast<bool>(TrackingPermissionWindows::OpenAskIDFANoRewardWindow(onClose, false));
+               else if (words.size() == 2)
+                   opened = static_cast<bool>(TrackingPermissionWindows::OpenAskIDFAWindow(
+                       RewardRecord(words[0]), RewardRecord(words[1]), onClose, false));
+               else
+                   throw ScriptError("tracking open takes two reward record ids, or plain");
+               if (!opened) throw ScriptError("the tracking window did not open");
+               session.Step();
+           });
 
 // "expect wears 1 103 105": every instance of character 1 that the store holds (the scene's and the
 // windows') wears each of the skins on its body part. "expect wears NpcSkinOfferCharacter/main 103":
