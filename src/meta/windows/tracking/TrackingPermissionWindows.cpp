@@ -8,16 +8,6 @@
 #include "shell/windows/GameWindowManager.h"
 
 namespace Quorlin::Game {
-namespace {
-
-template <class T>
-Core::Ref<T> Opened(Core::Ref<T> window, bool useQueue) {
-    if (window)
-        if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
-    return window;
-}
-
-}  // namespace
 
 Core::Ref<AskIDFAWindow> TrackingPermissionWindows::OpenAskIDFAWindow(Core::Shared<RewardLibItem> accept,
                                                                       Core::Shared<RewardLibItem> refuse,
@@ -25,7 +15,8 @@ Core::Ref<AskIDFAWindow> TrackingPermissionWindows::OpenAskIDFAWindow(Core::Shar
     auto window = GameWindowManager::LoadMainUiWindow<AskIDFAWindow>("AskIDFAWindow");
     if (!window) return {};
     window->Load(std::move(accept), std::move(refuse), std::move(onClose));
-    return Opened(window, useQueue);
+    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
+    return window;
 }
 
 Core::Ref<AskIDFANoRewardWindow> TrackingPermissionWindows::OpenAskIDFANoRewardWindow(Core::Callback<void()> onClose,
@@ -33,7 +24,8 @@ Core::Ref<AskIDFANoRewardWindow> TrackingPermissionWindows::OpenAskIDFANoRewardW
     auto window = GameWindowManager::LoadMainUiWindow<AskIDFANoRewardWindow>("AskIDFANoRewardWindow");
     if (!window) return {};
     window->Load(std::move(onClose));
-    return Opened(window, useQueue);
+    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
+    return window;
 }
 
 }  // namespace Quorlin::Game
