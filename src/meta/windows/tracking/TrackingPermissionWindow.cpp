@@ -1,10 +1,12 @@
 #include "meta/windows/tracking/TrackingPermissionWindow.h"
 
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/Enum.h"
 #include "framework/Debug.h"
+#include "monetization/ads/AdsEventExecutor.h"
 #include "monetization/ads/consent/ATTracking.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -64,10 +66,18 @@ void TrackingPermissionWindow::Ask(const char* status) {
     if (_asking) return;
     _asking = true;
     DetachListeners();
-    ATTracking::RequestTrackingAuthorization(
-        [window = Core::Ref<TrackingPermissionWindow>(this)](EAuthorizationStatus answer) {
+    // The system may answer on a thread of its own: the answer is taken on the asking one, through
+    // the executor that the adverts' start has made.
+    ATTracking::RequestTrackingAuthorization([window = Core::Ref<TrackingPermissionWindow>(this),
+                                              asking = std::this_thread::get_id()](EAuthorizationStatus answer) {
+        auto take = [window, answer] {
             if (window) window->OnDone_TrackingAuthorization(answer);
-        });
+        };
+        if (std::this_thread::get_id() == asking)
+            take();
+        else
+            AdsEventExecutor::ExecuteInUpdate(take);
+    });
     GameAnalyticsController::LogEvent(
         IDFAWindowOurMetaData(status, WindowCounter(), OurWindowMeta, EBroadcastChannel::Default));
     GameAnalyticsController::LogEvent(
