@@ -1,8 +1,5 @@
 #include "location/story/DialogCharacter.h"
 
-#include <glm/ext/scalar_constants.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "framework/process/SerialProcess.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/NpcLibItem.h"
@@ -111,41 +108,22 @@ void DialogCharacter::ReleaseLease() {
 }
 
 Core::Ref<Stage::Node> DialogCharacter::MakeStand() {
-    if (!_stand) {
-        _stand = Stage::Node::Create("DialogCharacter_" + GetNode().Name(), GetNode().GetScene());
-        _stand->SetActive(GetNode().ActiveInHierarchy());
-    }
-    PlaceStand();
-    return _stand;
-}
-
-void DialogCharacter::PlaceStand() {
-    if (!_stand) return;
-    // Characters are drawn from behind at rest; half a turn shows their front.
-    static const glm::quat FacingViewer = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
-    const Stage::Node& slot = GetNode();
-    _stand->SetPosition(slot.Position());
-    _stand->SetRotation(slot.Rotation() * FacingViewer);
-    _stand->SetLocalScale(slot.LossyScale());
+    return _stand.Make(GetNode(), "DialogCharacter_" + GetNode().Name());
 }
 
 void DialogCharacter::OnEnable() {
-    if (!_stand) return;
-    PlaceStand();
-    _stand->SetActive(true);
+    _stand.Follow(GetNode());
+    _stand.SetActive(true);
 }
 
-void DialogCharacter::OnDisable() {
-    if (_stand) _stand->SetActive(false);
-}
+void DialogCharacter::OnDisable() { _stand.SetActive(false); }
 
-void DialogCharacter::OnLateUpdate() { PlaceStand(); }
+void DialogCharacter::OnLateUpdate() { _stand.Follow(GetNode()); }
 
 void DialogCharacter::OnDestroy() {
     // The borrowed character goes back to the store before its stand goes, or it would go too.
     Clear();
-    if (_stand) _stand->Destroy();
-    _stand = {};
+    _stand.Destroy();
     Stage::Component::OnDestroy();
 }
 

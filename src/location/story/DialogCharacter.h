@@ -5,6 +5,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "framework/process/AsyncActionProcess.h"
+#include "location/characters/CharacterStand.h"
 #include "location/characters/NpcsStorage.h"
 #include "stage/scene/Component.h"
 
@@ -45,7 +46,7 @@ public:
     bool HoldsCharacter() const;
 
     /// The node outside the canvas the borrowed character stands on (made with the first lease).
-    const Core::Ref<Stage::Node>& Stand() const { return _stand; }
+    const Core::Ref<Stage::Node>& Stand() const { return _stand.Node(); }
 
     std::string NpcOwnerName() const override { return "DialogCharacter"; }
     void Bind(Core::Fields& fields) override;
@@ -61,8 +62,6 @@ private:
     void TakeCharacter(Core::ProcessDone done);
     void ReleaseLease();
     Core::Ref<Stage::Node> MakeStand();
-    /// Puts the stand where the slot is, at its scale, turned to face the viewer.
-    void PlaceStand();
 
     float _verticalYPosition = 0;
     float _horizontalYPosition = 0;
@@ -73,7 +72,7 @@ private:
     Core::Callback<void()> _onCharLoaded;
     bool _onceEnabled = false;
     Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
-    Core::Ref<Stage::Node> _stand;
+    CharacterStand _stand;
 };
 
 }  // namespace Quorlin::Game

@@ -6,6 +6,7 @@
 #include "library/records/BankType.h"
 #include "offers/ui/comeback/AfkSpecialOfferWindow.h"
 #include "offers/ui/moneybox/MoneyBoxSpecialOfferWindow.h"
+#include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
 
@@ -51,11 +52,16 @@ Core::Ref<BaseWindow> GameWindowManager::OpenAfkSpecialOfferWindow(Core::Callbac
     return OpenOfferWindow<AfkSpecialOfferWindow>("AfkSpecialOfferWindow", BankType::AFK, useQueue, std::move(onClose));
 }
 
-Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int /*bankType*/, bool /*useQueue*/,
+Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int bankType, bool useQueue,
                                                                                  Core::Callback<void()> onClose) {
-    // TODO(offers): make "NpcSkinConversionSpecialOfferWindow" from the main UI bundle, Load, open it.
-    if (onClose) onClose();
-    return {};
+    auto window = LoadMainUiWindow<NpcSkinConversionSpecialOfferWindow>("NpcSkinConversionSpecialOfferWindow");
+    if (!window) {
+        if (onClose) onClose();
+        return {};
+    }
+    // An offer gone between the caller's check and now has its callback run at once by Load.
+    if (!window->Load(static_cast<BankType>(bankType), std::move(onClose))) return {};
+    return OpenLoaded(window, useQueue);
 }
 
 }  // namespace Quorlin::Game

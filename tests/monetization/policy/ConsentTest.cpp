@@ -187,6 +187,13 @@ TEST_F(TrackingTest, TheSystemAsksOnceAndKeepsTheAnswer) {
     EXPECT_EQ(sdk->Prompts(), 1);
 }
 
+TEST_F(TrackingTest, WithoutATrackingServiceTheAnswerIsNotDeterminedAtOnce) {
+    std::vector<EAuthorizationStatus> answers;
+    ATTracking::Request(nullptr, [&](EAuthorizationStatus status) { answers.push_back(status); });
+    EXPECT_EQ(answers, std::vector<EAuthorizationStatus>{EAuthorizationStatus::NotDetermined})
+        << "a caller waiting for the answer would wait for ever";
+}
+
 TEST(TrackingRequestTest, OnlyAnIPhoneFromSystem14_5AsksAtStartOnceAndOnlyWithoutOtherRequests) {
     struct Case {
         bool iPhone;

@@ -28,8 +28,17 @@ EAuthorizationStatus ATTracking::Status() {
 }
 
 void ATTracking::RequestTrackingAuthorization(std::function<void(EAuthorizationStatus status)> callback) {
-    const auto& implementation = Implementation();
-    if (!implementation) return;
+    Request(Implementation(), std::move(callback));
+}
+
+void ATTracking::Request(const Core::Shared<ITrackingAuthorization>& implementation,
+                         std::function<void(EAuthorizationStatus status)> callback) {
+    if (!implementation) {
+        // A platform without the service has nobody to ask: what has not been asked is undetermined,
+        // and a caller waiting for the answer goes on.
+        if (callback) callback(EAuthorizationStatus::NotDetermined);
+        return;
+    }
     implementation->RequestTrackingAuthorization([callback = std::move(callback)](std::uint32_t status) {
         if (callback) callback(static_cast<EAuthorizationStatus>(status));
     });

@@ -19,8 +19,11 @@ class ATTracking {
 public:
     /// NotDetermined without an implementation.
     static EAuthorizationStatus Status();
-    /// Without an implementation nothing happens and nothing calls back.
+    /// Asks through the implementation of the process (`Request`).
     static void RequestTrackingAuthorization(std::function<void(EAuthorizationStatus status)> callback);
+    /// Asks through `implementation`; without one the answer is NotDetermined, at once.
+    static void Request(const Core::Shared<ITrackingAuthorization>& implementation,
+                        std::function<void(EAuthorizationStatus status)> callback);
 
     /// Whether the player's start asks for the permission: only on an iPhone from system 14.5
     /// on, once, and only when neither rewarded nor windowed requests are configured.

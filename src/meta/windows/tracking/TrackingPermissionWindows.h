@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+
+namespace Quorlin::Game {
+
+class AskIDFANoRewardWindow;
+class AskIDFAWindow;
+class RewardLibItem;
+
+/// Openers of the two windows; nothing in the game leads to them.
+class TrackingPermissionWindows {
+public:
+    static Core::Ref<AskIDFAWindow> OpenAskIDFAWindow(Core::Shared<RewardLibItem> accept,
+                                                      Core::Shared<RewardLibItem> refuse,
+                                                      Core::Callback<void()> onClose, bool useQueue);
+    static Core::Ref<AskIDFANoRewardWindow> OpenAskIDFANoRewardWindow(Core::Callback<void()> onClose, bool useQueue);
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,528 @@
+#include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/Debug.h"
+#include "framework/game/TimeUtil.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/process/ParallelProcess.h"
+#include "framework/process/SerialProcess.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/BankType.h"
+#include "library/records/EAdsPlace.h"
+#include "library/records/NpcLibItem.h"
+#include "library/records/NpcLibrary.h"
+#include "library/records/NpcSkinLibItem.h"
+#include "library/records/NpcSkinLibrary.h"
+#include "library/rewards/DropManagement.h"
+#include "library/rewards/UIDropData.h"
+#include "location/characters/SceneCharacter.h"
+#include "monetization/ads/AdTypes.h"
+#include "monetization/ads/policy/GameAdsController.h"
+#include "monetization/purchasing/AppPurchasingUtil.h"
+#include "net/analytics/EBroadcastChannel.h"
+#include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/ads/EAdStatus.h"
+#include "net/analytics/ads/EAdType.h"
+#include "net/analytics/records/DropChangedMetaData.h"
+#include "net/assets/IAssetFactory.h"
+#include "offers/BaseSpecialOfferController.h"
+#include "offers/NpcSkinConversionSpecialOfferController.h"
+#include "offers/ui/OldPrice.h"
+#include "offers/ui/npcskin/NpcSkinOfferPanelItem.h"
+#include "player/Player.h"
+#include "shell/flights/UIDrop.h"
+#include "shell/hud/GameUIController.h"
+#include "shell/hud/RenderHandler.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/Text.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/IconButton.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(NpcSkinConversionSpecialOfferWindow);
+
+const glm::vec3 NpcSkinConversionSpecialOfferWindow::CharacterRotation{0.0f, -25.0f, 0.0f};
+
+namespace {
+
+enum TextIndex : std::size_t { Title = 0, SubTitle = 1, Description = 2, AfterDiscount = 3, RewardTitle = 4 };
+constexpr const char* BackgroundSprite = "bg";
+
+/// Runs `step` for every skin side by side; `done` once all have called back.
+template <class Owner, class Step>
+void ForEachSkin(Owner* owner, const std::vector<Core::Shared<NpcSkinLibItem>>& skins, Step step,
+                 Core::ProcessDone done) {
+    auto all = Core::MakeShared<Core::ParallelProcess>(false, "NpcSkinConversionSpecialOfferWindow.Skins");
+    for (const auto& skin : skins)
+        all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+            owner, [step, skin](Core::ProcessDone skinDone) { step(skin, std::move(skinDone)); }));
+    all->Execute(std::move(done));
+}
+
+}  // namespace
+
+void NpcSkinConversionSpecialOfferWindow::Bind(Core::Fields& fields) {
+    OfferWindow::Bind(fields);
+    FIELDS(fields, _buyButton, _watchAdsButton, _buyContent, _adsContent, _title, _subTitle, _description,
+           _adsDescription, _timer, _oldPrice, _sale, _dropPanel, _dropTemplate, _infiniteDropTemplate);
+    FIELDS(fields, _uniqOfferImg, _characterPoint, _characterProjection, _characterScale, _skinTemplate, _scrollRect,
+           _layout, _leftArrBtn, _rightArrBtn);
+}
+
+bool NpcSkinConversionSpecialOfferWindow::Load(BankType type, Core::Callback<void()> onClose) {
+    _offerType = type;
+    if (!BindOffer(type)) {
+        Core::Debug::LogError("NpcSkinConversionSpecialOfferWindow: no offer of type " +
+                              std::to_string(static_cast<int>(type)) + " to show");
+        if (onClose) onClose();
+        return false;
+    }
+    KeepCloseCallback(std::move(onClose));
+    _dropData = Drops(MainBankItem()->drop);
+    _skins.clear();
+    auto library = NpcSkinLibrary::Instance();
+    for (const auto& entry : _dropData.wardrobeSkins)
+        if (auto skin = entry && library ? library->GetItem(entry->id) : Core::Shared<NpcSkinLibItem>())
+            _skins.push_back(std::move(skin));
+    _scrollStep = _skins.empty() ? 0.0f : 1.0f / static_cast<float>(_skins.size());
+    if (_leftArrBtn && _rightArrBtn) {
+        const bool arrows = _skins.size() >= SkinsForArrows;
+        _leftArrBtn->GetNode().SetActive(arrows);
+        _rightArrBtn->GetNode().SetActive(arrows);
+    }
+    if (_scrollRect) _scrollRect->SetHorizontalNormalizedPosition(0);
+    RequestArt(MainBankItem());
+    DestroyCellsAndTiles();
+    Drops(MainBankItem()->drop)
+        .ToUIDrops(
+            Core::Callback<void(std::vector<UIDropData>)>(this, &NpcSkinConversionSpecialOfferWindow::FillCells));
+    FillStrip();
+    SetTexts();
+    const bool ads = IsAdsOffer();
+    if (_buyContent) _buyContent->SetActive(!ads);
+    if (_adsContent) _adsContent->SetActive(ads);
+    if (ads) GameAnalyticsController::LogAdsEvent(EAdsPlace::Npc_skin_ads, EAdType::Rewarded, EAdStatus::Available);
+    ResetCountdown();
+    UpdateCountdown();
+    StartCharacterLoading();
+    return true;
+}
+
+bool NpcSkinConversionSpecialOfferWindow::IsAdsOffer() const { return Offer() && Offer()->IsAdsOffer(); }
+
+void NpcSkinConversionSpecialOfferWindow::SetTexts() {
+    const auto& bank = *MainBankItem();
+    if (_title) _title->SetText(bank.TextLocale(Title));
+    if (_subTitle) _subTitle->SetText(bank.TextLocale(SubTitle));
+    if (_description) _description->SetText(bank.TextLocale(Description));
+    if (IsAdsOffer()) {
+        const auto& texts = Locale().npcSkinConversion;
+        if (_watchAdsButton) _watchAdsButton->SetText(texts.adsBtn);
+        if (_adsDescription) _adsDescription->SetText(texts.adsDescription);
+        return;
+    }
+    SetStoreTexts();
+}
+
+void NpcSkinConversionSpecialOfferWindow::SetStoreTexts() {
+    const auto& bank = *MainBankItem();
+    const auto price = AppPurchasingUtil::GetStoreLocalizedPrice(bank);
+    if (_sale) _sale->SetText(std::to_string(bank.discount) + bank.TextLocale(AfterDiscount));
+    if (_oldPrice)
+        _oldPrice->SetText(
+            OldPrice::Text(AppPurchasingUtil::GetStoreLocalizedPriceNumber(bank), bank.priceFactor, price));
+    if (_buyButton) _buyButton->SetText(price);
+}
+
+void NpcSkinConversionSpecialOfferWindow::FillCells(const std::vector<UIDropData>& rows) {
+    if (!_dropPanel) return;
+    for (const auto& row : rows) {
+        if (UIDrop::IsSkinDrop(row)) continue;
+        const auto& prototype = row.IsInfinite ? _infiniteDropTemplate : _dropTemplate;
+        if (!prototype) continue;
+        auto node = prototype->Clone(_dropPanel);
+        node->SetActive(true);
+        auto cell = node->GetComponent<UIDrop>();
+        if (!cell) {
+            node->Destroy();
+            continue;
+        }
+        cell->SetData(row, true);
+        _cells.push_back(cell);
+    }
+}
+
+void NpcSkinConversionSpecialOfferWindow::FillStrip() {
+    if (!_layout || !_skinTemplate) return;
+    for (const auto& skin : _skins) {
+        auto node = _skinTemplate->Clone(_layout);
+        node->SetActive(true);
+        auto tile = node->GetComponent<NpcSkinOfferPanelItem>();
+        if (!tile) {
+            node->Destroy();
+            continue;
+        }
+        tile->Load(skin);
+        _tiles.push_back(tile);
+    }
+}
+
+void NpcSkinConversionSpecialOfferWindow::DestroyCellsAndTiles() {
+    for (auto& cell : _cells)
+        if (cell) cell->GetNode().Destroy();
+    _cells.clear();
+    for (auto& tile : _tiles)
+        if (tile) tile->GetNode().Destroy();
+    _tiles.clear();
+}
+
+void NpcSkinConversionSpecialOfferWindow::BuildArt() {
+    auto factory = OfferFactory();
+    auto background = factory ? factory->GetSprite(BackgroundSprite) : Core::Shared<Stage::Sprite>();
+    if (_uniqOfferImg && background) _uniqOfferImg->SetSprite(background->Name());
+}
+
+void NpcSkinConversionSpecialOfferWindow::WriteCountdown(std::int32_t leftSeconds) {
+    if (_timer) _timer->SetText(Utils::TimeUtil::SecondsToTimeString(leftSeconds));
+}
+
+// The character.
+
+void NpcSkinConversionSpecialOfferWindow::StartCharacterLoading() {
+    KillCharacterLoading();
+    if (_skins.empty()) return;  // an offer without a character skin has no one to show
+    auto opening = Core::MakeShared<Core::ParallelProcess>(false, "NpcSkinConversionSpecialOfferWindow.Preload");
+    opening->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::PreloadCharacter));
+    opening->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::WaitForOpening));
+    auto process = Core::MakeShared<Core::SerialProcess>(false, "NpcSkinConversionSpecialOfferWindow.Character");
+    process->AddItem(opening);
+    process->AddAsyncAction(
+        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::LoadCharacter));
+    _characterLoadingProcess = process;
+    process->Execute();
+}
+
+void NpcSkinConversionSpecialOfferWindow::KillCharacterLoading() {
+    ++_characterLoading;
+    _onOpening = {};
+    OnOpening.RemoveAll(this);
+    if (auto process = std::exchange(_characterLoadingProcess, {})) process->KillIfIncomplete();
+}
+
+void NpcSkinConversionSpecialOfferWindow::PreloadCharacter(Core::ProcessDone done) {
+    auto storage = NpcsStorage::Instance();
+    const int npcId = _skins.front()->npc;
+    if (!storage || !_characterPoint) return done();
+    auto stand = _stand.Make(*_characterPoint, "NpcSkinOfferCharacter");
+    const int loading = _characterLoading;
+    storage->GetSceneCharacter(
+        npcId, NpcsStorage::NpcType::UI, stand, this,
+        NpcsStorage::HandlerDone(this,
+                                 [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
+                                     // A lease that comes after the window hid, or for a loading
+                                     // since replaced, was never taken: it goes back untouched.
+                                     if (loading != _characterLoading) {
+                                         if (lease) lease->Release();
+                                         return;
+                                     }
+                                     _npcHandler = std::move(lease);
+                                     auto character = _npcHandler ? _npcHandler->Character() : nullptr;
+                                     if (!character) return done();
+                                     ForEachSkin(
+                                         this, _skins,
+                                         [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
+                                             if (!character) return next();
+                                             character->PreInstantiateSkin(
+                                                 skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                           [next](Core::Ref<Stage::Node>) { next(); }));
+                                         },
+                                         done);
+                                 }),
+        true);
+}
+
+void NpcSkinConversionSpecialOfferWindow::WaitForOpening(Core::ProcessDone done) {
+    _onOpening = std::move(done);
+    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) {
+        OnOpening.RemoveAll(this);
+        if (auto opened = std::exchange(_onOpening, {})) opened();
+    });
+}
+
+bool NpcSkinConversionSpecialOfferWindow::Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const {
+    return lease && lease == _npcHandler && !lease->IsReleased() && lease->Character();
+}
+
+void NpcSkinConversionSpecialOfferWindow::LoadCharacter(Core::ProcessDone done) {
+    auto lease = _npcHandler;
+    if (!lease) return done();
+    _stand.SetActive(false);
+    lease->Get();
+    auto character = lease->Character();
+    if (!character) return done();
+    character->GetNode().SetLocalScale(glm::vec3(_characterScale));
+    character->GetNode().SetLocalEulerAngles(CharacterRotation);
+    auto dressed = Core::Callback<void()>(this, [this, lease, done] {
+        if (Holds(lease)) {
+            auto character = lease->Character();
+            _stand.SetActive(GetNode().ActiveInHierarchy());
+            character->DeleteTempSkins();
+            // Without the once-play flag the character stays in the emotion.
+            character->PlayEmotion(Emotion, false);
+            _characterLoaded = true;
+            HideOtherCharacters(*character);
+        }
+        done();
+    });
+    auto dress = Core::Callback<void()>(this, [this, lease, dressed] {
+        if (!Holds(lease)) return dressed();
+        auto character = lease->Character();
+        ForEachSkin(
+            this, _skins,
+            [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
+                if (!character) return next();
+                character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
+            },
+            dressed);
+    });
+    character->LoadDefault(DefaultsNpcId, SceneCharacter::State::UI, dress, false);
+}
+
+Core::Ref<SceneCharacter> NpcSkinConversionSpecialOfferWindow::Character() const {
+    return Holds(_npcHandler) && _npcHandler->IsGot() ? _npcHandler->Character() : Core::Ref<SceneCharacter>();
+}
+
+void NpcSkinConversionSpecialOfferWindow::HideOtherCharacters(const SceneCharacter& shown) {
+    // The character camera draws every character on its layer: one that a screen under the window
+    // shows (the wardrobe's) would stand beside ours in the projection.
+    auto storage = NpcsStorage::Instance();
+    auto npcs = NpcLibrary::Instance();
+    if (!storage || !npcs) return;
+    for (const auto& npc : npcs->EnumerateItems())
+        for (const auto& character : storage->GetAllInstances(npc->id))
+            if (character && character.Get() != &shown && character->GetNode().ActiveInHierarchy() &&
+                character->GetNode().Layer() == shown.GetNode().Layer()) {
+                character->GetNode().SetActive(false);
+                _hiddenCharacters.push_back(Core::Ref<Stage::Node>(&character->GetNode()));
+            }
+}
+
+void NpcSkinConversionSpecialOfferWindow::ShowOtherCharacters() {
+    for (auto& node : std::exchange(_hiddenCharacters, {}))
+        if (node) node->SetActive(true);
+}
+
+void NpcSkinConversionSpecialOfferWindow::ReleaseCharacterAndRender() {
+    KillCharacterLoading();
+    ShowOtherCharacters();
+    _characterLoaded = false;
+    // The lease may not have come yet (the window hid while the character was still on its way):
+    // there is nothing to give back then, and the late lease goes back by itself.
+    if (auto lease = std::exchange(_npcHandler, {})) lease->Release();
+    if (auto render = std::exchange(_renderHandler, {})) render->Release();
+    _renderFollowsWindow = false;
+}
+
+// Show and hide.
+
+void NpcSkinConversionSpecialOfferWindow::ReloadContent() {
+    AttachListeners();
+    OfferWindow::ReloadContent();
+}
+
+void NpcSkinConversionSpecialOfferWindow::AnimateShow(Core::Callback<void()> onDone) {
+    if (auto hud = GameUIController::Instance(); hud && _characterProjection && !_renderHandler)
+        _renderHandler = hud->RenderCharactersInto(_characterProjection);
+    _renderFollowsWindow = true;
+    OfferWindow::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
+        _renderFollowsWindow = false;
+        if (onDone) onDone();
+    }));
+}
+
+void NpcSkinConversionSpecialOfferWindow::AnimateHide(Core::Callback<void()> onDone) {
+    _renderFollowsWindow = true;
+    OfferWindow::AnimateHide(Core::Callback<void()>(this, [this, onDone] {
+        ReleaseCharacterAndRender();
+        if (onDone) onDone();
+    }));
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnUpdate() {
+    if (_renderFollowsWindow && _renderHandler) _renderHandler->UpdateUV();
+    OfferWindow::OnUpdate();
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnLateUpdate() {
+    if (_characterPoint) _stand.Follow(*_characterPoint);
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnEnable() {
+    OfferWindow::OnEnable();
+    if (_characterPoint) _stand.Follow(*_characterPoint);
+    _stand.SetActive(_characterLoaded);
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnDisable() {
+    _stand.SetActive(false);
+    OfferWindow::OnDisable();
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnDestroy() {
+    // The borrowed character goes back to the store before its stand goes, or it would go too.
+    ReleaseCharacterAndRender();
+    _stand.Destroy();
+    OfferWindow::OnDestroy();
+}
+
+// Listeners.
+
+void NpcSkinConversionSpecialOfferWindow::AttachListeners() {
+    DetachListeners();
+    OfferWindow::AttachListeners();
+    if (IsAdsOffer()) {
+        if (_watchAdsButton)
+            _watchAdsButton->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnWatchAdsClick);
+    } else if (_buyButton) {
+        _buyButton->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
+    }
+    if (_leftArrBtn) _leftArrBtn->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnLeftArrClick);
+    if (_rightArrBtn) _rightArrBtn->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnRightArrClick);
+}
+
+void NpcSkinConversionSpecialOfferWindow::DetachListeners() {
+    if (_buyButton) _buyButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
+    if (_watchAdsButton)
+        _watchAdsButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnWatchAdsClick);
+    if (_leftArrBtn) _leftArrBtn->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnLeftArrClick);
+    if (_rightArrBtn) _rightArrBtn->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnRightArrClick);
+    OfferWindow::DetachListeners();
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnLeftArrClick(Core::Ref<BaseButton>) { Scroll(-1); }
+
+void NpcSkinConversionSpecialOfferWindow::OnRightArrClick(Core::Ref<BaseButton>) { Scroll(1); }
+
+void NpcSkinConversionSpecialOfferWindow::Scroll(float direction) {
+    if (!_scrollRect) return;
+    const float position = _scrollRect->HorizontalNormalizedPosition() + _scrollStep * direction;
+    _scrollRect->SetHorizontalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
+}
+
+// The store purchase (type 16).
+
+void NpcSkinConversionSpecialOfferWindow::OnBuyClick(Core::Ref<BaseButton>) {
+    if (MainBankItem()) Buy(MainBankItem());
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnPurchaseLock() {
+    if (_buyButton) _buyButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
+    LockHiderClick();
+    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Lock();
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnPurchaseUnlock() {
+    if (_buyButton) {
+        _buyButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
+        _buyButton->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
+    }
+    AllowHiderClick();
+    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Unlock();
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnPurchaseGranting(const Core::Shared<BankLibItem>& bank,
+                                                             const PurchasingResult&) {
+    // Recorded before the goods are credited, so the offer's purchase goes into the same save.
+    if (auto* offer = OfferAs<NpcSkinConversionSpecialOfferController>()) offer->OnBought(bank->id);
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnPurchased(const Core::Shared<BankLibItem>&, const PurchasingResult&,
+                                                      const Drops&) {
+    // The flow has credited the goods and put the skins on; the overlay only presents them.
+    ShowReward({});
+}
+
+void NpcSkinConversionSpecialOfferWindow::ShowReward(const std::string& logType) {
+    auto hud = GameUIController::Instance();
+    const bool credited = logType.empty();
+    auto onClose = TakeCloseCallback();
+    const auto title = MainBankItem() ? MainBankItem()->TextLocale(RewardTitle) : std::string();
+    if (hud) {
+        hud->ShowRewardOverlay(_dropData, std::move(onClose), credited ? DropManagement::Fake : DropManagement::All,
+                               title, true, true, true);
+    } else {
+        Core::Debug::LogError("NpcSkinConversionSpecialOfferWindow: no HUD to present the reward");
+        if (!credited) _dropData.ApplyRealDrops(true);
+        if (onClose) onClose();
+    }
+    // After a purchase the flow still has to unlock the window: it closes once it has.
+    if (credited)
+        CloseAfterPurchase();
+    else
+        Close();
+}
+
+// The rewarded advert (type 23).
+
+void NpcSkinConversionSpecialOfferWindow::OnWatchAdsClick(Core::Ref<BaseButton>) {
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        GameWindowManager::OpenInternetAlertWindow({}, false);
+        return;
+    }
+    auto player = Player::Instance();
+    auto ads = player ? player->Ads() : Core::Ref<GameAdsController>();
+    if (!ads || !ads->CanShowAdsNow(EAdsPlace::Npc_skin_ads, true)) {
+        GameWindowManager::OpenNoAdsWindow(EAdsPlace::Npc_skin_ads, {}, false, {});
+        return;
+    }
+    LockInteraction();
+    DetachListeners();
+    _adsRunning = true;
+    const Drops reward(MainBankItem()->drop);
+    ads->ShowAd(EAdsPlace::Npc_skin_ads, &reward,
+                GameAdsController::ShowAdCallback(this, &NpcSkinConversionSpecialOfferWindow::OnCompletedShowAd));
+}
+
+void NpcSkinConversionSpecialOfferWindow::OnCompletedShowAd(ShowAdResult result) {
+    if (!_adsRunning) return;
+    switch (result.Status) {
+        case EAdStatus::Failed:
+        case EAdStatus::Skipped:
+            _adsRunning = false;
+            AllowInteraction();
+            AttachListeners();
+            return;
+        case EAdStatus::Watched: {
+            _adsRunning = false;
+            const auto bank = MainBankItem();
+            GameAnalyticsController::LogEvent(DropChangedMetaData(Offer()->PlaceForLogging, BuyAdsType,
+                                                                  static_cast<std::int16_t>(bank->type),
+                                                                  EBroadcastChannel::Default, bank->drop, bank->id));
+            if (auto* offer = OfferAs<NpcSkinConversionSpecialOfferController>()) offer->OnBought(bank->id);
+            AllowInteraction();
+            ShowReward(BuyAdsType);
+            return;
+        }
+        default:
+            return;  // not final: the window stays locked until a final status comes
+    }
+}
+
+void NpcSkinConversionSpecialOfferWindow::ClearOnDestroy(bool restart) {
+    ReleaseCharacterAndRender();
+    DestroyCellsAndTiles();
+    _adsRunning = false;
+    OfferWindow::ClearOnDestroy(restart);
+}
+
+}  // namespace Quorlin::Game
