@@ -247,6 +247,18 @@ void SpecialOffersController::InitBundles() {
     for (const auto& offer : active) offer->InitBundle();
 }
 
+Ref<BaseSpecialOfferController> SpecialOffersController::AddOffer(BankType offerType) {
+    if (auto known = GetOffer(offerType)) return known;
+    auto player = Player::Instance();
+    if (player && player->GetData()) _playerSpecialOffersData = player->GetData()->specialOfferData;
+    CreateOffer(offerType);
+    _playerSpecialOffersData.Reset();
+    auto offer = _offersByType.back().second;
+    _inactiveOffers.push_back(offer);
+    if (_started) offer->Init(ServerNow());
+    return offer;
+}
+
 // Queries.
 
 Ref<BaseSpecialOfferController> SpecialOffersController::GetOffer(BankType offerType) const {

@@ -53,6 +53,11 @@ public:
 
     /// The offer of the type, or empty for an unsupported type.
     Ref<BaseSpecialOfferController> GetOffer(BankType offerType) const;
+    /// Makes the offer of a type the game never makes on its own (the subscription, the
+    /// first-purchase, the two-pack and the with-image offers), for the developer tools and the
+    /// scenarios that open their windows; from then on the same checks run it as the others. An
+    /// offer the controller has already is returned as it is.
+    Ref<BaseSpecialOfferController> AddOffer(BankType offerType);
     template <class T>
     Ref<T> GetOffer(BankType offerType) const {
         auto offer = GetOffer(offerType);

@@ -11,6 +11,8 @@
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
+#include "player/controllers/DropController.h"
+#include "shell/flights/GameHudDropController.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/scene/Node.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr const char* BankAvailable = "bank_available";
 constexpr const char* FirstSubtype = "first";
 constexpr const char* OfferBankEventPlace = "main_location";
+constexpr float GrantFlightSeconds = 0.68f;
+constexpr int HardCurrencyPerFlyingIcon = 10;
 }  // namespace
 
 OfferWindow::OfferWindow() : _purchase(PurchaseFlow::Create()) {}
@@ -132,6 +136,13 @@ PurchaseFlow::EStart OfferWindow::Buy(const Core::Shared<BankLibItem>& bank, con
     return _purchase->Buy(bank, goods, PurchaseSettings());
 }
 
+void OfferWindow::CloseAfterPurchase() {
+    if (_unlockPending)
+        _closeAfterUnlock = true;
+    else
+        Close();
+}
+
 void OfferWindow::WirePurchase() {
     _purchase->OnLock.RemoveAll(this);
     _purchase->OnUnlock.RemoveAll(this);
@@ -139,13 +150,52 @@ void OfferWindow::WirePurchase() {
     _purchase->OnBought.RemoveAll(this);
     _purchase->OnFailed.RemoveAll(this);
     _purchase->OnLock.Add(this, [this] { OnPurchaseLock(); });
-    _purchase->OnUnlock.Add(this, [this] { OnPurchaseUnlock(); });
+    // The flow's result comes before its unlock: a close asked for in between waits for it.
+    _purchase->OnUnlock.Add(this, [this] {
+        _unlockPending = false;
+        OnPurchaseUnlock();
+        if (std::exchange(_closeAfterUnlock, false)) Close();
+    });
     _purchase->OnGranting.Add(this, [this](const Core::Shared<BankLibItem>& bank, const PurchasingResult& result) {
         OnPurchaseGranting(bank, result);
     });
-    _purchase->OnBought.Add(this, [this](const Core::Shared<BankLibItem>& bank, const PurchasingResult& result,
-                                         const Drops& goods) { OnPurchased(bank, result, goods); });
-    _purchase->OnFailed.Add(this, [this](const PurchasingResult& result) { OnPurchaseFailed(result); });
+    _purchase->OnBought.Add(
+        this, [this](const Core::Shared<BankLibItem>& bank, const PurchasingResult& result, const Drops& goods) {
+            _unlockPending = true;
+            OnPurchased(bank, result, goods);
+        });
+    _purchase->OnFailed.Add(this, [this](const PurchasingResult& result) {
+        _unlockPending = true;
+        OnPurchaseFailed(result);
+    });
+}
+
+void OfferWindow::SettleGrant(const Drops& goods, std::int32_t transactionId, std::vector<glm::vec3> from,
+                              Core::Callback<void()> onDone) {
+    auto done = [&onDone] {
+        if (onDone) onDone();
+    };
+    if (transactionId == PurchaseFlow::NoTransaction) return done();
+    if (auto flights = GameHudDropController::Instance()) {
+        const auto hard = goods.GetMoneyDropByCurrencyId(2);
+        const int perPart = hard ? hard->value / HardCurrencyPerFlyingIcon : 0;
+        flights->ShowHudDrop(goods, std::move(from), transactionId, perPart, PreviewType::size100x100,
+                             std::move(onDone), false, GrantFlightSeconds, false);
+        return;
+    }
+    auto player = Player::Instance();
+    auto drop = player ? player->Drop() : Core::Ref<DropController>();
+    if (drop)
+        for (auto transaction : drop->Transactions())  // a copy: closing takes it out of the list
+            if (transaction->Id() == transactionId) {
+                drop->CloseTransaction(transaction);
+                break;
+            }
+    done();
+}
+
+glm::vec3 OfferWindow::FlightStartOf(const Core::Ref<Stage::Node>& node) {
+    return node ? node->Position() : glm::vec3(0.0f);
 }
 
 void OfferWindow::AttachListeners() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,6 +108,9 @@ protected:
     /// kind of grant) by overriding and adjusting the base's answer.
     virtual PurchaseFlow::Settings PurchaseSettings() const;
     PurchaseFlow& Purchase() const { return *_purchase; }
+    /// Closes the window once the purchase under way has unlocked it (at once when none is): a
+    /// window closed while still locked would open next time with its close requests refused.
+    void CloseAfterPurchase();
     /// The flow's moments. `OnPurchaseGranting` comes first on success, before the goods are
     /// credited and the billing recorded, so that what the offer records of its purchase is
     /// written in the same save; `OnPurchased` follows with the goods credited.
@@ -122,6 +127,15 @@ protected:
         (void)goods;
     }
     virtual void OnPurchaseFailed(const PurchasingResult& result) { (void)result; }
+
+    /// Brings the HUD's counters up to an animated grant: the goods fly from `from` to the HUD,
+    /// each part landing on its counter, and `onDone` runs once they all have (at once when
+    /// nothing flies). Without the HUD's flights the grant's transaction is closed at once, so
+    /// the counters never lag behind what was credited.
+    static void SettleGrant(const Drops& goods, std::int32_t transactionId, std::vector<glm::vec3> from,
+                            Core::Callback<void()> onDone = {});
+    /// The world position of the node, or the origin without one: where a grant's flight starts.
+    static glm::vec3 FlightStartOf(const Core::Ref<Stage::Node>& node);
 
     // The hard-currency panel.
     const Core::Ref<HardCurrencyPanel>& HardPanel() const { return _hardCurrencyPanel; }
@@ -152,6 +166,8 @@ private:
     std::vector<Core::Callback<void()>> _whenArtBuilt;
     Core::Shared<PurchaseFlow> _purchase;
     std::int32_t _lastShownLeftTime = -1;
+    bool _unlockPending = false;
+    bool _closeAfterUnlock = false;
 };
 
 }  // namespace Quorlin::Game
