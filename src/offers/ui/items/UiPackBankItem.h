@@ -6,18 +6,19 @@
 
 #include <glm/vec3.hpp>
 
+#include "base/Enum.h"
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "offers/ui/HighlightLoop.h"
 #include "offers/ui/IUiBuyableItem.h"
 #include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {
 class Animator;
 class CanvasGroup;
 class Image;
 class Node;
-class Sprite;
 class Text;
 }  // namespace Quorlin::Stage
 
@@ -95,11 +96,16 @@ private:
     void SetDesign();
     void SetText();
     void SetDropInfo();
+    void StartLoops();
+    void StopLoops();
+    void FadeGrey(float from, float to);
 
-    std::string icoAnimName;
-    Core::Shared<Stage::Sprite> _designBgUsual, _designBgGold, _designBgBestPrice;
-    Core::Shared<Stage::Sprite> _designEdgingUsual, _designEdgingGold;
-    std::vector<Core::Shared<Stage::Sprite>> _designTitle;
+    /// The light-up clips of the icon are this name followed by the title index ("bankIcoLighting0").
+    std::string icoAnimName = "bankIcoLighting";
+    // The design's sprites by name, as the template gives them.
+    std::string _designBgUsual, _designBgGold, _designBgBestPrice;
+    std::string _designEdgingUsual, _designEdgingGold;
+    std::vector<std::string> _designTitle;
     Core::Ref<Stage::Text> _stampTitle;
     Core::Ref<Stage::Text> _packTitle;
     Core::Ref<Stage::Text> _endTimer;
@@ -130,6 +136,9 @@ private:
     bool _isAnimationActive = false;
     HighlightLoop _icoLoop;
     HighlightLoop _btnLoop;
+    Stage::Sequence _greyFade;
 };
 
 }  // namespace Quorlin::Game
+
+ENUM_NAMES(Quorlin::Game::UiPackBankItem::ItemType, Simple, Animated);
