@@ -28,12 +28,14 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {"subscription", BankType::SubscriptionDisposable},
     {"special", BankType::Conversion},
+    {"simple", BankType::SimpleOffer},
+    {"double", BankType::DoubleSpecialOfferWithSkin},
 };
 
 const Kind& KindOf(const std::string& word) {
     for (const auto& kind : kKinds)
         if (word == kind.name) return kind;
-    throw ScriptError("offer window knows subscription and special, not '" + word + "'");
+    throw ScriptError("offer window knows subscription, special, simple and double, not '" + word + "'");
 }
 
 Core::Ref<SpecialOffersController> Offers() {
@@ -64,13 +66,17 @@ Core::Ref<BaseWindow> Open(const Kind& kind, Core::Callback<void()> onClose, boo
     switch (kind.type) {
         case BankType::SubscriptionDisposable:
             return OfferWindows::OpenSubscriptionOfferWindow(std::move(onClose), queued);
+        case BankType::SimpleOffer:
+            return OfferWindows::OpenSimpleSpecialOfferWindow(std::move(onClose), queued);
+        case BankType::DoubleSpecialOfferWithSkin:
+            return OfferWindows::OpenDoubleSpecialOfferWithSkinWindow(std::move(onClose), queued);
         default:
             return OfferWindows::OpenSpecialOfferWindow(kind.type, std::move(onClose), queued);
     }
 }
 
 // "offer window subscription": the offer of the kind is made, started and its window opened.
-DRIVE_VERB("offer window", "offer window subscription|special [queued]", 1, 2,
+DRIVE_VERB("offer window", "offer window subscription|special|simple|double [queued]", 1, 2,
            [](Session& session, const Words& words) {
                const auto& kind = KindOf(words[0]);
                const bool queued = words.size() > 1 && words[1] == "queued";

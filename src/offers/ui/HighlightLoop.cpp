@@ -33,10 +33,13 @@ Core::Routine HighlightLoop::Run(Core::Ref<Stage::Animator> animator, Clips clip
         if (!animator) co_return;
         animator->Play(clips.highlight, 0, 0);
         // The light-up runs to its end (or until something else takes the animator) before the
-        // rest clip comes back.
-        co_await Core::WaitUntil{[animator, highlight = clips.highlight] {
+        // rest clip comes back. The wait is a named local handed on moved-from: a routine stopped
+        // while it waits destroys the temporaries of its co_await expression a second time (as
+        // this compiler builds coroutines), which is harmless only for an emptied condition.
+        Core::WaitUntil lightUpEnded{[animator, highlight = clips.highlight] {
             return !animator || animator->CurrentState() != highlight || animator->NormalizedTime() >= 1;
         }};
+        co_await std::move(lightUpEnded);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "library/records/BankType.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
+#include "offers/ui/windows/DoubleSpecialOfferWithSkinWindow.h"
+#include "offers/ui/windows/SimpleSpecialOfferWindow.h"
 #include "offers/ui/windows/SpecialOfferWindow.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
 #include "player/Player.h"
@@ -52,6 +54,28 @@ Core::Ref<BaseWindow> OfferWindows::OpenSpecialOfferWindow(BankType offerType, C
     if (ReadyToShow(offerType)) {
         window = GameWindowManager::LoadMainUiWindow<SpecialOfferWindow>("SpecialOfferWindow");
         loaded = window && window->Load(offerType, onClose);
+    }
+    return Opened(window, loaded, onClose, useQueue);
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenSimpleSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
+    Core::Ref<SimpleSpecialOfferWindow> window;
+    bool loaded = false;
+    if (ReadyToShow(BankType::SimpleOffer)) {
+        window = GameWindowManager::LoadMainUiWindow<SimpleSpecialOfferWindow>("SimpleSpecialOfferWindow");
+        loaded = window && window->Load(onClose);
+    }
+    return Opened(window, loaded, onClose, useQueue);
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenDoubleSpecialOfferWithSkinWindow(Core::Callback<void()> onClose,
+                                                                         bool useQueue) {
+    Core::Ref<DoubleSpecialOfferWithSkinWindow> window;
+    bool loaded = false;
+    if (ReadyToShow(BankType::DoubleSpecialOfferWithSkin)) {
+        window =
+            GameWindowManager::LoadMainUiWindow<DoubleSpecialOfferWithSkinWindow>("DoubleSpecialOfferWithSkinWindow");
+        loaded = window && window->Load(onClose);
     }
     return Opened(window, loaded, onClose, useQueue);
 }

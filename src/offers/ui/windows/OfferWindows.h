@@ -18,6 +18,10 @@ public:
     /// Offer kinds 6 and 11.
     static Core::Ref<BaseWindow> OpenSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
                                                         bool useQueue);
+    /// Offer kind 10.
+    static Core::Ref<BaseWindow> OpenSimpleSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue);
+    /// Offer kind 21.
+    static Core::Ref<BaseWindow> OpenDoubleSpecialOfferWithSkinWindow(Core::Callback<void()> onClose, bool useQueue);
 };
 
 }  // namespace Quorlin::Game
