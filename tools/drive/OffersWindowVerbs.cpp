@@ -30,12 +30,13 @@ constexpr Kind kKinds[] = {
     {"special", BankType::Conversion},
     {"simple", BankType::SimpleOffer},
     {"double", BankType::DoubleSpecialOfferWithSkin},
+    {"withimage", BankType::WithImage},
 };
 
 const Kind& KindOf(const std::string& word) {
     for (const auto& kind : kKinds)
         if (word == kind.name) return kind;
-    throw ScriptError("offer window knows subscription, special, simple and double, not '" + word + "'");
+    throw ScriptError("offer window knows subscription, special, simple, double and withimage, not '" + word + "'");
 }
 
 Core::Ref<SpecialOffersController> Offers() {
@@ -70,13 +71,15 @@ Core::Ref<BaseWindow> Open(const Kind& kind, Core::Callback<void()> onClose, boo
             return OfferWindows::OpenSimpleSpecialOfferWindow(std::move(onClose), queued);
         case BankType::DoubleSpecialOfferWithSkin:
             return OfferWindows::OpenDoubleSpecialOfferWithSkinWindow(std::move(onClose), queued);
+        case BankType::WithImage:
+            return OfferWindows::OpenWithImageSpecialOfferWindow(kind.type, std::move(onClose), queued);
         default:
             return OfferWindows::OpenSpecialOfferWindow(kind.type, std::move(onClose), queued);
     }
 }
 
 // "offer window subscription": the offer of the kind is made, started and its window opened.
-DRIVE_VERB("offer window", "offer window subscription|special|simple|double [queued]", 1, 2,
+DRIVE_VERB("offer window", "offer window subscription|special|simple|double|withimage [queued]", 1, 2,
            [](Session& session, const Words& words) {
                const auto& kind = KindOf(words[0]);
                const bool queued = words.size() > 1 && words[1] == "queued";

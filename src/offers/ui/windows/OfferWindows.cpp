@@ -9,6 +9,7 @@
 #include "offers/ui/windows/SimpleSpecialOfferWindow.h"
 #include "offers/ui/windows/SpecialOfferWindow.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
+#include "offers/ui/windows/WithImageSpecialOfferWindow.h"
 #include "player/Player.h"
 #include "shell/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
@@ -64,6 +65,17 @@ Core::Ref<BaseWindow> OfferWindows::OpenSimpleSpecialOfferWindow(Core::Callback<
     if (ReadyToShow(BankType::SimpleOffer)) {
         window = GameWindowManager::LoadMainUiWindow<SimpleSpecialOfferWindow>("SimpleSpecialOfferWindow");
         loaded = window && window->Load(onClose);
+    }
+    return Opened(window, loaded, onClose, useQueue);
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenWithImageSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
+                                                                    bool useQueue) {
+    Core::Ref<WithImageSpecialOfferWindow> window;
+    bool loaded = false;
+    if (ReadyToShow(offerType)) {
+        window = GameWindowManager::LoadMainUiWindow<WithImageSpecialOfferWindow>("WithImageSpecialOfferWindow");
+        loaded = window && window->Load(offerType, onClose);
     }
     return Opened(window, loaded, onClose, useQueue);
 }

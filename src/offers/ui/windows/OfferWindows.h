@@ -20,6 +20,9 @@ public:
                                                         bool useQueue);
     /// Offer kind 10.
     static Core::Ref<BaseWindow> OpenSimpleSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue);
+    /// Offer kinds 9 and 12.
+    static Core::Ref<BaseWindow> OpenWithImageSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
+                                                                 bool useQueue);
     /// Offer kind 21.
     static Core::Ref<BaseWindow> OpenDoubleSpecialOfferWithSkinWindow(Core::Callback<void()> onClose, bool useQueue);
 };

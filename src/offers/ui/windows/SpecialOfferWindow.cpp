@@ -6,7 +6,6 @@
 #include "base/Random.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
-#include "framework/process/SerialProcess.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
@@ -27,7 +26,6 @@
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "shell/flights/GameHudDropController.h"
-#include "shell/hud/GameUIController.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
@@ -37,7 +35,6 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
-#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 
@@ -441,28 +438,10 @@ bool SpecialOfferWindow::HandOnDecor(std::int32_t transactionId) {
     if (auto decorController = player ? player->Decor() : Core::Ref<DecorController>(); decor && decorController)
         if (decorController->IsLocked(decor->scenePath))
             decorController->SetState(decor->scenePath, UnlockedDecorState);
-    auto hub = GameUIController::Instance();
-    if (!hub) return false;
-    RestorePurchaseParamsOld params;
-    for (const auto& item : _dropData.decorSkins) params.drops.AddDecorSkin(item->id);
-    params.TransactionId = transactionId;
-    params.PlaceTag = Offer()->Type() == BankType::Conversion ? "action_convertion" : "action_convertion_season";
-    // The close callback goes with the decor: the hand-off runs it once the decor is taken.
-    auto onClose = TakeCloseCallback();
-    auto manager = WindowManager::Instance();
-    if (!manager || manager->HasWindowsChain()) {
-        hub->ShowRestorePurchaseOverlayOld(params, std::move(onClose));
-        return true;
-    }
-    auto chain = Core::MakeShared<Core::SerialProcess>();
-    chain->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>::Unowned([params](Core::Callback<void()> done) {
-        if (auto ui = GameUIController::Instance())
-            ui->ShowRestorePurchaseOverlayOld(params, std::move(done));
-        else if (done)
-            done();
-    }));
-    manager->BeginWindowChainProcess(chain, std::move(onClose));
-    return true;
+    Drops won;
+    for (const auto& item : _dropData.decorSkins) won.AddDecorSkin(item->id);
+    return HandOnDecorReward(
+        won, Offer()->Type() == BankType::Conversion ? "action_convertion" : "action_convertion_season", transactionId);
 }
 
 // Teardown.
