@@ -87,7 +87,8 @@ void SpecialOfferWindow::Bind(Core::Fields& fields) {
 
 int SpecialOfferWindow::DrawIntervalParticle(int count) {
     if (count <= 0) return -1;
-    return Core::Random::Range(0, std::max(0, count - 2));
+    // Uniform in [0, count - 2]: the last of two or more is never drawn, one alone always is.
+    return Core::Random::Range(0, std::max(1, count - 1));
 }
 
 std::string SpecialOfferWindow::CountdownText(std::int32_t leftSeconds) {
