@@ -25,10 +25,14 @@ bool ReadyToShow(BankType type) {
            offer->IsReadyToShow(BaseSpecialOfferController::Now);
 }
 
-/// Opens a loaded window; a window that did not load runs the callback at once instead.
-template <class T>
-Core::Ref<BaseWindow> Opened(Core::Ref<T> window, bool loaded, Core::Callback<void()>& onClose, bool useQueue) {
-    if (!window || !loaded) {
+/// Makes the window of the template named like its class for an offer that runs and is ready to
+/// show, loads it and opens it; a window that does not load runs the callback at once instead.
+template <class T, class LoadFn>
+Core::Ref<BaseWindow> OpenOfferWindow(BankType type, const char* name, Core::Callback<void()> onClose, bool useQueue,
+                                      LoadFn load) {
+    Core::Ref<T> window;
+    if (ReadyToShow(type)) window = GameWindowManager::LoadMainUiWindow<T>(name);
+    if (!window || !load(*window, onClose)) {
         if (onClose) onClose();
         return {};
     }
@@ -39,57 +43,40 @@ Core::Ref<BaseWindow> Opened(Core::Ref<T> window, bool loaded, Core::Callback<vo
 }  // namespace
 
 Core::Ref<BaseWindow> OfferWindows::OpenSubscriptionOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
-    Core::Ref<SubscriptionOfferWindow> window;
-    bool loaded = false;
-    if (ReadyToShow(BankType::SubscriptionDisposable)) {
-        window = GameWindowManager::LoadMainUiWindow<SubscriptionOfferWindow>("SubscriptionOfferWindow");
-        loaded = window && window->Load(onClose);
-    }
-    return Opened(window, loaded, onClose, useQueue);
+    return OpenOfferWindow<SubscriptionOfferWindow>(
+        BankType::SubscriptionDisposable, "SubscriptionOfferWindow", std::move(onClose), useQueue,
+        [](SubscriptionOfferWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
 }
 
 Core::Ref<BaseWindow> OfferWindows::OpenSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
                                                            bool useQueue) {
-    Core::Ref<SpecialOfferWindow> window;
-    bool loaded = false;
-    if (ReadyToShow(offerType)) {
-        window = GameWindowManager::LoadMainUiWindow<SpecialOfferWindow>("SpecialOfferWindow");
-        loaded = window && window->Load(offerType, onClose);
-    }
-    return Opened(window, loaded, onClose, useQueue);
+    return OpenOfferWindow<SpecialOfferWindow>(
+        offerType, "SpecialOfferWindow", std::move(onClose), useQueue,
+        [offerType](SpecialOfferWindow& window, const Core::Callback<void()>& done) {
+            return window.Load(offerType, done);
+        });
 }
 
 Core::Ref<BaseWindow> OfferWindows::OpenSimpleSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
-    Core::Ref<SimpleSpecialOfferWindow> window;
-    bool loaded = false;
-    if (ReadyToShow(BankType::SimpleOffer)) {
-        window = GameWindowManager::LoadMainUiWindow<SimpleSpecialOfferWindow>("SimpleSpecialOfferWindow");
-        loaded = window && window->Load(onClose);
-    }
-    return Opened(window, loaded, onClose, useQueue);
+    return OpenOfferWindow<SimpleSpecialOfferWindow>(
+        BankType::SimpleOffer, "SimpleSpecialOfferWindow", std::move(onClose), useQueue,
+        [](SimpleSpecialOfferWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
 }
 
 Core::Ref<BaseWindow> OfferWindows::OpenWithImageSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
                                                                     bool useQueue) {
-    Core::Ref<WithImageSpecialOfferWindow> window;
-    bool loaded = false;
-    if (ReadyToShow(offerType)) {
-        window = GameWindowManager::LoadMainUiWindow<WithImageSpecialOfferWindow>("WithImageSpecialOfferWindow");
-        loaded = window && window->Load(offerType, onClose);
-    }
-    return Opened(window, loaded, onClose, useQueue);
+    return OpenOfferWindow<WithImageSpecialOfferWindow>(
+        offerType, "WithImageSpecialOfferWindow", std::move(onClose), useQueue,
+        [offerType](WithImageSpecialOfferWindow& window, const Core::Callback<void()>& done) {
+            return window.Load(offerType, done);
+        });
 }
 
 Core::Ref<BaseWindow> OfferWindows::OpenDoubleSpecialOfferWithSkinWindow(Core::Callback<void()> onClose,
                                                                          bool useQueue) {
-    Core::Ref<DoubleSpecialOfferWithSkinWindow> window;
-    bool loaded = false;
-    if (ReadyToShow(BankType::DoubleSpecialOfferWithSkin)) {
-        window =
-            GameWindowManager::LoadMainUiWindow<DoubleSpecialOfferWithSkinWindow>("DoubleSpecialOfferWithSkinWindow");
-        loaded = window && window->Load(onClose);
-    }
-    return Opened(window, loaded, onClose, useQueue);
+    return OpenOfferWindow<DoubleSpecialOfferWithSkinWindow>(
+        BankType::DoubleSpecialOfferWithSkin, "DoubleSpecialOfferWithSkinWindow", std::move(onClose), useQueue,
+        [](DoubleSpecialOfferWithSkinWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
 }
 
 }  // namespace Quorlin::Game
