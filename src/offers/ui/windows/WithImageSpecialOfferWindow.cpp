@@ -362,9 +362,9 @@ void WithImageSpecialOfferWindow::OnBuyBankClick(const Core::Shared<BankLibItem>
     goods.decorSkins.clear();
     const auto started = Buy(bank, goods);
     if (started == PurchaseFlow::EStart::Started) return;
+    // Offline the flow has opened the internet alert; the market part stays as it is.
     Unlock();
     ShowElements(false);
-    if (started == PurchaseFlow::EStart::Offline) MarketBoostHide();
 }
 
 void WithImageSpecialOfferWindow::OnPurchaseGranting(const Core::Shared<BankLibItem>& bank, const PurchasingResult&) {
