@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Debug.h"
+#include "framework/process/SerialProcess.h"
 #include "library/records/BankLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/assets/GameAssetsController.h"
@@ -13,8 +14,10 @@
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "shell/flights/GameHudDropController.h"
+#include "shell/hud/GameUIController.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/scene/Node.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 
@@ -194,6 +197,31 @@ void OfferWindow::SettleGrant(const Drops& goods, std::int32_t transactionId, st
                 break;
             }
     done();
+}
+
+bool OfferWindow::HandOnDecorReward(const Drops& decor, const std::string& placeTag, std::int32_t transactionId) {
+    auto hub = GameUIController::Instance();
+    if (decor.decorSkins.empty() || !hub) return false;
+    RestorePurchaseParamsOld params;
+    params.drops = decor;
+    params.TransactionId = transactionId;
+    params.PlaceTag = placeTag;
+    auto onClose = TakeCloseCallback();
+    if (!onClose) onClose = Core::Callback<void()>::Unowned([] {});
+    auto manager = WindowManager::Instance();
+    if (!manager || manager->HasWindowsChain()) {
+        hub->ShowRestorePurchaseOverlayOld(params, std::move(onClose));
+        return true;
+    }
+    auto chain = Core::MakeShared<Core::SerialProcess>();
+    chain->AddAsyncAction(Core::Callback<void(Core::Callback<void()>)>::Unowned([params](Core::Callback<void()> done) {
+        if (auto ui = GameUIController::Instance())
+            ui->ShowRestorePurchaseOverlayOld(params, std::move(done));
+        else if (done)
+            done();
+    }));
+    manager->BeginWindowChainProcess(chain, std::move(onClose));
+    return true;
 }
 
 glm::vec3 OfferWindow::FlightStartOf(const Core::Ref<Stage::Node>& node) {

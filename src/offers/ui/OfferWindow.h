@@ -134,6 +134,11 @@ protected:
     /// the counters never lag behind what was credited.
     static void SettleGrant(const Drops& goods, std::int32_t transactionId, std::vector<glm::vec3> from,
                             Core::Callback<void()> onDone = {});
+    /// Hands won decor on to the decor reward with the close callback, which runs once the decor
+    /// has been taken (at once, as the reward shows nothing here): inside the window chain when one
+    /// runs, else in a chain of its own. False, keeping the callback, when there is nothing to hand
+    /// on or no HUD to take it.
+    bool HandOnDecorReward(const Drops& decor, const std::string& placeTag, std::int32_t transactionId);
     /// The world position of the node, or the origin without one: where a grant's flight starts.
     static glm::vec3 FlightStartOf(const Core::Ref<Stage::Node>& node);
 

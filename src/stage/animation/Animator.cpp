@@ -62,6 +62,11 @@ void Animator::EnsureLoaded() {
     }
 }
 
+bool Animator::HasState(std::string_view name) {
+    EnsureLoaded();
+    return _list && _list->Find(name) != nullptr;
+}
+
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = _triggers.find(name); it != _triggers.end()) _triggers.erase(it);
 }

@@ -40,8 +40,8 @@ public:
     void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
     float GetFloat(std::string_view name) const;
 
-    /// Whether the state list has a state of that name.
-    bool HasState(std::string_view state);
+    /// Whether the state list holds a state of that name.
+    bool HasState(std::string_view name);
     /// The state playing on the layer; empty when none.
     std::string_view CurrentState(int layer = 0) const;
     /// Time in the state's clip divided by its length (above 1 once a clip has ended or looped).

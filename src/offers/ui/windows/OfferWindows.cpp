@@ -1,0 +1,82 @@
+#include "offers/ui/windows/OfferWindows.h"
+
+#include <utility>
+
+#include "library/records/BankType.h"
+#include "offers/BaseSpecialOfferController.h"
+#include "offers/SpecialOffersController.h"
+#include "offers/ui/windows/DoubleSpecialOfferWithSkinWindow.h"
+#include "offers/ui/windows/SimpleSpecialOfferWindow.h"
+#include "offers/ui/windows/SpecialOfferWindow.h"
+#include "offers/ui/windows/SubscriptionOfferWindow.h"
+#include "offers/ui/windows/WithImageSpecialOfferWindow.h"
+#include "player/Player.h"
+#include "shell/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Quorlin::Game {
+namespace {
+
+bool ReadyToShow(BankType type) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    auto offer = offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
+    return offer && offer->IsActive(BaseSpecialOfferController::Now) &&
+           offer->IsReadyToShow(BaseSpecialOfferController::Now);
+}
+
+/// Makes the window of the template named like its class for an offer that runs and is ready to
+/// show, loads it and opens it; a window that does not load runs the callback at once instead.
+template <class T, class LoadFn>
+Core::Ref<BaseWindow> OpenOfferWindow(BankType type, const char* name, Core::Callback<void()> onClose, bool useQueue,
+                                      LoadFn load) {
+    Core::Ref<T> window;
+    if (ReadyToShow(type)) window = GameWindowManager::LoadMainUiWindow<T>(name);
+    if (!window || !load(*window, onClose)) {
+        if (onClose) onClose();
+        return {};
+    }
+    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
+    return Core::Ref<BaseWindow>(window);
+}
+
+}  // namespace
+
+Core::Ref<BaseWindow> OfferWindows::OpenSubscriptionOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
+    return OpenOfferWindow<SubscriptionOfferWindow>(
+        BankType::SubscriptionDisposable, "SubscriptionOfferWindow", std::move(onClose), useQueue,
+        [](SubscriptionOfferWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
+                                                           bool useQueue) {
+    return OpenOfferWindow<SpecialOfferWindow>(
+        offerType, "SpecialOfferWindow", std::move(onClose), useQueue,
+        [offerType](SpecialOfferWindow& window, const Core::Callback<void()>& done) {
+            return window.Load(offerType, done);
+        });
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenSimpleSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
+    return OpenOfferWindow<SimpleSpecialOfferWindow>(
+        BankType::SimpleOffer, "SimpleSpecialOfferWindow", std::move(onClose), useQueue,
+        [](SimpleSpecialOfferWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenWithImageSpecialOfferWindow(BankType offerType, Core::Callback<void()> onClose,
+                                                                    bool useQueue) {
+    return OpenOfferWindow<WithImageSpecialOfferWindow>(
+        offerType, "WithImageSpecialOfferWindow", std::move(onClose), useQueue,
+        [offerType](WithImageSpecialOfferWindow& window, const Core::Callback<void()>& done) {
+            return window.Load(offerType, done);
+        });
+}
+
+Core::Ref<BaseWindow> OfferWindows::OpenDoubleSpecialOfferWithSkinWindow(Core::Callback<void()> onClose,
+                                                                         bool useQueue) {
+    return OpenOfferWindow<DoubleSpecialOfferWithSkinWindow>(
+        BankType::DoubleSpecialOfferWithSkin, "DoubleSpecialOfferWithSkinWindow", std::move(onClose), useQueue,
+        [](DoubleSpecialOfferWithSkinWindow& window, const Core::Callback<void()>& done) { return window.Load(done); });
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "library/rewards/Drops.h"
+#include "offers/ui/OfferWindow.h"
+
+namespace Quorlin::Stage {
+class Animator;
+class Image;
+class Text;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+class UiPackBankItem;
+
+/// The windows of the offers that sell two store packs side by side, each bought on its own: the
+/// packs cheapest first on the art of the offer's bundle, the offer's time on the first pack, the
+/// packs springing in one after another and out in reverse, a stamp on each bought pack. The
+/// simple two-pack offer and the double offer with a skin each say only what is their own.
+class TwoPackOfferWindow : public OfferWindow {
+public:
+    /// A pack view and its animator, index by index.
+    struct ItemInfo {
+        Core::Ref<UiPackBankItem> view;
+        Core::Ref<Stage::Animator> animator;
+        void Lock() const;
+        void Unlock() const;
+    };
+
+    static constexpr std::size_t LeastPacks = 2;
+    static constexpr float ItemShowDelay = 0.1f;
+    static constexpr float ItemShowStep = 0.2f;
+    static constexpr float ItemHideStep = 0.1f;
+
+    /// Binds the offer; `onClose` runs once, when the window has closed. False, with nothing kept
+    /// or logged, while the offer does not run or holds fewer than two packs.
+    bool Load(Core::Callback<void()> onClose);
+
+    /// The offer's packs, cheapest first (equal prices keep the offer's order).
+    const std::vector<Core::Shared<BankLibItem>>& BankLibItems() const { return _bankLibItems; }
+    const std::vector<ItemInfo>& Items() const { return _itemsInfo; }
+    bool IsReady() const { return _prepared; }
+    /// The packs in price order, equal prices in the given order.
+    static std::vector<Core::Shared<BankLibItem>> CheapestFirst(std::vector<Core::Shared<BankLibItem>> items);
+
+    Core::Event<> OnPrepared;
+
+    void Bind(Core::Fields& fields) override;
+
+protected:
+    explicit TwoPackOfferWindow(BankType offerType) : _offerType(offerType) {}
+
+    // What each offer says of its own.
+    /// The offer's current packs in its own order.
+    virtual std::vector<Core::Shared<BankLibItem>> CurrentPacks() const = 0;
+    virtual bool TestPackBought(std::int32_t bankId) const = 0;
+    /// Records the bought pack with the offer; true when the whole set is bought now.
+    virtual bool RecordPack(std::int32_t bankId) = 0;
+    /// What a bought pack credits.
+    virtual Drops GoodsOf(const BankLibItem& bank) const;
+    /// The pack has been credited and its flight begun.
+    virtual void OnPackBought(const Core::Shared<BankLibItem>& bank, bool allBought,
+                              std::vector<glm::vec3> flightStarts, const Drops& goods) = 0;
+    /// The background's own parts once it is made.
+    virtual void SetUpBackground() {}
+    /// The background's and its label's show.
+    virtual void ShowBackground();
+    /// Once the packs are filled, what the offer adds (a completion bonus).
+    virtual void OnItemsFilled() {}
+
+    void PrepareContent() override;
+    void ReloadContent() override;
+    void AnimateShow(Core::Callback<void()> onDone) override;
+    void AnimateHide(Core::Callback<void()> onDone) override;
+    void ClearOnDestroy(bool restart) override;
+    void BuildArt() override;
+    void WriteCountdown(std::int32_t leftSeconds) override;
+    PurchaseFlow::Settings PurchaseSettings() const override;
+    void OnPurchaseGranting(const Core::Shared<BankLibItem>& bank, const PurchasingResult& result) override;
+    void OnPurchased(const Core::Shared<BankLibItem>& bank, const PurchasingResult& result,
+                     const Drops& goods) override;
+    void OnPurchaseFailed(const PurchasingResult& result) override;
+
+    void Lock();
+    void Unlock();
+    const ItemInfo* FindItem(std::int32_t bankId) const;
+    /// Forgets the art of a finished set so that the next load builds it afresh.
+    void ClearArt();
+    /// The next load fills the window afresh (the offer has moved on to its next set).
+    void SetNotPrepared() {
+        _prepared = false;
+        _filled = false;
+    }
+    void RunItemsPreparation();
+
+    Core::Ref<Stage::Animator> BackgroundAnimator() const { return _backgroundAnimator; }
+    Core::Ref<Stage::Node> Background() const { return _background; }
+    const std::vector<Core::Ref<Stage::Image>>& BoughtImages() const { return _boughtImages; }
+    bool FirstFill() const { return !_filled; }
+
+    std::vector<Core::Ref<UiPackBankItem>> _uiBankItems;
+    std::vector<Core::Ref<Stage::Node>> _itemHardGroup;
+    std::vector<Core::Ref<Stage::Animator>> _itemAnimators;
+    Core::Ref<Stage::Node> _backgroundRect;
+    std::vector<Core::Ref<Stage::Node>> _headRects;
+    std::vector<Core::Ref<Stage::Node>> _additionalRects;
+    std::vector<Core::Ref<Stage::Node>> _boundRects;
+    std::vector<Core::Ref<Stage::Node>> _boughtRects;
+    std::vector<Core::Ref<Stage::Node>> _offerGroupRects;
+    /// Where the offer's head and pack views go: the window's frame (the window itself unbound).
+    Core::Ref<Stage::Node> _artParent;
+
+private:
+    void RebuildItemsInfo();
+    void FillItems();
+    void BuildItems();
+    void BuildItemPieces(std::size_t i);
+    void PrepareAfterArt();
+    Core::Routine ShowItems();
+    Core::Routine HideItems();
+    void OnBuyBankClick(const Core::Shared<BankLibItem>& bank, const std::vector<glm::vec3>& positions);
+    Core::Ref<Stage::Node> PlaceArt(const std::string& name, const Core::Ref<Stage::Node>& anchor, bool underAnchor);
+
+    BankType _offerType;
+    std::vector<Core::Shared<BankLibItem>> _bankLibItems;
+    std::vector<ItemInfo> _itemsInfo;
+    Core::Ref<Stage::Text> _endTimer;
+    Core::Ref<Stage::Node> _background;
+    Core::Ref<Stage::Animator> _backgroundAnimator;
+    std::vector<Core::Ref<Stage::Image>> _boughtImages;
+    std::vector<Core::Ref<Stage::Node>> _madeBounds;
+    std::vector<Core::Ref<Stage::Node>> _madeOfferGroups;
+    std::vector<Core::Ref<Stage::Animator>> _animators;
+    std::vector<Core::Ref<Stage::Node>> _madeHeads;
+    std::vector<glm::vec3> _lastItemDropPositions;
+    bool _prepared = false;
+    bool _lastAllBought = false;
+    bool _filled = false;
+};
+
+}  // namespace Quorlin::Game
