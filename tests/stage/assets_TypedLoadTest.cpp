@@ -305,7 +305,11 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     Assets::WaitIdle();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], "");
-    EXPECT_TRUE(SpriteRegistry::Instance().Contains("hud/star"));
+    auto star = SpriteRegistry::Instance().Find("hud/star");
+    ASSERT_TRUE(star);
+    EXPECT_FALSE(star->GetTexture()->IsDeferred()) << "its page decoded ahead, on the worker";
+    EXPECT_TRUE(star->GetTexture()->IsReleasable()) << "and freed once no screen draws it";
+    star = nullptr;
     EXPECT_TRUE(results[1].starts_with("bundle 'ui': atlas 'atlases/broken.atlas.json': ")) << results[1];
 
     BundleAssets::InstallFinders();

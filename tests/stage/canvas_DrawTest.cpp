@@ -1,5 +1,8 @@
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "render_Support.h"
@@ -14,6 +17,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRegistry.h"
+#include "stage/scene/TextFields.h"
 #include "stage/templates/Templates.h"
 #include "stage/text/FontLibrary.h"
 
@@ -323,4 +327,212 @@ TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].reason, "RawImage.shader: no shader of that name");
     EXPECT_TRUE(Templates::Check("good", R"(<Node><RawImage shader="Custom/UI/Cutout"/></Node>)", {}).empty());
+}
+
+namespace {
+
+/// Every vertex and index a camera's draw list holds, to compare two lists exactly.
+struct Drawn {
+    std::vector<std::array<std::uint32_t, sizeof(Vertex) / 4>> vertices;
+    std::vector<std::uint16_t> indices;
+    bool operator==(const Drawn&) const = default;
+};
+
+/// A graphic under a holder with a canvas group, drawn once, then changed: what it draws must be
+/// what the same graphic draws when it is made with the change and drawn for the first time.
+class CanvasMeshes : public CanvasDraw {
+protected:
+    struct Subject {
+        Ref<Node> holder;
+        Ref<CanvasGroup> group;
+        Ref<Graphic> graphic;
+        Ref<Image> Picture() const { return graphic->GetNode().GetComponent<Image>(); }
+        Ref<RectTransform> Box() const { return graphic->GetNode().GetComponent<RectTransform>(); }
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Subject&)> prepare;  // before the first draw
+        std::function<void(Subject&)> apply;    // after it
+        bool label = false;                     // a label in place of the framed picture
+    };
+
+    void SetUp() override {
+        CanvasDraw::SetUp();
+        frameTexture = SpriteRegistry::Instance().Get("test/frame")->GetTexture();
+        std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+        if (file && !FontLibrary::Instance().Find("DejaVuSans"))
+            FontLibrary::Instance().Load("DejaVuSans",
+                                         std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    }
+
+    void TearDown() override {
+        SpriteRegistry::Instance().Remove("test/late");
+        CanvasDraw::TearDown();
+    }
+    /// A sprite of the frame's texture.
+    Shared<Sprite> FrameSprite(const char* name, Rect pixels) const {
+        return Quorlin::Core::MakeShared<Sprite>(name, frameTexture, pixels, glm::vec2(0.5f), glm::vec4(4.0f), 1.0f);
+    }
+
+    Subject Make(const Change& change) {
+        SpriteRegistry::Instance().Add(FrameSprite("test/frame", {0, 0, 16, 16}));
+        SpriteRegistry::Instance().Remove("test/late");
+        Subject subject;
+        subject.holder = Node::Create("holder", root);
+        subject.holder->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+        subject.group = subject.holder->AddComponent<CanvasGroup>();
+        subject.group->SetAlpha(0.6f);
+        auto node = Node::Create("subject", subject.holder);
+        auto rect = node->AddComponent<RectTransform>();
+        rect->SetAnchors({0.25f, 0.25f}, {0.75f, 0.75f});  // 32 x 32, following the holder
+        rect->SetSizeDelta({0, 0});
+        if (change.label) {
+            auto label = node->AddComponent<Text>();
+            label->SetFont("DejaVuSans");
+            label->SetFontSize(16);
+            label->SetText("Hi");
+            subject.graphic = label;
+        } else {
+            auto image = node->AddComponent<Image>();
+            image->SetSprite("test/frame");
+            image->SetColor({1, 0.5f, 0.5f, 1});
+            subject.graphic = image;
+        }
+        if (change.prepare) change.prepare(subject);
+        return subject;
+    }
+
+    Drawn Collect() {
+        Canvas::PrepareFrame();
+        const DrawList& list = Renderer::Instance().Collect(*camera);
+        Drawn drawn;
+        for (const Vertex& vertex : list.Vertices()) {
+            auto& words = drawn.vertices.emplace_back();
+            std::memcpy(words.data(), &vertex, sizeof vertex);
+        }
+        drawn.indices.assign(list.Indices().begin(), list.Indices().end());
+        return drawn;
+    }
+
+    Shared<Texture> frameTexture;
+};
+
+}  // namespace
+
+TEST_F(CanvasMeshes, AGraphicDrawnBeforeAChangeDrawsAsOneMadeWithIt) {
+    auto filled = [](Subject& s) {
+        s.Picture()->SetType(Image::Type::Filled);
+        s.Picture()->SetFillAmount(0.6f);
+    };
+    const bool fonts = static_cast<bool>(FontLibrary::Instance().Find("DejaVuSans"));
+    const std::vector<Change> changes = {
+        {"its size",
+         {},
+         [](Subject& s) {
+             s.Box()->SetSizeDelta({-6, 4});
+         }},
+        {"its place",
+         {},
+         [](Subject& s) {
+             s.Box()->SetAnchoredPosition({5, -3});
+         }},
+        {"its parent's size",
+         {},
+         [](Subject& s) {
+             s.holder->GetComponent<RectTransform>()->SetSizeDelta({40, 50});
+         }},
+        {"its colour",
+         {},
+         [](Subject& s) {
+             s.graphic->SetColor({0.2f, 1, 0.4f, 1});
+         }},
+        {"its alpha", {}, [](Subject& s) { s.graphic->SetAlpha(0.3f); }},
+        {"the group's alpha", {}, [](Subject& s) { s.group->SetAlpha(0.9f); }},
+        {"the group switched off", {}, [](Subject& s) { s.group->SetEnabled(false); }},
+        {"the group destroyed", {}, [](Subject& s) { s.group->Destroy(); }},
+        {"a group of its own",
+         {},
+         [](Subject& s) { s.graphic->GetNode().AddComponent<CanvasGroup>()->SetAlpha(0.5f); }},
+        {"a group ignoring its parents",
+         {},
+         [](Subject& s) { s.graphic->GetNode().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }},
+        {"moved out of the group", {}, [this](Subject& s) { s.graphic->GetNode().SetParent(root, false); }},
+        {"the disabled look", {}, [](Subject& s) { s.graphic->SetDisabledLook(0.5f, 0.5f); }},
+        {"a clip's colour",
+         {},
+         [](Subject& s) {
+             TextFields::Values values{{"color", "#3366CC80"}};
+             TextFields reader(values);
+             s.graphic->Bind(reader);
+         }},
+        {"a clip's group alpha",
+         {},
+         [](Subject& s) {
+             TextFields::Values values{{"alpha", "0.25"}};
+             TextFields reader(values);
+             s.group->Bind(reader);
+         }},
+        {"its sprite", {}, [](Subject& s) { s.Picture()->SetSprite("test/late"); }},  // unknown: a plain rectangle
+        {"its sprite arriving", [](Subject& s) { s.Picture()->SetSprite("test/late"); },
+         [this](Subject&) {
+             SpriteRegistry::Instance().Add(FrameSprite("test/late", {2, 2, 8, 12}));
+         }},
+        {"its sprite replaced",
+         {},
+         [this](Subject&) {
+             SpriteRegistry::Instance().Add(FrameSprite("test/frame", {4, 0, 12, 16}));
+         }},
+        {"its sprite removed", {}, [](Subject&) { SpriteRegistry::Instance().Remove("test/frame"); }},
+        {"its type", {}, [](Subject& s) { s.Picture()->SetType(Image::Type::Sliced); }},
+        {"its fill amount", filled, [](Subject& s) { s.Picture()->SetFillAmount(0.3f); }},
+        {"its fill method", filled, [](Subject& s) { s.Picture()->SetFillMethod(FillMethod::Vertical); }},
+        {"its fill origin", filled, [](Subject& s) { s.Picture()->SetFillOrigin(1); }},
+        {"its fill direction",
+         [](Subject& s) {
+             s.Picture()->SetType(Image::Type::Filled);
+             s.Picture()->SetFillMethod(FillMethod::Radial360);
+             s.Picture()->SetFillAmount(0.3f);
+         },
+         [](Subject& s) { s.Picture()->SetFillClockwise(false); }},
+        {"its centre left out", [](Subject& s) { s.Picture()->SetType(Image::Type::Sliced); },
+         [](Subject& s) { s.Picture()->SetFillCenter(false); }},
+        {"its aspect kept",
+         [](Subject& s) {
+             s.Box()->SetSizeDelta({8, -8});
+         },
+         [](Subject& s) { s.Picture()->SetPreserveAspect(true); }},
+        {"its grey", {}, [](Subject& s) { s.Picture()->SetGreyAmount(1); }},
+        {"a mask's shape",
+         [](Subject& s) {
+             s.graphic->GetNode().AddComponent<Mask>()->SetShowMaskGraphic(false);
+             auto child = Node::Create("child", s.graphic->NodeRef());
+             child->AddComponent<RectTransform>()->SetSizeDelta({60, 60});
+             child->AddComponent<Image>();
+         },
+         [](Subject& s) {
+             s.Box()->SetSizeDelta({-10, 8});
+         }},
+        {"a label's text", {}, [](Subject& s) { static_cast<Text&>(*s.graphic).SetText("Hey"); }, true},
+        {"a label's size", {}, [](Subject& s) { static_cast<Text&>(*s.graphic).SetFontSize(12); }, true},
+        {"a label's group", {}, [](Subject& s) { s.group->SetAlpha(1); }, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        if (change.label && !fonts) continue;
+        auto drawnFirst = Make(change);
+        const Drawn before = Collect();
+        change.apply(drawnFirst);
+        const Drawn after = Collect();
+        drawnFirst.holder->Destroy();
+        drawnFirst.graphic->GetNode().Destroy();
+        auto fresh = Make(change);
+        change.apply(fresh);
+        const Drawn wanted = Collect();
+        fresh.holder->Destroy();
+        fresh.graphic->GetNode().Destroy();
+
+        EXPECT_NE(before, wanted);  // the change shows
+        EXPECT_EQ(after, wanted);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }

@@ -118,6 +118,22 @@ TEST_F(DeferredPages, AReleasedPageIsReadAndDecodedAgainOnItsNextDraw) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(DeferredPages, APageDecodedAheadWithASourceIsReleasedAndDecodedAgainOnItsNextDraw) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    const auto bytes = Bytes(red.png);
+    auto page = Texture::FromDecoded(Texture::DecodePng(bytes, {}, "art_0.png"), {}, "art_0.png", red.Source());
+    EXPECT_TRUE(page->IsLoaded() && page->IsReleasable());
+    Add(Core::MakeShared<Sprite>("art", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
+    EXPECT_TRUE(page->Release());
+    EXPECT_FALSE(page->IsLoaded());
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "drawn again, from the bytes read again";
+    EXPECT_EQ(*red.reads, 1);
+    EXPECT_FALSE(Texture::FromDecoded(Texture::DecodePng(bytes, {}, "plain_0.png"), {}, "plain_0.png")->Release())
+        << "without a source it keeps its pixels";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     ReadAgain png{Quorlin::Testing::SolidPng(4, 4, 0xff0000ff)};
     auto kept = Texture::FromPngDeferred(Bytes(png.png), {}, "kept_0.png", nullptr, png.Source());

@@ -345,9 +345,10 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
     return pages;
 }
 
-/// How an atlas made now gets its pages: decoded now (from `decoded` where a page is there), or
-/// decoded when first drawn.
-enum class Pages { Now, WhenDrawn };
+/// How an atlas made now gets its pages: decoded now (from `decoded` where a page is there), the
+/// same but freed once no screen draws them (read and decoded again when next drawn), or decoded
+/// when first drawn.
+enum class Pages { Now, NowReleasable, WhenDrawn };
 
 Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
                       DecodedPages* decoded = nullptr, Pages pages = Pages::Now,
@@ -394,9 +395,11 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             return bytes;
         };
         try {
-            auto atlas = pages == Pages::WhenDrawn
-                             ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
-                             : Atlas::LoadDecoded(BareName(path), *json, readPage);
+            auto atlas =
+                pages == Pages::WhenDrawn
+                    ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
+                    : Atlas::LoadDecoded(BareName(path), *json, readPage, {},
+                                         pages == Pages::NowReleasable ? Atlas::PageReader(readAgain) : nullptr);
             if (!key.empty()) AtlasPool::Instance().Add(key, atlas, bundle);
             return Core::MakeShared<AtlasLease>(key, atlas, &bundle);
         } catch (const std::exception& failure) {
@@ -564,7 +567,9 @@ void LoadWholeAsync(Ref<Bundle> bundle, bool fonts, BundleAssets::Finished done)
             auto alive = bundle.Lock();
             if (!alive) return done("the bundle was unloaded before it was read");
             if (!error.empty()) return done(error);
-            MakeEach(*alive, read, error, *decoded, fonts);
+            // Pages decoded ahead of their screen, and kept only while a screen draws them: a bundle
+            // preloaded whole may bring art that shows much later, or not at all.
+            MakeEach(*alive, read, error, *decoded, fonts, Pages::NowReleasable);
             done(error);
         };
     });

@@ -9,6 +9,11 @@ STAGE_REGISTER(CanvasGroup);
 
 namespace {
 
+std::uint64_t& GroupVersion() {
+    static std::uint64_t version = 1;
+    return version;
+}
+
 /// Calls `visit` on every enabled group from the node up, until a group ignores its parents or
 /// `visit` returns false.
 template <class F>
@@ -23,6 +28,32 @@ void WalkGroups(const Node& start, F&& visit) {
 }
 
 }  // namespace
+
+CanvasGroup::CanvasGroup() { ++GroupVersion(); }
+
+CanvasGroup::~CanvasGroup() { ++GroupVersion(); }
+
+std::uint64_t CanvasGroup::Version() { return GroupVersion(); }
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+    ++GroupVersion();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore == _ignoreParentGroups) return;
+    _ignoreParentGroups = ignore;
+    ++GroupVersion();
+}
+
+void CanvasGroup::OnEnable() { ++GroupVersion(); }
+
+void CanvasGroup::OnDisable() { ++GroupVersion(); }
+
+void CanvasGroup::OnDestroy() { ++GroupVersion(); }
+
+void CanvasGroup::OnEnabledChanged() { ++GroupVersion(); }
 
 float CanvasGroup::AlphaAt(const Node& node) {
     float alpha = 1.0f;
@@ -48,6 +79,7 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
 void CanvasGroup::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups);
+    if (fields.Reading()) ++GroupVersion();
 }
 
 }  // namespace Quorlin::Stage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 
@@ -12,14 +14,17 @@ class CanvasGroup : public Component {
     STAGE_COMPONENT(CanvasGroup)
 
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = alpha; }
+    void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     /// Tweens the alpha; owned by this group, so it ends with it.
     Tween DOFade(float to, float duration);
@@ -28,7 +33,14 @@ public:
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+    /// Changes whenever a group is made, switched on or off, destroyed, or its alpha or its
+    /// ignoring of parents changes: graphics that remember the alpha above them look again.
+    static std::uint64_t Version();
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnEnabledChanged() override;
     void Bind(Core::Fields& fields) override;
 
 private:

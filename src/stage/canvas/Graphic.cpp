@@ -25,8 +25,20 @@ void Graphic::SetAlpha(float alpha) {
 
 Core::Color Graphic::DrawColor() const {
     Core::Color color = _color;
-    color.a *= CanvasGroup::AlphaAt(GetNode()) * _disabledAlpha;
+    color.a *= GroupAlpha() * _disabledAlpha;
     return color;
+}
+
+float Graphic::GroupAlpha() const {
+    // As with InsideMask: a parent moved into or out of the tree changes this node's transform
+    // version, and canvas groups count their own changes.
+    const std::uint64_t transformVersion = GetNode().TransformVersion();
+    if (transformVersion != _groupTransformVersion || CanvasGroup::Version() != _groupVersion) {
+        _groupAlpha = CanvasGroup::AlphaAt(GetNode());
+        _groupTransformVersion = transformVersion;
+        _groupVersion = CanvasGroup::Version();
+    }
+    return _groupAlpha;
 }
 
 void Graphic::SetDisabledLook(float grey, float alpha) {
@@ -66,29 +78,50 @@ bool Graphic::InsideMask() const {
     return _insideMask;
 }
 
-void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey) {
+const UIMesh& Graphic::CurrentMesh() {
+    RefreshMeshInputs();
+    const Core::Color color = DrawColor();
+    const Rect rect = LocalRect();
+    if (_meshBuilt && !_meshDirty && color == _meshColor && rect == _meshRect) return _mesh;
+    _mesh.Clear();
+    BuildMesh(_mesh);
+    ClearMeshDirty();
+    _meshBuilt = true;
+    _meshColor = color;
+    _meshRect = rect;
+    _placed.valid = false;
+    return _mesh;
+}
+
+void Graphic::DrawCurrentMesh(DrawList& list, const DrawState& state, float grey) {
+    const UIMesh& mesh = CurrentMesh();
     if (mesh.indices.empty()) return;
-    // Scratch storage kept between calls: drawing a frame allocates nothing once it has grown.
-    static std::vector<Vertex> vertices;
-    static std::vector<std::uint16_t> indices;
-    vertices.clear();
+    const glm::mat4& toWorld = GetNode().LocalToWorld();
     const auto greyByte = static_cast<std::uint8_t>(std::clamp(grey, 0.0f, 1.0f) * 255.0f + 0.5f);
-    for (const UIVertex& v : mesh.vertices) {
-        const glm::vec4 world = localToWorld * glm::vec4(v.position, 0.0f, 1.0f);
-        Vertex out;
-        out.x = world.x;
-        out.y = world.y;
-        out.u = v.uv.x;
-        out.v = v.uv.y;
-        out.color = PackColor({v.color.r, v.color.g, v.color.b, v.color.a});
-        out.grey = greyByte;
-        vertices.push_back(out);
+    if (!_placed.valid || toWorld != _placed.toWorld || greyByte != _placed.grey) {
+        _placed.vertices.clear();
+        _placed.vertices.reserve(mesh.vertices.size());
+        for (const UIVertex& v : mesh.vertices) {
+            const glm::vec4 world = toWorld * glm::vec4(v.position, 0.0f, 1.0f);
+            Vertex out;
+            out.x = world.x;
+            out.y = world.y;
+            out.u = v.uv.x;
+            out.v = v.uv.y;
+            out.color = PackColor({v.color.r, v.color.g, v.color.b, v.color.a});
+            out.grey = greyByte;
+            _placed.vertices.push_back(out);
+        }
+        _placed.indices.assign(mesh.indices.begin(), mesh.indices.end());
+        _placed.toWorld = toWorld;
+        _placed.grey = greyByte;
+        _placed.valid = true;
     }
     // Draw lists take 16-bit indices: split large meshes on whole triangles.
     constexpr std::size_t Limit = 65535;
+    const auto& vertices = _placed.vertices;
     if (vertices.size() <= Limit) {
-        indices.assign(mesh.indices.begin(), mesh.indices.end());
-        list.AddMesh(state, SortKey{}, vertices, indices);
+        list.AddMesh(state, SortKey{}, vertices, _placed.indices);
         return;
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -101,15 +134,12 @@ void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, cons
 
 void Graphic::Draw(DrawList& list) {
     if (auto mask = GetNode().GetComponent<Mask>(); mask && mask->Enabled() && !mask->ShowMaskGraphic()) return;
-    _mesh.Clear();
-    BuildMesh(_mesh);
-    ClearMeshDirty();
     DrawState state;
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
     if (_material && _material->ShaderName() == ShaderMaterial::CutoutShader) state.material = Material::Cutout;
     const float grey = std::max(_material ? std::max(Grey(), _material->GreyAmount()) : Grey(), _disabledGrey);
-    AppendMesh(list, state, _mesh, GetNode().LocalToWorld(), grey);
+    DrawCurrentMesh(list, state, grey);
 }
 
 void Graphic::SetMaterial(Shared<ShaderMaterial> material) {

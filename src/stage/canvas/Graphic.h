@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "base/Callback.h"
 #include "base/Fields.h"
@@ -35,6 +39,9 @@ public:
     bool IsRaycastLocationValid(glm::vec2 screen) const { return !_raycastFilter || _raycastFilter(screen); }
     /// Colour with the alpha of the canvas groups above multiplied in.
     Core::Color DrawColor() const;
+    /// The combined alpha of the canvas groups over the node, remembered until the node or a
+    /// parent moves in the tree or any canvas group changes.
+    float GroupAlpha() const;
     /// The node's rectangle, or an empty one without a RectTransform.
     Rect LocalRect() const;
 
@@ -42,6 +49,10 @@ public:
     virtual bool HitTest(glm::vec3 world) const;
     /// Builds the triangles to draw in the node's local space.
     virtual void BuildMesh(UIMesh& mesh) { (void)mesh; }
+    /// The triangles as drawn, in the node's local space: built again only when something that
+    /// shapes them changed (the graphic's settings, its rectangle, its draw colour, or what it looks
+    /// up by name).
+    const UIMesh& CurrentMesh();
     /// The texture the mesh samples; null draws plain colour.
     virtual const Texture* MainTexture() const { return nullptr; }
     /// Desaturation, 0 to 1.
@@ -61,8 +72,8 @@ public:
     /// Whether a Mask above the node limits its drawing. Remembered until the node or a parent
     /// moves in the tree (its transform version changes) or any mask comes, goes or is switched.
     bool InsideMask() const;
-    /// Marks the mesh as stale.
     bool FadesWithGroups() const override { return true; }
+    /// Marks the mesh as stale.
     void SetVerticesDirty() { _meshDirty = true; }
     bool MeshDirty() const { return _meshDirty; }
     void ClearMeshDirty() { _meshDirty = false; }
@@ -73,11 +84,17 @@ public:
     void OnCreated() override;
 
 protected:
+    /// Asked before the mesh is reused: a graphic whose shape depends on something it looks up
+    /// marks its vertices dirty here when the answer changed.
+    virtual void RefreshMeshInputs() {}
+    /// Adds the current mesh to the list in world space. The world vertices are kept while
+    /// neither the mesh, the node's transform nor the grey amount changes.
+    void DrawCurrentMesh(DrawList& list, const DrawState& state, float grey);
+
     Core::Color _color{1, 1, 1, 1};
     bool _raycastTarget = true;
     Core::Callback<bool(glm::vec2)> _raycastFilter;
     bool _meshDirty = true;
-    UIMesh _mesh;  // kept to reuse its storage
     Shared<ShaderMaterial> _material;
     // The shader a template names ("shader"); a material set in code leaves it as it is.
     std::string _shader;
@@ -85,6 +102,24 @@ protected:
     float _disabledAlpha = 1.0f;
 
 private:
+    // The mesh and what it was built from.
+    UIMesh _mesh;
+    bool _meshBuilt = false;
+    Core::Color _meshColor;
+    Rect _meshRect;
+    // The mesh in world space, and the transform and grey it was placed with.
+    struct Placed {
+        bool valid = false;
+        glm::mat4 toWorld{1.0f};
+        std::uint8_t grey = 0;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+    Placed _placed;
+    // What GroupAlpha found, and the versions it was found at.
+    mutable float _groupAlpha = 1.0f;
+    mutable std::uint64_t _groupTransformVersion = 0;
+    mutable std::uint64_t _groupVersion = 0;
     // What InsideMask found, and the versions it was found at.
     mutable bool _maskKnown = false;
     mutable bool _insideMask = false;
@@ -92,8 +127,5 @@ private:
     mutable std::uint64_t _maskVersion = 0;
     mutable Ref<Mask> _mask;
 };
-
-/// Moves a mesh from a node's local space into draw-list vertices.
-void AppendMesh(DrawList& list, const DrawState& state, const UIMesh& mesh, const glm::mat4& localToWorld, float grey);
 
 }  // namespace Quorlin::Stage

@@ -21,12 +21,30 @@ void Image::Changed() {
 void Image::SetSprite(std::string name) {
     if (name == _sprite) return;
     _sprite = std::move(name);
+    _foundGeneration = 0;
     Changed();
 }
 
+const Sprite* Image::FoundSprite() const {
+    if (_sprite.empty()) return nullptr;
+    const std::uint64_t generation = SpriteRegistry::Instance().Generation();
+    if (generation != _foundGeneration) {
+        _found = SpriteRegistry::Instance().Find(_sprite);
+        _foundGeneration = generation;
+    }
+    return _found.Get();
+}
+
+void Image::RefreshMeshInputs() {
+    // A sprite may come (its atlas loaded), go or be replaced under the same name.
+    auto frame = Frame();
+    if (frame == _meshFrame) return;
+    _meshFrame = frame;
+    SetVerticesDirty();
+}
+
 std::optional<SpriteFrame> Image::Frame() const {
-    if (_sprite.empty()) return std::nullopt;
-    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    const auto* sprite = FoundSprite();
     if (!sprite) return std::nullopt;
     SpriteFrame frame;
     frame.size = sprite->Size();
@@ -38,8 +56,7 @@ std::optional<SpriteFrame> Image::Frame() const {
 }
 
 const Texture* Image::MainTexture() const {
-    if (_sprite.empty()) return nullptr;
-    auto sprite = SpriteRegistry::Instance().Find(_sprite);
+    const auto* sprite = FoundSprite();
     return sprite ? sprite->GetTexture().Get() : nullptr;
 }
 
@@ -125,7 +142,9 @@ void Image::Bind(Core::Fields& fields) {
     Graphic::Bind(fields);
     FIELDS(fields, _sprite, _type, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise, _fillCenter, _preserveAspect,
            _greyAmount);
-    if (fields.Reading()) Changed();
+    if (!fields.Reading()) return;
+    _foundGeneration = 0;
+    Changed();
 }
 
 void RawImage::SetTexture(Ref<Texture> texture) {

@@ -52,8 +52,13 @@ public:
     LayoutSizes LayoutSizesOn(int axis) override;
     void Bind(Core::Fields& fields) override;
 
+protected:
+    void RefreshMeshInputs() override;
+
 private:
     void Changed();
+    // The sprite the name finds, looked up again only when the sprite registry changed.
+    const Stage::Sprite* FoundSprite() const;
 
     std::string _sprite;
     Type _type = Type::Simple;
@@ -64,6 +69,9 @@ private:
     bool _fillCenter = true;
     bool _preserveAspect = false;
     float _greyAmount = 0.0f;
+    mutable Ref<Stage::Sprite> _found;
+    mutable std::uint64_t _foundGeneration = 0;  // 0: look again
+    std::optional<SpriteFrame> _meshFrame;       // the frame the mesh was built from
 };
 
 /// A texture on the canvas with its own texture coordinates (x, y, width, height): render

@@ -37,6 +37,8 @@ void Mask::OnDisable() { ++MaskVersion(); }
 
 void Mask::OnDestroy() { ++MaskVersion(); }
 
+void Mask::OnEnabledChanged() { ++MaskVersion(); }
+
 bool Mask::ClipAllows(const Node& node, glm::vec3 world) {
     for (const Node* at = &node; at; at = at->Parent().Get()) {
         bool clips = false;
@@ -58,8 +60,7 @@ void Mask::Draw(DrawList& list) {
     _pushed = true;
     auto graphic = GetNode().GetComponent<Graphic>();
     if (!graphic || !graphic->Enabled()) return;
-    UIMesh mesh;
-    graphic->BuildMesh(mesh);
+    const UIMesh& mesh = graphic->CurrentMesh();
     const glm::mat4& toWorld = GetNode().LocalToWorld();
     // Meshes of quads (simple and sliced shapes) turn straight into mask quads.
     const std::size_t quads = mesh.vertices.size() / 4;

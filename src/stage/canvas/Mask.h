@@ -32,6 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnEnabledChanged() override;
 
     void Bind(Core::Fields& fields) override;
 

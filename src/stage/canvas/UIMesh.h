@@ -26,6 +26,7 @@ struct SpriteFrame {
     Rect uv{0, 0, 1, 1};
     glm::vec4 border{0.0f};
     const void* texture = nullptr;  ///< the renderer's page, opaque here
+    bool operator==(const SpriteFrame&) const = default;
 };
 
 /// The triangles a graphic draws, in its node's local space.

@@ -48,9 +48,12 @@ Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageRea
 }
 
 Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                 TextureOptions options) {
-    return Make(std::move(name), json,
-                [&](const std::string& page) { return Texture::FromDecoded(readPage(page), options, page); });
+                                 TextureOptions options, PageReader readAgain) {
+    return Make(std::move(name), json, [&](const std::string& page) {
+        Texture::PngSource source;
+        if (readAgain) source = [readAgain, page] { return readAgain(page); };
+        return Texture::FromDecoded(readPage(page), options, page, std::move(source));
+    });
 }
 
 Shared<Atlas> Atlas::LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,

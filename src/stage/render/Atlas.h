@@ -46,9 +46,10 @@ public:
                               TextureOptions options = {});
     /// Returns a page named in the JSON already decoded (Texture::DecodePng).
     using DecodedPageReader = std::function<Texture::Decoded(std::string_view page)>;
-    /// Load with pages decoded beforehand, elsewhere; the same checks and errors.
+    /// Load with pages decoded beforehand, elsewhere; the same checks and errors. With `readAgain`
+    /// (as LoadDeferred has it) a page may be released, to be read and decoded again when next drawn.
     static Shared<Atlas> LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                     TextureOptions options = {});
+                                     TextureOptions options = {}, PageReader readAgain = {});
 
     /// Load with pages that are decoded only when first drawn, with the rest of `set`
     /// (Texture::FromPngDeferred): the sprites are registered now, the pages cost their PNG bytes until then.

@@ -25,6 +25,7 @@ SpriteRegistry& SpriteRegistry::Instance() {
 void SpriteRegistry::Add(Shared<Sprite> sprite, std::string_view owner) {
     std::string key = LowerName(sprite->Name());
     _sprites[std::move(key)] = Entry{std::move(sprite), std::string(owner)};
+    ++_generation;
 }
 
 Shared<Sprite> SpriteRegistry::Find(std::string_view name) const {
@@ -38,16 +39,21 @@ Shared<Sprite> SpriteRegistry::Get(std::string_view name) const {
     return sprite;
 }
 
-void SpriteRegistry::Remove(std::string_view name) { _sprites.erase(LowerName(name)); }
+void SpriteRegistry::Remove(std::string_view name) {
+    if (_sprites.erase(LowerName(name)) > 0) ++_generation;
+}
 
 void SpriteRegistry::RemoveSprite(const Shared<Sprite>& sprite) {
     if (!sprite) return;
     auto it = _sprites.find(LowerName(sprite->Name()));
-    if (it != _sprites.end() && it->second.sprite.Get() == sprite.Get()) _sprites.erase(it);
+    if (it != _sprites.end() && it->second.sprite.Get() == sprite.Get()) {
+        _sprites.erase(it);
+        ++_generation;
+    }
 }
 
 void SpriteRegistry::RemoveOwner(std::string_view owner) {
-    std::erase_if(_sprites, [&](const auto& entry) { return entry.second.owner == owner; });
+    if (std::erase_if(_sprites, [&](const auto& entry) { return entry.second.owner == owner; }) > 0) ++_generation;
 }
 
 std::vector<std::string> SpriteRegistry::Names() const {
@@ -58,6 +64,9 @@ std::vector<std::string> SpriteRegistry::Names() const {
     return names;
 }
 
-void SpriteRegistry::Clear() { _sprites.clear(); }
+void SpriteRegistry::Clear() {
+    _sprites.clear();
+    ++_generation;
+}
 
 }  // namespace Quorlin::Stage

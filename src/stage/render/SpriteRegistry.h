@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,9 @@ public:
     std::vector<std::string> Names() const;
     std::size_t Count() const { return _sprites.size(); }
     void Clear();
+    /// Changes whenever a sprite is added, replaced or removed: what a name found stays found
+    /// while it holds.
+    std::uint64_t Generation() const { return _generation; }
 
 private:
     struct Entry {
@@ -35,6 +39,7 @@ private:
         std::string owner;
     };
     std::unordered_map<std::string, Entry> _sprites;
+    std::uint64_t _generation = 1;
 };
 
 }  // namespace Quorlin::Stage

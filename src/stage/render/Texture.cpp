@@ -222,7 +222,7 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
     }
 }
 
-Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name) {
+Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name, PngSource source) {
     if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::runtime_error("texture " + name + ": pixels do not match the size");
@@ -230,6 +230,11 @@ Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions option
     texture->_name = std::move(name);
     texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
     texture->_premultiplied = image.premultiplied;
+    if (source) {
+        texture->_source = std::move(source);
+        texture->_options = options;
+        Releasable().emplace_back(texture);
+    }
     return texture;
 }
 

@@ -41,8 +41,12 @@ public:
     };
     /// The CPU half of FromPng: needs no GL context, so any thread may run it. Throws like FromPng.
     static Decoded DecodePng(std::span<const std::uint8_t> png, TextureOptions options, const std::string& name);
-    /// The GL half of FromPng, on the thread of the context.
-    static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {});
+    /// Reads a texture's PNG bytes again, on any thread; empty when they can no longer be had.
+    using PngSource = std::function<std::vector<std::uint8_t>()>;
+    /// The GL half of FromPng, on the thread of the context. With a `source` the texture can be
+    /// released (Release), to be read and decoded again when next drawn.
+    static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {},
+                                       PngSource source = {});
     /// From straight-alpha RGBA8 pixels, rows top first.
     static Shared<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options = {},
                                       std::string name = {});
@@ -50,8 +54,6 @@ public:
     struct DeferredSet {
         std::vector<Core::Ref<Texture>> textures;
     };
-    /// Reads a texture's PNG bytes again, on any thread; empty when they can no longer be had.
-    using PngSource = std::function<std::vector<std::uint8_t>()>;
     /// A texture from PNG bytes whose pixels are decoded and sent to video memory only when it is
     /// first drawn (or realized), with the rest of its `set`: until then it costs its compressed
     /// bytes. The size is read from the PNG header now; throws like FromPng when the bytes are not a PNG.
@@ -80,7 +82,7 @@ public:
     /// waits for its next draw to be decoded once more. False for any other texture and for one
     /// that holds no pixels now.
     bool Release();
-    /// Can be released (FromPngDeferred with a source, not unloaded).
+    /// Can be released (made with a source, not unloaded).
     bool IsReleasable() const { return static_cast<bool>(_source); }
 
     /// Starts the next drawn frame (the renderer, once a frame) and returns its number.

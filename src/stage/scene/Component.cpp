@@ -18,6 +18,7 @@ const std::string& Component::Name() const { return GetNode().Name(); }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || IsGone()) return;
     _enabled = enabled;
+    OnEnabledChanged();
     if (!_node || !_node->ActiveInHierarchy() || !_created) return;
     if (enabled)
         SceneDetail::Awaken(*this);

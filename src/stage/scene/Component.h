@@ -84,6 +84,9 @@ public:
     virtual void OnQuit() {}
     /// After a template, a clone or an animation clip wrote fields through Bind.
     virtual void OnFieldsChanged() {}
+    /// Whenever SetEnabled changes the flag, on an active node or not (OnEnable and OnDisable
+    /// follow only on an active node).
+    virtual void OnEnabledChanged() {}
 
 private:
     friend class Node;

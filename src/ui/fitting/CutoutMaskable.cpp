@@ -1,6 +1,5 @@
 #include "ui/fitting/CutoutMaskable.h"
 
-#include "stage/canvas/UIMesh.h"
 #include "stage/render/DrawList.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -10,14 +9,11 @@ namespace Quorlin::Game {
 STAGE_REGISTER(CutoutMaskable);
 
 void CutoutMaskable::Draw(Stage::DrawList& list) {
-    Stage::UIMesh mesh;
-    BuildMesh(mesh);
-    ClearMeshDirty();
     Stage::DrawState state;
     state.texture = MainTexture();
     // Outside the mask's stencil; with no mask above there is nothing to cut and it draws whole.
     state.mask = InsideMask() ? Stage::MaskInteraction::VisibleOutsideMask : Stage::MaskInteraction::None;
-    Stage::AppendMesh(list, state, mesh, GetNode().LocalToWorld(), Grey());
+    DrawCurrentMesh(list, state, Grey());
 }
 
 }  // namespace Quorlin::Game
