@@ -93,11 +93,6 @@ float Animator::NormalizedTime(int layer) const {
     return length > 0 ? l.played / length : (l.ended ? 1.0f : 0.0f);
 }
 
-bool Animator::HasState(std::string_view state) {
-    EnsureLoaded();
-    return _list && _list->Find(state);
-}
-
 void Animator::Play(std::string_view stateName, int layerIndex, float normalizedTime) {
     EnsureLoaded();
     const AnimatorStates::State* state = _list ? _list->Find(stateName) : nullptr;
