@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"
@@ -40,19 +41,38 @@ bool PurchaseFlow::Matches(const PurchasingResult& result, const std::string& st
     return !result.Succeeded() && info.Id.empty() && info.StoreId.empty();
 }
 
-void PurchaseFlow::Attach() {
-    if (_attached) return;
+void PurchaseFlow::Subscribe() {
+    if (_subscribed) return;
     auto service = PurchasingService::Instance();
     if (!service) return;
     service->OnCompleted_PurchaseProcess.Add(this, &PurchaseFlow::OnCompleted_PurchaseProcess);
-    _attached = true;
+    _subscribed = true;
+}
+
+void PurchaseFlow::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (auto service = PurchasingService::Instance())
+        service->OnCompleted_PurchaseProcess.Remove(this, &PurchaseFlow::OnCompleted_PurchaseProcess);
+}
+
+void PurchaseFlow::Attach() {
+    if (_attached) return;
+    Subscribe();
+    _attached = _subscribed;
 }
 
 void PurchaseFlow::Detach() {
-    if (!_attached) return;
     _attached = false;
-    if (auto service = PurchasingService::Instance())
-        service->OnCompleted_PurchaseProcess.Remove(this, &PurchaseFlow::OnCompleted_PurchaseProcess);
+    // A purchase let go still hears its result.
+    if (_released.empty()) Unsubscribe();
+}
+
+void PurchaseFlow::Release() {
+    if (!IsBusy()) return;
+    Subscribe();
+    _released.push_back(std::exchange(_current, Purchase()));
+    OnUnlock.Raise();
 }
 
 PurchaseFlow::EStart PurchaseFlow::Buy(const Core::Shared<BankLibItem>& bank, const Settings& settings,
@@ -80,22 +100,33 @@ PurchaseFlow::EStart PurchaseFlow::BuyProduct(const Core::Shared<BillingProduct>
     }
     Attach();
     _transactionId = NoTransaction;
-    _bank = bank;
-    _storeId = product->StoreId;
-    _goods = goods;
-    _settings = settings;
+    _current = {bank, product->StoreId, goods, settings};
     Core::Debug::LogFormat(settings.buyClickLog, product->StoreId, bank->id);
     OnLock.Raise();
-    // The result may come before this returns (a refusal): the state above is set already.
+    // The result may come before this returns (a refusal): the state above is set already, and
+    // that result is this purchase's even when a purchase let go is of the same product.
+    _starting = true;
     service->InitiatePurchase(product);
+    _starting = false;
     return EStart::Started;
 }
 
 void PurchaseFlow::OnCompleted_PurchaseProcess(const PurchasingResult& result) {
-    if (!IsBusy() || result.IsRestoredProcessCompleted) return;
-    if (!Matches(result, _storeId)) {
+    if (result.IsRestoredProcessCompleted) return;
+    // The oldest purchase a result belongs to takes it: the store answers in order.
+    if (!_starting)
+        for (auto it = _released.begin(); it != _released.end(); ++it)
+            if (Matches(result, it->storeId)) {
+                auto purchase = std::move(*it);
+                _released.erase(it);
+                if (_released.empty() && !_attached) Unsubscribe();
+                SettleReleased(std::move(purchase), result);
+                return;
+            }
+    if (!IsBusy()) return;
+    if (!Matches(result, _current.storeId)) {
         Core::Debug::Log("PurchaseFlow: a result of " + result.ProductInfo.StoreId + " is not the purchase of " +
-                         _storeId);
+                         _current.storeId);
         return;
     }
     if (result.Succeeded())
@@ -104,55 +135,71 @@ void PurchaseFlow::OnCompleted_PurchaseProcess(const PurchasingResult& result) {
         Fail(result);
 }
 
+void PurchaseFlow::SettleReleased(Purchase purchase, const PurchasingResult& result) {
+    if (!result.Succeeded()) {
+        Core::Debug::Log("OnCompleted_PurchaseProcess failure: " + std::string(Core::EnumName(result.FailureReason)));
+        AlertOnError(purchase, result);
+        return;
+    }
+    Core::Debug::Log("OnCompleted_PurchaseProcess storeId: " + result.ProductInfo.StoreId);
+    OnGranting.Raise(purchase.bank, result);
+    // Nothing is left to fly the goods to the HUD: they are credited as real values.
+    Grant(purchase, result, EGrant::Real);
+}
+
 void PurchaseFlow::Succeed(const PurchasingResult& result) {
     Core::Debug::Log("OnCompleted_PurchaseProcess storeId: " + result.ProductInfo.StoreId);
-    auto bank = _bank;
-    auto goods = _goods;
-    OnGranting.Raise(bank, result);
-    auto player = Player::Instance();
-    if (player) {
-        // Credited in the same save as the billing record, before the store is told; won skins
-        // are put on, as every shop's reward does.
-        if (_settings.creditGoods)
-            if (auto drop = player->Drop()) {
-                if (_settings.grant == EGrant::Animated)
-                    _transactionId = drop->ApplyAnimatedDrop(goods);
-                else
-                    drop->ApplyRealDrops(goods, true, true);
-            }
-        player->NotifyCompleteBilling(bank, result.ProductInfo);
-    }
-    LogAnalytics(*bank, result);
-    Finish();
-    OnBought.Raise(bank, result, goods);
+    auto purchase = _current;
+    OnGranting.Raise(purchase.bank, result);
+    _transactionId = Grant(purchase, result, purchase.settings.grant);
+    _current = Purchase();
+    OnBought.Raise(purchase.bank, result, purchase.goods);
     OnUnlock.Raise();
 }
 
 void PurchaseFlow::Fail(const PurchasingResult& result) {
     Core::Debug::Log("OnCompleted_PurchaseProcess failure: " + std::string(Core::EnumName(result.FailureReason)));
-    const bool alert = result.FailureReason == EFailureReason::Error && _settings.alertOnError;
-    Finish();
-    if (alert && PurchasingPorts::Alerts && !PurchasingPorts::Alerts->HasUnqueuedBuyCancelAlert())
-        PurchasingPorts::Alerts->OpenBuyCancelAlertWindow();
+    auto purchase = std::exchange(_current, Purchase());
+    AlertOnError(purchase, result);
     OnFailed.Raise(result);
     OnUnlock.Raise();
 }
 
-void PurchaseFlow::LogAnalytics(const BankLibItem& bank, const PurchasingResult& result) const {
-    GameAnalyticsController::LogBankEvent(_settings.bankEventPlace, result.ProductInfo, &bank,
-                                          _settings.bankEventSubtype);
-    if (IsLevelMetaPlaceTag(_settings.metaPlaceTag))
-        GameAnalyticsController::LogEvent(
-            BankBuyLevelData(_settings.bankPlaceTag, static_cast<std::uint32_t>(bank.id), EBroadcastChannel::Default));
-    GameAnalyticsController::LogEvent(DropChangedMetaData(_settings.dropChangedPlace, BankBuyType,
-                                                          static_cast<std::int16_t>(bank.type),
-                                                          EBroadcastChannel::Default, bank.drop, bank.id));
+std::int32_t PurchaseFlow::Grant(const Purchase& purchase, const PurchasingResult& result, EGrant grant) {
+    std::int32_t transactionId = NoTransaction;
+    if (auto player = Player::Instance()) {
+        // Credited in the same save as the billing record, before the store is told; won skins
+        // are put on, as every shop's reward does.
+        if (purchase.settings.creditGoods)
+            if (auto drop = player->Drop()) {
+                if (grant == EGrant::Animated)
+                    transactionId = drop->ApplyAnimatedDrop(purchase.goods);
+                else
+                    drop->ApplyRealDrops(purchase.goods, true, true);
+            }
+        player->NotifyCompleteBilling(purchase.bank, result.ProductInfo);
+    }
+    LogAnalytics(purchase, result);
+    return transactionId;
 }
 
-void PurchaseFlow::Finish() {
-    _bank.Reset();
-    _storeId.clear();
-    _goods = Drops();
+void PurchaseFlow::AlertOnError(const Purchase& purchase, const PurchasingResult& result) {
+    if (result.FailureReason != EFailureReason::Error || !purchase.settings.alertOnError) return;
+    if (PurchasingPorts::Alerts && !PurchasingPorts::Alerts->HasUnqueuedBuyCancelAlert())
+        PurchasingPorts::Alerts->OpenBuyCancelAlertWindow();
+}
+
+void PurchaseFlow::LogAnalytics(const Purchase& purchase, const PurchasingResult& result) {
+    const auto& bank = *purchase.bank;
+    const auto& settings = purchase.settings;
+    GameAnalyticsController::LogBankEvent(settings.bankEventPlace, result.ProductInfo, &bank,
+                                          settings.bankEventSubtype);
+    if (IsLevelMetaPlaceTag(settings.metaPlaceTag))
+        GameAnalyticsController::LogEvent(
+            BankBuyLevelData(settings.bankPlaceTag, static_cast<std::uint32_t>(bank.id), EBroadcastChannel::Default));
+    GameAnalyticsController::LogEvent(DropChangedMetaData(settings.dropChangedPlace, BankBuyType,
+                                                          static_cast<std::int16_t>(bank.type),
+                                                          EBroadcastChannel::Default, bank.drop, bank.id));
 }
 
 }  // namespace Quorlin::Game

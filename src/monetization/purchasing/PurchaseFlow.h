@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "base/Object.h"
@@ -71,8 +72,18 @@ public:
 
     /// Subscribes to the purchasing service's results; attaching while attached changes nothing.
     void Attach();
+    /// Stops listening, except for the results of purchases let go by `Release`.
     void Detach();
     bool IsAttached() const { return _attached; }
+    /// The owner has gone (its window closed) while its purchase waits for the store: the purchase
+    /// no longer keeps the flow busy, `OnUnlock` is raised so the owner opens unlocked next time,
+    /// and the result, when it comes, is still granted once: `OnGranting` (so that an offer
+    /// records its purchase), the goods credited as real values, the billing record and the
+    /// analytics. `OnBought` and `OnFailed` are not raised for it; a failure opens its alert as
+    /// any other does. Nothing happens when no purchase is under way.
+    void Release();
+    /// Purchases let go by `Release` whose results have not come yet.
+    std::size_t ReleasedCount() const { return _released.size(); }
 
     /// Buys the bank record as `type`; on success credits `goods`.
     EStart Buy(const Core::Shared<BankLibItem>& bank, const Drops& goods, const Settings& settings,
@@ -84,10 +95,10 @@ public:
     EStart BuyProduct(const Core::Shared<BillingProduct>& product, const Core::Shared<BankLibItem>& bank,
                       const Drops& goods, const Settings& settings);
 
-    /// A purchase started here waits for its result.
-    bool IsBusy() const { return _bank != nullptr; }
+    /// A purchase started here, and not let go, waits for its result.
+    bool IsBusy() const { return _current.bank != nullptr; }
     /// The record being bought, none when idle.
-    const Core::Shared<BankLibItem>& Bank() const { return _bank; }
+    const Core::Shared<BankLibItem>& Bank() const { return _current.bank; }
 
     static constexpr std::int32_t NoTransaction = -1;
     /// The drop transaction of the last animated grant, `NoTransaction` when there was none; read
@@ -113,17 +124,32 @@ public:
     static bool IsLevelMetaPlaceTag(const std::string& metaPlaceTag);
 
 private:
+    /// One purchase waiting for the store.
+    struct Purchase {
+        Core::Shared<BankLibItem> bank;
+        std::string storeId;
+        Drops goods;
+        Settings settings;
+    };
+
+    void Subscribe();
+    void Unsubscribe();
     void OnCompleted_PurchaseProcess(const PurchasingResult& result);
+    void SettleReleased(Purchase purchase, const PurchasingResult& result);
     void Succeed(const PurchasingResult& result);
     void Fail(const PurchasingResult& result);
-    void LogAnalytics(const BankLibItem& bank, const PurchasingResult& result) const;
-    void Finish();
+    /// Credits the goods, records the billing and logs the analytics of a successful purchase;
+    /// the drop transaction of an animated grant, else `NoTransaction`.
+    static std::int32_t Grant(const Purchase& purchase, const PurchasingResult& result, EGrant grant);
+    static void AlertOnError(const Purchase& purchase, const PurchasingResult& result);
+    static void LogAnalytics(const Purchase& purchase, const PurchasingResult& result);
 
     bool _attached = false;
-    Core::Shared<BankLibItem> _bank;
-    std::string _storeId;
-    Drops _goods;
-    Settings _settings;
+    bool _subscribed = false;
+    bool _starting = false;
+    Purchase _current;
+    /// In the order they were started: a result goes to the oldest it belongs to.
+    std::vector<Purchase> _released;
     std::int32_t _transactionId = NoTransaction;
 };
 

@@ -17,6 +17,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/BaseButton.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
@@ -91,6 +92,8 @@ void OfferWindow::RequestArt(const Core::Shared<BankLibItem>& bank) {
         Core::Debug::LogError("OfferWindow: no art bundle for bank item " + std::to_string(bank ? bank->id : 0));
         return;
     }
+    // Art asked for again (a reused window whose closing took it) is not built until it comes.
+    _loadedFromBundleEnded = false;
     _offerFactory->HandleOnBundleReady(IAssetFactory::Handler(this, &OfferWindow::OnArtFactoryReady));
 }
 
@@ -154,10 +157,14 @@ void OfferWindow::WirePurchase() {
     _purchase->OnGranting.RemoveAll(this);
     _purchase->OnBought.RemoveAll(this);
     _purchase->OnFailed.RemoveAll(this);
-    _purchase->OnLock.Add(this, [this] { OnPurchaseLock(); });
+    _purchase->OnLock.Add(this, [this] {
+        LockCloseButton(true);
+        OnPurchaseLock();
+    });
     // The flow's result comes before its unlock: a close asked for in between waits for it.
     _purchase->OnUnlock.Add(this, [this] {
         _unlockPending = false;
+        LockCloseButton(false);
         OnPurchaseUnlock();
         if (std::exchange(_closeAfterUnlock, false)) Close();
     });
@@ -173,6 +180,20 @@ void OfferWindow::WirePurchase() {
         _unlockPending = true;
         OnPurchaseFailed(result);
     });
+}
+
+void OfferWindow::LockCloseButton(bool locked) {
+    auto button = Dummy() ? Dummy()->closeButton : Core::Ref<BaseButton>();
+    if (!button) return;
+    if (locked)
+        button->Lock();
+    else
+        button->Unlock();
+}
+
+void OfferWindow::OnCloseTriggered() {
+    if (_purchase->IsBusy()) return;
+    Window::OnCloseTriggered();
 }
 
 void OfferWindow::SettleGrant(const Drops& goods, std::int32_t transactionId, std::vector<glm::vec3> from,
@@ -251,6 +272,9 @@ void OfferWindow::AnimateHide(Core::Callback<void()> onDone) {
 
 void OfferWindow::ClearOnDestroy(bool restart) {
     if (restart && _hardCurrencyPanel && !_hardCurrencyPanel->IsDisposed()) _hardCurrencyPanel->Dispose();
+    // Closed by the game (a restart, a move to the level) while the store still has the purchase.
+    _closeAfterUnlock = false;
+    _purchase->Release();
     DetachListeners();
     if (_offer) _offer->OnSpecialOfferWindowClosed();
     Window::ClearOnDestroy(restart);

@@ -47,6 +47,9 @@ public:
 
     void Bind(Core::Fields& fields) override;  ///< _hardCurrencyPanel (optional)
     void OnUpdate() override;                  ///< the countdown
+    /// Refused while a purchase waits for the store: neither the close button, the dimming layer
+    /// nor the back key closes the window before its result has been handled.
+    void OnCloseTriggered() override;
 
 protected:
     OfferWindow();
@@ -111,7 +114,9 @@ protected:
     /// Closes the window once the purchase under way has unlocked it (at once when none is): a
     /// window closed while still locked would open next time with its close requests refused.
     void CloseAfterPurchase();
-    /// The flow's moments. `OnPurchaseGranting` comes first on success, before the goods are
+    /// The flow's moments; around them the base locks the frame's close button (and refuses
+    /// every close request) from the start of a purchase until its result has been handled.
+    /// `OnPurchaseGranting` comes first on success, before the goods are
     /// credited and the billing recorded, so that what the offer records of its purchase is
     /// written in the same save; `OnPurchased` follows with the goods credited.
     virtual void OnPurchaseLock() {}
@@ -151,8 +156,9 @@ protected:
     /// The base's animation with the hard-currency panel shown or hidden.
     void AnimateShow(Core::Callback<void()> onDone) override;
     void AnimateHide(Core::Callback<void()> onDone) override;
-    /// Disposes the panel on a restart, detaches the listeners, tells the offer that its window has
-    /// gone, then the base's clean-up.
+    /// Disposes the panel on a restart, lets go of a purchase still waiting for the store (its
+    /// result is granted once without the window, which is unlocked for its next showing),
+    /// detaches the listeners, tells the offer that its window has gone, then the base's clean-up.
     void ClearOnDestroy(bool restart) override;
 
 private:
@@ -160,6 +166,7 @@ private:
     void OnArtFactoryReady();
     void OnArtAtlasesReady();
     void WirePurchase();
+    void LockCloseButton(bool locked);
 
     Core::Ref<HardCurrencyPanel> _hardCurrencyPanel;
     Core::Shared<BaseSpecialOfferController> _offer;

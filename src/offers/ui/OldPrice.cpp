@@ -20,8 +20,11 @@ std::string OldPrice::CurrencyPart(std::string_view priceText) {
 }
 
 std::string OldPrice::Text(float storePrice, float priceFactor, std::string_view priceText) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, storePrice * priceFactor);
+    // Plain digits however round the number: the shortest form alone writes 100000 as "1e+05".
+    // Room for the largest finite single-precision number written out in full.
+    char buffer[64];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, storePrice * priceFactor, std::chars_format::fixed);
     std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
     return text + CurrencyPart(priceText);
 }

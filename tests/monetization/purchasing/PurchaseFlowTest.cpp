@@ -192,6 +192,55 @@ TEST_F(PurchaseFlowTest, AResultForAnotherProductIsNotTakenForThisPurchase) {
     EXPECT_EQ(Buy(CrystalsMedium), PurchaseFlow::EStart::Busy);  // one purchase at a time
 }
 
+TEST_F(PurchaseFlowTest, APurchaseLetGoByItsClosedWindowIsSettledOnceAndBlocksNoOther) {
+    struct Case {
+        const char* choice;
+        bool paid;
+    };
+    const Case cases[] = {{"pay", true}, {"cancel", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        shop->unlocks = 0;
+        shop->bought.clear();
+        shop->failures.clear();
+        Billing().items.clear();
+        int granting = 0;
+        shop->flow->OnGranting.Add(shop.Get(),
+                                   [&](const Shared<BankLibItem>&, const PurchasingResult&) { ++granting; });
+        const auto before = Crystals();
+        ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+        // The window closes while the store still has the purchase.
+        shop->flow->Release();
+        shop->flow->Detach();
+        EXPECT_FALSE(shop->flow->IsBusy());
+        EXPECT_EQ(shop->unlocks, 1) << "the window opens unlocked next time";
+        Device::StandInDialogs::Choose("store", c.choice);
+        Settle();
+        EXPECT_EQ(Crystals(), before + (c.paid ? CrystalsSmallCount : 0));
+        EXPECT_EQ(granting, c.paid ? 1 : 0) << "an offer still records what was paid";
+        EXPECT_EQ(Billing().items.size(), c.paid ? 1u : 0u);
+        if (c.paid) {
+            EXPECT_FALSE(Billing().pendingPayment) << "nothing is left for the next start to pay again";
+        }
+        EXPECT_TRUE(shop->bought.empty());
+        EXPECT_TRUE(shop->failures.empty());
+        EXPECT_EQ(shop->unlocks, 1);
+        EXPECT_EQ(shop->flow->ReleasedCount(), 0u);
+        shop->flow->OnGranting.RemoveAll(shop.Get());
+
+        // Opened again, the window buys as before.
+        shop->flow->Attach();
+        ASSERT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Started);
+        EXPECT_TRUE(SheetOpen());
+        Device::StandInDialogs::Choose("store", "pay");
+        Settle();
+        EXPECT_EQ(shop->bought, std::vector<std::int32_t>{CrystalsSmall});
+        EXPECT_EQ(Crystals(), before + (c.paid ? 2 : 1) * CrystalsSmallCount);
+    }
+    shop->flow->Release();
+    EXPECT_EQ(shop->unlocks, 2) << "nothing to let go: no unlock";
+}
+
 TEST_F(PurchaseFlowTest, OfflineOpensTheInternetAlertAndAsksNoStore) {
     Core::InternetChecker::DebugInternetIsOn = false;
     EXPECT_EQ(Buy(CrystalsSmall), PurchaseFlow::EStart::Offline);

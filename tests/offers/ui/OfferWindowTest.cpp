@@ -127,6 +127,10 @@ TEST(OldPriceTest, TheStorePriceTimesTheFactorThenTheCurrencyPart) {
         {4, 1.5f, "4,00 руб.", "6 руб"},
         {0.99f, 1, "US$0.99", "0.99US$"},
         {3, 2, "", "6"},
+        // Large round prices keep their digits: the shortest form would write "1e+05".
+        {50000, 2, "50.000 ₫", "100000 ₫"},
+        {1000000, 2, "₩1,000,000", "2000000₩"},
+        {12500, 1.5f, "Rp 12.500", "18750Rp "},
     };
     for (const auto& c : cases) EXPECT_EQ(OldPrice::Text(c.price, c.factor, c.text), c.expected) << c.text;
     EXPECT_EQ(OldPrice::CurrencyPart("(12.34) kr+"), " kr+") << "symbols stay, punctuation goes";

@@ -277,6 +277,9 @@ void BankWindow::AnimateHide(Core::Callback<void()> onDone) {
 }
 
 void BankWindow::ClearOnDestroy(bool restart) {
+    // Closed while the store still has the purchase: it is granted without the window, whose
+    // buttons unlock before they go.
+    _purchase->Release();
     if (_currentContent) _currentContent->SetCanUpdate(false);
     KillViewTweens();
     ClearViews();

@@ -339,8 +339,6 @@ void DecorPlusNpcSkinSpecialOfferWindow::OnPurchaseLock() {
     if (_buyButton) _buyButton->RemoveClickListener(this, &DecorPlusNpcSkinSpecialOfferWindow::OnBuyClick);
     if (_closeGroupButton)
         _closeGroupButton->RemoveClickListener(this, &DecorPlusNpcSkinSpecialOfferWindow::OnCloseBtnClick);
-    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Lock();
-    LockHiderClick();
 }
 
 void DecorPlusNpcSkinSpecialOfferWindow::OnPurchaseUnlock() {
@@ -352,8 +350,6 @@ void DecorPlusNpcSkinSpecialOfferWindow::OnPurchaseUnlock() {
         _closeGroupButton->RemoveClickListener(this, &DecorPlusNpcSkinSpecialOfferWindow::OnCloseBtnClick);
         _closeGroupButton->AddClickListener(this, &DecorPlusNpcSkinSpecialOfferWindow::OnCloseBtnClick);
     }
-    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Unlock();
-    AllowHiderClick();
 }
 
 void DecorPlusNpcSkinSpecialOfferWindow::OnPurchaseGranting(const Core::Shared<BankLibItem>& bank,

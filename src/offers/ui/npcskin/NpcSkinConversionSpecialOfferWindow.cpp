@@ -426,9 +426,8 @@ void NpcSkinConversionSpecialOfferWindow::OnBuyClick(Core::Ref<BaseButton>) {
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnPurchaseLock() {
+    // The frame's close button and every close request wait with the base.
     if (_buyButton) _buyButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
-    LockHiderClick();
-    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Lock();
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnPurchaseUnlock() {
@@ -436,8 +435,6 @@ void NpcSkinConversionSpecialOfferWindow::OnPurchaseUnlock() {
         _buyButton->RemoveClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
         _buyButton->AddClickListener(this, &NpcSkinConversionSpecialOfferWindow::OnBuyClick);
     }
-    AllowHiderClick();
-    if (Dummy() && Dummy()->closeButton) Dummy()->closeButton->Unlock();
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnPurchaseGranting(const Core::Shared<BankLibItem>& bank,

@@ -36,10 +36,13 @@ bool DoubleSpecialOfferWithSkinWindow::Load(Core::Callback<void()> onClose) {
     return TwoPackOfferWindow::Load(std::move(onClose)) && Double();
 }
 
-std::vector<Core::Shared<BankLibItem>> DoubleSpecialOfferWithSkinWindow::CurrentPacks() const {
-    auto* offer = Double();
-    return offer ? offer->CurrentBankItems() : std::vector<Core::Shared<BankLibItem>>{};
+std::vector<Core::Shared<BankLibItem>> DoubleSpecialOfferWithSkinWindow::PacksOf(
+    const BaseSpecialOfferController* offer) const {
+    const auto* own = dynamic_cast<const DoubleSpecialOfferWithSkinController*>(offer);
+    return own ? own->CurrentBankItems() : std::vector<Core::Shared<BankLibItem>>{};
 }
+
+std::string_view DoubleSpecialOfferWithSkinWindow::LockTagOwner() const { return "DoubleSpecialOfferWindowWithSkin"; }
 
 bool DoubleSpecialOfferWithSkinWindow::TestPackBought(std::int32_t bankId) const {
     auto* offer = Double();

@@ -19,7 +19,8 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    std::vector<Core::Shared<BankLibItem>> CurrentPacks() const override;
+    std::vector<Core::Shared<BankLibItem>> PacksOf(const BaseSpecialOfferController* offer) const override;
+    std::string_view LockTagOwner() const override;
     bool TestPackBought(std::int32_t bankId) const override;
     bool RecordPack(std::int32_t bankId) override;
     void OnPackBought(const Core::Shared<BankLibItem>& bank, bool allBought, std::vector<glm::vec3> flightStarts,

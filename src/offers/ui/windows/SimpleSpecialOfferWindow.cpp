@@ -33,10 +33,13 @@ bool SimpleSpecialOfferWindow::Load(Core::Callback<void()> onClose) {
     return TwoPackOfferWindow::Load(std::move(onClose)) && Simple();
 }
 
-std::vector<Core::Shared<BankLibItem>> SimpleSpecialOfferWindow::CurrentPacks() const {
-    auto* offer = Simple();
-    return offer ? offer->CurrentBankItems() : std::vector<Core::Shared<BankLibItem>>{};
+std::vector<Core::Shared<BankLibItem>> SimpleSpecialOfferWindow::PacksOf(
+    const BaseSpecialOfferController* offer) const {
+    const auto* own = dynamic_cast<const SimpleSpecialOfferController*>(offer);
+    return own ? own->CurrentBankItems() : std::vector<Core::Shared<BankLibItem>>{};
 }
+
+std::string_view SimpleSpecialOfferWindow::LockTagOwner() const { return "SimpleSpecialOfferWindow"; }
 
 bool SimpleSpecialOfferWindow::TestPackBought(std::int32_t bankId) const {
     auto* offer = Simple();

@@ -27,7 +27,8 @@ public:
     static bool KeepsBackgroundPart(float aspect) { return aspect >= MIN_RESOLUTION_FOR_BACKGROUND; }
 
 protected:
-    std::vector<Core::Shared<BankLibItem>> CurrentPacks() const override;
+    std::vector<Core::Shared<BankLibItem>> PacksOf(const BaseSpecialOfferController* offer) const override;
+    std::string_view LockTagOwner() const override;
     bool TestPackBought(std::int32_t bankId) const override;
     bool RecordPack(std::int32_t bankId) override;
     Drops GoodsOf(const BankLibItem& bank) const override;

@@ -23,6 +23,7 @@
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "offers/FirstPaySpecialOfferController.h"
+#include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "shell/flights/GameHudDropController.h"
@@ -96,6 +97,10 @@ std::string SpecialOfferWindow::CountdownText(std::int32_t leftSeconds) {
 }
 
 bool SpecialOfferWindow::Load(BankType offerType, Core::Callback<void()> onClose) {
+    // An offer of another kind is turned away before anything is bound or logged.
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    if (!offers || !offers->GetOffer<FirstPaySpecialOfferController>(offerType)) return false;
     if (!BindOffer(offerType) || !OfferAs<FirstPaySpecialOfferController>()) return false;
     for (auto& sequence : _sequences) sequence.Kill();
     _sequences.clear();
@@ -126,6 +131,8 @@ void SpecialOfferWindow::PrepareContent() {
 }
 
 void SpecialOfferWindow::ReloadContent() {
+    // The last closing took the art away: every showing asks for it again.
+    RequestArt(_bankLibItem);
     LayOutContent();
     SetTexts();
     // A reused window is not prepared again: its buttons are wired here.

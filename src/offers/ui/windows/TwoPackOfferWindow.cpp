@@ -15,6 +15,7 @@
 #include "offers/SpecialOffersController.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "player/Player.h"
+#include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
@@ -66,8 +67,9 @@ bool TwoPackOfferWindow::Load(Core::Callback<void()> onClose) {
     // The packs are counted before anything is bound or logged: an offer of one pack opens nothing.
     auto player = Player::Instance();
     auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
-    auto offer = offers ? offers->GetOffer(_offerType) : Core::Ref<BaseSpecialOfferController>();
-    if (!offer) return false;
+    auto found = offers ? offers->GetOffer(_offerType) : Core::Ref<BaseSpecialOfferController>();
+    auto offer = found ? found.Lock() : Core::Shared<BaseSpecialOfferController>();
+    if (!offer || PacksOf(offer.Get()).size() < LeastPacks) return false;
     if (!BindOffer(_offerType)) return false;
     auto packs = CurrentPacks();
     if (packs.size() < LeastPacks) return false;
@@ -304,13 +306,17 @@ const TwoPackOfferWindow::ItemInfo* TwoPackOfferWindow::FindItem(std::int32_t ba
 }
 
 void TwoPackOfferWindow::Lock() {
+    if (std::exchange(_locked, true)) return;
     for (const auto& item : _itemsInfo) item.Lock();
+    if (auto panel = HardPanel()) panel->AddInteractionLock(std::string(LockTagOwner()) + "::Lock");
     LockInteraction();
 }
 
 void TwoPackOfferWindow::Unlock() {
+    if (!std::exchange(_locked, false)) return;
     for (const auto& item : _itemsInfo)
         if (!TestPackBought(item.view->ItemId())) item.Unlock();
+    if (auto panel = HardPanel()) panel->RemoveInteractionLock(std::string(LockTagOwner()) + "::Unlock");
     AllowInteraction();
 }
 
@@ -352,9 +358,11 @@ void TwoPackOfferWindow::OnPurchaseFailed(const PurchasingResult&) { Unlock(); }
 void TwoPackOfferWindow::ClearOnDestroy(bool restart) {
     for (auto& image : _boughtImages)
         if (image) Stage::Tweens::KillTarget(*image);
-    for (const auto& item : _itemsInfo)
-        if (item.view) item.view->OnBuyClick.Remove(this, &TwoPackOfferWindow::OnBuyBankClick);
+    // The pack views keep their buy handler: a reused window is not filled again, and its packs
+    // must still answer a tap at its next showing. A window closed before the result of its
+    // purchase had been shown opens unlocked.
     OfferWindow::ClearOnDestroy(restart);
+    Unlock();
 }
 
 }  // namespace Quorlin::Game

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/rewards/Drops.h"
@@ -57,8 +58,10 @@ protected:
     explicit TwoPackOfferWindow(BankType offerType) : _offerType(offerType) {}
 
     // What each offer says of its own.
-    /// The offer's current packs in its own order.
-    virtual std::vector<Core::Shared<BankLibItem>> CurrentPacks() const = 0;
+    /// The current packs of `offer` in its own order; none when it is not this window's kind.
+    virtual std::vector<Core::Shared<BankLibItem>> PacksOf(const BaseSpecialOfferController* offer) const = 0;
+    /// The owner of the hard-currency panel's interaction lock ("{owner}::Lock", "{owner}::Unlock").
+    virtual std::string_view LockTagOwner() const = 0;
     virtual bool TestPackBought(std::int32_t bankId) const = 0;
     /// Records the bought pack with the offer; true when the whole set is bought now.
     virtual bool RecordPack(std::int32_t bankId) = 0;
@@ -87,8 +90,13 @@ protected:
                      const Drops& goods) override;
     void OnPurchaseFailed(const PurchasingResult& result) override;
 
+    /// The bound offer's current packs in its own order.
+    std::vector<Core::Shared<BankLibItem>> CurrentPacks() const { return PacksOf(Offer().Get()); }
+    /// Every pack view, the hard-currency panel and the window, from a buy tap until the pack's
+    /// result has been shown; locking twice, or unlocking what is not locked, changes nothing.
     void Lock();
     void Unlock();
+    bool IsLocked() const { return _locked; }
     const ItemInfo* FindItem(std::int32_t bankId) const;
     /// Forgets the art of a finished set so that the next load builds it afresh.
     void ClearArt();
@@ -142,6 +150,7 @@ private:
     bool _prepared = false;
     bool _lastAllBought = false;
     bool _filled = false;
+    bool _locked = false;
 };
 
 }  // namespace Quorlin::Game
