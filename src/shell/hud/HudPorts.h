@@ -34,6 +34,9 @@ public:
     /// Shows the money box's level overlay and calls back when it is done.
     // TODO(offers): create MoneyBoxLevelOverlay from the money-box offer's factory, Load(onDone), ShowOverlay.
     static inline std::function<void(std::function<void()> onDone)> ShowMoneyBoxLevelOverlay;
+    /// Opens the window of a special offer of that bank type, calling `onClose` once it has gone;
+    /// empty uses the window manager's openers.
+    static inline std::function<void(int bankType, std::function<void()> onClose)> OpenSpecialOfferWindow;
     /// Makes a HUD template under a parent; empty uses the main UI bundle's factory.
     static inline std::function<Core::Ref<Stage::Node>(const std::string& name, Core::Ref<Stage::Node> parent)>
         InstantiateTemplate;
@@ -48,6 +51,7 @@ public:
         HideLocationCurtain = {};
         InstantiateTemplate = {};
         ShowMoneyBoxLevelOverlay = {};
+        OpenSpecialOfferWindow = {};
     }
 
     static std::string LocationState() { return LocationStateType ? LocationStateType() : "Idle"; }
