@@ -17,6 +17,7 @@
 #include "offers/ui/side/SpecialOfferSidePanelItem.h"
 #include "player/Player.h"
 #include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "ui/screens/BaseScreen.h"
@@ -82,6 +83,15 @@ void GameUIController::TryShowSpecialOfferWindow(BankType offerType, bool manual
     offer->PlaceForLogging = PlaceForLogging(*offer, manual);
     offer->TrySetShowedInRemindSequence();
     offer->OnShowSpecialWindow();
+    const bool hasWindow = offerType == BankType::MoneyBox || offerType == BankType::NpcSkinConversion ||
+                           offerType == BankType::NpcSkinConversionAds || offerType == BankType::AFK;
+    if (hasWindow && HudPorts::OpenSpecialOfferWindow) {
+        HudPorts::OpenSpecialOfferWindow(static_cast<int>(offerType), [onDone] {
+            if (onDone) onDone();
+        });
+        if (!manual) ShowedSpecialWindowInMainScreen = true;
+        return;
+    }
     switch (offerType) {
         case BankType::MoneyBox:
             GameWindowManager::OpenMoneyBoxWindow(true, std::move(onDone));

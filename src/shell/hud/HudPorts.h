@@ -31,6 +31,9 @@ public:
     static inline std::function<void()> OpenWindowQuestTM;
     /// Lifts the location's curtain (a reward overlay over a story scene).
     static inline std::function<void()> HideLocationCurtain;
+    /// Opens the window of a special offer of that bank type, calling `onClose` once it has gone;
+    /// empty uses the window manager's openers.
+    static inline std::function<void(int bankType, std::function<void()> onClose)> OpenSpecialOfferWindow;
     /// Makes a HUD template under a parent; empty uses the main UI bundle's factory.
     static inline std::function<Core::Ref<Stage::Node>(const std::string& name, Core::Ref<Stage::Node> parent)>
         InstantiateTemplate;
@@ -44,6 +47,7 @@ public:
         OpenWindowQuestTM = {};
         HideLocationCurtain = {};
         InstantiateTemplate = {};
+        OpenSpecialOfferWindow = {};
     }
 
     static std::string LocationState() { return LocationStateType ? LocationStateType() : "Idle"; }

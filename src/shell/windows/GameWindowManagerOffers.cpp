@@ -9,6 +9,7 @@
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -18,6 +19,17 @@ template <class T>
 Core::Ref<T> LoadOfferWindow(std::string_view name, BankType type) {
     auto node = GameWindowManager::LoadSpecialOfferWindow(name, type);
     return node ? node->GetComponent<T>() : Core::Ref<T>();
+}
+
+/// True when the window is already shown or waiting in the queue: filling it again would double its
+/// goods and take the close callback of the opener that is waiting for it. This opener opens nothing
+/// and goes on at once.
+bool AlreadyOpen(const Core::Ref<BaseWindow>& window, std::string_view name, Core::Callback<void()>& onClose) {
+    auto manager = WindowManager::Instance();
+    if (!window || !manager || !manager->IsKnown(window.Get())) return false;
+    Core::Debug::Log("GameWindowManager: " + std::string(name) + " is already open");
+    if (onClose) onClose();
+    return true;
 }
 
 /// Loads the window and opens it; when it cannot load, `onClose` runs at once and none opens.
@@ -30,6 +42,7 @@ Core::Ref<BaseWindow> OpenOfferWindow(std::string_view name, BankType type, bool
         if (onClose) onClose();
         return {};
     }
+    if (AlreadyOpen(window, name, onClose)) return window;
     try {
         window->Load(onClose);
     } catch (const std::exception& error) {
@@ -59,6 +72,7 @@ Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow
         if (onClose) onClose();
         return {};
     }
+    if (AlreadyOpen(window, "NpcSkinConversionSpecialOfferWindow", onClose)) return window;
     // An offer gone between the caller's check and now has its callback run at once by Load.
     if (!window->Load(static_cast<BankType>(bankType), std::move(onClose))) return {};
     return OpenLoaded(window, useQueue);

@@ -70,6 +70,8 @@ public:
     Core::Ref<Stage::Node> WindowsLayer() const { return _windowsLayer; }
     Core::Ref<Stage::Node> LoadingWindowsLayer() const { return _loadingWindowsLayer; }
     bool HasOpenedWindows() const;
+    /// The window is shown, or waits in the queue or among the unqueued ones.
+    bool IsKnown(const BaseWindow* window) const;
     int OpenedWindowsAmount() const;
     bool HasWindowsChain() const { return _hasWindowsChain; }
     void SetHasWindowsChain(bool value) { _hasWindowsChain = value; }
@@ -101,7 +103,6 @@ private:
     static bool Alive(const Core::Ref<BaseWindow>& window);
     static bool Holds(const std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window);
     static void Forget(std::vector<Core::Ref<BaseWindow>>& list, const BaseWindow* window);
-    bool IsKnown(const BaseWindow* window) const;
     void PlaceWindowOnWindowsLayer(BaseWindow& window);
     void PrepareWindow(Core::Ref<BaseWindow> window);
     void OnWindowReadyToOpen(Core::Ref<BaseWindow> window);

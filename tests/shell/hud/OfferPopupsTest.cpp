@@ -11,6 +11,7 @@
 #include "monetization/purchasing/PurchasingService.h"
 #include "offers/ui/side/SideOfferFixture.h"
 #include "shell/hud/GameUIController.h"
+#include "shell/hud/HudPorts.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {
@@ -27,6 +28,11 @@ protected:
         for (int i = 0; i < 100 && !GamePurchasingService::Instance()->IsInitialized(); ++i) Frames(1, 0.016f);
         ASSERT_TRUE(GamePurchasingService::Instance()->IsInitialized());
         StartOffers();
+        // The windows themselves are their own features': here each open is noted and closes at once.
+        HudPorts::OpenSpecialOfferWindow = [this](int bankType, std::function<void()> onClose) {
+            openedWindows.push_back(static_cast<BankType>(bankType));
+            onClose();
+        };
         lower = Stage::Node::Create("lower");
         upper = Stage::Node::Create("upper");
         hub = MakeShared<GameUIController>(nullptr, nullptr, nullptr, lower, upper);
@@ -34,6 +40,7 @@ protected:
     void TearDown() override {
         if (hub) hub->Dispose();
         hub.Reset();
+        HudPorts::Reset();
         PurchasingService::DisposeInstance();
         EngineInApp::ResetShared();
         Core::InternetChecker::DebugInternetIsOn = true;
@@ -48,14 +55,11 @@ protected:
     /// and checks that its callback ran exactly once.
     template <class Step>
     std::vector<BankType> Opened(Step step) {
-        for (auto type : {BankType::MoneyBox, BankType::NpcSkinConversion}) Offer(type)->PlaceForLogging.clear();
+        openedWindows.clear();
         int calls = 0;
         step(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
         EXPECT_EQ(calls, 1) << "the step's callback runs once";
-        std::vector<BankType> opened;
-        for (auto type : {BankType::MoneyBox, BankType::NpcSkinConversion})
-            if (!Offer(type)->PlaceForLogging.empty()) opened.push_back(type);
-        return opened;
+        return openedWindows;
     }
     std::vector<BankType> Show(BankType type, bool manual) {
         return Opened([&](Core::Callback<void()> done) { hub->TryShowSpecialOfferWindow(type, manual, done); });
@@ -73,6 +77,7 @@ protected:
 
     Ref<Stage::Node> lower, upper;
     Shared<GameUIController> hub;
+    std::vector<BankType> openedWindows;
 };
 
 using Types = std::vector<BankType>;
