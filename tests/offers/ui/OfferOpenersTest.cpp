@@ -74,12 +74,7 @@ protected:
             static_cast<int>(BankType::NpcSkinConversion), true,
             Core::Callback<void()>::Unowned([&closed] { ++closed; }));
     }
-    int Available() {
-        int count = 0;
-        for (const auto& event : analytics->Named("OFFER_ACTIVITY_META"))
-            if (event.Text("type") == "bank_available") ++count;
-        return count;
-    }
+    int Available() { return Misses("bank_available"); }
 
     Core::Shared<SkinOfferTemplates> templates;
     Ref<Stage::Node> windowsLayer, loadingLayer;

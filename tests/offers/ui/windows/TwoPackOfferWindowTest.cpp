@@ -84,12 +84,7 @@ protected:
     Core::Callback<void()> Counting() {
         return Core::Callback<void()>(window.Get(), [this] { ++closed; });
     }
-    int Available() {
-        int count = 0;
-        for (const auto& event : analytics->Named("OFFER_ACTIVITY_META"))
-            if (event.Text("type") == "bank_available") ++count;
-        return count;
-    }
+    int Available() { return Misses("bank_available"); }
 
     Ref<TwoPackProbe> window;
     Ref<HardCurrencyPanel> panel;
