@@ -83,11 +83,16 @@ std::int32_t SubscriptionOfferController::GetDaysDifference(std::int64_t timeSta
     return static_cast<std::int32_t>(std::max<std::int64_t>(0, upperDay - LocalDay(last)));
 }
 
-void SubscriptionOfferController::TryGetDailyReward() {
+std::int32_t SubscriptionOfferController::DaysPayable(std::int64_t timeStamp) const {
+    const std::int32_t left = std::max(0, CountDays() - Data()->dailyRewardCounter);
+    return std::min(left, GetDaysDifference(timeStamp));
+}
+
+std::int32_t SubscriptionOfferController::TryGetDailyReward() {
     auto& data = *Data();
     const std::int64_t now = TimeUtil::GetTimestamp();
-    // Every day paid counts, but never past the subscription's length.
-    data.dailyRewardCounter = std::min(CountDays(), data.dailyRewardCounter + GetDaysDifference(now));
+    const std::int32_t paid = DaysPayable(now);
+    data.dailyRewardCounter += paid;
     data.lastDailyRewardTimestamp = now;
     if (data.dailyRewardCounter >= CountDays()) {
         DiscountStarted.Raise();
@@ -97,6 +102,7 @@ void SubscriptionOfferController::TryGetDailyReward() {
         data.lastDailyRewardTimestamp = 0;
     }
     SaveState();
+    return paid;
 }
 
 }  // namespace Quorlin::Game

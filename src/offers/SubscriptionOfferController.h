@@ -20,12 +20,15 @@ public:
     DropDataList AutoBuyBankItemForPendingPurchase(const Core::Shared<BankLibItem>& bankItem) override;
     /// A day's reward may be taken now (game clock, local calendar days).
     bool CanGetDailyReward() const;
-    /// Takes the reward of every day since the last one, at most up to `countDays`; the last day
-    /// ends the subscription and raises DiscountStarted.
-    void TryGetDailyReward();
+    /// Takes the reward of every day since the last one, at most up to `countDays`, and tells how
+    /// many days it paid; the last day ends the subscription and raises DiscountStarted.
+    std::int32_t TryGetDailyReward();
     /// Local calendar days from the last reward to the game-clock time, bounded by the
     /// subscription's end.
     std::int32_t GetDaysDifference(std::int64_t timeStamp) const;
+    /// The days a take at the game-clock time pays: each day since the last reward, but never a
+    /// day past the subscription's `countDays`.
+    std::int32_t DaysPayable(std::int64_t timeStamp) const;
 
     /// The subscription ended with its last day: an open window switches to its discount form.
     Core::Event<> DiscountStarted;

@@ -280,20 +280,21 @@ TEST_F(OfferKindsTest, TheSubscriptionPaysOnEachLocalDay) {
     wall(midnightUtc + 60);
     EXPECT_TRUE(offer->CanGetDailyReward()) << "after local midnight, not 24 hours later";
     EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 60), 1);
-    offer->TryGetDailyReward();
+    EXPECT_EQ(offer->TryGetDailyReward(), 1);
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 2);
     EXPECT_FALSE(offer->CanGetDailyReward());
 
     // Three days away pays three days; the days never run past the end.
     wall(midnightUtc + 3 * 86400 + 60);
     EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 3 * 86400 + 60), 3);
-    offer->TryGetDailyReward();
+    EXPECT_EQ(offer->TryGetDailyReward(), 3);
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 5);
     int discounts = 0;
     offer->DiscountStarted.Add(offer.Get(), [&discounts] { ++discounts; });
     wall(midnightUtc + 30 * 86400);
     EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 30 * 86400), 3) << "bounded by the end of the subscription";
-    offer->TryGetDailyReward();
+    EXPECT_EQ(offer->DaysPayable(midnightUtc + 30 * 86400), 2) << "and by the days left to pay";
+    EXPECT_EQ(offer->TryGetDailyReward(), 2) << "the take pays what the window showed";
     EXPECT_EQ(discounts, 1);
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 0) << "a new run starts";
     EXPECT_EQ(offer->Data()->beginBuyTime, 0);

@@ -84,7 +84,8 @@ DRIVE_VERB("side feed", "side feed [NAMES...] | side feed fold | side feed gift 
                session.Step();
            });
 
-// "side reminder quest 3": the banner of that record, handed to the hub's reminder controller.
+// "side reminder quest 3": the banner of that record, made and shown here: the hub's reminder
+// controller holds no banner and shows none.
 DRIVE_VERB("side reminder", "side reminder quest|fact|decor ID", 2, 2, [](Session& session, const Words& words) {
     const int id = Number(words[1], "the record id");
     auto hud = GameUIController::Instance();

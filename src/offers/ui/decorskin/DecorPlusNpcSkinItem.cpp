@@ -2,13 +2,13 @@
 
 #include "framework/online/InternetChecker.h"
 #include "library/core/BundleLibItem.h"
-#include "library/records/DecorLibItem.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
 #include "library/records/NpcSkinLibItem.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
+#include "offers/ui/DecorSkinPreview.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Sprite.h"
@@ -36,14 +36,11 @@ void DecorPlusNpcSkinItem::Bind(Core::Fields& fields) {
 void DecorPlusNpcSkinItem::Load(int decorSkinId) {
     auto library = DecorSkinLibrary::Instance();
     auto skin = library ? library->GetItem(decorSkinId) : Core::Shared<DecorSkinLibItem>();
-    auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
     HideTextBubble();
     if (_descriptionBubbleText) _descriptionBubbleText->SetText(skin ? skin->systemName : std::string());
     ShowLoadingIcon();
-    if (!decor) return;
-    decor->GetSpriteForPreview(
-        skin->systemId, SceneDecorSpriteType::Preview,
-        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, &DecorPlusNpcSkinItem::OnPicture), true);
+    DecorSkinPreview::Load(decorSkinId,
+                           Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, &DecorPlusNpcSkinItem::OnPicture));
 }
 
 void DecorPlusNpcSkinItem::Load(const Core::Shared<NpcSkinLibItem>& skin) {

@@ -274,21 +274,24 @@ bool DecorPlusNpcSkinSpecialOfferWindow::InSight(const DecorPlusNpcSkinItem& ite
     if (w <= 0) return true;
     const float d = std::abs(p - (w - x));
     if (d < h) {
-        StopRoutine(_glide);
-        _glide = StartRoutine(Glide(-h / w));
+        StartGlide(-h / w);
         return false;
     }
     if (d > v - h) {
-        StopRoutine(_glide);
-        _glide = StartRoutine(Glide(h / w));
+        StartGlide(h / w);
         return false;
     }
     return true;
 }
 
-Core::Routine DecorPlusNpcSkinSpecialOfferWindow::Glide(float shift) {
-    if (_itemsScrolling || !_scrollRect) co_return;
+void DecorPlusNpcSkinSpecialOfferWindow::StartGlide(float shift) {
+    // A glide under way runs to its end: a tap meanwhile neither stops nor restarts it.
+    if (_itemsScrolling || !_scrollRect) return;
     _itemsScrolling = true;
+    _glide = StartRoutine(Glide(shift));
+}
+
+Core::Routine DecorPlusNpcSkinSpecialOfferWindow::Glide(float shift) {
     const glm::vec2 from = _scrollRect->NormalizedPosition(), to = from + glm::vec2(shift, 0);
     for (float t = 0; t < 1.0f;) {
         t = std::clamp(t + Stage::Time::Delta() / std::max(_scrollTime, 0.001f), 0.0f, 1.0f);
@@ -357,18 +360,16 @@ void DecorPlusNpcSkinSpecialOfferWindow::OnPurchaseGranting(const Core::Shared<B
     if (auto* offer = OfferAs<DecorPlusNpcSkinSpecialOfferController>()) offer->OnBought(bank->id);
 }
 
-void DecorPlusNpcSkinSpecialOfferWindow::OnPurchased(const Core::Shared<BankLibItem>&, const PurchasingResult&,
+void DecorPlusNpcSkinSpecialOfferWindow::OnPurchased(const Core::Shared<BankLibItem>& bank, const PurchasingResult&,
                                                      const Drops& goods) {
     // The grant opened a drop transaction: its rewards fly to the HUD from the strip, so that the
-    // counters come up to what was credited. With decor skins the close callback waits for them.
-    std::vector<glm::vec3> from;
-    for (const auto& entry : GameHudDropController::FlyingItems(goods)) {
-        (void)entry;
-        from.push_back(FlightStartOf(_content));
-    }
-    Core::Callback<void()> landed;
-    if (!goods.decorSkins.empty()) landed = TakeCloseCallback();
-    SettleGrant(goods, Purchase().TransactionId(), std::move(from), std::move(landed));
+    // counters come up to what was credited.
+    const auto transaction = Purchase().TransactionId();
+    std::vector<glm::vec3> from(GameHudDropController::FlyingItems(goods).size(), FlightStartOf(_content));
+    SettleGrant(goods, transaction, std::move(from));
+    // With decor skins the close callback goes with the reward to the decor reward; without, it
+    // runs once the window has closed.
+    HandOnDecorReward(Drops(bank->drop), {}, transaction);
     CloseAfterPurchase();
 }
 

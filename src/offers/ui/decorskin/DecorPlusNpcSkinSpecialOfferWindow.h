@@ -97,6 +97,8 @@ private:
     Core::Routine OpeningScroll(float startTime);
     /// Whether the item lies in the visible part of the strip; when not, the strip glides towards it.
     bool InSight(const DecorPlusNpcSkinItem& item);
+    /// Glides the strip by a share of its range over `_scrollTime`, unless a glide is under way.
+    void StartGlide(float shift);
     Core::Routine Glide(float shift);
     void SetFieldsListening(bool listening);
 

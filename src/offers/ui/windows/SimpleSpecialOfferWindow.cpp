@@ -8,8 +8,6 @@
 #include "library/records/BankType.h"
 #include "offers/SimpleSpecialOfferController.h"
 #include "offers/ui/items/UiPackBankItem.h"
-#include "player/Player.h"
-#include "player/controllers/DropController.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/ScreenMetrics.h"
@@ -49,23 +47,13 @@ bool SimpleSpecialOfferWindow::TestPackBought(std::int32_t bankId) const {
 bool SimpleSpecialOfferWindow::RecordPack(std::int32_t bankId) {
     bool allBought = false;
     if (auto* offer = Simple()) offer->OnSubItemBought(bankId, BaseSpecialOfferController::Now, allBought);
-    if (allBought)
-        if (auto player = Player::Instance(); player && player->Drop() && !_dropOnlyDecor.IsEmpty())
-            player->Drop()->ApplyInstantDrop(_dropOnlyDecor);
+    GrantCompletionBonus(allBought, _dropOnlyDecor);
     return allBought;
 }
 
-Drops SimpleSpecialOfferWindow::GoodsOf(const BankLibItem& bank) const {
-    Drops goods(bank.drop);
-    goods.decorSkins.clear();
-    return goods;
-}
+Drops SimpleSpecialOfferWindow::GoodsOf(const BankLibItem& bank) const { return GoodsWithoutDecor(bank); }
 
-void SimpleSpecialOfferWindow::OnItemsFilled() {
-    _dropOnlyDecor = Drops();
-    if (BankLibItems().empty()) return;
-    for (const auto& skin : Drops(BankLibItems().front()->drop).decorSkins) _dropOnlyDecor.AddDecorSkin(skin->id);
-}
+void SimpleSpecialOfferWindow::OnItemsFilled() { _dropOnlyDecor = CompletionBonusOf(BankLibItems()); }
 
 void SimpleSpecialOfferWindow::SetUpBackground() {
     auto background = Background();

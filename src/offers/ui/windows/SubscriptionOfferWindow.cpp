@@ -1,6 +1,5 @@
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/Format.h"
@@ -97,16 +96,12 @@ bool SubscriptionOfferWindow::Load(Core::Callback<void()> onDone) {
 
 std::int32_t SubscriptionOfferWindow::DaysToPay() const {
     auto* subscription = Subscription();
-    if (!subscription || !_bankLibItem) return 0;
-    const auto& data = *Offer()->Data();
-    const std::int32_t left = std::max(0, _bankLibItem->countDays - data.dailyRewardCounter);
-    return std::min(left, subscription->GetDaysDifference(Utils::TimeUtil::GetTimestamp()));
+    return subscription ? subscription->DaysPayable(Utils::TimeUtil::GetTimestamp()) : 0;
 }
 
 void SubscriptionOfferWindow::ShowBought() {
     _state = EState::Bought;
     const auto& texts = Locale().subscriptionOffer;
-    // Every day since the last claim pays, but never a day past the subscription's length.
     const std::int32_t days = DaysToPay();
     SetText(_coinsCount, std::to_string(days * FirstCurrencyCount(_bankLibItem->dailyDrop)));
     for (std::int32_t day = 0; day < days; ++day) _dropData.AddToDrops(_bankLibItem->dailyDrop);
@@ -237,11 +232,10 @@ void SubscriptionOfferWindow::OnPurchased(const Core::Shared<BankLibItem>&, cons
 void SubscriptionOfferWindow::OnGetButtonClick(Core::Ref<BaseButton>) {
     auto* subscription = Subscription();
     if (_state != EState::Bought || !subscription || !subscription->CanGetDailyReward()) return;
-    // What the days pay is counted at the moment of the take, by the same rule as the counter.
-    const std::int32_t days = DaysToPay();
+    // The take pays the days the offer counts at this moment.
+    const std::int32_t days = subscription->TryGetDailyReward();
     Drops drops;
     for (std::int32_t day = 0; day < days; ++day) drops.AddToDrops(_bankLibItem->dailyDrop);
-    subscription->TryGetDailyReward();
     GrantDrops(drops);
     Close();
 }

@@ -40,8 +40,7 @@ public:
     EState State() const { return _state; }
     /// What a buy or a take would grant now.
     const Drops& DropData() const { return _dropData; }
-    /// The daily rewards a take would pay now: the days since the last claim, at most the days the
-    /// subscription has left.
+    /// The daily rewards a take would pay now, as the offer counts them.
     std::int32_t DaysToPay() const;
 
     void Bind(Core::Fields& fields) override;

@@ -15,6 +15,7 @@
 #include "offers/SpecialOffersController.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "player/Player.h"
+#include "player/controllers/DropController.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Image.h"
@@ -63,6 +64,36 @@ std::vector<Core::Shared<BankLibItem>> TwoPackOfferWindow::CheapestFirst(std::ve
     return items;
 }
 
+std::vector<Core::Shared<BankLibItem>> TwoPackOfferWindow::LibraryRecordsCheapestFirst(
+    const std::vector<Core::Shared<BankLibItem>>& packs) {
+    std::vector<Core::Shared<BankLibItem>> records;
+    auto library = BankLibrary::Instance();
+    for (const auto& pack : packs) {
+        auto record = library ? library->GetItem(pack->id) : Core::Shared<BankLibItem>();
+        records.push_back(record ? record : pack);
+    }
+    return CheapestFirst(std::move(records));
+}
+
+Drops TwoPackOfferWindow::CompletionBonusOf(const std::vector<Core::Shared<BankLibItem>>& cheapestFirst) {
+    Drops bonus;
+    if (cheapestFirst.empty() || !cheapestFirst.front()) return bonus;
+    for (const auto& skin : Drops(cheapestFirst.front()->drop).decorSkins)
+        if (skin) bonus.AddDecorSkin(skin->id);
+    return bonus;
+}
+
+void TwoPackOfferWindow::GrantCompletionBonus(bool allBought, const Drops& bonus) {
+    if (!allBought || bonus.IsEmpty()) return;
+    if (auto player = Player::Instance(); player && player->Drop()) player->Drop()->ApplyInstantDrop(bonus);
+}
+
+Drops TwoPackOfferWindow::GoodsWithoutDecor(const BankLibItem& bank) {
+    Drops goods(bank.drop);
+    goods.decorSkins.clear();
+    return goods;
+}
+
 bool TwoPackOfferWindow::Load(Core::Callback<void()> onClose) {
     // The packs are counted before anything is bound or logged: an offer of one pack opens nothing.
     auto player = Player::Instance();
@@ -74,13 +105,7 @@ bool TwoPackOfferWindow::Load(Core::Callback<void()> onClose) {
     auto packs = CurrentPacks();
     if (packs.size() < LeastPacks) return false;
     KeepCloseCallback(std::move(onClose));
-    std::vector<Core::Shared<BankLibItem>> records;
-    auto library = BankLibrary::Instance();
-    for (const auto& pack : packs) {
-        auto record = library ? library->GetItem(pack->id) : Core::Shared<BankLibItem>();
-        records.push_back(record ? record : pack);
-    }
-    _bankLibItems = CheapestFirst(std::move(records));
+    _bankLibItems = LibraryRecordsCheapestFirst(packs);
     if (FirstFill()) {
         RebuildItemsInfo();
         RequestArt(_bankLibItems.front());

@@ -49,6 +49,17 @@ public:
     bool IsReady() const { return _prepared; }
     /// The packs in price order, equal prices in the given order.
     static std::vector<Core::Shared<BankLibItem>> CheapestFirst(std::vector<Core::Shared<BankLibItem>> items);
+    /// An offer's current packs as the bank library holds them now (a pack it no longer holds
+    /// stays as the offer has it), cheapest first.
+    static std::vector<Core::Shared<BankLibItem>> LibraryRecordsCheapestFirst(
+        const std::vector<Core::Shared<BankLibItem>>& packs);
+    /// What a set bought whole grants on top: the decor skins of its cheapest pack.
+    static Drops CompletionBonusOf(const std::vector<Core::Shared<BankLibItem>>& cheapestFirst);
+    /// Grants the bonus at once, when the part just bought completed the set.
+    static void GrantCompletionBonus(bool allBought, const Drops& bonus);
+    /// What a bought part of a set with a completion bonus credits: its drops without the decor
+    /// skins, which only the whole set grants.
+    static Drops GoodsWithoutDecor(const BankLibItem& bank);
 
     Core::Event<> OnPrepared;
 

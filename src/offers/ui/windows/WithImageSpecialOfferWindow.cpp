@@ -8,12 +8,7 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
 #include "library/records/BankType.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
 #include "library/records/EAdsPlace.h"
 #include "library/records/MarketLibItem.h"
 #include "library/records/MarketLibrary.h"
@@ -27,6 +22,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/WithImageSpecialOfferController.h"
+#include "offers/ui/DecorSkinPreview.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "offers/ui/items/UiSimpleMarketItem.h"
 #include "offers/ui/windows/TwoPackOfferWindow.h"
@@ -111,10 +107,7 @@ bool WithImageSpecialOfferWindow::TestBought(OfferSubItemType type, std::int32_t
 bool WithImageSpecialOfferWindow::RecordPart(OfferSubItemType type, std::int32_t id) {
     bool allBought = false;
     if (auto* offer = Offer9()) offer->OnSubItemBought(type, id, BaseSpecialOfferController::Now, allBought);
-    // The bonus decor comes with the part that completes the set.
-    if (allBought && !_dropOnlyDecor.IsEmpty())
-        if (auto player = Player::Instance(); player && player->Drop())
-            player->Drop()->ApplyInstantDrop(_dropOnlyDecor);
+    TwoPackOfferWindow::GrantCompletionBonus(allBought, _dropOnlyDecor);
     return allBought;
 }
 
@@ -135,13 +128,7 @@ bool WithImageSpecialOfferWindow::Load(BankType offerType, Core::Callback<void()
     auto markets = MarketLibrary::Instance();
     _marketLibItem = markets ? markets->GetItem(Offer9()->CurrentMarketItem()->id) : Core::Shared<MarketLibItem>();
     if (!_marketLibItem) _marketLibItem = Offer9()->CurrentMarketItem();
-    std::vector<Core::Shared<BankLibItem>> records;
-    auto banks = BankLibrary::Instance();
-    for (const auto& pack : Offer9()->CurrentBankItems()) {
-        auto record = banks ? banks->GetItem(pack->id) : Core::Shared<BankLibItem>();
-        records.push_back(record ? record : pack);
-    }
-    _bankLibItems = TwoPackOfferWindow::CheapestFirst(std::move(records));
+    _bankLibItems = TwoPackOfferWindow::LibraryRecordsCheapestFirst(Offer9()->CurrentBankItems());
     SetBankContent();
     SetMarketContent();
     if (_onContinueClickImage) _onContinueClickImage->GetNode().SetActive(false);
@@ -155,8 +142,7 @@ bool WithImageSpecialOfferWindow::Load(BankType offerType, Core::Callback<void()
                               i + 1 < _itemAnimators.size() ? _itemAnimators[i + 1] : Core::Ref<Stage::Animator>()});
     }
     RequestArt(_bankLibItems.front());
-    _dropOnlyDecor = Drops();
-    for (const auto& skin : Drops(_bankLibItems.front()->drop).decorSkins) _dropOnlyDecor.AddDecorSkin(skin->id);
+    _dropOnlyDecor = TwoPackOfferWindow::CompletionBonusOf(_bankLibItems);
     if (auto locale = LocaleLibrary::Instance(); _continueText && locale && locale->Locale())
         _continueText->SetText(locale->Locale()->overlays.tap.tapContinue);
     const auto& title = Locale().withImageSpecialOffer.title;
@@ -213,20 +199,12 @@ void WithImageSpecialOfferWindow::BuildArt() {
 
 void WithImageSpecialOfferWindow::SetMainRewardPicture() {
     SwitchFlyParticles(false);
-    if (_dropOnlyDecor.decorSkins.empty()) return;
-    auto skins = DecorSkinLibrary::Instance();
-    auto skin = skins ? skins->GetItem(_dropOnlyDecor.decorSkins.front()->id) : Core::Shared<DecorSkinLibItem>();
-    auto decors = DecorLibrary::Instance();
-    auto decor = skin && decors ? decors->GetItem(skin->decorId) : Core::Shared<DecorLibItem>();
-    if (!decor) return;
-    decor->GetSpriteForPreview(
-        skin->systemId, SceneDecorSpriteType::Preview,
-        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this,
-                                                          [this](Core::Shared<Stage::Sprite> sprite) {
-                                                              if (sprite && _mainRewardImage)
-                                                                  _mainRewardImage->SetSprite(sprite->Name());
-                                                          }),
-        true);
+    if (_dropOnlyDecor.decorSkins.empty() || !_dropOnlyDecor.decorSkins.front()) return;
+    DecorSkinPreview::Load(
+        _dropOnlyDecor.decorSkins.front()->id,
+        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, [this](Core::Shared<Stage::Sprite> sprite) {
+            if (sprite && _mainRewardImage) _mainRewardImage->SetSprite(sprite->Name());
+        }));
 }
 
 void WithImageSpecialOfferWindow::SwitchFlyParticles(bool on) {
@@ -358,9 +336,7 @@ void WithImageSpecialOfferWindow::OnBuyBankClick(const Core::Shared<BankLibItem>
         return;
     }
     _lastItemDropPositions = positions;
-    Drops goods(bank->drop);
-    goods.decorSkins.clear();
-    const auto started = Buy(bank, goods);
+    const auto started = Buy(bank, TwoPackOfferWindow::GoodsWithoutDecor(*bank));
     if (started == PurchaseFlow::EStart::Started) return;
     // Offline the flow has opened the internet alert; the market part stays as it is.
     Unlock();

@@ -1,19 +1,28 @@
 #include "shell/hud/side/reminders/Reminders.h"
 
 #include "framework/tween/DOVirtualDbg.h"
+#include "library/core/BundleLibItem.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/DecorLibItem.h"
 #include "library/records/DecorLibrary.h"
+#include "library/records/DecorSkinLibItem.h"
+#include "library/records/DecorSkinLibrary.h"
 #include "library/records/NpcLibItem.h"
 #include "library/records/NpcLibrary.h"
+#include "library/records/QuestChapterLibItem.h"
+#include "library/records/QuestChapterLibrary.h"
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
+#include "library/records/RecordSprites.h"
 #include "library/records/RoomLibItem.h"
 #include "library/records/RoomLibrary.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationScreen.h"
+#include "net/assets/GameAssetsController.h"
+#include "player/Player.h"
+#include "player/controllers/DecorController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
@@ -35,6 +44,8 @@ namespace {
 
 constexpr float kDecorCameraSpeed = 20;
 constexpr const char* kHighlightState = "btnHighlight";
+/// The character's portrait in its base bundle.
+constexpr const char* kCharacterIcon = "icon_main";
 
 const LocaleLibData::PanelsLocale* Panels() {
     auto library = LocaleLibrary::Instance();
@@ -176,6 +187,11 @@ void QuestReminder::PerformBeforeShowReminder() {
     auto quest = library ? library->GetItem(_questId) : Core::Shared<QuestLibItem>();
     SetText(_description, quest ? quest->title : std::string());
     if (!quest) return;
+    // The picture is in the quest's chapter bundle, which the quest window may not have opened yet.
+    auto chapters = QuestChapterLibrary::Instance();
+    auto chapter = chapters ? chapters->GetByQuest(_questId) : Core::Shared<QuestChapterLibItem>();
+    auto bundle = chapter ? chapter->AssetBundle() : Core::Shared<BundleLibItem>();
+    if (auto assets = GameAssetsController::Instance(); assets && bundle) assets->GetAssetFactory(bundle);
     const int shown = _questId;
     quest->LoadSprite(Core::Callback<void(Core::Shared<Stage::Sprite>)>(this, [this, shown](auto sprite) {
         // The banner may show another quest by now.
@@ -203,6 +219,13 @@ void FactReminder::PerformBeforeShowReminder() {
     auto library = NpcLibrary::Instance();
     auto npc = library ? library->GetItem(_npcId) : Core::Shared<NpcLibItem>();
     SetText(_description, npc ? npc->name : std::string());
+    auto bundle = npc ? npc->BaseAssetBundle() : Core::Shared<BundleLibItem>();
+    if (!bundle) return;
+    const int shown = _npcId;
+    RecordSprites::Load(*bundle, kCharacterIcon, {},
+                        RecordSprites::SpriteCallback(this, [this, shown](Core::Shared<Stage::Sprite> sprite) {
+                            if (sprite && _image && _npcId == shown) _image->SetSprite(sprite->Name());
+                        }));
 }
 
 // ---- The decor banner ----
@@ -233,6 +256,30 @@ void DecorReminder::PerformBeforeShowReminder() {
     const bool locked = !_sceneDecor || _sceneDecor->IsLocked();
     SetText(_description,
             DescriptionFor(room ? (room->title.empty() ? room->name : room->title) : std::string(), locked));
+    auto skin = decor ? ShownSkin(*decor) : Core::Shared<DecorSkinLibItem>();
+    if (!skin) return;
+    const int shown = _decorId;
+    decor->GetSpriteForPreview(
+        skin->systemId, SceneDecorSpriteType::Preview,
+        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this,
+                                                          [this, shown](Core::Shared<Stage::Sprite> sprite) {
+                                                              // The banner may show another decor by now.
+                                                              if (sprite && _image && _decorId == shown)
+                                                                  _image->SetSprite(sprite->Name());
+                                                          }),
+        true);
+}
+
+Core::Shared<DecorSkinLibItem> DecorReminder::ShownSkin(const DecorLibItem& decor) {
+    auto skins = DecorSkinLibrary::Instance();
+    if (!skins) return {};
+    // The variant the player has put in the room, else the decor's first one.
+    auto player = Player::Instance();
+    auto decors = player ? player->Decor() : Core::Ref<DecorController>();
+    const std::string state = decors ? decors->GetState(decor.scenePath) : std::string();
+    if (auto skin = state.empty() ? Core::Shared<DecorSkinLibItem>() : skins->GetItem(decor.id, state)) return skin;
+    auto all = skins->EnumerateItemsForDecor(decor.id);
+    return all.empty() ? Core::Shared<DecorSkinLibItem>() : all.front();
 }
 
 void DecorReminder::OnPanelClick() {

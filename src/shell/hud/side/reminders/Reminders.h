@@ -17,6 +17,8 @@ class Text;
 namespace Quorlin::Game {
 
 class BaseButton;
+class DecorLibItem;
+class DecorSkinLibItem;
 class SceneDecor;
 
 /// A small HUD banner that reminds the player of something (a new quest, a pending decor, a
@@ -144,6 +146,9 @@ protected:
     void ClearId() override;
 
 private:
+    /// The skin whose preview the banner shows.
+    static Core::Shared<DecorSkinLibItem> ShownSkin(const DecorLibItem& decor);
+
     Core::Ref<Stage::Text> _description;
     Core::Ref<Stage::Image> _image;
     int _decorId = 0;

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "library/records/BankType.h"
+#include "offers/OfferFixture.h"
+#include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
+#include "shell/ReadyBundle.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/templates/Templates.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+/// The main UI's bundle, making the skin offer's window from a small template.
+class SkinOfferTemplates : public ReadyBundle {
+public:
+    SkinOfferTemplates() : ReadyBundle("main-ui") {}
+
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
+        if (node) {
+            node->SetName(name);
+            node->SetActive(false);
+            ++made;
+        }
+        return node;
+    }
+
+    int made = 0;
+};
+
+const char* const kWindow = R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
+    <WindowDummy/><NpcSkinConversionSpecialOfferWindow/></Node>)";
+
+/// The skin offer running, opened through the game's window manager.
+class OfferOpenersTest : public OfferTest {
+protected:
+    void SetUp() override {
+        OfferTest::SetUp();
+        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
+            if (name == "test/NpcSkinConversionSpecialOfferWindow") return std::string(kWindow);
+            return std::nullopt;
+        });
+        At(0);
+        Start();
+        SetLevel(10);
+        Finalize();
+        Control().maxSlotsOffer = 4;
+        Check();
+        ASSERT_TRUE(IsRunning(BankType::NpcSkinConversion));
+        templates = Core::MakeShared<SkinOfferTemplates>();
+        GameWindowManager::SetMainUiFactory(templates);
+        windowsLayer = Stage::Node::Create("Windows");
+        loadingLayer = Stage::Node::Create("PendingWindows");
+        windows = Core::MakeShared<GameWindowManager>(windowsLayer, loadingLayer);
+    }
+    void TearDown() override {
+        if (windows) windows->Dispose();
+        windows.Reset();
+        GameWindowManager::DisposeAssets();
+        GameWindowManager::SetMainUiFactory({});
+        templates.Reset();
+        Frames(1, 0.016f);
+        Stage::Templates::SetSource({});
+        Stage::Templates::ClearCache();
+        // The test has no bundles: the window's art is asked for and not found.
+        std::erase_if(errors, [](const std::string& line) { return line.find("no art bundle") != std::string::npos; });
+        OfferTest::TearDown();
+    }
+    Core::Ref<BaseWindow> Open(int& closed) {
+        return GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(
+            static_cast<int>(BankType::NpcSkinConversion), true,
+            Core::Callback<void()>::Unowned([&closed] { ++closed; }));
+    }
+    int Available() { return Misses("bank_available"); }
+
+    Core::Shared<SkinOfferTemplates> templates;
+    Ref<Stage::Node> windowsLayer, loadingLayer;
+    Core::Shared<GameWindowManager> windows;
+};
+
+TEST_F(OfferOpenersTest, AWindowShownOrQueuedIsNotFilledAgainAndTheSecondOpenerGoesOnAtOnce) {
+    int first = 0, second = 0;
+    auto window = Open(first);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(windows->IsKnown(window.Get())) << "queued";
+    EXPECT_EQ(Available(), 1);
+
+    EXPECT_EQ(Open(second).Get(), window.Get()) << "the one window";
+    EXPECT_EQ(second, 1) << "the second opener goes on at once";
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(Available(), 1) << "the window is not loaded again";
+    EXPECT_EQ(templates->made, 1);
+
+    window->OnClosed.Raise(window);
+    EXPECT_EQ(first, 1) << "the first opener keeps its close callback";
+    EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
