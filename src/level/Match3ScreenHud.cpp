@@ -13,9 +13,8 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/WorldRect.h"
 #include "stage/scene/Node.h"
-
-#include <glm/common.hpp>
 
 namespace Quorlin::Game {
 
@@ -59,20 +58,12 @@ std::pair<glm::vec2, glm::vec2> Match3Screen::BoardAreaRect() {
                                                : Core::Ref<Stage::RectTransform>();
     const glm::vec2 size = UiCanvasSize();
     if (!area || !canvas || size.x <= 0) return {glm::vec2(0.0f), size};
-    auto bounds = [](const std::array<glm::vec3, 4>& corners) {
-        glm::vec2 low(corners[0]), high(corners[0]);
-        for (const auto& corner : corners) {
-            low = glm::min(low, glm::vec2(corner));
-            high = glm::max(high, glm::vec2(corner));
-        }
-        return std::pair{low, high};
-    };
-    const auto [canvasLow, canvasHigh] = bounds(canvas->WorldCorners());
-    const auto [areaLow, areaHigh] = bounds(area->WorldCorners());
-    const float worldPerUnit = (canvasHigh.x - canvasLow.x) / size.x;
+    const auto world = Stage::WorldRectOf(*canvas);
+    const auto board = Stage::WorldRectOf(*area);
+    const float worldPerUnit = world.width / size.x;
     if (worldPerUnit <= 0) return {glm::vec2(0.0f), size};
-    const glm::vec2 hung((areaLow.x - canvasLow.x) / worldPerUnit, -(canvasHigh.y - areaHigh.y) / worldPerUnit);
-    return {hung, (areaHigh - areaLow) / worldPerUnit};
+    const glm::vec2 hung((board.x - world.x) / worldPerUnit, -(world.YMax() - board.YMax()) / worldPerUnit);
+    return {hung, board.Size() / worldPerUnit};
 }
 
 void Match3Screen::HudOpenQuitWindow(Core::Callback<void(bool)> onDecision) {

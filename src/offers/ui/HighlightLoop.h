@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/Ref.h"
@@ -26,6 +27,8 @@ public:
     /// Starts the loop on `animator` (a loop already running is stopped first); nothing happens
     /// without an animator or when the owner is not active.
     void Start(Stage::Component& owner, Core::Ref<Stage::Animator> animator, Clips clips);
+    /// The light-up clip from the next light-up on, of the running loop too.
+    void SetHighlight(std::string highlight);
     void Stop();
     bool IsRunning() const;
 
@@ -33,8 +36,10 @@ public:
     static float DrawPause(float min, float max);
 
 private:
-    static Core::Routine Run(Core::Ref<Stage::Animator> animator, Clips clips);
+    static Core::Routine Run(Core::Ref<Stage::Animator> animator, std::shared_ptr<const Clips> clips);
 
+    /// Shared with the running loop, which reads it at each light-up.
+    std::shared_ptr<Clips> _clips;
     Core::Ref<Stage::Component> _owner;
     Stage::RoutineHandle _routine;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -218,6 +219,18 @@ public:
 
     // Offer windows (GameWindowManagerOffers.cpp). Each calls `onClose` once, when its window has
     // closed or at once when none opens.
+    /// How the openers of the offer and tracking windows open what they made: `window` is none when
+    /// its template, art bundle or offer is missing, and `load` fills it with the close callback and
+    /// answers whether it may show. A window that is missing or does not load logs a warning and
+    /// `onClose` runs at once; one already shown or waiting stays with the opener that opened it, and
+    /// this opener goes on at once. Either way `onClose` runs once, and no exception leaves here.
+    template <class T, class Load>
+    static Core::Ref<T> OpenOrGoOn(std::string_view name, Core::Ref<T> window, bool useQueue,
+                                   Core::Callback<void()> onClose, Load load) {
+        return Core::RefCast<T>(
+            OpenOrGoOnBase(name, Core::Ref<BaseWindow>(window), useQueue, std::move(onClose),
+                           [&window, &load](Core::Callback<void()> done) { return load(*window, std::move(done)); }));
+    }
     /// "MoneyBoxSpecialOfferWindow" from the money-box offer's art bundle.
     static Core::Ref<BaseWindow> OpenMoneyBoxWindow(bool useQueue, Core::Callback<void()> onClose);
     /// "AfkSpecialOfferWindow" from the comeback offer's art bundle.
@@ -254,6 +267,9 @@ private:
                                                   Core::Ref<Stage::Node> parent, bool nullResultAllowed);
     static Core::Ref<BaseWindow> LoadMainUiWindowBase(std::string_view name);
     static Core::Ref<BaseWindow> OpenLoaded(Core::Ref<BaseWindow> window, bool useQueue);
+    static Core::Ref<BaseWindow> OpenOrGoOnBase(std::string_view name, Core::Ref<BaseWindow> window, bool useQueue,
+                                                Core::Callback<void()> onClose,
+                                                const std::function<bool(Core::Callback<void()>)>& load);
     void ReleaseAllLevelLocks();
 
     int _m3RoundInteractionLockCount = 0;

@@ -1,6 +1,8 @@
-// The openers of the special-offer windows the game reaches: the money box, the comeback offer and
-// the character-skin offers.
+// The openers of the special-offer windows the game reaches (the money box, the comeback offer and
+// the character-skin offers), and the one way the offer and tracking openers open their windows.
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "framework/Debug.h"
 #include "library/records/BankType.h"
@@ -21,61 +23,80 @@ Core::Ref<T> LoadOfferWindow(std::string_view name, BankType type) {
     return node ? node->GetComponent<T>() : Core::Ref<T>();
 }
 
+/// The callback run by whichever of the window and its opener calls it first, once.
+Core::Callback<void()> Once(Core::Callback<void()> callback) {
+    auto kept = std::make_shared<Core::Callback<void()>>(std::move(callback));
+    return Core::Callback<void()>::Unowned([kept] {
+        if (auto run = std::exchange(*kept, {})) run();
+    });
+}
+
 /// True when the window is already shown or waiting in the queue: filling it again would double its
 /// goods and take the close callback of the opener that is waiting for it. This opener opens nothing
 /// and goes on at once.
-bool AlreadyOpen(const Core::Ref<BaseWindow>& window, std::string_view name, Core::Callback<void()>& onClose) {
+bool AlreadyOpen(const Core::Ref<BaseWindow>& window, std::string_view name, const Core::Callback<void()>& onClose) {
     auto manager = WindowManager::Instance();
     if (!window || !manager || !manager->IsKnown(window.Get())) return false;
     Core::Debug::Log("GameWindowManager: " + std::string(name) + " is already open");
-    if (onClose) onClose();
+    onClose();
     return true;
-}
-
-/// Loads the window and opens it; when it cannot load, `onClose` runs at once and none opens.
-template <class T>
-Core::Ref<BaseWindow> OpenOfferWindow(std::string_view name, BankType type, bool useQueue,
-                                      Core::Callback<void()> onClose) {
-    auto window = LoadOfferWindow<T>(name, type);
-    if (!window) {
-        Core::Debug::LogWarning("GameWindowManager: no window " + std::string(name) + " for its offer");
-        if (onClose) onClose();
-        return {};
-    }
-    if (AlreadyOpen(window, name, onClose)) return window;
-    try {
-        window->Load(onClose);
-    } catch (const std::exception& error) {
-        Core::Debug::LogError(error.what());
-        if (onClose) onClose();
-        return {};
-    }
-    if (auto manager = WindowManager::Instance()) manager->Open(window, useQueue);
-    return window;
 }
 
 }  // namespace
 
+Core::Ref<BaseWindow> GameWindowManager::OpenOrGoOnBase(std::string_view name, Core::Ref<BaseWindow> window,
+                                                        bool useQueue, Core::Callback<void()> onClose,
+                                                        const std::function<bool(Core::Callback<void()>)>& load) {
+    auto once = Once(std::move(onClose));
+    if (!window) {
+        Core::Debug::LogWarning("GameWindowManager: no window " + std::string(name) + " to open");
+        once();
+        return {};
+    }
+    if (AlreadyOpen(window, name, once)) return window;
+    bool loaded = false;
+    try {
+        loaded = load(once);
+    } catch (const std::exception& error) {
+        Core::Debug::LogError("GameWindowManager: " + std::string(name) + ": " + error.what());
+    }
+    if (!loaded) {
+        Core::Debug::LogWarning("GameWindowManager: " + std::string(name) + " has nothing to show");
+        once();
+        return {};
+    }
+    return OpenLoaded(window, useQueue);
+}
+
 Core::Ref<BaseWindow> GameWindowManager::OpenMoneyBoxWindow(bool useQueue, Core::Callback<void()> onClose) {
-    return OpenOfferWindow<MoneyBoxSpecialOfferWindow>("MoneyBoxSpecialOfferWindow", BankType::MoneyBox, useQueue,
-                                                       std::move(onClose));
+    return OpenOrGoOn("MoneyBoxSpecialOfferWindow",
+                      LoadOfferWindow<MoneyBoxSpecialOfferWindow>("MoneyBoxSpecialOfferWindow", BankType::MoneyBox),
+                      useQueue, std::move(onClose),
+                      [](MoneyBoxSpecialOfferWindow& window, Core::Callback<void()> done) {
+                          window.Load(std::move(done));
+                          return true;
+                      });
 }
 
 Core::Ref<BaseWindow> GameWindowManager::OpenAfkSpecialOfferWindow(Core::Callback<void()> onClose, bool useQueue) {
-    return OpenOfferWindow<AfkSpecialOfferWindow>("AfkSpecialOfferWindow", BankType::AFK, useQueue, std::move(onClose));
+    return OpenOrGoOn("AfkSpecialOfferWindow",
+                      LoadOfferWindow<AfkSpecialOfferWindow>("AfkSpecialOfferWindow", BankType::AFK), useQueue,
+                      std::move(onClose), [](AfkSpecialOfferWindow& window, Core::Callback<void()> done) {
+                          window.Load(std::move(done));
+                          return true;
+                      });
 }
 
 Core::Ref<BaseWindow> GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(int bankType, bool useQueue,
                                                                                  Core::Callback<void()> onClose) {
-    auto window = LoadMainUiWindow<NpcSkinConversionSpecialOfferWindow>("NpcSkinConversionSpecialOfferWindow");
-    if (!window) {
-        if (onClose) onClose();
-        return {};
-    }
-    if (AlreadyOpen(window, "NpcSkinConversionSpecialOfferWindow", onClose)) return window;
     // An offer gone between the caller's check and now has its callback run at once by Load.
-    if (!window->Load(static_cast<BankType>(bankType), std::move(onClose))) return {};
-    return OpenLoaded(window, useQueue);
+    const auto type = static_cast<BankType>(bankType);
+    return OpenOrGoOn("NpcSkinConversionSpecialOfferWindow",
+                      LoadMainUiWindow<NpcSkinConversionSpecialOfferWindow>("NpcSkinConversionSpecialOfferWindow"),
+                      useQueue, std::move(onClose),
+                      [type](NpcSkinConversionSpecialOfferWindow& window, Core::Callback<void()> done) {
+                          return window.Load(type, std::move(done));
+                      });
 }
 
 }  // namespace Quorlin::Game

@@ -8,6 +8,7 @@
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/WorldRect.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -377,14 +378,7 @@ bool InfiniteScroll::IsVisible(int index) const {
     if (it == _objectsByIndex.end() || !it->second || !_scroll) return false;
     auto rect = it->second->GetComponent<RectTransform>();
     auto viewport = _scroll->Viewport();
-    if (!rect || !viewport) return false;
-    const auto view = rect->WorldCorners();
-    const auto port = viewport->WorldCorners();
-    const bool overlapX = view[ListCornerBottomLeft].x < port[ListCornerTopRight].x &&
-                          view[ListCornerTopRight].x > port[ListCornerBottomLeft].x;
-    const bool overlapY = view[ListCornerBottomLeft].y < port[ListCornerTopRight].y &&
-                          view[ListCornerTopRight].y > port[ListCornerBottomLeft].y;
-    return overlapX && overlapY;
+    return rect && viewport && Stage::WorldRectsOverlap(*rect, *viewport);
 }
 
 void InfiniteScroll::OnRectChanged() {

@@ -8,6 +8,7 @@
 
 #include "device/Http.h"
 #include "device/UrlOpener.h"
+#include "framework/AnsweredOnline.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "meta/windows/ContentWindowTemplates.h"
@@ -56,15 +57,7 @@ protected:
             [](std::string_view name) { return Read("content/clips/" + std::string(name) + ".states"); });
         // Online: the rate-us rules offer a prompt only with a connection.
         Core::InternetChecker::DebugInternetIsOn = true;
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
+        monitor = Quorlin::Testing::AnswerOnline();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
         GameAnalyticsController::InitializeServices({events});
         StartWindows(Core::MakeShared<ContentWindowTemplates>("meta-windows"));

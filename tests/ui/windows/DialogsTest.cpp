@@ -3,6 +3,7 @@
 #include <map>
 
 #include "device/Http.h"
+#include "framework/AnsweredOnline.h"
 #include "framework/log/SkipperWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
@@ -260,15 +261,7 @@ protected:
         return window->GetNode().Find("ok/label")->GetComponent<Stage::Text>()->GetText();
     }
     void GoOnline() {
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
+        monitor = Quorlin::Testing::AnswerOnline();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     }
     Core::Shared<LocaleLibrary> locale;

@@ -66,6 +66,11 @@ void TrackingPermissionWindow::Ask(const char* status) {
     if (_asking) return;
     _asking = true;
     DetachListeners();
+    // Logged before asking: a system without the service answers within the request.
+    GameAnalyticsController::LogEvent(
+        IDFAWindowOurMetaData(status, WindowCounter(), OurWindowMeta, EBroadcastChannel::Default));
+    GameAnalyticsController::LogEvent(
+        IDFAWindowMetaData(Open, GameEventName::IDFAWindowMeta, EBroadcastChannel::Default));
     // The system may answer on a thread of its own: the answer is taken on the asking one, through
     // the executor that the adverts' start has made.
     ATTracking::RequestTrackingAuthorization([window = Core::Ref<TrackingPermissionWindow>(this),
@@ -78,10 +83,6 @@ void TrackingPermissionWindow::Ask(const char* status) {
         else
             AdsEventExecutor::ExecuteInUpdate(take);
     });
-    GameAnalyticsController::LogEvent(
-        IDFAWindowOurMetaData(status, WindowCounter(), OurWindowMeta, EBroadcastChannel::Default));
-    GameAnalyticsController::LogEvent(
-        IDFAWindowMetaData(Open, GameEventName::IDFAWindowMeta, EBroadcastChannel::Default));
 }
 
 void TrackingPermissionWindow::OnDone_TrackingAuthorization(EAuthorizationStatus status) {

@@ -12,20 +12,22 @@ namespace Quorlin::Game {
 Core::Ref<AskIDFAWindow> TrackingPermissionWindows::OpenAskIDFAWindow(Core::Shared<RewardLibItem> accept,
                                                                       Core::Shared<RewardLibItem> refuse,
                                                                       Core::Callback<void()> onClose, bool useQueue) {
-    auto window = GameWindowManager::LoadMainUiWindow<AskIDFAWindow>("AskIDFAWindow");
-    if (!window) return {};
-    window->Load(std::move(accept), std::move(refuse), std::move(onClose));
-    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
-    return window;
+    return GameWindowManager::OpenOrGoOn(
+        "AskIDFAWindow", GameWindowManager::LoadMainUiWindow<AskIDFAWindow>("AskIDFAWindow"), useQueue,
+        std::move(onClose), [&accept, &refuse](AskIDFAWindow& window, Core::Callback<void()> done) {
+            window.Load(std::move(accept), std::move(refuse), std::move(done));
+            return true;
+        });
 }
 
 Core::Ref<AskIDFANoRewardWindow> TrackingPermissionWindows::OpenAskIDFANoRewardWindow(Core::Callback<void()> onClose,
                                                                                       bool useQueue) {
-    auto window = GameWindowManager::LoadMainUiWindow<AskIDFANoRewardWindow>("AskIDFANoRewardWindow");
-    if (!window) return {};
-    window->Load(std::move(onClose));
-    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
-    return window;
+    return GameWindowManager::OpenOrGoOn(
+        "AskIDFANoRewardWindow", GameWindowManager::LoadMainUiWindow<AskIDFANoRewardWindow>("AskIDFANoRewardWindow"),
+        useQueue, std::move(onClose), [](AskIDFANoRewardWindow& window, Core::Callback<void()> done) {
+            window.Load(std::move(done));
+            return true;
+        });
 }
 
 }  // namespace Quorlin::Game

@@ -9,7 +9,8 @@ class AskIDFANoRewardWindow;
 class AskIDFAWindow;
 class RewardLibItem;
 
-/// Openers of the two windows; nothing in the game leads to them.
+/// Openers of the two windows; nothing in the game leads to them. Each calls `onClose` once: after the
+/// answer, or at once when no window opens.
 class TrackingPermissionWindows {
 public:
     static Core::Ref<AskIDFAWindow> OpenAskIDFAWindow(Core::Shared<RewardLibItem> accept,

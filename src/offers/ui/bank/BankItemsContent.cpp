@@ -19,6 +19,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
+#include "stage/canvas/WorldRect.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"
@@ -55,23 +56,11 @@ void CollectRow(const Core::Ref<Stage::Node>& row, std::vector<Core::Ref<Item>>&
         if (auto slot = child->GetComponent<Item>()) slots.push_back(slot);
 }
 
-/// The world rectangle of a node's rectangle, as its corners' least and greatest x and y.
-struct WorldBox {
-    float minX, minY, maxX, maxY;
-};
-
-std::optional<WorldBox> BoxOf(const Stage::Node& node) {
-    auto rect = node.GetComponent<Stage::RectTransform>();
-    if (!rect) return std::nullopt;
-    const auto corners = rect->WorldCorners();
-    WorldBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const auto& corner : corners) {
-        box.minX = std::min(box.minX, corner.x);
-        box.minY = std::min(box.minY, corner.y);
-        box.maxX = std::max(box.maxX, corner.x);
-        box.maxY = std::max(box.maxY, corner.y);
-    }
-    return box;
+/// Whether the rectangles of two nodes overlap in the world (a node without one overlaps nothing).
+bool Overlaps(const Stage::Node& first, const Stage::Node& second) {
+    auto a = first.GetComponent<Stage::RectTransform>();
+    auto b = second.GetComponent<Stage::RectTransform>();
+    return a && b && Stage::WorldRectsOverlap(*a, *b);
 }
 
 }  // namespace
@@ -165,6 +154,32 @@ void BankItemsContent::OnBuyClick(const Core::Shared<BankLibItem>& record) {
     if (_rootController) _rootController->OnClick_BuyBtn(record);
 }
 
+template <class Item, class Fill>
+void BankItemsContent::FillRow(const std::vector<Core::Ref<Item>>& slots, const Records& records, bool animated,
+                               Fill fill) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto& slot = slots[i];
+        if (!slot) continue;
+        slot->OnBuyClick.RemoveAll(this);
+        // A slot with no record to show (a short library, places taken by the rows above) is
+        // hidden rather than left with what it showed before.
+        if (i >= records.size()) {
+            slot->GetNode().SetActive(false);
+            continue;
+        }
+        fill(*slot, i, records[i]);
+        slot->OnBuyClick.Add(this, &BankItemsContent::OnBuyClick);
+        slot->GetNode().SetActive(true);
+        _rootController->AddBuyable(*slot, *slot, animated);
+    }
+}
+
+template <class Item>
+void BankItemsContent::DetachRow(const std::vector<Core::Ref<Item>>& slots) {
+    for (const auto& slot : slots)
+        if (slot) slot->OnBuyClick.RemoveAll(this);
+}
+
 void BankItemsContent::InitializeContent(bool slideIn) {
     CollectSlots();
     if (!_rootController) return;
@@ -200,21 +215,18 @@ void BankItemsContent::SetupBpItem() {
 }
 
 void BankItemsContent::SetupFirstPayItem() {
-    _rootController->SetHasFirstPayPack(false);
-    if (!_firstPayActionItem) return;
-    _firstPayActionItem->GetNode().SetActive(false);
-    _firstPayActionItem->OnBuyClick.RemoveAll(this);
+    Records first;
     auto player = Player::Instance();
     const auto& data = player ? player->GetData() : Core::Shared<Save::PlayerData>();
-    if (!data || !data->billing || !data->billing->items.empty()) return;
-    auto library = BankLibrary::Instance();
-    auto newbies = library ? library->GetItemsByType(BankType::Newbie) : Records();
-    if (newbies.empty()) return;
-    _firstPayActionItem->GetNode().SetActive(true);
-    _firstPayActionItem->OnBuyClick.Add(this, &BankItemsContent::OnBuyClick);
-    _rootController->AddBuyable(*_firstPayActionItem, *_firstPayActionItem, true);
-    _firstPayActionItem->SetInfo(newbies.front(), AppPurchasingUtil::GetStoreLocalizedPrice(*newbies.front()));
-    _rootController->SetHasFirstPayPack(true);
+    if (data && data->billing && data->billing->items.empty())
+        if (auto library = BankLibrary::Instance())
+            if (auto newbies = library->GetItemsByType(BankType::Newbie); !newbies.empty())
+                first.push_back(newbies.front());
+    FillRow(std::vector{_firstPayActionItem}, first, true,
+            [](PackBankItem& slot, std::size_t, const Core::Shared<BankLibItem>& record) {
+                slot.SetInfo(record, AppPurchasingUtil::GetStoreLocalizedPrice(*record));
+            });
+    _rootController->SetHasFirstPayPack(_firstPayActionItem && !first.empty());
 }
 
 void BankItemsContent::SetupPackContent(int count, const std::vector<Core::Ref<PackBankItem>>& slots,
@@ -226,72 +238,42 @@ void BankItemsContent::SetupPackContent(int count, const std::vector<Core::Ref<P
     } else {
         records = GetSortedPackItems(count);
     }
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto& slot = slots[i];
-        if (!slot) continue;
-        slot->OnBuyClick.RemoveAll(this);
-        // A slot with no record to show (a short library, places taken by the rows above) is
-        // hidden rather than left with what it showed before.
-        if (count <= 0 || i >= static_cast<std::size_t>(count) || i >= records.size()) {
-            slot->GetNode().SetActive(false);
-            continue;
-        }
-        const auto& record = records[i];
-        slot->SetInfo(record, static_cast<int>(i), AppPurchasingUtil::GetStoreLocalizedPrice(*record),
-                      RankOf(_sortedBankPackItems, record.Get()));
-        slot->OnBuyClick.Add(this, &BankItemsContent::OnBuyClick);
-        slot->GetNode().SetActive(true);
-        _rootController->AddBuyable(*slot, *slot, true);
-    }
+    FillRow(slots, records, true,
+            [this](PackBankItem& slot, std::size_t place, const Core::Shared<BankLibItem>& record) {
+                slot.SetInfo(record, static_cast<int>(place), AppPurchasingUtil::GetStoreLocalizedPrice(*record),
+                             RankOf(_sortedBankPackItems, record.Get()));
+            });
 }
 
 void BankItemsContent::SetupFirstSimpleContent() {
-    const int n = static_cast<int>(_firstSimpleItems.size());
-    const auto selected = GetSortedSingleItems(n);
+    const auto selected = GetSortedSingleItems(static_cast<int>(_firstSimpleItems.size()));
     bool advert = false;
     if (Core::InternetChecker::IsConnectionAvailable())
         if (auto player = Player::Instance())
             if (auto ads = player->Ads()) advert = ads->CanShowAdsNow(EAdsPlace::Bank, true);
     auto& simples = _rootController->SimpleLibItemsToSort();
     GetSortedByPriceItems(static_cast<int>(simples.size()), simples);
-    for (int i = 0; i < n; ++i) {
-        const auto& slot = _firstSimpleItems[static_cast<std::size_t>(i)];
-        if (!slot) continue;
-        slot->OnBuyClick.RemoveAll(this);
-        if (i >= static_cast<int>(selected.size())) {
-            slot->GetNode().SetActive(false);
-            continue;
-        }
-        const auto& record = selected[static_cast<std::size_t>(i)];
-        slot->SetRootController(_rootController);
-        const bool last = i == n - 1;
-        slot->SetInfo(record, AppPurchasingUtil::GetStoreLocalizedPrice(*record), RankOf(simples, record.Get()),
-                      last && advert ? BankSimpleItem::EType::Advertisement : BankSimpleItem::EType::Simple);
-        slot->OnBuyClick.Add(this, &BankItemsContent::OnBuyClick);
-        slot->GetNode().SetActive(true);
-        _rootController->AddBuyable(*slot, *slot, true);
-    }
+    const std::size_t last = _firstSimpleItems.size() - 1;
+    FillRow(_firstSimpleItems, selected, true,
+            [&](BankSimpleItem& slot, std::size_t place, const Core::Shared<BankLibItem>& record) {
+                // The last place of the row is the advert item while an advert can be shown.
+                const auto type =
+                    place == last && advert ? BankSimpleItem::EType::Advertisement : BankSimpleItem::EType::Simple;
+                slot.SetRootController(_rootController);
+                slot.SetInfo(record, AppPurchasingUtil::GetStoreLocalizedPrice(*record), RankOf(simples, record.Get()),
+                             type);
+            });
 }
 
 void BankItemsContent::SetupSimpleContent() {
     auto simples = _rootController->SimpleLibItems();
     const auto cheapest = GetSortedByPriceItems(static_cast<int>(_secondSimpleItems.size()), simples);
-    for (std::size_t i = 0; i < _secondSimpleItems.size(); ++i) {
-        const auto& slot = _secondSimpleItems[i];
-        if (!slot) continue;
-        slot->OnBuyClick.RemoveAll(this);
-        if (i >= cheapest.size()) {
-            slot->GetNode().SetActive(false);
-            continue;
-        }
-        const auto& record = cheapest[i];
-        slot->SetRootController(_rootController);
-        slot->SetInfo(record, AppPurchasingUtil::GetStoreLocalizedPrice(*record), static_cast<int>(i),
-                      BankSimpleItem::EType::Simple);
-        slot->OnBuyClick.Add(this, &BankItemsContent::OnBuyClick);
-        slot->GetNode().SetActive(true);
-        _rootController->AddBuyable(*slot, *slot, false);
-    }
+    FillRow(_secondSimpleItems, cheapest, false,
+            [this](BankSimpleItem& slot, std::size_t place, const Core::Shared<BankLibItem>& record) {
+                slot.SetRootController(_rootController);
+                slot.SetInfo(record, AppPurchasingUtil::GetStoreLocalizedPrice(*record), static_cast<int>(place),
+                             BankSimpleItem::EType::Simple);
+            });
 }
 
 void BankItemsContent::SetupDailyBonus() {
@@ -304,15 +286,11 @@ void BankItemsContent::DetachRootControllerListener() {
         if (auto rect = _packTitle->GetComponent<Stage::RectTransform>()) Stage::Tweens::KillTarget(rect);
         BaseBankItem::SetStartX(_packTitle, 0);
     }
-    if (_firstPayActionItem) _firstPayActionItem->OnBuyClick.RemoveAll(this);
-    for (const auto& slot : _firstPackItems)
-        if (slot) slot->OnBuyClick.RemoveAll(this);
-    for (const auto& slot : _secondPackItems)
-        if (slot) slot->OnBuyClick.RemoveAll(this);
-    for (const auto& slot : _firstSimpleItems)
-        if (slot) slot->OnBuyClick.RemoveAll(this);
-    for (const auto& slot : _secondSimpleItems)
-        if (slot) slot->OnBuyClick.RemoveAll(this);
+    DetachRow(std::vector{_firstPayActionItem});
+    DetachRow(_firstPackItems);
+    DetachRow(_secondPackItems);
+    DetachRow(_firstSimpleItems);
+    DetachRow(_secondSimpleItems);
     // TODO(events): Clear the pass row when it is shown.
 }
 
@@ -364,13 +342,6 @@ void BankItemsContent::AnimateShowContent(Core::Callback<void()> onDone) {
         if (self) self->_sequence = {};
         if (onDone) onDone();
     });
-}
-
-bool BankItemsContent::Overlaps(const Stage::Node& first, const Stage::Node& second) {
-    const auto a = BoxOf(first);
-    const auto b = BoxOf(second);
-    if (!a || !b) return false;
-    return a->minX < b->maxX && a->maxX > b->minX && a->minY < b->maxY && a->maxY > b->minY;
 }
 
 void BankItemsContent::OnUpdate() {

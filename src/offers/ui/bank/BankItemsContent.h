@@ -81,8 +81,6 @@ public:
 protected:
     virtual void SetText() = 0;
     virtual void PerformUpdate() {}
-    /// Whether the world rectangles of two rectangle nodes overlap (strict on both axes).
-    static bool Overlaps(const Stage::Node& first, const Stage::Node& second);
 
 private:
     void CollectSlots();
@@ -92,6 +90,13 @@ private:
     void SetupFirstSimpleContent();
     void SetupSimpleContent();
     void SetupDailyBonus();
+    /// Fills the slots of a row in order, each with its record by `fill` (the slot, its place in
+    /// the row, the record); a slot past the records is hidden. A filled slot takes the buy
+    /// handler, shows and joins the window's views (`animated`: also those that slide in).
+    template <class Item, class Fill>
+    void FillRow(const std::vector<Core::Ref<Item>>& slots, const Records& records, bool animated, Fill fill);
+    template <class Item>
+    void DetachRow(const std::vector<Core::Ref<Item>>& slots);
     double MaxPaid() const;
     void OnBuyClick(const Core::Shared<BankLibItem>& record);
 

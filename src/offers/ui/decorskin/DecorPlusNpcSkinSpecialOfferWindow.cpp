@@ -60,15 +60,12 @@ void DecorPlusNpcSkinSpecialOfferWindow::Bind(Core::Fields& fields) {
 }
 
 Core::Ref<BaseWindow> DecorPlusNpcSkinSpecialOfferWindow::Open(Core::Callback<void()> onClose, bool useQueue) {
-    auto window =
-        GameWindowManager::LoadMainUiWindow<DecorPlusNpcSkinSpecialOfferWindow>("DecorPlusNpcSkinSpecialOfferWindow");
-    if (!window) {
-        if (onClose) onClose();
-        return {};
-    }
-    if (!window->Load(BankType::DecorPlusNpcSkin, std::move(onClose))) return {};
-    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
-    return window;
+    return GameWindowManager::OpenOrGoOn(
+        "DecorPlusNpcSkinSpecialOfferWindow",
+        GameWindowManager::LoadMainUiWindow<DecorPlusNpcSkinSpecialOfferWindow>("DecorPlusNpcSkinSpecialOfferWindow"),
+        useQueue, std::move(onClose), [](DecorPlusNpcSkinSpecialOfferWindow& window, Core::Callback<void()> done) {
+            return window.Load(BankType::DecorPlusNpcSkin, std::move(done));
+        });
 }
 
 bool DecorPlusNpcSkinSpecialOfferWindow::Load(BankType type, Core::Callback<void()> onClose) {

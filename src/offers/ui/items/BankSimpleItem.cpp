@@ -3,15 +3,11 @@
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
-#include "library/records/EAdsPlace.h"
-#include "monetization/ads/policy/GameAdsController.h"
-#include "net/analytics/GameAnalyticsController.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "offers/ui/items/BankItemParts.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "shell/hud/GameUIController.h"
-#include "shell/widgets/RewardedAdButton.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
@@ -47,7 +43,7 @@ void BankSimpleItem::Bind(Core::Fields& fields) {
 }
 
 void BankSimpleItem::SetInfo(const Core::Shared<BankLibItem>& record, const std::string& price, int rank, EType type) {
-    RemoveListeners();
+    Buttons().Unwire();
     _bankItem = record;
     _shownDesign = BankItemParts::ShowDesign(_designImages, rank, &_particles);
     if (record)
@@ -71,67 +67,35 @@ void BankSimpleItem::SwitchToType(EType type, bool withEffects) {
     BankItemParts::ShowGroup(_simpleContainerCanvasGroup, !advert);
     const auto& sprite = advert ? _advBg : _simpleBg;
     if (_bg && !sprite.empty()) _bg->SetSprite(sprite);
-    AddListeners();
+    Buttons().Wire(advert);
 }
 
-void BankSimpleItem::RemoveListeners() {
-    if (_buyButton) _buyButton->RemoveClickListener(this, &BankSimpleItem::OnBuyButton);
-    if (_watchButton) _watchButton->RemoveClickListener(this, &BankSimpleItem::OnWatchButton);
-    _advertWired = false;
-}
-
-void BankSimpleItem::AddListeners(bool logAvailable) {
-    RemoveListeners();
-    if (_type == EType::Advertisement) {
-        if (_watchButton) _watchButton->AddClickListener(this, &BankSimpleItem::OnWatchButton);
-        _advertWired = true;
-        _advDrop = GameAdsController::GetDrops(EAdsPlace::Bank);
-        if (logAvailable) LogAdsEvent(EAdType::Rewarded, EAdStatus::Available);
-        return;
+SimpleBankButtons& BankSimpleItem::Buttons() {
+    if (!_buttons) {
+        _buttons = Core::MakeShared<SimpleBankButtons>();
+        auto self = Core::Ref<BankSimpleItem>(this);
+        _buttons->Setup(
+            _buyButton, _watchButton, Core::Callback<void()>(this, &BankSimpleItem::RaiseBuy),
+            SimpleBankButtons::WatchedHandler::Unowned([self](const Drops& reward) { OnAdvertWatched(self, reward); }));
     }
-    if (_buyButton) _buyButton->AddClickListener(this, &BankSimpleItem::OnBuyButton);
+    return *_buttons;
 }
+
+bool BankSimpleItem::IsAdvertWired() const { return _buttons && _buttons->IsAdvertWired(); }
 
 void BankSimpleItem::LogAdsEvent(EAdType adType, EAdStatus status) const {
-    GameAnalyticsController::LogAdsEvent(_advDrop ? &*_advDrop : nullptr, EAdsPlace::Bank, adType, status);
+    if (_buttons) _buttons->LogAdsEvent(adType, status);
 }
 
-void BankSimpleItem::OnBuyButton(Core::Ref<BaseButton>) {
+void BankSimpleItem::RaiseBuy() {
     if (_bankItem) OnBuyClick.Raise(_bankItem);
 }
 
-void BankSimpleItem::OnWatchButton(Core::Ref<BaseButton>) {
-    // The item takes no second tap while the advert runs. Offline or refused, the alert opens
-    // over the bank and the item is wired again at once.
-    auto self = Core::Ref<BankSimpleItem>(this);
-    auto reward = _advDrop.value_or(Drops());
-    RemoveListeners();
-    RewardedAdButton::TryShowRewardedAd(
-        EAdsPlace::Bank, _advDrop,
-        RewardedAdButton::OutcomeCallback::Unowned(
-            [self, reward](RewardedAdButton::Outcome outcome) { OnAdvertEnded(self, outcome, reward); }));
-}
-
-void BankSimpleItem::OnAdvertEnded(const Core::Ref<BankSimpleItem>& item, RewardedAdButton::Outcome outcome,
-                                   const Drops& reward) {
-    switch (outcome) {
-        case RewardedAdButton::Outcome::Offline:
-        case RewardedAdButton::Outcome::Refused:
-            if (item) item->AddListeners(false);
-            return;
-        case RewardedAdButton::Outcome::Failed:
-            // The watch button stays unwired until the bank fills the item again.
-            return;
-        case RewardedAdButton::Outcome::NotWatched:
-            if (item) item->AddListeners();
-            return;
-        case RewardedAdButton::Outcome::Watched:
-            GrantAdvertReward(reward);
-            // A bank that has closed meanwhile is filled afresh at its next opening.
-            if (item && item->_rootController && item->_rootController->State() == BaseWindow::WindowState::Open)
-                item->_rootController->ReloadItems();
-            return;
-    }
+void BankSimpleItem::OnAdvertWatched(const Core::Ref<BankSimpleItem>& item, const Drops& reward) {
+    GrantAdvertReward(reward);
+    // A bank that has closed meanwhile is filled afresh at its next opening.
+    if (item && item->_rootController && item->_rootController->State() == BaseWindow::WindowState::Open)
+        item->_rootController->ReloadItems();
 }
 
 std::int32_t BankSimpleItem::ItemId() const { return _bankItem ? _bankItem->id : 0; }
@@ -156,7 +120,7 @@ void BankSimpleItem::SetParticleActive(bool active) {
 }
 
 void BankSimpleItem::OnDestroy() {
-    RemoveListeners();
+    if (_buttons) _buttons->Unwire();
     OnBuyClick.Clear();
     BaseBankItem::OnDestroy();
 }

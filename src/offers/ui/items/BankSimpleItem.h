@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include "net/analytics/ads/EAdType.h"
 #include "offers/ui/IUiBuyableItem.h"
 #include "offers/ui/items/BaseBankItem.h"
-#include "shell/widgets/RewardedAdButton.h"
+#include "offers/ui/items/SimpleBankButtons.h"
 
 namespace Quorlin::Stage {
 class CanvasGroup;
@@ -26,7 +25,6 @@ namespace Quorlin::Game {
 
 class BankLibItem;
 class BankWindow;
-class BaseButton;
 class SimpleTextButton;
 
 /// A simple item of the bank window: a gem pack sold through the store, drawn in the design of its
@@ -46,17 +44,12 @@ public:
     void SwitchToType(EType type, bool withEffects = false);
     void SetRootController(Core::Ref<BankWindow> window) { _rootController = std::move(window); }
     void LogAdsEvent(EAdType adType, EAdStatus status) const;
-    /// The end of an advert that the item showed. It runs whatever became of the item and its bank
-    /// meanwhile: a watched advert's reward is credited (through the reward overlay) even then,
-    /// and only a bank still open is filled again.
-    static void OnAdvertEnded(const Core::Ref<BankSimpleItem>& item, RewardedAdButton::Outcome outcome,
-                              const Drops& reward);
 
     EType ItemType() const { return _type; }
     const Core::Shared<BankLibItem>& BankItem() const { return _bankItem; }
     int ShownDesign() const { return _shownDesign; }
     /// The watch button takes a tap (it is wired).
-    bool IsAdvertWired() const { return _advertWired; }
+    bool IsAdvertWired() const;
 
     // The buyable-item interface.
     OfferSubItemType Type() const override { return OfferSubItemType::Bank; }
@@ -73,10 +66,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddListeners(bool logAvailable = true);
-    void RemoveListeners();
-    void OnBuyButton(Core::Ref<BaseButton> button);
-    void OnWatchButton(Core::Ref<BaseButton> button);
+    /// The buttons, wired for the item's type.
+    SimpleBankButtons& Buttons();
+    void RaiseBuy();
+    /// A watched advert's reward is credited (through the reward overlay) whatever became of the
+    /// item and its bank meanwhile; only a bank still open is filled again.
+    static void OnAdvertWatched(const Core::Ref<BankSimpleItem>& item, const Drops& reward);
 
     Core::Ref<Stage::Image> _bg;
     std::string _simpleBg, _advBg;
@@ -91,10 +86,9 @@ private:
     Core::Ref<BankWindow> _rootController;
     Core::Shared<BankLibItem> _bankItem;
     EType _type = EType::Simple;
-    std::optional<Drops> _advDrop;
+    Core::Shared<SimpleBankButtons> _buttons;
     std::vector<Core::Ref<Stage::Node>> _particles;
     int _shownDesign = -1;
-    bool _advertWired = false;
 };
 
 }  // namespace Quorlin::Game

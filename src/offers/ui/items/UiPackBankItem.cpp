@@ -104,7 +104,9 @@ void UiPackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, std::int32
     SetDesign();
     SetText();
     SetDropInfo();
+    // A view filled again for another place lights up with that place's clip from then on.
     _numberIcoAnimClip = titleIndex;
+    _icoLoop.SetHighlight(IconClip());
     // A title index beyond the pictures the template gives keeps the picture as it is.
     if (_titleImage && titleIndex >= 0 && titleIndex < static_cast<std::int32_t>(_designTitle.size())) {
         _titleImage->SetSprite(_designTitle[static_cast<std::size_t>(titleIndex)]);
@@ -251,10 +253,12 @@ void UiPackBankItem::ActivateAnimations() {
 
 void UiPackBankItem::StartLoops() {
     HighlightLoop::Clips icon;
-    icon.highlight = icoAnimName + std::to_string(_numberIcoAnimClip);
+    icon.highlight = IconClip();
     _icoLoop.Start(*this, _icoAnimator, icon);
     _btnLoop.Start(*this, _btnAnimator, HighlightLoop::Clips{});
 }
+
+std::string UiPackBankItem::IconClip() const { return icoAnimName + std::to_string(_numberIcoAnimClip); }
 
 void UiPackBankItem::StopLoops() {
     _icoLoop.Stop();

@@ -99,6 +99,8 @@ private:
     void CollectBoostSlots();
     void StartLoops();
     void StopLoops();
+    /// The icon's light-up clip: its name followed by the title index.
+    std::string IconClip() const;
     void FadeGrey(float from, float to);
 
     /// The light-up clips of the icon are this name followed by the title index ("bankIcoLighting0").

@@ -1,11 +1,7 @@
 #include "offers/ui/items/UiSimpleBankItem.h"
 
 #include "library/records/BankLibItem.h"
-#include "library/records/EAdsPlace.h"
-#include "monetization/ads/policy/GameAdsController.h"
-#include "net/analytics/GameAnalyticsController.h"
 #include "offers/ui/items/BankItemParts.h"
-#include "shell/widgets/RewardedAdButton.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Text.h"
@@ -30,7 +26,7 @@ void UiSimpleBankItem::SetInfo(const Core::Shared<BankLibItem>& record, const st
     if (_buyButton) _buyButton->SetText(price);
     BankItemParts::ShowGroup(_advertisementContainerCanvasGroup, type == EType::Advertisement);
     BankItemParts::ShowGroup(_simpleContainerCanvasGroup, type == EType::Simple);
-    Wire();
+    Buttons().Wire(type == EType::Advertisement);
 }
 
 void UiSimpleBankItem::SetDropInfo(const DropDataList& drops, bool doubled) {
@@ -38,39 +34,16 @@ void UiSimpleBankItem::SetDropInfo(const DropDataList& drops, bool doubled) {
     if (_x2Image) _x2Image->SetActive(doubled);
 }
 
-void UiSimpleBankItem::Unwire() {
-    if (_buyButton) _buyButton->RemoveClickListener(this, &UiSimpleBankItem::OnBuyButton);
-    if (_watchButton) _watchButton->RemoveClickListener(this, &UiSimpleBankItem::OnWatchButton);
-}
-
-void UiSimpleBankItem::Wire() {
-    Unwire();
-    if (_type == EType::Advertisement) {
-        if (_watchButton) _watchButton->AddClickListener(this, &UiSimpleBankItem::OnWatchButton);
-        _advDrop = GameAdsController::GetDrops(EAdsPlace::Bank);
-        GameAnalyticsController::LogAdsEvent(_advDrop ? &*_advDrop : nullptr, EAdsPlace::Bank, EAdType::Rewarded,
-                                             EAdStatus::Available);
-        return;
+SimpleBankButtons& UiSimpleBankItem::Buttons() {
+    if (!_buttons) {
+        _buttons = Core::MakeShared<SimpleBankButtons>();
+        _buttons->Setup(_buyButton, _watchButton, Core::Callback<void()>(this, &UiSimpleBankItem::RaiseBuy), {});
     }
-    if (_buyButton) _buyButton->AddClickListener(this, &UiSimpleBankItem::OnBuyButton);
+    return *_buttons;
 }
 
-void UiSimpleBankItem::OnBuyButton(Core::Ref<BaseButton>) {
+void UiSimpleBankItem::RaiseBuy() {
     if (_bankItem) OnBuyClick.Raise(_bankItem, _currencyIcon ? _currencyIcon->Position() : GetNode().Position());
-}
-
-void UiSimpleBankItem::OnWatchButton(Core::Ref<BaseButton>) {
-    auto self = Core::Ref<UiSimpleBankItem>(this);
-    Unwire();
-    RewardedAdButton::TryShowRewardedAd(
-        EAdsPlace::Bank, _advDrop, RewardedAdButton::OutcomeCallback(this, [self](RewardedAdButton::Outcome outcome) {
-            if (!self) return;
-            // Offline, refused or skipped it takes a tap again; a failed or watched advert leaves
-            // it for its owner to fill again.
-            if (outcome == RewardedAdButton::Outcome::Offline || outcome == RewardedAdButton::Outcome::Refused ||
-                outcome == RewardedAdButton::Outcome::NotWatched)
-                self->Wire();
-        }));
 }
 
 void UiSimpleBankItem::ActivateAnimations() {
@@ -105,7 +78,7 @@ Core::Ref<Stage::Node> UiSimpleBankItem::ItemTransform() const { return Core::Re
 void UiSimpleBankItem::OnDestroy() {
     StopLoops();
     _sequence.Kill();
-    Unwire();
+    if (_buttons) _buttons->Unwire();
     OnBuyClick.Clear();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,9 @@
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "library/rewards/DropData.h"
-#include "library/rewards/Drops.h"
 #include "offers/ui/HighlightLoop.h"
 #include "offers/ui/IUiBuyableItem.h"
+#include "offers/ui/items/SimpleBankButtons.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 
@@ -27,7 +26,6 @@ class Text;
 namespace Quorlin::Game {
 
 class BankLibItem;
-class BaseButton;
 class SimpleTextButton;
 
 /// A store-or-advert gem pack for a window of its own: sold through the store, its buy button
@@ -63,10 +61,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Wire();
-    void Unwire();
-    void OnBuyButton(Core::Ref<BaseButton> button);
-    void OnWatchButton(Core::Ref<BaseButton> button);
+    /// The buttons; a watched advert changes nothing here.
+    SimpleBankButtons& Buttons();
+    void RaiseBuy();
     void StopLoops();
 
     Core::Ref<Stage::Text> _currencyLabel;
@@ -81,7 +78,7 @@ private:
     Core::Ref<Stage::Animator> _watchAnimator;
     Core::Shared<BankLibItem> _bankItem;
     EType _type = EType::Simple;
-    std::optional<Drops> _advDrop;
+    Core::Shared<SimpleBankButtons> _buttons;
     HighlightLoop _icoLoop;
     HighlightLoop _btnLoop;
     Stage::Sequence _sequence;

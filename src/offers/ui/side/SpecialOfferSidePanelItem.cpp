@@ -16,7 +16,7 @@
 namespace Quorlin::Game {
 
 void SpecialOfferSidePanelItem::Bind(Core::Fields& fields) {
-    TriggeredSidePanelItem::Bind(fields);
+    ButtonSidePanelItem::Bind(fields);
     FIELDS(fields, _icon, _timerCanvasGroup, _timerText);
 }
 
@@ -26,8 +26,7 @@ std::int32_t SpecialOfferSidePanelItem::Now() {
 }
 
 void SpecialOfferSidePanelItem::Init() {
-    TriggeredSidePanelItem::Init();
-    _button = GetNode().GetComponentInChildren<DummyButton>(true);
+    ButtonSidePanelItem::Init();
     auto player = Player::Instance();
     _specialOffersController = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
     _offer = _specialOffersController ? _specialOffersController->GetOffer(_offerType).Lock()

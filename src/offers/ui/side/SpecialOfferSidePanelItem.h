@@ -7,7 +7,6 @@
 #include "framework/Juggler.h"
 #include "library/records/BankType.h"
 #include "shell/hud/side/SidePanelItem.h"
-#include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Stage {
 class Image;
@@ -24,7 +23,7 @@ class SpecialOffersController;
 /// The icon of one kind of special offer in the right side column: the offer's own picture from
 /// its art bundle and the time left. It is shown while the offer is ready to show and its picture
 /// is in place, and it refreshes every few frames (more often in the offer's last hour).
-class SpecialOfferSidePanelItem : public TriggeredSidePanelItem, public Core::IUpdateHandler {
+class SpecialOfferSidePanelItem : public ButtonSidePanelItem, public Core::IUpdateHandler {
 public:
     static constexpr int LastHourSeconds = 3600;
     static constexpr int VisibleFrameSkip = 60;
@@ -42,15 +41,6 @@ public:
     void Deactivate() override;
     void Dispose() override;
     void Update() override;
-
-    template <class O, class M>
-    void AddClickListener(O* owner, M method) {
-        if (_button) _button->AddClickListener(owner, method);
-    }
-    template <class O, class M>
-    void RemoveClickListener(O* owner, M method) {
-        if (_button) _button->RemoveClickListener(owner, method);
-    }
 
     void Bind(Core::Fields& fields) override;
 
@@ -80,7 +70,6 @@ private:
     Core::Ref<Stage::Image> _icon;
     Core::Ref<Stage::CanvasGroup> _timerCanvasGroup;
     Core::Ref<Stage::Text> _timerText;
-    Core::Ref<DummyButton> _button;
     BankType _offerType;
     Core::Ref<SpecialOffersController> _specialOffersController;
     /// Held, so that a cleared offers controller does not take it away under a load; a disposed

@@ -12,7 +12,6 @@
 #include "offers/ui/windows/WithImageSpecialOfferWindow.h"
 #include "player/Player.h"
 #include "shell/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -30,14 +29,9 @@ bool ReadyToShow(BankType type) {
 template <class T, class LoadFn>
 Core::Ref<BaseWindow> OpenOfferWindow(BankType type, const char* name, Core::Callback<void()> onClose, bool useQueue,
                                       LoadFn load) {
-    Core::Ref<T> window;
-    if (ReadyToShow(type)) window = GameWindowManager::LoadMainUiWindow<T>(name);
-    if (!window || !load(*window, onClose)) {
-        if (onClose) onClose();
-        return {};
-    }
-    if (auto manager = WindowManager::Instance()) manager->Open(Core::Ref<BaseWindow>(window), useQueue);
-    return Core::Ref<BaseWindow>(window);
+    auto window = ReadyToShow(type) ? GameWindowManager::LoadMainUiWindow<T>(name) : Core::Ref<T>();
+    return Core::Ref<BaseWindow>(
+        GameWindowManager::OpenOrGoOn(name, window, useQueue, std::move(onClose), std::move(load)));
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
+#include "monetization/social/FriendGifts.h"
 #include "monetization/social/PlayerSocial.h"
 #include "monetization/social/User.h"
-#include "player/Player.h"
-#include "player/save/OkGiftData.h"
-#include "player/save/PlayerData.h"
 #include "shell/hud/effects/UserAvatar.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
@@ -21,17 +19,6 @@ namespace Quorlin::Game {
 STAGE_REGISTER(FriendItem);
 
 namespace {
-
-const Save::OkGiftData* GiftRecord() {
-    auto player = Player::Instance();
-    auto data = player ? player->GetData() : Core::Shared<Save::PlayerData>();
-    return data && data->okGiftData ? data->okGiftData.Get() : nullptr;
-}
-
-int DailyGiftLimit(const PlatformActionLibItem* action) {
-    if (!action || action->action.param.empty() || action->action.param.front().dropList.empty()) return 0;
-    return action->action.param.front().dropList.front().limit;
-}
 
 std::string ActionMessage(const PlatformActionLibItem* action) {
     return action && !action->action.param.empty() ? action->action.param.front().message : std::string();
@@ -93,9 +80,8 @@ bool FriendItem::InsideViewport() const {
 }
 
 bool FriendItem::GiftAvailable() const {
-    const auto* record = GiftRecord();
-    const int count = record ? record->currentGiftCount : 0;
-    return _actionType == EPlatformActionType::request && _giftsAllowed && DailyGiftLimit(_action.Get()) >= count;
+    if (_actionType != EPlatformActionType::request || !_giftsAllowed) return false;
+    return FriendGifts::MarkShown(FriendGifts::Record(), _action.Get());
 }
 
 bool FriendItem::GiftShown() const { return _gift && _gift->ActiveSelf(); }

@@ -1,7 +1,6 @@
 #include "shell/hud/side/FriendsFeedPanel.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
@@ -9,14 +8,13 @@
 #include "library/records/PlatformActionLibrary.h"
 #include "library/rewards/Drops.h"
 #include "location/screen/CameraController.h"
+#include "monetization/social/FriendGifts.h"
 #include "monetization/social/User.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DropChangedMetaData.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
-#include "player/save/OkGiftData.h"
-#include "player/save/PlayerData.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/PreviewType.h"
 #include "shell/hud/GameUIController.h"
@@ -49,22 +47,9 @@ Stage::Tween MoveTo(const Core::Ref<Stage::Node>& node, glm::vec2 place, float d
     return node->DOLocalMove({place.x, place.y, node->LocalPosition().z}, duration);
 }
 
-Save::OkGiftData* GiftRecord() {
-    auto player = Player::Instance();
-    auto data = player ? player->GetData() : Core::Shared<Save::PlayerData>();
-    return data && data->okGiftData ? data->okGiftData.Get() : nullptr;
-}
-
 std::uint64_t ServerMilliseconds() {
     auto ping = PingController::Instance();
     return ping ? ping->ApproximateServerTimeMs() : 0;
-}
-
-int DayOfMonth(std::uint64_t milliseconds) {
-    const std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    return utc.tm_mday;
 }
 
 }  // namespace
@@ -93,18 +78,7 @@ void FriendsFeedPanel::PerformInit() {
 }
 
 void FriendsFeedPanel::ResetGiftsIfNewDay() {
-    auto* record = GiftRecord();
-    if (!record) return;
-    const std::uint64_t now = ServerMilliseconds();
-    if (DayOfMonth(now) != DayOfMonth(record->lastGenerateTime)) {
-        record->lastGenerateTime = now;
-        record->currentGiftCount = 0;
-        record->exceptedUids.clear();
-        Core::Debug::Log("Reset friends gifts limit");
-    } else {
-        Core::Debug::Log("Get gift limit from save, current currentGiftCount " +
-                         std::to_string(record->currentGiftCount));
-    }
+    if (auto* record = FriendGifts::Record()) FriendGifts::ResetIfNewDay(*record, ServerMilliseconds());
 }
 
 Core::Ref<Stage::RectTransform> FriendsFeedPanel::ListContent() const {
@@ -261,17 +235,11 @@ void FriendsFeedPanel::OnScroll(glm::vec2 /*position*/) {
 // ---- Gifts ----
 
 bool FriendsFeedPanel::TakeGift(FriendItem& item) {
-    auto* record = GiftRecord();
+    auto* record = FriendGifts::Record();
     const auto& user = item.Friend();
-    if (!record || !user || !_action || _action->action.param.empty() || _action->action.param[0].dropList.empty())
-        return false;
-    const auto& drops = _action->action.param[0].dropList[0];
-    const bool thanked =
-        std::find(record->exceptedUids.begin(), record->exceptedUids.end(), user->Uid) != record->exceptedUids.end();
-    if (thanked || record->currentGiftCount >= drops.limit) return false;
-    ++record->currentGiftCount;
-    record->exceptedUids.push_back(user->Uid);
-    const Drops gift(drops.drop);
+    const auto taken = record && user ? FriendGifts::Take(*record, _action.Get(), user->Uid) : std::nullopt;
+    if (!taken) return false;
+    const Drops& gift = *taken;
     auto player = Player::Instance();
     const std::int32_t transaction = player && player->Drop() ? player->Drop()->ApplyAnimatedDrop(gift) : -1;
     GameAnalyticsController::LogEvent(DropChangedMetaData("friend_panel", "gift", EBroadcastChannel::Default, gift, 0));

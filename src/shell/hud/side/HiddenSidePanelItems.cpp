@@ -11,8 +11,7 @@ STAGE_REGISTER(FacebookItem);
 STAGE_REGISTER(MailItem);
 
 void HiddenSidePanelItem::Init() {
-    TriggeredSidePanelItem::Init();
-    _button = GetNode().GetComponentInChildren<DummyButton>(true);
+    ButtonSidePanelItem::Init();
     if (_iconCanvasGroup) _iconCanvasGroup->SetAlpha(0);
     VisibilityAtPanelChangedEvent.Remove(this, &HiddenSidePanelItem::OnOwnVisibilityChanged);
     VisibilityAtPanelChangedEvent.Add(this, &HiddenSidePanelItem::OnOwnVisibilityChanged);

@@ -1,26 +1,16 @@
 #pragma once
 
 #include "shell/hud/side/SidePanelItem.h"
-#include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Game {
 
 /// A left-column item that switches its own object with its wish to be shown. The advertising
 /// identifier request, the social sign-in and the mail never want to be shown on phones, so
 /// they take no room in the column; nothing listens to their buttons.
-class HiddenSidePanelItem : public TriggeredSidePanelItem {
+class HiddenSidePanelItem : public ButtonSidePanelItem {
 public:
     void Init() override;
     void Dispose() override;
-
-    template <class O, class M>
-    void AddClickListener(O* owner, M method) {
-        if (_button) _button->AddClickListener(owner, method);
-    }
-    template <class O, class M>
-    void RemoveClickListener(O* owner, M method) {
-        if (_button) _button->RemoveClickListener(owner, method);
-    }
 
 protected:
     /// Whether the item starts invisible.
@@ -28,8 +18,6 @@ protected:
 
 private:
     void OnOwnVisibilityChanged(Core::Ref<SidePanelItem> item);
-
-    Core::Ref<DummyButton> _button;
 };
 
 class AskIDFAItem : public HiddenSidePanelItem {

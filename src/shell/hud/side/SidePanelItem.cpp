@@ -21,6 +21,11 @@ void SidePanelItem::Init() {
     if (!_animator) _animator = GetNode().GetComponent<Stage::Animator>();
 }
 
+void ButtonSidePanelItem::Init() {
+    TriggeredSidePanelItem::Init();
+    _button = GetNode().GetComponentInChildren<DummyButton>(true);
+}
+
 void SidePanelItem::PlayShowAnimation() { _state = SidePanelState::Showing; }
 
 void SidePanelItem::PlayHideAnimation() { _state = SidePanelState::Hiding; }

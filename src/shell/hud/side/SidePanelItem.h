@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "base/Event.h"
 #include "stage/scene/Component.h"
+#include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Stage {
 class Animator;
@@ -73,6 +74,25 @@ public:
     void PlayShowAnimation() override { PlayShowTrigger(); }
     void PlayHideAnimation() override { PlayHideTrigger(); }
     void PlayIdleAnimation() override { PlayIdleTrigger(); }
+};
+
+/// A triggered side item whose taps come from the first `DummyButton` among its children (inactive
+/// ones included), found when the item initialises. The HUD hub listens to the kinds it handles.
+class ButtonSidePanelItem : public TriggeredSidePanelItem {
+public:
+    void Init() override;
+
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_button) _button->AddClickListener(owner, method);
+    }
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_button) _button->RemoveClickListener(owner, method);
+    }
+
+private:
+    Core::Ref<DummyButton> _button;
 };
 
 }  // namespace Quorlin::Game

@@ -5,6 +5,7 @@
 
 #include "device/Http.h"
 #include "device/SocialSignInSdk.h"
+#include "framework/AnsweredOnline.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/RecordPorts.h"
@@ -95,15 +96,7 @@ protected:
     }
     /// The connection check answers.
     void GoOnline() {
-        Device::Http::SetResponder([](const Device::HttpRequest&) {
-            Device::HttpResponse answer;
-            answer.status = 200;
-            return std::optional<Device::HttpResponse>(answer);
-        });
-        monitor = Stage::Node::Create("OnlineMonitor")->AddComponent<Core::OnlineMonitor>();
-        monitor->checkUrl = "https://online.test/check";
-        monitor->CheckNow();
-        Device::Http::WaitIdle();
+        monitor = Quorlin::Testing::AnswerOnline();
         ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
     }
     /// The window's close runs to its end.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "device/TrackingAuthorizationSdk.h"
 #include "library/records/RewardLibItem.h"
 #include "library/records/RewardLibrary.h"
@@ -32,6 +33,26 @@ public:
     }
     Device::TrackingAuthorizationSdk::Answer pending;
     int requests = 0;
+};
+
+/// A system without the tracking service: whatever is asked is answered at once, undetermined.
+class NoTracking : public Device::TrackingAuthorizationSdk {
+public:
+    std::uint32_t AuthorizationStatus() const override { return 0; }
+    void RequestTrackingAuthorization(Answer onAnswer) override {
+        onAnswer(static_cast<std::uint32_t>(EAuthorizationStatus::NotDetermined));
+    }
+};
+
+/// The main UI's windows without the tracking windows' templates.
+class WithoutTrackingWindows : public ContentWindowTemplates {
+public:
+    using ContentWindowTemplates::ContentWindowTemplates;
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent,
+                                             bool nullResultAllowed) override {
+        if (name.starts_with("AskIDFA")) return {};
+        return ContentWindowTemplates::InstantiateObject(name, std::move(parent), nullResultAllowed);
+    }
 };
 
 /// The two windows over the HUD hub: record 5 gives 30 gems for allowing, record 6 10 gems for
@@ -72,6 +93,13 @@ protected:
                 overlay->Hider()->OnHiderClick.Raise();
         }
         Seconds(2.0f);
+    }
+    /// Every record of the two windows' events, in order, as "name status".
+    std::vector<std::string> Records() const {
+        std::vector<std::string> records;
+        for (const auto& event : events->events)
+            if (event.name.starts_with("IDFA_")) records.push_back(event.name + " " + event.Text("status"));
+        return records;
     }
     std::vector<std::string> Statuses(std::string_view name) const {
         std::vector<std::string> statuses;
@@ -151,6 +179,55 @@ TEST_F(TrackingWindowsTest, AnEmptyGiftAndThePlainWindowCloseOnceAfterTheAnswer)
     Seconds(1.0f);
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(Top<AskIDFANoRewardWindow>());
+}
+
+TEST_F(TrackingWindowsTest, WithoutTheServiceTheAtOnceAnswerIsLoggedAfterTheAsking) {
+    inUse.reset();
+    inUse = std::make_unique<Device::TrackingAuthorizationSdk::Override>(Core::MakeShared<NoTracking>());
+    // Each answer's log line must come after the records of its asking.
+    std::vector<std::size_t> recordsAtAnswers;
+    Core::Log::Listener previous;
+    previous = Core::Log::SetListener(
+        [this, &recordsAtAnswers, &previous](std::string_view message, std::string_view stack, Core::LogType type) {
+            if (message.find("OnDone_TrackingAuthorization: NotDetermined") != std::string_view::npos)
+                recordsAtAnswers.push_back(Records().size());
+            if (previous) previous(message, stack, type);
+        });
+    auto window = OpenReward();
+    Press(window, "ok");
+    auto plain = TrackingPermissionWindows::OpenAskIDFANoRewardWindow(Count(closed), false);
+    Seconds(1.0f);
+    plain->OnCloseTriggered();
+    Core::Log::SetListener(std::move(previous));
+    EXPECT_EQ(recordsAtAnswers, (std::vector<std::size_t>{3, 7}));
+    FinishOverlay();
+    EXPECT_EQ(Records(), (std::vector<std::string>{"IDFA_OUR_WINDOW_META open", "IDFA_OUR_WINDOW_META next",
+                                                   "IDFA_WINDOW_META open", "IDFA_WINDOW_META refused",
+                                                   "IDFA_OUR_WINDOW_META open", "IDFA_OUR_WINDOW_META close",
+                                                   "IDFA_WINDOW_META open"}));
+    EXPECT_EQ(player->GetData()->rewards, std::vector<std::int32_t>{6}) << "undetermined: the refuse gift";
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(TrackingWindowsTest, AnOpenerThatCannotOpenGoesOnAtOnceAndOnce) {
+    // A window already shown keeps its opener's callback; the second opener goes on at once.
+    auto window = OpenReward();
+    int second = 0;
+    EXPECT_EQ(TrackingPermissionWindows::OpenAskIDFAWindow(Record(5), Record(6), Count(second), false), window);
+    EXPECT_EQ(second, 1);
+    Press(window, "ok");
+    tracking->Give(EAuthorizationStatus::Denied);
+    FinishOverlay();
+    EXPECT_EQ(closed, 1) << "the first opener's callback ran, once";
+    EXPECT_EQ(second, 1);
+
+    // Without their templates neither window opens, and each opener goes on at once.
+    GameWindowManager::DisposeAssets();
+    GameWindowManager::SetMainUiFactory(Core::MakeShared<WithoutTrackingWindows>("meta-windows"));
+    EXPECT_FALSE(TrackingPermissionWindows::OpenAskIDFAWindow(Record(5), Record(6), Count(second), false));
+    EXPECT_FALSE(TrackingPermissionWindows::OpenAskIDFANoRewardWindow(Count(second), true));
+    EXPECT_EQ(second, 3);
+    EXPECT_EQ(tracking->requests, 1);
 }
 
 }  // namespace

@@ -3,21 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "device/Http.h"
+#include "framework/AnsweredOnline.h"
+#include "framework/online/InternetChecker.h"
+#include "framework/online/OnlineMonitor.h"
 #include "library/records/BankLibItem.h"
 #include "library/records/BankLibrary.h"
+#include "monetization/ads/policy/GameAdsController.h"
 #include "offers/ui/IUiBuyableItem.h"
 #include "offers/ui/bank/BankItemsContent.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "offers/ui/items/BankDailyItem.h"
 #include "offers/ui/items/BankItemStartLevelBoostsGroup.h"
 #include "offers/ui/items/BankSimpleItem.h"
+#include "offers/ui/items/BaseBankItem.h"
 #include "offers/ui/items/PackBankItem.h"
 #include "player/controllers/MoneyController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 #include "shell/CanvasPlayerFixture.h"
+#include "shell/ReadyBundle.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -127,14 +136,17 @@ TEST(BankSelectionTest, TheEnteredPlaceFollowsTheTagsInOrder) {
 }
 
 /// The bank's template over a library of its own: seven simple records, four packs (one of four
-/// boosts, one of six), a first-purchase pack and an offer the bank leaves out.
+/// boosts, one of six), a first-purchase pack, an offer the bank leaves out and the bank's advert
+/// of 40 coins. Offline until `GoOnline`.
 class BankWindowTest : public CanvasPlayerTest {
 protected:
     std::string LibraryJson() override {
         std::string json = EconomyLibraryJson();
         Replace(json, R"("locale": {})", R"("locale": {"windows": {"bank": {"title": "Shop", "sets": "Bundles",
             "watchAdsInfo": "Watch for gems", "watchAdsButton": "Watch"}}})");
-        std::string bank = R"("boost": [{"id": 1}, {"id": 2}, {"id": 3}], "bank": [)";
+        std::string bank = R"("advTargeting": [{"id": 1, "title": "bank", "targeting": [], "type": 1, "maxViewCount": 5,
+            "order": 1, "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 40}]}}]}],
+            "boost": [{"id": 1}, {"id": 2}, {"id": 3}], "bank": [)";
         auto add = [&bank](int id, int type, double price, double targeting, const std::string& drop) {
             bank += "{\"id\": " + std::to_string(id) + ", \"title\": \"pack " + std::to_string(id) +
                     "\", \"type\": " + std::to_string(type) + ", \"price\": " + std::to_string(price) +
@@ -167,7 +179,32 @@ protected:
     void TearDown() override {
         if (window && !window->IsDisposed()) window->Dispose(true);
         Frames(1, Frame);
+        if (monitor) monitor->GetNode().Destroy();
+        Device::Http::SetResponder({});
         CanvasPlayerTest::TearDown();
+    }
+    /// Online, with the bank's advert ready to show (the developer switch that watches every advert).
+    void GoOnline() {
+        monitor = Quorlin::Testing::AnswerOnline();
+        ASSERT_TRUE(Core::InternetChecker::IsConnectionAvailable());
+        player->Ads()->SwitcherState = AdsSwitcherStateType::AlwaysSuccess;
+        ASSERT_TRUE(player->Ads()->CanShowAdsNow(EAdsPlace::Bank));
+    }
+    /// Scrolls down until the view is in the viewport, where its content is on.
+    void ScrollIntoView(BaseBankItem& view) {
+        for (float at = 1; at >= 0 && !view.Content()->ActiveSelf(); at -= 0.05f) {
+            Content()->Scroll()->SetVerticalNormalizedPosition(at);
+            Frames(1, Frame);
+        }
+        ASSERT_TRUE(view.Content()->ActiveSelf());
+    }
+    /// The bank opened by the window manager, its show run to its end.
+    void Open() {
+        StartWindows(Core::MakeShared<ReadyBundle>("bank-windows"));
+        windows->Open(window, false);
+        CanvasPlayerTest::Shown(window);
+        Seconds(1);  // the views slide in
+        ASSERT_EQ(window->State(), BaseWindow::WindowState::Open);
     }
     Ref<BankItemsContent> Content() const { return window->CurrentContent(); }
     static std::vector<int> Shown(const auto& slots) {
@@ -188,6 +225,7 @@ protected:
     }
 
     Ref<BankWindow> window;
+    Ref<Core::OnlineMonitor> monitor;
 };
 
 TEST_F(BankWindowTest, ANonPayerSeesTheFirstPurchasePackInPlaceOfAPackUntilAnyPurchase) {
@@ -218,16 +256,35 @@ TEST_F(BankWindowTest, ANonPayerSeesTheFirstPurchasePackInPlaceOfAPackUntilAnyPu
 
 TEST_F(BankWindowTest, OfflineTheLastSimpleSlotIsAStoreItemAndSpareSlotsHide) {
     Paid(50);
-    window->Load("fail_level", "bank_fail_level", true);
-    const auto& simple = Content()->FirstSimpleItems();
-    ASSERT_EQ(simple.size(), 3u);
-    for (const auto& slot : simple) EXPECT_EQ(slot->ItemType(), BankSimpleItem::EType::Simple);
-    EXPECT_EQ(Shown(simple), (std::vector<int>{14, 15, 16})) << "paid above the top: the last ones";
-    EXPECT_EQ(simple[0]->ShownDesign(), 2) << "record 14 is third by price";
-    EXPECT_EQ(Shown(Content()->FirstPackItems()), (std::vector<int>{21, 22, 23}));
-    const auto& packs = Content()->SecondPackItems();
-    EXPECT_FALSE(packs[4]->GetNode().ActiveSelf()) << "spare slots are hidden";
-    EXPECT_FALSE(packs[5]->GetNode().ActiveSelf());
+    GoOnline();
+    struct Case {
+        const char* name;
+        bool online;
+        AdsSwitcherStateType adverts;
+        BankSimpleItem::EType last;
+    } cases[] = {
+        {"online, an advert ready", true, AdsSwitcherStateType::AlwaysSuccess, BankSimpleItem::EType::Advertisement},
+        {"offline", false, AdsSwitcherStateType::AlwaysSuccess, BankSimpleItem::EType::Simple},
+        {"online, no advert to show", true, AdsSwitcherStateType::NoAds, BankSimpleItem::EType::Simple},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Core::InternetChecker::DebugInternetIsOn = c.online;
+        player->Ads()->SwitcherState = c.adverts;
+        window->Load("fail_level", "bank_fail_level", true);
+        const auto& simple = Content()->FirstSimpleItems();
+        ASSERT_EQ(simple.size(), 3u);
+        EXPECT_EQ(simple[0]->ItemType(), BankSimpleItem::EType::Simple);
+        EXPECT_EQ(simple[1]->ItemType(), BankSimpleItem::EType::Simple);
+        EXPECT_EQ(simple[2]->ItemType(), c.last);
+        EXPECT_EQ(simple[2]->IsAdvertWired(), c.last == BankSimpleItem::EType::Advertisement);
+        EXPECT_EQ(Shown(simple), (std::vector<int>{14, 15, 16})) << "paid above the top: the last ones";
+        EXPECT_EQ(simple[0]->ShownDesign(), 2) << "record 14 is third by price";
+        EXPECT_EQ(Shown(Content()->FirstPackItems()), (std::vector<int>{21, 22, 23}));
+        const auto& packs = Content()->SecondPackItems();
+        EXPECT_FALSE(packs[4]->GetNode().ActiveSelf()) << "spare slots are hidden";
+        EXPECT_FALSE(packs[5]->GetNode().ActiveSelf());
+    }
 }
 
 TEST_F(BankWindowTest, PacksOfFourBoostsOrMoreTakeTheManyStripAndNeverOverrunIt) {
@@ -261,25 +318,54 @@ TEST_F(BankWindowTest, PacksOfFourBoostsOrMoreTakeTheManyStripAndNeverOverrunIt)
 }
 
 TEST_F(BankWindowTest, AnAdvertThatEndsAfterTheBankHasGoneStillPaysAndFillsNothingAgain) {
-    window->Load("", "", false);
-    const auto before = Buyable();
-    Paid(2.5);  // a rebuild would now fill the first pack row otherwise
-    DropData coins;
-    coins.id = 1;  // money
-    coins.data.currency = std::vector<DropData::Currency>{{1, 40}};
-    const Drops reward(DropDataList{coins});
-    const int soft = player->Money()->GetSoftCount();
+    GoOnline();
+    enum class Meanwhile { Nothing, Closed, Disposed };
+    struct Case {
+        const char* name;
+        AdsSwitcherStateType advert;
+        Meanwhile meanwhile;
+        int paid;
+        bool filledAgain;
+    } cases[] = {
+        {"watched in the open bank", AdsSwitcherStateType::AlwaysSuccess, Meanwhile::Nothing, 40, true},
+        {"skipped", AdsSwitcherStateType::SkipAds, Meanwhile::Nothing, 0, false},
+        {"watched after the bank closed", AdsSwitcherStateType::AlwaysSuccess, Meanwhile::Closed, 40, false},
+        {"watched after the bank was destroyed", AdsSwitcherStateType::AlwaysSuccess, Meanwhile::Disposed, 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->Ads()->SwitcherState = c.advert;
+        player->GetData()->billing->items.clear();
+        window->Load("", "", false);
+        Open();
+        const auto before = Buyable();
+        const auto advert = Content()->FirstSimpleItems()[2];
+        ASSERT_TRUE(advert->IsAdvertWired());
+        const int soft = player->Money()->GetSoftCount();
+        ScrollIntoView(*advert);
+        advert->GetNode().Find("content/advert/watch")->GetComponent<SimpleTextButton>()->Press();
+        EXPECT_FALSE(advert->IsAdvertWired()) << "no second tap while the advert runs";
 
-    BankSimpleItem::OnAdvertEnded(Content()->FirstSimpleItems()[2], RewardedAdButton::Outcome::Watched, reward);
-    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 40);
-    EXPECT_EQ(Buyable(), before) << "a bank that is not open is not filled again";
-
-    BankSimpleItem::OnAdvertEnded({}, RewardedAdButton::Outcome::Watched, reward);
-    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 80) << "the item gone, the reward still arrives";
-    for (auto outcome :
-         {RewardedAdButton::Outcome::NotWatched, RewardedAdButton::Outcome::Failed, RewardedAdButton::Outcome::Refused})
-        BankSimpleItem::OnAdvertEnded({}, outcome, reward);
-    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 80) << "only a watched advert pays";
+        // While the advert runs the player pays elsewhere: a bank filled again loses its first-purchase pack.
+        Paid(2.5);
+        if (c.meanwhile == Meanwhile::Closed) windows->Close(window);
+        if (c.meanwhile == Meanwhile::Disposed) window->Dispose(true);
+        Frames(2, Frame);
+        EXPECT_EQ(player->Money()->GetSoftCount(), soft + c.paid);
+        if (c.meanwhile != Meanwhile::Disposed) {
+            EXPECT_EQ(Buyable() != before, c.filledAgain) << "only an open bank is filled again";
+            EXPECT_EQ(advert->IsAdvertWired(), c.advert == AdsSwitcherStateType::SkipAds || c.filledAgain)
+                << "skipped or filled again, it takes a tap again";
+            if (c.meanwhile == Meanwhile::Nothing) windows->Close(window);
+            Hidden(window);
+        }
+        windows->Dispose();
+        windows.Reset();
+        if (!window || window->IsDisposed()) {
+            window = Stage::Templates::Instantiate<BankWindow>("windows/BankWindow", canvas);
+            Frames(1, Frame);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "offers/ui/items/UiPackBankItem.h"
 #include "offers/ui/items/UiSimpleMarketItem.h"
 #include "shell/CanvasPlayerFixture.h"
+#include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
@@ -185,6 +187,21 @@ TEST_F(OfferItemViewsTest, TheTitlePictureFollowsTheTitleIndexWithinThePictures)
     EXPECT_EQ(Sprite("offer/title"), "kit/window_ribbon");
     view->SetInfo(Record(1), 1, "$2.99");
     EXPECT_EQ(Sprite("offer/title"), "hud/title_ribbon");
+}
+
+TEST_F(OfferItemViewsTest, TheIconLightsUpWithTheClipOfThePlaceItIsFilledFor) {
+    // The loops start as the view is made, before any filling; a filling for the third place
+    // lights the icon up with that place's clip from then on.
+    view->SetInfo(Record(1), 2, "$2.99");
+    auto icon = view->GetNode().Find("offer/hard/icon")->GetComponent<Stage::Animator>();
+    ASSERT_TRUE(icon);
+    std::set<std::string> played;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames(1, Frame);
+        played.insert(std::string(icon->CurrentState()));
+    }
+    EXPECT_TRUE(played.contains("bankIcoLighting2"));
+    EXPECT_FALSE(played.contains("bankIcoLighting0")) << "not the clip of the place it was made with";
 }
 
 TEST_F(OfferItemViewsTest, AMarketItemSellsForGemsOrForAnAdvertAndRaisesItsRecordFromEither) {
