@@ -9,6 +9,7 @@
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/JavaBridge.h"
+#include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
@@ -99,6 +100,8 @@ void OpenContent(const AppOptions& options) {
     ReadConfig(options);
     OpenShippedContent(options.content);
     Stage::BundleAssets::InstallFinders();
+    // The desktop's store asks the prices of the content's price list.
+    Device::DesktopStore::UsePrices(Device::StorePrices::ReadShipped(options.content));
 }
 
 void CreateFrameHub() {

@@ -20,6 +20,7 @@
 #include "net/server/SystemData.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
+#include "offers/TestOffers.h"
 #include "player/Player.h"
 #include "player/TargetingEvaluator.h"
 #include "player/controllers/EconomyFixture.h"
@@ -31,17 +32,9 @@
 
 namespace Quorlin::Game::Testing {
 
-/// The sample offers' bank ids.
-namespace SampleBank {
-constexpr int MoneyBox = 5;           // 100 to 300 crystals, two days, cooldowns of a day
-constexpr int Comeback = 4000;        // level 2 on: 600 s, 300 s after an unbought run, 3600 s after a purchase
-constexpr int EmmaSummer = 4010;      // level 4 on, three skins
-constexpr int EmmaLipsForAds = 4020;  // level 6 on
-}  // namespace SampleBank
-
-/// The real player over the sample library, online through the local server's static host,
-/// with the wall clock and the server clock in the test's hands: the server time is what the
-/// last answer brought, and nothing else moves it.
+/// The real player over the sample library with the tests' own offers (`TestOffers`), online
+/// through the local server's static host, with the wall clock and the server clock in the test's
+/// hands: the server time is what the last answer brought, and nothing else moves it.
 class OfferTest : public SessionTest {
 protected:
     static constexpr std::int64_t StartSeconds = 1'800'000'000;
@@ -52,6 +45,7 @@ protected:
 
     void SetUp() override {
         SessionTest::SetUp();
+        UseTestOffers();
         clock = std::make_unique<Quorlin::Testing::TestClock>(StartSeconds * 1000);
         Device::Http::SetExtraCaFile(server->CaFile());
         onlineNode = Stage::Node::Create("OnlineMonitor");

@@ -176,6 +176,8 @@ TEST(RealContent, PacksWithEveryReferenceResolved) {
     }
     // The start settings ship beside them, read as the game reads them.
     EXPECT_EQ(Read(root / "content/config/server.json"), Read("content/config/server.json"));
+    // So does the store's price list.
+    EXPECT_EQ(Read(root / "content/store/prices.json"), Read("content/store/prices.json"));
     const auto index = ReadIndex(root / "content/bundles.json");
     std::map<std::string, std::string> kit;
     for (const auto& bundle : index.bundles) {
@@ -361,6 +363,8 @@ TEST_F(PackerTest, BadContentNamesFileAndLineAndKeepsTheLastGoodOutput) {
         {"video key before its layer", "video/Intro.video", "size 32 32\nlength 1\nkey a 0 0 0 1 1\n",
          "video/Intro.video", 3, "no layer"},
         {"video of an odd size", "video/Intro.video", "size 33 32\nlength 1\n", "video/Intro.video", 1, "even"},
+        {"price list without prices", "store/prices.json", "{\"currency\": \"USD\"}\n", "store/prices.json", 0,
+         "\"prices\" object"},
         {"video keys out of order", "video/Intro.video",
          "size 32 32\nlength 1\nlayer a ui/dot\nkey a 0.5 0 0 1 1\nkey a 0.2 0 0 1 1\n", "video/Intro.video", 5,
          "rising time"},

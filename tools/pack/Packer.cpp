@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -60,6 +61,7 @@ constexpr const char* SystemFontFolder = "/usr/share/fonts/";
 constexpr const char* LevelsFolder = "levels";
 constexpr const char* LevelsIndex = "LevelsCacheInfo.txt";
 constexpr const char* ConfigFolder = "config";
+constexpr const char* StoreFolder = "store";
 constexpr const char* UnitsFile = "units.txt";
 constexpr double MaxUnits = 1000;
 
@@ -226,7 +228,10 @@ private:
     void CheckTemplates();
     void CollectFonts();
     void CollectLevels();
+    void ShipJsonFolder(const char* folder, const char* onlyJson,
+                        const std::function<std::string(const Core::FieldTree&)>& fault);
     void CollectConfig();
+    void CollectStore();
     void CollectLibrary();
     void WriteBundles();
     void WriteFolders();
@@ -850,23 +855,41 @@ void Run::CollectLevels() {
     _levelFiles[std::string(LevelsFolder) + "/" + LevelsIndex] = Core::Json::ToJson(index, true) + "\n";
 }
 
-// The start settings (hosts, keys, passwords of the development deployment) ship as they are in
-// "config/"; the game lays its --config file over them.
-void Run::CollectConfig() {
-    const fs::path root = fs::path(_options.content) / ConfigFolder;
+// Ships every file of a content folder as it is: each must be JSON, and `fault` tells what is wrong
+// with its tree (empty when nothing is).
+void Run::ShipJsonFolder(const char* folder, const char* onlyJson,
+                         const std::function<std::string(const Core::FieldTree&)>& fault) {
+    const fs::path root = fs::path(_options.content) / folder;
     if (!fs::is_directory(root)) return;
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
-        const std::string file = ContentFile(fs::path(ConfigFolder) / name);
-        if (!entry.is_regular_file() || entry.path().extension() != ".json")
-            throw ContentError(file, 0, "config holds .json settings files only");
+        const std::string file = ContentFile(fs::path(folder) / name);
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") throw ContentError(file, 0, onlyJson);
         std::string text = ReadFile(entry.path());
         std::string error;
         const auto tree = Core::Json::ParseTree(text, &error);
         if (!tree) throw ContentError(file, 0, error);
-        if (tree->GetKind() != Core::FieldTree::Kind::Map) throw ContentError(file, 0, "a settings file is one object");
-        _levelFiles[std::string(ConfigFolder) + "/" + name] = std::move(text);
+        if (const auto wrong = fault(*tree); !wrong.empty()) throw ContentError(file, 0, wrong);
+        _levelFiles[std::string(folder) + "/" + name] = std::move(text);
     }
+}
+
+// The start settings (hosts, keys, passwords of the development deployment) ship as they are in
+// "config/"; the game lays its --config file over them.
+void Run::CollectConfig() {
+    ShipJsonFolder(ConfigFolder, "config holds .json settings files only", [](const Core::FieldTree& tree) {
+        return tree.GetKind() == Core::FieldTree::Kind::Map ? std::string() : "a settings file is one object";
+    });
+}
+
+// The desktop store's price list ships as it is in "store/"; the game reads it at start.
+void Run::CollectStore() {
+    ShipJsonFolder(StoreFolder, "store holds .json price lists only", [](const Core::FieldTree& tree) {
+        const auto* prices = tree.GetKind() == Core::FieldTree::Kind::Map ? tree.Members().Find("prices") : nullptr;
+        return prices && prices->GetKind() == Core::FieldTree::Kind::Map
+                   ? std::string()
+                   : "a price list is one object with a \"prices\" object";
+    });
 }
 
 // The content library: one data set per language, the list naming them and the build's configuration.
@@ -952,6 +975,7 @@ PackStats Run::Go() {
     CollectFonts();
     CollectLevels();
     CollectConfig();
+    CollectStore();
     CollectVideos();
     CheckTemplates();
     RenderSprites();

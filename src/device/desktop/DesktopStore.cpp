@@ -20,6 +20,11 @@ namespace {
 constexpr int PurchaseStatePurchased = 0;
 constexpr const char* FailedInitMessage = "the desktop stand-in was told to fail";
 
+StorePrices& PricesInUse() {
+    static StorePrices prices;
+    return prices;
+}
+
 SdkSlot<StoreSdk>& Slot() {
     static SdkSlot<StoreSdk> slot;
     return slot;
@@ -104,6 +109,14 @@ void DesktopStore::SetPrice(const std::string& productId, double price, const st
     _prices[productId] = {price, currency};
 }
 
+void DesktopStore::UsePrices(StorePrices prices) { PricesInUse() = std::move(prices); }
+
+StorePrices::Price DesktopStore::PriceOf(const std::string& productId) const {
+    if (auto set = _prices.find(productId); set != _prices.end()) return {set->second.first, set->second.second};
+    if (auto listed = PricesInUse().Find(productId)) return *listed;
+    return {DefaultPrice, DefaultCurrency};
+}
+
 std::optional<StoreSdk::Product> DesktopStore::FindProduct(const std::string& productId) const {
     if (!_initialized) return std::nullopt;
     auto definition = std::find_if(_definitions.begin(), _definitions.end(),
@@ -113,9 +126,9 @@ std::optional<StoreSdk::Product> DesktopStore::FindProduct(const std::string& pr
     product.definition = *definition;
     product.storeSpecificId = definition->id;
     product.title = definition->id;
-    auto price = _prices.find(productId);
-    product.localizedPrice = price != _prices.end() ? price->second.first : DefaultPrice;
-    product.isoCurrencyCode = price != _prices.end() ? price->second.second : DefaultCurrency;
+    const auto price = PriceOf(productId);
+    product.localizedPrice = price.amount;
+    product.isoCurrencyCode = price.currency;
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", product.localizedPrice);
     product.localizedPriceString = std::string(text) + " " + product.isoCurrencyCode;

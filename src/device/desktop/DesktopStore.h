@@ -7,6 +7,7 @@
 
 #include "base/Fields.h"
 #include "device/StoreSdk.h"
+#include "device/desktop/StorePrices.h"
 
 namespace Quorlin::Device {
 
@@ -15,13 +16,14 @@ namespace Quorlin::Device {
 /// transaction that the game has not confirmed in "store.json" in the data folder, written before
 /// the game hears of it, so that it is delivered again at the next start. A "pending" payment
 /// settles by the next start and is delivered then. Every call is recorded in "store.calls.jsonl".
+/// Products are priced by the price list in use (the content's), or at the default price.
 class DesktopStore : public StoreSdk, public Core::Object {
 public:
     static constexpr const char* FileName = "store.json";
     static constexpr const char* CallsFileName = "store.calls.jsonl";
     static constexpr const char* DialogSdk = "store";
     static constexpr double DefaultPrice = 0.99;
-    static constexpr const char* DefaultCurrency = "USD";
+    static constexpr const char* DefaultCurrency = StorePrices::DefaultCurrency;
 
     /// A transaction the store keeps until the game confirms it.
     struct KeptTransaction {
@@ -47,8 +49,10 @@ public:
     void InitiatePurchase(const std::string& productId, const std::string& payload) override;
     void ConfirmPendingPurchase(const std::string& productId) override;
 
-    /// The price the store shows for a product (the default one otherwise).
+    /// The price this store shows for a product, over the price list's.
     void SetPrice(const std::string& productId, double price, const std::string& currency = DefaultCurrency);
+    /// The price list of every desktop store from now on (the shipped content's, read at start).
+    static void UsePrices(StorePrices prices);
     /// The next `count` starts fail (the store is unreachable).
     void FailNextInitializations(int count) { _failInits = count; }
     /// The transactions kept now (read from the file, as a new start would).
@@ -61,6 +65,7 @@ private:
     void Deliver(const Product& product, const KeptTransaction& kept);
     KeptTransaction MakeTransaction(const std::string& productId, const std::string& payload);
     Product ProductOrPlaceholder(const std::string& productId) const;
+    StorePrices::Price PriceOf(const std::string& productId) const;
     State Load() const;
     void Save(const State& state) const;
     void Record(const std::string& call, const std::string& productId) const;

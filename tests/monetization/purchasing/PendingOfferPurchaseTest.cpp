@@ -12,6 +12,7 @@
 #include "net/server/SystemData.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
+#include "offers/TestOffers.h"
 #include "player/Player.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
@@ -19,7 +20,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr std::int32_t MoneyBoxBank = 5;  ///< 100 to 300 crystals; its record's own drop is 200
+constexpr std::int32_t MoneyBoxBank = SampleBank::MoneyBox;  ///< its record's own drop is 200
 
 /// What the box holds when it is paid, and what the purchase then grants.
 struct BoxCase {
@@ -30,6 +31,11 @@ struct BoxCase {
 
 class PendingOfferPurchaseTest : public StoreTest, public ::testing::WithParamInterface<BoxCase> {
 protected:
+    /// The money box runs from the first level, holding 100 to 300 crystals.
+    void SetUp() override {
+        StoreTest::SetUp();
+        UseTestOffers();
+    }
     Ref<MoneyBoxSpecialOfferController> Box() {
         return player->SpecialOffers()->GetOffer<MoneyBoxSpecialOfferController>(BankType::MoneyBox);
     }
