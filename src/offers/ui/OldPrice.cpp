@@ -1,6 +1,7 @@
 #include "offers/ui/OldPrice.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Quorlin::Game {
 
@@ -20,11 +21,12 @@ std::string OldPrice::CurrencyPart(std::string_view priceText) {
 }
 
 std::string OldPrice::Text(float storePrice, float priceFactor, std::string_view priceText) {
+    // To the cent: the single-precision product of 1.99 and 1.5 would otherwise read "2.9850001".
+    const double cents = std::round(static_cast<double>(storePrice) * static_cast<double>(priceFactor) * 100.0);
     // Plain digits however round the number: the shortest form alone writes 100000 as "1e+05".
-    // Room for the largest finite single-precision number written out in full.
-    char buffer[64];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, storePrice * priceFactor, std::chars_format::fixed);
+    // Room for the largest finite number written out in full.
+    char buffer[512];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, cents / 100.0, std::chars_format::fixed);
     std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
     return text + CurrencyPart(priceText);
 }

@@ -10,8 +10,8 @@ namespace Quorlin::Game {
 struct OldPrice {
     /// The store's price text without its digits and punctuation: letters, symbols and spaces stay.
     static std::string CurrencyPart(std::string_view priceText);
-    /// The price times the factor in the shortest plain-digit text (never an exponent) that reads
-    /// back as the same single-precision number, then the currency part.
+    /// The price times the factor, to the cent, in the shortest plain-digit text (never an
+    /// exponent, no trailing zeros: "7.5"), then the currency part.
     static std::string Text(float storePrice, float priceFactor, std::string_view priceText);
 };
 

@@ -131,6 +131,9 @@ TEST(OldPriceTest, TheStorePriceTimesTheFactorThenTheCurrencyPart) {
         {50000, 2, "50.000 ₫", "100000 ₫"},
         {1000000, 2, "₩1,000,000", "2000000₩"},
         {12500, 1.5f, "Rp 12.500", "18750Rp "},
+        // To the cent, whatever digits the single-precision product carries.
+        {1.99f, 1.5f, "1.99 USD", "2.99 USD"},
+        {0.99f, 3, "0.99 USD", "2.97 USD"},
     };
     for (const auto& c : cases) EXPECT_EQ(OldPrice::Text(c.price, c.factor, c.text), c.expected) << c.text;
     EXPECT_EQ(OldPrice::CurrencyPart("(12.34) kr+"), " kr+") << "symbols stay, punctuation goes";

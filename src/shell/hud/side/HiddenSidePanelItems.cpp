@@ -9,6 +9,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(AskIDFAItem);
 STAGE_REGISTER(FacebookItem);
 STAGE_REGISTER(MailItem);
+STAGE_REGISTER(MailPanelItem);
 
 void HiddenSidePanelItem::Init() {
     ButtonSidePanelItem::Init();
@@ -29,5 +30,10 @@ void HiddenSidePanelItem::Dispose() {
 void AskIDFAItem::ActivateAndUpdateVisibilityAtPanel() { SetIsVisibleAtPanel(IsNeedToShow()); }
 
 void MailItem::ActivateAndUpdateVisibilityAtPanel() { SetIsVisibleAtPanel(false); }
+
+void MailPanelItem::Bind(Core::Fields& fields) {
+    BottomSidePanel::Bind(fields);
+    FIELDS(fields, _openButton, _button);
+}
 
 }  // namespace Quorlin::Game

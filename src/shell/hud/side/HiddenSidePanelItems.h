@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/hud/side/SidePanelItem.h"
+#include "ui/panels/BottomSidePanel.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game {
 
@@ -39,6 +41,28 @@ public:
 
 protected:
     bool HiddenAtInit() const override { return false; }
+};
+
+/// The mail's bottom panel: its open button takes the listeners, beside a plain button of its own.
+/// Nothing makes it on phones.
+class MailPanelItem : public BottomSidePanel {
+    STAGE_COMPONENT(MailPanelItem)
+public:
+    void Bind(Core::Fields& fields) override;
+
+    Core::Ref<BaseButton> GetButton() const { return _openButton; }
+    template <class O, class M>
+    void AddClickListener(O* owner, M method) {
+        if (_openButton) _openButton->AddClickListener(owner, method);
+    }
+    template <class O, class M>
+    void RemoveClickListener(O* owner, M method) {
+        if (_openButton) _openButton->RemoveClickListener(owner, method);
+    }
+
+private:
+    Core::Ref<BaseButton> _openButton;
+    Core::Ref<DummyButton> _button;
 };
 
 }  // namespace Quorlin::Game
