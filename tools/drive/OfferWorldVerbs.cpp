@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/OfferWorld.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -38,13 +39,9 @@ TargetingList Nobody() {
     return {entry};
 }
 
-// "offers only 7 24" / "offers only none": the records of every other offer type the game runs
-// target no player, and those offers that run end now, until the bank library is loaded again. It
-// waits until the bank and the offers have loaded.
-DRIVE_VERB("offers only", "offers only TYPE... | offers only none", 1, 8, [](Session& session, const Words& words) {
-    std::vector<BankType> kept;
-    if (!(words.size() == 1 && words[0] == "none"))
-        for (const auto& word : words) kept.push_back(OfferType(word));
+}  // namespace
+
+void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept) {
     // Through a loading (a new language loads the library again) it waits for both.
     auto offersOf = [] {
         auto player = Player::Instance();
@@ -61,6 +58,16 @@ DRIVE_VERB("offers only", "offers only TYPE... | offers only none", 1, 8, [](Ses
         if (offer && offer->IsActive(BaseSpecialOfferController::Now))
             offer->ForceDeactivation(BaseSpecialOfferController::Now);
     }
+}
+
+namespace {
+
+// "offers only 7 24" / "offers only none": KeepOnlyOffers, then a frame.
+DRIVE_VERB("offers only", "offers only TYPE... | offers only none", 1, 8, [](Session& session, const Words& words) {
+    std::vector<BankType> kept;
+    if (!(words.size() == 1 && words[0] == "none"))
+        for (const auto& word : words) kept.push_back(OfferType(word));
+    KeepOnlyOffers(session, kept);
     session.Step();
 });
 
