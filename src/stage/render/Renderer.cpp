@@ -218,6 +218,14 @@ struct Renderer::Impl {
     // hierarchy searches the type's bases, and the walk meets every component for every camera.
     enum Kind : std::uint8_t { Other, IsDrawable, IsGroup };
     std::unordered_map<const std::type_info*, Kind> kinds;
+    // The kinds met last, by type, in slots picked by the type's address: the walk meets the same
+    // few types over and over, and a slot is one comparison where the map hashes and searches.
+    struct KindSlot {
+        const std::type_info* type = nullptr;
+        Kind kind = Other;
+    };
+    static constexpr std::size_t KindSlotBits = 6;
+    std::array<KindSlot, std::size_t(1) << KindSlotBits> kindSlots{};
     Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
@@ -295,12 +303,19 @@ void Renderer::Shutdown() { _impl->Release(); }
 
 Renderer::Impl::Kind Renderer::Impl::KindOf(const Component& component) {
     const std::type_info* type = &typeid(component);
-    if (auto found = kinds.find(type); found != kinds.end()) return found->second;
-    const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
-                      : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
-                                                                     : Other;
-    kinds.emplace(type, kind);
-    return kind;
+    // Fibonacci hashing of the address: its top bits pick the slot.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
+    KindSlot& slot = kindSlots[(address * 0x9E3779B97F4A7C15ull) >> (64 - KindSlotBits)];
+    if (slot.type == type) return slot.kind;
+    auto found = kinds.find(type);
+    if (found == kinds.end()) {
+        const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
+                          : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
+                                                                         : Other;
+        found = kinds.emplace(type, kind).first;
+    }
+    slot = {type, found->second};
+    return found->second;
 }
 
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
