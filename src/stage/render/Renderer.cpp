@@ -20,6 +20,7 @@
 #include "stage/render/Texture.h"
 #include "stage/render/gl/GlProgram.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
 #include "stage/scene/World.h"
 
 namespace Quorlin::Stage {
@@ -218,14 +219,7 @@ struct Renderer::Impl {
     // hierarchy searches the type's bases, and the walk meets every component for every camera.
     enum Kind : std::uint8_t { Other, IsDrawable, IsGroup };
     std::unordered_map<const std::type_info*, Kind> kinds;
-    // The kinds met last, by type, in slots picked by the type's address: the walk meets the same
-    // few types over and over, and a slot is one comparison where the map hashes and searches.
-    struct KindSlot {
-        const std::type_info* type = nullptr;
-        Kind kind = Other;
-    };
-    static constexpr std::size_t KindSlotBits = 6;
-    std::array<KindSlot, std::size_t(1) << KindSlotBits> kindSlots{};
+    TypeSlots<Kind> kindSlots;  // the kinds met last, before the map
     Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
@@ -302,20 +296,17 @@ void Renderer::Impl::Release() {
 void Renderer::Shutdown() { _impl->Release(); }
 
 Renderer::Impl::Kind Renderer::Impl::KindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    // Fibonacci hashing of the address: its top bits pick the slot.
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
-    KindSlot& slot = kindSlots[(address * 0x9E3779B97F4A7C15ull) >> (64 - KindSlotBits)];
-    if (slot.type == type) return slot.kind;
-    auto found = kinds.find(type);
-    if (found == kinds.end()) {
-        const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
-                          : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
-                                                                         : Other;
-        found = kinds.emplace(type, kind).first;
-    }
-    slot = {type, found->second};
-    return found->second;
+    return kindSlots.Get(component, [this](const Component& c) {
+        const std::type_info* type = &typeid(c);
+        auto found = kinds.find(type);
+        if (found == kinds.end()) {
+            const Kind kind = dynamic_cast<const Drawable*>(&c)      ? IsDrawable
+                              : dynamic_cast<const CanvasGroup*>(&c) ? IsGroup
+                                                                     : Other;
+            found = kinds.emplace(type, kind).first;
+        }
+        return found->second;
+    });
 }
 
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
