@@ -95,6 +95,33 @@ TEST_F(CanvasRectTransform, ReparentedRectanglesArePlacedAgainBeforeDrawing) {
     ExpectNear(child->WorldCorners()[0], {-500, -500, 0});
 }
 
+// The canvases look for moved nodes only after a move or a change of root canvases: a node moved
+// while its canvas is off is placed once the canvas is on again, and each later move is placed too.
+TEST_F(CanvasRectTransform, MovedRectanglesArePlacedAfterEveryMoveAndWhenTheirCanvasComesOn) {
+    auto otherRoot = Node::Create("Other");
+    otherRoot->AddComponent<RectTransform>();
+    auto other = otherRoot->AddComponent<Canvas>();
+    auto big = Box("big", {1000, 1000}, {0, 0}, otherRoot);
+    auto small = Box("small", {100, 100}, {0, 0}, otherRoot);
+    // Held at its parent's lower-left corner: where it sits depends on the parent it was placed in.
+    auto corner = Box("corner", {10, 10}, {0, 0}, small->NodeRef());
+    corner->SetAnchors({0, 0}, {0, 0});
+    Canvas::PrepareFrame();
+    ExpectNear(corner->WorldCorners()[0], {-55, -55, 0});
+
+    other->SetEnabled(false);
+    corner->GetNode().SetParent(big->NodeRef(), false);
+    Canvas::PrepareFrame();
+    Canvas::PrepareFrame();
+    other->SetEnabled(true);
+    Canvas::PrepareFrame();
+    ExpectNear(corner->WorldCorners()[0], {-505, -505, 0});
+
+    corner->GetNode().SetParent(small->NodeRef(), false);
+    Canvas::PrepareFrame();
+    ExpectNear(corner->WorldCorners()[0], {-55, -55, 0});
+}
+
 TEST_F(CanvasRectTransform, TemplateAttributesPlaceTheNode) {
     auto rect = Box("window", {100, 100});
     std::string error;

@@ -19,6 +19,7 @@
 #include "drive/LevelDrive.h"
 #include "drive/LevelPlan.h"
 #include "drive/Measure.h"
+#include "drive/OfferWorld.h"
 #include "drive/Privacy.h"
 #include "drive/Session.h"
 #include "level/LumoraLevelRound.h"
@@ -146,10 +147,12 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
 
 // Frames until the home screen is usable, the privacy consent of a new save accepted and the
 // loading screen's play button tapped as soon as each shows; false when the home screen does not
-// come in time or the game quits.
+// come in time or the game quits. The offers are kept out before the tap, as in the scenarios made
+// before them: their first windows would come over the screens measured.
 bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     double cpu = 0, frame = 0;
     frames = 0;
+    bool offersOut = false;
     while (!HomeReady()) {
         if (Stage::Time::Now() > kStartLimitSeconds) return false;
         if (Privacy::WindowOpen(session)) {
@@ -158,6 +161,8 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
             continue;
         }
         if (auto play = session.Find(kPlayButton); play && play->ActiveInHierarchy()) {
+            if (!offersOut) KeepOnlyOffers(session, {});
+            offersOut = true;
             session.Tap(session.ScreenCentre(*play));
             frames += 2;
             continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/OfferWorld.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -72,15 +73,20 @@ void KeepOnly(const std::vector<BankType>& kept) {
     }
 }
 
-// "offers only 7 24" / "offers only none": the records of every other offer type the game runs
-// target no player, and those offers that run end now, until the bank library is loaded again. It
-// waits until the bank and the offers have loaded.
-DRIVE_VERB("offers only", "offers only TYPE... | offers only none", 1, 8, [](Session& session, const Words& words) {
-    const auto kept = TypesOf(words);
+}  // namespace
+
+void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept) {
     // Through a loading (a new language loads the library again) it waits for both.
     session.StepUntil([] { return BankLibrary::Instance() && OffersOf() && OffersOf()->IsStarted(); },
                       session.WaitLimit(), "the bank and the offers");
     KeepOnly(kept);
+}
+
+namespace {
+
+// "offers only 7 24" / "offers only none": KeepOnlyOffers, then a frame.
+DRIVE_VERB("offers only", "offers only TYPE... | offers only none", 1, 8, [](Session& session, const Words& words) {
+    KeepOnlyOffers(session, TypesOf(words));
     session.Step();
 });
 

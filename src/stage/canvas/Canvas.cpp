@@ -10,6 +10,7 @@
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/Parenting.h"
 
 namespace Quorlin::Stage {
 
@@ -136,9 +137,21 @@ std::vector<Canvas::Layer> Canvas::DrawOrder() {
 }
 
 void Canvas::PrepareFrame() {
-    for (Canvas* root : RootCanvases()) {
+    // Re-parenting tells no component, so the canvases' trees are looked over for moved nodes, but
+    // only when a node has changed parents or the root canvases are others since the last look: a
+    // node moved while its canvas was off is found once the canvas is on again. The version is
+    // taken before the look, so that a node moved by a handler during it is looked for next time.
+    static std::uint64_t lookedAtVersion = 0;
+    static std::vector<Canvas*> lookedAtRoots;
+    const auto roots = RootCanvases();
+    const bool look = ParentingVersion() != lookedAtVersion || roots != lookedAtRoots;
+    if (look) {
+        lookedAtVersion = ParentingVersion();
+        lookedAtRoots = roots;
+    }
+    for (Canvas* root : roots) {
         root->FitToScreen();
-        RefreshReparented(root->GetNode());
+        if (look) RefreshReparented(root->GetNode());
     }
     LayoutRebuilder::RebuildPending();
 }

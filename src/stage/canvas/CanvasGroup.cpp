@@ -2,6 +2,7 @@
 
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
 
 namespace Quorlin::Stage {
 
@@ -20,7 +21,7 @@ template <class F>
 void WalkGroups(const Node& start, F&& visit) {
     for (const Node* node = &start; node; node = node->Parent().Get()) {
         for (const auto& component : node->Components()) {
-            auto* group = ComponentCast<CanvasGroup>(component.Get());
+            auto* group = SlotCast<CanvasGroup>(component.Get());
             if (!group || !group->Enabled() || group->IsDestroyed()) continue;
             if (!visit(*group) || group->IgnoreParentGroups()) return;
         }

@@ -5,6 +5,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
 
 #include <algorithm>
 #include <glm/mat4x4.hpp>
@@ -49,7 +50,7 @@ void Graphic::SetDisabledLook(float grey, float alpha) {
 }
 
 Rect Graphic::LocalRect() const {
-    auto rect = GetNode().GetComponent<RectTransform>();
+    const RectTransform* rect = FindComponent<RectTransform>(GetNode());
     return rect ? rect->GetRect() : Rect{};
 }
 
@@ -133,7 +134,7 @@ void Graphic::DrawCurrentMesh(DrawList& list, const DrawState& state, float grey
 }
 
 void Graphic::Draw(DrawList& list) {
-    if (auto mask = GetNode().GetComponent<Mask>(); mask && mask->Enabled() && !mask->ShowMaskGraphic()) return;
+    if (auto* mask = FindComponent<Mask>(GetNode()); mask && mask->Enabled() && !mask->ShowMaskGraphic()) return;
     DrawState state;
     state.texture = MainTexture();
     state.mask = InsideMask() ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;

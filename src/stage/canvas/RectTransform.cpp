@@ -7,6 +7,7 @@
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Stage {
@@ -111,7 +112,7 @@ RectTransform* RectTransform::ParentRect() const {
     if (!NodeRef()) return nullptr;
     auto parent = GetNode().Parent();
     if (!parent) return nullptr;
-    return parent->GetComponent<RectTransform>().Get();
+    return FindComponent<RectTransform>(*parent);
 }
 
 Rect RectTransform::GetRect() const {

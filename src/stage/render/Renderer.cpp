@@ -20,6 +20,7 @@
 #include "stage/render/Texture.h"
 #include "stage/render/gl/GlProgram.h"
 #include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
 #include "stage/scene/World.h"
 
 namespace Quorlin::Stage {
@@ -218,6 +219,7 @@ struct Renderer::Impl {
     // hierarchy searches the type's bases, and the walk meets every component for every camera.
     enum Kind : std::uint8_t { Other, IsDrawable, IsGroup };
     std::unordered_map<const std::type_info*, Kind> kinds;
+    TypeSlots<Kind> kindSlots;  // the kinds met last, before the map
     Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
     glm::mat4 viewProjectionMatrix{1.0f};
@@ -294,13 +296,17 @@ void Renderer::Impl::Release() {
 void Renderer::Shutdown() { _impl->Release(); }
 
 Renderer::Impl::Kind Renderer::Impl::KindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    if (auto found = kinds.find(type); found != kinds.end()) return found->second;
-    const Kind kind = dynamic_cast<const Drawable*>(&component)      ? IsDrawable
-                      : dynamic_cast<const CanvasGroup*>(&component) ? IsGroup
+    return kindSlots.Get(component, [this](const Component& c) {
+        const std::type_info* type = &typeid(c);
+        auto found = kinds.find(type);
+        if (found == kinds.end()) {
+            const Kind kind = dynamic_cast<const Drawable*>(&c)      ? IsDrawable
+                              : dynamic_cast<const CanvasGroup*>(&c) ? IsGroup
                                                                      : Other;
-    kinds.emplace(type, kind);
-    return kind;
+            found = kinds.emplace(type, kind).first;
+        }
+        return found->second;
+    });
 }
 
 void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {

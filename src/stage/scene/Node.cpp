@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Parenting.h"
 #include "stage/scene/SceneDetail.h"
 #include "stage/scene/World.h"
 
@@ -83,7 +84,19 @@ void SceneDetail::Deactivate(Node& node) {
         if (child->_parent == &node) Deactivate(*child);
 }
 
+namespace {
+
+std::uint64_t& Parenting() {
+    static std::uint64_t version = 1;
+    return version;
+}
+
+}  // namespace
+
+std::uint64_t ParentingVersion() { return Parenting(); }
+
 void SceneDetail::SetParentRaw(Node& node, Node* parent, Scene* scene, int index) {
+    if (parent != node._parent) ++Parenting();
     auto& from = node._parent ? node._parent->_children : node._scene->_roots;
     auto it = std::find_if(from.begin(), from.end(), [&node](auto& s) { return s.Get() == &node; });
     Shared<Node> keep = *it;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "stage/StageFixture.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/TypeSlots.h"
+
+using namespace Quorlin;
+using namespace Quorlin::Stage;
+
+namespace {
+
+class Base : public Component {
+    STAGE_COMPONENT(Base)
+};
+class Derived : public Base {
+    STAGE_COMPONENT(Derived)
+};
+class Other : public Component {
+    STAGE_COMPONENT(Other)
+};
+/// A second base with data of its own comes first, so the component part does not start the object.
+struct Payload {
+    virtual ~Payload() = default;
+    double weight = 1.0;
+};
+class Laden : public Payload, public Derived {
+    STAGE_COMPONENT(Laden)
+};
+
+using TypeSlotsTest = Testing::StageTest;
+
+template <class T>
+void ExpectSameCasts(const Node& node) {
+    for (const auto& component : node.Components())
+        EXPECT_EQ(SlotCast<T>(component.Get()), dynamic_cast<T*>(component.Get()))
+            << component->TypeName() << " as " << T::StaticTypeName;
+}
+
+}  // namespace
+
+TEST_F(TypeSlotsTest, CastsAnswerAsDynamicCastsDoFirstAndFromTheSlots) {
+    auto node = Node::Create("node");
+    node->AddComponent<Other>();
+    node->AddComponent<Laden>();
+    node->AddComponent<Derived>();
+    node->AddComponent<Base>();
+    for (int round = 0; round < 2; ++round) {
+        ExpectSameCasts<Base>(*node);
+        ExpectSameCasts<Derived>(*node);
+        ExpectSameCasts<Laden>(*node);
+        ExpectSameCasts<Other>(*node);
+    }
+    EXPECT_EQ(SlotCast<Base>(nullptr), nullptr);
+}
+
+TEST_F(TypeSlotsTest, FindComponentSkipsDestroyedComponents) {
+    auto node = Node::Create("node");
+    auto first = node->AddComponent<Derived>();
+    auto second = node->AddComponent<Laden>();
+    EXPECT_EQ(FindComponent<Base>(*node), first.Get());
+    first->Destroy();
+    EXPECT_EQ(FindComponent<Base>(*node), static_cast<Base*>(second.Get()));
+    EXPECT_EQ(FindComponent<Other>(*node), nullptr);
+}
+
+TEST_F(TypeSlotsTest, ATypeThatLostItsSlotIsAskedAgain) {
+    auto node = Node::Create("node");
+    auto base = node->AddComponent<Base>();
+    auto other = node->AddComponent<Other>();
+    TypeSlots<int, 0> slots;  // one slot: every other type takes it
+    int asked = 0;
+    auto nameLength = [&](const Component& c) {
+        ++asked;
+        return static_cast<int>(c.TypeName().size());
+    };
+    EXPECT_EQ(slots.Get(*base, nameLength), 4);
+    EXPECT_EQ(slots.Get(*base, nameLength), 4);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(slots.Get(*other, nameLength), 5);
+    EXPECT_EQ(slots.Get(*base, nameLength), 4);
+    EXPECT_EQ(asked, 3);
+}
