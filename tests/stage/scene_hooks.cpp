@@ -308,3 +308,68 @@ TEST_F(SceneHooks, AComponentDestroyedEarlierInTheFrameHearsNothingMore) {
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(listener);
 }
+
+namespace {
+/// The update hooks of the trace since the last take, by name.
+Trace TakeUpdates() {
+    Trace updates;
+    for (const auto& entry : std::exchange(trace, {}))
+        if (entry.ends_with(":update")) updates.push_back(entry.substr(0, entry.find(':')));
+    return updates;
+}
+}  // namespace
+
+TEST_F(SceneHooks, UpdatesFollowActivationAndTheReleaseOfOthersFromFrameToFrame) {
+    auto a = Node::Create("a");
+    a->AddComponent<Recorder>();
+    auto parent = Node::Create("p");
+    parent->SetActive(false);
+    Node::Create("b", parent)->AddComponent<Recorder>();
+    Node::Create("c")->AddComponent<Recorder>();
+    Node::Create("d")->AddComponent<Recorder>();
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"a", "c", "d"}));
+
+    // The release at the end of the frame moves the others up their lists, past the inactive one.
+    a->Destroy();
+    World::Instance().Step(0.1f);
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"c", "d", "c", "d"}));
+
+    parent->SetActive(true);
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"b", "c", "d"}));
+
+    parent->SetActive(false);
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"c", "d"}));
+}
+
+TEST_F(SceneHooks, AnUpdateThatActivatesOrDisablesOthersCountsLaterInTheSamePass) {
+    auto early = Node::Create("early");
+    auto earlyRecorder = early->AddComponent<Recorder>();
+    auto switcher = Node::Create("switch")->AddComponent<Recorder>();
+    auto late = Node::Create("late");
+    late->AddComponent<Recorder>();
+    auto last = Node::Create("last")->AddComponent<Recorder>();
+    World::Instance().Step(0.1f);  // all started
+    TakeUpdates();
+    late->SetActive(false);
+    early->SetActive(false);
+    Node::Create("q")->AddComponent<Quiet>();  // the lists are looked over again, without the inactive two
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"switch", "last"}));
+
+    bool once = true;
+    switcher->onHook = [&](Recorder&, const std::string& hook) {
+        if (hook != "update" || !std::exchange(once, false)) return;
+        early->SetActive(true);  // before it in the list: from the next pass on
+        late->SetActive(true);   // after it: in this pass
+        last->SetEnabled(false);
+    };
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"switch", "late"}));
+    World::Instance().Step(0.1f);
+    EXPECT_EQ(TakeUpdates(), (Trace{"early", "switch", "late"}));
+    EXPECT_TRUE(earlyRecorder);
+}

@@ -1,5 +1,5 @@
 // Speed of the stage's frame with the loads a screen puts on it: hundreds of tweened tiles,
-// components with update hooks, and template instances.
+// components with update hooks (beside an inactive window's many), and template instances.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,6 +55,21 @@ void UpdatedTiles(benchmark::State& state) {
     World::Instance().Reset();
 }
 BENCHMARK(UpdatedTiles);
+
+/// The same tiles beside a window made ahead and kept deactivated, whose thousands of components
+/// have update hooks too: the frame should cost what the tiles cost.
+void UpdatedTilesBesideAnInactiveWindow(benchmark::State& state) {
+    constexpr int WindowNodes = 6000;
+    World::Instance().Reset();
+    auto window = Node::Create("window");
+    window->SetActive(false);
+    for (int i = 0; i < WindowNodes; ++i) Node::Create("item", window)->AddComponent<Spinner>();
+    auto board = Node::Create("board");
+    for (int i = 0; i < Tiles; ++i) Node::Create("tile", board)->AddComponent<Spinner>();
+    for (auto _ : state) World::Instance().Step(Frame);
+    World::Instance().Reset();
+}
+BENCHMARK(UpdatedTilesBesideAnInactiveWindow);
 
 void InstantiateTemplate(benchmark::State& state) {
     World::Instance().Reset();

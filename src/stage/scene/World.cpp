@@ -1,7 +1,10 @@
 #include "stage/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "stage/scene/SceneDetail.h"
@@ -61,6 +64,16 @@ struct World::Impl {
     std::vector<Shared<Scene>> scenes;  // additive ones
     std::vector<Component*> updates, lateUpdates, endOfFrames, pauses, focuses, quits;
     std::vector<Component*> pendingStarts;
+    // A component is listed for its hooks when it is made, active or not, and a window made ahead
+    // and kept deactivated holds thousands. Each list keeps the places of its enabled components,
+    // found again only after a component was listed, enabled or released (`enableEpoch` moves),
+    // so that a pass does not touch the others.
+    struct EnabledPlaces {
+        std::vector<std::uint32_t> places;
+        std::uint64_t epoch = 0;
+    };
+    EnabledPlaces enabledPlaces[6];
+    std::uint64_t enableEpoch = 1;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<std::unique_ptr<RunningRoutine>> routines;
@@ -177,17 +190,51 @@ struct World::Impl {
 
     template <class F>
     void Dispatch(std::vector<Component*>& list, F&& hook, bool needsStart) {
-        std::size_t count = list.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        EnabledPlaces& enabled = PlacesOf(list);
+        if (enabled.epoch != enableEpoch) {
+            FindEnabled(list, enabled);
+            enabled.epoch = enableEpoch;
+        }
+        const std::uint64_t epoch = enableEpoch;
+        const std::size_t count = list.size();
+        // While no component is listed, enabled or released, only the enabled places are visited.
+        // Once one is (by a hook of this pass), the rest of the pass walks the whole list from
+        // where it stands, and finds what that hook enabled further on, as a plain walk would.
+        std::size_t known = 0, next = 0;
+        while (true) {
+            std::size_t i = next;
+            if (enableEpoch == epoch) {
+                if (known >= enabled.places.size()) break;
+                i = enabled.places[known++];
+            }
+            if (i >= count) break;
+            next = i + 1;
             auto* c = list[i];
             if (c->IsGone() || !c->_enabledCalled || (needsStart && !c->_started)) continue;
             CallHook(*c, hook);
         }
     }
 
+    EnabledPlaces& PlacesOf(const std::vector<Component*>& list) {
+        const std::vector<Component*>* lists[] = {&updates, &lateUpdates, &endOfFrames, &pauses, &focuses, &quits};
+        for (std::size_t i = 0; i < std::size(lists); ++i)
+            if (lists[i] == &list) return enabledPlaces[i];
+        throw std::logic_error("not a hook list");
+    }
+
+    static void FindEnabled(const std::vector<Component*>& list, EnabledPlaces& enabled) {
+        enabled.places.clear();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list[i]->IsGone() && list[i]->_enabledCalled) enabled.places.push_back(static_cast<std::uint32_t>(i));
+    }
+
     void Release() {
         auto dead = [](Component* c) { return c->IsGone(); };
-        for (auto* list : {&updates, &lateUpdates, &endOfFrames, &pauses, &focuses, &quits}) std::erase_if(*list, dead);
+        // A listed component goes only through DestroyComponent, which dooms it: without one
+        // doomed since the last release the long lists have nothing to lose.
+        if (!doomedComponents.empty())
+            for (auto* list : {&updates, &lateUpdates, &endOfFrames, &pauses, &focuses, &quits})
+                if (std::erase_if(*list, dead) > 0) ++enableEpoch;
         std::erase_if(pendingStarts, dead);
         for (auto& r : routines)
             if (r->owner->IsGone() && !r->running) r->DestroyFrames();
@@ -324,6 +371,7 @@ void SceneDetail::Register(Component& c) {
     for (std::uint32_t bit = 1; bit <= HookQuit; bit <<= 1)
         if (c._hooks & bit)
             if (auto* list = impl.ListFor(bit)) list->push_back(&c);
+    ++impl.enableEpoch;
 }
 
 void SceneDetail::Awaken(Component& c) {
@@ -335,6 +383,7 @@ void SceneDetail::Awaken(Component& c) {
     if (c.IsGone() || !c._node || !c._node->_activeInHierarchy) return;
     if (c._enabled && !c._enabledCalled) {
         c._enabledCalled = true;
+        ++Lists().enableEpoch;
         Core::Log::Guard([&c] { c.OnEnable(); });
         if (!c._started && !c._startQueued && !c.IsGone()) {
             c._startQueued = true;
