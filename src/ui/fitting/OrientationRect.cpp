@@ -3,6 +3,7 @@
 #include "framework/Debug.h"
 #include "framework/screen/ScreenUtil.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 
@@ -21,6 +22,8 @@ void Put(Stage::RectTransform& rect, const Stage::RectAttributes::Result& place)
     rect.SetPivot(place.pivot);
     rect.SetSizeDelta(place.sizeDelta);
     rect.SetAnchoredPosition(place.anchoredPosition);
+    // Unchanged values leave the node where it is, and something may have moved it since.
+    rect.Refresh();
 }
 
 }  // namespace
@@ -40,14 +43,16 @@ void OrientationRect::OnCreated() {
 void OrientationRect::OnEnable() { Apply(); }
 
 void OrientationRect::OnLateUpdate() {
-    if (Core::ScreenUtil::IsVertical() != _appliedVertical) Apply();
+    // A new size in the same orientation counts too: a panel that follows the screen's corners
+    // takes its place anew from them, and this puts it back where the orientation has it.
+    if (Stage::ScreenMetrics::Size() != _appliedSize) Apply();
 }
 
 void OrientationRect::Apply() {
     auto rect = GetNode().GetComponent<Stage::RectTransform>();
     if (!rect || !_captured) return;
-    _appliedVertical = Core::ScreenUtil::IsVertical();
-    if (_appliedVertical) {
+    _appliedSize = Stage::ScreenMetrics::Size();
+    if (Core::ScreenUtil::IsVertical()) {
         Put(*rect, _portrait);
         return;
     }

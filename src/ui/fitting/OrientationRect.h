@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "stage/canvas/RectAttributes.h"
 #include "stage/scene/Component.h"
 
@@ -10,7 +12,7 @@ namespace Quorlin::Game {
 /// Places its node anew on a landscape screen: the rectangle the template gives the node is its
 /// portrait place, and `landscapeAnchor`, `landscapeSize`, `landscapeAt` and `landscapePivot`
 /// (written as the template's own rectangle attributes) change it on a screen wider than tall.
-/// It applies itself whenever it is enabled and in the frame the screen turns.
+/// It applies itself whenever it is enabled and in the frame the screen turns or changes size.
 class OrientationRect : public Stage::Component {
     STAGE_COMPONENT(OrientationRect)
 
@@ -29,7 +31,7 @@ private:
     std::string _landscapePivot;
     Stage::RectAttributes::Result _portrait{};
     bool _captured = false;
-    bool _appliedVertical = true;
+    glm::vec2 _appliedSize{0, 0};
 };
 
 }  // namespace Quorlin::Game

@@ -21,6 +21,7 @@
 #include "location/screen/CameraController.h"
 #include "location/screen/LocationScreen.h"
 #include "net/assets/GameAssetsController.h"
+#include "offers/ui/DecorSkinPreview.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "shell/hud/HudPorts.h"
@@ -259,15 +260,12 @@ void DecorReminder::PerformBeforeShowReminder() {
     auto skin = decor ? ShownSkin(*decor) : Core::Shared<DecorSkinLibItem>();
     if (!skin) return;
     const int shown = _decorId;
-    decor->GetSpriteForPreview(
-        skin->systemId, SceneDecorSpriteType::Preview,
-        Core::Callback<void(Core::Shared<Stage::Sprite>)>(this,
-                                                          [this, shown](Core::Shared<Stage::Sprite> sprite) {
-                                                              // The banner may show another decor by now.
-                                                              if (sprite && _image && _decorId == shown)
-                                                                  _image->SetSprite(sprite->Name());
-                                                          }),
-        true);
+    DecorSkinPreview::Load(skin->id, Core::Callback<void(Core::Shared<Stage::Sprite>)>(
+                                         this, [this, shown](Core::Shared<Stage::Sprite> sprite) {
+                                             // The banner may show another decor by now.
+                                             if (sprite && _image && _decorId == shown)
+                                                 _image->SetSprite(sprite->Name());
+                                         }));
 }
 
 Core::Shared<DecorSkinLibItem> DecorReminder::ShownSkin(const DecorLibItem& decor) {
