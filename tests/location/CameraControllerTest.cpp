@@ -143,6 +143,43 @@ TEST_F(CameraControllerTest, AViewLargerThanTheBoundsSticksToTheLeftAndTheBottom
     EXPECT_NEAR(CameraAt().y, -7.0f + 24.0f, 1e-3f);
 }
 
+TEST_F(CameraControllerTest, ATurnToLandscapeHoldsTheWiderViewInsideTheBounds) {
+    // Size 5: the portrait view is 5.625 units wide, a 16:9 one 17.78 at any resolution.
+    const float portraitHalf = 5.0f * 1080.0f / 1920.0f;
+    const float landscapeHalf = 5.0f * 16.0f / 9.0f;
+    enum class Input { On, Off, CameraOff };
+    struct Case {
+        const char* what;
+        float x;  // where the camera rests in portrait
+        glm::ivec2 screen;
+        Input input;
+        float turnedX;
+    };
+    const glm::vec2 initial = Stage::ScreenMetrics::Size();
+    for (const auto& c : {
+             Case{"on the right bound", 12.0f - portraitHalf, {1920, 1080}, Input::On, 12.0f - landscapeHalf},
+             Case{"on the left bound", -12.0f + portraitHalf, {1280, 720}, Input::On, -12.0f + landscapeHalf},
+             Case{"in the middle", 0.0f, {1920, 1080}, Input::On, 0.0f},
+             Case{"under a window", 12.0f - portraitHalf, {1920, 1080}, Input::Off, 12.0f - landscapeHalf},
+             Case{"during a cutscene", 12.0f - portraitHalf, {1920, 1080}, Input::CameraOff, 12.0f - portraitHalf},
+         }) {
+        SCOPED_TRACE(c.what);
+        Stage::Camera::SetScreenSize(kScreen);
+        Stage::ScreenMetrics::SetSize(kScreen);
+        Start({c.x, 0.0f, 0.0f});
+        if (c.input != Input::On) controller->Deactivate();
+        if (c.input == Input::CameraOff) main->GetNode().SetActive(false);
+        Stage::Camera::SetScreenSize(c.screen);
+        Stage::ScreenMetrics::SetSize(c.screen);
+        EXPECT_NEAR(CameraAt().x, c.turnedX, 1e-3f);
+        EXPECT_NEAR(CameraAt().y, 0.0f, 1e-3f);
+        main->GetNode().SetActive(true);
+        controller->Deactivate();
+    }
+    Stage::Camera::SetScreenSize(kScreen);
+    Stage::ScreenMetrics::SetSize(initial);
+}
+
 TEST_F(CameraControllerTest, TheZoomStartsFromTheCameraSizeAndStaysWithinTheLimits) {
     Start();
     auto events = Watch();

@@ -12,6 +12,7 @@
 #include "location/screen/CameraBounds.h"
 #include "location/screen/LocationPorts.h"
 #include "location/screen/TouchGestures.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/physics/PhysicsRaycaster.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
@@ -94,6 +95,8 @@ void CameraController::Load(Core::Ref<Stage::Camera> mainCamera, Core::Ref<Stage
     // The zoom glides from the size the camera has, not from nothing up to the lower limit.
     if (_mainCamera) _currentZoom = _pendingZoom = _mainCamera->OrthographicSize();
     AttachWindowManagerEventListeners();
+    Stage::ScreenMetrics::Changed().Remove(this, &CameraController::OnScreenChanged);
+    Stage::ScreenMetrics::Changed().Add(this, &CameraController::OnScreenChanged);
 }
 
 void CameraController::Activate() {
@@ -314,6 +317,7 @@ void CameraController::Dispose() {
     _cameraTransform = {};
     _cameraBounds = {};
     _cameraTransformIsNull = true;
+    Stage::ScreenMetrics::Changed().Remove(this, &CameraController::OnScreenChanged);
     DetachWindowManagerEventListeners();
     if (Slot().Get() == this) {
         auto keep = Slot();  // released when this call returns
@@ -336,6 +340,15 @@ void CameraController::DetachWindowManagerEventListeners() {
     if (!manager) return;
     manager->OnOpenWindow.Remove(this, &CameraController::OnWindowOpened);
     manager->OnWindowCloseEvent.Remove(this, &CameraController::OnWindowClosed);
+}
+
+void CameraController::OnScreenChanged() {
+    // The view keeps its centre and size while its width changes, so a view that rested on one edge
+    // may now reach past the room. Held in again whenever the main camera draws the room, also under
+    // an open window; during a cutscene the main camera is off and the story places it afterwards.
+    if (_cameraTransformIsNull || !_mainCamera || !_cameraBounds) return;
+    if (!_mainCamera->GetNode().ActiveInHierarchy()) return;
+    ClampCamera();
 }
 
 void CameraController::OnWindowOpened(Core::Ref<BaseWindow> window) {

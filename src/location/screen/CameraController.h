@@ -102,6 +102,8 @@ private:
     void OnFingerDown(const Stage::Finger& finger);
     void OnWindowOpened(Core::Ref<BaseWindow> window);
     void OnWindowClosed(Core::Ref<BaseWindow> window);
+    /// A turn or a resize reshapes the view about its centre; the room stays within the bounds.
+    void OnScreenChanged();
     void AttachWindowManagerEventListeners();
     void FinishScroll(Core::Callback<void()> onDone);
     /// Looks the raycaster up on the main camera the first time.
