@@ -20,7 +20,9 @@ namespace {
 
 // What the first screens draw (the title screen, the home screen's HUD and flights, the cutscene
 // props): decoded all together at boot. The loading screen's own pages are decoded when it first
-// draws, and freed with the other pages that only a screen gone drew (BaseScreenManager).
+// draws, and freed with the other pages that only a screen gone drew (BaseScreenManager); so are
+// these, once a screen switch finds that nothing drew them (the flights and the cutscene props
+// under a level), and decoded again when next drawn.
 const std::set<std::string> kDecodedAtStart = {"kit", "audio",   "materials", "standin",  "flights",
                                                "hud", "screens", "app",       "cutscenes"};
 // The level's own art and windows: drawn only once a level starts, which draws its first frame
@@ -93,7 +95,8 @@ void OpenShippedContent(const std::string& folder) {
         list.push_back(bundle.Get());
     }
     using Decode = Stage::BundleAssets::Decode;
-    if (!Stage::BundleAssets::LoadAll(now, error) || !Stage::BundleAssets::LoadAllWhenDrawn(withLevel, error) ||
+    if (!Stage::BundleAssets::LoadAll(now, error, Stage::BundleAssets::Kept::WhileDrawn) ||
+        !Stage::BundleAssets::LoadAllWhenDrawn(withLevel, error) ||
         !Stage::BundleAssets::LoadAllWhenDrawn(whenDrawn, error, Decode::EachAlone)) {
         for (const auto& bundle : fresh) openFiles.erase(bundle->Name());
         throw std::runtime_error(error);

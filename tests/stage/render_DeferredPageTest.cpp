@@ -93,7 +93,7 @@ TEST_F(DeferredPages, AReleasedPageIsReadAndDecodedAgainOnItsNextDraw) {
     EXPECT_FALSE(page->Release()) << "nothing to free before its first draw";
     Add(Core::MakeShared<Sprite>("room", page, Rect{0, 0, 10, 6}), {5, 0, 0});
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
-    EXPECT_EQ(*red.reads, 0) << "the first decode takes the bytes it was made with";
+    EXPECT_EQ(*red.reads, 1) << "a page that can read its bytes again keeps none until its first draw";
     const int live = Texture::LiveCount();
 
     EXPECT_TRUE(page->Release());
@@ -104,10 +104,10 @@ TEST_F(DeferredPages, AReleasedPageIsReadAndDecodedAgainOnItsNextDraw) {
     EXPECT_EQ(page->Width(), 10) << "its size stays for layout";
 
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "drawn again, from the bytes read again";
-    EXPECT_EQ(*red.reads, 1);
+    EXPECT_EQ(*red.reads, 2);
     EXPECT_TRUE(page->IsLoaded());
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
-    EXPECT_EQ(*red.reads, 1) << "read once, not every frame";
+    EXPECT_EQ(*red.reads, 2) << "read once a decode, not every frame";
 
     auto plain = Texture::FromPngDeferred(Bytes(red.png), {}, "plain_0.png");
     plain->Realize();
@@ -145,6 +145,7 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     screen->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("gone", gone, Rect{0, 0, 4, 4}));
     Render();
     ASSERT_TRUE(kept->IsLoaded() && gone->IsLoaded() && fixed->IsLoaded());
+    const int firstReads = *png.reads;
 
     // The screen that drew `gone` goes; the next frame shows what stays.
     screen->SetActive(false);
@@ -160,7 +161,7 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     screen->SetActive(true);
     Render();
     EXPECT_TRUE(gone->IsLoaded()) << "the screen back, its page with it";
-    EXPECT_EQ(*png.reads, 1);
+    EXPECT_EQ(*png.reads, firstReads + 1);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -207,6 +208,47 @@ TEST_F(DeferredPages, AReleasedPageOfASharedAtlasComesBackFromTheBundleStillHold
     atlas.Reset();
     page.Reset();
     second->ReleaseCached();
+}
+
+TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {
+    auto bundleOf = [](const std::string& atlas, std::uint32_t colour) {
+        return Quorlin::Testing::ZipMaker()
+            .Add("atlases/" + atlas + ".atlas.json", R"({"pages":[")" + atlas + R"(_0.png"],"sprites":{")" + atlas +
+                                                         R"(/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+            .Add("atlases/" + atlas + "_0.png", Quorlin::Testing::SolidPng(4, 4, colour))
+            .Build();
+    };
+    std::string error;
+    auto first = Bundle::OpenMemory(bundleOf("first", 0xff0000ff), "first", error);
+    auto fixed = Bundle::OpenMemory(bundleOf("fixed", 0xff0000ff), "fixed", error);
+    ASSERT_TRUE(first && fixed) << error;
+    ASSERT_TRUE(BundleAssets::LoadAll({first.Get()}, error, BundleAssets::Kept::WhileDrawn)) << error;
+    ASSERT_TRUE(BundleAssets::LoadAll({fixed.Get()}, error)) << error;
+    auto firstPage = BundleAssets::LoadAtlas(*first, "first", error)->Pages()[0];
+    auto fixedPage = BundleAssets::LoadAtlas(*fixed, "fixed", error)->Pages()[0];
+    EXPECT_TRUE(firstPage->IsLoaded() && fixedPage->IsLoaded()) << "both decoded now, not at their first draw";
+
+    // A screen drew the page and went; the next one draws nothing of it.
+    auto screen = Node::Create("screen");
+    screen->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("dot", firstPage, Rect{0, 0, 4, 4}));
+    screen->SetLocalPosition({2, 0, 0});
+    Render();
+    screen->SetActive(false);
+    const std::uint64_t since = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(since), 4u * 4u * 4u);
+    EXPECT_TRUE(firstPage->IsDeferred()) << "freed: nothing draws it";
+    EXPECT_TRUE(fixedPage->IsLoaded()) << "kept always, as before";
+
+    screen->SetActive(true);
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), red)) << "decoded again from its bundle when drawn";
+    EXPECT_TRUE(firstPage->IsLoaded());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    screen.Reset();
+    firstPage.Reset();
+    fixedPage.Reset();
+    first->ReleaseCached();
+    fixed->ReleaseCached();
 }
 
 }  // namespace

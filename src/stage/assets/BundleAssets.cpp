@@ -505,7 +505,7 @@ Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, 
 
 bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) { return MakeAll(bundle, FromBundle(bundle), error); }
 
-bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& error) {
+bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& error, Kept kept) {
     // One decode for the pages of every bundle: a bundle mostly brings one or two large pages,
     // so bundle by bundle the threads would mostly wait.
     std::set<std::string> batch;
@@ -523,7 +523,9 @@ bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& err
         DecodedPages pages;
         for (; taken < pending.size() && owner[taken] == i; ++taken)
             if (auto page = decoder.Take(taken)) pages.emplace(pending[taken].path, std::move(*page));
-        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages)) return false;
+        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages, true,
+                      kept == Kept::WhileDrawn ? Pages::NowReleasable : Pages::Now))
+            return false;
     }
     return true;
 }

@@ -32,9 +32,13 @@ public:
     static Shared<AudioClip> LoadClip(Bundle& bundle, std::string_view name, std::string& error);
     /// Every atlas and font of the bundle (what a whole-bundle preload makes ready).
     static bool LoadAll(Bundle& bundle, std::string& error);
+    /// How long pages decoded now keep their pixels: for as long as the atlas is loaded, or only
+    /// while screens draw them (`Texture::ReleaseNotDrawnSince` frees the others, and a page freed
+    /// is read from its bundle and decoded again when next drawn).
+    enum class Kept { Always, WhileDrawn };
     /// LoadAll for several bundles, in their order, the pages of all decoded side by side first;
     /// an atlas two of them carry alike is made once. Stops at the first failure.
-    static bool LoadAll(const std::vector<Bundle*>& bundles, std::string& error);
+    static bool LoadAll(const std::vector<Bundle*>& bundles, std::string& error, Kept kept = Kept::Always);
     /// How the pages of bundles loaded when drawn are decoded: all together when the first of them
     /// is drawn, or each one when it is.
     enum class Decode { Together, EachAlone };

@@ -117,6 +117,9 @@ Shared<Texture> Texture::FromPngDeferred(std::vector<std::uint8_t> png, TextureO
     texture->_height = height;
     texture->_premultiplied = options.premultiply;
     if (set) set->textures.emplace_back(texture);
+    // A page that can read its bytes again waits for its first draw without them: most such pages
+    // are never drawn in a session.
+    if (source) std::vector<std::uint8_t>().swap(png);
     texture->_deferred = std::make_unique<DeferredPixels>(DeferredPixels{std::move(png), options, std::move(set)});
     if (source) {
         texture->_source = std::move(source);

@@ -57,7 +57,8 @@ public:
     /// A texture from PNG bytes whose pixels are decoded and sent to video memory only when it is
     /// first drawn (or realized), with the rest of its `set`: until then it costs its compressed
     /// bytes. The size is read from the PNG header now; throws like FromPng when the bytes are not a PNG.
-    /// With a `source` the bytes are dropped once decoded, and the texture can be released (Release).
+    /// With a `source` it keeps no bytes at all: the source reads them when the texture is first drawn,
+    /// and again after each release (Release).
     static Shared<Texture> FromPngDeferred(std::vector<std::uint8_t> png, TextureOptions options = {},
                                            std::string name = {}, std::shared_ptr<DeferredSet> set = {},
                                            PngSource source = {});
