@@ -4,8 +4,8 @@ set(lumora_model_folders net player monetization offers events)
 set(lumora_model_sources)
 foreach(folder ${lumora_model_folders})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-  # Views of a model folder live in its ui/ subfolder and link with the presentation.
-  list(FILTER found EXCLUDE REGEX "/src/${folder}/ui/")
+  # Views of a model folder live in a ui/ subfolder (events/battlepass/ui) and link with the presentation.
+  list(FILTER found EXCLUDE REGEX "/src/${folder}/([^/]+/)?ui/")
   list(APPEND lumora_model_sources ${found})
 endforeach()
 if(lumora_model_sources)

@@ -1,7 +1,7 @@
 # The presentation: the shell with its hubs, the level, the location, the meta windows, the tutorial, the
-# developer tools and the views of the model folders (offers/ui, events/ui) link as one library,
+# developer tools and the views of the model folders (offers/ui, events/battlepass/ui, events/timed/ui) link as one library,
 # lumora_presentation: features meet through the hubs in shell/.
-set(lumora_presentation_folders shell level location meta tutorial devtools offers/ui events/ui)
+set(lumora_presentation_folders shell level location meta tutorial devtools offers/ui events/battlepass/ui events/timed/ui)
 set(lumora_presentation_sources)
 foreach(folder ${lumora_presentation_folders})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)

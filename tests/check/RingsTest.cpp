@@ -31,7 +31,9 @@ TEST(Rings, IncludesPointDown) {
         {"offers/ui/BankWindow.cpp", "shell/hud/GameUIController.h", true},
         {"offers/ui/BankWindow.cpp", "offers/SpecialOffersController.h", true},
         {"offers/SpecialOffersController.cpp", "offers/ui/BankWindow.h", false},
-        {"events/timed/Event.cpp", "events/ui/EventWindow.h", false},
+        {"events/timed/Event.cpp", "events/timed/ui/EventWindow.h", false},
+        {"events/timed/ui/EventWindow.cpp", "shell/hud/GameUIController.h", true},
+        {"events/battlepass/ui/PassWindow.cpp", "ui/Window.h", true},
         {"offers/uikit/Thing.cpp", "ui/Window.h", false},  // only the ui/ folder itself
         {"base/Ref.cpp", "stage/scene/Node.h", false},
         {"stage/input/Input.cpp", "device/Http.h", false},

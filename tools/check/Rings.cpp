@@ -23,7 +23,8 @@ constexpr std::array kRings{
 };
 
 // Model folders keep their views in a ui/ subfolder, which sits with the presentation.
-constexpr std::array kViewFolders{FolderRing{"offers/ui", 8}, FolderRing{"events/ui", 8}};
+constexpr std::array kViewFolders{FolderRing{"offers/ui", 8}, FolderRing{"events/battlepass/ui", 8},
+                                  FolderRing{"events/timed/ui", 8}};
 
 // Parts of the engine that run without a screen: they may use base and each other only.
 constexpr std::array<std::string_view, 2> kBaseOnly{"engine/core", "engine/rules"};

@@ -19,13 +19,15 @@ namespace Save {
 class MysteryCaseEventItem;
 }
 
+/// The screen the mystery case's main window opens on.
+enum class MysteryCaseWindowState : std::int32_t { Default = 0, AfterFail = 1, AfterQuitWindow = 2, StartWindow = 3 };
+
 /// The mystery case: a ladder of levels, each won or lost by a draw made in advance, with the
 /// boxes' rewards, extra tries, free attempts that come back with time and the winnings kept
 /// in the save until they are credited.
 class MysteryCaseEventController : public BaseEventController {
 public:
-    /// The screen the main window opens on.
-    enum class MainWindowState : std::int32_t { Default = 0, AfterFail = 1, AfterQuitWindow = 2, StartWindow = 3 };
+    using MainWindowState = MysteryCaseWindowState;
 
     static constexpr int NUMBER_OF_REWARDS = 3;
     /// Rewards drawn for a level that is always won.

@@ -212,6 +212,14 @@ public:
     Core::Ref<BattlePassChestRewardOverlay> ShowBattlePassChestRewardOverlay(
         const Core::Ref<BattlePass>& battlePass, const Drops& drop, Core::Callback<void()> onDone,
         Core::Ref<Stage::Node> chestPos, DropManagement dropManagement, bool isFreeChest);
+    /// The pass explained, made once from the pass's UI bundle (GameUIControllerEvents.cpp).
+    Core::Ref<Overlay> ShowBattlePassInfoOverlay(const Core::Ref<BattlePass>& battlePass,
+                                                 Core::Callback<void()> onDone);
+    /// The tickets earned in levels flying to the pass icons, made once from the short pass's UI
+    /// bundle while that pass is ready to show, else the regular pass's.
+    Core::Ref<Overlay> ShowAddTicketsBPOverlay(Core::Callback<void()> onDone);
+    /// The mystery case explained, made once from the event's asset factory under the upper layer.
+    Core::Ref<Overlay> ShowMysteryCaseInfoOverlay(Core::Callback<void()> onDone);
     /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
     /// `fromQuest` when the quest window stays open below it.
     Core::Ref<MetaTutorialOverlay> ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller);

@@ -55,6 +55,9 @@ class SocialLoginWindow;
 class SocialLoginErrorWindow;
 class SocialLoginRewardWindow;
 class MailWindow;
+class BattlePass;
+struct PurchasingResult;
+enum class MysteryCaseWindowState : std::int32_t;
 enum class ESocialService : std::int32_t;
 enum class NotesType;
 enum class BankType;
@@ -239,6 +242,29 @@ public:
     /// (16 paid, 23 for an advert).
     static Core::Ref<BaseWindow> OpenNpcSkinConversionSpecialOfferWindow(int bankType, bool useQueue,
                                                                          Core::Callback<void()> onClose);
+
+    // Battle-pass windows (GameWindowManagerBattlePass.cpp).
+    /// The pass's window, kept under its WindowName; refused (with `onClose` run at once) while the
+    /// quest window is current.
+    static Core::Ref<BaseWindow> OpenBattlePassWindow(const Core::Ref<BattlePass>& pass, const std::string& placeTag,
+                                                      const std::string& openedFromTag, Core::Callback<void()> onClose,
+                                                      bool useQueue);
+    /// The gold-pass purchase window, kept under the pass's BuyWindowName; without purchasing the
+    /// internet alert and none.
+    static Core::Ref<BaseWindow> OpenBattlePassBuyWindow(
+        const Core::Ref<BattlePass>& pass, bool useQueue,
+        Core::Callback<void(const PurchasingResult*)> onPurchaseComplete, const std::string& openedFromTag);
+
+    // Mystery-case windows (GameWindowManagerMysteryCase.cpp), from the event's asset factory.
+    static Core::Ref<BaseWindow> OpenMysteryCaseWindow(MysteryCaseWindowState state, bool useQueue,
+                                                       Core::Callback<void()> onClose);
+    static Core::Ref<BaseWindow> OpenMysteryCaseBadBoxWindow(Core::Callback<void(bool)> onClose, bool useQueue);
+    static Core::Ref<BaseWindow> OpenMysteryCaseQuitWindow(bool isQuit, Core::Callback<void(bool)> onClose,
+                                                           bool useQueue);
+
+    // Wheel-of-fortune windows (GameWindowManagerWheel.cpp), from the event's asset factory.
+    static Core::Ref<BaseWindow> OpenWheelOfFortuneWindow(Core::Callback<void()> onClose, bool useQueue);
+    static Core::Ref<BaseWindow> OpenWheelOfFortuneFaillWindow(Core::Callback<void(bool)> onClose, bool useQueue);
 
     // Mail (GameWindowManagerMail.cpp).
     static Core::Ref<MailWindow> OpenMailWindow(Core::Callback<void()> onClose, bool useQueue);
