@@ -52,6 +52,8 @@ public:
     /// have, at most the cycle's length.
     int ShownDays(std::size_t cells) const;
 
+    /// The back key and the dimming layer never close these windows.
+    void OnCloseTriggered() override {}
     void OnWatchAdvClick(Core::Ref<BaseButton> button);
     void OnCompletedShowAd(ShowAdResult result);
     void LogAdsEvent(EAdType adType, EAdStatus status);
@@ -77,7 +79,6 @@ protected:
     /// A reused window listens again on each visit.
     void ReloadContent() override;
     void AnimateShow(Core::Callback<void()> onDone) override;
-    void OnCloseTriggered() override {}
     void OnCloseClick(Core::Ref<BaseButton> button) override;
     void AttachListeners() override;
     void DetachListeners() override;

@@ -118,8 +118,10 @@ float DailyBonusWindowScrollable::CentredScrollPosition(float rowWidth, float ce
 void DailyBonusWindowScrollable::MoveToCurrentDay() {
     auto cell = CurrentCellNode();
     if (!_boxGroup || !_itemsScrollView || !cell) return;
-    _itemsScrollView->SetHorizontalNormalizedPosition(
-        CentredScrollPosition(_boxGroup->Size().x, cell->LocalPosition().x));
+    // The row's own x of the cell, from the row's middle whatever the row's pivot.
+    const float width = _boxGroup->Size().x;
+    const float x = cell->LocalPosition().x - (0.5f - _boxGroup->Pivot().x) * width;
+    _itemsScrollView->SetHorizontalNormalizedPosition(CentredScrollPosition(width, x));
 }
 
 void DailyBonusWindowScrollable::AnimateShow(Core::Callback<void()> onDone) {

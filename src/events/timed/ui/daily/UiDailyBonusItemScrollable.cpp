@@ -85,11 +85,9 @@ void UiDailyBonusItemScrollable::ResetLook() {
     RememberLook();
     if (auto rect = RectOf(GetNode())) rect->SetSizeDelta(_size);
     if (_uppedDayBg) _uppedDayBg->SetColor(_dayBgColor);
-    if (_footer) _footer->SetColor(_footerColor);
-    Show(_checkIcoGO, false);
+    Show(_checkIcoGO, _dropShowsCheck);
     Show(_currentDayShine, false);
     Show(_tutorialElement, false);
-    Show(_itemNameText, true);
     Show(_hardText, true);
     if (_nextBonusTime) {
         _nextBonusTime->SetEnabled(true);
@@ -97,6 +95,14 @@ void UiDailyBonusItemScrollable::ResetLook() {
     }
     if (_rightArrow) _rightArrow->SetEnabled(true);
     for (const auto& particle : _particles) Show(particle, false);
+}
+
+void UiDailyBonusItemScrollable::ResetReward() {
+    RememberLook();
+    _dropShowsCheck = false;
+    Show(_checkIcoGO, false);
+    Show(_itemNameText, true);
+    if (_footer) _footer->SetColor(_footerColor);
     for (std::size_t i = 0; i < _boostItems.size(); ++i) {
         if (!_boostItems[i]) continue;
         _boostItems[i]->GetNode().SetActive(_boostShown[i]);
@@ -106,6 +112,7 @@ void UiDailyBonusItemScrollable::ResetLook() {
     if (half < _boostItems.size() && _boostItems[half])
         if (auto row = _boostItems[half]->GetNode().Parent()) row->SetActive(_secondRowShown);
     if (_currencyCount) _currencyCount->SetText("");
+    for (const auto& particle : _currentDayInsideParticles) Show(particle, false);
     ++_decorRequest;  // a decor picture still on its way belongs to the earlier visit
 }
 
@@ -146,6 +153,7 @@ void UiDailyBonusItemScrollable::SetItemName(const std::string& name) {
 }
 
 void UiDailyBonusItemScrollable::SetDrop(const Drops& drops) {
+    ResetReward();
     const auto& texts = DailyBonusContent::DailyTexts();
     auto hard = drops.GetMoneyDropByCurrencyId(HardCurrencyId);
     if (!drops.boosts.empty()) {
@@ -206,6 +214,7 @@ void UiDailyBonusItemScrollable::SetDummyImage() {
     Show(_presentImg, false);
     Show(_cardImg, false);
     Show(_npcSkinImage, false);
+    _dropShowsCheck = true;
     Show(_checkIcoGO, true);
 }
 
@@ -214,6 +223,7 @@ void UiDailyBonusItemScrollable::SetDecorSkin(const Drops& drops, const std::str
     Show(_cardImg, false);
     Show(_npcSkinImage, false);
     SetItemName(itemName);
+    _dropShowsCheck = check;
     Show(_checkIcoGO, check);
     const auto& skin = drops.decorSkins.front();
     if (!skin) return SetDummyImage();

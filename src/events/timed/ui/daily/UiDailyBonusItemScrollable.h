@@ -73,6 +73,7 @@ public:
 private:
     void RememberLook();
     void ResetLook();
+    void ResetReward();
     void SetBoostInfo(const Drops& drops);
     void SetDecorSkin(const Drops& drops, const std::string& itemName, bool check);
     void SetupPresentImage(const std::string& spriteName, const std::string& itemName);
@@ -116,6 +117,7 @@ private:
     std::vector<bool> _boostShown;
     bool _secondRowShown = false;
     int _decorRequest = 0;
+    bool _dropShowsCheck = false;
 };
 
 }  // namespace Quorlin::Game
