@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "events/timed/ui/daily/DailyBonusDoor.h"
+#include "events/timed/ui/daily/DailyBonusDoorTable.h"
 #include "events/timed/ui/daily/DailyBonusWindow.h"
 #include "events/timed/ui/daily/DailyBonusWindowScrollable.h"
 #include "events/timed/ui/daily/UiDailyBonusItem.h"
@@ -177,6 +179,30 @@ TEST_F(DailyBonusWindowsTest, WithoutARecordForTheRunningCycleNothingIsSetUp) {
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->Load(Count(closed)));
     EXPECT_TRUE(window->Items()[0]->AnimationName().empty());
+}
+
+TEST_F(DailyBonusWindowsTest, ADoorShowsItsDayAndSaysOnceThatItHasOpened) {
+    auto node = Stage::Templates::Instantiate("windows/DailyBonusDoor", Layer("Doors"));
+    ASSERT_TRUE(node);
+    auto door = node->GetComponent<DailyBonusDoor>();
+    ASSERT_TRUE(door);
+    int opened = 0;
+    door->OnOpenAnimationDone.Add(door.Get(), [&opened] { ++opened; });
+    door->SetDayCount(7);
+    door->SetClosedState();
+    Seconds(0.5f);
+    EXPECT_EQ(node->Find("table/count")->GetComponent<Stage::Text>()->GetText(), "7");
+    EXPECT_EQ(opened, 0);
+
+    door->SetOpenState();
+    Seconds(1.5f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(node->Find("table")->ActiveSelf()) << "the plate went with the door";
+    door->SetClosedState();
+    Seconds(0.5f);
+    door->SetOpenState();  // listens once, however often the door opens
+    Seconds(1.5f);
+    EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
