@@ -1,0 +1,37 @@
+// The battle passes as the home screen's HUD hands out what they keep for the player.
+#include <string>
+
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "events/battlepass/BattlePassController.h"
+#include "player/Player.h"
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+int Count(const std::string& word, const std::string& usage) {
+    try {
+        return std::stoi(word);
+    } catch (const std::exception&) {
+        throw ScriptError("usage: " + usage);
+    }
+}
+
+Core::Ref<BattlePassController> Passes() {
+    auto player = Player::Instance();
+    auto passes = player ? player->BattlePassController() : Core::Ref<BattlePassController>();
+    if (!passes) throw ScriptError("the player has no battle passes");
+    return passes;
+}
+
+// "expect pass drops 11": the rewards of ended passes still waiting to be given.
+DRIVE_VERB("expect pass drops", "expect pass drops N", 1, 1, [](Session&, const Words& words) {
+    const int expected = Count(words[0], "expect pass drops N");
+    const auto pending = static_cast<int>(Passes()->GetPendingBattlePassDrops().size());
+    if (pending != expected)
+        throw ScriptError(std::to_string(pending) + " pass drops wait, not " + std::to_string(expected));
+});
+
+}  // namespace
+}  // namespace Quorlin::Game::Drive
