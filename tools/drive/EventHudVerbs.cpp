@@ -25,9 +25,9 @@ Core::Ref<BattlePassController> Passes() {
     return passes;
 }
 
-// "expect pass drops 11": the rewards of ended passes still waiting to be given.
-DRIVE_VERB("expect pass drops", "expect pass drops N", 1, 1, [](Session&, const Words& words) {
-    const int expected = Count(words[0], "expect pass drops N");
+// "expect passdrops 11": the rewards of ended passes still waiting to be given.
+DRIVE_VERB("expect passdrops", "expect passdrops N", 1, 1, [](Session&, const Words& words) {
+    const int expected = Count(words[0], "expect passdrops N");
     const auto pending = static_cast<int>(Passes()->GetPendingBattlePassDrops().size());
     if (pending != expected)
         throw ScriptError(std::to_string(pending) + " pass drops wait, not " + std::to_string(expected));
