@@ -10,14 +10,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-int Count(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
 Core::Ref<BattlePassController> Passes() {
     auto player = Player::Instance();
     auto passes = player ? player->BattlePassController() : Core::Ref<BattlePassController>();
@@ -27,7 +19,7 @@ Core::Ref<BattlePassController> Passes() {
 
 // "expect passdrops 11": the rewards of ended passes still waiting to be given.
 DRIVE_VERB("expect passdrops", "expect passdrops N", 1, 1, [](Session&, const Words& words) {
-    const int expected = Count(words[0], "expect passdrops N");
+    const int expected = static_cast<int>(ParseNumber(words[0], "the waiting pass drops"));
     const auto pending = static_cast<int>(Passes()->GetPendingBattlePassDrops().size());
     if (pending != expected)
         throw ScriptError(std::to_string(pending) + " pass drops wait, not " + std::to_string(expected));

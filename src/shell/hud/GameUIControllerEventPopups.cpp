@@ -161,13 +161,16 @@ void GameUIController::TryShowBattlePassAddCrystals(Core::Callback<void()> onDon
     ShowMainUI(false, true);
     _battlePassCrystallsAnimStartShowed = true;
 
-    // The tickets fly once every qualifying pass's icon stands in the column.
+    // The tickets fly once every qualifying pass's icon stands in the column. The forced show has
+    // just asked the column's icons what they want; an icon that stays out, or is sent away again
+    // by a window before its show ends, is waited for no longer.
     std::vector<Core::Ref<BattlePassSidePanelItem>> awaited;
-    auto column = _mainLeftSidePanel;
     auto await = [&](bool qualifies, Core::Ref<BattlePassSidePanelItem> item) {
-        if (qualifies && item && item->State() != SidePanelItem::SidePanelState::Shown) awaited.push_back(item);
+        if (qualifies && item && item->IsVisibleAtPanel() && item->GetNode().ActiveInHierarchy() &&
+            item->State() != SidePanelItem::SidePanelState::Shown)
+            awaited.push_back(item);
     };
-    if (column) {
+    if (auto column = _mainLeftSidePanel) {
         await(shortPass, column->GetItem<BattlePassShortSidePanelItem>());
         await(regular, column->GetItem<BattlePassRegularSidePanelItem>());
     }
@@ -176,12 +179,17 @@ void GameUIController::TryShowBattlePassAddCrystals(Core::Callback<void()> onDon
         return;
     }
     auto left = std::make_shared<std::size_t>(awaited.size());
+    auto arrived = [this, left, onDone](Core::Ref<SidePanelItem> item) {
+        if (item) {
+            item->ShowAnimationFinishedEvent.RemoveAll(this);
+            item->HideAnimationFinishedEvent.RemoveAll(this);
+        }
+        if (*left == 0 || --*left > 0) return;
+        ShowBattlePassAddCrystals(onDone);
+    };
     for (const auto& item : awaited) {
-        item->ShowAnimationFinishedEvent.Add(this, [this, left, onDone](Core::Ref<SidePanelItem> shown) {
-            if (shown) shown->ShowAnimationFinishedEvent.RemoveAll(this);
-            if (*left == 0 || --*left > 0) return;
-            ShowBattlePassAddCrystals(onDone);
-        });
+        item->ShowAnimationFinishedEvent.Add(this, arrived);
+        item->HideAnimationFinishedEvent.Add(this, arrived);
     }
 }
 
