@@ -169,6 +169,24 @@ public:
     int StateTransitionCounter() const { return _stateTransitionCounter; }
     int RemindSequenceCounter() const { return _remindSequenceCounter; }
 
+    // Event and battle-pass popups (GameUIControllerEventPopups.cpp).
+    /// Rewards of ended passes, given in overlays of at most `PendingDropsPerOverlay` after one window.
+    void TryShowPendingBattlePassDropsWindow(Core::Callback<void()> onDone);
+    void TryShowMysteryCaseUnclaimedRewards(Core::Callback<void()> onDone);
+    void TryShowMysteryCaseStartEventWindow(Core::Callback<void()> onDone);
+    void TryShowWheelOfFortuneUnclaimedRewards(Core::Callback<void()> onDone);
+    void TryShowWheelOfFortuneEventWindow(Core::Callback<void()> onDone);
+    /// The tickets earned in levels fly to the pass icons once both icons have shown.
+    void TryShowBattlePassAddCrystals(Core::Callback<void()> onDone);
+    void TryShowBattlePassMainWindow(const Core::Ref<BattlePass>& battlePass, Core::Callback<void()> onDone);
+    /// The transforms of the two pass icons of the left column, where the earned tickets land.
+    Core::Ref<Stage::Node> BattlePassRegularPanelItem() const;
+    Core::Ref<Stage::Node> BattlePassShortPanelItem() const;
+    /// Whether the tickets' flight to the pass icons is under way.
+    bool BattlePassCrystalsShowing() const { return _battlePassCrystallsAnimStartShowed; }
+    static constexpr std::size_t PendingDropsPerOverlay = 9;
+    static constexpr float PendingDropsPause = 0.2f;
+
     // Back key, level start, clicks.
     void OnDown_EscapeBtn();
     /// The back-key poll: raises OnEscapeDown in the frame the key goes down.
@@ -358,6 +376,13 @@ private:
     void OnNpcSkinConversionForAdsSpecialOfferClick(Core::Ref<BaseButton> button);
     void OnMoneyBoxClick(Core::Ref<BaseButton> button);
     void OnAfkClick(Core::Ref<BaseButton> button);
+    void OnMysteryCaseClick(Core::Ref<BaseButton> button);
+    void OnWheelOfFortuneClick(Core::Ref<BaseButton> button);
+    void OnBattlePassShortEventClick(Core::Ref<BaseButton> button);
+    void OnBattlePassRegularEventClick(Core::Ref<BaseButton> button);
+    void OnBattlePassEventClick(const Core::Ref<BattlePass>& battlePass);
+    void ShowNextPendingBattlePassDrops(Core::Callback<void()> onDone);
+    void ShowBattlePassAddCrystals(Core::Callback<void()> onDone);
     void AttachSideColumnListeners();
     void DetachSideColumnListeners();
     /// Whether the chain's reminder counts the screen change that led here.
@@ -436,6 +461,7 @@ private:
     Core::Ref<BaseWindow> _adminRewardWindow;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;
     bool _isLevelImporting = false;
+    bool _battlePassCrystallsAnimStartShowed = false;
     bool _isActive = false;
     bool _isFullscreen = false;
 };
