@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/panels/BattlePassLivesPanel.h"
 #include "framework/Juggler.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
@@ -115,9 +117,7 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
         _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
     }
     DestroyBPPanel();
-    // TODO(events): when the regular pass is not bought and ready to show, its lives panel
-    // (BattlePass::CreateBattlePassLivesPanel under _group, loaded with this window and the pass) into
-    // _bPPanel; the pass's bundle has no such template or component yet.
+    TryCreateBPPanel();
     Core::Juggler::Invoke(GROUP_FIT_DELAY, Core::Callback<void()>(this, &LivesBuyWindow::FitGroup));
 }
 
@@ -311,8 +311,23 @@ void LivesBuyWindow::ClearOnDestroy(bool restart) {
     Window::ClearOnDestroy(restart);
 }
 
+void LivesBuyWindow::TryCreateBPPanel() {
+    auto player = Player::Instance();
+    auto pass = player ? player->RegularBattlePass() : Core::Ref<BattlePass>();
+    if (!pass || !pass->IsActive() || !pass->IsReadyToShow() || pass->IsPurchased() || !_group) return;
+    auto node = pass->CreateBattlePassLivesPanel(Core::Ref<Stage::Node>(&_group->GetNode()));
+    auto panel = node ? node->GetComponent<BattlePassLivesPanel>() : Core::Ref<BattlePassLivesPanel>();
+    if (!panel) {
+        if (node) node->Destroy();
+        return;
+    }
+    _bPPanel = node;
+    panel->Load(Core::Ref<LivesBuyWindow>(this), pass);
+}
+
 void LivesBuyWindow::DestroyBPPanel() {
     if (!_bPPanel) return;
+    if (auto panel = _bPPanel->GetComponent<BattlePassLivesPanel>()) panel->Clear();
     _bPPanel->Destroy();
     _bPPanel = {};
 }

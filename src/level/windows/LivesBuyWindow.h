@@ -39,6 +39,8 @@ public:
     void Load(Core::Callback<void()> onComplete);
     /// Drops the embedded battle-pass offer, when there is one.
     void DestroyBPPanel();
+    /// The gold-pass panel of the regular pass while that pass runs unbought.
+    void TryCreateBPPanel();
 
     /// The scale that fits a group into a canvas with the margin, never enlarging.
     static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);
