@@ -323,6 +323,15 @@ void LivesBuyWindow::TryCreateBPPanel() {
     }
     _bPPanel = node;
     panel->Load(Core::Ref<LivesBuyWindow>(this), pass);
+    // The panel hangs below the frame: the group grows by its height, so that it is fitted too.
+    if (auto rect = node->GetComponent<Stage::RectTransform>()) MakeRoomForBPPanel(rect->SizeDelta().y);
+}
+
+void LivesBuyWindow::MakeRoomForBPPanel(float height) {
+    _bPPanelRoom += height;
+    const auto size = _group->SizeDelta();
+    _group->SetSizeDelta({size.x, size.y + height});
+    if (_background) _background->SetAnchoredPosition(_background->AnchoredPosition() + glm::vec2(0, height / 2));
 }
 
 void LivesBuyWindow::DestroyBPPanel() {
@@ -330,6 +339,8 @@ void LivesBuyWindow::DestroyBPPanel() {
     if (auto panel = _bPPanel->GetComponent<BattlePassLivesPanel>()) panel->Clear();
     _bPPanel->Destroy();
     _bPPanel = {};
+    if (_group) MakeRoomForBPPanel(-_bPPanelRoom);
+    FitGroup();
 }
 
 }  // namespace Quorlin::Game

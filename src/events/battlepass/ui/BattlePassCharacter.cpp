@@ -89,7 +89,10 @@ void BattlePassCharacter::Follow() {
     if (_point) _stand.Follow(*_point);
 }
 
-void BattlePassCharacter::SetShown(bool shown) { _stand.SetActive(shown && _dressed); }
+void BattlePassCharacter::SetShown(bool shown) {
+    _shown = shown;
+    _stand.SetActive(shown && _dressed);
+}
 
 void BattlePassCharacter::StopRender() {
     if (auto render = std::exchange(_render, {})) render->Release();
@@ -146,7 +149,7 @@ void BattlePassCharacter::Load(Core::ProcessDone done) {
             auto character = lease->Character();
             _dressed = true;
             Follow();
-            _stand.SetActive(_point && _point->ActiveInHierarchy());
+            _stand.SetActive(_shown);
             character->DeleteTempSkins();
             // Without the once-play flag the character stays in the emotion.
             character->PlayEmotion(Emotion, false);

@@ -77,6 +77,7 @@ private:
     /// Counts the loadings: a lease that arrives for a loading since replaced goes back at once.
     int _loading = 0;
     bool _dressed = false;
+    bool _shown = true;
 };
 
 }  // namespace Quorlin::Game

@@ -24,8 +24,8 @@ namespace Quorlin::Game {
 STAGE_REGISTER(BattlePassBankItem);
 
 namespace {
-/// The row's character turns to face the viewer.
-constexpr glm::vec3 kCharacterRotation{0, 180, 0};
+/// The row's character faces the viewer: its stand is already turned half round.
+constexpr glm::vec3 kCharacterRotation{0, 0, 0};
 }  // namespace
 
 void BattlePassBankItem::Bind(Core::Fields& fields) {
