@@ -85,7 +85,6 @@ void AddTicketsBPOverlay::OnHiderHided() {
             row->Clear();
             row->GetNode().SetActive(false);
         }
-    if (auto hider = Hider()) hider->GetNode().SetActive(true);
     Overlay::OnHiderHided();
 }
 
