@@ -58,15 +58,19 @@ std::string Field(const BattlePass& pass, const std::string& name) {
                       name);
 }
 
-// "wait pass regular": until the pass runs with its bundles (online).
-DRIVE_VERB("wait pass", "wait pass regular|short", 1, 1, [](Session& session, const Words& words) {
+// "wait pass regular": until the pass runs with its bundles (online); "wait pass regular none":
+// until no pass of the kind is current.
+DRIVE_VERB("wait pass", "wait pass regular|short [none]", 1, 2, [](Session& session, const Words& words) {
     const auto kind = words[0];
+    const bool none = words.size() == 2;
+    if (none && words[1] != "none") throw ScriptError("usage: wait pass regular|short [none]");
     session.StepUntil(
-        [kind] {
+        [kind, none] {
             auto pass = PassOf(kind);
+            if (none) return !pass;
             return pass && pass->IsReadyToShow() && pass->UiBundleFactory();
         },
-        session.WaitLimit(), kind + " pass ready");
+        session.WaitLimit(), kind + (none ? " pass gone" : " pass ready"));
 });
 
 DRIVE_VERB("expect pass", "expect pass regular|short none | FIELD VALUE", 2, 3, [](Session&, const Words& words) {
@@ -123,6 +127,15 @@ DRIVE_VERB("pass prize", "pass prize regular|short", 1, 1, [](Session& session, 
     auto pass = NeedPass(words[0]);
     if (!pass->CanTakeBigPrize()) throw ScriptError("the " + words[0] + " pass has no big prize to take");
     pass->GiveBigPrize();
+    session.Step();
+});
+
+// "pass clock 1209700": the server time the passes read moves on, as the developer clock offset
+// moves it (the passes count server time, which "time advance" does not move).
+DRIVE_VERB("pass clock", "pass clock SECONDS", 1, 1, [](Session& session, const Words& words) {
+    auto player = Player::Instance();
+    if (!player) throw ScriptError("no player yet");
+    player->AddTimeHack(Number(words[0], "pass clock SECONDS"));
     session.Step();
 });
 
