@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/controllers/LiveController.h"
 #include "shell/hud/GameUIController.h"
+#include "stage/input/Input.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -137,6 +138,13 @@ DRIVE_VERB("pass clock", "pass clock SECONDS", 1, 1, [](Session& session, const 
     if (!player) throw ScriptError("no player yet");
     player->AddTimeHack(Number(words[0], "pass clock SECONDS"));
     session.Step();
+});
+
+// "expect multitouch off": whether a second finger is followed.
+DRIVE_VERB("expect multitouch", "expect multitouch on|off", 1, 1, [](Session&, const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw ScriptError("usage: expect multitouch on|off");
+    const bool on = Stage::Input::MultiTouchEnabled();
+    if (on != (words[0] == "on")) throw ScriptError(std::string("multi-touch is ") + (on ? "on" : "off"));
 });
 
 // "pass fly": the tickets won fly to the passes' icons, as the HUD's chain step shows them; the
