@@ -148,6 +148,26 @@ TEST_F(InputTest, WheelAndTwoFingersPinch) {
     EXPECT_FLOAT_EQ(Input::PinchRatio(), 2.0f);
 }
 
+TEST_F(InputTest, WithMultiTouchOffASecondFingerIsNotSeenUntilTheFirstLifts) {
+    Input::SetMultiTouchEnabled(false);
+    Input::InjectFingerDown(1, {400, 500});
+    Input::InjectFingerDown(2, {600, 500});
+    Input::InjectFingerMove(2, {800, 500});
+    EXPECT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_EQ(Input::FindFinger(2), nullptr);
+    EXPECT_FLOAT_EQ(Input::PinchRatio(), 1.0f) << "no pinch of one finger";
+    Input::InjectFingerUp(1, {400, 500});
+    Frame(0.1);
+    Input::InjectFingerDown(2, {600, 500});
+    ASSERT_NE(Input::FindFinger(2), nullptr) << "alone, a finger is followed again";
+    Input::InjectFingerUp(2, {600, 500});
+    Frame(0.2);
+    Input::SetMultiTouchEnabled(true);
+    Input::InjectFingerDown(1, {400, 500});
+    Input::InjectFingerDown(2, {600, 500});
+    EXPECT_EQ(Input::Fingers().size(), 2u);
+}
+
 TEST_F(InputTest, FingerLivesOneFrameAfterLifting) {
     EXPECT_FALSE(Input::AnyDown());
     Input::InjectFingerDown(0, {5, 6});

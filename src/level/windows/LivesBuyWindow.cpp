@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/panels/BattlePassLivesPanel.h"
 #include "framework/Juggler.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
@@ -115,9 +117,7 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
         _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
     }
     DestroyBPPanel();
-    // TODO(events): when the regular pass is not bought and ready to show, its lives panel
-    // (BattlePass::CreateBattlePassLivesPanel under _group, loaded with this window and the pass) into
-    // _bPPanel; the pass's bundle has no such template or component yet.
+    TryCreateBPPanel();
     Core::Juggler::Invoke(GROUP_FIT_DELAY, Core::Callback<void()>(this, &LivesBuyWindow::FitGroup));
 }
 
@@ -311,10 +311,36 @@ void LivesBuyWindow::ClearOnDestroy(bool restart) {
     Window::ClearOnDestroy(restart);
 }
 
+void LivesBuyWindow::TryCreateBPPanel() {
+    auto player = Player::Instance();
+    auto pass = player ? player->RegularBattlePass() : Core::Ref<BattlePass>();
+    if (!pass || !pass->IsActive() || !pass->IsReadyToShow() || pass->IsPurchased() || !_group) return;
+    auto node = pass->CreateBattlePassLivesPanel(Core::Ref<Stage::Node>(&_group->GetNode()));
+    auto panel = node ? node->GetComponent<BattlePassLivesPanel>() : Core::Ref<BattlePassLivesPanel>();
+    if (!panel) {
+        if (node) node->Destroy();
+        return;
+    }
+    _bPPanel = node;
+    panel->Load(Core::Ref<LivesBuyWindow>(this), pass);
+    // The panel hangs below the frame: the group grows by its height, so that it is fitted too.
+    if (auto rect = node->GetComponent<Stage::RectTransform>()) MakeRoomForBPPanel(rect->SizeDelta().y);
+}
+
+void LivesBuyWindow::MakeRoomForBPPanel(float height) {
+    _bPPanelRoom += height;
+    const auto size = _group->SizeDelta();
+    _group->SetSizeDelta({size.x, size.y + height});
+    if (_background) _background->SetAnchoredPosition(_background->AnchoredPosition() + glm::vec2(0, height / 2));
+}
+
 void LivesBuyWindow::DestroyBPPanel() {
     if (!_bPPanel) return;
+    if (auto panel = _bPPanel->GetComponent<BattlePassLivesPanel>()) panel->Clear();
     _bPPanel->Destroy();
     _bPPanel = {};
+    if (_group) MakeRoomForBPPanel(-_bPPanelRoom);
+    FitGroup();
 }
 
 }  // namespace Quorlin::Game

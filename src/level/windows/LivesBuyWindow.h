@@ -39,6 +39,10 @@ public:
     void Load(Core::Callback<void()> onComplete);
     /// Drops the embedded battle-pass offer, when there is one.
     void DestroyBPPanel();
+    /// The gold-pass panel of the regular pass while that pass runs unbought.
+    void TryCreateBPPanel();
+    /// Grows the group by `height` below the frame (shrinks it for a negative one).
+    void MakeRoomForBPPanel(float height);
 
     /// The scale that fits a group into a canvas with the margin, never enlarging.
     static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);
@@ -97,6 +101,8 @@ private:
     bool _livesBuyed = false;
     bool _timerSubscribed = false;
     Core::Ref<Stage::Node> _bPPanel;
+    /// What the group grew by for the panel.
+    float _bPPanelRoom = 0;
 };
 
 }  // namespace Quorlin::Game

@@ -1,22 +1,72 @@
 // The overlays of the battle passes and the timed events.
+#include <stdexcept>
+#include <utility>
+
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/overlays/AddTicketsBPOverlay.h"
+#include "events/battlepass/ui/overlays/BattlePassInfoOverlay.h"
 #include "framework/Debug.h"
+#include "net/assets/IAssetFactory.h"
+#include "player/Player.h"
 #include "shell/hud/GameUIController.h"
 #include "ui/overlays/Overlay.h"
 
 namespace Quorlin::Game {
 
-Core::Ref<Overlay> GameUIController::ShowBattlePassInfoOverlay(const Core::Ref<BattlePass>& /*battlePass*/,
+namespace {
+constexpr const char* kBattlePassInfoOverlayTemplate = "BattlePassInfoOverlay";
+constexpr const char* kAddTicketsBPOverlayTemplate = "AddTicketsBPOverlay";
+}  // namespace
+
+Core::Ref<Overlay> GameUIController::ShowBattlePassInfoOverlay(const Core::Ref<BattlePass>& battlePass,
                                                                Core::Callback<void()> onDone) {
-    // TODO(events): make "BattlePassInfoOverlay" once from the pass's UI bundle, load and show it.
-    Core::Debug::LogWarning("BattlePassInfoOverlay is not available");
-    if (onDone) onDone();
-    return {};
+    if (!_battlePassInfoOverlay) {
+        auto factory = battlePass ? battlePass->UiBundleFactory() : Core::Shared<IAssetFactory>();
+        if (!factory) {
+            Core::Debug::LogWarning("BattlePassInfoOverlay: the pass's UI bundle is not loaded");
+            if (onDone) onDone();
+            return {};
+        }
+        _battlePassInfoOverlay =
+            Core::RefCast<BattlePassInfoOverlay>(CreateOverlay(kBattlePassInfoOverlayTemplate, true, factory));
+        if (!_battlePassInfoOverlay)
+            throw std::runtime_error("GameUIController: template BattlePassInfoOverlay has no such overlay");
+    }
+    _battlePassInfoOverlay->Load(std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(_battlePassInfoOverlay));
+    return Core::Ref<Overlay>(_battlePassInfoOverlay);
 }
 
 Core::Ref<Overlay> GameUIController::ShowAddTicketsBPOverlay(Core::Callback<void()> onDone) {
-    // TODO(events): make "AddTicketsBPOverlay" once from the pass's UI bundle, load and show it.
-    Core::Debug::LogWarning("AddTicketsBPOverlay is not available");
-    if (onDone) onDone();
+    if (!_addTicketsBPOverlay) {
+        auto player = Player::Instance();
+        auto shortPass = player ? player->ShortBattlePass() : Core::Ref<BattlePass>();
+        auto pass = shortPass && shortPass->IsReadyToShow()
+                        ? shortPass
+                        : (player ? player->RegularBattlePass() : Core::Ref<BattlePass>());
+        auto factory = pass ? pass->UiBundleFactory() : Core::Shared<IAssetFactory>();
+        if (!factory) {
+            Core::Debug::LogWarning("AddTicketsBPOverlay: no pass has its UI bundle");
+            if (onDone) onDone();
+            return {};
+        }
+        _addTicketsBPOverlay =
+            Core::RefCast<AddTicketsBPOverlay>(CreateOverlay(kAddTicketsBPOverlayTemplate, true, factory));
+        if (!_addTicketsBPOverlay)
+            throw std::runtime_error("GameUIController: template AddTicketsBPOverlay has no such overlay");
+    }
+    _addTicketsBPOverlay->Load(std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(_addTicketsBPOverlay));
+    return Core::Ref<Overlay>(_addTicketsBPOverlay);
+}
+
+Core::Ref<Stage::Node> GameUIController::BattlePassRegularPanelItem() const {
+    // TODO(shell/hud): the regular pass's icon of the left side column.
+    return {};
+}
+
+Core::Ref<Stage::Node> GameUIController::BattlePassShortPanelItem() const {
+    // TODO(shell/hud): the short pass's icon of the left side column.
     return {};
 }
 

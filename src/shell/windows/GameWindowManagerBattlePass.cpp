@@ -1,8 +1,12 @@
 // The openers of the battle-pass windows.
 #include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/buy/BattlePassBuyWindow.h"
 #include "framework/Debug.h"
+#include "monetization/purchasing/PurchasingService.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
 
@@ -17,11 +21,27 @@ Core::Ref<BaseWindow> GameWindowManager::OpenBattlePassWindow(const Core::Ref<Ba
 }
 
 Core::Ref<BaseWindow> GameWindowManager::OpenBattlePassBuyWindow(
-    const Core::Ref<BattlePass>& /*pass*/, bool /*useQueue*/,
-    Core::Callback<void(const PurchasingResult*)> /*onPurchaseComplete*/, const std::string& /*openedFromTag*/) {
-    // TODO(events): "BattlePassBuyWindow" from the pass's UI bundle under its BuyWindowName, Load, open.
-    Core::Debug::LogWarning("BattlePassBuyWindow is not available");
-    return {};
+    const Core::Ref<BattlePass>& pass, bool useQueue, Core::Callback<void(const PurchasingResult*)> onPurchaseComplete,
+    const std::string& openedFromTag) {
+    auto service = PurchasingService::Instance();
+    if (!service || !service->IsInitialized()) {
+        Core::Debug::LogWarning("PurchasingService not initialized");
+        OpenInternetAlertWindow({}, useQueue);
+        return {};
+    }
+    if (!pass) return {};
+    auto node = LoadBattlePassWindowAsset(pass->BuyWindowName(), BattlePass::BuyWindowPrefabName,
+                                          pass->UiBundleFactory(), {}, false);
+    auto window = node ? node->GetComponent<BattlePassBuyWindow>() : Core::Ref<BattlePassBuyWindow>();
+    if (!window) {
+        Core::Debug::LogWarning("GameWindowManager: the pass's bundle has no BattlePassBuyWindow");
+        return {};
+    }
+    // Shown or waiting already: loading it again would take the callback of the opener that waits.
+    auto manager = WindowManager::Instance();
+    if (manager && manager->IsKnown(window.Get())) return Core::Ref<BaseWindow>(window);
+    window->Load(pass, openedFromTag, std::move(onPurchaseComplete));
+    return OpenLoaded(Core::Ref<BaseWindow>(window), useQueue);
 }
 
 }  // namespace Quorlin::Game

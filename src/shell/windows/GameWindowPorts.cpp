@@ -1,5 +1,6 @@
 #include "shell/windows/GameWindowPorts.h"
 
+#include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassPorts.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
@@ -7,7 +8,6 @@
 #include "library/rewards/Drops.h"
 #include "monetization/ads/policy/AdPolicyPorts.h"
 #include "monetization/purchasing/PurchasingPorts.h"
-#include "monetization/purchasing/PurchasingService.h"
 #include "monetization/rateus/RateUsPorts.h"
 #include "net/NetPorts.h"
 #include "net/server/ResponseGame.h"
@@ -15,6 +15,7 @@
 #include "player/SyncManager.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
+#include "ui/windows/BaseWindow.h"
 #include "ui/windows/dialogs/BuyCancelAlertWindow.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
@@ -128,17 +129,11 @@ public:
     void OpenIAPAlertWindow(std::string_view place) override {
         GameWindowManager::OpenIAPAlertWindow(std::string(place), {}, kNotQueued);
     }
-    Core::Ref<Core::Object> OpenBattlePassBuyWindow(BattlePass& /*pass*/, bool queued,
-                                                    Core::Callback<void(const PurchasingResult*)> /*callback*/,
-                                                    std::string_view /*openedFrom*/) override {
-        auto service = PurchasingService::Instance();
-        if (!service || !service->IsInitialized()) {
-            Core::Debug::LogWarning("PurchasingService not initialized");
-            GameWindowManager::OpenInternetAlertWindow({}, queued);
-            return {};
-        }
-        // TODO(events): load "BattlePassBuyWindow" from the pass's UI bundle under its BuyWindowName and open it.
-        return {};
+    Core::Ref<Core::Object> OpenBattlePassBuyWindow(BattlePass& pass, bool queued,
+                                                    Core::Callback<void(const PurchasingResult*)> callback,
+                                                    std::string_view openedFrom) override {
+        return GameWindowManager::OpenBattlePassBuyWindow(Core::Ref<BattlePass>(&pass), queued, std::move(callback),
+                                                          std::string(openedFrom));
     }
     void ShowRewardOverlay(const Drops& drops, std::int32_t dropManagement) override {
         if (auto hud = GameUIController::Instance())

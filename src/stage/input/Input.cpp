@@ -31,6 +31,7 @@ struct State {
     glm::vec2 wheelPosition{0.0f};
     bool anyDown = false;
     bool textInput = false;
+    bool multiTouch = true;
     glm::ivec2 windowSize{720, 1280};
     float pinchRatio = 1.0f;  // of two fingers, this frame
     glm::vec2 pinchCentre{0.0f};
@@ -163,6 +164,10 @@ void Input::InjectFingerDown(int id, glm::vec2 position) {
         InjectFingerMove(id, position);
         return;
     }
+    // With multi-touch off only the first finger down is followed; the others are not seen at all.
+    if (!S().multiTouch)
+        for (const auto& held : S().fingers)
+            if (held.down) return;
     Finger finger;
     finger.id = id;
     finger.position = finger.start = position;
@@ -220,6 +225,10 @@ void Input::InjectAppEvent(AppEvent event) {
 }
 
 void Input::SetWindowSize(glm::ivec2 size) { S().windowSize = size; }
+
+bool Input::MultiTouchEnabled() { return S().multiTouch; }
+
+void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
 void Input::Reset() {
     auto size = S().windowSize;

@@ -63,6 +63,9 @@ public:
     /// fingers moving apart, or the mouse wheel.
     static float PinchRatio();
     static glm::vec2 PinchCentre();
+    /// Whether a second finger down while one is held is followed (on by default).
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
     static bool KeyDown(Key key);  ///< pressed this frame
     static bool KeyHeld(Key key);  ///< down now (pressed this frame or earlier, not yet released)
     static bool BackPressed() { return KeyDown(Key::Back); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/panels/BattlePassBankItem.h"
 #include "framework/online/InternetChecker.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/BankLibItem.h"
@@ -209,9 +211,27 @@ void BankItemsContent::InitializeContent(bool slideIn) {
 
 void BankItemsContent::SetupBpItem() {
     if (_bpItem) _bpItem->GetNode().SetActive(false);
-    // TODO(events): take the regular pass when it is not purchased and IsReadyToShow, else the short
-    // pass under the same test; create its row on first use with CreateBattlePassBankItem under
-    // _contentTransform as its first child, show it, AddBuyable it (animated) and SetInfo(pass, window).
+    auto pass = PassForBankRow();
+    if (!pass || !_contentTransform || !_rootController) return;
+    if (!_bpItem) {
+        auto node = pass->CreateBattlePassBankItem(_contentTransform);
+        _bpItem = node ? node->GetComponent<BattlePassBankItem>() : Core::Ref<BattlePassBankItem>();
+        if (!_bpItem) return;
+        _bpItem->GetNode().SetAsFirstSibling();
+    }
+    auto row = Core::RefCast<BattlePassBankItem>(_bpItem);
+    row->GetNode().SetActive(true);
+    _rootController->AddBuyable(*row, *row, true);
+    row->SetInfo(pass, _rootController);
+}
+
+Core::Ref<BattlePass> BankItemsContent::PassForBankRow() {
+    auto player = Player::Instance();
+    if (!player) return {};
+    // The regular pass first; the short one only when the regular one is not on offer.
+    for (auto pass : {player->RegularBattlePass(), player->ShortBattlePass()})
+        if (pass && !pass->IsPurchased() && pass->IsReadyToShow()) return pass;
+    return {};
 }
 
 void BankItemsContent::SetupFirstPayItem() {
@@ -291,11 +311,12 @@ void BankItemsContent::DetachRootControllerListener() {
     DetachRow(_secondPackItems);
     DetachRow(_firstSimpleItems);
     DetachRow(_secondSimpleItems);
-    // TODO(events): Clear the pass row when it is shown.
+    if (auto row = Core::RefCast<BattlePassBankItem>(_bpItem); row && row->GetNode().ActiveSelf()) row->Clear();
 }
 
 void BankItemsContent::WinAnimateShowStart() {
-    // TODO(events): the pass row's WinAnimateShowStart when it is shown.
+    if (auto row = Core::RefCast<BattlePassBankItem>(_bpItem); row && row->GetNode().ActiveSelf())
+        row->WinAnimateShowStart();
 }
 
 void BankItemsContent::AnimateShowContent(Core::Callback<void()> onDone) {

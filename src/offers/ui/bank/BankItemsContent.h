@@ -17,6 +17,7 @@ class Text;
 namespace Quorlin::Game {
 
 class BankDailyItem;
+class BattlePass;
 class BankLibItem;
 class BankSimpleItem;
 class BankWindow;
@@ -85,6 +86,8 @@ protected:
 private:
     void CollectSlots();
     void SetupBpItem();
+    /// The pass whose gold pass the bank offers: ready to show and not bought, regular before short.
+    static Core::Ref<BattlePass> PassForBankRow();
     void SetupFirstPayItem();
     void SetupPackContent(int count, const std::vector<Core::Ref<PackBankItem>>& slots, bool usePriceSort);
     void SetupFirstSimpleContent();

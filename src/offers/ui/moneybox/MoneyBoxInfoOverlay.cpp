@@ -4,18 +4,16 @@
 #include <utility>
 
 #include "framework/screen/ScreenUtil.h"
-#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "offers/ui/moneybox/MoneyBoxTexts.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/overlays/StepsReveal.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(MoneyBoxInfoOverlay);
-
-using D = Core::DebugTweenShortcutExtensions;
 
 void MoneyBoxInfoOverlay::Bind(Core::Fields& fields) {
     Overlay::Bind(fields);
@@ -42,45 +40,25 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
     OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
     OnHideDone.Add(this, &MoneyBoxInfoOverlay::OnHidden);
 
-    if (_canvasGroup) _canvasGroup->SetAlpha(0);
+    StepsReveal::Hide(_canvasGroup, _groups);
     _groupTransforms.clear();
-    for (const auto& group : _groups) {
-        if (!group) continue;
-        group->SetAlpha(0);
-        group->GetNode().SetLocalScale(glm::vec3(0));
-        _groupTransforms.push_back(group->NodeRef());
-    }
+    for (const auto& group : _groups)
+        if (group) _groupTransforms.push_back(group->NodeRef());
 }
 
 void MoneyBoxInfoOverlay::AnimateShowChildren() {
     _sequence.Kill();
     const Core::Ref<MoneyBoxInfoOverlay> self(this);
     _sequence = Stage::Sequence(this);
-    if (_canvasGroup)
-        _sequence.Insert(0, D::DOFadeDbg(_canvasGroup, "MoneyBoxInfoOverlay::AnimateShowChildren 1", 1, FadeDuration));
-    _sequence.InsertCallback(FadeDuration, [self] {
+    StepsReveal::Reveal(_sequence, "MoneyBoxInfoOverlay::AnimateShowChildren ", _canvasGroup, _groups, [self] {
         if (self) self->OnAnimateShowDone();
     });
-    for (std::size_t i = 0; i < _groups.size(); ++i) {
-        if (!_groups[i]) continue;
-        const float at = FirstGroupAt + GroupInterval * static_cast<float>(i);
-        auto node = _groups[i]->NodeRef();
-        _sequence.Insert(at,
-                         D::DOFadeDbg(_groups[i], "MoneyBoxInfoOverlay::AnimateShowChildren 2", 1, GroupFadeDuration));
-        _sequence.Insert(at, D::DOScaleDbg(node, "MoneyBoxInfoOverlay::AnimateShowChildren 3", 1, GroupScaleDuration));
-        _sequence.Insert(at + GroupScaleDuration, D::DOPunchScaleDbg(node, "MoneyBoxInfoOverlay::AnimateShowChildren 3",
-                                                                     glm::vec3(PunchStrength), PunchDuration, 1, 1));
-    }
 }
 
 void MoneyBoxInfoOverlay::AnimateHideChildren() {
     _sequence.Kill();
     const Core::Ref<MoneyBoxInfoOverlay> self(this);
-    if (!_canvasGroup) {
-        OnAnimateHideDone();
-        return;
-    }
-    D::DOFadeDbg(_canvasGroup, "MoneyBoxInfoOverlay::AnimateHideChildren", 0, FadeDuration).OnComplete([self] {
+    StepsReveal::FadeOut("MoneyBoxInfoOverlay::AnimateHideChildren", _canvasGroup, [self] {
         if (self) self->OnAnimateHideDone();
     });
 }

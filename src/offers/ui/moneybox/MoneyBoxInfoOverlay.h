@@ -21,14 +21,6 @@ class MoneyBoxInfoOverlay : public Overlay {
     STAGE_COMPONENT(MoneyBoxInfoOverlay)
 
 public:
-    static constexpr float FadeDuration = 0.3f;
-    static constexpr float FirstGroupAt = 0.2f;
-    static constexpr float GroupInterval = 0.25f;
-    static constexpr float GroupFadeDuration = 0.1875f;
-    static constexpr float GroupScaleDuration = 0.125f;
-    static constexpr float PunchStrength = 0.05f;
-    static constexpr float PunchDuration = 0.125f;
-
     /// `onHidden` runs once the overlay has hidden.
     void Load(Core::Callback<void()> onHidden);
 

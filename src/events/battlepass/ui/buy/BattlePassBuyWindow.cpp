@@ -1,0 +1,296 @@
+#include "events/battlepass/ui/buy/BattlePassBuyWindow.h"
+
+#include <cmath>
+#include <utility>
+
+#include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/BattlePassCharacter.h"
+#include "events/battlepass/ui/HtmlTint.h"
+#include "framework/Debug.h"
+#include "library/core/ControlLibrary.h"
+#include "library/records/BankLibItem.h"
+#include "library/rewards/Drops.h"
+#include "monetization/purchasing/AppPurchasingUtil.h"
+#include "offers/ui/DecorSkinPreview.h"
+#include "shell/hud/GameUIController.h"
+#include "stage/animation/Animator.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
+#include "stage/input/Input.h"
+#include "stage/render/Sprite.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/DummyButton.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(BattlePassBuyWindow);
+
+namespace {
+constexpr const char* kIn = "in";
+constexpr const char* kIdle = "idle";
+constexpr std::size_t kBoostsText = 0;
+constexpr std::size_t kBonusText = 1;
+constexpr std::size_t kLivesText = 2;
+
+void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+BattlePassBuyWindow::BattlePassBuyWindow() { SetFullScreen(true); }
+
+void BattlePassBuyWindow::Bind(Core::Fields& fields) {
+    Window::Bind(fields);
+    FIELDS(fields, _description, _contentLabel, _infoBtn, _buyBtn, _livesCounter, _livesDescription, _boostsDescription,
+           _moneyDescription, _bonusDescriptrion, _goldTicket, _characterPoint, _characterProjection, _decorImages,
+           _first, _second, _content, _shine, _crystallsAnim, _shineAnim, _decor, _infinityLives, _lives, _bg,
+           _contentBg, _characterRotation);
+    REQUIRED(fields, _buyBtn, _infoBtn, _characterPoint, _characterProjection);
+}
+
+int BattlePassBuyWindow::HardCurrencyOf(const BattlePass& pass) {
+    int count = 0;
+    for (const auto& stage : pass.RewardsByStep())
+        for (const auto* records : {&stage.free, &stage.paid})
+            for (const auto& money : Drops(*records).money)
+                if (money && money->id == HardCurrencyId) count += money->value;
+    return count;
+}
+
+float BattlePassBuyWindow::CharacterScaleFor(float contentHeight, float firstY, float secondY) {
+    const float half = contentHeight / 2;
+    return ((half + std::abs(secondY)) - (half - firstY)) / CharacterHeightUnit * CharacterScale;
+}
+
+void BattlePassBuyWindow::Load(Core::Ref<BattlePass> pass, std::string openedFromTag,
+                               PurchaseCallback onPurchaseComplete) {
+    SetShown(_shine, false);
+    _controller = std::move(pass);
+    _openedFromTag = std::move(openedFromTag);
+    // A visit keeps one finger at a time; the switch is given back as it was when the window closes.
+    if (!_multiTouchTaken) {
+        _multiTouchBefore = Stage::Input::MultiTouchEnabled();
+        _multiTouchTaken = true;
+    }
+    Stage::Input::SetMultiTouchEnabled(false);
+    _moneyCount = _controller ? HardCurrencyOf(*_controller) : 0;
+    _npcSkins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
+    SetColorsAndImages();
+    SetText();
+    SetDecorImages();
+    PlayAnimators(kIn);
+    StartCharacterLoading();
+    _onPurchaseComplete = std::move(onPurchaseComplete);
+}
+
+void BattlePassBuyWindow::SetColorsAndImages() {
+    const auto& record = _controller ? _controller->LibItem() : Core::Shared<BattlePassLibItem>();
+    if (record) {
+        TintHtml(_bg, record->firstColor);
+        TintHtml(_contentBg, record->firstColor);
+    }
+    if (!_decor) return;
+    auto sprite = _controller ? _controller->GetBpWinDecorSprite() : Core::Shared<Stage::Sprite>();
+    if (sprite) _decor->SetSprite(sprite->Name());
+    _decor->GetNode().SetActive(static_cast<bool>(sprite));
+}
+
+void BattlePassBuyWindow::SetText() {
+    const auto& texts = Locale().battlePassBuy;
+    SetLabel(_description, texts.description);
+    SetTitle(texts.title);
+    SetLabel(_contentLabel, texts.contentLabel);
+    SetLabel(_goldTicket, texts.goldTicket);
+    SetLabel(_moneyDescription, "X" + std::to_string(_moneyCount));
+    auto bank = _controller ? _controller->BankLibItem() : Core::Shared<BankLibItem>();
+    if (_buyBtn) _buyBtn->SetText(bank ? AppPurchasingUtil::GetStoreLocalizedPrice(*bank) : std::string());
+    SetLabel(_boostsDescription, bank ? bank->TextLocale(kBoostsText) : std::string());
+    SetLabel(_bonusDescriptrion, bank ? bank->TextLocale(kBonusText) : std::string());
+    const bool effects = _controller && _controller->IsPurchasedEffectsEnabled();
+    SetShown(_infinityLives, !effects);
+    SetShown(_lives, effects);
+    if (effects) {
+        auto control = ControlLibrary::Instance();
+        const auto* client = control ? control->Client().Get() : nullptr;
+        const int count = client ? client->battlePassPurchasedLifesCount : 0;
+        const int usual = client ? client->lives.max : 0;
+        SetLabel(_livesCounter, std::to_string(count));
+        SetLabel(_livesDescription, std::to_string(count) + " " + texts.livesDecription + std::to_string(usual));
+    } else {
+        SetLabel(_livesDescription, bank ? bank->TextLocale(kLivesText) : std::string());
+    }
+}
+
+void BattlePassBuyWindow::SetDecorImages() {
+    const int loads = ++_decorLoads;
+    for (const auto& image : _decorImages)
+        if (image) image->GetNode().SetActive(false);
+    const auto decors = _controller ? _controller->PriorityDecor() : std::vector<int>();
+    for (std::size_t i = 0; i < _decorImages.size() && i < decors.size(); ++i) {
+        auto image = _decorImages[i];
+        DecorSkinPreview::Load(decors[i], Core::Callback<void(Core::Shared<Stage::Sprite>)>(
+                                              this, [this, loads, image](Core::Shared<Stage::Sprite> sprite) {
+                                                  if (loads != _decorLoads || !image || !sprite) return;
+                                                  image->SetSprite(sprite->Name());
+                                                  image->GetNode().SetActive(true);
+                                              }));
+    }
+}
+
+void BattlePassBuyWindow::PlayAnimators(const char* state) {
+    for (const auto& animator : {_crystallsAnim, _shineAnim})
+        if (animator) animator->Play(state, 0, 0);
+}
+
+// The character.
+
+float BattlePassBuyWindow::GetCharScale() const {
+    if (!_content || !_first || !_second) return CharacterScale;
+    return CharacterScaleFor(_content->SizeDelta().y, _first->LocalPosition().y, _second->LocalPosition().y);
+}
+
+void BattlePassBuyWindow::StartCharacterLoading() {
+    if (!_character) _character = Core::MakeShared<BattlePassCharacter>();
+    _character->Start(_characterPoint, _npcSkins, GetCharScale(), _characterRotation,
+                      Core::Callback<void(Core::ProcessDone)>(this, &BattlePassBuyWindow::WaitForOpening));
+}
+
+void BattlePassBuyWindow::WaitForOpening(Core::ProcessDone done) {
+    _onOpening = std::move(done);
+    OnOpening.RemoveAll(this);
+    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) {
+        OnOpening.RemoveAll(this);
+        if (auto opened = std::exchange(_onOpening, {})) opened();
+    });
+}
+
+void BattlePassBuyWindow::ReleaseHandlers() {
+    _onOpening = {};
+    OnOpening.RemoveAll(this);
+    _followRender = false;
+    if (_character) _character->Release();
+}
+
+void BattlePassBuyWindow::OnLateUpdate() {
+    if (_character) _character->Follow();
+}
+
+void BattlePassBuyWindow::OnEnable() {
+    Window::OnEnable();
+    if (_character) {
+        _character->Follow();
+        _character->SetShown(true);
+    }
+}
+
+void BattlePassBuyWindow::OnDisable() {
+    if (_character) _character->SetShown(false);
+    Window::OnDisable();
+}
+
+void BattlePassBuyWindow::OnUpdate() {
+    if (_followRender && _character) _character->UpdateUV();
+}
+
+// Show and hide.
+
+void BattlePassBuyWindow::AnimateShow(Core::Callback<void()> onDone) {
+    if (_character) _character->RenderInto(_characterProjection);
+    _followRender = true;
+    Window::AnimateShow(std::move(onDone));
+}
+
+void BattlePassBuyWindow::OnCompleteShowing() {
+    SetShown(_shine, true);
+    PlayAnimators(kIdle);
+    _followRender = false;
+}
+
+void BattlePassBuyWindow::AnimateHide(Core::Callback<void()> onDone) {
+    _followRender = false;
+    Window::AnimateHide(std::move(onDone));
+}
+
+void BattlePassBuyWindow::OnCompleteHiding() {
+    SetShown(_shine, false);
+    ReleaseHandlers();
+}
+
+void BattlePassBuyWindow::Close() {
+    Window::Close();
+    DetachListeners();
+    RestoreMultiTouch();
+}
+
+void BattlePassBuyWindow::RestoreMultiTouch() {
+    if (!_multiTouchTaken) return;
+    _multiTouchTaken = false;
+    Stage::Input::SetMultiTouchEnabled(_multiTouchBefore);
+}
+
+void BattlePassBuyWindow::ClearOnDestroy(bool restart) {
+    ReleaseHandlers();
+    RestoreMultiTouch();
+    Window::ClearOnDestroy(restart);
+}
+
+void BattlePassBuyWindow::ReloadContent() {
+    AttachListeners();
+    Window::ReloadContent();
+}
+
+void BattlePassBuyWindow::AttachListeners() {
+    Window::AttachListeners();
+    if (_controller) {
+        _controller->OnChangeState.Remove(this, &BattlePassBuyWindow::OnBpChangeState);
+        _controller->OnChangeState.Add(this, &BattlePassBuyWindow::OnBpChangeState);
+    }
+    if (_buyBtn) {
+        _buyBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnBuyClick);
+        _buyBtn->AddClickListener(this, &BattlePassBuyWindow::OnBuyClick);
+    }
+    if (_infoBtn) {
+        _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+        _infoBtn->AddClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+    }
+}
+
+void BattlePassBuyWindow::DetachListeners() {
+    Window::DetachListeners();
+    if (_controller) _controller->OnChangeState.Remove(this, &BattlePassBuyWindow::OnBpChangeState);
+    if (_buyBtn) _buyBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnBuyClick);
+    if (_infoBtn) _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+}
+
+// Buying.
+
+void BattlePassBuyWindow::OnBuyClick(Core::Ref<BaseButton>) {
+    if (!_controller) return;
+    LockInteraction();
+    _controller->BuyBattlePass(_openedFromTag,
+                               BattlePass::PurchaseCallback(this, &BattlePassBuyWindow::OnPurchaseAnswer));
+}
+
+void BattlePassBuyWindow::OnPurchaseAnswer(const PurchasingResult* result) {
+    AllowInteraction();
+    if (_controller && _controller->IsPurchased()) Close();
+    if (result && _onPurchaseComplete) _onPurchaseComplete(result);
+}
+
+void BattlePassBuyWindow::OnInfoClick(Core::Ref<BaseButton>) {
+    if (auto hud = GameUIController::Instance()) hud->ShowBattlePassInfoOverlay(_controller, {});
+}
+
+void BattlePassBuyWindow::OnBpChangeState(BattlePass&, Save::BattlePassState state) {
+    if (state == Save::BattlePassState::Complete) Close();
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,79 @@
+#include "events/battlepass/ui/overlays/BattlePassInfoOverlay.h"
+
+#include <utility>
+
+#include "events/battlepass/ui/BattlePassTexts.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "stage/tween/Tweens.h"
+#include "ui/overlays/StepsReveal.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(BattlePassInfoOverlay);
+
+namespace {
+void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+}  // namespace
+
+void BattlePassInfoOverlay::Bind(Core::Fields& fields) {
+    Overlay::Bind(fields);
+    FIELDS(fields, _canvasGroup, _groups, _title, _description, _step1, _step2, _step3, _goldPassLabel,
+           _goldPassDescriptionLabel, _continueText);
+    REQUIRED(fields, _canvasGroup, _groups);
+}
+
+void BattlePassInfoOverlay::Load(Core::Callback<void()> callback) {
+    const auto& texts = BattlePassTexts().overlays;
+    const auto& info = texts.battlePassInfo;
+    SetLabel(_title, info.title);
+    SetLabel(_description, info.description);
+    SetLabel(_step1, info.step1);
+    SetLabel(_step2, info.step2);
+    SetLabel(_step3, info.step3);
+    SetLabel(_goldPassLabel, info.goladPass);
+    SetLabel(_goldPassDescriptionLabel, info.goladPassDescription);
+    SetLabel(_continueText, texts.tap.tapContinue);
+    _callback = std::move(callback);
+    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
+    if (_callback) OnHideDone.Add(this, &BattlePassInfoOverlay::OnHidden);
+    StepsReveal::Hide(_canvasGroup, _groups);
+    _groupTransforms.clear();
+    for (const auto& group : _groups)
+        if (group) _groupTransforms.push_back(group->NodeRef());
+}
+
+void BattlePassInfoOverlay::AnimateShowChildren() {
+    _sequence.Kill();
+    if (_canvasGroup) Stage::Tweens::KillTarget(*_canvasGroup);
+    _sequence = Stage::Sequence(this);
+    const Core::Ref<BattlePassInfoOverlay> self(this);
+    StepsReveal::Reveal(_sequence, "BattlePassInfoOverlay:AnimateShowChildren", _canvasGroup, _groups, [self] {
+        if (self) self->OnAnimateShowDone();
+    });
+}
+
+void BattlePassInfoOverlay::AnimateHideChildren() {
+    _sequence.Kill();
+    if (_canvasGroup) Stage::Tweens::KillTarget(*_canvasGroup);
+    const Core::Ref<BattlePassInfoOverlay> self(this);
+    StepsReveal::FadeOut("BattlePassInfoOverlay:AnimateHideChildren", _canvasGroup, [self] {
+        if (self) self->OnAnimateHideDone();
+    });
+}
+
+void BattlePassInfoOverlay::OnHidden(Core::Ref<Overlay>) {
+    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
+    if (auto callback = std::exchange(_callback, {})) callback();
+}
+
+void BattlePassInfoOverlay::PerformDispose() {
+    _sequence.Kill();
+    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
+}
+
+}  // namespace Quorlin::Game

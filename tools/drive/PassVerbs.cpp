@@ -1,0 +1,164 @@
+// The battle passes as a scenario reaches them while the pass window and the side icons that lead
+// to them are still to come: it waits for a pass with its bundles, opens the gold-pass purchase
+// window as the pass window's button does, moves tickets and level starts as the developer tools
+// do, takes a big prize as the pass window does, flies the tickets won as the HUD's chain step
+// does, and reads what a pass holds.
+#include <string>
+
+#include "base/Callback.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "events/battlepass/BattlePass.h"
+#include "player/Player.h"
+#include "player/controllers/LiveController.h"
+#include "shell/hud/GameUIController.h"
+#include "stage/input/Input.h"
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+constexpr const char* kKinds = "regular|short";
+
+Core::Ref<BattlePass> PassOf(const std::string& kind) {
+    auto player = Player::Instance();
+    if (kind != "regular" && kind != "short")
+        throw ScriptError(std::string("the passes are ") + kKinds + ", not '" + kind + "'");
+    if (!player) return {};
+    return kind == "regular" ? player->RegularBattlePass() : player->ShortBattlePass();
+}
+
+Core::Ref<BattlePass> NeedPass(const std::string& kind) {
+    auto pass = PassOf(kind);
+    if (!pass || !pass->IsReadyToShow()) throw ScriptError("no " + kind + " pass ready to show");
+    return pass;
+}
+
+int Number(const std::string& word, const std::string& usage) {
+    try {
+        return std::stoi(word);
+    } catch (const std::exception&) {
+        throw ScriptError("usage: " + usage);
+    }
+}
+
+std::string Yes(bool value) { return value ? "yes" : "no"; }
+
+/// What `expect pass` reads of a pass, by name.
+std::string Field(const BattlePass& pass, const std::string& name) {
+    if (name == "id") return std::to_string(pass.ID());
+    if (name == "tickets") return std::to_string(pass.TicketsCount());
+    if (name == "stage") return std::to_string(pass.CurrentStage());
+    if (name == "earned") return std::to_string(pass.EarnedTicketsCount());
+    if (name == "tries") return std::to_string(pass.TriesNumber());
+    if (name == "prizes") return std::to_string(pass.TakenBigPrizes());
+    if (name == "prize") return Yes(pass.CanTakeBigPrize());
+    if (name == "purchased") return Yes(pass.IsPurchased());
+    if (name == "active") return Yes(pass.IsActive());
+    throw ScriptError("a pass tells id, tickets, stage, earned, tries, prizes, prize, purchased and active, not " +
+                      name);
+}
+
+// "wait pass regular": until the pass runs with its bundles (online); "wait pass regular none":
+// until no pass of the kind is current.
+DRIVE_VERB("wait pass", "wait pass regular|short [none]", 1, 2, [](Session& session, const Words& words) {
+    const auto kind = words[0];
+    const bool none = words.size() == 2;
+    if (none && words[1] != "none") throw ScriptError("usage: wait pass regular|short [none]");
+    session.StepUntil(
+        [kind, none] {
+            auto pass = PassOf(kind);
+            if (none) return !pass;
+            return pass && pass->IsReadyToShow() && pass->UiBundleFactory();
+        },
+        session.WaitLimit(), kind + (none ? " pass gone" : " pass ready"));
+});
+
+DRIVE_VERB("expect pass", "expect pass regular|short none | FIELD VALUE", 2, 3, [](Session&, const Words& words) {
+    auto pass = PassOf(words[0]);
+    if (words[1] == "none") {
+        if (pass) throw ScriptError("a " + words[0] + " pass runs: " + std::to_string(pass->ID()));
+        return;
+    }
+    if (words.size() != 3) throw ScriptError("usage: expect pass regular|short none | FIELD VALUE");
+    if (!pass) throw ScriptError("no " + words[0] + " pass");
+    const auto value = Field(*pass, words[1]);
+    if (value != words[2])
+        throw ScriptError("the " + words[0] + " pass has " + words[1] + " " + value + ", not " + words[2]);
+});
+
+// "expect lives max 8": the maximum of lives, and the lives filled up to it.
+DRIVE_VERB("expect lives", "expect lives max N", 2, 2, [](Session&, const Words& words) {
+    if (words[0] != "max") throw ScriptError("usage: expect lives max N");
+    auto player = Player::Instance();
+    auto lives = player ? player->Lives() : Core::Ref<LiveController>();
+    if (!lives) throw ScriptError("no lives yet");
+    const int expected = Number(words[1], "expect lives max N");
+    if (lives->GetCurrentLiveMaxValue() != expected || lives->Count() != expected)
+        throw ScriptError("lives " + std::to_string(lives->Count()) + " of " +
+                          std::to_string(lives->GetCurrentLiveMaxValue()) + ", not " + words[1] + " of " + words[1]);
+});
+
+// "pass buy regular": the purchase window as the pass window's gold button opens it.
+DRIVE_VERB("pass buy", "pass buy regular|short [TAG]", 1, 2, [](Session& session, const Words& words) {
+    auto pass = NeedPass(words[0]);
+    const std::string tag = words.size() > 1 ? words[1] : std::string(pass->MainWindowTag());
+    pass->OpenBattlePassBuyWindow(false,
+                                  Core::Callback<void(const PurchasingResult*)>::Unowned(
+                                      [&session](const PurchasingResult*) { session.CountCall("pass buy"); }),
+                                  tag);
+    session.Step();
+});
+
+// "pass tickets regular 16": tickets added (or taken, below 0) as the developer tools do.
+DRIVE_VERB("pass tickets", "pass tickets regular|short N", 2, 2, [](Session& session, const Words& words) {
+    NeedPass(words[0])->IncreaseTicketCount(Number(words[1], "pass tickets regular|short N"));
+    session.Step();
+});
+
+// "pass tries regular 1": level starts counted since the last win, as if the player had started
+// levels and left them.
+DRIVE_VERB("pass tries", "pass tries regular|short N", 2, 2, [](Session& session, const Words& words) {
+    NeedPass(words[0])->SetTriesNumber(Number(words[1], "pass tries regular|short N"));
+    session.Step();
+});
+
+// "pass prize regular": the current big prize taken, as the pass window's prize button takes it.
+DRIVE_VERB("pass prize", "pass prize regular|short", 1, 1, [](Session& session, const Words& words) {
+    auto pass = NeedPass(words[0]);
+    if (!pass->CanTakeBigPrize()) throw ScriptError("the " + words[0] + " pass has no big prize to take");
+    pass->GiveBigPrize();
+    session.Step();
+});
+
+// "pass clock 1209700": the server time the passes read moves on, as the developer clock offset
+// moves it (the passes count server time, which "time advance" does not move).
+DRIVE_VERB("pass clock", "pass clock SECONDS", 1, 1, [](Session& session, const Words& words) {
+    auto player = Player::Instance();
+    if (!player) throw ScriptError("no player yet");
+    player->AddTimeHack(Number(words[0], "pass clock SECONDS"));
+    session.Step();
+});
+
+// "expect multitouch off": whether a second finger is followed.
+DRIVE_VERB("expect multitouch", "expect multitouch on|off", 1, 1, [](Session&, const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw ScriptError("usage: expect multitouch on|off");
+    const bool on = Stage::Input::MultiTouchEnabled();
+    if (on != (words[0] == "on")) throw ScriptError(std::string("multi-touch is ") + (on ? "on" : "off"));
+});
+
+// "pass fly": the tickets won fly to the passes' icons, as the HUD's chain step shows them; the
+// earned counts go back to 0 when the flight has ended.
+DRIVE_VERB("pass fly", "pass fly", 0, 0, [](Session& session, const Words&) {
+    auto hud = GameUIController::Instance();
+    if (!hud) throw ScriptError("no HUD hub yet");
+    hud->ShowAddTicketsBPOverlay(Core::Callback<void()>::Unowned([&session] {
+        for (const char* kind : {"regular", "short"})
+            if (auto pass = PassOf(kind)) pass->SetEarnedTicketsCount(0);
+        session.CountCall("pass fly");
+    }));
+    session.Step();
+});
+
+}  // namespace
+}  // namespace Quorlin::Game::Drive
