@@ -44,6 +44,7 @@ class RewardOverlay;
 class ReturnRewardOverlay;
 class DecorRewardOverlay;
 class MysteryCaseRewardOverlay;
+class MysteryCaseInfoOverlay;
 class BattlePassChestRewardOverlay;
 class BattlePass;
 class IAssetFactory;
@@ -419,6 +420,7 @@ private:
     Core::Ref<ReturnRewardOverlay> _returnRewardOverlay;
     Core::Ref<DecorRewardOverlay> _decorRewardOverlay;
     Core::Ref<MysteryCaseRewardOverlay> _mysteryCaseRewardOverlay;
+    Core::Ref<MysteryCaseInfoOverlay> _mysteryCaseInfoOverlay;
     Core::Ref<BattlePassChestRewardOverlay> _battlePassChestRewardOverlay;
     Core::Ref<LevelWinOverlay> _levelWinOverlay;
     Core::Ref<LevelFailOverlay> _levelFailOverlay;
