@@ -12,6 +12,7 @@
 #include "events/timed/MysteryCaseEventController.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
+#include "player/controllers/MoneyController.h"
 #include "player/save/EventItem.h"
 #include "shell/windows/GameWindowManager.h"
 
@@ -93,22 +94,27 @@ DRIVE_VERB("mysterycase claim", "mysterycase claim", 0, 0, [](Session& session, 
 });
 
 // "expect mysterycase level 3": the level of the ladder the player stands on; "unclaimed 2" the
-// records the save keeps unpaid; "gained 2" the rewards of the game in play.
-DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained N", 2, 2,
+// records the save keeps unpaid; "gained 2" the rewards of the game in play; "crystals 290" the
+// player's hard currency as credited.
+DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crystals N|some", 2, 2,
            [](Session&, const Words& words) {
-               const std::string usage = "expect mysterycase level|unclaimed|gained N";
-               const int expected = Number(words[1], usage);
+               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|some";
+               // "some": one or more (gains of one kind merge, so their count depends on the draws).
+               const bool some = words[1] == "some";
+               const int expected = some ? 1 : Number(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")
                    actual = event->CurrentLevel();
                else if (words[0] == "unclaimed")
                    actual = static_cast<int>(event->UnclaimedReward().size());
+               else if (words[0] == "crystals")
+                   actual = Player::Instance()->Money()->GetHardCount();
                else if (words[0] == "gained")
                    actual = static_cast<int>(event->GainedRewardsDrops().GetAllDropItems().size());
                else
                    throw ScriptError("usage: " + usage);
-               if (actual != expected)
+               if (some ? actual < expected : actual != expected)
                    throw ScriptError("the mystery case's " + words[0] + " is " + std::to_string(actual) + ", not " +
                                      words[1]);
            });

@@ -24,7 +24,8 @@ constexpr float StepDip = 0.8f;
 MysteryCaseStepItem::Ladder MysteryCaseWindow::LadderNow() const {
     MysteryCaseStepItem::Ladder ladder;
     if (!_controller) return ladder;
-    ladder.currentLevel = _controller->CurrentLevel();
+    // The start screen shows the ladder of the game it starts, whatever level the last one left.
+    ladder.currentLevel = _isLockState ? 1 : _controller->CurrentLevel();
     const auto controller = _controller;
     ladder.isGuaranteed = [controller](int level) { return controller && controller->CheckLevelIsGuaranteed(level); };
     return ladder;
