@@ -54,8 +54,8 @@ DRIVE_VERB("wait mysterycase", "wait mysterycase ready", 1, 1, [](Session& sessi
 // callback logs "drive: mysterycase closed".
 DRIVE_VERB("mysterycase open", "mysterycase open", 0, 0, [](Session& session, const Words&) {
     if (!Event()->IsReadyToShow()) throw ScriptError("the mystery case is not ready to show");
-    auto window = GameWindowManager::OpenMysteryCaseWindow(MysteryCaseWindowState::StartWindow, false,
-                                                           Noted("mysterycase"));
+    auto window =
+        GameWindowManager::OpenMysteryCaseWindow(MysteryCaseWindowState::StartWindow, false, Noted("mysterycase"));
     if (!window) throw ScriptError("the mystery case window did not open");
     session.Step();
 });

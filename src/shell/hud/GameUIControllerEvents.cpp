@@ -36,8 +36,8 @@ Core::Ref<Overlay> GameUIController::ShowMysteryCaseInfoOverlay(Core::Callback<v
         auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
         auto factory = event ? event->MysteryCaseFactory() : Core::Shared<IAssetFactory>();
         if (factory)
-            _mysteryCaseInfoOverlay = Core::RefCast<MysteryCaseInfoOverlay>(
-                CreateOverlay(kMysteryCaseInfoOverlayTemplate, true, factory));
+            _mysteryCaseInfoOverlay =
+                Core::RefCast<MysteryCaseInfoOverlay>(CreateOverlay(kMysteryCaseInfoOverlayTemplate, true, factory));
         if (!_mysteryCaseInfoOverlay) {
             Core::Debug::LogWarning("GameUIController: no MysteryCaseInfoOverlay in the mystery case's bundle");
             if (onDone) onDone();

@@ -24,7 +24,8 @@ Core::Ref<T> LoadMysteryCaseWindow(std::string_view name) {
     auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
     auto node = GameWindowManager::LoadWindowAsset(name, event ? event->MysteryCaseFactory() : nullptr, {}, true);
     auto window = node ? node->GetComponent<T>() : Core::Ref<T>();
-    if (!window) Core::Debug::LogWarning("GameWindowManager: no " + std::string(name) + " in the mystery case's bundle");
+    if (!window)
+        Core::Debug::LogWarning("GameWindowManager: no " + std::string(name) + " in the mystery case's bundle");
     return window;
 }
 

@@ -76,8 +76,8 @@ void MysteryCaseBoxItem::SetReward(const Shared<DropItem>& drop) {
     HideRewardView();
     if (!drop) return;
     // The pictures load in their own time; the answer is dropped once the box is gone.
-    Drops(DropItemList{drop}).ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, &MysteryCaseBoxItem::FillReward));
+    Drops(DropItemList{drop})
+        .ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(this, &MysteryCaseBoxItem::FillReward));
 }
 
 void MysteryCaseBoxItem::SetNoReward() {
@@ -181,10 +181,10 @@ void MysteryCaseBoxItem::OpenSuitcase(Stage::Sequence& sequence, float t, float 
         sequence.Insert(t + 15 * d, D::DOScaleDbg(reward, "MysteryCaseBoxItem:PlayOpenBox4", 1.16f, 10 * d));
         sequence.Insert(t + 25 * d, D::DOScaleDbg(reward, "MysteryCaseBoxItem:PlayOpenBox5", 1.0f, 5 * d));
         if (rewardRect) {
-            sequence.Insert(t + 15 * d,
-                            D::DOAnchorPosDbg(rewardRect, "MysteryCaseBoxItem:PlayOpenBox1", RewardRaisedPosition, 10 * d));
-            sequence.Insert(t + 25 * d,
-                            D::DOAnchorPosDbg(rewardRect, "MysteryCaseBoxItem:PlayOpenBox2", RewardOpenPosition, 5 * d));
+            sequence.Insert(t + 15 * d, D::DOAnchorPosDbg(rewardRect, "MysteryCaseBoxItem:PlayOpenBox1",
+                                                          RewardRaisedPosition, 10 * d));
+            sequence.Insert(t + 25 * d, D::DOAnchorPosDbg(rewardRect, "MysteryCaseBoxItem:PlayOpenBox2",
+                                                          RewardOpenPosition, 5 * d));
         }
     }
     if (capRect) {

@@ -70,16 +70,18 @@ void MysteryCaseInfoOverlay::AnimateShowChildren() {
     const Ref<MysteryCaseInfoOverlay> self(this);
     _sequence = Stage::Sequence(this);
     if (_canvasGroup)
-        _sequence.Insert(0, D::DOFadeDbg(_canvasGroup, "MysteryCaseInfoOverlay::AnimateShowChildren 1", 1, FadeDuration));
+        _sequence.Insert(0,
+                         D::DOFadeDbg(_canvasGroup, "MysteryCaseInfoOverlay::AnimateShowChildren 1", 1, FadeDuration));
     _sequence.InsertCallback(FadeDuration, [self] {
         if (self) self->OnAnimateShowDone();
     });
     for (std::size_t i = 0; i < _groups.size() && i < _groupTransforms.size(); ++i) {
         const float at = FirstGroupAt + GroupInterval * static_cast<float>(i);
         const auto& node = _groupTransforms[i];
-        _sequence.Insert(at, D::DOFadeDbg(_groups[i], "MysteryCaseInfoOverlay::AnimateShowChildren 2", 1,
-                                          GroupFadeDuration));
-        _sequence.Insert(at, D::DOScaleDbg(node, "MysteryCaseInfoOverlay::AnimateShowChildren 3", 1, GroupScaleDuration));
+        _sequence.Insert(
+            at, D::DOFadeDbg(_groups[i], "MysteryCaseInfoOverlay::AnimateShowChildren 2", 1, GroupFadeDuration));
+        _sequence.Insert(at,
+                         D::DOScaleDbg(node, "MysteryCaseInfoOverlay::AnimateShowChildren 3", 1, GroupScaleDuration));
         _sequence.Insert(at + GroupScaleDuration,
                          D::DOPunchScaleDbg(node, "MysteryCaseInfoOverlay::AnimateShowChildren 3",
                                             glm::vec3(PunchStrength), PunchDuration, 1, 1));

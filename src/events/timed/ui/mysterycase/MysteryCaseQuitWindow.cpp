@@ -63,9 +63,12 @@ void MysteryCaseQuitWindow::FillDrops(const std::vector<UIDropData>& rows) {
         _drops.push_back(view);
     }
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
-    Core::Juggler::InvokeAfterWaitFrame(*this, Core::Callback<void()>(this, [this] {
-                                            if (_scrollRect) _scrollRect->SetHorizontalNormalizedPosition(0);
-                                        }),
+    Core::Juggler::InvokeAfterWaitFrame(*this,
+                                        Core::Callback<void()>(this,
+                                                               [this] {
+                                                                   if (_scrollRect)
+                                                                       _scrollRect->SetHorizontalNormalizedPosition(0);
+                                                               }),
                                         RowSettleFrames);
 }
 

@@ -91,8 +91,7 @@ void MysteryCaseWindow::Load(MainWindowState windowState, Core::Callback<void()>
 }
 
 bool MysteryCaseWindow::ChecksLayout() const {
-    if (_boxes.size() == BoxCount && _stepItems.size() == StepCount && _stepsPositions.size() == SlotCount)
-        return true;
+    if (_boxes.size() == BoxCount && _stepItems.size() == StepCount && _stepsPositions.size() == SlotCount) return true;
     // The window works with what it has, and never reaches past the end of a list.
     Core::Debug::LogError("MysteryCaseWindow: the template has " + std::to_string(_boxes.size()) + " boxes, " +
                           std::to_string(_stepItems.size()) + " steps and " + std::to_string(_stepsPositions.size()) +
@@ -113,7 +112,8 @@ void MysteryCaseWindow::SetTexts() {
         if (_firstDescription) _firstDescription->SetText(texts.firstDescription);
         if (_secondDescription) _secondDescription->SetText(texts.secondDescription);
         if (_thirdDescription) _thirdDescription->SetText(texts.thirdDescription);
-        if (_freeAttempTimerDescriptionLabel) _freeAttempTimerDescriptionLabel->SetText(texts.freeAttempTimerDescription);
+        if (_freeAttempTimerDescriptionLabel)
+            _freeAttempTimerDescriptionLabel->SetText(texts.freeAttempTimerDescription);
     }
     if (_bigPrizeLabel) _bigPrizeLabel->SetText(texts.bigPrize);
     if (_bigPrizeCrystallsCount) _bigPrizeCrystallsCount->SetText(std::to_string(_controller->FinalMoneyReward()));
@@ -154,9 +154,11 @@ void MysteryCaseWindow::FillDrops(const std::vector<UIDropData>& rows) {
         if (auto view = MakeDropView(row)) _drops.push_back(view);
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
     // Shown once the row has laid its views out.
-    Core::Juggler::InvokeAfterWaitFrame(*this, Core::Callback<void()>(this, [this] {
-                                            if (_dropCanvasGroup) _dropCanvasGroup->SetAlpha(1);
-                                        }),
+    Core::Juggler::InvokeAfterWaitFrame(*this,
+                                        Core::Callback<void()>(this,
+                                                               [this] {
+                                                                   if (_dropCanvasGroup) _dropCanvasGroup->SetAlpha(1);
+                                                               }),
                                         1);
 }
 
@@ -190,8 +192,8 @@ float MysteryCaseWindow::GetDropItemPos(std::size_t index) const {
 
 void MysteryCaseWindow::AddDropToPanel(Core::Callback<void(Ref<UIDrop>)> onDone) {
     const int fill = _dropsFill;
-    _controller->GainedRewardsDrops().Clone().ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(
-        this, [this, fill, onDone](std::vector<UIDropData> rows) {
+    _controller->GainedRewardsDrops().Clone().ToUIDrops(
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, onDone](std::vector<UIDropData> rows) {
             if (fill != _dropsFill || !_receivedReward) return;
             const auto& received = _receivedReward->DropItem();
             const auto same = [&received](const Shared<DropItem>& item) {
@@ -275,9 +277,8 @@ void MysteryCaseWindow::OnPlayClick(Ref<BaseButton> /*button*/) {
 }
 
 void MysteryCaseWindow::LogAttempt(const char* status, int hardAmount) {
-    GameAnalyticsController::LogEvent(MysteryCaseMetaData(status, hardAmount,
-                                                          static_cast<std::uint32_t>(_controller->CurrentLevel()),
-                                                          kEventName, kPlace, kPlace));
+    GameAnalyticsController::LogEvent(MysteryCaseMetaData(
+        status, hardAmount, static_cast<std::uint32_t>(_controller->CurrentLevel()), kEventName, kPlace, kPlace));
 }
 
 void MysteryCaseWindow::OnInfoBtnClick(Ref<BaseButton> /*button*/) {
@@ -285,8 +286,8 @@ void MysteryCaseWindow::OnInfoBtnClick(Ref<BaseButton> /*button*/) {
 }
 
 void MysteryCaseWindow::OnTakeDropClick(Ref<BaseButton> /*button*/) {
-    GameWindowManager::OpenMysteryCaseQuitWindow(false, Core::Callback<void(bool)>(this, &MysteryCaseWindow::OnQuitWindowClose),
-                                                 false);
+    GameWindowManager::OpenMysteryCaseQuitWindow(
+        false, Core::Callback<void(bool)>(this, &MysteryCaseWindow::OnQuitWindowClose), false);
 }
 
 void MysteryCaseWindow::OnCloseTriggered() {
@@ -298,8 +299,8 @@ void MysteryCaseWindow::OnCloseTriggered() {
     }
     // Locked while a box opens or the game screen appears: the back key waits for the end.
     if (!ClosedByTriggered()) return;
-    GameWindowManager::OpenMysteryCaseQuitWindow(true, Core::Callback<void(bool)>(this, &MysteryCaseWindow::OnQuitWindowClose),
-                                                 false);
+    GameWindowManager::OpenMysteryCaseQuitWindow(
+        true, Core::Callback<void(bool)>(this, &MysteryCaseWindow::OnQuitWindowClose), false);
 }
 
 void MysteryCaseWindow::OnQuitWindowClose(bool onDropGetted) {

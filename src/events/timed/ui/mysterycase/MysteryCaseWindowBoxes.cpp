@@ -158,9 +158,12 @@ void MysteryCaseWindow::FinishLevel(const Ref<MysteryCaseBoxItem>& picked) {
     if (_controller->PlayerWonLevelReward() || _currentWindowState == MainWindowState::AfterFail) {
         AddDropToPanel(Core::Callback<void(Ref<UIDrop>)>(this, [this](Ref<UIDrop> target) {
             // The row lays the new view out first; the flight needs its place.
-            Core::Juggler::InvokeAfterWaitFrame(*this, Core::Callback<void()>(this, [this, target] {
-                                                    if (State() == WindowState::Open) FlyReward(target);
-                                                }),
+            Core::Juggler::InvokeAfterWaitFrame(*this,
+                                                Core::Callback<void()>(this,
+                                                                       [this, target] {
+                                                                           if (State() == WindowState::Open)
+                                                                               FlyReward(target);
+                                                                       }),
                                                 1);
         }));
         return;

@@ -65,10 +65,10 @@ void MysteryCaseWindow::PlayOpenGameState(bool fromFree) {
         s.Insert(20 * d, D::DOScaleYDbg(_badBox, "MysteryCaseWindow:PlayOpenGameState4", 0, 10 * d));
     }
     if (const auto& button = fromFree ? _freePlayBtnContent : _playBtnContent)
-        s.Insert(30 * d, D::DOScaleDbg(button,
-                                       fromFree ? "MysteryCaseWindow:PlayOpenGameState7"
-                                                : "MysteryCaseWindow:PlayOpenGameState8",
-                                       0, 10 * d));
+        s.Insert(30 * d,
+                 D::DOScaleDbg(
+                     button, fromFree ? "MysteryCaseWindow:PlayOpenGameState7" : "MysteryCaseWindow:PlayOpenGameState8",
+                     0, 10 * d));
     for (std::size_t i = 0; i < _boxes.size(); ++i)
         InsertBoxAppearance(i, (BoxesAt + BoxInterval * static_cast<float>(i)) * d);
     if (_takeDropBtnContent)

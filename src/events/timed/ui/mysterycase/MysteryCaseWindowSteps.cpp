@@ -68,8 +68,8 @@ void MysteryCaseWindow::InsertStepsAnimation(float t) {
                 _sequence.Insert(t + 2 * d, D::DOFadeDbg(group, "MysteryCaseWindow:AnimateSteps 0", 0, 3 * d));
         if (_stepItemsList.size() > 1 && _stepItemsList[1]) {
             const auto next = _stepItemsList[1]->NodeRef();
-            _sequence.Insert(t + 16 * d,
-                             D::DOScaleDbg(next, "MysteryCaseWindow:AnimateSteps1", glm::vec3(StepPop, StepPop, 1), 7 * d));
+            _sequence.Insert(t + 16 * d, D::DOScaleDbg(next, "MysteryCaseWindow:AnimateSteps1",
+                                                       glm::vec3(StepPop, StepPop, 1), 7 * d));
             _sequence.Insert(t + 23 * d, D::DOScaleDbg(next, "MysteryCaseWindow:AnimateSteps1", glm::vec3(1), 7 * d));
         }
         const Ref<MysteryCaseWindow> self(this);
@@ -85,12 +85,14 @@ void MysteryCaseWindow::InsertStepsAnimation(float t) {
     const auto ladder = LadderNow();
     const auto previousNode = previous->NodeRef();
     const auto nextNode = next->NodeRef();
-    _sequence.Insert(t, D::DOScaleDbg(previousNode, "MysteryCaseWindow:AnimateSteps2", glm::vec3(StepDip, StepDip, 1), 7 * d));
+    _sequence.Insert(
+        t, D::DOScaleDbg(previousNode, "MysteryCaseWindow:AnimateSteps2", glm::vec3(StepDip, StepDip, 1), 7 * d));
     _sequence.InsertCallback(t + 7 * d, [previous, ladder] {
         if (previous) previous->SetImage(ladder, true, false);
     });
     _sequence.Insert(t + 7 * d, D::DOScaleDbg(previousNode, "MysteryCaseWindow:AnimateSteps3", glm::vec3(1), 7 * d));
-    _sequence.Insert(t + 10 * d, D::DOScaleDbg(nextNode, "MysteryCaseWindow:AnimateSteps4", glm::vec3(StepPop, StepPop, 1), 7 * d));
+    _sequence.Insert(t + 10 * d,
+                     D::DOScaleDbg(nextNode, "MysteryCaseWindow:AnimateSteps4", glm::vec3(StepPop, StepPop, 1), 7 * d));
     _sequence.InsertCallback(t + 17 * d, [next, ladder] {
         if (next) next->SetImage(ladder, true, false);
     });
