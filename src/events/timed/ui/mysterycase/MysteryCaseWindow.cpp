@@ -1,5 +1,6 @@
 #include "events/timed/ui/mysterycase/MysteryCaseWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -91,12 +92,17 @@ void MysteryCaseWindow::Load(MainWindowState windowState, Core::Callback<void()>
 }
 
 bool MysteryCaseWindow::ChecksLayout() const {
-    if (_boxes.size() == BoxCount && _stepItems.size() == StepCount && _stepsPositions.size() == SlotCount) return true;
+    const auto live = [](const auto& list) {
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [](const auto& ref) { return bool(ref); }));
+    };
+    const auto boxes = live(_boxes), steps = live(_stepItems), slots = live(_stepsPositions);
+    if (boxes == BoxCount && steps == StepCount && slots == SlotCount) return true;
     // The window works with what it has, and never reaches past the end of a list.
-    Core::Debug::LogError("MysteryCaseWindow: the template has " + std::to_string(_boxes.size()) + " boxes, " +
-                          std::to_string(_stepItems.size()) + " steps and " + std::to_string(_stepsPositions.size()) +
-                          " slots; the rules need " + std::to_string(BoxCount) + ", " + std::to_string(StepCount) +
-                          " and " + std::to_string(SlotCount));
+    Core::Debug::LogError("MysteryCaseWindow: the template has " + std::to_string(boxes) + " boxes, " +
+                          std::to_string(steps) + " steps and " + std::to_string(slots) + " slots; the rules need " +
+                          std::to_string(BoxCount) + ", " + std::to_string(StepCount) + " and " +
+                          std::to_string(SlotCount));
     return false;
 }
 
