@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/screen/ScreenUtil.h"
-#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "offers/ui/moneybox/MoneyBoxTexts.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Text.h"
@@ -15,10 +14,8 @@ namespace Quorlin::Game {
 
 STAGE_REGISTER(MoneyBoxInfoOverlay);
 
-using D = Core::DebugTweenShortcutExtensions;
-
 void MoneyBoxInfoOverlay::Bind(Core::Fields& fields) {
-    Overlay::Bind(fields);
+    GroupRevealOverlay::Bind(fields);
     FIELDS(fields, _canvasGroup, _title, _description, _continueText, _verticalContent, _verticalGroups, _verticalSteps,
            _horizontalContent, _horizontalGroups, _horizontalSteps);
 }
@@ -27,7 +24,6 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
     const bool vertical = Core::ScreenUtil::IsVertical();
     if (_verticalContent) _verticalContent->SetActive(vertical);
     if (_horizontalContent) _horizontalContent->SetActive(!vertical);
-    _groups = vertical ? _verticalGroups : _horizontalGroups;
     _steps = vertical ? _verticalSteps : _horizontalSteps;
 
     const auto& texts = MoneyBoxTexts().overlays;
@@ -42,47 +38,7 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
     OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
     OnHideDone.Add(this, &MoneyBoxInfoOverlay::OnHidden);
 
-    if (_canvasGroup) _canvasGroup->SetAlpha(0);
-    _groupTransforms.clear();
-    for (const auto& group : _groups) {
-        if (!group) continue;
-        group->SetAlpha(0);
-        group->GetNode().SetLocalScale(glm::vec3(0));
-        _groupTransforms.push_back(group->NodeRef());
-    }
-}
-
-void MoneyBoxInfoOverlay::AnimateShowChildren() {
-    _sequence.Kill();
-    const Core::Ref<MoneyBoxInfoOverlay> self(this);
-    _sequence = Stage::Sequence(this);
-    if (_canvasGroup)
-        _sequence.Insert(0, D::DOFadeDbg(_canvasGroup, "MoneyBoxInfoOverlay::AnimateShowChildren 1", 1, FadeDuration));
-    _sequence.InsertCallback(FadeDuration, [self] {
-        if (self) self->OnAnimateShowDone();
-    });
-    for (std::size_t i = 0; i < _groups.size(); ++i) {
-        if (!_groups[i]) continue;
-        const float at = FirstGroupAt + GroupInterval * static_cast<float>(i);
-        auto node = _groups[i]->NodeRef();
-        _sequence.Insert(at,
-                         D::DOFadeDbg(_groups[i], "MoneyBoxInfoOverlay::AnimateShowChildren 2", 1, GroupFadeDuration));
-        _sequence.Insert(at, D::DOScaleDbg(node, "MoneyBoxInfoOverlay::AnimateShowChildren 3", 1, GroupScaleDuration));
-        _sequence.Insert(at + GroupScaleDuration, D::DOPunchScaleDbg(node, "MoneyBoxInfoOverlay::AnimateShowChildren 3",
-                                                                     glm::vec3(PunchStrength), PunchDuration, 1, 1));
-    }
-}
-
-void MoneyBoxInfoOverlay::AnimateHideChildren() {
-    _sequence.Kill();
-    const Core::Ref<MoneyBoxInfoOverlay> self(this);
-    if (!_canvasGroup) {
-        OnAnimateHideDone();
-        return;
-    }
-    D::DOFadeDbg(_canvasGroup, "MoneyBoxInfoOverlay::AnimateHideChildren", 0, FadeDuration).OnComplete([self] {
-        if (self) self->OnAnimateHideDone();
-    });
+    PrepareReveal(_canvasGroup, vertical ? _verticalGroups : _horizontalGroups);
 }
 
 void MoneyBoxInfoOverlay::OnHidden(Core::Ref<Overlay>) {
@@ -91,7 +47,7 @@ void MoneyBoxInfoOverlay::OnHidden(Core::Ref<Overlay>) {
 }
 
 void MoneyBoxInfoOverlay::PerformDispose() {
-    _sequence.Kill();
+    GroupRevealOverlay::PerformDispose();
     OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
 }
 

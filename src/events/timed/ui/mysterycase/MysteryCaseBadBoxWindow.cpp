@@ -112,16 +112,7 @@ void MysteryCaseBadBoxWindow::SetDrops() {
 }
 
 void MysteryCaseBadBoxWindow::FillDrops(const std::vector<UIDropData>& rows) {
-    if (!_dropItem || !_layout) return;
-    for (const auto& row : rows) {
-        auto node = _dropItem->GetNode().Clone(_layout);
-        node->SetActive(true);
-        auto view = node->GetComponent<MysteryCaseDropItem>();
-        if (!view) continue;
-        view->SetData(row, true);
-        view->SetCross(true);
-        _drops.push_back(view);
-    }
+    MysteryCaseDropRow::Fill(_drops, _dropItem, _layout, rows, true);
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
     Core::Juggler::InvokeAfterWaitFrame(*this,
                                         Core::Callback<void()>(this,

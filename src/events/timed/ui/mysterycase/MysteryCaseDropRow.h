@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "events/timed/ui/mysterycase/MysteryCaseDropItem.h"
+#include "library/rewards/UIDropData.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/scene/Node.h"
 
@@ -30,6 +32,22 @@ void Clear(std::vector<Core::Ref<View>>& views) {
     for (auto& view : views)
         if (view) view->GetNode().Destroy();
     views.clear();
+}
+
+/// Appends a view per record to `views`, each made from `prototype` under `layout`, with its picture
+/// and crossed out or not.
+inline void Fill(std::vector<Core::Ref<MysteryCaseDropItem>>& views, const Core::Ref<MysteryCaseDropItem>& prototype,
+                 const Core::Ref<Stage::Node>& layout, const std::vector<UIDropData>& rows, bool crossed) {
+    if (!prototype || !layout) return;
+    for (const auto& row : rows) {
+        auto node = prototype->GetNode().Clone(layout);
+        node->SetActive(true);
+        auto view = node->GetComponent<MysteryCaseDropItem>();
+        if (!view) continue;
+        view->SetData(row, true);
+        view->SetCross(crossed);
+        views.push_back(view);
+    }
 }
 
 }  // namespace Quorlin::Game::MysteryCaseDropRow

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "events/timed/MysteryCaseEventController.h"
-#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
 #include "player/Player.h"
@@ -20,8 +19,6 @@ STAGE_REGISTER(MysteryCaseInfoOverlay);
 
 namespace {
 
-using D = Core::DebugTweenShortcutExtensions;
-
 const LocaleLibData& Texts() {
     static const LocaleLibData none;
     auto library = LocaleLibrary::Instance();
@@ -35,7 +32,7 @@ void Put(const Ref<Stage::Text>& label, const std::string& text) {
 }  // namespace
 
 void MysteryCaseInfoOverlay::Bind(Core::Fields& fields) {
-    Overlay::Bind(fields);
+    GroupRevealOverlay::Bind(fields);
     FIELDS(fields, _canvasGroup, _groups, _title, _step1, _step2, _step3, _grandPrizeCount, _continueText);
 }
 
@@ -55,49 +52,7 @@ void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
     OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
     if (_onDone) OnHideDone.Add(this, &MysteryCaseInfoOverlay::OnHidden);
 
-    if (_canvasGroup) _canvasGroup->SetAlpha(0);
-    _groupTransforms.clear();
-    for (const auto& group : _groups) {
-        if (!group) continue;
-        group->SetAlpha(0);
-        group->GetNode().SetLocalScale(glm::vec3(0));
-        _groupTransforms.push_back(group->NodeRef());
-    }
-}
-
-void MysteryCaseInfoOverlay::AnimateShowChildren() {
-    _sequence.Kill();
-    const Ref<MysteryCaseInfoOverlay> self(this);
-    _sequence = Stage::Sequence(this);
-    if (_canvasGroup)
-        _sequence.Insert(0,
-                         D::DOFadeDbg(_canvasGroup, "MysteryCaseInfoOverlay::AnimateShowChildren 1", 1, FadeDuration));
-    _sequence.InsertCallback(FadeDuration, [self] {
-        if (self) self->OnAnimateShowDone();
-    });
-    for (std::size_t i = 0; i < _groups.size() && i < _groupTransforms.size(); ++i) {
-        const float at = FirstGroupAt + GroupInterval * static_cast<float>(i);
-        const auto& node = _groupTransforms[i];
-        _sequence.Insert(
-            at, D::DOFadeDbg(_groups[i], "MysteryCaseInfoOverlay::AnimateShowChildren 2", 1, GroupFadeDuration));
-        _sequence.Insert(at,
-                         D::DOScaleDbg(node, "MysteryCaseInfoOverlay::AnimateShowChildren 3", 1, GroupScaleDuration));
-        _sequence.Insert(at + GroupScaleDuration,
-                         D::DOPunchScaleDbg(node, "MysteryCaseInfoOverlay::AnimateShowChildren 3",
-                                            glm::vec3(PunchStrength), PunchDuration, 1, 1));
-    }
-}
-
-void MysteryCaseInfoOverlay::AnimateHideChildren() {
-    _sequence.Kill();
-    if (!_canvasGroup) {
-        OnAnimateHideDone();
-        return;
-    }
-    const Ref<MysteryCaseInfoOverlay> self(this);
-    D::DOFadeDbg(_canvasGroup, "MysteryCaseInfoOverlay::AnimateHideChildren", 0, FadeDuration).OnComplete([self] {
-        if (self) self->OnAnimateHideDone();
-    });
+    PrepareReveal(_canvasGroup, _groups);
 }
 
 void MysteryCaseInfoOverlay::OnHidden(Ref<Overlay> /*overlay*/) {
@@ -106,7 +61,7 @@ void MysteryCaseInfoOverlay::OnHidden(Ref<Overlay> /*overlay*/) {
 }
 
 void MysteryCaseInfoOverlay::PerformDispose() {
-    _sequence.Kill();
+    GroupRevealOverlay::PerformDispose();
     OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
 }
 

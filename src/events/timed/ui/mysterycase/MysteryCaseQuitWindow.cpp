@@ -52,16 +52,7 @@ void MysteryCaseQuitWindow::SetDrops() {
 }
 
 void MysteryCaseQuitWindow::FillDrops(const std::vector<UIDropData>& rows) {
-    if (!_dropItem || !_layout) return;
-    for (const auto& row : rows) {
-        auto node = _dropItem->GetNode().Clone(_layout);
-        node->SetActive(true);
-        auto view = node->GetComponent<MysteryCaseDropItem>();
-        if (!view) continue;
-        view->SetData(row, true);
-        view->SetCross(false);
-        _drops.push_back(view);
-    }
+    MysteryCaseDropRow::Fill(_drops, _dropItem, _layout, rows, false);
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
     Core::Juggler::InvokeAfterWaitFrame(*this,
                                         Core::Callback<void()>(this,
