@@ -44,6 +44,7 @@ class RewardOverlay;
 class ReturnRewardOverlay;
 class DecorRewardOverlay;
 class MysteryCaseRewardOverlay;
+class MysteryCaseInfoOverlay;
 class BattlePassChestRewardOverlay;
 class BattlePassInfoOverlay;
 class AddTicketsBPOverlay;
@@ -238,10 +239,6 @@ public:
     /// The tickets earned in levels flying to the pass icons, made once from the short pass's UI
     /// bundle while that pass is ready to show, else the regular pass's.
     Core::Ref<Overlay> ShowAddTicketsBPOverlay(Core::Callback<void()> onDone);
-    /// The side column's icons of the regular and the short pass, where the tickets fly to; none
-    /// while the column has no such icon.
-    Core::Ref<Stage::Node> BattlePassRegularPanelItem() const;
-    Core::Ref<Stage::Node> BattlePassShortPanelItem() const;
     /// The mystery case explained, made once from the event's asset factory under the upper layer.
     Core::Ref<Overlay> ShowMysteryCaseInfoOverlay(Core::Callback<void()> onDone);
     /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
@@ -450,6 +447,7 @@ private:
     Core::Ref<ReturnRewardOverlay> _returnRewardOverlay;
     Core::Ref<DecorRewardOverlay> _decorRewardOverlay;
     Core::Ref<MysteryCaseRewardOverlay> _mysteryCaseRewardOverlay;
+    Core::Ref<MysteryCaseInfoOverlay> _mysteryCaseInfoOverlay;
     Core::Ref<BattlePassChestRewardOverlay> _battlePassChestRewardOverlay;
     Core::Ref<BattlePassInfoOverlay> _battlePassInfoOverlay;
     Core::Ref<AddTicketsBPOverlay> _addTicketsBPOverlay;
