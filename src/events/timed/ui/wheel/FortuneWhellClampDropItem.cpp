@@ -5,6 +5,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
 
@@ -26,6 +27,12 @@ void FortuneWhellClampDropItem::SetData(const UIDropData& data, bool setImage, b
 
 void FortuneWhellClampDropItem::SetCount() {
     if (_label) _label->SetText(_data.Label);
+}
+
+void FortuneWhellClampDropItem::DestroyAll(std::vector<Core::Ref<FortuneWhellClampDropItem>>& cells) {
+    for (auto& cell : cells)
+        if (cell) cell->GetNode().Destroy();
+    cells.clear();
 }
 
 bool FortuneWhellClampDropItem::Holds(const Game::DropItem* item) const {

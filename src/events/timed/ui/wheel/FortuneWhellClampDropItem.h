@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "library/rewards/UIDropData.h"
 #include "stage/scene/Component.h"
@@ -26,6 +28,8 @@ public:
 
     const Core::Shared<Game::DropItem>& DropItem() const { return _data.DropItem; }
     const UIDropData& Data() const { return _data; }
+    /// Destroys the cells of a row and empties it.
+    static void DestroyAll(std::vector<Core::Ref<FortuneWhellClampDropItem>>& cells);
     /// The same kind and id of reward as `item`.
     bool Holds(const Game::DropItem* item) const;
 

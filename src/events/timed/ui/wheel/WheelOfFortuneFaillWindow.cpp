@@ -186,11 +186,7 @@ void WheelOfFortuneFaillWindow::Close() {
     BaseWindow::Close();
 }
 
-void WheelOfFortuneFaillWindow::ClearDrops() {
-    for (auto& cell : _drops)
-        if (cell) cell->GetNode().Destroy();
-    _drops.clear();
-}
+void WheelOfFortuneFaillWindow::ClearDrops() { FortuneWhellClampDropItem::DestroyAll(_drops); }
 
 void WheelOfFortuneFaillWindow::ClearOnDestroy(bool restart) {
     ++_loadSerial;

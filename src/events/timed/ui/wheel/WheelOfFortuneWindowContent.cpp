@@ -359,11 +359,7 @@ void WheelOfFortuneWindowContent::DestroyFlyCell() {
     _flyCell = {};
 }
 
-void WheelOfFortuneWindowContent::ClearDrops() {
-    for (auto& cell : _drops)
-        if (cell) cell->GetNode().Destroy();
-    _drops.clear();
-}
+void WheelOfFortuneWindowContent::ClearDrops() { FortuneWhellClampDropItem::DestroyAll(_drops); }
 
 // Leaving -------------------------------------------------------------------------------------
 
