@@ -46,7 +46,18 @@ void PickerWheel::Load(Core::Ref<WheelOfFortuneEventController> controller) {
     if (pieces != sections)
         Core::Debug::LogError("PickerWheel: the wheel has " + std::to_string(pieces) + " pieces for " +
                               std::to_string(sections) + " sections");
-    _usedPieces = std::min(pieces, sections);
+    BindSections();
+    // The template lays its pieces out on this angle, whatever the sections.
+    _pieceAngle = static_cast<float>(PieceAngleFor(pieces));
+    _halfPieceAngle = _pieceAngle / 2;
+    if (_wheelCircle) _wheelCircle->SetRotation(glm::quat(1, 0, 0, 0));
+    if (_indicator) _indicator->SetLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+void PickerWheel::BindSections() {
+    const auto& rewards = _controller ? _controller->RewardItems() : std::vector<Core::Shared<WhellRewardItem>>();
+    const int pieces = static_cast<int>(_whellItems.size());
+    _usedPieces = std::min(pieces, static_cast<int>(rewards.size()));
     for (int i = 0; i < pieces; ++i) {
         auto& item = _whellItems[static_cast<std::size_t>(i)];
         if (!item) continue;
@@ -55,11 +66,17 @@ void PickerWheel::Load(Core::Ref<WheelOfFortuneEventController> controller) {
         else
             item->Load({});  // no section: shown empty and never drawn
     }
-    // The template lays its pieces out on this angle, whatever the sections.
-    _pieceAngle = static_cast<float>(PieceAngleFor(pieces));
-    _halfPieceAngle = _pieceAngle / 2;
-    if (_wheelCircle) _wheelCircle->SetRotation(glm::quat(1, 0, 0, 0));
-    if (_indicator) _indicator->SetLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+bool PickerWheel::SectionsChanged() const {
+    if (!_controller) return false;
+    const auto& rewards = _controller->RewardItems();
+    if (std::min(static_cast<int>(_whellItems.size()), static_cast<int>(rewards.size())) != _usedPieces) return true;
+    for (int i = 0; i < _usedPieces; ++i) {
+        const auto& item = _whellItems[static_cast<std::size_t>(i)];
+        if (item && item->WhellRewardItem().Get() != rewards[static_cast<std::size_t>(i)].Get()) return true;
+    }
+    return false;
 }
 
 void PickerWheel::OnSpinEnd(Core::Callback<void(Core::Ref<WheelItem>)> onSpinEnd) {
@@ -99,7 +116,13 @@ void PickerWheel::CalculateWeightsAndIndices() {
 float PickerWheel::DiscAngle() const { return _wheelCircle ? _wheelCircle->LocalEulerAngles().z : 0.0f; }
 
 void PickerWheel::Spin() {
-    if (_isSpinning || _usedPieces == 0 || !_wheelCircle) return;
+    if (_isSpinning || !_wheelCircle) return;
+    // The event set up again under the open window: its weights are those of the new sections.
+    if (SectionsChanged()) {
+        Core::Debug::LogWarning("PickerWheel: the sections were built afresh; the pieces take the new ones");
+        BindSections();
+    }
+    if (_usedPieces == 0) return;
     CalculateWeightsAndIndices();
     _sequence.Kill();
     _sequence = Stage::Sequence(this);

@@ -80,6 +80,10 @@ public:
     void OnCreated() override;
 
 private:
+    /// Each piece takes the controller's section of its index.
+    void BindSections();
+    /// The controller has built its sections afresh since the pieces took theirs.
+    bool SectionsChanged() const;
     void CalculateWeightsAndIndices();
     void TickPointer();
     void OnSpinComplete();
