@@ -4,6 +4,7 @@
 #include "framework/Debug.h"
 #include "library/rewards/DropItem.h"
 #include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
@@ -81,24 +82,26 @@ void DailyBonusWindow::SetDesign() {
     if (_background) _background->SetSprite(offer ? _dailyAdsSprite : _dailyNoAdsSprite);
     if (!_advBtn) return;
     auto& button = _advBtn->GetNode();
-    if (!_adButtonPlaceKept) {
-        _adButtonPlace = button.LocalPosition();
+    auto rect = button.GetComponent<Stage::RectTransform>();
+    if (!_adButtonPlaceKept && rect) {
+        _adButtonPlace = rect->AnchoredPosition();
         _adButtonPlaceKept = true;
     }
     if (offer) {
-        button.SetLocalPosition(_adButtonPlace);
+        if (rect) rect->SetAnchoredPosition(_adButtonPlace);
         button.SetAsLastSibling();
         if (_takeBtn) {
             _takeBtn->GetNode().SetActive(false);
-            WidenTakeButton();
+            FitTakeButton(true);
             _takeBtn->GetNode().SetActive(true);
         }
         return;
     }
+    FitTakeButton(false);
     // Out of view behind the background: the layout keeps its place.
     if (_background && button.Parent() == _background->GetNode().Parent())
         button.SetSiblingIndex(_background->GetNode().SiblingIndex());
-    button.SetLocalPosition(_adButtonPlace + glm::vec3(HiddenAdButtonShift, 0.0f, 0.0f));
+    if (rect) rect->SetAnchoredPosition(_adButtonPlace + glm::vec2(HiddenAdButtonShift, 0.0f));
 }
 
 void DailyBonusWindow::OnCompleteShowing() {

@@ -49,7 +49,7 @@ private:
     Core::Ref<Stage::Image> _background;
     std::string _dailyNoAdsSprite;
     std::string _dailyAdsSprite;
-    glm::vec3 _adButtonPlace{0.0f};
+    glm::vec2 _adButtonPlace{0.0f};
     bool _adButtonPlaceKept = false;
 };
 

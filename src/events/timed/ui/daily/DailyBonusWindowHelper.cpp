@@ -121,10 +121,11 @@ bool DailyBonusWindowHelper::ReadAdOffer() {
     return _adOfferShown;
 }
 
-void DailyBonusWindowHelper::WidenTakeButton() {
-    if (!_takeBtn) return;
-    if (auto rect = _takeBtn->GetNode().GetComponent<Stage::RectTransform>())
-        rect->SetSizeWithCurrentAnchors(0, WideCollectButton);
+void DailyBonusWindowHelper::FitTakeButton(bool besideAdvert) {
+    auto rect = _takeBtn ? _takeBtn->GetNode().GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
+    if (!rect) return;
+    if (_takeWidth <= 0.0f) _takeWidth = rect->SizeDelta().x;
+    rect->SetSizeWithCurrentAnchors(0, besideAdvert ? WideCollectButton : _takeWidth);
 }
 
 void DailyBonusWindowHelper::LogAdsEvent(EAdType adType, EAdStatus status) {

@@ -68,7 +68,8 @@ protected:
     void SetHudReciever();
     /// Whether the ad offer shows on this visit; reads the place's reward into `_advDrop`.
     bool ReadAdOffer();
-    void WidenTakeButton();
+    /// The collect button makes room for the advert button beside it, or takes its own width.
+    void FitTakeButton(bool besideAdvert);
     /// The reward of day `day` of the running cycle; `_drops` takes its first decor skin when it
     /// is today's.
     const Drops* DayDrop(int day);
@@ -112,6 +113,7 @@ private:
 
     bool _adOfferShown = false;
     int _claimedDay = -1;
+    float _takeWidth = 0.0f;
     bool _alertListening = false;
 };
 

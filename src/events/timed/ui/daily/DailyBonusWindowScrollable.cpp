@@ -104,7 +104,7 @@ void DailyBonusWindowScrollable::SetDesign() {
     if (_takeBtn) _takeBtn->GetNode().SetActive(false);
     const bool offer = ReadAdOffer();
     if (_advBtn) _advBtn->GetNode().SetActive(offer);
-    if (offer) WidenTakeButton();
+    FitTakeButton(offer);
     if (_takeBtn) _takeBtn->GetNode().SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "events/timed/ui/daily/DailyBonusDoor.h"
@@ -179,6 +180,19 @@ TEST_F(DailyBonusWindowsTest, WithoutARecordForTheRunningCycleNothingIsSetUp) {
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->Load(Count(closed)));
     EXPECT_TRUE(window->Items()[0]->AnimationName().empty());
+}
+
+TEST_F(DailyBonusWindowsTest, ASilentCollectionStartsTheCycleOfHighestPriorityAndPaysItsDayAtOnce) {
+    OnDay(0, 0);
+    const int hard = Money()->GetHardCount();
+    DailyBonusWindowScrollable::PickupDailyBonusSilent();
+    EXPECT_EQ(Bonus()->CurrentLibItem(), 1);
+    EXPECT_EQ(Bonus()->CurrentDayIndex(), 1);
+    EXPECT_EQ(Money()->GetHardCount(), hard + 1);
+
+    OnDay(2, 7);  // past the end of its calendar
+    EXPECT_THROW(DailyBonusWindowScrollable::PickupDailyBonusSilent(), std::runtime_error);
+    EXPECT_EQ(Money()->GetHardCount(), hard + 1);
 }
 
 TEST_F(DailyBonusWindowsTest, ADoorShowsItsDayAndSaysOnceThatItHasOpened) {
