@@ -19,39 +19,41 @@
 #include "library/records/BattlePassLibrary.h"
 #include "library/records/EventLibItem.h"
 #include "player/Player.h"
+#include "player/save/EventItem.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
 
 constexpr std::string_view kUsage = "events only pass|short|mysterycase|wheel... | events only none";
 
-bool Kept(const Words& words, std::string_view name) {
-    return std::find(words.begin(), words.end(), name) != words.end();
+bool Kept(const std::vector<std::string>& kept, std::string_view name) {
+    return std::find(kept.begin(), kept.end(), name) != kept.end();
 }
 
-/// The event's records target no player, and a running phase ends now.
+/// The event's records target no player, and the event lets go of the record it took, so that it
+/// is off now and no later phase starts it again.
 void KeepOut(const Core::Ref<BaseEventController>& event) {
     if (!event) return;
     for (const auto& record : event->AllLibItems()) record->targeting = Nobody();
-    if (event->IsActiveNoCheckConnection()) event->TurnOffEvent();
+    if (const auto& save = event->EventSaveItem()) save->SetBankId(0);
+    event->TurnOffEvent();
 }
 
-/// The pass's records target no player; a season in play ends now (nothing is reached at a
-/// scenario's start, so it leaves nothing to hand out).
-void KeepOut(const Core::Ref<BattlePass>& pass, BattlePassType type) {
+/// The pass's records target no player, and a season in play ends now. What its end leaves to
+/// hand out (the free first stage) is dropped, unless the save already held rewards waiting.
+void KeepOut(const Core::Ref<BattlePass>& pass, BattlePassType type, BattlePassController& controller) {
     if (auto library = BattlePassLibrary::Instance())
         for (const auto& record : library->EnumerateItems())
             if (record->Type() == type) record->targeting = Nobody();
-    if (pass && pass->IsActive()) pass->Finish();
+    if (!pass || !pass->IsActive()) return;
+    const bool nothingWaited = controller.GetPendingBattlePassDrops().empty();
+    pass->Finish();
+    if (nothingWaited) controller.ClearPendingBattlePassDrops();
 }
 
-// "events only none", "events only mysterycase": the passes and timed events not named are kept out
-// of the game from now on. It waits until the player has made its passes and events.
-DRIVE_VERB("events only", std::string(kUsage), 1, 4, [](Session& session, const Words& words) {
-    const bool none = words.size() == 1 && words[0] == "none";
-    for (const auto& word : words)
-        if (!none && word != "pass" && word != "short" && word != "mysterycase" && word != "wheel")
-            throw ScriptError("usage: " + std::string(kUsage));
+}  // namespace
+
+void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept) {
     session.StepUntil(
         [] {
             auto player = Player::Instance();
@@ -60,10 +62,25 @@ DRIVE_VERB("events only", std::string(kUsage), 1, 4, [](Session& session, const 
         },
         session.WaitLimit(), "the passes and the timed events");
     auto player = Player::Instance();
-    if (!Kept(words, "pass")) KeepOut(player->RegularBattlePass(), BattlePassType::Base);
-    if (!Kept(words, "short")) KeepOut(player->ShortBattlePass(), BattlePassType::Short);
-    if (!Kept(words, "mysterycase")) KeepOut(Core::Ref<BaseEventController>(player->MysteryCaseEvent()));
-    if (!Kept(words, "wheel")) KeepOut(Core::Ref<BaseEventController>(player->WheelOfFortuneEvent()));
+    auto& passes = *player->BattlePassController();
+    if (!Kept(kept, "pass")) KeepOut(player->RegularBattlePass(), BattlePassType::Base, passes);
+    if (!Kept(kept, "short")) KeepOut(player->ShortBattlePass(), BattlePassType::Short, passes);
+    if (!Kept(kept, "mysterycase")) KeepOut(Core::Ref<BaseEventController>(player->MysteryCaseEvent()));
+    if (!Kept(kept, "wheel")) KeepOut(Core::Ref<BaseEventController>(player->WheelOfFortuneEvent()));
+}
+
+namespace {
+
+// "events only none", "events only mysterycase wheel": KeepOnlyEvents, then a frame.
+DRIVE_VERB("events only", std::string(kUsage), 1, 4, [](Session& session, const Words& words) {
+    std::vector<std::string> kept;
+    if (!(words.size() == 1 && words[0] == "none"))
+        for (const auto& word : words) {
+            if (word != "pass" && word != "short" && word != "mysterycase" && word != "wheel")
+                throw ScriptError("usage: " + std::string(kUsage));
+            kept.push_back(word);
+        }
+    KeepOnlyEvents(session, kept);
     session.Step();
 });
 

@@ -147,8 +147,8 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
 
 // Frames until the home screen is usable, the privacy consent of a new save accepted and the
 // loading screen's play button tapped as soon as each shows; false when the home screen does not
-// come in time or the game quits. The offers are kept out before the tap, as in the scenarios made
-// before them: their first windows would come over the screens measured.
+// come in time or the game quits. The offers, passes and timed events are kept out before the tap,
+// as in the scenarios about other things: their first windows would come over the screens measured.
 bool ReachHome(Stage::Host& host, Session& session, int& frames) {
     double cpu = 0, frame = 0;
     frames = 0;
@@ -161,7 +161,10 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
             continue;
         }
         if (auto play = session.Find(kPlayButton); play && play->ActiveInHierarchy()) {
-            if (!offersOut) KeepOnlyOffers(session, {});
+            if (!offersOut) {
+                KeepOnlyOffers(session, {});
+                KeepOnlyEvents(session, {});
+            }
             offersOut = true;
             session.Tap(session.ScreenCentre(*play));
             frames += 2;

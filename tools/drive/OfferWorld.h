@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "library/records/BankType.h"
@@ -17,5 +18,11 @@ TargetingList Nobody();
 /// bank library is loaded again, so that their first windows do not come in the start-popup chain. It
 /// steps the game until the bank and the offers have loaded.
 void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept);
+
+/// Narrows the running game to the passes and timed events named ("pass", "short", "mysterycase",
+/// "wheel"; none for an empty list): the records of the others target no player, a pass in play
+/// ends and an event lets go of its record, until the library is loaded again, so that their
+/// windows do not come in the start-popup chain. It steps the game until the player has made them.
+void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept);
 
 }  // namespace Quorlin::Game::Drive
