@@ -316,55 +316,59 @@ void GameUIController::DetachListeners() {
         _levelSettingsPanel->Button()->RemoveClickListener(this, &GameUIController::OnLevelSettingsBtnClicked);
 }
 
-void GameUIController::AttachSideColumnListeners() {
-    if (_mainRightSidePanel) {
-        auto& right = *_mainRightSidePanel;
-        if (auto item = right.GetItem<NpcSkinConversionSpecialOfferItem>())
-            item->AddClickListener(this, &GameUIController::OnNpcSkinConversionSpecialOfferClick);
-        if (auto item = right.GetItem<NpcSkinConversionForAdsSpecialOfferItem>())
-            item->AddClickListener(this, &GameUIController::OnNpcSkinConversionForAdsSpecialOfferClick);
-        if (auto item = right.GetItem<MoneyBoxSpecialOfferPanel>())
-            item->AddClickListener(this, &GameUIController::OnMoneyBoxClick);
-        if (auto item = right.GetItem<AfkSpecialOfferItem>())
-            item->AddClickListener(this, &GameUIController::OnAfkClick);
-        right.AddVisibilityListenerToItems(this, &GameUIController::TryShowSpecialOfferWindowByPanelItem);
-    }
-    if (_mainLeftSidePanel) {
-        auto& left = *_mainLeftSidePanel;
-        if (auto item = left.GetItem<BattlePassShortSidePanelItem>())
-            item->AddClickListener(this, &GameUIController::OnBattlePassShortEventClick);
-        if (auto item = left.GetItem<BattlePassRegularSidePanelItem>())
-            item->AddClickListener(this, &GameUIController::OnBattlePassRegularEventClick);
-        if (auto item = left.GetItem<MysteryCaseEventItem>())
-            item->AddClickListener(this, &GameUIController::OnMysteryCaseClick);
-        if (auto item = left.GetItem<WheelOfFortuneEventItem>())
-            item->AddClickListener(this, &GameUIController::OnWheelOfFortuneClick);
+namespace {
+
+/// The first item of kind T in the column, as the button item whose taps the hub takes.
+template <class T>
+Core::Ref<ButtonSidePanelItem> FindItem(const MainSidePanel& column) {
+    auto item = column.GetItem<T>();
+    return item ? Core::Ref<ButtonSidePanelItem>(item.Get()) : Core::Ref<ButtonSidePanelItem>();
+}
+
+}  // namespace
+
+void GameUIController::WireSideColumnClicks(bool attach) {
+    using Handler = void (GameUIController::*)(Core::Ref<BaseButton>);
+    struct SideClick {
+        bool rightColumn;
+        Core::Ref<ButtonSidePanelItem> (*find)(const MainSidePanel&);
+        Handler handler;
+    };
+    static const SideClick clicks[] = {
+        {true, &FindItem<NpcSkinConversionSpecialOfferItem>, &GameUIController::OnNpcSkinConversionSpecialOfferClick},
+        {true, &FindItem<NpcSkinConversionForAdsSpecialOfferItem>,
+         &GameUIController::OnNpcSkinConversionForAdsSpecialOfferClick},
+        {true, &FindItem<MoneyBoxSpecialOfferPanel>, &GameUIController::OnMoneyBoxClick},
+        {true, &FindItem<AfkSpecialOfferItem>, &GameUIController::OnAfkClick},
+        {false, &FindItem<BattlePassShortSidePanelItem>, &GameUIController::OnBattlePassShortEventClick},
+        {false, &FindItem<BattlePassRegularSidePanelItem>, &GameUIController::OnBattlePassRegularEventClick},
+        {false, &FindItem<MysteryCaseEventItem>, &GameUIController::OnMysteryCaseClick},
+        {false, &FindItem<WheelOfFortuneEventItem>, &GameUIController::OnWheelOfFortuneClick},
+    };
+    for (const auto& click : clicks) {
+        const MainSidePanel* column = click.rightColumn ? static_cast<const MainSidePanel*>(_mainRightSidePanel.Get())
+                                                        : static_cast<const MainSidePanel*>(_mainLeftSidePanel.Get());
+        auto item = column ? click.find(*column) : Core::Ref<ButtonSidePanelItem>();
+        if (!item) continue;
+        if (attach)
+            item->AddClickListener(this, click.handler);
+        else
+            item->RemoveClickListener(this, click.handler);
     }
 }
 
+void GameUIController::AttachSideColumnListeners() {
+    WireSideColumnClicks(true);
+    if (_mainRightSidePanel)
+        _mainRightSidePanel->AddVisibilityListenerToItems(this,
+                                                          &GameUIController::TryShowSpecialOfferWindowByPanelItem);
+}
+
 void GameUIController::DetachSideColumnListeners() {
-    if (_mainLeftSidePanel) {
-        auto& left = *_mainLeftSidePanel;
-        if (auto item = left.GetItem<BattlePassShortSidePanelItem>())
-            item->RemoveClickListener(this, &GameUIController::OnBattlePassShortEventClick);
-        if (auto item = left.GetItem<BattlePassRegularSidePanelItem>())
-            item->RemoveClickListener(this, &GameUIController::OnBattlePassRegularEventClick);
-        if (auto item = left.GetItem<MysteryCaseEventItem>())
-            item->RemoveClickListener(this, &GameUIController::OnMysteryCaseClick);
-        if (auto item = left.GetItem<WheelOfFortuneEventItem>())
-            item->RemoveClickListener(this, &GameUIController::OnWheelOfFortuneClick);
-    }
-    if (!_mainRightSidePanel) return;
-    auto& right = *_mainRightSidePanel;
-    if (auto item = right.GetItem<NpcSkinConversionSpecialOfferItem>())
-        item->RemoveClickListener(this, &GameUIController::OnNpcSkinConversionSpecialOfferClick);
-    if (auto item = right.GetItem<NpcSkinConversionForAdsSpecialOfferItem>())
-        item->RemoveClickListener(this, &GameUIController::OnNpcSkinConversionForAdsSpecialOfferClick);
-    if (auto item = right.GetItem<MoneyBoxSpecialOfferPanel>())
-        item->RemoveClickListener(this, &GameUIController::OnMoneyBoxClick);
-    if (auto item = right.GetItem<AfkSpecialOfferItem>())
-        item->RemoveClickListener(this, &GameUIController::OnAfkClick);
-    right.RemoveVisibilityListenerToItems(this, &GameUIController::TryShowSpecialOfferWindowByPanelItem);
+    WireSideColumnClicks(false);
+    if (_mainRightSidePanel)
+        _mainRightSidePanel->RemoveVisibilityListenerToItems(this,
+                                                             &GameUIController::TryShowSpecialOfferWindowByPanelItem);
 }
 
 void GameUIController::ToUpperLayer(Core::Ref<Stage::Node> node, bool worldPositionStays) {

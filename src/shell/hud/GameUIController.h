@@ -388,6 +388,8 @@ private:
     void ShowBattlePassAddCrystals(Core::Callback<void()> onDone);
     void AttachSideColumnListeners();
     void DetachSideColumnListeners();
+    /// Adds (or removes) the hub's handlers on the side items whose taps it takes.
+    void WireSideColumnClicks(bool attach);
     /// Whether the chain's reminder counts the screen change that led here.
     bool ReminderTransitionMatches() const;
     /// The six level panels under the areas of the level layout.

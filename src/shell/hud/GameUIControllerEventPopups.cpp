@@ -36,18 +36,16 @@ bool QualifiesForTickets(const Core::Ref<BattlePass>& pass) {
            (pass->HasBigPrize() || !pass->HasCollectAllTickets() || pass->HasNewLevel());
 }
 
+/// Winnings an earlier game left unpaid: credited and taken from the save in one write before the
+/// overlay shows them, so a game stopped during the overlay neither repeats nor loses them.
 template <class Event>
-void ShowUnclaimedRewards(GameUIController& hub, const Core::Ref<Event>& event, const char* logLine,
-                          Core::Callback<void()> onDone) {
+void ShowUnclaimedRewards(const Core::Ref<Event>& event, const char* logLine, Core::Callback<void()> onDone) {
     if (!Core::InternetChecker::IsConnectionAvailable() || !event || event->UnclaimedReward().empty()) {
         onDone();
         return;
     }
     Core::Syslog::LogInfo(logLine);
-    const Drops rewards(event->UnclaimedReward());
-    hub.ShowRewardOverlay(rewards, std::move(onDone), DropManagement::All, "", true, true, true);
-    // Cleared as the overlay starts: leaving the game during it does not give the rewards twice.
-    event->ResetUnclaimedReward();
+    event->ClaimUnclaimedReward(std::move(onDone));
 }
 
 /// The pass's window was shown in an earlier game (saved with the pass).
@@ -100,13 +98,13 @@ void GameUIController::ShowNextPendingBattlePassDrops(Core::Callback<void()> onD
 
 void GameUIController::TryShowMysteryCaseUnclaimedRewards(Core::Callback<void()> onDone) {
     auto player = ThePlayer();
-    ShowUnclaimedRewards(*this, player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>(),
+    ShowUnclaimedRewards(player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>(),
                          "GameUIController:: TryShowMysteryCaseUnclaimedRewards", std::move(onDone));
 }
 
 void GameUIController::TryShowWheelOfFortuneUnclaimedRewards(Core::Callback<void()> onDone) {
     auto player = ThePlayer();
-    ShowUnclaimedRewards(*this, player ? player->WheelOfFortuneEvent() : Core::Ref<WheelOfFortuneEventController>(),
+    ShowUnclaimedRewards(player ? player->WheelOfFortuneEvent() : Core::Ref<WheelOfFortuneEventController>(),
                          "GameUIController:: TryShowWheelOfFortuneUnclaimedRewards", std::move(onDone));
 }
 
