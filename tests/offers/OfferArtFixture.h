@@ -26,10 +26,7 @@ protected:
         platform = bundles->platform;
         assets = AssetsController::Create();
         ASSERT_EQ(bundles->initError, "");
-        At(0);
-        Start();
-        SetLevel(10);
-        Finalize();
+        StartAtLevel(10);
     }
     void TearDown() override {
         Stage::Assets::WaitIdle();

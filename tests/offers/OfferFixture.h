@@ -99,6 +99,13 @@ protected:
         player->SetLevel(order);
         player->Targeting().ResetCache();
     }
+    /// A player started at 0 s and at level `order`.
+    void StartAtLevel(std::uint32_t order) {
+        At(0);
+        Start();
+        SetLevel(order);
+        Finalize();
+    }
 
     Ref<SpecialOffersController> Offers() { return player->SpecialOffers(); }
     Ref<BaseSpecialOfferController> Offer(BankType type) { return Offers()->GetOffer(type); }

@@ -7,6 +7,7 @@
 #include "base/Object.h"
 #include "net/assets/IAssetFactory.h"
 #include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {
 
@@ -35,6 +36,34 @@ public:
 
 private:
     std::string _name;
+};
+
+/// The main UI bundle's window templates as content/ writes them (content/templates/windows), under
+/// a bundle name of the test's.
+class ContentWindowTemplates : public ReadyBundle {
+public:
+    explicit ContentWindowTemplates(std::string bundleName) : ReadyBundle(std::move(bundleName)) {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
+    }
+};
+
+/// A bundle that makes each object from the template a test serves as "test/NAME": named NAME and
+/// inactive, as a bundle hands it to the window manager; `made` counts them.
+class ServedTemplates : public ReadyBundle {
+public:
+    explicit ServedTemplates(std::string bundleName) : ReadyBundle(std::move(bundleName)) {}
+    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
+        auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
+        if (node) {
+            node->SetName(name);
+            node->SetActive(false);
+            ++made;
+        }
+        return node;
+    }
+
+    int made = 0;
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -58,7 +58,25 @@ public:
 };
 STAGE_REGISTER(Question);
 
+/// A cell that lists nodes of its own.
+class Marked : public Component {
+    STAGE_COMPONENT(Marked)
+public:
+    std::vector<Ref<Node>> _marks;
+    void Bind(Core::Fields& fields) override { FIELDS(fields, _marks); }
+};
+STAGE_REGISTER(Marked);
+
 const std::map<std::string, std::string, std::less<>> files = {
+    {"kit/Cell", R"(<Node name="Cell">
+  <Marked marks="#a #b"/>
+  <Node name="a"/>
+  <Node name="b"/>
+</Node>)"},
+    {"Row", R"(<Node name="Row">
+  <Node name="first" from="kit/Cell"/>
+  <Node name="second" from="kit/Cell"/>
+</Node>)"},
     {"kit/Window", R"(<Node name="Window">
   <Frame title="#title" body="#body"/>
   <Node name="title"><Label text="Title" color="#FFFFFF"/></Node>
@@ -138,6 +156,19 @@ TEST_F(TemplateTest, AnInstanceComposesItsBaseSlotsVariantsAndReferences) {
     EXPECT_EQ(layout["yes.size"], "200 80");
     EXPECT_EQ(layout["yes.at"], "0 60");
     EXPECT_EQ(layout["question.anchor"], "top");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TemplateTest, AListOfReferencesInAnIncludedTemplateFindsTheNodesOfItsOwnInstance) {
+    auto row = Templates::Instantiate("Row");
+    ASSERT_TRUE(row);
+    for (const char* cell : {"first", "second"}) {
+        auto marked = row->Find(cell)->GetComponent<Marked>();
+        ASSERT_TRUE(marked);
+        ASSERT_EQ(marked->_marks.size(), 2u) << cell;
+        EXPECT_EQ(marked->_marks[0], row->Find(std::string(cell) + "/a")) << cell;
+        EXPECT_EQ(marked->_marks[1], row->Find(std::string(cell) + "/b")) << cell;
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -13,15 +13,6 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-/// The windows of content/templates/windows.
-class WindowsBundle : public ReadyBundle {
-public:
-    WindowsBundle() : ReadyBundle("windows") {}
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
-    }
-};
-
 /// The game-cycle overlay as content/ writes it, over a started player at level 1.
 class MetaTutorialOverlayTest : public CanvasPlayerTest {
 protected:
@@ -128,7 +119,7 @@ TEST_F(MetaTutorialOverlayTest, ThePlayButtonTakesOneTapAndEachShowingGivesItBac
 }
 
 TEST_F(MetaTutorialOverlayTest, TheTasksButtonOpensTheQuestWindowUnlessItIsAlreadyBelow) {
-    StartWindows(Core::MakeShared<WindowsBundle>());
+    StartWindows(Core::MakeShared<ContentWindowTemplates>("windows"));
     for (bool fromQuest : {true, false}) {
         ShowIt(fromQuest);
         Seconds(1.5f);

@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "library/records/BankType.h"
+#include "library/records/ResponseTargeting.h"
 
 namespace Quorlin::Game::Drive {
 
 class Session;
+
+/// A targeting that no player meets.
+TargetingList Nobody();
 
 /// Narrows the running game to the offers of the given types (none for an empty list): the records of
 /// every other offer type the game runs target no player, and those offers that run end now, until the

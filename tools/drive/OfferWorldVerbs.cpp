@@ -35,14 +35,6 @@ BankType OfferType(const std::string& word, bool anyKind) {
     return type;
 }
 
-/// A targeting that no player meets.
-TargetingList Nobody() {
-    auto entry = Core::MakeShared<ResponseTargeting>();
-    entry->data.level.min = INT_MAX - 1;
-    entry->data.level.max = INT_MAX - 1;
-    return {entry};
-}
-
 Core::Ref<SpecialOffersController> OffersOf() {
     auto player = Player::Instance();
     return player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
@@ -74,6 +66,13 @@ void KeepOnly(const std::vector<BankType>& kept) {
 }
 
 }  // namespace
+
+TargetingList Nobody() {
+    auto entry = Core::MakeShared<ResponseTargeting>();
+    entry->data.level.min = INT_MAX - 1;
+    entry->data.level.max = INT_MAX - 1;
+    return {entry};
+}
 
 void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept) {
     // Through a loading (a new language loads the library again) it waits for both.

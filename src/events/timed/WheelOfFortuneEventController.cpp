@@ -34,7 +34,8 @@ void WheelOfFortuneEventController::Init() {
     BaseEventController::Init();
     if (!LibItem()) return;
     CreateBundles();
-    ResetEventData(false);
+    // Set up again under an open window, the visit keeps its gains: the window pays them on closing.
+    if (!_visitOpen) ResetEventData(false);
     PrepareRewards();
     RaiseOwnDataChanged();
 }

@@ -1,5 +1,7 @@
 #include "shell/hud/GameUIController.h"
 
+#include "events/battlepass/ui/side/BattlePassSidePanelItem.h"
+#include "events/timed/ui/side/EventSidePanelItem.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/ParallelProcess.h"
@@ -327,10 +329,31 @@ void GameUIController::AttachSideColumnListeners() {
             item->AddClickListener(this, &GameUIController::OnAfkClick);
         right.AddVisibilityListenerToItems(this, &GameUIController::TryShowSpecialOfferWindowByPanelItem);
     }
-    // TODO(events): the short and regular battle-pass items' and the mystery-case and wheel items' clicks.
+    if (_mainLeftSidePanel) {
+        auto& left = *_mainLeftSidePanel;
+        if (auto item = left.GetItem<BattlePassShortSidePanelItem>())
+            item->AddClickListener(this, &GameUIController::OnBattlePassShortEventClick);
+        if (auto item = left.GetItem<BattlePassRegularSidePanelItem>())
+            item->AddClickListener(this, &GameUIController::OnBattlePassRegularEventClick);
+        if (auto item = left.GetItem<MysteryCaseEventItem>())
+            item->AddClickListener(this, &GameUIController::OnMysteryCaseClick);
+        if (auto item = left.GetItem<WheelOfFortuneEventItem>())
+            item->AddClickListener(this, &GameUIController::OnWheelOfFortuneClick);
+    }
 }
 
 void GameUIController::DetachSideColumnListeners() {
+    if (_mainLeftSidePanel) {
+        auto& left = *_mainLeftSidePanel;
+        if (auto item = left.GetItem<BattlePassShortSidePanelItem>())
+            item->RemoveClickListener(this, &GameUIController::OnBattlePassShortEventClick);
+        if (auto item = left.GetItem<BattlePassRegularSidePanelItem>())
+            item->RemoveClickListener(this, &GameUIController::OnBattlePassRegularEventClick);
+        if (auto item = left.GetItem<MysteryCaseEventItem>())
+            item->RemoveClickListener(this, &GameUIController::OnMysteryCaseClick);
+        if (auto item = left.GetItem<WheelOfFortuneEventItem>())
+            item->RemoveClickListener(this, &GameUIController::OnWheelOfFortuneClick);
+    }
     if (!_mainRightSidePanel) return;
     auto& right = *_mainRightSidePanel;
     if (auto item = right.GetItem<NpcSkinConversionSpecialOfferItem>())

@@ -44,6 +44,7 @@ class RewardOverlay;
 class ReturnRewardOverlay;
 class DecorRewardOverlay;
 class MysteryCaseRewardOverlay;
+class MysteryCaseInfoOverlay;
 class BattlePassChestRewardOverlay;
 class BattlePassInfoOverlay;
 class AddTicketsBPOverlay;
@@ -171,6 +172,24 @@ public:
     int StateTransitionCounter() const { return _stateTransitionCounter; }
     int RemindSequenceCounter() const { return _remindSequenceCounter; }
 
+    // Event and battle-pass popups (GameUIControllerEventPopups.cpp).
+    /// Rewards of ended passes, given in overlays of at most `PendingDropsPerOverlay` after one window.
+    void TryShowPendingBattlePassDropsWindow(Core::Callback<void()> onDone);
+    void TryShowMysteryCaseUnclaimedRewards(Core::Callback<void()> onDone);
+    void TryShowMysteryCaseStartEventWindow(Core::Callback<void()> onDone);
+    void TryShowWheelOfFortuneUnclaimedRewards(Core::Callback<void()> onDone);
+    void TryShowWheelOfFortuneEventWindow(Core::Callback<void()> onDone);
+    /// The tickets earned in levels fly to the pass icons once both icons have shown.
+    void TryShowBattlePassAddCrystals(Core::Callback<void()> onDone);
+    void TryShowBattlePassMainWindow(const Core::Ref<BattlePass>& battlePass, Core::Callback<void()> onDone);
+    /// The transforms of the two pass icons of the left column, where the earned tickets land.
+    Core::Ref<Stage::Node> BattlePassRegularPanelItem() const;
+    Core::Ref<Stage::Node> BattlePassShortPanelItem() const;
+    /// Whether the tickets' flight to the pass icons is under way.
+    bool BattlePassCrystalsShowing() const { return _battlePassCrystallsAnimStartShowed; }
+    static constexpr std::size_t PendingDropsPerOverlay = 9;
+    static constexpr float PendingDropsPause = 0.2f;
+
     // Back key, level start, clicks.
     void OnDown_EscapeBtn();
     /// The back-key poll: raises OnEscapeDown in the frame the key goes down.
@@ -220,10 +239,6 @@ public:
     /// The tickets earned in levels flying to the pass icons, made once from the short pass's UI
     /// bundle while that pass is ready to show, else the regular pass's.
     Core::Ref<Overlay> ShowAddTicketsBPOverlay(Core::Callback<void()> onDone);
-    /// The side column's icons of the regular and the short pass, where the tickets fly to; none
-    /// while the column has no such icon.
-    Core::Ref<Stage::Node> BattlePassRegularPanelItem() const;
-    Core::Ref<Stage::Node> BattlePassShortPanelItem() const;
     /// The mystery case explained, made once from the event's asset factory under the upper layer.
     Core::Ref<Overlay> ShowMysteryCaseInfoOverlay(Core::Callback<void()> onDone);
     /// The game-cycle overlay, over a hidden main HUD that comes back once it has hidden;
@@ -364,6 +379,13 @@ private:
     void OnNpcSkinConversionForAdsSpecialOfferClick(Core::Ref<BaseButton> button);
     void OnMoneyBoxClick(Core::Ref<BaseButton> button);
     void OnAfkClick(Core::Ref<BaseButton> button);
+    void OnMysteryCaseClick(Core::Ref<BaseButton> button);
+    void OnWheelOfFortuneClick(Core::Ref<BaseButton> button);
+    void OnBattlePassShortEventClick(Core::Ref<BaseButton> button);
+    void OnBattlePassRegularEventClick(Core::Ref<BaseButton> button);
+    void OnBattlePassEventClick(const Core::Ref<BattlePass>& battlePass);
+    void ShowNextPendingBattlePassDrops(Core::Callback<void()> onDone);
+    void ShowBattlePassAddCrystals(Core::Callback<void()> onDone);
     void AttachSideColumnListeners();
     void DetachSideColumnListeners();
     /// Whether the chain's reminder counts the screen change that led here.
@@ -425,6 +447,7 @@ private:
     Core::Ref<ReturnRewardOverlay> _returnRewardOverlay;
     Core::Ref<DecorRewardOverlay> _decorRewardOverlay;
     Core::Ref<MysteryCaseRewardOverlay> _mysteryCaseRewardOverlay;
+    Core::Ref<MysteryCaseInfoOverlay> _mysteryCaseInfoOverlay;
     Core::Ref<BattlePassChestRewardOverlay> _battlePassChestRewardOverlay;
     Core::Ref<BattlePassInfoOverlay> _battlePassInfoOverlay;
     Core::Ref<AddTicketsBPOverlay> _addTicketsBPOverlay;
@@ -444,6 +467,7 @@ private:
     Core::Ref<BaseWindow> _adminRewardWindow;
     Core::Shared<Core::ParallelProcess> _showMainUIProcess;
     bool _isLevelImporting = false;
+    bool _battlePassCrystallsAnimStartShowed = false;
     bool _isActive = false;
     bool _isFullscreen = false;
 };

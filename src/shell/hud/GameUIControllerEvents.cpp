@@ -5,6 +5,8 @@
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/overlays/AddTicketsBPOverlay.h"
 #include "events/battlepass/ui/overlays/BattlePassInfoOverlay.h"
+#include "events/timed/MysteryCaseEventController.h"
+#include "events/timed/ui/mysterycase/MysteryCaseInfoOverlay.h"
 #include "framework/Debug.h"
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
@@ -16,6 +18,7 @@ namespace Quorlin::Game {
 namespace {
 constexpr const char* kBattlePassInfoOverlayTemplate = "BattlePassInfoOverlay";
 constexpr const char* kAddTicketsBPOverlayTemplate = "AddTicketsBPOverlay";
+constexpr const char* kMysteryCaseInfoOverlayTemplate = "MysteryCaseInfoOverlay";
 }  // namespace
 
 Core::Ref<Overlay> GameUIController::ShowBattlePassInfoOverlay(const Core::Ref<BattlePass>& battlePass,
@@ -60,21 +63,23 @@ Core::Ref<Overlay> GameUIController::ShowAddTicketsBPOverlay(Core::Callback<void
     return Core::Ref<Overlay>(_addTicketsBPOverlay);
 }
 
-Core::Ref<Stage::Node> GameUIController::BattlePassRegularPanelItem() const {
-    // TODO(shell/hud): the regular pass's icon of the left side column.
-    return {};
-}
-
-Core::Ref<Stage::Node> GameUIController::BattlePassShortPanelItem() const {
-    // TODO(shell/hud): the short pass's icon of the left side column.
-    return {};
-}
-
 Core::Ref<Overlay> GameUIController::ShowMysteryCaseInfoOverlay(Core::Callback<void()> onDone) {
-    // TODO(events): make "MysteryCaseInfoOverlay" once from the event's asset factory, load and show it.
-    Core::Debug::LogWarning("MysteryCaseInfoOverlay is not available");
-    if (onDone) onDone();
-    return {};
+    if (!_mysteryCaseInfoOverlay) {
+        auto player = Player::Instance();
+        auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
+        auto factory = event ? event->MysteryCaseFactory() : Core::Shared<IAssetFactory>();
+        if (factory)
+            _mysteryCaseInfoOverlay =
+                Core::RefCast<MysteryCaseInfoOverlay>(CreateOverlay(kMysteryCaseInfoOverlayTemplate, true, factory));
+        if (!_mysteryCaseInfoOverlay) {
+            Core::Debug::LogWarning("GameUIController: no MysteryCaseInfoOverlay in the mystery case's bundle");
+            if (onDone) onDone();
+            return {};
+        }
+    }
+    _mysteryCaseInfoOverlay->Load(std::move(onDone));
+    ShowOverlay(Core::Ref<Overlay>(_mysteryCaseInfoOverlay));
+    return _mysteryCaseInfoOverlay;
 }
 
 }  // namespace Quorlin::Game

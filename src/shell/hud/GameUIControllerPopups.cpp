@@ -1,3 +1,4 @@
+#include "events/battlepass/BattlePass.h"
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
 #include "framework/online/InternetChecker.h"
@@ -114,7 +115,11 @@ void GameUIController::OnMainUIShown() {
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
     ShowedSpecialWindowInMainScreen = false;
     auto chain = Core::MakeShared<Core::SerialProcess>();
-    // TODO(events): TryShowPendingBattlePassDropsWindow first.
+    auto step = [this, &chain](void (GameUIController::*method)(Core::Callback<void()>)) {
+        chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+            this, [this, method](Core::ProcessDone done) { (this->*method)(done); }));
+    };
+    step(&GameUIController::TryShowPendingBattlePassDropsWindow);
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowAdminRewards));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryGivePendingPurchase));
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
@@ -125,9 +130,17 @@ Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {
             this, [this, type](Core::ProcessDone done) { TryAutoShowSpecialOfferWindow(type, done); }));
     chain->AddAsyncAction(
         Core::Callback<void(Core::ProcessDone)>(this, &GameUIController::TryShowSpecialOfferToRemind));
-    // TODO(events): the mystery case's unclaimed reward and start window, the
-    // wheel's unclaimed reward and window, TryShowBattlePassAddCrystals, and TryShowBattlePassMainWindow for
-    // the short and then the regular pass.
+    step(&GameUIController::TryShowMysteryCaseUnclaimedRewards);
+    step(&GameUIController::TryShowMysteryCaseStartEventWindow);
+    step(&GameUIController::TryShowWheelOfFortuneUnclaimedRewards);
+    step(&GameUIController::TryShowWheelOfFortuneEventWindow);
+    step(&GameUIController::TryShowBattlePassAddCrystals);
+    // The passes as they stand when the chain is built, the short one first.
+    auto player = Player::Instance();
+    for (Core::Ref<BattlePass> pass : {player ? player->ShortBattlePass() : Core::Ref<BattlePass>(),
+                                       player ? player->RegularBattlePass() : Core::Ref<BattlePass>()})
+        chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+            this, [this, pass](Core::ProcessDone done) { TryShowBattlePassMainWindow(pass, done); }));
     return chain;
 }
 

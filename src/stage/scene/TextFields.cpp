@@ -76,6 +76,7 @@ bool TextFields::BeginList(std::string_view key, std::size_t& count) {
         at = end;
     }
     count = words.size();
+    _listKey = std::string(key);
     _listItems = std::move(words);
     _listIndex = 0;
     return true;
@@ -197,7 +198,9 @@ void TextFields::Reference(std::string_view key, const Core::ObjectSlot& slot) {
     if (!text) return;
     auto t = Trim(*text);
     if (t.empty() || t.front() != '#') return Fail(key, "a reference is written #path");
-    if (!_resolver || !_resolver(key, t.substr(1), slot))
+    // A list's items are read with an empty key; the resolver places them by the list's own.
+    const std::string_view placed = key.empty() && _listItems ? std::string_view(_listKey) : key;
+    if (!_resolver || !_resolver(placed, t.substr(1), slot))
         Fail(key, "nothing of the right type at '" + std::string(t) + "'");
 }
 

@@ -67,6 +67,8 @@ private:
     /// The words of the list being read; its items are visited with an empty key.
     std::optional<std::vector<std::string>> _listItems;
     std::size_t _listIndex = 0;
+    /// The key of that list: its references resolve where the list was written.
+    std::string _listKey;
 };
 
 /// Calls the method `name` that a component lists with METHODS; false when it lists none such.

@@ -55,6 +55,8 @@ void ChildrenFitter::ChooseRule() {
 
 void ChildrenFitter::OnUpdate() {
     if (!_currentAction) return;
+    // Measured every frame: the screen turns, and the canvas with it.
+    if (auto measured = SCALE_BY_CANVAS ? _canvasTransform : _thisTransform) _transformRect = measured->GetRect();
     const bool same = _rect.x == _transformRect.x && _rect.y == _transformRect.y &&
                       _rect.width == _transformRect.width && _rect.height == _transformRect.height;
     if (same && GetNode().LocalScale().x == _scale) return;

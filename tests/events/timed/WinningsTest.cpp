@@ -250,5 +250,31 @@ TEST_F(WinningsTest, TheWheelKeepsAVisitsGainsThroughThePhaseEndAndPaysThemWhenT
     EXPECT_EQ(player->Money()->GetSoftCount(), soft + 100);
 }
 
+TEST_F(WinningsTest, TheWheelKeepsAVisitsGainsWhenItsEventIsSetUpAgainUnderTheOpenWindow) {
+    Disable(MysteryCaseId);
+    Launch();
+    Tick();
+    auto wheel = Wheel();
+    ASSERT_TRUE(wheel->IsActive());
+    const int soft = player->Money()->GetSoftCount();
+    const auto none = Core::Callback<void()>::Unowned([] {});
+
+    wheel->WindowShowedOnEventStart();
+    wheel->PrepareRewards();
+    wheel->OnSpinDone(*wheel->RewardItems().at(1));  // 100 coins
+    Finalize();                                      // the player's finalisation again
+    ASSERT_EQ(Wheel().Get(), wheel.Get()) << "the same controller";
+    EXPECT_EQ(Count(wheel->UnclaimedReward(), MoneyController::SOFT_ID), 100);
+    wheel->GiveReward(none);
+    wheel->ResetEventData(false);
+    overlays->Close();
+    EXPECT_EQ(player->Money()->GetSoftCount(), soft + 100) << "paid when the visit ends";
+
+    // Without an open window the set-up starts afresh.
+    wheel->UpdateGainedRewards(*Prize(Soft, 30));
+    Finalize();
+    EXPECT_TRUE(wheel->GainedRewardsDrops().IsEmpty());
+}
+
 }  // namespace
 }  // namespace Quorlin::Game::Testing

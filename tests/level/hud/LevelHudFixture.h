@@ -10,15 +10,6 @@
 
 namespace Quorlin::Game::Testing {
 
-/// The windows of the main UI bundle, made from content/templates/windows.
-class ContentWindows : public ReadyBundle {
-public:
-    ContentWindows() : ReadyBundle("content-windows") {}
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
-    }
-};
-
 /// A started player over the economy library with the boosts, their shop records and the lives
 /// refill (market 5), a 1080 x 1920 canvas, the game's window manager and the HUD's templates
 /// from content/.
@@ -32,7 +23,7 @@ protected:
             return Stage::Templates::Instantiate("hud/" + name, std::move(parent));
         };
         CanvasPlayerTest::SetUp();
-        windowsFactory = Core::MakeShared<ContentWindows>();
+        windowsFactory = Core::MakeShared<ContentWindowTemplates>("content-windows");
         StartWindows(windowsFactory);
     }
     void TearDown() override {
@@ -61,7 +52,7 @@ protected:
 )");
         return json;
     }
-    Core::Shared<ContentWindows> windowsFactory;
+    Core::Shared<ContentWindowTemplates> windowsFactory;
 };
 
 }  // namespace Quorlin::Game::Testing

@@ -134,6 +134,21 @@ TEST_F(BattlePassChestRewardOverlayTest, ATapBeforeTheFirstBobOpensAtOnceAndTheB
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(BattlePassChestRewardOverlayTest, AChestHoldingASkinStillRaisesTheCountersByItsCurrency) {
+    const int hard = Money()->GetFakeHardCount();
+    Drops drops = Drops::CreateMoneyDrop(0, 7);
+    drops.AddDecorSkin(1001);
+    drops.AddWardrobeSkin(1);
+    Show(drops, false);
+    ASSERT_TRUE(WaitForTaps());
+    Tap();
+    ASSERT_TRUE(WaitFor([this] { return overlay->IsOpen() && overlay->IsListeningForClicks(); }));
+    Tap();
+    ASSERT_GE(SecondsUntilClosed(), 0);
+    EXPECT_EQ(Money()->GetFakeHardCount(), hard + 7);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
 TEST(ChestPathTest, TheChestDipsOnItsWayUpAndRisesOnItsWayDown) {
     const auto up = Chest::ChestPath({0, -700, 0}, {100, 250, 0});
     EXPECT_EQ(up[0], glm::vec3(50, -700 - Chest::PathDip, 0));

@@ -76,10 +76,7 @@ class MoneyBoxWindowsTest : public OfferTest {
 protected:
     void SetUp() override {
         OfferTest::SetUp();
-        At(0);
-        Start();
-        SetLevel(2);
-        Finalize();
+        StartAtLevel(2);
         Check();
         ASSERT_TRUE(IsRunning(BankType::MoneyBox) && IsRunning(BankType::AFK));
         Stage::RectTransform::InstallTemplateAttributes();

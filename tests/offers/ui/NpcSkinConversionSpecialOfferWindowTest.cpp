@@ -8,7 +8,7 @@
 #include "monetization/ads/AdTypes.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "offers/NpcSkinConversionSpecialOfferController.h"
-#include "offers/OfferFixture.h"
+#include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
@@ -19,29 +19,23 @@ namespace {
 
 /// The window with the parts a test looks at; the character, the art and the reward overlay have
 /// no scene to go to, so the window only asks for them.
-class NpcSkinWindowTest : public OfferTest {
+class NpcSkinWindowTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
-        OfferTest::SetUp();
-        At(0);
-        Start();
-        SetLevel(10);
-        Finalize();
+        OfferWindowFixture::SetUp();
+        StartAtLevel(10);
         Control().maxSlotsOffer = 4;
         Check();
         ASSERT_TRUE(IsRunning(BankType::NpcSkinConversion));
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name != "test/NpcSkinConversionSpecialOfferWindow") return std::nullopt;
-            return std::string(R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
+        Serve("NpcSkinConversionSpecialOfferWindow",
+              R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
                 <NpcSkinConversionSpecialOfferWindow title="#title" subTitle="#subTitle" description="#description"
                     sale="#sale" leftArrBtn="#left" rightArrBtn="#right" buyContent="#buy" adsContent="#ads"/>
                 <Node name="title"><Text/></Node><Node name="subTitle"><Text/></Node>
                 <Node name="description"><Text/></Node><Node name="sale"><Text/></Node>
                 <Node name="left"><IconButton/></Node><Node name="right"><IconButton/></Node>
                 <Node name="buy"/><Node name="ads"/></Node>)");
-        });
-        window = Stage::Templates::Instantiate<NpcSkinConversionSpecialOfferWindow>(
-            "test/NpcSkinConversionSpecialOfferWindow", Ref<Stage::Node>());
+        window = Make<NpcSkinConversionSpecialOfferWindow>("NpcSkinConversionSpecialOfferWindow");
         ASSERT_TRUE(window);
         auto& root = window->GetNode();
         title = root.Find("title")->GetComponent<Stage::Text>();
@@ -52,12 +46,6 @@ protected:
         right = root.Find("right")->GetComponent<IconButton>();
         buy = root.Find("buy");
         ads = root.Find("ads");
-    }
-    void TearDown() override {
-        if (window && !window->IsDisposed()) window->Dispose(true);
-        Frames(1, 0.016f);
-        Stage::Templates::SetSource({});
-        OfferTest::TearDown();
     }
     bool Load(BankType type) {
         const bool loaded = window->Load(type, Core::Callback<void()>(window.Get(), [this] { ++closed; }));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "library/records/BankType.h"
-#include "offers/OfferFixture.h"
+#include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "shell/ReadyBundle.h"
 #include "shell/windows/GameWindowManager.h"
@@ -13,44 +13,20 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-/// The main UI's bundle, making the skin offer's window from a small template.
-class SkinOfferTemplates : public ReadyBundle {
-public:
-    SkinOfferTemplates() : ReadyBundle("main-ui") {}
-
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
-        if (node) {
-            node->SetName(name);
-            node->SetActive(false);
-            ++made;
-        }
-        return node;
-    }
-
-    int made = 0;
-};
-
 const char* const kWindow = R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
     <WindowDummy/><NpcSkinConversionSpecialOfferWindow/></Node>)";
 
 /// The skin offer running, opened through the game's window manager.
-class OfferOpenersTest : public OfferTest {
+class OfferOpenersTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
-        OfferTest::SetUp();
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name == "test/NpcSkinConversionSpecialOfferWindow") return std::string(kWindow);
-            return std::nullopt;
-        });
-        At(0);
-        Start();
-        SetLevel(10);
-        Finalize();
+        OfferWindowFixture::SetUp();
+        Serve("NpcSkinConversionSpecialOfferWindow", kWindow);
+        StartAtLevel(10);
         Control().maxSlotsOffer = 4;
         Check();
         ASSERT_TRUE(IsRunning(BankType::NpcSkinConversion));
-        templates = Core::MakeShared<SkinOfferTemplates>();
+        templates = Core::MakeShared<ServedTemplates>("main-ui");
         GameWindowManager::SetMainUiFactory(templates);
         windowsLayer = Stage::Node::Create("Windows");
         loadingLayer = Stage::Node::Create("PendingWindows");
@@ -62,12 +38,7 @@ protected:
         GameWindowManager::DisposeAssets();
         GameWindowManager::SetMainUiFactory({});
         templates.Reset();
-        Frames(1, 0.016f);
-        Stage::Templates::SetSource({});
-        Stage::Templates::ClearCache();
-        // The test has no bundles: the window's art is asked for and not found.
-        std::erase_if(errors, [](const std::string& line) { return line.find("no art bundle") != std::string::npos; });
-        OfferTest::TearDown();
+        OfferWindowFixture::TearDown();
     }
     Core::Ref<BaseWindow> Open(int& closed) {
         return GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(
@@ -76,7 +47,7 @@ protected:
     }
     int Available() { return Misses("bank_available"); }
 
-    Core::Shared<SkinOfferTemplates> templates;
+    Core::Shared<ServedTemplates> templates;
     Ref<Stage::Node> windowsLayer, loadingLayer;
     Core::Shared<GameWindowManager> windows;
 };

@@ -39,10 +39,7 @@ class OfferWindowTest : public OfferTest {
 protected:
     void SetUp() override {
         OfferTest::SetUp();
-        At(0);
-        Start();
-        SetLevel(2);
-        Finalize();
+        StartAtLevel(2);
         Check();
         ASSERT_TRUE(IsRunning(BankType::AFK));
         node = Stage::Node::Create("OfferWindow");

@@ -11,7 +11,7 @@ namespace Quorlin::Game::Testing {
 
 /// A main UI bundle that makes windows from small templates held in memory: each has the parts
 /// its class binds and a transition without animator, whose clip marks the tests play.
-class WindowTemplates : public ReadyBundle {
+class WindowTemplates : public ServedTemplates {
 public:
     static std::string Button(const std::string& name) {
         return "<Node name=\"" + name +
@@ -51,7 +51,7 @@ public:
         return texts;
     }
 
-    WindowTemplates() : ReadyBundle("main-ui") {
+    WindowTemplates() : ServedTemplates("main-ui") {
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
             constexpr std::string_view prefix = "test/";
             if (!name.starts_with(prefix)) return std::nullopt;
@@ -60,18 +60,6 @@ public:
         });
     }
     ~WindowTemplates() override { Stage::Templates::SetSource({}); }
-
-    int made = 0;
-
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        auto node = Stage::Templates::Instantiate("test/" + name, std::move(parent));
-        if (node) {
-            node->SetName(name);
-            node->SetActive(false);
-            ++made;
-        }
-        return node;
-    }
 
 private:
     static std::string Window(const std::string& type, const std::string& fields) {

@@ -93,6 +93,18 @@ TEST_F(Fitting, ChildrenFitterScalesByItsDesignSize) {
         EXPECT_FLOAT_EQ(rect->GetNode().LocalScale().y, c.scale);
         rect->GetNode().Destroy();
     }
+    // The room it has changes (the screen turns): the next frame scales to the new room.
+    auto turning = Box("turning", {1000, 2000});
+    auto turned = turning->GetNode().AddComponent<ChildrenFitter>();
+    turned->BASE_WIDTH = 1000;
+    turned->BASE_HEIGHT = 1000;
+    Stage::World::Instance().Step(0.1f);
+    EXPECT_FLOAT_EQ(turning->GetNode().LocalScale().x, 1.0f);
+    turning->SetSizeDelta({2000, 500});
+    Stage::World::Instance().Step(0.1f);
+    EXPECT_FLOAT_EQ(turning->GetNode().LocalScale().x, 0.5f);
+    turning->GetNode().Destroy();
+
     auto rect = Box("unsized", {100, 100});
     auto fitter = rect->GetNode().AddComponent<ChildrenFitter>();
     fitter->BASE_WIDTH = 0;

@@ -9,14 +9,13 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "ui/overlays/StepsReveal.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(MoneyBoxInfoOverlay);
 
 void MoneyBoxInfoOverlay::Bind(Core::Fields& fields) {
-    Overlay::Bind(fields);
+    GroupRevealOverlay::Bind(fields);
     FIELDS(fields, _canvasGroup, _title, _description, _continueText, _verticalContent, _verticalGroups, _verticalSteps,
            _horizontalContent, _horizontalGroups, _horizontalSteps);
 }
@@ -25,7 +24,6 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
     const bool vertical = Core::ScreenUtil::IsVertical();
     if (_verticalContent) _verticalContent->SetActive(vertical);
     if (_horizontalContent) _horizontalContent->SetActive(!vertical);
-    _groups = vertical ? _verticalGroups : _horizontalGroups;
     _steps = vertical ? _verticalSteps : _horizontalSteps;
 
     const auto& texts = MoneyBoxTexts().overlays;
@@ -40,27 +38,7 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
     OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
     OnHideDone.Add(this, &MoneyBoxInfoOverlay::OnHidden);
 
-    StepsReveal::Hide(_canvasGroup, _groups);
-    _groupTransforms.clear();
-    for (const auto& group : _groups)
-        if (group) _groupTransforms.push_back(group->NodeRef());
-}
-
-void MoneyBoxInfoOverlay::AnimateShowChildren() {
-    _sequence.Kill();
-    const Core::Ref<MoneyBoxInfoOverlay> self(this);
-    _sequence = Stage::Sequence(this);
-    StepsReveal::Reveal(_sequence, "MoneyBoxInfoOverlay::AnimateShowChildren ", _canvasGroup, _groups, [self] {
-        if (self) self->OnAnimateShowDone();
-    });
-}
-
-void MoneyBoxInfoOverlay::AnimateHideChildren() {
-    _sequence.Kill();
-    const Core::Ref<MoneyBoxInfoOverlay> self(this);
-    StepsReveal::FadeOut("MoneyBoxInfoOverlay::AnimateHideChildren", _canvasGroup, [self] {
-        if (self) self->OnAnimateHideDone();
-    });
+    PrepareReveal(_canvasGroup, vertical ? _verticalGroups : _horizontalGroups);
 }
 
 void MoneyBoxInfoOverlay::OnHidden(Core::Ref<Overlay>) {
@@ -69,7 +47,7 @@ void MoneyBoxInfoOverlay::OnHidden(Core::Ref<Overlay>) {
 }
 
 void MoneyBoxInfoOverlay::PerformDispose() {
-    _sequence.Kill();
+    GroupRevealOverlay::PerformDispose();
     OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
 }
 

@@ -4,8 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "stage/tween/Tween.h"
-#include "ui/overlays/Overlay.h"
+#include "ui/overlays/GroupRevealOverlay.h"
 
 namespace Quorlin::Stage {
 class CanvasGroup;
@@ -17,7 +16,7 @@ namespace Quorlin::Game {
 
 /// The money box explained in three steps, one group after the other popping in; a tap hides
 /// it. Portrait and landscape each have a layout of their own.
-class MoneyBoxInfoOverlay : public Overlay {
+class MoneyBoxInfoOverlay : public GroupRevealOverlay {
     STAGE_COMPONENT(MoneyBoxInfoOverlay)
 
 public:
@@ -27,8 +26,6 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void AnimateShowChildren() override;
-    void AnimateHideChildren() override;
     void PerformDispose() override;
 
 private:
@@ -46,10 +43,7 @@ private:
     std::vector<Core::Ref<Stage::CanvasGroup>> _horizontalGroups;
     std::vector<Core::Ref<Stage::Text>> _horizontalSteps;
 
-    std::vector<Core::Ref<Stage::CanvasGroup>> _groups;
     std::vector<Core::Ref<Stage::Text>> _steps;
-    std::vector<Core::Ref<Stage::Node>> _groupTransforms;
-    Stage::Sequence _sequence;
     Core::Callback<void()> _onHidden;
 };
 

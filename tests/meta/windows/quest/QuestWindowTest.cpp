@@ -27,15 +27,6 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-/// The main UI bundle's windows as content/ writes them.
-class QuestWindowTemplates : public ReadyBundle {
-public:
-    QuestWindowTemplates() : ReadyBundle("quest-windows") {}
-    Core::Ref<Stage::Node> InstantiateObject(const std::string& name, Core::Ref<Stage::Node> parent, bool) override {
-        return Stage::Templates::Instantiate("windows/" + name, std::move(parent));
-    }
-};
-
 /// One chapter of three ranges of two quests each, every quest without decor, make-up or bundle,
 /// so each completes inside the window: range 1 holds quests 1 and 2 (both open at once), range 2
 /// quest 3 and quest 4 after it, range 3 quests 5 and 6. A new player has 1000 coins.
@@ -71,7 +62,7 @@ protected:
     }
     void SetUp() override {
         CanvasPlayerTest::SetUp();
-        StartWindows(Core::MakeShared<QuestWindowTemplates>());
+        StartWindows(Core::MakeShared<ContentWindowTemplates>("quest-windows"));
         // As the location's quest cutscenes do for a paid quest with nothing to play: done at once.
         player->Quests()->OnQuestStateChanged.Add(owner.Get(), [this](int questId, Save::QuestState state) {
             if (state == Save::QuestState::After && completeAtOnce)

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "library/records/BankType.h"
-#include "offers/OfferFixture.h"
 #include "offers/SubscriptionOfferController.h"
+#include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
 #include "player/save/SpecialOfferData.h"
 #include "stage/templates/Templates.h"
@@ -33,32 +33,18 @@ int Hard(const Drops& drops) {
     return hard ? hard->value : 0;
 }
 
-class SubscriptionOfferWindowTest : public OfferTest {
+class SubscriptionOfferWindowTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
-        OfferTest::SetUp();
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name == "test/SubscriptionOfferWindow") return std::string(kWindow);
-            return std::nullopt;
-        });
-        At(0);
-        Start();
-        SetLevel(1);
-        Finalize();
+        OfferWindowFixture::SetUp();
+        Serve("SubscriptionOfferWindow", kWindow);
+        StartAtLevel(1);
         Check();
         ASSERT_TRUE(Offers()->AddOffer(BankType::SubscriptionDisposable));
         CheckAt(1);
         ASSERT_TRUE(IsRunning(BankType::SubscriptionDisposable));
-        window = Stage::Templates::Instantiate<SubscriptionOfferWindow>("test/SubscriptionOfferWindow");
+        window = Make<SubscriptionOfferWindow>("SubscriptionOfferWindow");
         ASSERT_TRUE(window);
-    }
-    void TearDown() override {
-        if (window && !window->IsDisposed()) window->Dispose(true);
-        Frames(1, 0.016f);
-        Stage::Templates::SetSource({});
-        // The offer's art bundle is the game's: here the window runs without it.
-        std::erase_if(errors, [](const std::string& line) { return line.find("no art bundle") != std::string::npos; });
-        OfferTest::TearDown();
     }
     SubscriptionOfferController& Subscription() {
         return *Offers()->GetOffer<SubscriptionOfferController>(BankType::SubscriptionDisposable);

@@ -8,7 +8,7 @@
 #include "library/records/BankType.h"
 #include "library/records/DecorSkinLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
-#include "offers/OfferFixture.h"
+#include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SimpleSpecialOfferWindow.h"
 #include "offers/ui/windows/TwoPackOfferWindow.h"
 #include "player/controllers/DecorController.h"
@@ -51,35 +51,21 @@ std::vector<int> Ids(const std::vector<Shared<BankLibItem>>& items) {
     return ids;
 }
 
-class TwoPackWindowTest : public OfferTest {
+class TwoPackWindowTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
-        OfferTest::SetUp();
-        Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name == "test/TwoPack") return std::string(kWindow);
-            return std::nullopt;
-        });
-        At(0);
-        Start();
-        SetLevel(20);
-        Finalize();
+        OfferWindowFixture::SetUp();
+        Serve("TwoPack", kWindow);
+        StartAtLevel(20);
         ASSERT_TRUE(Offers()->AddOffer(BankType::SimpleOffer));
         // Room for every offer: one starts at each check.
         Control().maxSlotsOffer = 8;
         Offers()->SetCurrentActiveOfferCount(8);
         for (int t = 1; t < 8 && !IsRunning(BankType::SimpleOffer); ++t) CheckAt(t);
         ASSERT_TRUE(IsRunning(BankType::SimpleOffer));
-        window = Stage::Templates::Instantiate<TwoPackProbe>("test/TwoPack");
+        window = Make<TwoPackProbe>("TwoPack");
         ASSERT_TRUE(window);
         panel = window->GetNode().Find("crystals")->GetComponent<HardCurrencyPanel>();
-    }
-    void TearDown() override {
-        if (window && !window->IsDisposed()) window->Dispose(true);
-        Frames(1, 0.016f);
-        Stage::Templates::SetSource({});
-        // The offer's art bundle is the game's: here the window runs without it.
-        std::erase_if(errors, [](const std::string& line) { return line.find("no art bundle") != std::string::npos; });
-        OfferTest::TearDown();
     }
     Core::Callback<void()> Counting() {
         return Core::Callback<void()>(window.Get(), [this] { ++closed; });

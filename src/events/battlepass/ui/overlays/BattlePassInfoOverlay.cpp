@@ -7,8 +7,6 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "stage/tween/Tweens.h"
-#include "ui/overlays/StepsReveal.h"
 
 namespace Quorlin::Game {
 
@@ -41,29 +39,7 @@ void BattlePassInfoOverlay::Load(Core::Callback<void()> callback) {
     _callback = std::move(callback);
     OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
     if (_callback) OnHideDone.Add(this, &BattlePassInfoOverlay::OnHidden);
-    StepsReveal::Hide(_canvasGroup, _groups);
-    _groupTransforms.clear();
-    for (const auto& group : _groups)
-        if (group) _groupTransforms.push_back(group->NodeRef());
-}
-
-void BattlePassInfoOverlay::AnimateShowChildren() {
-    _sequence.Kill();
-    if (_canvasGroup) Stage::Tweens::KillTarget(*_canvasGroup);
-    _sequence = Stage::Sequence(this);
-    const Core::Ref<BattlePassInfoOverlay> self(this);
-    StepsReveal::Reveal(_sequence, "BattlePassInfoOverlay:AnimateShowChildren", _canvasGroup, _groups, [self] {
-        if (self) self->OnAnimateShowDone();
-    });
-}
-
-void BattlePassInfoOverlay::AnimateHideChildren() {
-    _sequence.Kill();
-    if (_canvasGroup) Stage::Tweens::KillTarget(*_canvasGroup);
-    const Core::Ref<BattlePassInfoOverlay> self(this);
-    StepsReveal::FadeOut("BattlePassInfoOverlay:AnimateHideChildren", _canvasGroup, [self] {
-        if (self) self->OnAnimateHideDone();
-    });
+    PrepareReveal(_canvasGroup, _groups);
 }
 
 void BattlePassInfoOverlay::OnHidden(Core::Ref<Overlay>) {
@@ -72,7 +48,7 @@ void BattlePassInfoOverlay::OnHidden(Core::Ref<Overlay>) {
 }
 
 void BattlePassInfoOverlay::PerformDispose() {
-    _sequence.Kill();
+    GroupRevealOverlay::PerformDispose();
     OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
 }
 

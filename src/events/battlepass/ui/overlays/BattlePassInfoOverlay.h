@@ -4,8 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "stage/tween/Tween.h"
-#include "ui/overlays/Overlay.h"
+#include "ui/overlays/GroupRevealOverlay.h"
 
 namespace Quorlin::Stage {
 class CanvasGroup;
@@ -17,7 +16,7 @@ namespace Quorlin::Game {
 
 /// The battle pass explained: a title, three steps and the gold pass, revealed group by group; a
 /// tap on the dimmer closes it once its content has faded in.
-class BattlePassInfoOverlay : public Overlay {
+class BattlePassInfoOverlay : public GroupRevealOverlay {
     STAGE_COMPONENT(BattlePassInfoOverlay)
 
 public:
@@ -27,8 +26,6 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
-    void AnimateShowChildren() override;
-    void AnimateHideChildren() override;
     void PerformDispose() override;
 
 private:
@@ -44,8 +41,6 @@ private:
     Core::Ref<Stage::Text> _goldPassLabel;
     Core::Ref<Stage::Text> _goldPassDescriptionLabel;
     Core::Ref<Stage::Text> _continueText;
-    std::vector<Core::Ref<Stage::Node>> _groupTransforms;
-    Stage::Sequence _sequence;
     Core::Callback<void()> _callback;
 };
 

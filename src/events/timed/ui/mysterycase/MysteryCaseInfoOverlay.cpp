@@ -1,0 +1,68 @@
+#include "events/timed/ui/mysterycase/MysteryCaseInfoOverlay.h"
+
+#include <string>
+#include <utility>
+
+#include "events/timed/MysteryCaseEventController.h"
+#include "library/core/LocaleLibData.h"
+#include "library/core/LocaleLibrary.h"
+#include "player/Player.h"
+#include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Node.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game {
+
+STAGE_REGISTER(MysteryCaseInfoOverlay);
+
+namespace {
+
+const LocaleLibData& Texts() {
+    static const LocaleLibData none;
+    auto library = LocaleLibrary::Instance();
+    return library && library->Locale() ? *library->Locale() : none;
+}
+
+void Put(const Ref<Stage::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void MysteryCaseInfoOverlay::Bind(Core::Fields& fields) {
+    GroupRevealOverlay::Bind(fields);
+    FIELDS(fields, _canvasGroup, _groups, _title, _step1, _step2, _step3, _grandPrizeCount, _continueText);
+}
+
+void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
+    if (auto hider = Hider()) hider->ChangeTargetColor({0, 0, 0, 1});
+    const auto& texts = Texts().overlays;
+    Put(_title, texts.mysteryCaseInfo.title);
+    Put(_step1, texts.mysteryCaseInfo.step1);
+    Put(_step2, texts.mysteryCaseInfo.step2);
+    Put(_step3, texts.mysteryCaseInfo.step3);
+    auto player = Player::Instance();
+    auto event = player ? player->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+    Put(_grandPrizeCount, std::to_string(event ? event->FinalMoneyReward() : 0));
+    Put(_continueText, texts.tap.tapContinue);
+
+    _onDone = std::move(onDone);
+    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
+    if (_onDone) OnHideDone.Add(this, &MysteryCaseInfoOverlay::OnHidden);
+
+    PrepareReveal(_canvasGroup, _groups);
+}
+
+void MysteryCaseInfoOverlay::OnHidden(Ref<Overlay> /*overlay*/) {
+    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
+    if (auto onDone = std::exchange(_onDone, {})) onDone();
+}
+
+void MysteryCaseInfoOverlay::PerformDispose() {
+    GroupRevealOverlay::PerformDispose();
+    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
+}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "shell/widgets/RewardedAdButton.h"
+#include "stage/scene/Component.h"
+#include "stage/tween/Tween.h"
+
+namespace Quorlin::Stage {
+class HorizontalLayoutGroup;
+class Image;
+class Node;
+class Text;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+
+class FortuneWhellClampDropItem;
+class IconButton;
+class PickerWheel;
+class SimpleTextButton;
+class UIDrop;
+class UIGrayscaleShader;
+class WheelItem;
+class WheelOfFortuneEventController;
+class WheelOfFortuneWindow;
+class WindowsHider;
+
+/// One layout of the wheel window (the template holds a portrait and a landscape one): the intro,
+/// the spin or the countdown with its advert spin, the row of collected rewards with the reward
+/// that flies into it, and the way out.
+class WheelOfFortuneWindowContent : public Stage::Component {
+    STAGE_COMPONENT(WheelOfFortuneWindowContent)
+
+public:
+    /// The alpha of the backdrop behind the intro text.
+    static constexpr float HiderAlpha = 186.0f / 255.0f;
+    static constexpr int IntroTextLoops = 5;
+
+    /// Sets the visit up: the sections afresh, the wheel, the texts and the buttons.
+    void Load(Core::Callback<void()> onDone, Core::Ref<WheelOfFortuneWindow> rootController);
+    void SetText();
+    /// The spin button with the free spin, else the countdown with the advert spin.
+    void SetButtons();
+
+    void PrepareForAnimation();
+    void BeforeAnimateShow();
+    void AnimateShowContent();
+    void ShowHideTutor();
+
+    void AttachListeners();
+    void DetachListeners();
+    /// The visit ends: running animations stop, the row goes, the gains of the visit are
+    /// forgotten and the opener hears of it. Later calls do nothing.
+    void Close();
+
+    Core::Ref<PickerWheel> Wheel() const { return _whell; }
+    const std::vector<Core::Ref<FortuneWhellClampDropItem>>& Drops() const { return _drops; }
+    bool NeedUpdate() const { return _needUpdate; }
+    /// `dur`: the time unit of the content's animations.
+    float Dur() const { return _dur; }
+
+    void Bind(Core::Fields& fields) override;
+    void OnUpdate() override;
+
+private:
+    void OnSpinClick(Core::Ref<BaseButton> button);
+    void OnCloseButtonClick(Core::Ref<BaseButton> button);
+    void OnWatchAdvClick(Core::Ref<BaseButton> button);
+    void OnCompletedShowAd(RewardedAdButton::Outcome outcome);
+    void OnHiderButtonClick();
+    void OnSpinEnd(Core::Ref<WheelItem> piece);
+    void OnFaillWindowClose(bool onContinue);
+    void AddDropToPanel(Core::Ref<WheelItem> piece);
+    void ShowDropFly(Core::Ref<WheelItem> piece, Core::Ref<FortuneWhellClampDropItem> target);
+    void ClearDrops();
+    void DestroyFlyCell();
+    void Lock();
+    void Unlock();
+    /// Ends the sequence where it stands (completing it when asked, which runs its completion).
+    void KillSequence(bool complete);
+
+    Core::Ref<PickerWheel> _whell;
+    Core::Ref<SimpleTextButton> _whellButton;
+    Core::Ref<Stage::Text> _description;
+    Core::Ref<Stage::Text> _title;
+    Core::Ref<UIDrop> _flyPrefab;
+    Core::Ref<FortuneWhellClampDropItem> _dropPrefab;
+    Core::Ref<Stage::HorizontalLayoutGroup> _layout;
+    Core::Ref<IconButton> _closeButton;
+    Core::Ref<Stage::Node> _lockContent;
+    Core::Ref<SimpleTextButton> _adsButton;
+    Core::Ref<Stage::Text> _timer;
+    Core::Ref<Stage::Text> _nextTryLabel;
+    Core::Ref<UIGrayscaleShader> _grayscaleShader;
+    Core::Ref<Stage::Node> _lamps;
+    Core::Ref<Stage::Image> _hider;
+    Core::Ref<WindowsHider> _winHider;
+    Core::Ref<Stage::Node> _titleTransform;
+    Core::Ref<Stage::Node> _titleNormalPos;
+    Core::Ref<Stage::Node> _titleTutorPos;
+    Core::Ref<Stage::Node> _titleShowPos;
+    Stage::Sequence _sequence;
+    Stage::Tween _hiderTween;
+    float _dur = 0.025f;
+    Core::Ref<WheelOfFortuneEventController> _controller;
+    Core::Callback<void()> _onDone;
+    std::vector<Core::Ref<FortuneWhellClampDropItem>> _drops;
+    bool _needUpdate = false;
+    Core::Ref<WheelOfFortuneWindow> _rootController;
+
+    /// The reward on its way to the row; gone with the fly sequence or the visit.
+    Core::Ref<Stage::Node> _flyCell;
+    /// Rows asked for by the current visit; an answer that comes after the visit is dropped.
+    int _visitSerial = 0;
+    bool _visiting = false;
+    bool _listening = false;
+};
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "events/battlepass/BattlePassFixture.h"
+#include "events/battlepass/ui/side/BattlePassSidePanelItem.h"
+#include "library/records/BattlePassLibrary.h"
+#include "shell/hud/GameUIController.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+std::optional<std::string> ItemTemplate(std::string_view name) {
+    const std::string kind = name == "test/RegularIcon" ? "BattlePassRegularSidePanelItem"
+                             : name == "test/ShortIcon" ? "BattlePassShortSidePanelItem"
+                                                        : "";
+    if (kind.empty()) return std::nullopt;
+    return "<Node name=\"Icon\" size=\"156 176\"><" + kind +
+           " timerText=\"#timer\" reminder=\"#reminder\"/>"
+           "<Node name=\"ring\"><DummyButton/></Node><Node name=\"reminder\" active=\"false\"/>"
+           "<Node name=\"timer\"><Text/></Node></Node>";
+}
+
+/// The two pass icons and the hub's ticket step over the real player's passes.
+class BattlePassHudTest : public BattlePassTest {
+protected:
+    void SetUp() override {
+        BattlePassTest::SetUp();
+        Stage::Templates::SetSource(&ItemTemplate);
+    }
+    void TearDown() override {
+        for (auto& node : nodes)
+            if (node) node->Destroy();
+        if (hub) hub->Dispose();
+        hub.Reset();
+        Stage::Templates::SetSource({});
+        BattlePassTest::TearDown();
+    }
+
+    template <class Item>
+    Ref<Item> Icon(const char* templateName) {
+        auto node = Stage::Templates::Instantiate(templateName);
+        nodes.push_back(node);
+        auto item = node ? node->GetComponent<Item>() : Ref<Item>();
+        if (item) item->Init();
+        return item;
+    }
+    static bool Reminder(const BattlePassSidePanelItem& item) { return item.Reminder()->ActiveSelf(); }
+
+    std::vector<Ref<Stage::Node>> nodes;
+    Shared<GameUIController> hub;
+};
+
+TEST_F(BattlePassHudTest, EachIconShowsItsOwnPassOnceItIsActivatedWithItsTimeLeftAndMark) {
+    StartAndFinalize();
+    auto regular = Icon<BattlePassRegularSidePanelItem>("test/RegularIcon");
+    auto shortIcon = Icon<BattlePassShortSidePanelItem>("test/ShortIcon");
+    ASSERT_TRUE(regular && shortIcon);
+    regular->ActivateAndUpdateVisibilityAtPanel();
+    EXPECT_FALSE(regular->IsVisibleAtPanel()) << "no pass yet";
+
+    // The passes start when their bundles arrive; the icons take the passes handed to them.
+    Ticks();
+    DeliverBundles();
+    ASSERT_TRUE(player->RegularBattlePass() && player->ShortBattlePass());
+    EXPECT_EQ(regular->Pass().Get(), player->RegularBattlePass().Get());
+    EXPECT_EQ(shortIcon->Pass().Get(), player->ShortBattlePass().Get());
+    for (BattlePassSidePanelItem* item : {static_cast<BattlePassSidePanelItem*>(regular.Get()),
+                                          static_cast<BattlePassSidePanelItem*>(shortIcon.Get())}) {
+        item->ActivateAndUpdateVisibilityAtPanel();
+        EXPECT_TRUE(item->IsVisibleAtPanel());
+        EXPECT_TRUE(item->IconLoadedSuccessfully());
+        EXPECT_EQ(item->TimerText()->GetText(), BattlePass::UpdateTimer(item->Pass()->GetLeftTime()));
+        item->PlayShowAnimation();
+        EXPECT_TRUE(Reminder(*item)) << "nothing taken yet";
+    }
+
+    // The countdown follows the pass's ticks.
+    AdvanceServerTime(3600);
+    Ticks();
+    EXPECT_EQ(regular->TimerText()->GetText(), BattlePass::UpdateTimer(player->RegularBattlePass()->GetLeftTime()));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(BattlePassHudTest, TheMarkStaysOffWhenEverythingWithinReachIsTakenEvenWithoutBigPrizes) {
+    // The weekend pass without big prizes: a prize counted by its price would divide by zero.
+    auto record = BattlePassLibrary::Instance()->GetItem(WeekendPass);
+    record->mainPrize.clear();
+    StartWithPasses();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    auto icon = Icon<BattlePassShortSidePanelItem>("test/ShortIcon");
+    icon->ActivateAndUpdateVisibilityAtPanel();
+
+    struct Case {
+        const char* name;
+        bool takeFree, takePaid, bought, mark;
+    };
+    const Case cases[] = {
+        {"nothing taken", false, false, false, true},
+        {"the free rewards taken, the paid ones not bought", true, false, false, false},
+        {"bought: the paid rewards count", true, false, true, true},
+        {"everything taken", true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        weekend->SetIsPurchased(c.bought);
+        for (std::int32_t stage = 0; stage <= weekend->LastStage(); ++stage) {
+            if (c.takeFree) weekend->CollectItem(stage, true);
+            if (c.takePaid) weekend->CollectItem(stage, false);
+        }
+        icon->PlayShowAnimation();
+        EXPECT_EQ(Reminder(*icon), c.mark);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(BattlePassHudTest, EarnedTicketsFlyOnlyForAPassThatCanStillUseThem) {
+    StartWithPasses();
+    auto regular = player->RegularBattlePass();
+    auto weekend = player->ShortBattlePass();
+    ASSERT_TRUE(regular && weekend);
+    hub = MakeShared<GameUIController>(nullptr, nullptr, nullptr, nullptr, nullptr);
+
+    // Returns whether the tickets flew (the flight clears every pass's earned tickets).
+    auto flies = [&](int regularEarned, int shortEarned) {
+        regular->SetEarnedTicketsCount(regularEarned);
+        weekend->SetEarnedTicketsCount(shortEarned);
+        int calls = 0;
+        hub->TryShowBattlePassAddCrystals(Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(hub->BattlePassCrystalsShowing());
+        return regular->EarnedTicketsCount() == 0 && weekend->EarnedTicketsCount() == 0;
+    };
+    EXPECT_TRUE(flies(3, 0));
+    EXPECT_TRUE(flies(0, 2));
+
+    // All tickets collected, no big prize and no new stage: nothing to fly to.
+    auto record = BattlePassLibrary::Instance()->GetItem(WeekendPass);
+    record->mainPrize.clear();
+    weekend->SetTicketsCount(weekend->MaxTicketsCount());
+    weekend->SetLastWindowStage(weekend->CurrentStage());
+    EXPECT_FALSE(flies(0, 2));
+    weekend->SetLastWindowStage(weekend->CurrentStage() - 1);
+    EXPECT_TRUE(flies(0, 2)) << "a new stage reached";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing

@@ -1,0 +1,123 @@
+// The mystery case as a scenario reaches it: it waits until the event runs with its bundle
+// loaded, opens the window as the side icon would, fixes the outcome of the coming picks as the
+// developer switches do, ends the phase at once, pays what an earlier game left unclaimed as the
+// start chain does, and reads the ladder and the winnings.
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Log.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/Verbs.h"
+#include "events/timed/MysteryCaseEventController.h"
+#include "library/rewards/Drops.h"
+#include "player/Player.h"
+#include "player/controllers/MoneyController.h"
+#include "player/save/EventItem.h"
+#include "shell/windows/GameWindowManager.h"
+
+namespace Quorlin::Game::Drive {
+namespace {
+
+Core::Ref<MysteryCaseEventController> Event() {
+    auto player = Player::Instance();
+    auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
+    if (!event) throw ScriptError("the player has no mystery case");
+    return event;
+}
+
+int Number(const std::string& word, const std::string& usage) {
+    try {
+        return std::stoi(word);
+    } catch (const std::exception&) {
+        throw ScriptError("usage: " + usage);
+    }
+}
+
+Core::Callback<void()> Noted(std::string what) {
+    return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
+}
+
+// "wait mysterycase ready": until the event runs and its UI bundle has loaded.
+DRIVE_VERB("wait mysterycase", "wait mysterycase ready", 1, 1, [](Session& session, const Words& words) {
+    if (words[0] != "ready") throw ScriptError("usage: wait mysterycase ready");
+    session.StepUntil(
+        [] {
+            auto player = Player::Instance();
+            auto event = player ? player->MysteryCaseEvent() : Core::Ref<MysteryCaseEventController>();
+            return event && event->IsReadyToShow();
+        },
+        session.WaitLimit(), "mystery case ready");
+});
+
+// "mysterycase open": the window on its start screen, as the side icon opens it; its close
+// callback logs "drive: mysterycase closed".
+DRIVE_VERB("mysterycase open", "mysterycase open", 0, 0, [](Session& session, const Words&) {
+    if (!Event()->IsReadyToShow()) throw ScriptError("the mystery case is not ready to show");
+    auto window =
+        GameWindowManager::OpenMysteryCaseWindow(MysteryCaseWindowState::StartWindow, false, Noted("mysterycase"));
+    if (!window) throw ScriptError("the mystery case window did not open");
+    session.Step();
+});
+
+// "mysterycase outcome win" (lose, draw): the current and every later level is won or lost, as
+// the developer switches make it, or drawn by chance again.
+DRIVE_VERB("mysterycase outcome", "mysterycase outcome win|lose|draw", 1, 1, [](Session& session, const Words& words) {
+    auto event = Event();
+    const auto& word = words[0];
+    if (word != "win" && word != "lose" && word != "draw")
+        throw ScriptError("usage: mysterycase outcome win|lose|draw");
+    event->DebugLevelWin = word == "win";
+    event->DebugLevelLose = word == "lose";
+    if (word == "draw")
+        event->TryLuck();
+    else
+        event->DebugUpdateRewards(word == "win");
+    session.Step();
+});
+
+// "mysterycase expire": the running phase ends now, as if its time had run out.
+DRIVE_VERB("mysterycase expire", "mysterycase expire", 0, 0, [](Session& session, const Words&) {
+    auto event = Event();
+    const auto& save = event->DerivedSaveItem();
+    if (!save || !event->IsActive()) throw ScriptError("the mystery case is not running");
+    const auto now = event->CurrentTime();
+    save->stateEndServerTime = now;
+    save->beginEventDateLastIteration = now - event->Duration();
+    session.Step();
+});
+
+// "mysterycase claim": pays what an earlier game left unclaimed, as the start chain does.
+DRIVE_VERB("mysterycase claim", "mysterycase claim", 0, 0, [](Session& session, const Words&) {
+    Event()->ClaimUnclaimedReward(Noted("mysterycase claim"));
+    session.Step();
+});
+
+// "expect mysterycase level 3": the level of the ladder the player stands on; "unclaimed 2" the
+// records the save keeps unpaid; "gained 2" the rewards of the game in play; "crystals 290" the
+// player's hard currency as credited.
+DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crystals N|some", 2, 2,
+           [](Session&, const Words& words) {
+               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|some";
+               // "some": one or more (gains of one kind merge, so their count depends on the draws).
+               const bool some = words[1] == "some";
+               const int expected = some ? 1 : Number(words[1], usage);
+               auto event = Event();
+               int actual = 0;
+               if (words[0] == "level")
+                   actual = event->CurrentLevel();
+               else if (words[0] == "unclaimed")
+                   actual = static_cast<int>(event->UnclaimedReward().size());
+               else if (words[0] == "crystals")
+                   actual = Player::Instance()->Money()->GetHardCount();
+               else if (words[0] == "gained")
+                   actual = static_cast<int>(event->GainedRewardsDrops().GetAllDropItems().size());
+               else
+                   throw ScriptError("usage: " + usage);
+               if (some ? actual < expected : actual != expected)
+                   throw ScriptError("the mystery case's " + words[0] + " is " + std::to_string(actual) + ", not " +
+                                     words[1]);
+           });
+
+}  // namespace
+}  // namespace Quorlin::Game::Drive
