@@ -123,6 +123,13 @@ DRIVE_VERB("pass tries", "pass tries regular|short N", 2, 2, [](Session& session
     session.Step();
 });
 
+// "pass win regular": a level won, as the level's win gives the pass its tickets (4 less the
+// starts counted, at least 1).
+DRIVE_VERB("pass win", "pass win regular|short", 1, 1, [](Session& session, const Words& words) {
+    NeedPass(words[0])->OnLevelWin();
+    session.Step();
+});
+
 // "pass prize regular": the current big prize taken, as the pass window's prize button takes it.
 DRIVE_VERB("pass prize", "pass prize regular|short", 1, 1, [](Session& session, const Words& words) {
     auto pass = NeedPass(words[0]);

@@ -53,10 +53,17 @@ Core::Ref<Overlay> GameUIController::ShowAddTicketsBPOverlay(Core::Callback<void
             if (onDone) onDone();
             return {};
         }
-        _addTicketsBPOverlay =
-            Core::RefCast<AddTicketsBPOverlay>(CreateOverlay(kAddTicketsBPOverlayTemplate, true, factory));
-        if (!_addTicketsBPOverlay)
-            throw std::runtime_error("GameUIController: template AddTicketsBPOverlay has no such overlay");
+        // The flight is a step of the start-popup chain: a bundle without it must not stop the chain.
+        try {
+            _addTicketsBPOverlay =
+                Core::RefCast<AddTicketsBPOverlay>(CreateOverlay(kAddTicketsBPOverlayTemplate, true, factory));
+        } catch (const std::exception& error) {
+            Core::Debug::LogWarning(std::string("AddTicketsBPOverlay: ") + error.what());
+        }
+        if (!_addTicketsBPOverlay) {
+            if (onDone) onDone();
+            return {};
+        }
     }
     _addTicketsBPOverlay->Load(std::move(onDone));
     ShowOverlay(Core::Ref<Overlay>(_addTicketsBPOverlay));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -213,6 +214,52 @@ TEST_F(SampleContentTest, MysteryCasePrizesComeFromTheirLevelRangesCategories) {
         EXPECT_EQ(won, winnable) << "every entry of weight above 0 comes up over " << DRAWS << " draws";
     }
     Core::Random::Reset();
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::RecordTests
+
+namespace Quorlin::Game::RecordTests {
+namespace {
+
+/// What the pass views need of the sample passes: two regular seasons in order (one without a big
+/// prize) and a short one, each sold by a gold-pass bank record with the three texts of the
+/// purchase window, and the character that the gold-pass views dress.
+TEST_F(SampleContentTest, PassesHoldWhatTheGoldPassViewsShow) {
+    std::set<int> orders;
+    int regular = 0, shorts = 0, withoutPrize = 0;
+    for (const auto& pass : BattlePassLibrary::Instance()->EnumerateItems()) {
+        SCOPED_TRACE(pass->id);
+        if (pass->Type() == BattlePassType::Base) {
+            ++regular;
+            EXPECT_TRUE(orders.insert(pass->battlepassData.order).second) << "one pass per place in the order";
+        } else {
+            EXPECT_EQ(pass->Type(), BattlePassType::Short);
+            ++shorts;
+        }
+        if (pass->mainPrize.empty()) ++withoutPrize;
+        for (const auto& prize : pass->mainPrize) EXPECT_GT(prize.ticketPrices, 0);
+        EXPECT_GE(pass->rewardsByStep.size(), 4u);
+        for (const auto& stage : pass->rewardsByStep) EXPECT_TRUE(!stage.free.empty() && !stage.paid.empty());
+        for (const auto* colour : {&pass->firstColor, &pass->secondColor, &pass->thirdColor})
+            EXPECT_EQ(colour->size(), 7u) << *colour;
+        EXPECT_TRUE(pass->UIBundleLibItem() && pass->ArtBundleLibItem());
+        auto bank = BankLibrary::Instance()->GetItem(pass->priceUnlock);
+        ASSERT_TRUE(bank);
+        EXPECT_EQ(bank->type, BankType::BattlePass);
+        EXPECT_EQ(bank->textLocales.size(), 3u);
+        EXPECT_FALSE(bank->StoreIdentifier().empty());
+        for (int decor : pass->priorityDecor) EXPECT_TRUE(DecorSkinLibrary::Instance()->GetItem(decor)) << decor;
+    }
+    EXPECT_GE(regular, 2);
+    EXPECT_EQ(shorts, 1);
+    EXPECT_GE(withoutPrize, 1);
+    auto skin = NpcSkinLibrary::Instance()->GetItem(1);
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->npc, 1);
+    auto npc = NpcLibrary::Instance()->GetItem(1);
+    ASSERT_TRUE(npc);
+    EXPECT_NE(std::find(npc->emotion.begin(), npc->emotion.end(), "battlepass"), npc->emotion.end());
 }
 
 }  // namespace
