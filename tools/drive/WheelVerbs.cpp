@@ -1,5 +1,5 @@
 // The wheel of fortune as a scenario reaches it: its phases set to a short rhythm from now, the
-// clock moved on, its window opened as the HUD opens it (by the side icon, or by the start-popup
+// clock moved on, its window opened as the HUD opens it (by the side icon, or by the HUD's start-popup
 // step when the window is due), the wheel's draws made repeatable, and what the last spin drew.
 #include <string>
 
@@ -18,8 +18,10 @@
 #include "library/records/EventLibItem.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
+#include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -71,15 +73,18 @@ DRIVE_VERB("wheel wait", "wheel wait ready", 1, 1, [](Session& session, const Wo
 // "wheel open": the window, as the wheel's side icon opens it (its close callback counted as "wheel").
 DRIVE_VERB("wheel open", "wheel open", 0, 0, [](Session& session, const Words&) { Open(session); });
 
-// "wheel chain": the start-popup step: the window only when the event is ready and asks for it.
+// "wheel chain": the HUD's start-popup step of the wheel, which opens the window only when the event is
+// ready and asks for it (its callback, run at once when it does not, counted as "wheel-chain").
 DRIVE_VERB("wheel chain", "wheel chain", 0, 0, [](Session& session, const Words&) {
-    auto wheel = Wheel();
-    if (wheel->IsReadyToShow() && wheel->NeedToShowEventWindow()) {
-        Core::Log::Info("drive: wheel shown by the chain");
-        Open(session);
-    } else {
-        Core::Log::Info("drive: wheel not due");
-    }
+    auto hud = GameUIController::Instance();
+    if (!hud) throw ScriptError("there is no HUD yet");
+    hud->TryShowWheelOfFortuneEventWindow(Counted(session, "wheel-chain"));
+    session.Step();
+    auto node = GameWindowManager::LoadWindowAsset("WheelOfFortuneWindow", {}, {}, true);
+    auto window = node ? node->GetComponent<WheelOfFortuneWindow>() : Core::Ref<WheelOfFortuneWindow>();
+    auto manager = WindowManager::Instance();
+    const bool shown = window && manager && manager->IsKnown(window.Get());
+    Core::Log::Info("drive: wheel {}", shown ? "shown by the chain" : "not due");
 });
 
 // "wheel rhythm 100 200": phases of 100 seconds with pauses of 200, the first from now.
