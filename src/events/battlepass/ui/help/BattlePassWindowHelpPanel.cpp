@@ -5,6 +5,7 @@
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/help/DropCells.h"
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
+#include "events/battlepass/ui/items/RectPlace.h"
 #include "framework/Juggler.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
@@ -40,7 +41,7 @@ void BattlePassWindowHelpPanel::Bind(Core::Fields& fields) {
 }
 
 std::array<glm::vec3, 3> BattlePassWindowHelpPanel::PopPositions(glm::vec3 end, float w, float h, bool isPaid,
-                                                                  bool isTopPos) {
+                                                                 bool isTopPos) {
     // Half the size lost at the start scale and gained at the overshoot: both 0.1 of the size.
     const float dx = (w - StartScale * w) / 2;
     const float dy = (h - StartScale * h) / 2;
@@ -61,7 +62,8 @@ void BattlePassWindowHelpPanel::Prepare(const BattlePassDropItem& item, bool isT
     }
     if (auto bg = RectOf(_bg)) {
         bg->SetPivot({_isPaidItem ? 1.0f : 0.0f, bg->Pivot().y});
-        _bg->SetLocalPosition(glm::vec3(0));
+        SetLocalAxis(_bg, 0, 0);
+        SetLocalAxis(_bg, 1, 0);
     }
 }
 
@@ -100,9 +102,11 @@ void BattlePassWindowHelpPanel::SetArrow(const BattlePassDropItem& item) {
     if (_bottomArrow) _bottomArrow->SetActive(!_isTopPos);
     const bool paid = item.IsPaid();
     auto arrow = _isTopPos ? _topArrow : _bottomArrow;
-    auto anchor = _isTopPos ? (paid ? _topArrowRightPos : _topArrowLeftPos)
-                            : (paid ? _bottomArrowRightPos : _bottomArrowLeftPos);
-    if (arrow && anchor) arrow->SetLocalPosition(anchor->LocalPosition());
+    auto anchor =
+        _isTopPos ? (paid ? _topArrowRightPos : _topArrowLeftPos) : (paid ? _bottomArrowRightPos : _bottomArrowLeftPos);
+    if (!arrow || !anchor) return;
+    SetLocalAxis(arrow, 0, anchor->LocalPosition().x);
+    SetLocalAxis(arrow, 1, anchor->LocalPosition().y);
 }
 
 void BattlePassWindowHelpPanel::Clear() {
@@ -130,22 +134,30 @@ void BattlePassWindowHelpPanel::Show() {
     if (_canvas) _canvas->SetAlpha(0);
     const int showing = ++_showing;
     // The layout sizes the background during the next frame.
-    Core::Juggler::InvokeAfterWaitFrame(*this, Core::Callback<void()>(this, [this, showing] {
-        if (showing != _showing || !GetNode().ActiveSelf()) return;
-        const auto positions = AnimatedPos();
-        GetNode().SetLocalScale(glm::vec3(StartScale));
-        GetNode().SetLocalPosition(positions[0]);
-        if (_canvas) _canvas->SetAlpha(1);
-        auto self = Core::Ref<Stage::Node>(&GetNode());
-        _sequence = Stage::Sequence(this);
-        _sequence.Insert(0, D::DOScaleDbg(self, "BattlePassWindowHelpPanel:Show1", OvershootScale, 0.15f)
-                                .SetEase(Stage::Ease::Linear))
-            .Insert(0, D::DOLocalMoveDbg(self, "BattlePassWindowHelpPanel:Show2", positions[1], 0.15f)
-                           .SetEase(Stage::Ease::Linear))
-            .Insert(0.15f, D::DOScaleDbg(self, "BattlePassWindowHelpPanel:Show3", 1, 0.1f).SetEase(Stage::Ease::Linear))
-            .Insert(0.15f, D::DOLocalMoveDbg(self, "BattlePassWindowHelpPanel:Show4", positions[2], 0.1f)
-                               .SetEase(Stage::Ease::Linear));
-    }), 1);
+    Core::Juggler::InvokeAfterWaitFrame(
+        *this,
+        Core::Callback<void()>(
+            this,
+            [this, showing] {
+                if (showing != _showing || !GetNode().ActiveSelf()) return;
+                const auto positions = AnimatedPos();
+                GetNode().SetLocalScale(glm::vec3(StartScale));
+                GetNode().SetLocalPosition(positions[0]);
+                if (_canvas) _canvas->SetAlpha(1);
+                auto self = Core::Ref<Stage::Node>(&GetNode());
+                _sequence = Stage::Sequence(this);
+                _sequence
+                    .Insert(0, D::DOScaleDbg(self, "BattlePassWindowHelpPanel:Show1", OvershootScale, 0.15f)
+                                   .SetEase(Stage::Ease::Linear))
+                    .Insert(0, D::DOLocalMoveDbg(self, "BattlePassWindowHelpPanel:Show2", positions[1], 0.15f)
+                                   .SetEase(Stage::Ease::Linear))
+                    .Insert(
+                        0.15f,
+                        D::DOScaleDbg(self, "BattlePassWindowHelpPanel:Show3", 1, 0.1f).SetEase(Stage::Ease::Linear))
+                    .Insert(0.15f, D::DOLocalMoveDbg(self, "BattlePassWindowHelpPanel:Show4", positions[2], 0.1f)
+                                       .SetEase(Stage::Ease::Linear));
+            }),
+        1);
 }
 
 void BattlePassWindowHelpPanel::Hide() {

@@ -141,7 +141,8 @@ void BattlePassDropItem::OnRows(std::vector<UIDropData> rows) {
 }
 
 void BattlePassDropItem::SetColor() {
-    if (_controller && _controller->LibItem()) TintWith(_freeItemBorder, ParsePassColor(_controller->LibItem()->thirdColor));
+    if (_controller && _controller->LibItem())
+        TintWith(_freeItemBorder, ParsePassColor(_controller->LibItem()->thirdColor));
 }
 
 void BattlePassDropItem::AddListeners() {

@@ -93,9 +93,8 @@ void BigPrizeBPItem::UpdateState() {
     if (_controller->HasCollectAllTickets())
         SetText(_descriptionLabel, texts->bigPrize.notEnougthTicketsDescription);
     else
-        SetText(_descriptionLabel,
-                Core::Format(texts->bigPrize.notComleteAllStagesDescription,
-                             static_cast<int>(_controller->RewardsByStep().size()) - 1));
+        SetText(_descriptionLabel, Core::Format(texts->bigPrize.notComleteAllStagesDescription,
+                                                static_cast<int>(_controller->RewardsByStep().size()) - 1));
 }
 
 void BigPrizeBPItem::SetColor() {

@@ -116,8 +116,8 @@ void ProgressBar::InsertPop(float at, bool last, Core::Callback<void()> onDone, 
     });
     if (resetFill) {
         if (fill) {
-            _sequence.Insert(at + 0.2f, D::DOSizeDeltaDbg(fill, "ProgressBar:AnimateComplete4",
-                                                          {0, fill->SizeDelta().y}, 0));
+            _sequence.Insert(at + 0.2f,
+                             D::DOSizeDeltaDbg(fill, "ProgressBar:AnimateComplete4", {0, fill->SizeDelta().y}, 0));
         }
         if (_fill) _sequence.Insert(at + 0.2f, D::DOFadeDbg(_fill, "ProgressBar:AnimateComplete5", 1, 0));
         _sequence.InsertCallback(at + 0.22f, [this, nextStage] { SetStage(nextStage); });

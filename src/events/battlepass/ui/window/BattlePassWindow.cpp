@@ -82,15 +82,24 @@ void BattlePassWindow::Bind(Core::Fields& fields) {
     FIELDS(fields, _leftBg, _leftBgDecor, _rightBg, _rightBgDecor, _topBg, _progressBg, _lockLineBg, _lockBg,
            _collapseExpandBtnImage, _collapseExpandBtnArrowImage, _animatedBorderLock, _animatedBorderLeftLine,
            _animatedBorderRightLine, _freeDropsTitleBg, _bottomBg, _decorsPreview, _decorsImg, _decorsBtn,
-           _goldLineMask, _activateBPButtonMask);
+           _goldLineMask, _activateBPButtonMask, _characterScaleUnit);
     REQUIRED(fields, _dropItemsGroupTemplate, _scrollRect, _completedPlace, _futurePlace, _progressBar);
 }
 
-BattlePassWindow::BattlePassWindow() {
-    SetFullScreen(true);
-    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) { _isReadyForInteraction = false; });
-    OnOpened.Add(this, [this](Core::Ref<BaseWindow>) { SetReady(true); });
+BattlePassWindow::BattlePassWindow() { SetFullScreen(true); }
+
+void BattlePassWindow::OnCreated() {
+    Window::OnCreated();
+    // A window made inactive is created at its first showing, after its Load has subscribed.
+    OnOpening.Remove(this, &BattlePassWindow::OnOpeningStarted);
+    OnOpened.Remove(this, &BattlePassWindow::OnOpenedDone);
+    OnOpening.Add(this, &BattlePassWindow::OnOpeningStarted);
+    OnOpened.Add(this, &BattlePassWindow::OnOpenedDone);
 }
+
+void BattlePassWindow::OnOpeningStarted(Core::Ref<BaseWindow>) { _isReadyForInteraction = false; }
+
+void BattlePassWindow::OnOpenedDone(Core::Ref<BaseWindow>) { SetReady(true); }
 
 void BattlePassWindow::SetReady(bool ready) {
     _isReadyForInteraction = ready;
@@ -292,8 +301,8 @@ void BattlePassWindow::SetGoToBigPrizeButtonLockState(bool locked) {
 
 void BattlePassWindow::OnGoToBigPrizeBtnClick(Core::Ref<BaseButton>) {
     if (!_scrollRect || _scrollRect->VerticalNormalizedPosition() == 0) return;
-    _scrollTween = D::DOVerticalNormalizedPosDbg(_scrollRect, "BattlePassWindow:OnGoToBigPrizeBtnClick", 0,
-                                                 ScrollSeconds);
+    _scrollTween =
+        D::DOVerticalNormalizedPosDbg(_scrollRect, "BattlePassWindow:OnGoToBigPrizeBtnClick", 0, ScrollSeconds);
 }
 
 void BattlePassWindow::OnTakeBigPrizeClick(Core::Ref<BaseButton>) {
@@ -308,7 +317,8 @@ void BattlePassWindow::OnTakeBigPrizeClick(Core::Ref<BaseButton>) {
 
 void BattlePassWindow::UpdateTimer(std::int32_t timeOfAction) {
     // Before the first server time the pass knows no time left: only a pass that is over has ended.
-    const bool ended = timeOfAction <= 0 && _controller->Data() && _controller->Data()->State == BattlePassState::Complete;
+    const bool ended =
+        timeOfAction <= 0 && _controller->Data() && _controller->Data()->State == BattlePassState::Complete;
     if (ended && !_isFinished) {
         Lock();
         ForEachGroup([](BattlePassDropItemsGroup& group) { group.SetDisabledIfTimeEnd(); });
@@ -486,6 +496,7 @@ void BattlePassWindow::ClearOnDestroy(bool restart) {
     if (CurrentInstance.Get() == this) CurrentInstance = {};
     CancelCharacterLoading();
     ReleaseHandlers();
+    _stand.Destroy();
     Window::ClearOnDestroy(restart);
 }
 
@@ -496,18 +507,19 @@ void BattlePassWindow::LogOfferActivity(const std::string& place, const std::str
     const auto bankId = static_cast<std::int16_t>(bank ? bank->id : 0);
     const auto bankType = static_cast<std::int16_t>(bank ? static_cast<std::int32_t>(bank->type) : 0);
     if (status.empty())
-        GameAnalyticsController::LogEvent(
-            OfferActivityMeta(place, bankType, type, bankId, GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
+        GameAnalyticsController::LogEvent(OfferActivityMeta(
+            place, bankType, type, bankId, GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
     else
-        GameAnalyticsController::LogEvent(OfferActivityMeta(status, place, bankType, type, bankId,
-                                                            GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
+        GameAnalyticsController::LogEvent(OfferActivityMeta(
+            status, place, bankType, type, bankId, GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
 }
 
 void BattlePassWindow::LogBattlePassHintEvent(const std::string& type) {
     auto bank = _controller->BankLibItem();
     const auto bankId = static_cast<std::int16_t>(bank ? bank->id : 0);
-    GameAnalyticsController::LogEvent(OfferActivityMeta("open", "battlepass", static_cast<std::int16_t>(bank ? static_cast<std::int32_t>(bank->type) : 0), type, bankId,
-                                                        GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
+    GameAnalyticsController::LogEvent(OfferActivityMeta(
+        "open", "battlepass", static_cast<std::int16_t>(bank ? static_cast<std::int32_t>(bank->type) : 0), type, bankId,
+        GameEventName::OfferActivityMeta, EBroadcastChannel::Default));
 }
 
 }  // namespace Quorlin::Game

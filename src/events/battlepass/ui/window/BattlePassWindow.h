@@ -13,6 +13,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
+#include "location/characters/CharacterStand.h"
 #include "location/characters/NpcsStorage.h"
 #include "stage/tween/Tween.h"
 #include "ui/windows/Window.h"
@@ -77,6 +78,7 @@ public:
     static constexpr float FlickWindowSeconds = 0.08f;
     static constexpr float RotatorSpeed = 0.22f;
     static constexpr int CharacterNpcSkinId = 1;
+    static constexpr int DefaultCharacterNpcId = 1;
     static constexpr const char* Emotion = "battlepass";
 
     /// The pass window being shown.
@@ -148,12 +150,12 @@ public:
     static Core::Shared<Core::Process> PreloadSkinAssets(const std::vector<Core::Shared<BundleLibItem>>& bundles,
                                                          Core::Callback<void(Core::Shared<BundleLibItem>)> onError);
     static void DownloadAsset(const Core::Shared<BundleLibItem>& bundle,
-                              Core::Callback<void(Core::Shared<BundleLibItem>)> onError,
-                              Core::Callback<void()> onDone);
+                              Core::Callback<void(Core::Shared<BundleLibItem>)> onError, Core::Callback<void()> onDone);
     void ShowDecorPreview(const PreviewDecors& preview, BattlePassDropItem::BPDropState state);
     void ShowDecorDropGet(Core::Shared<DecorSkinLibItem> decorSkin);
 
     void Bind(Core::Fields& fields) override;
+    void OnCreated() override;
     /// The per-frame step while the window is active.
     void OnUpdate() override;
 
@@ -174,6 +176,8 @@ protected:
 private:
     // BattlePassWindow.cpp
     void SetReady(bool ready);
+    void OnOpeningStarted(Core::Ref<BaseWindow> window);
+    void OnOpenedDone(Core::Ref<BaseWindow> window);
     void FillTexts();
     void SetBottomButton();
     void SetColors();
@@ -225,9 +229,12 @@ private:
     void WaitForOpening(Core::Callback<void()> done);
     void OnOpeningForCharacter(Core::Ref<BaseWindow> window);
     void LoadCharacter(bool loadSkins, Core::Callback<void()> done);
-    void DressCharacter(const Core::Shared<NpcsStorage::NpcHandler>& lease, bool loadSkins, Core::Callback<void()> done);
+    void DressCharacter(const Core::Shared<NpcsStorage::NpcHandler>& lease, bool loadSkins,
+                        Core::Callback<void()> done);
     bool Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const;
+    void FollowCharacterPoint();
     static std::int64_t NowMs();
+    static int CharacterNpcId();
 
     // BattlePassWindowHooks.cpp
     void PlaceBubble(const BattlePassDropItem& item, bool isTopPos);
@@ -287,11 +294,15 @@ private:
     Core::Ref<BaseButton> _decorsBtn;
     Core::Ref<Stage::Image> _goldLineMask;
     Core::Ref<Stage::Image> _activateBPButtonMask;
+    /// Canvas units of one character scale unit: the character stands outside the canvas.
+    float _characterScaleUnit = 0.0012f;
 
     // Runtime state.
     bool _isReadyForInteraction = false;
     std::vector<std::function<void()>> _onUpdate;
     Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
+    /// Where the character stands, outside the canvas, following `_characterPoint`.
+    CharacterStand _stand;
     Core::Shared<RenderHandler> _renderHandler;
     Core::Shared<NpcRotator> _npcRotator;
     Core::Ref<BaseWindow> _goldenTicketWindow;
@@ -314,7 +325,6 @@ private:
     std::int32_t _characterLoading = 0;
     Stage::Sequence _sequence;
     Stage::Tween _scrollTween;
-    std::vector<Stage::RoutineHandle> _listRoutines;
     bool _expandCollapseLocked = false;
     std::optional<float> _currentRatio;
     std::optional<std::int64_t> _lastDragTime;

@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/items/RectPlace.h"
+#include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
-#include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "framework/util/TimeUtil.h"
 #include "library/records/NpcSkinLibrary.h"
@@ -17,6 +18,7 @@
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/PointerEventData.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
 #include "ui/fitting/ClickDragHandler.h"
 #include "ui/widgets/BaseButton.h"
@@ -27,11 +29,7 @@ namespace {
 
 using D = Core::DebugTweenShortcutExtensions;
 
-void SetLocalY(const Core::Ref<Stage::Node>& node, float y) {
-    if (!node) return;
-    auto position = node->LocalPosition();
-    node->SetLocalPosition({position.x, y, 0});
-}
+void SetLocalY(const Core::Ref<Stage::Node>& node, float y) { SetLocalAxis(node, 1, y); }
 
 }  // namespace
 
@@ -55,10 +53,14 @@ bool BattlePassWindow::DragFinishes(float speed, float ratio) {
 }
 
 void BattlePassWindow::SetCharacterPosition(bool toExpanded) {
-    if (_characterPoint) _characterPoint->SetParent(toExpanded ? _characterExpandPoint : _characterCollapsePoint, false);
+    if (_characterPoint) {
+        _characterPoint->SetParent(toExpanded ? _characterExpandPoint : _characterCollapsePoint, false);
+        FollowCharacterPoint();
+    }
     auto character = _npcHandler && _npcHandler->IsGot() ? _npcHandler->Character() : Core::Ref<SceneCharacter>();
     if (!character) return;
-    character->GetNode().SetLocalScale(glm::vec3(toExpanded ? CharacterScale : CharacterCollapseScale));
+    character->GetNode().SetLocalScale(
+        glm::vec3((toExpanded ? CharacterScale : CharacterCollapseScale) * _characterScaleUnit));
     character->GetNode().SetLocalEulerAngles(toExpanded ? CharacterRotation : CharacterCollapseRotation);
 }
 
@@ -81,7 +83,8 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
     if (_sequence) _sequence.Kill(true);
     _expandCollapseLocked = andPlay;
     SetLocalY(_content, s);
-    auto handle = _collapseExpandBtn ? Core::Ref<Stage::Node>(&_collapseExpandBtn->GetNode()) : Core::Ref<Stage::Node>();
+    auto handle =
+        _collapseExpandBtn ? Core::Ref<Stage::Node>(&_collapseExpandBtn->GetNode()) : Core::Ref<Stage::Node>();
     if (handle) handle->SetLocalEulerAngles({0, 0, toExpanded ? 180.0f : 0.0f});
     SetStateDependentContent(!toExpanded);
     SetCharacterPosition(!toExpanded);
@@ -116,8 +119,10 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
             _sequence.InsertCallback(step.time - at, step.action);
     }
     const float rest = TransitionSeconds - at;
-    if (_content && rest > 0)
-        _sequence.Insert(0, D::DOLocalMoveYDbg(_content, "BattlePassWindow:AnimateStateTransition2", e, rest)
+    auto panel = _content ? _content->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
+    if (panel && rest > 0)
+        _sequence.Insert(0, D::DOAnchorPosYDbg(panel, "BattlePassWindow:AnimateStateTransition2",
+                                               AnchoredForLocal(*_content, 1, e), rest)
                                 .SetEase(Stage::Ease::InOutSine));
     if (handle && at < 0.14f)
         _sequence.Insert(std::max(0.06f - at, 0.0f),
@@ -162,7 +167,8 @@ void BattlePassWindow::OnHandleRelease() {
     if (_expandCollapseLocked) return;
     if (!_currentRatio) return PerformStateTransition(!_isExpanded, 0.0f, true, {});
     const float ratio = *_currentRatio;
-    const bool recent = _lastDragTime && NowMs() - *_lastDragTime < static_cast<std::int64_t>(FlickWindowSeconds * 1000);
+    const bool recent =
+        _lastDragTime && NowMs() - *_lastDragTime < static_cast<std::int64_t>(FlickWindowSeconds * 1000);
     const float speed = recent ? _ratioPerSec.value_or(0) : 0;
     if (DragFinishes(speed, ratio))
         PerformStateTransition(!_isExpanded, ratio, true, {});
@@ -206,38 +212,44 @@ void BattlePassWindow::OnOpeningForCharacter(Core::Ref<BaseWindow>) {
 
 void BattlePassWindow::PreloadCharacter(Core::ProcessDone done) {
     auto storage = NpcsStorage::Instance();
+    if (!storage || !_characterPoint) return done();
+    const std::int32_t loading = _characterLoading;
+    auto stand = _stand.Make(*_characterPoint, "BattlePassWindowCharacter");
+    storage->GetSceneCharacter(
+        CharacterNpcId(), NpcsStorage::NpcType::UI, stand, this,
+        NpcsStorage::HandlerDone(
+            this,
+            [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
+                // A lease for a loading since cancelled is given back untaken.
+                if (loading != _characterLoading) {
+                    if (lease) lease->Release();
+                    return;
+                }
+                _npcHandler = std::move(lease);
+                auto character = _npcHandler ? _npcHandler->Character() : nullptr;
+                if (!character) return done();
+                auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Skins");
+                auto library = NpcSkinLibrary::Instance();
+                for (const int id : _npcSkins) {
+                    auto skin = library ? library->GetItem(id) : nullptr;
+                    if (!skin) continue;
+                    all->AddAsyncAction(
+                        Core::Callback<void(Core::ProcessDone)>(this, [character, skin](Core::ProcessDone next) {
+                            if (!character) return next();
+                            character->PreInstantiateSkin(skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                                    [next](Core::Ref<Stage::Node>) { next(); }));
+                        }));
+                }
+                all->Execute(done);
+            }),
+        true);
+}
+
+int BattlePassWindow::CharacterNpcId() {
+    // The character of the pass's skin record; the story's first character when there is none.
     auto skins = NpcSkinLibrary::Instance();
     auto record = skins ? skins->GetItem(CharacterNpcSkinId) : Core::Shared<NpcSkinLibItem>();
-    if (!storage || !record || !_characterPoint) return done();
-    const std::int32_t loading = _characterLoading;
-    storage->GetSceneCharacter(
-        record->npc, NpcsStorage::NpcType::UI, _characterPoint, this,
-        NpcsStorage::HandlerDone(this,
-                                 [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
-                                     // A lease for a loading since cancelled is given back untaken.
-                                     if (loading != _characterLoading) {
-                                         if (lease) lease->Release();
-                                         return;
-                                     }
-                                     _npcHandler = std::move(lease);
-                                     auto character = _npcHandler ? _npcHandler->Character() : nullptr;
-                                     if (!character) return done();
-                                     auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Skins");
-                                     auto library = NpcSkinLibrary::Instance();
-                                     for (const int id : _npcSkins) {
-                                         auto skin = library ? library->GetItem(id) : nullptr;
-                                         if (!skin) continue;
-                                         all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-                                             this, [character, skin](Core::ProcessDone next) {
-                                                 if (!character) return next();
-                                                 character->PreInstantiateSkin(
-                                                     skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
-                                                               [next](Core::Ref<Stage::Node>) { next(); }));
-                                             }));
-                                     }
-                                     all->Execute(done);
-                                 }),
-        true);
+    return record ? record->npc : DefaultCharacterNpcId;
 }
 
 bool BattlePassWindow::Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const {
@@ -248,6 +260,7 @@ void BattlePassWindow::LoadCharacter(bool loadSkins, Core::ProcessDone done) {
     auto lease = _npcHandler;
     if (!lease) return done();
     if (_characterPoint) _characterPoint->SetActive(false);
+    _stand.SetActive(false);
     lease->Get();
     auto character = lease->Character();
     if (!character) return done();
@@ -264,14 +277,13 @@ void BattlePassWindow::DressCharacter(const Core::Shared<NpcsStorage::NpcHandler
     auto shown = Core::Callback<void()>(this, [this, lease, done] {
         if (Holds(lease)) {
             if (_characterPoint) _characterPoint->SetActive(true);
+            FollowCharacterPoint();
             lease->Character()->DeleteTempSkins();
             lease->Character()->PlayEmotion(Emotion, false);
         }
         done();
     });
     if (!loadSkins) return shown();
-    auto skins = NpcSkinLibrary::Instance();
-    auto record = skins ? skins->GetItem(CharacterNpcSkinId) : Core::Shared<NpcSkinLibItem>();
     auto dress = Core::Callback<void()>(this, [this, lease, shown] {
         if (!Holds(lease)) return shown();
         auto character = lease->Character();
@@ -280,15 +292,21 @@ void BattlePassWindow::DressCharacter(const Core::Shared<NpcsStorage::NpcHandler
         for (const int id : _npcSkins) {
             auto skin = library ? library->GetItem(id) : nullptr;
             if (!skin) continue;
-            all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [character, skin](Core::ProcessDone next) {
-                if (!character) return next();
-                character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
-            }));
+            all->AddAsyncAction(
+                Core::Callback<void(Core::ProcessDone)>(this, [character, skin](Core::ProcessDone next) {
+                    if (!character) return next();
+                    character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
+                }));
         }
         all->Execute(shown);
     });
-    lease->Character()->LoadDefault(record ? record->npc : CharacterNpcSkinId, SceneCharacter::State::UI, dress,
-                                    false);
+    lease->Character()->LoadDefault(CharacterNpcId(), SceneCharacter::State::UI, dress, false);
+}
+
+void BattlePassWindow::FollowCharacterPoint() {
+    if (!_characterPoint) return;
+    _stand.Follow(*_characterPoint);
+    _stand.SetActive(_characterPoint->ActiveInHierarchy() && GetNode().ActiveInHierarchy());
 }
 
 void BattlePassWindow::StartRender() {
@@ -307,6 +325,7 @@ void BattlePassWindow::ReleaseHandlers() {
     if (auto handler = std::exchange(_renderHandler, {})) handler->Release();
     if (auto lease = std::exchange(_npcHandler, {})) lease->Release();
     if (auto rotator = std::exchange(_npcRotator, {})) rotator->Dispose();
+    _stand.SetActive(false);
 }
 
 void BattlePassWindow::OnNpcTaken(int) {

@@ -7,6 +7,7 @@
 #include "base/Enum.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/help/BattlePassWindowHelpPanel.h"
+#include "events/battlepass/ui/items/RectPlace.h"
 #include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
@@ -44,8 +45,8 @@ int LocationOf(const DecorSkinLibItem& skin) {
 // Help bubbles.
 
 bool BattlePassWindow::IsTopItemPos(const BattlePassDropItem& item) const {
-    auto view = _scrollRect ? _scrollRect->GetNode().GetComponent<Stage::RectTransform>()
-                            : Core::Ref<Stage::RectTransform>();
+    auto view =
+        _scrollRect ? _scrollRect->GetNode().GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
     if (!view) return true;
     const glm::vec3 local = _scrollRect->GetNode().InverseTransformPoint(item.GetNode().Position());
     return std::abs(local.y) < view->Size().y / 2 - TopMargin;
@@ -53,7 +54,12 @@ bool BattlePassWindow::IsTopItemPos(const BattlePassDropItem& item) const {
 
 void BattlePassWindow::PlaceBubble(const BattlePassDropItem& item, bool isTopPos) {
     auto anchor = isTopPos ? item.BottomHelpPanelPos() : item.TopHelpPanelPos();
-    if (anchor && _bg) _helpPanel->GetNode().SetLocalPosition(_bg->InverseTransformPoint(anchor->Position()));
+    if (anchor && _bg) {
+        const glm::vec3 local = _bg->InverseTransformPoint(anchor->Position());
+        auto panel = Core::Ref<Stage::Node>(&_helpPanel->GetNode());
+        SetLocalAxis(panel, 0, local.x);
+        SetLocalAxis(panel, 1, local.y);
+    }
     _helpPanel->Show();
 }
 

@@ -26,7 +26,6 @@ namespace {
 
 Core::Ref<Stage::RectTransform> RectOf(const Stage::Node& node) { return node.GetComponent<Stage::RectTransform>(); }
 
-
 }  // namespace
 
 void BattlePassWindow::ForEachGroup(const std::function<void(BattlePassDropItemsGroup&)>& action) const {
@@ -35,7 +34,8 @@ void BattlePassWindow::ForEachGroup(const std::function<void(BattlePassDropItems
 }
 
 void BattlePassWindow::StartListRoutine(Core::Routine routine) {
-    _listRoutines.push_back(StartRoutine(std::move(routine)));
+    // A window waiting to be shown starts its routines again once shown.
+    if (GetNode().ActiveInHierarchy()) StartRoutine(std::move(routine));
 }
 
 void BattlePassWindow::TryCorrectGroups() {
@@ -110,7 +110,11 @@ Core::Routine BattlePassWindow::TryUpdateItemsOrdersDelayed() {
     SettleAllReached();
 }
 
-void BattlePassWindow::OnUpdate() { PerFrameStep(); }
+void BattlePassWindow::OnUpdate() {
+    PerFrameStep();
+    // The panel and the show animation move the character's place.
+    if (_npcHandler && _npcHandler->IsGot()) FollowCharacterPoint();
+}
 
 void BattlePassWindow::PerFrameStep() {
     for (auto step : std::vector<std::function<void()>>(_onUpdate)) step();

@@ -5,6 +5,7 @@
 #include "events/battlepass/ui/items/BattlePassDropItemsGroup.h"
 #include "events/battlepass/ui/items/BigPrizeBPItem.h"
 #include "events/battlepass/ui/items/ProgressBar.h"
+#include "events/battlepass/ui/items/RectPlace.h"
 #include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/animation/Animator.h"
@@ -34,11 +35,13 @@ float WidthOf(const Core::Ref<Stage::Node>& node) {
     return rect ? rect->Size().x : 0;
 }
 
-void SetLocalX(const Core::Ref<Stage::Node>& node, float x) {
-    if (!node) return;
-    auto position = node->LocalPosition();
-    position.x = x;
-    node->SetLocalPosition(position);
+void SetLocalX(const Core::Ref<Stage::Node>& node, float x) { SetLocalAxis(node, 0, x); }
+
+/// A plain tween of a line half's local x, through its anchored position.
+Stage::Tween MoveX(const Core::Ref<Stage::Node>& node, float x, float seconds) {
+    auto rect = node->GetComponent<Stage::RectTransform>();
+    if (!rect) return node->DOLocalMoveX(x, seconds);
+    return rect->DOAnchorPosX(AnchoredForLocal(*node, 0, x), seconds);
 }
 
 }  // namespace
@@ -70,7 +73,9 @@ void BattlePassWindow::PlaceAnimatedLine() {
     if (!_borderLineAnim || !_borderLine) return;
     auto parent = _borderLineAnim->Parent();
     const glm::vec3 world = _borderLine->GetNode().Position();
-    _borderLineAnim->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+    const glm::vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalAxis(_borderLineAnim, 0, local.x);
+    SetLocalAxis(_borderLineAnim, 1, local.y);
 }
 
 void BattlePassWindow::UpdateItemOrdersAnimated() {
@@ -117,9 +122,9 @@ void BattlePassWindow::PlayUnlockAnimation() {
     const float rightWidth = WidthOf(_borderAnimRightLine);
     _sequence = Stage::Sequence(this);
     if (_borderAnimLeftLine)
-        _sequence.Insert(0, _borderAnimLeftLine->DOLocalMoveX(_leftLineX - (leftWidth + SplitGap), SplitSeconds));
+        _sequence.Insert(0, MoveX(_borderAnimLeftLine, _leftLineX - (leftWidth + SplitGap), SplitSeconds));
     if (_borderAnimRightLine)
-        _sequence.Insert(0, _borderAnimRightLine->DOLocalMoveX(_rightLineX + rightWidth + SplitGap, SplitSeconds));
+        _sequence.Insert(0, MoveX(_borderAnimRightLine, _rightLineX + rightWidth + SplitGap, SplitSeconds));
     _sequence.InsertCallback(0, [this] {
         if (_borderLineIcoAnim) _borderLineIcoAnim->Play("unlock");
     });
@@ -138,9 +143,8 @@ void BattlePassWindow::PlayUnlockAnimation() {
         SetLocalX(_borderAnimRightLine, _rightLineX);
     });
     if (!allReached) {
-        if (_borderAnimLeftLine) _sequence.Insert(CloseAt, _borderAnimLeftLine->DOLocalMoveX(_leftLineX, SplitSeconds));
-        if (_borderAnimRightLine)
-            _sequence.Insert(CloseAt, _borderAnimRightLine->DOLocalMoveX(_rightLineX, SplitSeconds));
+        if (_borderAnimLeftLine) _sequence.Insert(CloseAt, MoveX(_borderAnimLeftLine, _leftLineX, SplitSeconds));
+        if (_borderAnimRightLine) _sequence.Insert(CloseAt, MoveX(_borderAnimRightLine, _rightLineX, SplitSeconds));
     }
     _sequence.OnComplete([this, allReached] {
         if (_borderLine) _borderLine->SetAlpha(allReached ? 0 : 1);
