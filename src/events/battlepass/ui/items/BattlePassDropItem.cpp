@@ -1,5 +1,6 @@
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Random.h"
@@ -50,11 +51,6 @@ Core::Ref<Stage::RectTransform> RectOf(const Core::Ref<Stage::Image>& image) {
 
 bool HoldsSkin(const Drops& drops) { return !drops.decorSkins.empty() || !drops.wardrobeSkins.empty(); }
 
-/// Whether the set holds anything a HUD counter shows, beside its skins.
-bool HoldsCounted(const Drops& drops) {
-    return !drops.money.empty() || !drops.boosts.empty() || drops.lives || drops.infiniteLives;
-}
-
 }  // namespace
 
 void BattlePassDropItem::Bind(Core::Fields& fields) {
@@ -62,6 +58,14 @@ void BattlePassDropItem::Bind(Core::Fields& fields) {
     FIELDS(fields, _simpleDrop, _drop, _checkGO, _lockGO, _lockAnim, _canvasGroup, _skin, _skinImage, _takeCanvas,
            _dropItem, _previewBtn, _takeButton, _takeButtonLabel, _prizeGroup, _topHelpPanelPos, _bottomHelpPanelPos,
            _highlight, _freeItemBorder, _loader);
+}
+
+bool BattlePassDropItem::RaisesCountersWithoutOverlay(const Game::Drops& drops) {
+    const auto some = [](const auto& item) { return item && item->value > 0; };
+    const bool counted = std::any_of(drops.money.begin(), drops.money.end(), some) ||
+                         std::any_of(drops.boosts.begin(), drops.boosts.end(), some) || some(drops.lives) ||
+                         some(drops.infiniteLives);
+    return HoldsSkin(drops) && counted;
 }
 
 BattlePassDropItem::TakeButtonLook BattlePassDropItem::LookFor(BPDropState state, bool taken, bool available) {
@@ -290,7 +294,7 @@ void BattlePassDropItem::Collect() {
     auto done = Core::Callback<void()>(this, &BattlePassDropItem::OnCollectDone);
     if (HoldsSkin(*drops)) {
         // No overlay flies the set's other rewards to the HUD: its counters are raised here.
-        if (HoldsCounted(*drops)) drops->ApplyFakeDrops();
+        if (RaisesCountersWithoutOverlay(*drops)) drops->ApplyFakeDrops();
         return OnCollectDone();
     }
     auto hud = GameUIController::Instance();

@@ -49,6 +49,9 @@ public:
         std::optional<bool> unlocked;
     };
     static TakeButtonLook LookFor(BPDropState state, bool taken, bool available);
+    /// A set with a skin is taken without an overlay: whether it also holds rewards that the
+    /// HUD's counters show, which then have to be raised without a flight.
+    static bool RaisesCountersWithoutOverlay(const Game::Drops& drops);
 
     void Load(Core::Ref<BattlePass> pass, std::optional<Game::Drops> drops, std::int32_t stepNumber, bool isPaid,
               DecorClick onDecorClick);

@@ -19,7 +19,6 @@
 #include "library/records/BankLibItem.h"
 #include "library/records/BattlePassLibItem.h"
 #include "library/records/DecorSkinLibrary.h"
-#include "location/screen/TouchGestures.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingTypes.h"
 #include "net/analytics/GameAnalyticsController.h"
@@ -29,6 +28,7 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/ScrollRect.h"
@@ -219,7 +219,8 @@ bool BattlePassWindow::ActivationListened() const {
 void BattlePassWindow::AttachListeners() {
     DetachListeners();
     _listenersAttached = true;
-    TouchGestures::OnFingerDown().Add(this, [this](const Stage::Finger&) { OnFingerDown(); });
+    // Any touch hides the help bubble; a tap that shows one does so as it lifts.
+    Stage::EventSystem::Instance().PointerWentDown.Add(this, [this](Stage::Node*) { OnFingerDown(); });
     if (_infoButton) _infoButton->AddClickListener(this, &BattlePassWindow::OnInfoClick);
     if (_progressBarButton) _progressBarButton->AddClickListener(this, &BattlePassWindow::OnInfoClick);
     if (_takeBigPrizeButton) _takeBigPrizeButton->AddClickListener(this, &BattlePassWindow::OnTakeBigPrizeClick);
@@ -244,7 +245,7 @@ void BattlePassWindow::AttachListeners() {
 }
 
 void BattlePassWindow::DetachListeners() {
-    TouchGestures::OnFingerDown().RemoveAll(this);
+    Stage::EventSystem::Instance().PointerWentDown.RemoveAll(this);
     if (_infoButton) _infoButton->RemoveClickListener(this, &BattlePassWindow::OnInfoClick);
     if (_progressBarButton) _progressBarButton->RemoveClickListener(this, &BattlePassWindow::OnInfoClick);
     if (_takeBigPrizeButton) _takeBigPrizeButton->RemoveClickListener(this, &BattlePassWindow::OnTakeBigPrizeClick);
@@ -315,11 +316,13 @@ void BattlePassWindow::OnTakeBigPrizeClick(Core::Ref<BaseButton>) {
 
 // The countdown.
 
+bool BattlePassWindow::SeasonEnded(std::int32_t timeLeft, Save::BattlePassState state) {
+    return timeLeft <= 0 && state == Save::BattlePassState::Complete;
+}
+
 void BattlePassWindow::UpdateTimer(std::int32_t timeOfAction) {
-    // Before the first server time the pass knows no time left: only a pass that is over has ended.
-    const bool ended =
-        timeOfAction <= 0 && _controller->Data() && _controller->Data()->State == BattlePassState::Complete;
-    if (ended && !_isFinished) {
+    const auto& data = _controller->Data();
+    if (data && SeasonEnded(timeOfAction, data->State) && !_isFinished) {
         Lock();
         ForEachGroup([](BattlePassDropItemsGroup& group) { group.SetDisabledIfTimeEnd(); });
         SetText(_withoutBtnsLabel, Locale().battlepass.eventFinishedButtonText);

@@ -15,6 +15,7 @@
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
 #include "location/characters/CharacterStand.h"
 #include "location/characters/NpcsStorage.h"
+#include "player/save/BattlePassSaveData.h"
 #include "stage/tween/Tween.h"
 #include "ui/windows/Window.h"
 
@@ -102,6 +103,9 @@ public:
     bool IsFinished() const { return _isFinished; }
 
     // Countdown, locks, purchase (BattlePassWindow.cpp).
+    /// Whether the season shows as ended: its time is up and the pass is over. Before the first
+    /// server time a running pass knows no time left, and is not ended for that.
+    static bool SeasonEnded(std::int32_t timeLeft, Save::BattlePassState state);
     void UpdateTimer(std::int32_t timeOfAction);
     void Lock();
     void Unlock();

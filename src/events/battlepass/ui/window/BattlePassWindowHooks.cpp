@@ -48,8 +48,10 @@ bool BattlePassWindow::IsTopItemPos(const BattlePassDropItem& item) const {
     auto view =
         _scrollRect ? _scrollRect->GetNode().GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
     if (!view) return true;
+    // How far below the view's top edge the item stands: in the upper half, the bubble goes below.
     const glm::vec3 local = _scrollRect->GetNode().InverseTransformPoint(item.GetNode().Position());
-    return std::abs(local.y) < view->Size().y / 2 - TopMargin;
+    const auto rect = view->GetRect();
+    return std::abs(rect.YMax() - local.y) < rect.height / 2 - TopMargin;
 }
 
 void BattlePassWindow::PlaceBubble(const BattlePassDropItem& item, bool isTopPos) {
