@@ -158,7 +158,7 @@ void BattlePassWindow::FillTexts() {
     SetText(_takeBigPrizeBottomButtonDescription, texts.takeBigPrizeBtnDescription);
 }
 
-void BattlePassWindow::PrepareContent() {
+void BattlePassWindow::FillContent() {
     if (_bigPrizeItem) _bigPrizeItem->Enable(_controller);
     if (_contentLayout) {
         auto padding = _contentLayout->Padding();
@@ -166,6 +166,10 @@ void BattlePassWindow::PrepareContent() {
             {padding.x, padding.y, padding.z, _controller->HasBigPrize() ? 0 : BottomInsetWithoutBigPrize});
     }
     FillTexts();
+}
+
+void BattlePassWindow::PrepareContent() {
+    FillContent();
     Window::PrepareContent();
 }
 
@@ -173,13 +177,7 @@ void BattlePassWindow::ReloadContent() {
     ForEachGroup([](BattlePassDropItemsGroup& group) { group.ClearItems(); });
     TryCorrectGroups();
     if (!_controller->HasNewLevel()) SetItemsState();
-    if (_bigPrizeItem) _bigPrizeItem->Enable(_controller);
-    if (_contentLayout) {
-        auto padding = _contentLayout->Padding();
-        _contentLayout->SetPadding(
-            {padding.x, padding.y, padding.z, _controller->HasBigPrize() ? 0 : BottomInsetWithoutBigPrize});
-    }
-    FillTexts();
+    FillContent();
     AttachListeners();
     SetBottomButton();
     Window::ReloadContent();
@@ -341,29 +339,24 @@ void BattlePassWindow::UpdateTimer(std::int32_t timeOfAction) {
 
 // Locks.
 
-void BattlePassWindow::Lock() {
-    LockButton(_activationBpButton, true);
-    LockButton(_infoButton, true);
-    LockButton(_progressBarButton, true);
-    LockButton(_decorsBtn, true);
-    LockButton(_lockButton, true);
-    ForEachGroup([](BattlePassDropItemsGroup& group) {
-        if (auto item = group.FreeItem()) item->LockInteraction();
-        if (auto item = group.PaidItem()) item->LockInteraction();
-    });
-}
+void BattlePassWindow::Lock() { SetButtonsLocked(true); }
 
 void BattlePassWindow::Unlock() {
     // An ended season keeps its buttons locked, whatever answer comes in afterwards.
-    if (_isFinished) return;
-    LockButton(_activationBpButton, false);
-    LockButton(_infoButton, false);
-    LockButton(_progressBarButton, false);
-    LockButton(_decorsBtn, false);
-    LockButton(_lockButton, false);
-    ForEachGroup([](BattlePassDropItemsGroup& group) {
-        if (auto item = group.FreeItem()) item->AllowInteraction();
-        if (auto item = group.PaidItem()) item->AllowInteraction();
+    if (!_isFinished) SetButtonsLocked(false);
+}
+
+void BattlePassWindow::SetButtonsLocked(bool locked) {
+    for (const auto& button : {_infoButton, _progressBarButton, _decorsBtn, _lockButton}) LockButton(button, locked);
+    LockButton(_activationBpButton, locked);
+    ForEachGroup([locked](BattlePassDropItemsGroup& group) {
+        for (const auto& item : {group.FreeItem(), group.PaidItem()}) {
+            if (!item) continue;
+            if (locked)
+                item->LockInteraction();
+            else
+                item->AllowInteraction();
+        }
     });
 }
 

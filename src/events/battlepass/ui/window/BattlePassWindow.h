@@ -183,6 +183,9 @@ private:
     void OnOpeningStarted(Core::Ref<BaseWindow> window);
     void OnOpenedDone(Core::Ref<BaseWindow> window);
     void FillTexts();
+    /// The big prize row, the list's bottom inset and the texts: every preparation's part.
+    void FillContent();
+    void SetButtonsLocked(bool locked);
     void SetBottomButton();
     void SetColors();
     void SetBg();
@@ -237,6 +240,9 @@ private:
                         Core::Callback<void()> done);
     bool Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const;
     void FollowCharacterPoint();
+    using SkinStep = std::function<void(const Core::Shared<NpcSkinLibItem>&, Core::Callback<void()>)>;
+    /// Runs the step for every character skin among the pass's rewards, side by side, then `done`.
+    void ForEachNpcSkin(const SkinStep& step, Core::Callback<void()> done);
     static std::int64_t NowMs();
     static int CharacterNpcId();
 

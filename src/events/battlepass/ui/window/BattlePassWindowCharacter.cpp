@@ -217,31 +217,25 @@ void BattlePassWindow::PreloadCharacter(Core::ProcessDone done) {
     auto stand = _stand.Make(*_characterPoint, "BattlePassWindowCharacter");
     storage->GetSceneCharacter(
         CharacterNpcId(), NpcsStorage::NpcType::UI, stand, this,
-        NpcsStorage::HandlerDone(
-            this,
-            [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
-                // A lease for a loading since cancelled is given back untaken.
-                if (loading != _characterLoading) {
-                    if (lease) lease->Release();
-                    return;
-                }
-                _npcHandler = std::move(lease);
-                auto character = _npcHandler ? _npcHandler->Character() : nullptr;
-                if (!character) return done();
-                auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Skins");
-                auto library = NpcSkinLibrary::Instance();
-                for (const int id : _npcSkins) {
-                    auto skin = library ? library->GetItem(id) : nullptr;
-                    if (!skin) continue;
-                    all->AddAsyncAction(
-                        Core::Callback<void(Core::ProcessDone)>(this, [character, skin](Core::ProcessDone next) {
-                            if (!character) return next();
-                            character->PreInstantiateSkin(skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
-                                                                    [next](Core::Ref<Stage::Node>) { next(); }));
-                        }));
-                }
-                all->Execute(done);
-            }),
+        NpcsStorage::HandlerDone(this,
+                                 [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
+                                     // A lease for a loading since cancelled is given back untaken.
+                                     if (loading != _characterLoading) {
+                                         if (lease) lease->Release();
+                                         return;
+                                     }
+                                     _npcHandler = std::move(lease);
+                                     auto character = _npcHandler ? _npcHandler->Character() : nullptr;
+                                     if (!character) return done();
+                                     ForEachNpcSkin(
+                                         [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
+                                             if (!character) return next();
+                                             character->PreInstantiateSkin(
+                                                 skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
+                                                           [next](Core::Ref<Stage::Node>) { next(); }));
+                                         },
+                                         done);
+                                 }),
         true);
 }
 
@@ -250,6 +244,17 @@ int BattlePassWindow::CharacterNpcId() {
     auto skins = NpcSkinLibrary::Instance();
     auto record = skins ? skins->GetItem(CharacterNpcSkinId) : Core::Shared<NpcSkinLibItem>();
     return record ? record->npc : DefaultCharacterNpcId;
+}
+
+void BattlePassWindow::ForEachNpcSkin(const SkinStep& step, Core::ProcessDone done) {
+    // Side by side: the process ends when every skin has answered.
+    auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Skins");
+    auto library = NpcSkinLibrary::Instance();
+    for (const int id : _npcSkins)
+        if (auto skin = library ? library->GetItem(id) : nullptr)
+            all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+                this, [step, skin](Core::ProcessDone next) { step(skin, std::move(next)); }));
+    all->Execute(std::move(done));
 }
 
 bool BattlePassWindow::Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const {
@@ -287,18 +292,12 @@ void BattlePassWindow::DressCharacter(const Core::Shared<NpcsStorage::NpcHandler
     auto dress = Core::Callback<void()>(this, [this, lease, shown] {
         if (!Holds(lease)) return shown();
         auto character = lease->Character();
-        auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.TryOn");
-        auto library = NpcSkinLibrary::Instance();
-        for (const int id : _npcSkins) {
-            auto skin = library ? library->GetItem(id) : nullptr;
-            if (!skin) continue;
-            all->AddAsyncAction(
-                Core::Callback<void(Core::ProcessDone)>(this, [character, skin](Core::ProcessDone next) {
-                    if (!character) return next();
-                    character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
-                }));
-        }
-        all->Execute(shown);
+        ForEachNpcSkin(
+            [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
+                if (!character) return next();
+                character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
+            },
+            shown);
     });
     lease->Character()->LoadDefault(CharacterNpcId(), SceneCharacter::State::UI, dress, false);
 }
