@@ -11,6 +11,8 @@ namespace Quorlin::Game {
 inline float AnchoredForLocal(const Stage::Node& node, int axis, float local) {
     auto rect = node.GetComponent<Stage::RectTransform>();
     if (!rect) return local;
+    // The node's place must be the one its anchored position gives under its parent's size now.
+    rect->Refresh();
     return rect->AnchoredPosition()[axis] + (local - node.LocalPosition()[axis]);
 }
 

@@ -185,6 +185,7 @@ void BattlePassWindow::ReloadContent() {
 
 void BattlePassWindow::AnimateShow(Core::Callback<void()> onDone) {
     LogOfferActivity(_openedFromTag, "bp_window", "first");
+    PlacePanel();
     StartRender();
     Window::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
         // The render followed the image while the window moved in.

@@ -224,6 +224,8 @@ private:
 
     // BattlePassWindowCharacter.cpp
     void SetCharacterPosition(bool toExpanded);
+    float PanelHeightAt(const Core::Ref<Stage::Node>& mark) const;
+    void PlacePanel();
     void SetStateDependentContent(bool expanded);
     void StartCharacterLoading(bool preload, bool loadSkins);
     void CancelCharacterLoading();

@@ -75,8 +75,8 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
                                               Core::Callback<void()> onDone) {
     auto from = toExpanded ? _collapseContetnPos : _expandContetnPos;
     auto to = toExpanded ? _expandContetnPos : _collapseContetnPos;
-    const float s = from ? from->LocalPosition().y : 0;
-    const float e = to ? to->LocalPosition().y : 0;
+    const float s = PanelHeightAt(from);
+    const float e = PanelHeightAt(to);
     const float r = startFromRatio.value_or(1.0f);
     const float at = r * TransitionSeconds;
     _isReadyForInteraction = false;
@@ -139,6 +139,23 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
         return;
     }
     if (rest <= 0) _sequence.Complete(true);
+}
+
+float BattlePassWindow::PanelHeightAt(const Core::Ref<Stage::Node>& mark) const {
+    // The marks may lie under another parent than the panel; a window shown anew on a turned
+    // screen has them placed for the old one until their rectangles refresh.
+    if (!mark) return 0;
+    if (auto parentRect = mark->Parent() ? mark->Parent()->GetComponent<Stage::RectTransform>() : nullptr)
+        parentRect->Refresh();
+    if (auto rect = mark->GetComponent<Stage::RectTransform>()) rect->Refresh();
+    auto parent = _content ? _content->Parent() : Core::Ref<Stage::Node>();
+    return parent ? parent->InverseTransformPoint(mark->Position()).y : mark->LocalPosition().y;
+}
+
+void BattlePassWindow::PlacePanel() {
+    // A window loaded while it waited hidden is laid out only as it shows.
+    if (!_sequence || !_sequence.IsPlaying())
+        SetLocalY(_content, PanelHeightAt(_isExpanded ? _expandContetnPos : _collapseContetnPos));
 }
 
 void BattlePassWindow::MoveContent(Core::Callback<void()> onDone) {
