@@ -27,6 +27,14 @@ Core::Shared<Quorlin::Stage::Sprite> SpriteOf(const Core::Shared<IAssetFactory>&
 }
 }  // namespace
 
+bool BattlePass::ShowedMainWindow() const { return _data && _data->ShowedMainWindow; }
+
+void BattlePass::SetShowedMainWindow(bool value) {
+    if (!_data) return;
+    _data->ShowedMainWindow = value;
+    WriteToSave();
+}
+
 Core::Shared<Quorlin::Stage::Sprite> BattlePass::GetBpWinFullBgSprite() const {
     return SpriteOf(ArtBundleFactory(), "bpWindowFullBg", true);
 }
