@@ -100,14 +100,5 @@ DRIVE_VERB("passwindow answer", "passwindow answer canceled|error|none", 1, 1,
                session.Step();
            });
 
-// "expect pass regular stage 2": the stage the pass has reached.
-DRIVE_VERB("expect pass", "expect pass regular|short stage STAGE", 3, 3, [](Session&, const Words& words) {
-    auto pass = NeedPass(words[0]);
-    if (words[1] != "stage") throw ScriptError("usage: expect pass regular|short stage STAGE");
-    const int stage = Number(words[2], "expect pass regular|short stage STAGE");
-    if (pass->CurrentStage() != stage)
-        throw ScriptError("the " + words[0] + " pass is at stage " + std::to_string(pass->CurrentStage()));
-});
-
 }  // namespace
 }  // namespace Quorlin::Game::Drive
