@@ -20,6 +20,7 @@
 #include "library/records/EventLibItem.h"
 #include "player/Player.h"
 #include "player/save/EventItem.h"
+#include "shell/loading/LoadingScreen.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -54,8 +55,15 @@ void KeepOut(const Core::Ref<BattlePass>& pass, BattlePassType type, BattlePassC
 }  // namespace
 
 void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept) {
+    // A loading run that loads the library again makes a new player: until it has done so (it is
+    // through when it waits at the play button or has ended), the player in place is the old one.
     session.StepUntil(
         [] {
+            auto loading = LoadingScreen::Instance();
+            if (loading && loading->IsWorkInProgress() &&
+                loading->WorkRestartAllowance() !=
+                    LoadingScreen::WorkRestartAllowanceType::AllowedDuringButtonsInteraction)
+                return false;
             auto player = Player::Instance();
             return player && player->BattlePassController() && player->MysteryCaseEvent() &&
                    player->WheelOfFortuneEvent();
