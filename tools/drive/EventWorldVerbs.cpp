@@ -20,7 +20,6 @@
 #include "library/records/EventLibItem.h"
 #include "player/Player.h"
 #include "player/save/EventItem.h"
-#include "shell/loading/LoadingScreen.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -52,29 +51,56 @@ void KeepOut(const Core::Ref<BattlePass>& pass, BattlePassType type, BattlePassC
     if (nothingWaited) controller.ClearPendingBattlePassDrops();
 }
 
+bool PlayerHasEvents() {
+    auto player = Player::Instance();
+    return player && player->BattlePassController() && player->MysteryCaseEvent() && player->WheelOfFortuneEvent();
+}
+
+bool PassRecordsServed(BattlePassType type) {
+    auto library = BattlePassLibrary::Instance();
+    if (!library) return false;
+    for (const auto& record : library->EnumerateItems())
+        if (record->Type() == type && !IsNobody(record->targeting)) return true;
+    return false;
+}
+
+bool EventRecordsServed(const Core::Ref<BaseEventController>& event) {
+    if (!event) return false;
+    for (const auto& record : event->AllLibItems())
+        if (!IsNobody(record->targeting)) return true;
+    return false;
+}
+
+/// Keeps every pass and event not in `kept` out of the player in place; with `onlyReloaded`, only
+/// those that came back since: their records as served again (a library loaded anew) or their
+/// season or phase running again (restored from the save by a new player).
+void KeepOutOfPlayer(const std::vector<std::string>& kept, bool onlyReloaded) {
+    auto player = Player::Instance();
+    auto& passes = *player->BattlePassController();
+    const auto keepOutPass = [&](std::string_view name, const Core::Ref<BattlePass>& pass, BattlePassType type) {
+        const bool back = PassRecordsServed(type) || (pass && pass->IsActive());
+        if (!Kept(kept, name) && (!onlyReloaded || back)) KeepOut(pass, type, passes);
+    };
+    const auto keepOutEvent = [&](std::string_view name, const Core::Ref<BaseEventController>& event) {
+        const bool back = EventRecordsServed(event) || (event && event->IsActive());
+        if (!Kept(kept, name) && (!onlyReloaded || back)) KeepOut(event);
+    };
+    keepOutPass("pass", player->RegularBattlePass(), BattlePassType::Base);
+    keepOutPass("short", player->ShortBattlePass(), BattlePassType::Short);
+    keepOutEvent("mysterycase", Core::Ref<BaseEventController>(player->MysteryCaseEvent()));
+    keepOutEvent("wheel", Core::Ref<BaseEventController>(player->WheelOfFortuneEvent()));
+}
+
 }  // namespace
 
 void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept) {
-    // A loading run that loads the library again makes a new player: until it has done so (it is
-    // through when it waits at the play button or has ended), the player in place is the old one.
-    session.StepUntil(
-        [] {
-            auto loading = LoadingScreen::Instance();
-            if (loading && loading->IsWorkInProgress() &&
-                loading->WorkRestartAllowance() !=
-                    LoadingScreen::WorkRestartAllowanceType::AllowedDuringButtonsInteraction)
-                return false;
-            auto player = Player::Instance();
-            return player && player->BattlePassController() && player->MysteryCaseEvent() &&
-                   player->WheelOfFortuneEvent();
-        },
-        session.WaitLimit(), "the passes and the timed events");
-    auto player = Player::Instance();
-    auto& passes = *player->BattlePassController();
-    if (!Kept(kept, "pass")) KeepOut(player->RegularBattlePass(), BattlePassType::Base, passes);
-    if (!Kept(kept, "short")) KeepOut(player->ShortBattlePass(), BattlePassType::Short, passes);
-    if (!Kept(kept, "mysterycase")) KeepOut(Core::Ref<BaseEventController>(player->MysteryCaseEvent()));
-    if (!Kept(kept, "wheel")) KeepOut(Core::Ref<BaseEventController>(player->WheelOfFortuneEvent()));
+    session.StepUntil([] { return PlayerHasEvents(); }, session.WaitLimit(), "the passes and the timed events");
+    KeepOutOfPlayer(kept, false);
+    // A loading run that loads the library again makes a new player, with the records as served
+    // and what the save holds.
+    session.KeepAfterEveryFrame("events only", [kept] {
+        if (PlayerHasEvents()) KeepOutOfPlayer(kept, true);
+    });
 }
 
 namespace {

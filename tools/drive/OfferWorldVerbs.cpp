@@ -74,6 +74,11 @@ TargetingList Nobody() {
     return {entry};
 }
 
+bool IsNobody(const TargetingList& targeting) {
+    return targeting.size() == 1 && targeting[0] && targeting[0]->data.level.min == INT_MAX - 1 &&
+           targeting[0]->data.level.max == INT_MAX - 1;
+}
+
 void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept) {
     // Through a loading (a new language loads the library again) it waits for both.
     session.StepUntil([] { return BankLibrary::Instance() && OffersOf() && OffersOf()->IsStarted(); },

@@ -138,6 +138,7 @@ void Session::BeginScenario(bool freshEnvironment) {
     _sounds.clear();
     _allowed.clear();
     _traces.clear();
+    _everyFrame.clear();
     _calls.clear();
     if (_environment && freshEnvironment) _environment->Begin();
 }
@@ -233,7 +234,13 @@ void Session::Step(int frames) {
         if (!_host.Frame()) EndGameThatQuit();
         CheckLog();
         SampleTraces();
+        for (auto& [name, check] : _everyFrame) check();
     }
+}
+
+void Session::KeepAfterEveryFrame(const std::string& name, std::function<void()> check) {
+    std::erase_if(_everyFrame, [&](const auto& rule) { return rule.first == name; });
+    _everyFrame.emplace_back(name, std::move(check));
 }
 
 void Session::SampleTraces() {

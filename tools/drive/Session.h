@@ -105,6 +105,9 @@ public:
     std::vector<PlayedSound> TakeSounds();
     /// Runs frames; fails (ScriptError) as soon as an error is logged.
     void Step(int frames = 1);
+    /// A rule the driver keeps for the rest of the scenario: `check` runs after every frame, under
+    /// `name` (a later rule of the same name takes its place). The next scenario begins with none.
+    void KeepAfterEveryFrame(const std::string& name, std::function<void()> check);
     /// Runs frames until `condition` holds, checking before each; fails after `limitSeconds`
     /// of game time with "timed out waiting for <what>".
     void StepUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what);
@@ -173,6 +176,7 @@ private:
         std::vector<double> values;
     };
     std::vector<Tracing> _traces;
+    std::vector<std::pair<std::string, std::function<void()>>> _everyFrame;
     std::ostream* _out;
     std::string _pictures;
     double _waitLimit = 30.0;
