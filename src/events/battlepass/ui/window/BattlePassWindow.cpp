@@ -31,6 +31,8 @@
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -185,6 +187,7 @@ void BattlePassWindow::ReloadContent() {
 
 void BattlePassWindow::AnimateShow(Core::Callback<void()> onDone) {
     LogOfferActivity(_openedFromTag, "bp_window", "first");
+    FitPanel();
     PlacePanel();
     StartRender();
     Window::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
@@ -239,6 +242,7 @@ void BattlePassWindow::AttachListeners() {
         _activationListened = true;
     }
     _controller->OnUpdate.Add(this, &BattlePassWindow::UpdateTimer);
+    Stage::ScreenMetrics::Changed().Add(this, &BattlePassWindow::OnScreenChanged);
     SetColors();
     Window::AttachListeners();
 }
@@ -259,6 +263,7 @@ void BattlePassWindow::DetachListeners() {
         _activationBpButton->RemoveClickListener(this, &BattlePassWindow::ShowGoldTicketWindow);
     _activationListened = false;
     if (_controller) _controller->OnUpdate.Remove(this, &BattlePassWindow::UpdateTimer);
+    Stage::ScreenMetrics::Changed().Remove(this, &BattlePassWindow::OnScreenChanged);
     if (_listenersAttached) Window::DetachListeners();
     _listenersAttached = false;
 }
@@ -270,6 +275,30 @@ void BattlePassWindow::OnFingerDown() {
 void BattlePassWindow::OnInfoClick(Core::Ref<BaseButton>) {
     _controller->LogOpenedInfoOverlay();
     if (auto hud = GameUIController::Instance()) hud->ShowBattlePassInfoOverlay(_controller, {});
+}
+
+// The panel on a turned screen.
+
+void BattlePassWindow::FitPanel() {
+    // A notch or a turn of the screen moves the expanded mark; the panel still ends at the bottom.
+    if (!_content || !_expandContetnPos || !_content->Parent()) return;
+    auto panel = _content->GetComponent<Stage::RectTransform>();
+    auto parent = _content->Parent()->GetComponent<Stage::RectTransform>();
+    if (!panel || !parent || panel->AnchorMin().y != 0 || panel->AnchorMax().y != 1) return;
+    const float top = parent->Size().y * (1 - parent->Pivot().y);
+    panel->SetSizeDelta({panel->SizeDelta().x, PanelHeightAt(_expandContetnPos) - top});
+}
+
+void BattlePassWindow::OnScreenChanged() { StartListRoutine(PlaceForScreen()); }
+
+Core::Routine BattlePassWindow::PlaceForScreen() {
+    // The marks take their places for the new screen late in the frame.
+    co_await Core::WaitFrame{};
+    co_await Core::WaitEndOfFrame{};
+    FitPanel();
+    PlacePanel();
+    // The character's render was made for the old screen's shape.
+    if (_renderHandler) StartRender();
 }
 
 // The bottom bar.
