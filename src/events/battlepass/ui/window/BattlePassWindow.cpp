@@ -35,6 +35,7 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
+#include "stage/input/Input.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/fitting/ClickDragHandler.h"
@@ -116,6 +117,8 @@ bool BattlePassWindow::IsClosedOrClosing() const {
 
 void BattlePassWindow::Load(const std::string& battlePassPlaceTag, Core::Ref<BattlePass> controller,
                             Core::Callback<void()> onClose, const std::string& openedFromTag) {
+    // One finger at a time over the list, the handle and the character; the close gives it back.
+    Stage::Input::SetMultiTouchEnabled(false);
     _controller = std::move(controller);
     CurrentInstance = this;
     _controller->SetWindow(this);
@@ -490,6 +493,7 @@ void BattlePassWindow::OnWindowClosed(Core::Ref<BaseWindow>) {
     OnClosed.Remove(this, &BattlePassWindow::OnWindowClosed);
     if (auto hud = GameUIController::Instance()) hud->BattlePassMainWindowShowIsForbidden = false;
     if (auto onClose = std::exchange(_onClose, {})) onClose();
+    Stage::Input::SetMultiTouchEnabled(true);
 }
 
 void BattlePassWindow::KillTweens() {
