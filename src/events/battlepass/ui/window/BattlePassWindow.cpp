@@ -300,6 +300,8 @@ Core::Routine BattlePassWindow::PlaceForScreen() {
     co_await Core::WaitEndOfFrame{};
     FitPanel();
     PlacePanel();
+    // A bubble would stand where its item no longer is.
+    if (_helpPanel) _helpPanel->Hide();
     // The character's render was made for the old screen's shape.
     if (_renderHandler) StartRender();
 }
