@@ -1,11 +1,11 @@
-// The battle passes as a scenario reaches them while the pass window and the side icons that lead
-// to them are still to come: it waits for a pass with its bundles, opens the gold-pass purchase
-// window as the pass window's button does, moves tickets and level starts as the developer tools
-// do, takes a big prize as the pass window does, flies the tickets won as the HUD's chain step
-// does, and reads what a pass holds.
+// The battle passes as a scenario reaches them: it waits for a pass with its bundles, opens the
+// gold-pass purchase window as the pass window's button does, moves tickets and level starts as
+// the developer tools do, takes a big prize as the pass window does, flies the tickets won as the
+// HUD's chain step does, and reads what a pass holds.
 #include <string>
 
 #include "base/Callback.h"
+#include "drive/PassDrive.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -17,30 +17,6 @@
 
 namespace Quorlin::Game::Drive {
 namespace {
-
-constexpr const char* kKinds = "regular|short";
-
-Core::Ref<BattlePass> PassOf(const std::string& kind) {
-    auto player = Player::Instance();
-    if (kind != "regular" && kind != "short")
-        throw ScriptError(std::string("the passes are ") + kKinds + ", not '" + kind + "'");
-    if (!player) return {};
-    return kind == "regular" ? player->RegularBattlePass() : player->ShortBattlePass();
-}
-
-Core::Ref<BattlePass> NeedPass(const std::string& kind) {
-    auto pass = PassOf(kind);
-    if (!pass || !pass->IsReadyToShow()) throw ScriptError("no " + kind + " pass ready to show");
-    return pass;
-}
-
-int Number(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
 
 std::string Yes(bool value) { return value ? "yes" : "no"; }
 
@@ -63,15 +39,10 @@ std::string Field(const BattlePass& pass, const std::string& name) {
 // until no pass of the kind is current.
 DRIVE_VERB("wait pass", "wait pass regular|short [none]", 1, 2, [](Session& session, const Words& words) {
     const auto kind = words[0];
-    const bool none = words.size() == 2;
-    if (none && words[1] != "none") throw ScriptError("usage: wait pass regular|short [none]");
-    session.StepUntil(
-        [kind, none] {
-            auto pass = PassOf(kind);
-            if (none) return !pass;
-            return pass && pass->IsReadyToShow() && pass->UiBundleFactory();
-        },
-        session.WaitLimit(), kind + (none ? " pass gone" : " pass ready"));
+    if (words.size() == 1) return WaitForPassWithBundles(session, kind, session.WaitLimit());
+    if (words[1] != "none") throw ScriptError("usage: wait pass regular|short [none]");
+    PassOf(kind);
+    session.StepUntil([kind] { return !PassOf(kind); }, session.WaitLimit(), kind + " pass gone");
 });
 
 DRIVE_VERB("expect pass", "expect pass regular|short none | FIELD VALUE", 2, 3, [](Session&, const Words& words) {
@@ -93,7 +64,7 @@ DRIVE_VERB("expect lives", "expect lives max N", 2, 2, [](Session&, const Words&
     auto player = Player::Instance();
     auto lives = player ? player->Lives() : Core::Ref<LiveController>();
     if (!lives) throw ScriptError("no lives yet");
-    const int expected = Number(words[1], "expect lives max N");
+    const int expected = PassNumber(words[1], "expect lives max N");
     if (lives->GetCurrentLiveMaxValue() != expected || lives->Count() != expected)
         throw ScriptError("lives " + std::to_string(lives->Count()) + " of " +
                           std::to_string(lives->GetCurrentLiveMaxValue()) + ", not " + words[1] + " of " + words[1]);
@@ -112,14 +83,14 @@ DRIVE_VERB("pass buy", "pass buy regular|short [TAG]", 1, 2, [](Session& session
 
 // "pass tickets regular 16": tickets added (or taken, below 0) as the developer tools do.
 DRIVE_VERB("pass tickets", "pass tickets regular|short N", 2, 2, [](Session& session, const Words& words) {
-    NeedPass(words[0])->IncreaseTicketCount(Number(words[1], "pass tickets regular|short N"));
+    NeedPass(words[0])->IncreaseTicketCount(PassNumber(words[1], "pass tickets regular|short N"));
     session.Step();
 });
 
 // "pass tries regular 1": level starts counted since the last win, as if the player had started
 // levels and left them.
 DRIVE_VERB("pass tries", "pass tries regular|short N", 2, 2, [](Session& session, const Words& words) {
-    NeedPass(words[0])->SetTriesNumber(Number(words[1], "pass tries regular|short N"));
+    NeedPass(words[0])->SetTriesNumber(PassNumber(words[1], "pass tries regular|short N"));
     session.Step();
 });
 
@@ -143,7 +114,7 @@ DRIVE_VERB("pass prize", "pass prize regular|short", 1, 1, [](Session& session, 
 DRIVE_VERB("pass clock", "pass clock SECONDS", 1, 1, [](Session& session, const Words& words) {
     auto player = Player::Instance();
     if (!player) throw ScriptError("no player yet");
-    player->AddTimeHack(Number(words[0], "pass clock SECONDS"));
+    player->AddTimeHack(PassNumber(words[0], "pass clock SECONDS"));
     session.Step();
 });
 

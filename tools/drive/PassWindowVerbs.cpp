@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Log.h"
+#include "drive/PassDrive.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -19,39 +20,9 @@ namespace {
 
 constexpr double BundleWaitSeconds = 30;
 
-Core::Ref<BattlePass> PassOf(const std::string& kind) {
-    auto player = Player::Instance();
-    if (!player) throw ScriptError("no player yet");
-    if (kind == "regular") return player->RegularBattlePass();
-    if (kind == "short") return player->ShortBattlePass();
-    throw ScriptError("the passes are regular and short, not '" + kind + "'");
-}
-
-Core::Ref<BattlePass> NeedPass(const std::string& kind) {
-    auto pass = PassOf(kind);
-    if (!pass || !pass->IsReadyToShow()) throw ScriptError("the " + kind + " pass is not running");
-    return pass;
-}
-
-int Number(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
 // "passwindow wait regular": until the pass runs and its bundles are open.
-DRIVE_VERB("passwindow wait", "passwindow wait regular|short", 1, 1, [](Session& session, const Words& words) {
-    const auto kind = words[0];
-    PassOf(kind);
-    session.StepUntil(
-        [kind] {
-            auto pass = PassOf(kind);
-            return pass && pass->IsReadyToShow() && pass->UiBundleFactory();
-        },
-        BundleWaitSeconds, "the " + kind + " pass with its bundles");
-});
+DRIVE_VERB("passwindow wait", "passwindow wait regular|short", 1, 1,
+           [](Session& session, const Words& words) { WaitForPassWithBundles(session, words[0], BundleWaitSeconds); });
 
 // "passwindow open regular [manual]": the window through its opener, as the start-popup chain
 // ("auto", at the session's start) or the side icon ("manual") opens it; its close callback is
@@ -73,7 +44,7 @@ DRIVE_VERB("passwindow open", "passwindow open regular|short [auto|manual]", 1, 
 DRIVE_VERB("passwindow tickets", "passwindow tickets regular|short COUNT", 2, 2,
            [](Session& session, const Words& words) {
                auto pass = NeedPass(words[0]);
-               pass->SetTicketsCount(Number(words[1], "passwindow tickets regular|short COUNT"));
+               pass->SetTicketsCount(PassNumber(words[1], "passwindow tickets regular|short COUNT"));
                session.Step();
            });
 

@@ -18,7 +18,7 @@ Core::Ref<BaseWindow> GameWindowManager::OpenBattlePassWindow(const Core::Ref<Ba
                                                               Core::Callback<void()> onClose, bool useQueue) {
     // The window stands on the quest window's place in the chain: over it, it would hide the quests.
     if (auto manager = WindowManager::Instance(); manager && Core::RefCast<QuestWindow>(manager->ActiveWindow())) {
-        Core::Debug::LogError("BattlePassWindow: the quest window is shown");
+        Core::Debug::LogError("Opening BP window while having QuestWindow/StartLevelWindow opened");
         if (onClose) onClose();
         return {};
     }

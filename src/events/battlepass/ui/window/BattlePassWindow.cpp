@@ -31,8 +31,11 @@
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
+#include "stage/input/Input.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/fitting/ClickDragHandler.h"
@@ -114,6 +117,8 @@ bool BattlePassWindow::IsClosedOrClosing() const {
 
 void BattlePassWindow::Load(const std::string& battlePassPlaceTag, Core::Ref<BattlePass> controller,
                             Core::Callback<void()> onClose, const std::string& openedFromTag) {
+    // One finger at a time over the list, the handle and the character; the close gives it back.
+    Stage::Input::SetMultiTouchEnabled(false);
     _controller = std::move(controller);
     CurrentInstance = this;
     _controller->SetWindow(this);
@@ -185,6 +190,7 @@ void BattlePassWindow::ReloadContent() {
 
 void BattlePassWindow::AnimateShow(Core::Callback<void()> onDone) {
     LogOfferActivity(_openedFromTag, "bp_window", "first");
+    FitPanel();
     PlacePanel();
     StartRender();
     Window::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
@@ -239,6 +245,7 @@ void BattlePassWindow::AttachListeners() {
         _activationListened = true;
     }
     _controller->OnUpdate.Add(this, &BattlePassWindow::UpdateTimer);
+    Stage::ScreenMetrics::Changed().Add(this, &BattlePassWindow::OnScreenChanged);
     SetColors();
     Window::AttachListeners();
 }
@@ -259,6 +266,7 @@ void BattlePassWindow::DetachListeners() {
         _activationBpButton->RemoveClickListener(this, &BattlePassWindow::ShowGoldTicketWindow);
     _activationListened = false;
     if (_controller) _controller->OnUpdate.Remove(this, &BattlePassWindow::UpdateTimer);
+    Stage::ScreenMetrics::Changed().Remove(this, &BattlePassWindow::OnScreenChanged);
     if (_listenersAttached) Window::DetachListeners();
     _listenersAttached = false;
 }
@@ -270,6 +278,32 @@ void BattlePassWindow::OnFingerDown() {
 void BattlePassWindow::OnInfoClick(Core::Ref<BaseButton>) {
     _controller->LogOpenedInfoOverlay();
     if (auto hud = GameUIController::Instance()) hud->ShowBattlePassInfoOverlay(_controller, {});
+}
+
+// The panel on a turned screen.
+
+void BattlePassWindow::FitPanel() {
+    // A notch or a turn of the screen moves the expanded mark; the panel still ends at the bottom.
+    if (!_content || !_expandContetnPos || !_content->Parent()) return;
+    auto panel = _content->GetComponent<Stage::RectTransform>();
+    auto parent = _content->Parent()->GetComponent<Stage::RectTransform>();
+    if (!panel || !parent || panel->AnchorMin().y != 0 || panel->AnchorMax().y != 1) return;
+    const float top = parent->Size().y * (1 - parent->Pivot().y);
+    panel->SetSizeDelta({panel->SizeDelta().x, PanelHeightAt(_expandContetnPos) - top});
+}
+
+void BattlePassWindow::OnScreenChanged() { StartListRoutine(PlaceForScreen()); }
+
+Core::Routine BattlePassWindow::PlaceForScreen() {
+    // The marks take their places for the new screen late in the frame.
+    co_await Core::WaitFrame{};
+    co_await Core::WaitEndOfFrame{};
+    FitPanel();
+    PlacePanel();
+    // A bubble would stand where its item no longer is.
+    if (_helpPanel) _helpPanel->Hide();
+    // The character's render was made for the old screen's shape.
+    if (_renderHandler) StartRender();
 }
 
 // The bottom bar.
@@ -461,6 +495,7 @@ void BattlePassWindow::OnWindowClosed(Core::Ref<BaseWindow>) {
     OnClosed.Remove(this, &BattlePassWindow::OnWindowClosed);
     if (auto hud = GameUIController::Instance()) hud->BattlePassMainWindowShowIsForbidden = false;
     if (auto onClose = std::exchange(_onClose, {})) onClose();
+    Stage::Input::SetMultiTouchEnabled(true);
 }
 
 void BattlePassWindow::KillTweens() {

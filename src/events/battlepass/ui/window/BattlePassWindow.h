@@ -198,6 +198,11 @@ private:
     void LogOfferActivity(const std::string& place, const std::string& type, const std::string& status);
     void KillTweens();
     bool ActivationListened() const;
+    /// Stretches the panel from its expanded mark down to the window's bottom.
+    void FitPanel();
+    void OnScreenChanged();
+    /// Puts the panel where the turned or resized screen has its marks, once they have moved.
+    Core::Routine PlaceForScreen();
 
     // BattlePassWindowList.cpp
     void TryCorrectGroups();
