@@ -93,15 +93,33 @@ DRIVE_VERB("mysterycase claim", "mysterycase claim", 0, 0, [](Session& session, 
     session.Step();
 });
 
+/// The crystals among the game's gains when "mysterycase note" ran.
+int notedCrystals = 0;
+
+// "mysterycase note": remembers the crystals the game has gained so far (the draws decide how
+// many), for "expect mysterycase crystals N+noted".
+DRIVE_VERB("mysterycase note", "mysterycase note", 0, 0, [](Session&, const Words&) {
+    auto crystals =
+        Event()->GainedRewardsDrops().GetMoneyDropByCurrencyId(MysteryCaseEventController::HARD_CURRENCY_ID);
+    notedCrystals = crystals ? crystals->value : 0;
+    Core::Log::Info("drive: mysterycase noted {} crystals", notedCrystals);
+});
+
 // "expect mysterycase level 3": the level of the ladder the player stands on; "unclaimed 2" the
 // records the save keeps unpaid; "gained 2" the rewards of the game in play; "crystals 290" the
-// player's hard currency as credited.
-DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crystals N|some", 2, 2,
+// player's hard currency as credited ("crystals 300+noted": 300 and the crystals noted).
+DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crystals N|N+noted|some", 2, 2,
            [](Session&, const Words& words) {
-               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|some";
+               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|N+noted|some";
                // "some": one or more (gains of one kind merge, so their count depends on the draws).
                const bool some = words[1] == "some";
-               const int expected = some ? 1 : Number(words[1], usage);
+               const std::string noted = "+noted";
+               const bool plusNoted = words[0] == "crystals" && words[1].size() > noted.size() &&
+                                      words[1].compare(words[1].size() - noted.size(), noted.size(), noted) == 0;
+               const int expected =
+                   some        ? 1
+                   : plusNoted ? Number(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
+                               : Number(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")
@@ -116,7 +134,7 @@ DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crys
                    throw ScriptError("usage: " + usage);
                if (some ? actual < expected : actual != expected)
                    throw ScriptError("the mystery case's " + words[0] + " is " + std::to_string(actual) + ", not " +
-                                     words[1]);
+                                     words[1] + (plusNoted ? " (" + std::to_string(expected) + ")" : ""));
            });
 
 }  // namespace
