@@ -26,7 +26,6 @@ struct UIDropData;
 class MysteryCaseDropsWindow : public Window {
 public:
     void Bind(Core::Fields& fields) override;
-    const std::vector<Ref<MysteryCaseDropItem>>& DropViews() const { return _drops; }
 
 protected:
     /// Takes the player's mystery case; none without a player.
