@@ -15,6 +15,7 @@
 #include "player/controllers/MoneyController.h"
 #include "player/save/EventItem.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -93,15 +94,65 @@ DRIVE_VERB("mysterycase claim", "mysterycase claim", 0, 0, [](Session& session, 
     session.Step();
 });
 
+/// The crystals among the game's gains, and the sum of all their amounts, when "mysterycase note" ran.
+int notedCrystals = 0;
+long long notedAmounts = 0;
+
+/// The sum of the amounts of the game's gains: it grows with every reward gained, also when the
+/// reward merges into one of its kind.
+long long GainedAmounts() {
+    long long sum = 0;
+    for (const auto& item : Event()->GainedRewardsDrops().GetAllDropItems())
+        if (item) sum += item->value;
+    return sum;
+}
+
+// "mysterycase note": remembers the game's gains so far (the draws decide them), for
+// "expect mysterycase crystals N+noted" and "expect mysterycase gained more".
+DRIVE_VERB("mysterycase note", "mysterycase note", 0, 0, [](Session&, const Words&) {
+    auto crystals =
+        Event()->GainedRewardsDrops().GetMoneyDropByCurrencyId(MysteryCaseEventController::HARD_CURRENCY_ID);
+    notedCrystals = crystals ? crystals->value : 0;
+    notedAmounts = GainedAmounts();
+    Core::Log::Info("drive: mysterycase noted {} crystals of {} in all", notedCrystals, notedAmounts);
+});
+
 // "expect mysterycase level 3": the level of the ladder the player stands on; "unclaimed 2" the
 // records the save keeps unpaid; "gained 2" the rewards of the game in play; "crystals 290" the
-// player's hard currency as credited.
-DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crystals N|some", 2, 2,
-           [](Session&, const Words& words) {
-               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|some";
+// player's hard currency as credited ("crystals 300+noted": 300 and the crystals noted); "gained
+// more": the game has gained a reward since the note; "listed PATH": the row at PATH shows one active
+// view per reward gained, however the draws merged them.
+DRIVE_VERB("expect mysterycase",
+           "expect mysterycase level|unclaimed|gained|crystals N|N+noted|more|some, or listed PATH", 2, 2,
+           [](Session& session, const Words& words) {
+               const std::string usage = "expect mysterycase level|unclaimed|gained|crystals N|N+noted|more|some";
+               if (words[0] == "listed") {
+                   auto row = session.Need(words[1]);
+                   int active = 0;
+                   for (const auto& child : row->Children())
+                       active += child->ActiveInHierarchy() && !child->IsDestroyed();
+                   const auto gained = static_cast<int>(Event()->GainedRewardsDrops().GetAllDropItems().size());
+                   if (active != gained || gained == 0)
+                       throw ScriptError(words[1] + " shows " + std::to_string(active) + " views for " +
+                                         std::to_string(gained) + " rewards gained");
+                   return;
+               }
+               if (words[0] == "gained" && words[1] == "more") {
+                   const auto amounts = GainedAmounts();
+                   if (amounts <= notedAmounts)
+                       throw ScriptError("the mystery case gained nothing since the note: its gains add up to " +
+                                         std::to_string(amounts) + ", as they did then");
+                   return;
+               }
                // "some": one or more (gains of one kind merge, so their count depends on the draws).
                const bool some = words[1] == "some";
-               const int expected = some ? 1 : Number(words[1], usage);
+               const std::string noted = "+noted";
+               const bool plusNoted = words[0] == "crystals" && words[1].size() > noted.size() &&
+                                      words[1].compare(words[1].size() - noted.size(), noted.size(), noted) == 0;
+               const int expected =
+                   some        ? 1
+                   : plusNoted ? Number(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
+                               : Number(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")
@@ -116,7 +167,7 @@ DRIVE_VERB("expect mysterycase", "expect mysterycase level|unclaimed|gained|crys
                    throw ScriptError("usage: " + usage);
                if (some ? actual < expected : actual != expected)
                    throw ScriptError("the mystery case's " + words[0] + " is " + std::to_string(actual) + ", not " +
-                                     words[1]);
+                                     words[1] + (plusNoted ? " (" + std::to_string(expected) + ")" : ""));
            });
 
 }  // namespace

@@ -62,7 +62,7 @@ void Credit(const Drops& drops) { NeedPlayer()->Drop()->ApplyRealDrops(drops, tr
 
 // The ladder is put at its top (or its foot) as a game there would leave it; the winnings are paid
 // through the events' port, as the event pays them.
-DRIVE_VERB("prize mystery", "prize mystery soft=N hard=N lives=N boost=N [top=yes|no]", 1, 6,
+DRIVE_VERB("prize mystery", "prize mystery soft=N hard=N lives=N boost=N decor=ID [top=yes|no]", 1, 7,
            [](Session& session, const Words& words) {
                auto prize = Read(words, {"top"});
                auto event = NeedPlayer()->MysteryCaseEvent();

@@ -41,6 +41,8 @@ RewardWords ReadRewardWords(const Words& words) {
             reward.drops.lives = MakeShared<LivesDropItem>(Number(key, value));
         else if (key == "boost")
             reward.drops.boosts.push_back(MakeShared<BoostDropItem>(1, Number(key, value)));
+        else if (key == "decor")
+            reward.drops.AddDecorSkin(Number(key, value));
         else if (key == "part")
             reward.part = Number(key, value);
         else if (key == "present")
@@ -52,7 +54,7 @@ RewardWords ReadRewardWords(const Words& words) {
             if (found == modes.end()) throw ScriptError("mode is all, fake or none");
             reward.mode = found->second;
         } else
-            throw ScriptError("reward knows soft, hard, lives, boost, part, mode and present, not " + key);
+            throw ScriptError("reward knows soft, hard, lives, boost, decor, part, mode and present, not " + key);
     }
     if (soft) reward.drops.money.push_back(MakeShared<MoneyDropItem>(1, soft));
     if (hard) reward.drops.money.push_back(MakeShared<MoneyDropItem>(2, hard));
@@ -75,7 +77,8 @@ DRIVE_VERB("reward flight", "reward flight soft=N hard=N lives=N boost=N [part=N
            });
 
 // Shown through the HUD hub as a purchase or a reward letter shows it.
-DRIVE_VERB("reward overlay", "reward overlay soft=N hard=N lives=N boost=N [mode=all|fake|none] [present=yes|no]", 1, 7,
+DRIVE_VERB("reward overlay",
+           "reward overlay soft=N hard=N lives=N boost=N decor=ID [mode=all|fake|none] [present=yes|no]", 1, 8,
            [](Session& session, const Words& words) {
                auto reward = ReadRewardWords(words);
                auto hub = GameUIController::Instance();

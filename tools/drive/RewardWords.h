@@ -6,7 +6,8 @@
 
 namespace Quorlin::Game::Drive {
 
-/// A reward written as words: "soft=250 hard=10 lives=2 boost=1 part=100 mode=fake present=no".
+/// A reward written as words: "soft=250 hard=10 lives=2 boost=1 decor=1004 part=100
+/// mode=fake present=no" (decor: a decor skin's id).
 struct RewardWords {
     Drops drops;
     int part = 100;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "base/Random.h"
 #include "events/timed/TimedEventRewards.h"
@@ -177,18 +179,47 @@ void MysteryCaseEventController::TryLuck() {
     DebugRewardsUpdated.Raise();
 }
 
+DropDataList MysteryCaseEventController::BoxCategories(const MysteryCaseRangeRewards& range) {
+    DropDataList categories;
+    for (const auto& category : range.reward) {
+        // An unlimited-boost entry keeps only its weight: its prize is empty, and a box would show
+        // nothing, or a won level would pay nothing.
+        if (category.id != DropItem::CATEGORY_UNLIMITED_BOOSTS) {
+            categories.push_back(category);
+        } else if (!std::exchange(_warnedEmptyCategory, true)) {
+            Core::Debug::LogWarning(
+                "MysteryCaseEventController: a range's unlimited-boost category gives no reward and is not drawn");
+        }
+    }
+    return categories;
+}
+
 void MysteryCaseEventController::GenerateLevelRewards() {
     const auto* range = CurrentRangeRewards();
     if (!range) return;
     // A copy: the draws may take records out of it.
-    DropDataList categories = range->reward;
+    DropDataList categories = BoxCategories(*range);
     std::vector<Drops> drawn;
-    if (GuaranteedWinLevel() && !DebugLevelLose) {
+    if (categories.empty()) {
+        Core::Debug::LogError("MysteryCaseEventController: the range of level " + std::to_string(_currentLevel) +
+                              " has no category to draw from");
+    } else if (GuaranteedWinLevel() && !DebugLevelLose) {
         for (int index = 0; index < GUARANTEED_NUMBER_OF_REWARDS; ++index)
             drawn.push_back(CategoryDrop::GetReward(categories));
         CategoryDrop::ShuffledDropItems(drawn);
-    } else {
+    } else if (categories.size() >= static_cast<std::size_t>(NUMBER_OF_REWARDS) ||
+               categories.size() == range->reward.size()) {
         drawn = CategoryDrop::GetSequenceOfRewards(categories, NUMBER_OF_REWARDS);
+    } else {
+        // Too few categories left once the empty ones are out: each gives one, and the rest are
+        // drawn by weight again, so that every box still holds a reward.
+        const int missing = NUMBER_OF_REWARDS - static_cast<int>(categories.size());
+        for (const auto& category : categories) {
+            DropDataList one{category};
+            drawn.push_back(CategoryDrop::GetReward(one));
+        }
+        for (int index = 0; index < missing; ++index) drawn.push_back(CategoryDrop::GetReward(categories));
+        CategoryDrop::ShuffledDropItems(drawn);
     }
     _currentLevelRestRewards.clear();
     for (std::size_t index = 0; index < drawn.size(); ++index) {

@@ -118,6 +118,8 @@ public:
 
 private:
     const MysteryCaseRangeRewards* CurrentRangeRewards() const;
+    /// The range's categories that give a box its reward.
+    DropDataList BoxCategories(const MysteryCaseRangeRewards& range);
     void GenerateLevelRewards();
 
     Shared<Save::MysteryCaseEventItem> _derivedSaveItem;
@@ -130,6 +132,7 @@ private:
     Shared<DropItem> _currentLevelReward;
     std::vector<Shared<DropItem>> _currentLevelRestRewards;
     EventWinnings _winnings;
+    bool _warnedEmptyCategory = false;
 };
 
 }  // namespace Quorlin::Game

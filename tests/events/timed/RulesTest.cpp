@@ -74,6 +74,40 @@ TEST_F(RulesTest, TheMysteryCaseLadderDrawsItsLevelsAsTheRangesSay) {
     EXPECT_EQ(mystery->FinalMoneyReward(), 300);
 }
 
+// An unlimited-boost category keeps only its weight, so its prize is empty: the ladder leaves it
+// out, and every box of a level still holds a reward, also when too few categories are left.
+TEST_F(RulesTest, TheMysteryCaseLadderNeverDrawsAnUnlimitedBoostCategoryIntoABox) {
+    DropData unlimited;
+    unlimited.id = DropItem::CATEGORY_UNLIMITED_BOOSTS;
+    unlimited.data.unlBoostsCategory = std::vector<DropData::BoostCategory>{{1000, 1, 30}};
+    auto& range = Record(MysteryCaseId)->event.levelRewards[0];
+    const DropDataList sample = range.reward;
+    struct Case {
+        const char* what;
+        std::size_t kept;  // sample categories kept beside the unlimited one
+    };
+    const Case cases[] = {{"two categories and the unlimited one", 2}, {"one category and the unlimited one", 1}};
+    LaunchBoth();
+    auto mystery = Mystery();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        range.reward.assign(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(c.kept));
+        range.reward.push_back(unlimited);
+        for (int game = 0; game < 20; ++game) {
+            mystery->ResetEventData(false);  // level 1: a reward and three others
+            ASSERT_TRUE(mystery->CurrentLevelReward());
+            EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 3u);
+            range.chanceWinning = 0;
+            mystery->LevelUp();  // level 2, lost: three others
+            EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 3u);
+            range.chanceWinning = 1;
+            mystery->TryLuck();  // won: a reward and two others
+            ASSERT_TRUE(mystery->CurrentLevelReward());
+            EXPECT_EQ(mystery->CurrentLevelRestRewards().size(), 2u);
+        }
+    }
+}
+
 TEST_F(RulesTest, FreeAttemptsComeBackOnTheirGridAndAnEndedFreeGameIsWrittenAtOnce) {
     Record(MysteryCaseId)->event.lifeRecoveryTime = 60;
     LaunchBoth();

@@ -4,13 +4,9 @@
 #include <utility>
 
 #include "events/timed/MysteryCaseEventController.h"
-#include "events/timed/ui/mysterycase/MysteryCaseDropItem.h"
-#include "events/timed/ui/mysterycase/MysteryCaseDropRow.h"
-#include "framework/Juggler.h"
 #include "framework/online/InternetChecker.h"
 #include "library/records/EAdsPlace.h"
 #include "library/records/MarketLibItem.h"
-#include "library/rewards/Drops.h"
 #include "library/rewards/Price.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"
@@ -19,11 +15,9 @@
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/IconButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
@@ -35,9 +29,6 @@ namespace {
 
 constexpr const char* kPlace = "mystery_case";
 constexpr const char* kEventName = "MYSTERY_CASE_EVENT_DATA";
-/// Frames the row takes to lay its views out before it scrolls to the start.
-constexpr int RowSettleFrames = 2;
-
 void SetShown(const Ref<Stage::Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
@@ -50,13 +41,12 @@ Ref<Stage::Node> NodeOf(const Ref<Button>& button) {
 }  // namespace
 
 void MysteryCaseBadBoxWindow::Bind(Core::Fields& fields) {
-    Window::Bind(fields);
-    FIELDS(fields, _description, _dropItem, _scrollRect, _layout, _leftArrowBtn, _rightArrowBtn, _buyContinueBtn,
-           _advBtn, _freePlayBtn, _closeBtn);
+    MysteryCaseDropsWindow::Bind(fields);
+    FIELDS(fields, _buyContinueBtn, _advBtn, _freePlayBtn, _closeBtn);
 }
 
 void MysteryCaseBadBoxWindow::OnCreated() {
-    Window::OnCreated();
+    MysteryCaseDropsWindow::OnCreated();
     OnOpening.Add(this, &MysteryCaseBadBoxWindow::OnOpeningWindow);
     OnOpened.Add(this, &MysteryCaseBadBoxWindow::OnOpenedWindow);
 }
@@ -68,11 +58,10 @@ void MysteryCaseBadBoxWindow::Load(Core::Callback<void(bool)> onDone) {
     CurrentInstance = Ref<MysteryCaseBadBoxWindow>(this);
     _onDone = std::move(onDone);
     IsReadyForInteraction = false;
-    auto player = Player::Instance();
-    _controller = player ? player->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+    TakeController();
     _marketLib = _controller ? _controller->CurrentAttemptMarketLibItem() : Core::Shared<MarketLibItem>();
     _closedManually = true;
-    SetDrops();
+    SetDrops(true);
     SetText();
 }
 
@@ -99,28 +88,6 @@ void MysteryCaseBadBoxWindow::SetButtons(bool isFreeAttemp) {
     SetShown(NodeOf(_freePlayBtn), _isTutorialState);
     SetShown(NodeOf(_buyContinueBtn), !_isTutorialState);
     if (advert) GameAnalyticsController::LogAdsEvent(EAdsPlace::Mystery_Case, EAdType::Rewarded, EAdStatus::Available);
-}
-
-void MysteryCaseBadBoxWindow::SetDrops() {
-    MysteryCaseDropRow::Clear(_drops);
-    if (!_controller) return;
-    const int fill = ++_dropsFill;
-    _controller->GainedRewardsDrops().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](std::vector<UIDropData> rows) {
-            if (fill == _dropsFill) FillDrops(rows);
-        }));
-}
-
-void MysteryCaseBadBoxWindow::FillDrops(const std::vector<UIDropData>& rows) {
-    MysteryCaseDropRow::Fill(_drops, _dropItem, _layout, rows, true);
-    _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
-    Core::Juggler::InvokeAfterWaitFrame(*this,
-                                        Core::Callback<void()>(this,
-                                                               [this] {
-                                                                   if (_scrollRect)
-                                                                       _scrollRect->SetHorizontalNormalizedPosition(0);
-                                                               }),
-                                        RowSettleFrames);
 }
 
 void MysteryCaseBadBoxWindow::SetText() {
@@ -199,14 +166,6 @@ void MysteryCaseBadBoxWindow::LogAttempt(const char* status, int hardAmount) {
 
 void MysteryCaseBadBoxWindow::OnCloseBtnClick(Ref<BaseButton> /*button*/) { Close(); }
 
-void MysteryCaseBadBoxWindow::OnLeftArrClick(Ref<BaseButton> /*button*/) {
-    MysteryCaseDropRow::Scroll(_scrollRect, _scrollStep, -1);
-}
-
-void MysteryCaseBadBoxWindow::OnRightArrClick(Ref<BaseButton> /*button*/) {
-    MysteryCaseDropRow::Scroll(_scrollRect, _scrollStep, +1);
-}
-
 void MysteryCaseBadBoxWindow::OnTimerExpired() {
     // The game is over: nothing may be bought for it any more. The main window hands the
     // winnings out and closes; this window goes without answering it.
@@ -216,17 +175,16 @@ void MysteryCaseBadBoxWindow::OnTimerExpired() {
 void MysteryCaseBadBoxWindow::Close() { CloseWindow(true); }
 
 void MysteryCaseBadBoxWindow::CloseWindow(bool report) {
-    ++_dropsFill;
-    MysteryCaseDropRow::Clear(_drops);
+    ClearDrops();
     auto onDone = std::exchange(_onDone, {});
     if (report && onDone) onDone(!_closedManually);
     DetachListeners();
-    Window::Close();
+    MysteryCaseDropsWindow::Close();
 }
 
 void MysteryCaseBadBoxWindow::ReloadContent() {
     AttachListeners();
-    Window::ReloadContent();
+    MysteryCaseDropsWindow::ReloadContent();
 }
 
 void MysteryCaseBadBoxWindow::AttachListeners() {
@@ -234,22 +192,20 @@ void MysteryCaseBadBoxWindow::AttachListeners() {
     if (_buyContinueBtn) _buyContinueBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnBuyButtonClick);
     if (_advBtn) _advBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnWatchAdvClick);
     if (_freePlayBtn) _freePlayBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnFreePlayBtnClick);
-    if (_leftArrowBtn) _leftArrowBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnLeftArrClick);
-    if (_rightArrowBtn) _rightArrowBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnRightArrClick);
+    AttachRowListeners();
     if (_closeBtn) _closeBtn->AddClickListener(this, &MysteryCaseBadBoxWindow::OnCloseBtnClick);
     if (_controller) _controller->OnTimerExpired.Add(this, &MysteryCaseBadBoxWindow::OnTimerExpired);
-    Window::AttachListeners();
+    MysteryCaseDropsWindow::AttachListeners();
 }
 
 void MysteryCaseBadBoxWindow::DetachListeners() {
     if (_buyContinueBtn) _buyContinueBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnBuyButtonClick);
     if (_advBtn) _advBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnWatchAdvClick);
     if (_freePlayBtn) _freePlayBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnFreePlayBtnClick);
-    if (_leftArrowBtn) _leftArrowBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnLeftArrClick);
-    if (_rightArrowBtn) _rightArrowBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnRightArrClick);
+    DetachRowListeners();
     if (_closeBtn) _closeBtn->RemoveClickListener(this, &MysteryCaseBadBoxWindow::OnCloseBtnClick);
     if (_controller) _controller->OnTimerExpired.Remove(this, &MysteryCaseBadBoxWindow::OnTimerExpired);
-    Window::DetachListeners();
+    MysteryCaseDropsWindow::DetachListeners();
 }
 
 }  // namespace Quorlin::Game

@@ -147,7 +147,11 @@ void MysteryCaseBoxItem::HideRevardCanvas() {
     if (_rewardCanvas) _rewardCanvas->SetSortingOrder(HiddenRewardSortingOrder);
 }
 
-void MysteryCaseBoxItem::OpenSuitcase(Stage::Sequence& sequence, float t, float unit) {
+void MysteryCaseBoxItem::OpenSuitcase(Stage::Sequence& sequence, float delay, float unit) {
+    PlayOpenBox(sequence, delay, unit);
+}
+
+void MysteryCaseBoxItem::PlayOpenBox(Stage::Sequence& sequence, float t, float unit) {
     const bool empty = _hasBills;
     const bool picked = _selected;
     const float d = unit;

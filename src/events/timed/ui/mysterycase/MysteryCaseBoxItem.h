@@ -61,6 +61,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The opening of this box from `t`, in steps of `unit`.
+    void PlayOpenBox(Stage::Sequence& sequence, float t, float unit);
     void OnClick(Ref<BaseButton> button);
     void FillReward(const std::vector<UIDropData>& rows);
     void HideRewardView();

@@ -4,68 +4,26 @@
 #include <utility>
 
 #include "events/timed/MysteryCaseEventController.h"
-#include "events/timed/ui/mysterycase/MysteryCaseDropItem.h"
-#include "events/timed/ui/mysterycase/MysteryCaseDropRow.h"
-#include "framework/Juggler.h"
-#include "library/rewards/Drops.h"
-#include "player/Player.h"
-#include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
-#include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(MysteryCaseQuitWindow);
 
-namespace {
-
-constexpr int RowSettleFrames = 2;
-
-}  // namespace
-
 void MysteryCaseQuitWindow::Bind(Core::Fields& fields) {
-    Window::Bind(fields);
-    FIELDS(fields, _description, _dropItem, _scrollRect, _layout, _leftArrowBtn, _rightArrowBtn, _grandPrizeLabel,
-           _grandPrizeCountLabel, _continueBtn, _exitLabel);
+    MysteryCaseDropsWindow::Bind(fields);
+    FIELDS(fields, _grandPrizeLabel, _grandPrizeCountLabel, _continueBtn, _exitLabel);
 }
 
 void MysteryCaseQuitWindow::Load(bool isQuit, Core::Callback<void(bool)> onDone) {
     _onDone = std::move(onDone);
-    auto player = Player::Instance();
-    _controller = player ? player->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
+    TakeController();
     _isQuit = isQuit;
-    SetDrops();
+    SetDrops(false);
     SetText();
-}
-
-void MysteryCaseQuitWindow::SetDrops() {
-    ClearDrops();
-    if (!_controller) return;
-    const int fill = _dropsFill;
-    _controller->GainedRewardsDrops().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](std::vector<UIDropData> rows) {
-            if (fill == _dropsFill) FillDrops(rows);
-        }));
-}
-
-void MysteryCaseQuitWindow::FillDrops(const std::vector<UIDropData>& rows) {
-    MysteryCaseDropRow::Fill(_drops, _dropItem, _layout, rows, false);
-    _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
-    Core::Juggler::InvokeAfterWaitFrame(*this,
-                                        Core::Callback<void()>(this,
-                                                               [this] {
-                                                                   if (_scrollRect)
-                                                                       _scrollRect->SetHorizontalNormalizedPosition(0);
-                                                               }),
-                                        RowSettleFrames);
-}
-
-void MysteryCaseQuitWindow::ClearDrops() {
-    ++_dropsFill;
-    MysteryCaseDropRow::Clear(_drops);
 }
 
 void MysteryCaseQuitWindow::SetText() {
@@ -109,42 +67,32 @@ void MysteryCaseQuitWindow::OnTimerExpired() {
 
 void MysteryCaseQuitWindow::Close() {
     DetachListeners();
-    Window::Close();
+    MysteryCaseDropsWindow::Close();
 }
 
 void MysteryCaseQuitWindow::ClearOnDestroy(bool restart) {
     ClearDrops();
-    Window::ClearOnDestroy(restart);
+    MysteryCaseDropsWindow::ClearOnDestroy(restart);
 }
 
 void MysteryCaseQuitWindow::ReloadContent() {
     AttachListeners();
-    Window::ReloadContent();
+    MysteryCaseDropsWindow::ReloadContent();
 }
 
 void MysteryCaseQuitWindow::AttachListeners() {
     DetachListeners();
     if (_continueBtn) _continueBtn->AddClickListener(this, &MysteryCaseQuitWindow::OnContinueClick);
-    if (_leftArrowBtn) _leftArrowBtn->AddClickListener(this, &MysteryCaseQuitWindow::OnLeftArrClick);
-    if (_rightArrowBtn) _rightArrowBtn->AddClickListener(this, &MysteryCaseQuitWindow::OnRightArrClick);
+    AttachRowListeners();
     if (_controller) _controller->OnTimerExpired.Add(this, &MysteryCaseQuitWindow::OnTimerExpired);
-    Window::AttachListeners();
+    MysteryCaseDropsWindow::AttachListeners();
 }
 
 void MysteryCaseQuitWindow::DetachListeners() {
     if (_continueBtn) _continueBtn->RemoveClickListener(this, &MysteryCaseQuitWindow::OnContinueClick);
-    if (_leftArrowBtn) _leftArrowBtn->RemoveClickListener(this, &MysteryCaseQuitWindow::OnLeftArrClick);
-    if (_rightArrowBtn) _rightArrowBtn->RemoveClickListener(this, &MysteryCaseQuitWindow::OnRightArrClick);
+    DetachRowListeners();
     if (_controller) _controller->OnTimerExpired.Remove(this, &MysteryCaseQuitWindow::OnTimerExpired);
-    Window::DetachListeners();
-}
-
-void MysteryCaseQuitWindow::OnLeftArrClick(Ref<BaseButton> /*button*/) {
-    MysteryCaseDropRow::Scroll(_scrollRect, _scrollStep, -1);
-}
-
-void MysteryCaseQuitWindow::OnRightArrClick(Ref<BaseButton> /*button*/) {
-    MysteryCaseDropRow::Scroll(_scrollRect, _scrollStep, +1);
+    MysteryCaseDropsWindow::DetachListeners();
 }
 
 }  // namespace Quorlin::Game
