@@ -78,6 +78,16 @@ TEST_F(BattlePassHudTest, EachIconShowsItsOwnPassOnceItIsActivatedWithItsTimeLef
         EXPECT_EQ(item->TimerText()->GetText(), BattlePass::UpdateTimer(item->Pass()->GetLeftTime()));
         item->PlayShowAnimation();
         EXPECT_TRUE(Reminder(*item)) << "nothing taken yet";
+        // The ticket flight waits for an icon that is not yet shown: shown again after an
+        // earlier show, an icon counts as shown only once its clip has ended.
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Showing);
+        item->ShowAnimationFinishedSubmit();
+        item->PlayHideAnimation();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Hiding);
+        item->PlayShowAnimation();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Showing);
+        item->ShowAnimationFinishedSubmit();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Shown);
     }
 
     // The countdown follows the pass's ticks.
