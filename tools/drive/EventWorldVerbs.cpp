@@ -56,14 +56,12 @@ void KeepOut(const Core::Ref<BattlePass>& pass, BattlePassType type, BattlePassC
 
 void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept) {
     // A loading run that loads the library again makes a new player: until it has done so (it is
-    // through when it waits at the play button or has ended), the player in place is the old one.
+    // through once its own steps have ended, before the privacy check and the play button), the
+    // player in place is the old one.
     session.StepUntil(
         [] {
             auto loading = LoadingScreen::Instance();
-            if (loading && loading->IsWorkInProgress() &&
-                loading->WorkRestartAllowance() !=
-                    LoadingScreen::WorkRestartAllowanceType::AllowedDuringButtonsInteraction)
-                return false;
+            if (loading && loading->IsLoadingRunInProgress()) return false;
             auto player = Player::Instance();
             return player && player->BattlePassController() && player->MysteryCaseEvent() &&
                    player->WheelOfFortuneEvent();

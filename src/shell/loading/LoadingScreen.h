@@ -72,6 +72,9 @@ public:
     const std::string& StartScreenName() const { return _startScreenName; }
     Core::Ref<LoadingScreenFrontUi> Front() const;
     bool IsWorkInProgress() const { return static_cast<bool>(_workProcess); }
+    /// Whether the loading run itself (the steps that make the player and load the library) still runs;
+    /// the privacy check, the buttons and the intro video come after it.
+    bool IsLoadingRunInProgress() const { return static_cast<bool>(_loadingRun); }
     /// Whether the loading asks for the privacy acceptance: once per screen object, never with
     /// auto-play or without the control record's switch, and only until the save records it.
     static bool PrivacyCheckWanted(bool checkedBefore, const ControlClient* control, bool accepted);
