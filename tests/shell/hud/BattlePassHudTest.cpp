@@ -78,6 +78,16 @@ TEST_F(BattlePassHudTest, EachIconShowsItsOwnPassOnceItIsActivatedWithItsTimeLef
         EXPECT_EQ(item->TimerText()->GetText(), BattlePass::UpdateTimer(item->Pass()->GetLeftTime()));
         item->PlayShowAnimation();
         EXPECT_TRUE(Reminder(*item)) << "nothing taken yet";
+        // The ticket flight waits for an icon that is not yet shown: shown again after an
+        // earlier show, an icon counts as shown only once its clip has ended.
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Showing);
+        item->ShowAnimationFinishedSubmit();
+        item->PlayHideAnimation();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Hiding);
+        item->PlayShowAnimation();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Showing);
+        item->ShowAnimationFinishedSubmit();
+        EXPECT_EQ(item->State(), SidePanelItem::SidePanelState::Shown);
     }
 
     // The countdown follows the pass's ticks.
@@ -148,6 +158,44 @@ TEST_F(BattlePassHudTest, EarnedTicketsFlyOnlyForAPassThatCanStillUseThem) {
     EXPECT_FALSE(flies(0, 2));
     weekend->SetLastWindowStage(weekend->CurrentStage() - 1);
     EXPECT_TRUE(flies(0, 2)) << "a new stage reached";
+}
+
+TEST_F(BattlePassHudTest, ThePassWindowOpensByItselfOnceAGameAndThenOnlyForANewStage) {
+    StartWithPasses();
+    auto regular = player->RegularBattlePass();
+    ASSERT_TRUE(regular);
+    hub = MakeShared<GameUIController>(nullptr, nullptr, nullptr, nullptr, nullptr);
+    regular->SetTicketsCount(regular->MaxTicketsCount());
+    ASSERT_GE(regular->CurrentStage(), 1);
+
+    struct Case {
+        const char* name;
+        float scroll;  // the list's place kept over a decor preview, below 0 when none
+        bool shownBefore, shownThisGame, newStage, forbidden;
+        bool opens;
+    };
+    // The window's own opening marks it shown in this game, for good: those cases come last.
+    const Case cases[] = {
+        {"never shown", -1, false, false, false, false, true},
+        {"shown in an earlier game only", -1, true, false, false, false, true},
+        {"being closed by the player", -1, false, false, true, true, false},
+        {"shown in this game too", -1, true, true, false, false, false},
+        {"shown in this game, a new stage since", -1, true, true, true, false, true},
+        {"back from a decor preview", 0.5f, true, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        regular->SetBeforePreviewScrollPosition(c.scroll);
+        regular->SetShowedMainWindow(c.shownBefore);
+        if (c.shownThisGame) regular->SetShowedMainWindowOnStartIsTrue();
+        regular->SetLastWindowStage(c.newStage ? regular->CurrentStage() - 1 : regular->CurrentStage());
+        hub->BattlePassMainWindowShowIsForbidden = c.forbidden;
+        hub->ShowedSpecialWindowInMainScreen = false;
+        int calls = 0;
+        hub->TryShowBattlePassMainWindow(regular, Core::Callback<void()>::Unowned([&calls] { ++calls; }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(hub->ShowedSpecialWindowInMainScreen, c.opens);
+    }
 }
 
 }  // namespace

@@ -55,9 +55,17 @@ protected:
     void SetIsVisibleAtPanel(bool visible);
     /// Fires an animator trigger, when the item has an animator.
     void FireTrigger(std::string_view trigger);
-    /// The three play operations of most kinds: the triggers alone, the state left to the clips.
-    void PlayShowTrigger() { FireTrigger(ShowTrigger); }
-    void PlayHideTrigger() { FireTrigger(HideTrigger); }
+    /// The three play operations of most kinds: the triggers, and for a show or hide the state
+    /// it begins (the clips' ends report the state they reach). An icon shown again is therefore
+    /// not taken as shown before its clip has ended.
+    void PlayShowTrigger() {
+        _state = SidePanelState::Showing;
+        FireTrigger(ShowTrigger);
+    }
+    void PlayHideTrigger() {
+        _state = SidePanelState::Hiding;
+        FireTrigger(HideTrigger);
+    }
     void PlayIdleTrigger() { FireTrigger(IdleTrigger); }
 
     Core::Ref<Stage::Animator> _animator;

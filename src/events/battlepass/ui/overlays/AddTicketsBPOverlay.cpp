@@ -6,6 +6,7 @@
 #include "events/battlepass/ui/overlays/AddTicketsBPOverlayItem.h"
 #include "player/Player.h"
 #include "shell/hud/GameUIController.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"
@@ -13,6 +14,18 @@
 namespace Quorlin::Game {
 
 STAGE_REGISTER(AddTicketsBPOverlay);
+
+namespace {
+
+/// The middle of a node's rectangle in world space; its position when it has none.
+glm::vec3 WorldMiddle(const Stage::Node& node) {
+    auto rect = node.GetComponent<Stage::RectTransform>();
+    if (!rect) return node.Position();
+    const auto corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
 
 void AddTicketsBPOverlay::Bind(Core::Fields& fields) {
     Overlay::Bind(fields);
@@ -43,8 +56,11 @@ void AddTicketsBPOverlay::Load(Core::Callback<void()> onShowAnimDone) {
 void AddTicketsBPOverlay::PlaceOver(const Core::Ref<AddTicketsBPOverlayItem>& row, const Core::Ref<Stage::Node>& icon) {
     // Without a side icon the row flies where the template puts it, at the top of the left column.
     if (!row || !icon) return;
-    if (auto parent = row->GetNode().Parent())
-        row->GetNode().SetLocalPosition(parent->InverseTransformPoint(icon->Position()));
+    // Middle on middle: the row and the icon keep their pivots at different corners.
+    auto& node = row->GetNode();
+    if (auto parent = node.Parent())
+        node.SetLocalPosition(
+            parent->InverseTransformPoint(WorldMiddle(*icon) + (node.Position() - WorldMiddle(node))));
     icon->SetLocalScale(glm::vec3(0));
 }
 
