@@ -4,6 +4,7 @@
 
 #include "events/timed/ui/daily/BaseDropItem.h"
 #include "events/timed/ui/daily/DailyBonusContent.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -275,7 +276,8 @@ Stage::Tween UiDailyBonusItemScrollable::PlayAnimation() {
         for (const auto& particle : _particles) Show(particle, true);
     if (!_canvasGroup) return {};
     _canvasGroup->SetAlpha(0.0f);
-    return _canvasGroup->DOFade(1.0f, FadeInDuration);
+    return Core::DebugTweenShortcutExtensions::DOFadeDbg(_canvasGroup, "UiDailyBonusItemScrollable::PlayAnimation",
+                                                         1.0f, FadeInDuration);
 }
 
 void UiDailyBonusItemScrollable::DisableImageAndParticles() {
