@@ -111,13 +111,19 @@ DRIVE_VERB("wheel later", "wheel later SECONDS", 1, 1, [](Session& session, cons
     session.Step();
 });
 
-// "wheel sections 5": the record keeps its first five sections (a wheel template of another size).
+// "wheel sections 5": the record keeps its first five sections, or repeats them in order up to
+// that many (a wheel template of another size).
 DRIVE_VERB("wheel sections", "wheel sections COUNT", 1, 1, [](Session&, const Words& words) {
     auto record = Wheel()->LibItem();
     if (!record) throw ScriptError("the wheel has no record");
     auto& sections = record->event.dropAndWeight;
     const auto count = static_cast<std::size_t>(ParseNumber(words[0], "count"));
-    if (count < sections.size()) sections.resize(count);
+    if (count > sections.size() && sections.empty()) throw ScriptError("the wheel has no section to repeat");
+    for (std::size_t i = 0; sections.size() < count; ++i) {
+        auto copy = sections[i];
+        sections.push_back(std::move(copy));
+    }
+    sections.resize(count);
 });
 
 // "wheel seed 7": the open wheel's draws from here on repeat.

@@ -228,7 +228,7 @@ void BattlePassChestRewardOverlay::Load(const Drops& drops, Core::Callback<void(
     if (_dropManagement == DropManagement::All) drops.ApplyRealDrops(true, true);
     drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(
         this, [this, serial](std::vector<UIDropData> rows) { OnCellData(serial, std::move(rows)); }));
-    PrepareChest();
+    PrerareForAnimation();
 }
 
 void BattlePassChestRewardOverlay::OnCellData(int serial, std::vector<UIDropData> rows) {
@@ -244,7 +244,7 @@ void BattlePassChestRewardOverlay::OnCellData(int serial, std::vector<UIDropData
     RewardPresenter::PopIn(this, _drops, {}, Tag("PopIn").c_str());
 }
 
-void BattlePassChestRewardOverlay::PrepareChest() {
+void BattlePassChestRewardOverlay::PrerareForAnimation() {
     if (_glow) _glow->SetActive(false);
     if (_present) _present->GetNode().Destroy();
     _present = {};

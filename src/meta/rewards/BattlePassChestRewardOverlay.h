@@ -67,7 +67,7 @@ protected:
 
 private:
     void OnCellData(int serial, std::vector<UIDropData> rows);
-    void PrepareChest();
+    void PrerareForAnimation();
     void OnChestArrived();
     void ScheduleBob(bool first);
     void PlayBob(int serial);

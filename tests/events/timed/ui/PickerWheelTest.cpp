@@ -48,7 +48,7 @@ TEST(PickerWheelTest, TheDrawFollowsTheChances) {
         int index;
     };
     for (const auto& c : std::vector<Case>{{0.0, 0}, {0.19, 0}, {0.2, 0}, {0.21, 1}, {0.7, 1}, {0.71, 2}, {0.999, 2}})
-        EXPECT_EQ(PickerWheel::DrawIndex(chances, c.r, never), c.index) << "r = " << c.r;
+        EXPECT_EQ(PickerWheel::GetRandomPieceIndex(chances, c.r, never), c.index) << "r = " << c.r;
 }
 
 // The first spin of a visit: the empty piece weighs nothing, and the zero threshold that meets it
@@ -56,19 +56,19 @@ TEST(PickerWheelTest, TheDrawFollowsTheChances) {
 TEST(PickerWheelTest, TheEmptyPieceWithoutWeightNeverWins) {
     const std::vector<float> chances{0, 5, 3, 2, 3, 2, 2, 1};
     for (double r = 0; r < 1; r += 0.01)
-        EXPECT_NE(PickerWheel::DrawIndex(chances, r, [](int) { return 0; }), 0) << "r = " << r;
+        EXPECT_NE(PickerWheel::GetRandomPieceIndex(chances, r, [](int) { return 0; }), 0) << "r = " << r;
     std::vector<int> asked;
-    EXPECT_EQ(PickerWheel::DrawIndex(chances, 0.0,
-                                     [&asked](int count) {
-                                         asked.push_back(count);
-                                         return count - 1;
-                                     }),
+    EXPECT_EQ(PickerWheel::GetRandomPieceIndex(chances, 0.0,
+                                               [&asked](int count) {
+                                                   asked.push_back(count);
+                                                   return count - 1;
+                                               }),
               7);
     EXPECT_EQ(asked, std::vector<int>{7}) << "chosen among the seven pieces with a chance";
     // Once the empty piece weighs something it can be drawn.
-    EXPECT_EQ(PickerWheel::DrawIndex({3, 5, 3, 2, 3, 2, 2, 1}, 0.1, [](int) { return 0; }), 0);
+    EXPECT_EQ(PickerWheel::GetRandomPieceIndex({3, 5, 3, 2, 3, 2, 2, 1}, 0.1, [](int) { return 0; }), 0);
     // A wheel where nothing has a chance stays on its first piece.
-    EXPECT_EQ(PickerWheel::DrawIndex({0, 0}, 0.5, [](int) { return 1; }), 0);
+    EXPECT_EQ(PickerWheel::GetRandomPieceIndex({0, 0}, 0.5, [](int) { return 1; }), 0);
 }
 
 }  // namespace

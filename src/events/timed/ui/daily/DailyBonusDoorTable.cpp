@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -26,9 +27,11 @@ void DailyBonusDoorTable::Show() { GetNode().SetActive(true); }
 void DailyBonusDoorTable::Hide() { GetNode().SetActive(false); }
 
 void DailyBonusDoorTable::AnimateHide() {
-    GetNode().DOScale(HideScale, HideDuration).SetEase(Stage::Ease::InBack).SetDelay(HideDelay).OnComplete([this] {
-        Hide();
-    });
+    Core::DebugTweenShortcutExtensions::DOScaleDbg(NodeRef(), "DailyBonusDoorTable::AnimateHide", HideScale,
+                                                   HideDuration)
+        .SetEase(Stage::Ease::InBack)
+        .SetDelay(HideDelay)
+        .OnComplete([this] { Hide(); });
 }
 
 void DailyBonusDoorTable::OnDestroy() { Stage::Tweens::KillTarget(GetNode()); }

@@ -5,9 +5,9 @@
 
 #include "events/timed/ui/daily/DailyBonusContent.h"
 #include "framework/Debug.h"
-#include "framework/Juggler.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/SerialProcess.h"
+#include "framework/tween/DOVirtualDbg.h"
 #include "library/records/DailyLibrary.h"
 #include "library/records/EAdsPlace.h"
 #include "meta/windows/settings/EnableNotificationsWindow.h"
@@ -307,7 +307,7 @@ void DailyBonusWindowHelper::OnCompletedShowAd(ShowAdResult result) {
 }
 
 void DailyBonusWindowHelper::TurnOnWindowDummy() {
-    Core::Juggler::Invoke(*this, FrameReturnDelay, Core::Callback<void()>(this, [this] { SetFrameActive(true); }));
+    Core::DOVirtualDbg::DelayedCall2(this, FrameReturnTag, FrameReturnDelay, [this] { SetFrameActive(true); });
 }
 
 void DailyBonusWindowHelper::SetFrameActive(bool active) {

@@ -32,6 +32,7 @@ public:
     static constexpr int HardCurrencyId = 2;
     static constexpr float WideCollectButton = 320.0f;
     static constexpr float FrameReturnDelay = 0.45f;
+    static constexpr const char* FrameReturnTag = "DailyBonusWindow :: OnWatchAdvClick :: TurnOnWindowDummy";
     static constexpr int AdDropCountPerPart = 100;
     static constexpr float AdFlightSeconds = 1.0f;
     static constexpr const char* DecorPlaceTag = "daily_bonus";

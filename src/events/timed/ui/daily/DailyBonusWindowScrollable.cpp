@@ -108,8 +108,8 @@ void DailyBonusWindowScrollable::SetDesign() {
     if (_takeBtn) _takeBtn->GetNode().SetActive(true);
 }
 
-float DailyBonusWindowScrollable::CentredScrollPosition(float rowWidth, float cellX) {
-    const float h = (rowWidth - ViewWidth) * 0.5f;
+float DailyBonusWindowScrollable::CentredScrollPosition(float rowWidth, float viewWidth, float cellX) {
+    const float h = (rowWidth - viewWidth) * 0.5f;
     if (h <= 0.0f) return 0.5f;
     const float x = std::clamp(cellX, -h, h);
     return (h + x) / (2.0f * h);
@@ -121,7 +121,9 @@ void DailyBonusWindowScrollable::MoveToCurrentDay() {
     // The row's own x of the cell, from the row's middle whatever the row's pivot.
     const float width = _boxGroup->Size().x;
     const float x = cell->LocalPosition().x - (0.5f - _boxGroup->Pivot().x) * width;
-    _itemsScrollView->SetHorizontalNormalizedPosition(CentredScrollPosition(width, x));
+    auto viewport = _itemsScrollView->Viewport();
+    const float view = viewport && viewport->Size().x > 0.0f ? viewport->Size().x : ViewWidth;
+    _itemsScrollView->SetHorizontalNormalizedPosition(CentredScrollPosition(width, view, x));
 }
 
 void DailyBonusWindowScrollable::AnimateShow(Core::Callback<void()> onDone) {

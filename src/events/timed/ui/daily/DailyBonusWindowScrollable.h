@@ -25,6 +25,7 @@ public:
     using EState = UiDailyBonusItemScrollable::EState;
 
     static constexpr int UPDATE_SKIP_FRAME_COUNT = 59;
+    /// The row's view in a portrait window; a landscape window holds a view of its own width.
     static constexpr float ViewWidth = 1920.0f;
     static constexpr float FadeInStart = 0.2f;
     static constexpr float FadeInStep = 0.05f;
@@ -37,8 +38,9 @@ public:
     static std::string GetNextBonusTime();
     /// The state of a day's cell when today is `current`; tomorrow wins over the last day.
     static EState GetDailyItemState(int day, int current, int days);
-    /// The scroll position that centres the cell at `cellX` in a view of 1920 on a row of `rowWidth`.
-    static float CentredScrollPosition(float rowWidth, float cellX);
+    /// The scroll position that centres the cell at `cellX` (from the row's middle) in a view of
+    /// `viewWidth` on a row of `rowWidth`; a row no wider than the view stays in the middle.
+    static float CentredScrollPosition(float rowWidth, float viewWidth, float cellX);
 
     const std::vector<Core::Ref<UiDailyBonusItemScrollable>>& Items() const { return _uiBonusItems; }
 

@@ -1,5 +1,6 @@
 #include "events/timed/ui/daily/UiDailyBonusItem.h"
 
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
@@ -109,10 +110,11 @@ void UiDailyBonusItem::PlayAnimation() {
     if (_animationName.empty()) return;
     if (_presentImg) {
         KillSequence();
-        _sequence = Stage::Sequence(this).Insert(0, _presentImg->GetNode()
-                                                        .DOScale(PulseScale, PulseDuration)
-                                                        .SetLoops(PulseLoops, Stage::LoopType::Yoyo)
-                                                        .SetDelay(PulseDelay));
+        _sequence = Stage::Sequence(this).Insert(
+            0, Core::DebugTweenShortcutExtensions::DOScaleDbg(_presentImg->NodeRef(), "UiDailyBonusItem::PlayAnimation",
+                                                              PulseScale, PulseDuration)
+                   .SetLoops(PulseLoops, Stage::LoopType::Yoyo)
+                   .SetDelay(PulseDelay));
     }
     if (_animator && _animator->HasState(_animationName)) _animator->Play(_animationName);
 }
@@ -125,7 +127,9 @@ void UiDailyBonusItem::DisableImageAndParticles() {
     }
     if (!_decorImageBackCanvas) return;
     KillSequence();
-    _sequence = Stage::Sequence(this).Insert(0, _decorImageBackCanvas->DOFade(0.0f, DecorFadeDuration));
+    _sequence = Stage::Sequence(this).Insert(
+        0, Core::DebugTweenShortcutExtensions::DOFadeDbg(
+               _decorImageBackCanvas, "UiDailyBonusItem::DisableImageAndParticles", 0.0f, DecorFadeDuration));
 }
 
 void UiDailyBonusItem::KillSequence() {

@@ -1,9 +1,12 @@
 #include "events/timed/ui/daily/UiDailyBonusItemScrollable.h"
 
 #include <algorithm>
+#include <string>
 
 #include "events/timed/ui/daily/BaseDropItem.h"
 #include "events/timed/ui/daily/DailyBonusContent.h"
+#include "framework/Debug.h"
+#include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/canvas/CanvasGroup.h"
@@ -189,6 +192,9 @@ void UiDailyBonusItemScrollable::SetBoostInfo(const Drops& drops) {
         if (auto row = _boostItems[half]->GetNode().Parent()) row->SetActive(true);
     // A cell shows as many boosts as it has boost cells.
     const auto shown = std::min(boosts.size(), _boostItems.size());
+    if (shown < boosts.size())
+        Core::Debug::LogError("UiDailyBonusItemScrollable: " + std::to_string(boosts.size()) + " boosts for " +
+                              std::to_string(_boostItems.size()) + " boost cells");
     for (std::size_t k = 0; k < shown; ++k)
         if (_boostItems[k] && boosts[k]) _boostItems[k]->SetBoost(*boosts[k]);
 }
@@ -275,7 +281,8 @@ Stage::Tween UiDailyBonusItemScrollable::PlayAnimation() {
         for (const auto& particle : _particles) Show(particle, true);
     if (!_canvasGroup) return {};
     _canvasGroup->SetAlpha(0.0f);
-    return _canvasGroup->DOFade(1.0f, FadeInDuration);
+    return Core::DebugTweenShortcutExtensions::DOFadeDbg(_canvasGroup, "UiDailyBonusItemScrollable::PlayAnimation",
+                                                         1.0f, FadeInDuration);
 }
 
 void UiDailyBonusItemScrollable::DisableImageAndParticles() {

@@ -83,19 +83,20 @@ void PickerWheel::OnSpinEnd(Core::Callback<void(Core::Ref<WheelItem>)> onSpinEnd
     _onSpinEndEvent = std::move(onSpinEnd);
 }
 
-int PickerWheel::DrawIndex(const std::vector<float>& chances, double r, const std::function<int(int)>& otherOf) {
+int PickerWheel::GetRandomPieceIndex(const std::vector<float>& chances, double r,
+                                     const std::function<int(int)>& otherOf) {
     std::vector<double> cumulative;
-    std::vector<int> nonZero;
-    double accumulated = 0;
+    std::vector<int> nonZeroChancesIndices;
+    double accumulatedWeight = 0;
     for (std::size_t i = 0; i < chances.size(); ++i) {
-        accumulated += static_cast<double>(chances[i]);
-        cumulative.push_back(accumulated);
-        if (chances[i] > 0) nonZero.push_back(static_cast<int>(i));
+        accumulatedWeight += static_cast<double>(chances[i]);
+        cumulative.push_back(accumulatedWeight);
+        if (chances[i] > 0) nonZeroChancesIndices.push_back(static_cast<int>(i));
     }
-    const int index = PickIndex(cumulative, r * accumulated);
-    if (index < static_cast<int>(chances.size()) && chances[static_cast<std::size_t>(index)] == 0 && !nonZero.empty())
-        return nonZero[static_cast<std::size_t>(
-            std::clamp(otherOf(static_cast<int>(nonZero.size())), 0, static_cast<int>(nonZero.size()) - 1))];
+    const int index = PickIndex(cumulative, r * accumulatedWeight);
+    const int others = static_cast<int>(nonZeroChancesIndices.size());
+    if (index < static_cast<int>(chances.size()) && chances[static_cast<std::size_t>(index)] == 0 && others > 0)
+        return nonZeroChancesIndices[static_cast<std::size_t>(std::clamp(otherOf(others), 0, others - 1))];
     return index;
 }
 
@@ -133,7 +134,8 @@ void PickerWheel::Spin() {
         const auto& item = _whellItems[static_cast<std::size_t>(i)];
         chances.push_back(item ? item->Chance() : 0.0f);
     }
-    const int index = DrawIndex(chances, _rand.NextDouble(), [](int count) { return Core::Random::Range(0, count); });
+    const int index =
+        GetRandomPieceIndex(chances, _rand.NextDouble(), [](int count) { return Core::Random::Range(0, count); });
     _piece = _whellItems[static_cast<std::size_t>(index)];
     const auto landing = LandingFor(_pieceAngle, index, _spinDuration);
 

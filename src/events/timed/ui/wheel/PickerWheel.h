@@ -51,7 +51,7 @@ public:
     /// The piece a draw `r` in [0, 1) lands on, by the pieces' chances. A piece without chance
     /// (the empty one at the first spin of a visit, met by a zero threshold) gives way to the
     /// entry `otherOf(count)` of the pieces that have one.
-    static int DrawIndex(const std::vector<float>& chances, double r, const std::function<int(int)>& otherOf);
+    static int GetRandomPieceIndex(const std::vector<float>& chances, double r, const std::function<int(int)>& otherOf);
     static Landing LandingFor(float pieceAngle, int index, int spinDuration);
 
     /// Shows the controller's sections, one a piece, and turns the disc back to 0. A template

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "events/timed/ui/daily/BaseDropItem.h"
 #include "events/timed/ui/daily/DailyBonusDoor.h"
 #include "events/timed/ui/daily/DailyBonusDoorTable.h"
 #include "events/timed/ui/daily/DailyBonusWindow.h"
@@ -23,6 +24,14 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
+/// A day of `boosts` boosts, each of its own kind.
+std::string BoostDay(int boosts) {
+    std::string list;
+    for (int id = 1; id <= boosts; ++id)
+        list += std::string(id > 1 ? "," : "") + R"({"boostID": )" + std::to_string(id) + R"(, "count": 1})";
+    return R"({"dayDrop": [{"id": 2, "data": {"boost": [)" + list + "]}}]}";
+}
+
 std::string Days(int count) {
     // Day i gives i + 1 gems.
     std::string days;
@@ -40,7 +49,10 @@ protected:
     std::string LibraryJson() override {
         std::string json = EconomyLibraryJson();
         json.insert(1, R"("daily": [{"id": 1, "typeId": 1, "priority": 1, "days": [)" + Days(15) +
-                           R"(]}, {"id": 2, "typeId": 1, "priority": 0, "days": [)" + Days(7) + "]}],\n");
+                           R"(]}, {"id": 2, "typeId": 1, "priority": 0, "days": [)" + Days(7) +
+                           R"(]}, {"id": 3, "typeId": 1, "priority": -1, "days": [)" + BoostDay(1) + "," + BoostDay(3) +
+                           "," + BoostDay(5) + "," + Days(12) + "]}],\n");
+        json.insert(1, R"("boost": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}],)");
         return json;
     }
     Core::Ref<DailyBonusController> Bonus() { return Player::Instance()->DailyBonus(); }
@@ -157,6 +169,30 @@ TEST_F(DailyBonusWindowsTest, AReusedWindowForgetsTheWatchedAdvertAndTodaysCellG
         EXPECT_EQ(SizeOf(window->Items()[3]), size * 1.2f) << visit;
         EXPECT_EQ(SizeOf(window->Items()[2]), size) << visit;
     }
+}
+
+// Boost cells in two rows of two: one boost fills the first cell at full size, more than two open
+// the second row, and more than four show four and say so.
+TEST_F(DailyBonusWindowsTest, ADaysBoostsFillTheBoostCellsRowByRowAndNeverPastThem) {
+    OnDay(3, 0);
+    auto window = Open<DailyBonusWindowScrollable>("DailyBonusWindowScrollable");
+    ASSERT_TRUE(window);
+    struct Case {
+        int day;
+        int shown;
+        bool secondRow;
+    };
+    for (const Case c : {Case{0, 1, false}, Case{1, 3, true}, Case{2, 4, true}}) {
+        SCOPED_TRACE(c.day);
+        const auto& boosts = window->Items()[c.day]->BoostItems();
+        ASSERT_EQ(boosts.size(), 4u);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(boosts[k]->GetNode().ActiveSelf(), k < c.shown) << k;
+        EXPECT_EQ(boosts[2]->GetNode().Parent()->ActiveSelf(), c.secondRow);
+    }
+    EXPECT_EQ(window->Items()[0]->BoostItems()[0]->RectTransform()->SizeDelta(), glm::vec2(200, 200));
+    const auto logged = DailyErrors();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("5 boosts for 4 boost cells"), std::string::npos) << logged.front();
 }
 
 TEST_F(DailyBonusWindowsTest, ACalendarShorterThanTheCellsIsLoggedAndItsDaysStillPay) {
