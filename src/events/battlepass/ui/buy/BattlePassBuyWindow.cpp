@@ -10,6 +10,7 @@
 #include "library/core/ControlLibrary.h"
 #include "library/records/BankLibItem.h"
 #include "library/rewards/Drops.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "offers/ui/DecorSkinPreview.h"
 #include "shell/hud/GameUIController.h"
@@ -158,23 +159,14 @@ float BattlePassBuyWindow::GetCharScale() const {
 }
 
 void BattlePassBuyWindow::StartCharacterLoading() {
-    if (!_character) _character = Core::MakeShared<BattlePassCharacter>();
-    _character->Start(_characterPoint, _npcSkins, GetCharScale(), _characterRotation,
-                      Core::Callback<void(Core::ProcessDone)>(this, &BattlePassBuyWindow::WaitForOpening));
-}
-
-void BattlePassBuyWindow::WaitForOpening(Core::ProcessDone done) {
-    _onOpening = std::move(done);
-    OnOpening.RemoveAll(this);
-    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) {
-        OnOpening.RemoveAll(this);
-        if (auto opened = std::exchange(_onOpening, {})) opened();
-    });
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("BattlePassCharacter");
+    BorrowedCharacter::Steps steps;
+    steps.waitForOpening = Core::Ref<BaseWindow>(this);
+    _character->Start(_characterPoint, BattlePassCharacter::LookFor(_npcSkins, GetCharScale(), _characterRotation),
+                      std::move(steps));
 }
 
 void BattlePassBuyWindow::ReleaseHandlers() {
-    _onOpening = {};
-    OnOpening.RemoveAll(this);
     _followRender = false;
     if (_character) _character->Release();
 }

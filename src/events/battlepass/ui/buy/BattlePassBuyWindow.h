@@ -23,7 +23,7 @@ class Text;
 namespace Quorlin::Game {
 
 class BattlePass;
-class BattlePassCharacter;
+class BorrowedCharacter;
 class BaseButton;
 class DummyButton;
 class SimpleTextButton;
@@ -75,7 +75,6 @@ private:
     void SetText();
     void SetDecorImages();
     void StartCharacterLoading();
-    void WaitForOpening(Core::ProcessDone done);
     float GetCharScale() const;
     void ReleaseHandlers();
     void RestoreMultiTouch();
@@ -115,8 +114,7 @@ private:
     std::string _openedFromTag;
     int _moneyCount = 0;
     std::vector<int> _npcSkins;
-    Core::Shared<BattlePassCharacter> _character;
-    Core::ProcessDone _onOpening;
+    Core::Shared<BorrowedCharacter> _character;
     bool _followRender = false;
     PurchaseCallback _onPurchaseComplete;
     /// The multi-touch switch as it was before this visit turned it off; given back on close.
