@@ -82,14 +82,18 @@ void BattlePassBuyWindow::Load(Core::Ref<BattlePass> pass, std::string openedFro
         _multiTouchTaken = true;
     }
     Stage::Input::SetMultiTouchEnabled(false);
-    _moneyCount = _controller ? HardCurrencyOf(*_controller) : 0;
-    _npcSkins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
+    SetCounts();
     SetColorsAndImages();
     SetText();
     SetDecorImages();
     PlayAnimators(kIn);
     StartCharacterLoading();
     _onPurchaseComplete = std::move(onPurchaseComplete);
+}
+
+void BattlePassBuyWindow::SetCounts() {
+    _moneyCount = _controller ? HardCurrencyOf(*_controller) : 0;
+    _npcSkins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
 }
 
 void BattlePassBuyWindow::SetColorsAndImages() {
@@ -131,19 +135,22 @@ void BattlePassBuyWindow::SetText() {
 }
 
 void BattlePassBuyWindow::SetDecorImages() {
-    const int loads = ++_decorLoads;
+    ++_decorLoads;
     for (const auto& image : _decorImages)
         if (image) image->GetNode().SetActive(false);
     const auto decors = _controller ? _controller->PriorityDecor() : std::vector<int>();
-    for (std::size_t i = 0; i < _decorImages.size() && i < decors.size(); ++i) {
-        auto image = _decorImages[i];
-        DecorSkinPreview::Load(decors[i], Core::Callback<void(Core::Shared<Stage::Sprite>)>(
-                                              this, [this, loads, image](Core::Shared<Stage::Sprite> sprite) {
-                                                  if (loads != _decorLoads || !image || !sprite) return;
-                                                  image->SetSprite(sprite->Name());
-                                                  image->GetNode().SetActive(true);
-                                              }));
-    }
+    for (std::size_t i = 0; i < _decorImages.size() && i < decors.size(); ++i)
+        LoadSkinDecor(decors[i], _decorImages[i]);
+}
+
+void BattlePassBuyWindow::LoadSkinDecor(int decorSkinId, Core::Ref<Stage::Image> image) {
+    const int loads = _decorLoads;
+    DecorSkinPreview::Load(decorSkinId, Core::Callback<void(Core::Shared<Stage::Sprite>)>(
+                                            this, [this, loads, image](Core::Shared<Stage::Sprite> sprite) {
+                                                if (loads != _decorLoads || !image || !sprite) return;
+                                                image->SetSprite(sprite->Name());
+                                                image->GetNode().SetActive(true);
+                                            }));
 }
 
 void BattlePassBuyWindow::PlayAnimators(const char* state) {
@@ -250,8 +257,8 @@ void BattlePassBuyWindow::AttachListeners() {
         _buyBtn->AddClickListener(this, &BattlePassBuyWindow::OnBuyClick);
     }
     if (_infoBtn) {
-        _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
-        _infoBtn->AddClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+        _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
+        _infoBtn->AddClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
     }
 }
 
@@ -259,7 +266,7 @@ void BattlePassBuyWindow::DetachListeners() {
     Window::DetachListeners();
     if (_controller) _controller->OnChangeState.Remove(this, &BattlePassBuyWindow::OnBpChangeState);
     if (_buyBtn) _buyBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnBuyClick);
-    if (_infoBtn) _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+    if (_infoBtn) _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
 }
 
 // Buying.
@@ -277,7 +284,7 @@ void BattlePassBuyWindow::OnPurchaseAnswer(const PurchasingResult* result) {
     if (result && _onPurchaseComplete) _onPurchaseComplete(result);
 }
 
-void BattlePassBuyWindow::OnInfoClick(Core::Ref<BaseButton>) {
+void BattlePassBuyWindow::ShowInfoOverlay(Core::Ref<BaseButton>) {
     if (auto hud = GameUIController::Instance()) hud->ShowBattlePassInfoOverlay(_controller, {});
 }
 

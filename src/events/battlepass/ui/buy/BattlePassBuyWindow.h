@@ -71,15 +71,18 @@ protected:
     void OnCompleteHiding() override;
 
 private:
+    void SetCounts();
     void SetColorsAndImages();
     void SetText();
     void SetDecorImages();
+    /// Shows the preview picture of the decor skin in the image once it arrives.
+    void LoadSkinDecor(int decorSkinId, Core::Ref<Stage::Image> image);
     void StartCharacterLoading();
     float GetCharScale() const;
     void ReleaseHandlers();
     void RestoreMultiTouch();
     void OnBuyClick(Core::Ref<BaseButton> button);
-    void OnInfoClick(Core::Ref<BaseButton> button);
+    void ShowInfoOverlay(Core::Ref<BaseButton> button);
     void OnPurchaseAnswer(const PurchasingResult* result);
     void OnBpChangeState(BattlePass& pass, Save::BattlePassState state);
     void PlayAnimators(const char* state);
