@@ -1,7 +1,10 @@
 #include "location/characters/BorrowedCharacter.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
 #include "library/records/NpcSkinLibItem.h"
@@ -59,6 +62,15 @@ int BorrowedCharacter::NpcOfSkin(int skinId, int fallback) {
     auto library = NpcSkinLibrary::Instance();
     auto record = library ? library->GetItem(skinId) : Core::Shared<NpcSkinLibItem>();
     return record ? record->npc : fallback;
+}
+
+BorrowedCharacter::~BorrowedCharacter() {
+    try {
+        if (auto lease = std::exchange(_lease, {}); lease && !lease->IsReleased()) lease->Release();
+        StopRender();
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(std::string("BorrowedCharacter: the character was not given back: ") + error.what());
+    }
 }
 
 void BorrowedCharacter::Start(Core::Ref<Stage::Node> point, Look look, Steps steps) {

@@ -64,6 +64,8 @@ public:
 
     /// `standName` names the stand's node, by which scenarios find the character.
     explicit BorrowedCharacter(std::string standName = "BorrowedCharacter") : _standName(std::move(standName)) {}
+    /// A character still held goes back to the store before its stand goes, or it would go too.
+    ~BorrowedCharacter() override;
 
     /// The skin records of the ids, in order, duplicates kept; unknown ids are left out.
     static std::vector<Core::Shared<NpcSkinLibItem>> SkinsOf(const std::vector<int>& ids);
