@@ -13,6 +13,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/Image.h"
+#include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"
 
@@ -108,7 +109,30 @@ void BorrowedCharacter::Release() {
 
 void BorrowedCharacter::RenderInto(Core::Ref<Stage::RawImage> image) {
     StopRender();
-    if (auto hud = GameUIController::Instance(); hud && image) _render = hud->RenderCharactersInto(std::move(image));
+    _image = image;
+    auto hud = GameUIController::Instance();
+    if (!hud || !image) return;
+    _renderedScreen = Stage::Camera::ScreenSize();
+    const Stage::Rect area = image->LocalRect();
+    _renderedArea = {area.width, area.height};
+    _render = hud->RenderCharactersInto(std::move(image));
+}
+
+void BorrowedCharacter::FollowScreen() {
+    if (!_render || !_render->IsInitialized() || !_image) return;
+    const glm::ivec2 screen = Stage::Camera::ScreenSize();
+    const Stage::Rect area = _image->LocalRect();
+    if (screen.x <= 1 || screen.y <= 1) return;
+    // The cameras and canvases take the new screen during the frame that sees it: the render starts
+    // again on the next one.
+    if (_renderAgain) {
+        _renderAgain = false;
+        RenderInto(_image);
+    } else if (screen != _renderedScreen || glm::vec2(area.width, area.height) != _renderedArea) {
+        _renderAgain = true;
+    }
+    // The image settles into its new place over a few frames.
+    UpdateUV();
 }
 
 void BorrowedCharacter::UpdateUV() {
@@ -116,6 +140,7 @@ void BorrowedCharacter::UpdateUV() {
 }
 
 void BorrowedCharacter::StopRender() {
+    _renderAgain = false;
     if (auto render = std::exchange(_render, {})) render->Release();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "base/Callback.h"
@@ -82,6 +83,10 @@ public:
     /// Renders the characters into the image; the render follows the image when `UpdateUV` runs.
     void RenderInto(Core::Ref<Stage::RawImage> image);
     void UpdateUV();
+    /// Renders again once the screen has turned or the image has taken another size (the texture
+    /// and the camera's fit are taken when a render starts), and keeps the render under the image.
+    /// Views call it every frame while shown.
+    void FollowScreen();
     void StopRender();
     bool IsRendering() const { return static_cast<bool>(_render); }
     /// Keeps the stand where the view's slot is; the views call it after every frame's moves.
@@ -111,6 +116,11 @@ private:
     Core::ProcessDone _onOpening;
     Core::Shared<NpcsStorage::NpcHandler> _lease;
     Core::Shared<RenderHandler> _render;
+    Core::Ref<Stage::RawImage> _image;
+    /// The screen and image sizes the render started with.
+    glm::ivec2 _renderedScreen{0};
+    glm::vec2 _renderedArea{0};
+    bool _renderAgain = false;
     /// Counts the loadings: a lease that arrives for a loading since replaced goes back at once.
     int _loading = 0;
     bool _dressed = false;

@@ -238,7 +238,6 @@ void NpcSkinConversionSpecialOfferWindow::ReleaseCharacterAndRender() {
     _characterLoaded = false;
     // A lease still on its way when the window hid goes back by itself when it comes.
     if (_character) _character->Release();
-    _renderFollowsWindow = false;
 }
 
 // Show and hide.
@@ -251,15 +250,10 @@ void NpcSkinConversionSpecialOfferWindow::ReloadContent() {
 void NpcSkinConversionSpecialOfferWindow::AnimateShow(Core::Callback<void()> onDone) {
     if (!_character) _character = Core::MakeShared<BorrowedCharacter>("NpcSkinOfferCharacter");
     if (!_character->IsRendering()) _character->RenderInto(_characterProjection);
-    _renderFollowsWindow = true;
-    OfferWindow::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
-        _renderFollowsWindow = false;
-        if (onDone) onDone();
-    }));
+    OfferWindow::AnimateShow(std::move(onDone));
 }
 
 void NpcSkinConversionSpecialOfferWindow::AnimateHide(Core::Callback<void()> onDone) {
-    _renderFollowsWindow = true;
     OfferWindow::AnimateHide(Core::Callback<void()>(this, [this, onDone] {
         ReleaseCharacterAndRender();
         if (onDone) onDone();
@@ -267,7 +261,7 @@ void NpcSkinConversionSpecialOfferWindow::AnimateHide(Core::Callback<void()> onD
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnUpdate() {
-    if (_renderFollowsWindow && _character) _character->UpdateUV();
+    if (_character) _character->FollowScreen();
     OfferWindow::OnUpdate();
 }
 

@@ -136,7 +136,6 @@ private:
     std::vector<Core::Ref<NpcSkinOfferPanelItem>> _tiles;
     /// The story character wearing the offered skins, on a stand that follows `_characterPoint`.
     Core::Shared<BorrowedCharacter> _character;
-    bool _renderFollowsWindow = false;
     bool _characterLoaded = false;
     /// Characters of screens under the window, hidden while ours is shown.
     std::vector<Core::Ref<Stage::Node>> _hiddenCharacters;

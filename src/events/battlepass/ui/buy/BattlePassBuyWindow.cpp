@@ -174,7 +174,6 @@ void BattlePassBuyWindow::StartCharacterLoading() {
 }
 
 void BattlePassBuyWindow::ReleaseHandlers() {
-    _followRender = false;
     if (_character) _character->Release();
 }
 
@@ -196,27 +195,22 @@ void BattlePassBuyWindow::OnDisable() {
 }
 
 void BattlePassBuyWindow::OnUpdate() {
-    if (_followRender && _character) _character->UpdateUV();
+    if (_character) _character->FollowScreen();
 }
 
 // Show and hide.
 
 void BattlePassBuyWindow::AnimateShow(Core::Callback<void()> onDone) {
     if (_character) _character->RenderInto(_characterProjection);
-    _followRender = true;
     Window::AnimateShow(std::move(onDone));
 }
 
 void BattlePassBuyWindow::OnCompleteShowing() {
     SetShown(_shine, true);
     PlayAnimators(kIdle);
-    _followRender = false;
 }
 
-void BattlePassBuyWindow::AnimateHide(Core::Callback<void()> onDone) {
-    _followRender = false;
-    Window::AnimateHide(std::move(onDone));
-}
+void BattlePassBuyWindow::AnimateHide(Core::Callback<void()> onDone) { Window::AnimateHide(std::move(onDone)); }
 
 void BattlePassBuyWindow::OnCompleteHiding() {
     SetShown(_shine, false);

@@ -118,7 +118,6 @@ private:
     int _moneyCount = 0;
     std::vector<int> _npcSkins;
     Core::Shared<BorrowedCharacter> _character;
-    bool _followRender = false;
     PurchaseCallback _onPurchaseComplete;
     /// The multi-touch switch as it was before this visit turned it off; given back on close.
     bool _multiTouchBefore = true;

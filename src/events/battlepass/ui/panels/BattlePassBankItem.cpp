@@ -78,7 +78,8 @@ void BattlePassBankItem::OnDisable() {
 }
 
 void BattlePassBankItem::OnUpdate() {
-    if (_followRender && _character) _character->UpdateUV();
+    // From the bank's show on, the render follows the row as it slides and the screen as it turns.
+    if (_followRender && _character) _character->FollowScreen();
 }
 
 void BattlePassBankItem::SetOrientationContent() {
