@@ -19,6 +19,7 @@
 #include "location/dressing/BodyPartsPanel.h"
 #include "location/dressing/DressingScreen.h"
 #include "shell/hud/RenderHandler.h"
+#include "stage/canvas/Image.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
@@ -141,6 +142,31 @@ TEST_F(CharacterPiecesTest, TheImageSamplesTheScreenAreaUnderIt) {
         EXPECT_FLOAT_EQ(uv.width, c.uv.width);
         EXPECT_FLOAT_EQ(uv.height, c.uv.height);
     }
+    // The texture's rows run the other way up: an image on the upper half reads the texture's
+    // upper rows from its bottom edge up, whatever its height.
+    struct TextureCase {
+        float px, py, rw, rh;
+        Stage::Rect uv;
+    };
+    for (const TextureCase& c :
+         {TextureCase{0, 0, 1080, 1920, {0, 1, 1, -1}}, TextureCase{-270, 480, 540, 960, {0, 0.5f, 0.5f, -0.5f}},
+          TextureCase{0, -720, 1080, 480, {0, 1, 1, -0.25f}}}) {
+        auto uv = RenderHandler::TextureUV(c.px, c.py, c.rw, c.rh, 1080, 1920);
+        EXPECT_FLOAT_EQ(uv.x, c.uv.x);
+        EXPECT_FLOAT_EQ(uv.y, c.uv.y) << "image at " << c.py;
+        EXPECT_FLOAT_EQ(uv.width, c.uv.width);
+        EXPECT_FLOAT_EQ(uv.height, c.uv.height);
+    }
+    // An image pivoted at its top-left corner is sampled about its centre all the same.
+    auto image = Stage::Node::Create("image");
+    auto rect = image->AddComponent<Stage::RectTransform>();
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({420, 300});
+    auto raw = image->AddComponent<Stage::RawImage>();
+    image->SetPosition({-100, 200, 0});
+    const glm::vec3 centre = RenderHandler::CentreOf(*raw);
+    EXPECT_FLOAT_EQ(centre.x, 110);
+    EXPECT_FLOAT_EQ(centre.y, 50);
     // A handler still waiting for the screen size changes nothing.
     RenderHandler::Initializer initialize;
     auto pending = RenderHandler::CreatePending(initialize);

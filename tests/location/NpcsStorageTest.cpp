@@ -4,6 +4,7 @@
 
 #include "CharacterFixture.h"
 #include "base/Log.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "location/characters/NpcsStorage.h"
 
 namespace Quorlin::Game::Testing {
@@ -258,6 +259,55 @@ TEST_F(NpcsStorageTest, ACharacterThatCannotBeMadeAnswersEveryWaiterAndFreesTheQ
     auto lease = Borrow(Npc, NpcsStorage::NpcType::Scene, Stage::Node::Create("Later"), window);
     EXPECT_TRUE(lease) << "a later request makes the character anew";
     EXPECT_EQ(errors.size(), 2u) << "one error for each failed making";
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+using BorrowedCharacterTest = NpcsStorageTest;
+
+TEST_F(BorrowedCharacterTest, AViewDressesTheCharacterOnItsStandAndGivesItBackWhenItLetsGo) {
+    auto screen = Core::MakeShared<Owner>("Screen");
+    auto screenParent = Stage::Node::Create("Screen");
+    auto held = Borrow(Npc, NpcsStorage::NpcType::UI, screenParent, screen);
+    ASSERT_TRUE(held);
+    auto& node = held->Character()->GetNode();
+    auto slot = Stage::Node::Create("slot");
+    slot->SetPosition({10, 20, 0});
+
+    auto view = Core::MakeShared<BorrowedCharacter>("ViewCharacter");
+    BorrowedCharacter::Look look;
+    look.npcId = Npc;
+    look.defaultsNpcId = Npc;
+    look.skins = BorrowedCharacter::SkinsOf({Dress, 9999});
+    look.scale = 0.5f;
+    int taken = 0, shown = 0;
+    BorrowedCharacter::Steps steps;
+    steps.onTaken =
+        Core::Callback<void(Core::Ref<SceneCharacter>)>::Unowned([&](Core::Ref<SceneCharacter>) { ++taken; });
+    steps.onShown =
+        Core::Callback<void(Core::Ref<SceneCharacter>)>::Unowned([&](Core::Ref<SceneCharacter>) { ++shown; });
+    EXPECT_EQ(look.skins.size(), 1u) << "an unknown skin id is left out";
+    view->Start(slot, look, steps);
+    Stage::World::Instance().Step(0.0f);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(view->Character().Get(), held->Character().Get());
+    ASSERT_TRUE(node.Parent());
+    EXPECT_EQ(node.Parent()->Name(), "ViewCharacter");
+    EXPECT_FLOAT_EQ(node.Parent()->Position().x, 10);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.5f);
+    EXPECT_EQ(screen->taken, 1);
+
+    view->Release();
+    EXPECT_EQ(node.Parent(), screenParent);
+    EXPECT_EQ(screen->returned, 1);
+    EXPECT_FALSE(view->Character());
+    view->Release();
+    EXPECT_EQ(screen->returned, 1) << "letting go twice gives back once";
 }
 
 }  // namespace

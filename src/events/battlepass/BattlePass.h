@@ -155,6 +155,10 @@ public:
     // Big prizes (all but HasBigPrize need at least one).
     bool HasBigPrize() const;
     const Prize& GetPrize(std::int32_t index) const;
+    /// The number of big prizes in one round.
+    std::int32_t PrizeCount() const;
+    /// The tickets one round of every big prize costs; 0 without prizes.
+    std::int64_t PrizeRoundTickets() const;
     const Prize& GetCurrentBigPrize() const;
     const DropDataList& CurrentBigPrizeDrop() const;
     std::int32_t TicketPrices() const;
@@ -244,7 +248,6 @@ private:
     std::int32_t PriceOf(std::int32_t stage) const;
     /// Walks the stage prices with the tickets: the stage reached and the rest inside it.
     std::pair<std::int32_t, std::int32_t> WalkStages() const;
-    std::int32_t PrizeCount() const;
     Core::Shared<IAssetFactory> Factory(const Core::Shared<BundleLibItem>& bundle) const;
     Core::Ref<Quorlin::Stage::Node> Instantiate(std::string_view name, Core::Ref<Quorlin::Stage::Node> parent) const;
 

@@ -1,6 +1,7 @@
 #include "events/battlepass/BattlePassController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Format.h"
@@ -241,9 +242,10 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass) {
         if (pass.IsPurchased() && !pass.CheckItemIsTaken(stage, false))
             records.insert(records.end(), rewards.paid.begin(), rewards.paid.end());
     }
-    // A prize that costs nothing would be available for ever: only the first one may be free.
-    while (pass.IsPurchased() && pass.HasBigPrize() && pass.CanTakeBigPrize() &&
-           (pass.TakenBigPrizes() == 0 || pass.TicketPrices() > 0)) {
+    // Prizes that cost nothing in all would come for ever: such a round of prizes is given once.
+    const bool freeRound = pass.HasBigPrize() && pass.PrizeRoundTickets() <= 0;
+    const std::int64_t lastPrize = freeRound ? std::int64_t{pass.TakenBigPrizes()} + pass.PrizeCount() : INT64_MAX;
+    while (pass.IsPurchased() && pass.HasBigPrize() && pass.CanTakeBigPrize() && pass.TakenBigPrizes() < lastPrize) {
         auto prize = pass.GiveBigPrizeDropDataOnly();
         records.insert(records.end(), prize.begin(), prize.end());
     }

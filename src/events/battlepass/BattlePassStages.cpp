@@ -207,6 +207,12 @@ const BattlePass::Prize& BattlePass::GetPrize(std::int32_t index) const {
     return Record()->mainPrize[static_cast<std::size_t>(entry)];
 }
 
+std::int64_t BattlePass::PrizeRoundTickets() const {
+    std::int64_t tickets = 0;
+    for (std::int32_t prize = 0; prize < PrizeCount(); ++prize) tickets += GetPrize(prize).ticketPrices;
+    return tickets;
+}
+
 const BattlePass::Prize& BattlePass::GetCurrentBigPrize() const { return GetPrize(TakenBigPrizes()); }
 
 const DropDataList& BattlePass::CurrentBigPrizeDrop() const { return GetCurrentBigPrize().drop; }

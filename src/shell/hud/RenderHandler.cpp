@@ -50,17 +50,29 @@ Stage::Rect RenderHandler::ComputeUV(float px, float py, float rw, float rh, flo
     return {qx / cw, qy / ch, rw / cw, rh / ch};
 }
 
+Stage::Rect RenderHandler::TextureUV(float px, float py, float rw, float rh, float cw, float ch) {
+    // The texture holds the screen's rows from the top down, and an image reads its bottom edge
+    // at uv.y: the area's bottom lies 1 - y from the top, and the image reads upwards from there.
+    auto uv = ComputeUV(px, py, rw, rh, cw, ch);
+    uv.y = 1 - uv.y;
+    uv.height = -uv.height;
+    return uv;
+}
+
+glm::vec3 RenderHandler::CentreOf(const Stage::RawImage& image) {
+    // The rectangle lies around the pivot, which a template may put at a corner.
+    const Stage::Rect rect = image.LocalRect();
+    return image.GetNode().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
+}
+
 void RenderHandler::UpdateUV() {
     if (!_initialized || !_image || !_canvas) return;
     auto canvasTransform = _canvas->GetNode().GetComponent<Stage::RectTransform>();
     if (!canvasTransform) return;
     const Stage::Rect canvasRect = canvasTransform->GetRect();
     const Stage::Rect imageRect = _image->LocalRect();
-    const glm::vec3 p = _canvas->GetNode().InverseTransformPoint(_image->GetNode().Position());
-    auto uv = ComputeUV(p.x, p.y, imageRect.width, imageRect.height, canvasRect.width, canvasRect.height);
-    // A camera writes its texture's rows from the bottom up: the image reads them the other way.
-    uv.y += uv.height;
-    uv.height = -uv.height;
+    const glm::vec3 p = _canvas->GetNode().InverseTransformPoint(CentreOf(*_image));
+    const auto uv = TextureUV(p.x, p.y, imageRect.width, imageRect.height, canvasRect.width, canvasRect.height);
     _image->SetUvRect(uv);
 }
 

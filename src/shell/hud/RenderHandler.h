@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
@@ -45,6 +47,11 @@ public:
     /// The UV rectangle of an image of size (rw, rh) whose centre lies at `p` in the local space of
     /// a centred canvas of size (cw, ch).
     static Stage::Rect ComputeUV(float px, float py, float rw, float rh, float cw, float ch);
+    /// The same area as the image's UV rectangle into the character texture, whose rows run the
+    /// other way up.
+    static Stage::Rect TextureUV(float px, float py, float rw, float rh, float cw, float ch);
+    /// The world position of the centre of the image's rectangle.
+    static glm::vec3 CentreOf(const Stage::RawImage& image);
 
     const Core::Ref<Stage::Camera>& Camera() const { return _camera; }
     const Core::Shared<Stage::RenderTexture>& Texture() const { return _uiCharacterRenderTexture; }

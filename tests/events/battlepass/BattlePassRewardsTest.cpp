@@ -147,9 +147,22 @@ TEST_F(BattlePassTest, FreePricesAndMissingPrizesNeitherDivideByZeroNorLoop) {
     record->mainPrize[0].ticketPrices = 0;
     weekend->OnBought();
     weekend->DebugReset();
-    EXPECT_EQ(weekend->TakenBigPrizes(), 1) << "only the first prize comes free";
+    EXPECT_EQ(weekend->TakenBigPrizes(), 1) << "a round of prizes that costs nothing is given once";
     // No ticket was won: stage 0 alone is reached, whatever the prices.
     EXPECT_EQ(Drops(Saved().pendingBattlePassDrops).GetMoneyDropByCurrencyId(1)->value, 30 + 150);
+
+    // A free prize after one that costs tickets is given as well: the round as a whole costs.
+    player->RemoveAllData();
+    Quit();
+    record->mainPrize = {prizes[0], prizes[0]};
+    record->mainPrize[0].ticketPrices = 10;
+    record->mainPrize[1].ticketPrices = 0;
+    StartWithPasses();
+    weekend = player->ShortBattlePass();
+    ASSERT_TRUE(weekend);
+    weekend->OnBought();
+    weekend->DebugReset();
+    EXPECT_EQ(weekend->TakenBigPrizes(), 2);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
-#include "framework/process/ParallelProcess.h"
-#include "framework/process/SerialProcess.h"
 #include "library/records/BankLibItem.h"
 #include "library/records/BankType.h"
 #include "library/records/EAdsPlace.h"
@@ -17,6 +15,7 @@
 #include "library/records/NpcSkinLibrary.h"
 #include "library/rewards/DropManagement.h"
 #include "library/rewards/UIDropData.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "location/characters/SceneCharacter.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"
@@ -34,7 +33,6 @@
 #include "player/Player.h"
 #include "shell/flights/UIDrop.h"
 #include "shell/hud/GameUIController.h"
-#include "shell/hud/RenderHandler.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/ScrollRect.h"
@@ -55,17 +53,6 @@ namespace {
 
 enum TextIndex : std::size_t { Title = 0, SubTitle = 1, Description = 2, AfterDiscount = 3, RewardTitle = 4 };
 constexpr const char* BackgroundSprite = "bg";
-
-/// Runs `step` for every skin side by side; `done` once all have called back.
-template <class Owner, class Step>
-void ForEachSkin(Owner* owner, const std::vector<Core::Shared<NpcSkinLibItem>>& skins, Step step,
-                 Core::ProcessDone done) {
-    auto all = Core::MakeShared<Core::ParallelProcess>(false, "NpcSkinConversionSpecialOfferWindow.Skins");
-    for (const auto& skin : skins)
-        all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-            owner, [step, skin](Core::ProcessDone skinDone) { step(skin, std::move(skinDone)); }));
-    all->Execute(std::move(done));
-}
 
 }  // namespace
 
@@ -199,107 +186,30 @@ void NpcSkinConversionSpecialOfferWindow::WriteCountdown(std::int32_t leftSecond
 void NpcSkinConversionSpecialOfferWindow::StartCharacterLoading() {
     KillCharacterLoading();
     if (_skins.empty()) return;  // an offer without a character skin has no one to show
-    auto opening = Core::MakeShared<Core::ParallelProcess>(false, "NpcSkinConversionSpecialOfferWindow.Preload");
-    opening->AddAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::PreloadCharacter));
-    opening->AddAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::WaitForOpening));
-    auto process = Core::MakeShared<Core::SerialProcess>(false, "NpcSkinConversionSpecialOfferWindow.Character");
-    process->AddItem(opening);
-    process->AddAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, &NpcSkinConversionSpecialOfferWindow::LoadCharacter));
-    _characterLoadingProcess = process;
-    process->Execute();
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("NpcSkinOfferCharacter");
+    BorrowedCharacter::Look look;
+    look.npcId = _skins.front()->npc;
+    look.defaultsNpcId = DefaultsNpcId;
+    look.skins = _skins;
+    look.scale = _characterScale;
+    look.rotation = CharacterRotation;
+    look.emotion = Emotion;
+    BorrowedCharacter::Steps steps;
+    steps.waitForOpening = Core::Ref<BaseWindow>(this);
+    steps.owner = Core::Ref<INpcOwner>(this);
+    steps.onShown = Core::Callback<void(Core::Ref<SceneCharacter>)>(this, [this](Core::Ref<SceneCharacter> shown) {
+        _characterLoaded = true;
+        if (shown) HideOtherCharacters(*shown);
+    });
+    _character->Start(_characterPoint, std::move(look), std::move(steps));
 }
 
 void NpcSkinConversionSpecialOfferWindow::KillCharacterLoading() {
-    ++_characterLoading;
-    _onOpening = {};
-    OnOpening.RemoveAll(this);
-    if (auto process = std::exchange(_characterLoadingProcess, {})) process->KillIfIncomplete();
-}
-
-void NpcSkinConversionSpecialOfferWindow::PreloadCharacter(Core::ProcessDone done) {
-    auto storage = NpcsStorage::Instance();
-    const int npcId = _skins.front()->npc;
-    if (!storage || !_characterPoint) return done();
-    auto stand = _stand.Make(*_characterPoint, "NpcSkinOfferCharacter");
-    const int loading = _characterLoading;
-    storage->GetSceneCharacter(
-        npcId, NpcsStorage::NpcType::UI, stand, this,
-        NpcsStorage::HandlerDone(this,
-                                 [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
-                                     // A lease that comes after the window hid, or for a loading
-                                     // since replaced, was never taken: it goes back untouched.
-                                     if (loading != _characterLoading) {
-                                         if (lease) lease->Release();
-                                         return;
-                                     }
-                                     _npcHandler = std::move(lease);
-                                     auto character = _npcHandler ? _npcHandler->Character() : nullptr;
-                                     if (!character) return done();
-                                     ForEachSkin(
-                                         this, _skins,
-                                         [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
-                                             if (!character) return next();
-                                             character->PreInstantiateSkin(
-                                                 skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
-                                                           [next](Core::Ref<Stage::Node>) { next(); }));
-                                         },
-                                         done);
-                                 }),
-        true);
-}
-
-void NpcSkinConversionSpecialOfferWindow::WaitForOpening(Core::ProcessDone done) {
-    _onOpening = std::move(done);
-    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) {
-        OnOpening.RemoveAll(this);
-        if (auto opened = std::exchange(_onOpening, {})) opened();
-    });
-}
-
-bool NpcSkinConversionSpecialOfferWindow::Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const {
-    return lease && lease == _npcHandler && !lease->IsReleased() && lease->Character();
-}
-
-void NpcSkinConversionSpecialOfferWindow::LoadCharacter(Core::ProcessDone done) {
-    auto lease = _npcHandler;
-    if (!lease) return done();
-    _stand.SetActive(false);
-    lease->Get();
-    auto character = lease->Character();
-    if (!character) return done();
-    character->GetNode().SetLocalScale(glm::vec3(_characterScale));
-    character->GetNode().SetLocalEulerAngles(CharacterRotation);
-    auto dressed = Core::Callback<void()>(this, [this, lease, done] {
-        if (Holds(lease)) {
-            auto character = lease->Character();
-            _stand.SetActive(GetNode().ActiveInHierarchy());
-            character->DeleteTempSkins();
-            // Without the once-play flag the character stays in the emotion.
-            character->PlayEmotion(Emotion, false);
-            _characterLoaded = true;
-            HideOtherCharacters(*character);
-        }
-        done();
-    });
-    auto dress = Core::Callback<void()>(this, [this, lease, dressed] {
-        if (!Holds(lease)) return dressed();
-        auto character = lease->Character();
-        ForEachSkin(
-            this, _skins,
-            [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
-                if (!character) return next();
-                character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
-            },
-            dressed);
-    });
-    character->LoadDefault(DefaultsNpcId, SceneCharacter::State::UI, dress, false);
+    if (_character) _character->Cancel();
 }
 
 Core::Ref<SceneCharacter> NpcSkinConversionSpecialOfferWindow::Character() const {
-    return Holds(_npcHandler) && _npcHandler->IsGot() ? _npcHandler->Character() : Core::Ref<SceneCharacter>();
+    return _character ? _character->Character() : Core::Ref<SceneCharacter>();
 }
 
 void NpcSkinConversionSpecialOfferWindow::HideOtherCharacters(const SceneCharacter& shown) {
@@ -326,11 +236,8 @@ void NpcSkinConversionSpecialOfferWindow::ReleaseCharacterAndRender() {
     KillCharacterLoading();
     ShowOtherCharacters();
     _characterLoaded = false;
-    // The lease may not have come yet (the window hid while the character was still on its way):
-    // there is nothing to give back then, and the late lease goes back by itself.
-    if (auto lease = std::exchange(_npcHandler, {})) lease->Release();
-    if (auto render = std::exchange(_renderHandler, {})) render->Release();
-    _renderFollowsWindow = false;
+    // A lease still on its way when the window hid goes back by itself when it comes.
+    if (_character) _character->Release();
 }
 
 // Show and hide.
@@ -341,17 +248,12 @@ void NpcSkinConversionSpecialOfferWindow::ReloadContent() {
 }
 
 void NpcSkinConversionSpecialOfferWindow::AnimateShow(Core::Callback<void()> onDone) {
-    if (auto hud = GameUIController::Instance(); hud && _characterProjection && !_renderHandler)
-        _renderHandler = hud->RenderCharactersInto(_characterProjection);
-    _renderFollowsWindow = true;
-    OfferWindow::AnimateShow(Core::Callback<void()>(this, [this, onDone] {
-        _renderFollowsWindow = false;
-        if (onDone) onDone();
-    }));
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("NpcSkinOfferCharacter");
+    if (!_character->IsRendering()) _character->RenderInto(_characterProjection);
+    OfferWindow::AnimateShow(std::move(onDone));
 }
 
 void NpcSkinConversionSpecialOfferWindow::AnimateHide(Core::Callback<void()> onDone) {
-    _renderFollowsWindow = true;
     OfferWindow::AnimateHide(Core::Callback<void()>(this, [this, onDone] {
         ReleaseCharacterAndRender();
         if (onDone) onDone();
@@ -359,29 +261,30 @@ void NpcSkinConversionSpecialOfferWindow::AnimateHide(Core::Callback<void()> onD
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnUpdate() {
-    if (_renderFollowsWindow && _renderHandler) _renderHandler->UpdateUV();
+    if (_character) _character->FollowScreen();
     OfferWindow::OnUpdate();
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnLateUpdate() {
-    if (_characterPoint) _stand.Follow(*_characterPoint);
+    if (_character) _character->Follow();
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnEnable() {
     OfferWindow::OnEnable();
-    if (_characterPoint) _stand.Follow(*_characterPoint);
-    _stand.SetActive(_characterLoaded);
+    if (_character) {
+        _character->Follow();
+        _character->SetShown(true);
+    }
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnDisable() {
-    _stand.SetActive(false);
+    if (_character) _character->SetShown(false);
     OfferWindow::OnDisable();
 }
 
 void NpcSkinConversionSpecialOfferWindow::OnDestroy() {
     // The borrowed character goes back to the store before its stand goes, or it would go too.
     ReleaseCharacterAndRender();
-    _stand.Destroy();
     OfferWindow::OnDestroy();
 }
 

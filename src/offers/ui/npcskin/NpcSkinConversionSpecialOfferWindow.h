@@ -11,13 +11,9 @@
 #include "framework/process/AsyncActionProcess.h"
 #include "library/records/BankType.h"
 #include "library/rewards/Drops.h"
-#include "location/characters/CharacterStand.h"
 #include "location/characters/NpcsStorage.h"
 #include "offers/ui/OfferWindow.h"
 
-namespace Quorlin::Core {
-class Process;
-}
 namespace Quorlin::Stage {
 class Image;
 class RawImage;
@@ -29,10 +25,10 @@ class Text;
 namespace Quorlin::Game {
 
 class BaseButton;
+class BorrowedCharacter;
 class IconButton;
 class NpcSkinLibItem;
 class NpcSkinOfferPanelItem;
-class RenderHandler;
 class SceneCharacter;
 class SimpleTextButton;
 class UIDrop;
@@ -113,11 +109,6 @@ private:
     // The character: borrowed and dressed while the window opens, given back when it hides.
     void StartCharacterLoading();
     void KillCharacterLoading();
-    void PreloadCharacter(Core::ProcessDone done);
-    void WaitForOpening(Core::ProcessDone done);
-    void LoadCharacter(Core::ProcessDone done);
-    /// The lease still stands for the loading it came with: nothing was hidden or reloaded since.
-    bool Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const;
     void ReleaseCharacterAndRender();
     void HideOtherCharacters(const SceneCharacter& shown);
     void ShowOtherCharacters();
@@ -143,16 +134,9 @@ private:
     float _scrollStep = 0;
     std::vector<Core::Ref<UIDrop>> _cells;
     std::vector<Core::Ref<NpcSkinOfferPanelItem>> _tiles;
-    Core::Shared<RenderHandler> _renderHandler;
-    bool _renderFollowsWindow = false;
-    Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
-    Core::Shared<Core::Process> _characterLoadingProcess;
-    /// Counts the character loadings, so that a lease or a step of a loading since killed is
-    /// given back or skipped.
-    int _characterLoading = 0;
+    /// The story character wearing the offered skins, on a stand that follows `_characterPoint`.
+    Core::Shared<BorrowedCharacter> _character;
     bool _characterLoaded = false;
-    Core::ProcessDone _onOpening;
-    CharacterStand _stand;
     /// Characters of screens under the window, hidden while ours is shown.
     std::vector<Core::Ref<Stage::Node>> _hiddenCharacters;
     bool _adsRunning = false;

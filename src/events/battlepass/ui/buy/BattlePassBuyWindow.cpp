@@ -10,6 +10,7 @@
 #include "library/core/ControlLibrary.h"
 #include "library/records/BankLibItem.h"
 #include "library/rewards/Drops.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "offers/ui/DecorSkinPreview.h"
 #include "shell/hud/GameUIController.h"
@@ -81,14 +82,18 @@ void BattlePassBuyWindow::Load(Core::Ref<BattlePass> pass, std::string openedFro
         _multiTouchTaken = true;
     }
     Stage::Input::SetMultiTouchEnabled(false);
-    _moneyCount = _controller ? HardCurrencyOf(*_controller) : 0;
-    _npcSkins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
+    SetCounts();
     SetColorsAndImages();
     SetText();
     SetDecorImages();
     PlayAnimators(kIn);
     StartCharacterLoading();
     _onPurchaseComplete = std::move(onPurchaseComplete);
+}
+
+void BattlePassBuyWindow::SetCounts() {
+    _moneyCount = _controller ? HardCurrencyOf(*_controller) : 0;
+    _npcSkins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
 }
 
 void BattlePassBuyWindow::SetColorsAndImages() {
@@ -130,19 +135,22 @@ void BattlePassBuyWindow::SetText() {
 }
 
 void BattlePassBuyWindow::SetDecorImages() {
-    const int loads = ++_decorLoads;
+    ++_decorLoads;
     for (const auto& image : _decorImages)
         if (image) image->GetNode().SetActive(false);
     const auto decors = _controller ? _controller->PriorityDecor() : std::vector<int>();
-    for (std::size_t i = 0; i < _decorImages.size() && i < decors.size(); ++i) {
-        auto image = _decorImages[i];
-        DecorSkinPreview::Load(decors[i], Core::Callback<void(Core::Shared<Stage::Sprite>)>(
-                                              this, [this, loads, image](Core::Shared<Stage::Sprite> sprite) {
-                                                  if (loads != _decorLoads || !image || !sprite) return;
-                                                  image->SetSprite(sprite->Name());
-                                                  image->GetNode().SetActive(true);
-                                              }));
-    }
+    for (std::size_t i = 0; i < _decorImages.size() && i < decors.size(); ++i)
+        LoadSkinDecor(decors[i], _decorImages[i]);
+}
+
+void BattlePassBuyWindow::LoadSkinDecor(int decorSkinId, Core::Ref<Stage::Image> image) {
+    const int loads = _decorLoads;
+    DecorSkinPreview::Load(decorSkinId, Core::Callback<void(Core::Shared<Stage::Sprite>)>(
+                                            this, [this, loads, image](Core::Shared<Stage::Sprite> sprite) {
+                                                if (loads != _decorLoads || !image || !sprite) return;
+                                                image->SetSprite(sprite->Name());
+                                                image->GetNode().SetActive(true);
+                                            }));
 }
 
 void BattlePassBuyWindow::PlayAnimators(const char* state) {
@@ -158,24 +166,14 @@ float BattlePassBuyWindow::GetCharScale() const {
 }
 
 void BattlePassBuyWindow::StartCharacterLoading() {
-    if (!_character) _character = Core::MakeShared<BattlePassCharacter>();
-    _character->Start(_characterPoint, _npcSkins, GetCharScale(), _characterRotation,
-                      Core::Callback<void(Core::ProcessDone)>(this, &BattlePassBuyWindow::WaitForOpening));
-}
-
-void BattlePassBuyWindow::WaitForOpening(Core::ProcessDone done) {
-    _onOpening = std::move(done);
-    OnOpening.RemoveAll(this);
-    OnOpening.Add(this, [this](Core::Ref<BaseWindow>) {
-        OnOpening.RemoveAll(this);
-        if (auto opened = std::exchange(_onOpening, {})) opened();
-    });
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("BattlePassCharacter");
+    BorrowedCharacter::Steps steps;
+    steps.waitForOpening = Core::Ref<BaseWindow>(this);
+    _character->Start(_characterPoint, BattlePassCharacter::LookFor(_npcSkins, GetCharScale(), _characterRotation),
+                      std::move(steps));
 }
 
 void BattlePassBuyWindow::ReleaseHandlers() {
-    _onOpening = {};
-    OnOpening.RemoveAll(this);
-    _followRender = false;
     if (_character) _character->Release();
 }
 
@@ -197,27 +195,22 @@ void BattlePassBuyWindow::OnDisable() {
 }
 
 void BattlePassBuyWindow::OnUpdate() {
-    if (_followRender && _character) _character->UpdateUV();
+    if (_character) _character->FollowScreen();
 }
 
 // Show and hide.
 
 void BattlePassBuyWindow::AnimateShow(Core::Callback<void()> onDone) {
     if (_character) _character->RenderInto(_characterProjection);
-    _followRender = true;
     Window::AnimateShow(std::move(onDone));
 }
 
 void BattlePassBuyWindow::OnCompleteShowing() {
     SetShown(_shine, true);
     PlayAnimators(kIdle);
-    _followRender = false;
 }
 
-void BattlePassBuyWindow::AnimateHide(Core::Callback<void()> onDone) {
-    _followRender = false;
-    Window::AnimateHide(std::move(onDone));
-}
+void BattlePassBuyWindow::AnimateHide(Core::Callback<void()> onDone) { Window::AnimateHide(std::move(onDone)); }
 
 void BattlePassBuyWindow::OnCompleteHiding() {
     SetShown(_shine, false);
@@ -258,8 +251,8 @@ void BattlePassBuyWindow::AttachListeners() {
         _buyBtn->AddClickListener(this, &BattlePassBuyWindow::OnBuyClick);
     }
     if (_infoBtn) {
-        _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
-        _infoBtn->AddClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+        _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
+        _infoBtn->AddClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
     }
 }
 
@@ -267,7 +260,7 @@ void BattlePassBuyWindow::DetachListeners() {
     Window::DetachListeners();
     if (_controller) _controller->OnChangeState.Remove(this, &BattlePassBuyWindow::OnBpChangeState);
     if (_buyBtn) _buyBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnBuyClick);
-    if (_infoBtn) _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::OnInfoClick);
+    if (_infoBtn) _infoBtn->RemoveClickListener(this, &BattlePassBuyWindow::ShowInfoOverlay);
 }
 
 // Buying.
@@ -285,7 +278,7 @@ void BattlePassBuyWindow::OnPurchaseAnswer(const PurchasingResult* result) {
     if (result && _onPurchaseComplete) _onPurchaseComplete(result);
 }
 
-void BattlePassBuyWindow::OnInfoClick(Core::Ref<BaseButton>) {
+void BattlePassBuyWindow::ShowInfoOverlay(Core::Ref<BaseButton>) {
     if (auto hud = GameUIController::Instance()) hud->ShowBattlePassInfoOverlay(_controller, {});
 }
 

@@ -23,7 +23,7 @@ class Text;
 namespace Quorlin::Game {
 
 class BattlePass;
-class BattlePassCharacter;
+class BorrowedCharacter;
 class BaseButton;
 class DummyButton;
 class SimpleTextButton;
@@ -71,16 +71,18 @@ protected:
     void OnCompleteHiding() override;
 
 private:
+    void SetCounts();
     void SetColorsAndImages();
     void SetText();
     void SetDecorImages();
+    /// Shows the preview picture of the decor skin in the image once it arrives.
+    void LoadSkinDecor(int decorSkinId, Core::Ref<Stage::Image> image);
     void StartCharacterLoading();
-    void WaitForOpening(Core::ProcessDone done);
     float GetCharScale() const;
     void ReleaseHandlers();
     void RestoreMultiTouch();
     void OnBuyClick(Core::Ref<BaseButton> button);
-    void OnInfoClick(Core::Ref<BaseButton> button);
+    void ShowInfoOverlay(Core::Ref<BaseButton> button);
     void OnPurchaseAnswer(const PurchasingResult* result);
     void OnBpChangeState(BattlePass& pass, Save::BattlePassState state);
     void PlayAnimators(const char* state);
@@ -115,9 +117,7 @@ private:
     std::string _openedFromTag;
     int _moneyCount = 0;
     std::vector<int> _npcSkins;
-    Core::Shared<BattlePassCharacter> _character;
-    Core::ProcessDone _onOpening;
-    bool _followRender = false;
+    Core::Shared<BorrowedCharacter> _character;
     PurchaseCallback _onPurchaseComplete;
     /// The multi-touch switch as it was before this visit turned it off; given back on close.
     bool _multiTouchBefore = true;

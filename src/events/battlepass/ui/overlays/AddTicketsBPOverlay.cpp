@@ -64,6 +64,13 @@ void AddTicketsBPOverlay::PlaceOver(const Core::Ref<AddTicketsBPOverlayItem>& ro
     icon->SetLocalScale(glm::vec3(0));
 }
 
+void AddTicketsBPOverlay::OnLateUpdate() {
+    // The side column may still be settling as the flight starts: each row keeps over its icon.
+    if (!_sequence || !_sequence.IsPlaying()) return;
+    if (_canShowRegularBP) PlaceOver(_bpItem, _regularIcon);
+    if (_canShowShortBP) PlaceOver(_shortBpItem, _shortIcon);
+}
+
 void AddTicketsBPOverlay::AnimateShowChildren() {
     _sequence.Kill(true);
     _sequence = Stage::Sequence(this);

@@ -30,6 +30,7 @@ public:
 
     void Bind(Core::Fields& fields) override;
     void OnHideTriggered() override {}
+    void OnLateUpdate() override;
     void ClearAnimation() override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "events/battlepass/ui/BattlePassTexts.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/records/BankLibItem.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Image.h"
@@ -41,10 +42,10 @@ void BattlePassBankItem::SetInfo(Core::Ref<BattlePass> pass, Core::Ref<BankWindo
     auto skins = _controller ? BattlePassCharacter::WardrobeSkinsOf(*_controller) : std::vector<int>();
     AttachListeners();
     SetOrientationContent();
-    if (!_character) _character = Core::MakeShared<BattlePassCharacter>();
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("BattlePassCharacter");
     _character->RenderInto(_characterProjection);
     if (_characterProjection) _characterProjection->GetNode().SetActive(true);
-    _character->Start(_characterPoint, std::move(skins), CharacterScale, kCharacterRotation);
+    _character->Start(_characterPoint, BattlePassCharacter::LookFor(skins, CharacterScale, kCharacterRotation), {});
     SetText();
     auto sprite = _controller ? _controller->GetBankSprite() : Core::Shared<Stage::Sprite>();
     if (_bg && sprite) _bg->SetSprite(sprite->Name());
@@ -77,7 +78,8 @@ void BattlePassBankItem::OnDisable() {
 }
 
 void BattlePassBankItem::OnUpdate() {
-    if (_followRender && _character) _character->UpdateUV();
+    // From the bank's show on, the render follows the row as it slides and the screen as it turns.
+    if (_followRender && _character) _character->FollowScreen();
 }
 
 void BattlePassBankItem::SetOrientationContent() {

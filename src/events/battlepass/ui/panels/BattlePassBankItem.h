@@ -20,7 +20,7 @@ namespace Quorlin::Game {
 class BankWindow;
 class BaseButton;
 class BattlePass;
-class BattlePassCharacter;
+class BorrowedCharacter;
 class SimpleTextButton;
 
 /// The pass's row at the top of the bank: the story character in the pass's outfits, the time
@@ -80,7 +80,7 @@ private:
 
     Core::Ref<BankWindow> _rootController;
     Core::Ref<BattlePass> _controller;
-    Core::Shared<BattlePassCharacter> _character;
+    Core::Shared<BorrowedCharacter> _character;
     bool _followRender = false;
 };
 

@@ -1,6 +1,7 @@
 // The pass window: loading, showing, closing and disposal, the countdown, the bottom bar, the
 // buttons, the purchase and the window's analytics.
 #include "events/battlepass/ui/window/BattlePassWindow.h"
+#include "location/characters/BorrowedCharacter.h"
 
 #include <string>
 #include <utility>
@@ -528,7 +529,6 @@ void BattlePassWindow::ClearOnDestroy(bool restart) {
     if (CurrentInstance.Get() == this) CurrentInstance = {};
     CancelCharacterLoading();
     ReleaseHandlers();
-    _stand.Destroy();
     Window::ClearOnDestroy(restart);
 }
 

@@ -13,7 +13,6 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
-#include "location/characters/CharacterStand.h"
 #include "location/characters/NpcsStorage.h"
 #include "player/save/BattlePassSaveData.h"
 #include "stage/tween/Tween.h"
@@ -51,6 +50,8 @@ class NpcRotator;
 class NpcSkinLibItem;
 class ProgressBar;
 class RenderHandler;
+class SceneCharacter;
+class BorrowedCharacter;
 class SimpleTextButton;
 struct PreviewDecors;
 struct PurchasingResult;
@@ -78,9 +79,6 @@ public:
     static constexpr float FlickSpeed = 0.3f;
     static constexpr float FlickWindowSeconds = 0.08f;
     static constexpr float RotatorSpeed = 0.22f;
-    static constexpr int CharacterNpcSkinId = 1;
-    static constexpr int DefaultCharacterNpcId = 1;
-    static constexpr const char* Emotion = "battlepass";
 
     /// The pass window being shown.
     static Core::Ref<BattlePassWindow> CurrentInstance;
@@ -239,19 +237,9 @@ private:
     void OnHandlePress(Stage::PointerEventData& data);
     void OnHandleDrag(Stage::PointerEventData& data);
     void OnHandleRelease();
-    void PreloadCharacter(Core::Callback<void()> done);
-    void WaitForOpening(Core::Callback<void()> done);
-    void OnOpeningForCharacter(Core::Ref<BaseWindow> window);
-    void LoadCharacter(bool loadSkins, Core::Callback<void()> done);
-    void DressCharacter(const Core::Shared<NpcsStorage::NpcHandler>& lease, bool loadSkins,
-                        Core::Callback<void()> done);
-    bool Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const;
+    void OnCharacterTaken(Core::Ref<SceneCharacter> character);
     void FollowCharacterPoint();
-    using SkinStep = std::function<void(const Core::Shared<NpcSkinLibItem>&, Core::Callback<void()>)>;
-    /// Runs the step for every character skin among the pass's rewards, side by side, then `done`.
-    void ForEachNpcSkin(const SkinStep& step, Core::Callback<void()> done);
     static std::int64_t NowMs();
-    static int CharacterNpcId();
 
     // BattlePassWindowHooks.cpp
     void PlaceBubble(const BattlePassDropItem& item, bool isTopPos);
@@ -317,10 +305,8 @@ private:
     // Runtime state.
     bool _isReadyForInteraction = false;
     std::vector<std::function<void()>> _onUpdate;
-    Core::Shared<NpcsStorage::NpcHandler> _npcHandler;
-    /// Where the character stands, outside the canvas, following `_characterPoint`.
-    CharacterStand _stand;
-    Core::Shared<RenderHandler> _renderHandler;
+    /// The story character, on a stand outside the canvas that follows `_characterPoint`.
+    Core::Shared<BorrowedCharacter> _character;
     Core::Shared<NpcRotator> _npcRotator;
     Core::Ref<BaseWindow> _goldenTicketWindow;
     Core::Ref<BattlePass> _controller;
@@ -336,10 +322,6 @@ private:
     std::vector<int> _npcSkins;
     std::vector<Core::Shared<DecorSkinLibItem>> _decorSkins;
     float _scrollLastPos = -1;
-    Core::Shared<Core::Process> _characterLoadingProcess;
-    Core::Callback<void()> _onOpeningForCharacter;
-    /// Each character loading counts up, so that answers of a cancelled one are dropped.
-    std::int32_t _characterLoading = 0;
     Stage::Sequence _sequence;
     Stage::Tween _scrollTween;
     bool _expandCollapseLocked = false;

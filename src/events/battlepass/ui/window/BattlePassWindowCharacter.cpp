@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/BattlePassCharacter.h"
 #include "events/battlepass/ui/items/RectPlace.h"
 #include "events/battlepass/ui/window/BattlePassWindow.h"
-#include "framework/process/ParallelProcess.h"
-#include "framework/process/SerialProcess.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "framework/util/TimeUtil.h"
-#include "library/records/NpcSkinLibrary.h"
 #include "location/characters/NpcRotator.h"
 #include "location/characters/SceneCharacter.h"
-#include "shell/hud/GameUIController.h"
-#include "shell/hud/RenderHandler.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/RectTransform.h"
@@ -57,7 +53,7 @@ void BattlePassWindow::SetCharacterPosition(bool toExpanded) {
         _characterPoint->SetParent(toExpanded ? _characterExpandPoint : _characterCollapsePoint, false);
         FollowCharacterPoint();
     }
-    auto character = _npcHandler && _npcHandler->IsGot() ? _npcHandler->Character() : Core::Ref<SceneCharacter>();
+    auto character = _character ? _character->Character() : Core::Ref<SceneCharacter>();
     if (!character) return;
     character->GetNode().SetLocalScale(
         glm::vec3((toExpanded ? CharacterScale : CharacterCollapseScale) * _characterScaleUnit));
@@ -197,151 +193,58 @@ void BattlePassWindow::OnHandleRelease() {
 
 void BattlePassWindow::StartCharacterLoading(bool preload, bool loadSkins) {
     CancelCharacterLoading();
-    auto process = Core::MakeShared<Core::SerialProcess>(false, "BattlePassWindow.Character");
-    if (preload) {
-        auto opening = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Preload");
-        opening->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &BattlePassWindow::PreloadCharacter));
-        opening->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, &BattlePassWindow::WaitForOpening));
-        process->AddItem(opening);
-    }
-    process->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-        this, [this, loadSkins](Core::ProcessDone done) { LoadCharacter(loadSkins, std::move(done)); }));
-    _characterLoadingProcess = process;
-    process->Execute();
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("BattlePassWindowCharacter");
+    BorrowedCharacter::Steps steps;
+    steps.preload = preload;
+    steps.dress = loadSkins;
+    steps.waitForOpening = Core::Ref<BaseWindow>(this);
+    // The window hears when the purchase window borrows the character and gives it back.
+    steps.owner = Core::Ref<INpcOwner>(this);
+    steps.onTaken = Core::Callback<void(Core::Ref<SceneCharacter>)>(this, &BattlePassWindow::OnCharacterTaken);
+    steps.onShown = Core::Callback<void(Core::Ref<SceneCharacter>)>(this, [this](Core::Ref<SceneCharacter>) {
+        if (_characterPoint) _characterPoint->SetActive(true);
+        FollowCharacterPoint();
+    });
+    const float scale = (_isExpanded ? CharacterScale : CharacterCollapseScale) * _characterScaleUnit;
+    _character->Start(
+        _characterPoint,
+        BattlePassCharacter::LookFor(_npcSkins, scale, _isExpanded ? CharacterRotation : CharacterCollapseRotation),
+        std::move(steps));
 }
 
 void BattlePassWindow::CancelCharacterLoading() {
-    ++_characterLoading;
-    OnOpening.Remove(this, &BattlePassWindow::OnOpeningForCharacter);
-    if (auto process = std::exchange(_characterLoadingProcess, {})) process->KillIfIncomplete();
+    if (_character) _character->Cancel();
 }
 
-void BattlePassWindow::WaitForOpening(Core::ProcessDone done) {
-    _onOpeningForCharacter = std::move(done);
-    OnOpening.Remove(this, &BattlePassWindow::OnOpeningForCharacter);
-    OnOpening.Add(this, &BattlePassWindow::OnOpeningForCharacter);
-}
-
-void BattlePassWindow::OnOpeningForCharacter(Core::Ref<BaseWindow>) {
-    OnOpening.Remove(this, &BattlePassWindow::OnOpeningForCharacter);
-    if (auto done = std::exchange(_onOpeningForCharacter, {})) done();
-}
-
-void BattlePassWindow::PreloadCharacter(Core::ProcessDone done) {
-    auto storage = NpcsStorage::Instance();
-    if (!storage || !_characterPoint) return done();
-    const std::int32_t loading = _characterLoading;
-    auto stand = _stand.Make(*_characterPoint, "BattlePassWindowCharacter");
-    storage->GetSceneCharacter(
-        CharacterNpcId(), NpcsStorage::NpcType::UI, stand, this,
-        NpcsStorage::HandlerDone(this,
-                                 [this, loading, done](Core::Shared<NpcsStorage::NpcHandler> lease) {
-                                     // A lease for a loading since cancelled is given back untaken.
-                                     if (loading != _characterLoading) {
-                                         if (lease) lease->Release();
-                                         return;
-                                     }
-                                     _npcHandler = std::move(lease);
-                                     auto character = _npcHandler ? _npcHandler->Character() : nullptr;
-                                     if (!character) return done();
-                                     ForEachNpcSkin(
-                                         [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
-                                             if (!character) return next();
-                                             character->PreInstantiateSkin(
-                                                 skin, Core::Callback<void(Core::Ref<Stage::Node>)>::Unowned(
-                                                           [next](Core::Ref<Stage::Node>) { next(); }));
-                                         },
-                                         done);
-                                 }),
-        true);
-}
-
-int BattlePassWindow::CharacterNpcId() {
-    // The character of the pass's skin record; the story's first character when there is none.
-    auto skins = NpcSkinLibrary::Instance();
-    auto record = skins ? skins->GetItem(CharacterNpcSkinId) : Core::Shared<NpcSkinLibItem>();
-    return record ? record->npc : DefaultCharacterNpcId;
-}
-
-void BattlePassWindow::ForEachNpcSkin(const SkinStep& step, Core::ProcessDone done) {
-    // Side by side: the process ends when every skin has answered.
-    auto all = Core::MakeShared<Core::ParallelProcess>(false, "BattlePassWindow.Skins");
-    auto library = NpcSkinLibrary::Instance();
-    for (const int id : _npcSkins)
-        if (auto skin = library ? library->GetItem(id) : nullptr)
-            all->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-                this, [step, skin](Core::ProcessDone next) { step(skin, std::move(next)); }));
-    all->Execute(std::move(done));
-}
-
-bool BattlePassWindow::Holds(const Core::Shared<NpcsStorage::NpcHandler>& lease) const {
-    return lease && lease == _npcHandler && !lease->IsReleased() && lease->Character();
-}
-
-void BattlePassWindow::LoadCharacter(bool loadSkins, Core::ProcessDone done) {
-    auto lease = _npcHandler;
-    if (!lease) return done();
+void BattlePassWindow::OnCharacterTaken(Core::Ref<SceneCharacter> character) {
     if (_characterPoint) _characterPoint->SetActive(false);
-    _stand.SetActive(false);
-    lease->Get();
-    auto character = lease->Character();
-    if (!character) return done();
-    if (!_npcRotator && _characterClickDragHandler)
+    if (!_npcRotator && _characterClickDragHandler && character)
         _npcRotator = NpcRotator::Create(Core::Ref<Stage::Node>(&character->GetNode()), CharacterCollapseRotation,
                                          _characterClickDragHandler, RotatorSpeed);
     if (_npcRotator) _npcRotator->SetEnabled(!_isExpanded);
     SetCharacterPosition(_isExpanded);
-    DressCharacter(lease, loadSkins, std::move(done));
-}
-
-void BattlePassWindow::DressCharacter(const Core::Shared<NpcsStorage::NpcHandler>& lease, bool loadSkins,
-                                      Core::ProcessDone done) {
-    auto shown = Core::Callback<void()>(this, [this, lease, done] {
-        if (Holds(lease)) {
-            if (_characterPoint) _characterPoint->SetActive(true);
-            FollowCharacterPoint();
-            lease->Character()->DeleteTempSkins();
-            lease->Character()->PlayEmotion(Emotion, false);
-        }
-        done();
-    });
-    if (!loadSkins) return shown();
-    auto dress = Core::Callback<void()>(this, [this, lease, shown] {
-        if (!Holds(lease)) return shown();
-        auto character = lease->Character();
-        ForEachNpcSkin(
-            [character](const Core::Shared<NpcSkinLibItem>& skin, Core::ProcessDone next) {
-                if (!character) return next();
-                character->TryOnSkin(skin, Core::Callback<void()>::Unowned([next] { next(); }));
-            },
-            shown);
-    });
-    lease->Character()->LoadDefault(CharacterNpcId(), SceneCharacter::State::UI, dress, false);
 }
 
 void BattlePassWindow::FollowCharacterPoint() {
-    if (!_characterPoint) return;
-    _stand.Follow(*_characterPoint);
-    _stand.SetActive(_characterPoint->ActiveInHierarchy() && GetNode().ActiveInHierarchy());
+    if (!_characterPoint || !_character) return;
+    _character->Follow();
+    _character->SetShown(_characterPoint->ActiveInHierarchy() && GetNode().ActiveInHierarchy());
 }
 
 void BattlePassWindow::StartRender() {
-    auto hud = GameUIController::Instance();
-    if (!hud || !_characterProjection) return;
-    if (_renderHandler) _renderHandler->Release();
-    _renderHandler = hud->RenderCharactersInto(_characterProjection);
+    if (!_characterProjection) return;
+    if (!_character) _character = Core::MakeShared<BorrowedCharacter>("BattlePassWindowCharacter");
+    _character->RenderInto(_characterProjection);
     _onUpdate.clear();
-    _onUpdate.push_back([handler = _renderHandler] {
-        if (handler) handler->UpdateUV();
+    _onUpdate.push_back([this] {
+        if (_character) _character->UpdateUV();
     });
 }
 
 void BattlePassWindow::ReleaseHandlers() {
     _onUpdate.clear();
-    if (auto handler = std::exchange(_renderHandler, {})) handler->Release();
-    if (auto lease = std::exchange(_npcHandler, {})) lease->Release();
+    if (_character) _character->Release();
     if (auto rotator = std::exchange(_npcRotator, {})) rotator->Dispose();
-    _stand.SetActive(false);
 }
 
 void BattlePassWindow::OnNpcTaken(int) {
@@ -350,9 +253,7 @@ void BattlePassWindow::OnNpcTaken(int) {
 }
 
 void BattlePassWindow::OnNpcReturned(int) {
-    if (auto handler = std::exchange(_renderHandler, {})) handler->Release();
-    if (auto hud = GameUIController::Instance(); hud && _characterProjection)
-        _renderHandler = hud->RenderCharactersInto(_characterProjection);
+    if (_character && _characterProjection) _character->RenderInto(_characterProjection);
     StartCharacterLoading(false, false);
 }
 

@@ -11,6 +11,7 @@
 #include "events/battlepass/ui/items/BigPrizeBPItem.h"
 #include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "framework/util/QZExtension.h"
+#include "location/characters/BorrowedCharacter.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/ContentSizeFitter.h"
 #include "stage/canvas/LayoutGroup.h"
@@ -113,7 +114,7 @@ Core::Routine BattlePassWindow::TryUpdateItemsOrdersDelayed() {
 void BattlePassWindow::OnUpdate() {
     PerFrameStep();
     // The panel and the show animation move the character's place.
-    if (_npcHandler && _npcHandler->IsGot()) FollowCharacterPoint();
+    if (_character && _character->Character()) FollowCharacterPoint();
 }
 
 void BattlePassWindow::PerFrameStep() {
