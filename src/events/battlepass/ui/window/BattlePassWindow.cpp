@@ -304,7 +304,7 @@ Core::Routine BattlePassWindow::PlaceForScreen() {
     // A bubble would stand where its item no longer is.
     if (_helpPanel) _helpPanel->Hide();
     // The character's render was made for the old screen's shape.
-    if (_renderHandler) StartRender();
+    if (_character && _character->IsRendering()) StartRender();
 }
 
 // The bottom bar.
