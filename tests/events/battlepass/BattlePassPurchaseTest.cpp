@@ -19,6 +19,7 @@
 #include "player/save/BillingData.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
+#include "stage/scene/TextFields.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
@@ -310,6 +311,13 @@ TEST_F(BattlePassPurchaseTest, TheTurnsPanelSellsItsPassesGoldAndLetsTheLevelEnd
     EXPECT_EQ(text("bg/turns"), "+0");
     EXPECT_EQ(text("bg/activate/label"), texts.battlePassActivateBtn);
     EXPECT_TRUE(node->Find("bg/decor")->ActiveSelf());
+    // The band takes the pass's first colour.
+    float rgba[4] = {1, 1, 1, 1};
+    ASSERT_TRUE(Stage::TextFields::ParseColour(spring->LibItem()->firstColor, rgba));
+    const auto tint = node->Find("bg")->GetComponent<Stage::Image>()->Color();
+    EXPECT_FLOAT_EQ(tint.r, rgba[0]);
+    EXPECT_FLOAT_EQ(tint.b, rgba[2]);
+    EXPECT_LT(tint.r, 1.0f) << "a colour other than the template's white";
 
     // Offline, the button opens an alert instead of the purchase window.
     auto button = node->Find("bg/activate")->GetComponent<SimpleTextButton>();
