@@ -286,10 +286,7 @@ TEST_F(BattlePassPurchaseTest, TheTurnsPanelSellsItsPassesGoldAndLetsTheLevelEnd
     Launch();
     auto spring = player->RegularBattlePass();
     // The pass's art bundle here holds no views: the panel and the window are built from content/.
-    Quorlin::Testing::UseContentTemplates();
-    struct Forget {
-        ~Forget() { Quorlin::Testing::ForgetContentTemplates(); }
-    } forget;
+    const Quorlin::Testing::ContentTemplatesInScope templates;
     auto node = Stage::Templates::Instantiate("battlepass/BattlePassTurnsPanel");
     ASSERT_TRUE(node);
     auto panel = node->GetComponent<BattlePassTurnsPanel>();

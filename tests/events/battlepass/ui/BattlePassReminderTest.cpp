@@ -12,10 +12,7 @@ namespace {
 // The ticket's button opens the bubble and, pressed again, closes it; a press on the open bubble
 // closes it as well and leaves it closed.
 TEST(BattlePassReminderTest, TheTicketTogglesTheBubbleAndTheBubbleClosesItself) {
-    Quorlin::Testing::UseContentTemplates();
-    struct Forget {
-        ~Forget() { Quorlin::Testing::ForgetContentTemplates(); }
-    } forget;
+    const Quorlin::Testing::ContentTemplatesInScope templates;
     auto node = Stage::Templates::Instantiate("battlepass/BattlePassLevelReminder");
     ASSERT_TRUE(node);
     auto reminder = node->GetComponent<LevelConditionPanelBPReminder>();
