@@ -29,4 +29,13 @@ inline void ForgetContentTemplates() {
     Stage::Templates::ClearCache();
 }
 
+/// The templates of content/ for the life of a scope, forgotten when it ends (also on a failed
+/// assertion).
+struct ContentTemplatesInScope {
+    ContentTemplatesInScope() { UseContentTemplates(); }
+    ~ContentTemplatesInScope() { ForgetContentTemplates(); }
+    ContentTemplatesInScope(const ContentTemplatesInScope&) = delete;
+    ContentTemplatesInScope& operator=(const ContentTemplatesInScope&) = delete;
+};
+
 }  // namespace Quorlin::Testing

@@ -10,10 +10,14 @@
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/panels/BattlePassTurnsPanel.h"
+#include "events/battlepass/ui/panels/LevelConditionPanelBPReminder.h"
 #include "player/Player.h"
 #include "player/controllers/LiveController.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/input/Input.h"
+#include "stage/scene/Node.h"
+#include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -78,6 +82,32 @@ DRIVE_VERB("pass buy", "pass buy regular|short [TAG]", 1, 2, [](Session& session
                                   Core::Callback<void(const PurchasingResult*)>::Unowned(
                                       [&session](const PurchasingResult*) { session.CountCall("pass buy"); }),
                                   tag);
+    session.Step();
+});
+
+// "pass panel regular turns": the pass's gold-pass panel meant for the level-end window, loaded
+// with no window; "pass panel regular reminder": the level reminder, its ticket opening the bubble
+// as a host would make it. Both stand on the HUD's upper layer; no window of the game shows them.
+DRIVE_VERB("pass panel", "pass panel regular|short turns|reminder", 2, 2, [](Session& session, const Words& words) {
+    auto pass = NeedPass(words[0]);
+    auto hud = GameUIController::Instance();
+    if (!hud || !hud->UIUpperLayer()) throw ScriptError("no HUD hub yet");
+    if (words[1] == "turns") {
+        auto node = pass->CreateBattlePassTurnsPanel(hud->UIUpperLayer());
+        auto panel = node ? node->GetComponent<BattlePassTurnsPanel>() : Core::Ref<BattlePassTurnsPanel>();
+        if (!panel) throw ScriptError("the pass's art makes no BattlePassTurnsPanel");
+        panel->Load({}, pass);
+    } else if (words[1] == "reminder") {
+        auto node = pass->CreateBattlePassLevelConditionPanelReminder(hud->UIUpperLayer());
+        auto reminder =
+            node ? node->GetComponent<LevelConditionPanelBPReminder>() : Core::Ref<LevelConditionPanelBPReminder>();
+        auto ticket = node ? node->Find("ticket") : Core::Ref<Stage::Node>();
+        auto button = ticket ? ticket->GetComponent<DummyButton>() : Core::Ref<DummyButton>();
+        if (!reminder || !button) throw ScriptError("the pass's art makes no BattlePassLevelReminder with a ticket");
+        button->AddClickListener(reminder.Get(), &LevelConditionPanelBPReminder::OnShowBubbleClick);
+    } else {
+        throw ScriptError("usage: pass panel regular|short turns|reminder");
+    }
     session.Step();
 });
 

@@ -1,6 +1,7 @@
 #include "level/windows/LevelEndWindow.h"
 
 #include "events/battlepass/BattlePass.h"
+#include "events/battlepass/ui/panels/BattlePassTurnsPanel.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/screen/ScreenUtil.h"
 #include "level/CompositeLevelRound.h"
@@ -151,7 +152,11 @@ void LevelEndWindow::UpdateTimer() {
 }
 
 void LevelEndWindow::DestroyBPPanel() {
-    if (auto panel = std::exchange(_bPPanel, {})) panel->Destroy();
+    auto node = std::exchange(_bPPanel, {});
+    if (!node) return;
+    // The panel listens to the pass and its button until cleared.
+    if (auto panel = node->GetComponent<BattlePassTurnsPanel>()) panel->Clear();
+    node->Destroy();
 }
 
 bool LevelEndWindow::CanShowBP(const Core::Ref<BattlePass>& pass, bool mustNotBePurchased) const {

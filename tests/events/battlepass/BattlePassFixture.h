@@ -41,9 +41,12 @@ public:
     }
     void OpenInternetAlertWindow() override { ++internetAlerts; }
     void OpenIAPAlertWindow(std::string_view place) override { iapAlerts.emplace_back(place); }
-    Core::Ref<Core::Object> OpenBattlePassBuyWindow(BattlePass&, bool, Core::Callback<void(const PurchasingResult*)>,
-                                                    std::string_view) override {
+    Core::Ref<Core::Object> OpenBattlePassBuyWindow(BattlePass&, bool,
+                                                    Core::Callback<void(const PurchasingResult*)> done,
+                                                    std::string_view openedFrom) override {
         ++buyWindows;
+        buyWindowDone = std::move(done);
+        buyWindowOpenedFrom = std::string(openedFrom);
         return {};
     }
     void ShowRewardOverlay(const Drops& drops, std::int32_t dropManagement) override {
@@ -59,6 +62,9 @@ public:
     int internetAlerts = 0;
     std::vector<std::string> iapAlerts;
     int buyWindows = 0;
+    /// The purchase callback and opened-from tag of the last purchase window.
+    Core::Callback<void(const PurchasingResult*)> buyWindowDone;
+    std::string buyWindowOpenedFrom;
     std::vector<Overlay> overlays;
 };
 

@@ -1,9 +1,13 @@
 #include <functional>
 
+#include "base/Format.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
 #include "events/battlepass/BattlePassFixture.h"
+#include "events/battlepass/ui/BattlePassTexts.h"
+#include "events/battlepass/ui/panels/BattlePassTurnsPanel.h"
+#include "level/windows/LevelEndWindow.h"
 #include "library/records/BankLibItem.h"
 #include "library/records/BankLibrary.h"
 #include "monetization/purchasing/EngineInApp.h"
@@ -13,6 +17,12 @@
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"
 #include "player/save/BillingData.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/Text.h"
+#include "stage/scene/TextFields.h"
+#include "stage/templates/Templates.h"
+#include "ui/ContentTemplates.h"
+#include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -270,6 +280,67 @@ TEST_F(BattlePassPurchaseTest, APurchasePendingFromTheLastRunIsRecordedByItsOwnP
     AdvanceServerTime(60);
     service->OnPendingPurchaseGranting.Raise(BankLibrary::Instance()->GetItem(SpringGold));
     EXPECT_EQ(spring->BeginBuyTime(), boughtAt);
+}
+
+TEST_F(BattlePassPurchaseTest, TheTurnsPanelSellsItsPassesGoldAndLetsTheLevelEndWindowQuitOnceBought) {
+    Launch();
+    auto spring = player->RegularBattlePass();
+    // The pass's art bundle here holds no views: the panel and the window are built from content/.
+    const Quorlin::Testing::ContentTemplatesInScope templates;
+    auto node = Stage::Templates::Instantiate("battlepass/BattlePassTurnsPanel");
+    ASSERT_TRUE(node);
+    auto panel = node->GetComponent<BattlePassTurnsPanel>();
+    ASSERT_TRUE(panel);
+    auto quitNode = Stage::Templates::Instantiate("levelwindows/LevelEndWindow");
+    ASSERT_TRUE(quitNode);
+    auto quit = quitNode->GetComponent<LevelEndWindow>();
+    std::vector<bool> decisions;
+    quit->Load(Core::Callback<void(bool)>::Unowned([&decisions](bool leave) { decisions.push_back(leave); }));
+    panel->Load(quit, spring);
+
+    const auto text = [&node](const char* path) { return node->Find(path)->GetComponent<Stage::Text>()->GetText(); };
+    const auto& texts = BattlePassTexts().windows.outOfTurns;
+    ASSERT_FALSE(texts.battlePassGoldPass.empty()) << "the sample library's texts";
+    EXPECT_EQ(text("bg/title"), spring->LibItemTitle());
+    EXPECT_EQ(text("bg/description"), Core::Format(texts.battlePassDescription, 0));
+    EXPECT_EQ(text("bg/gold/label"), texts.battlePassGoldPass);
+    EXPECT_EQ(text("bg/rewards"), texts.battlePassRewards);
+    EXPECT_EQ(text("bg/turns"), "+0");
+    EXPECT_EQ(text("bg/activate/label"), texts.battlePassActivateBtn);
+    EXPECT_TRUE(node->Find("bg/decor")->ActiveSelf());
+    // The band takes the pass's first colour.
+    float rgba[4] = {1, 1, 1, 1};
+    ASSERT_TRUE(Stage::TextFields::ParseColour(spring->LibItem()->firstColor, rgba));
+    const auto tint = node->Find("bg")->GetComponent<Stage::Image>()->Color();
+    EXPECT_FLOAT_EQ(tint.r, rgba[0]);
+    EXPECT_FLOAT_EQ(tint.b, rgba[2]);
+    EXPECT_LT(tint.r, 1.0f) << "a colour other than the template's white";
+
+    // Offline, the button opens an alert instead of the purchase window.
+    auto button = node->Find("bg/activate")->GetComponent<SimpleTextButton>();
+    Core::InternetChecker::DebugInternetIsOn = false;
+    button->Press();
+    Core::InternetChecker::DebugInternetIsOn = true;
+    EXPECT_EQ(windows->buyWindows, 0);
+
+    button->Press();
+    ASSERT_EQ(windows->buyWindows, 1);
+    EXPECT_EQ(windows->buyWindowOpenedFrom, spring->LevelFailTag());
+    ASSERT_TRUE(windows->buyWindowDone);
+
+    // A cancelled purchase leaves the window's decision open; a bought one makes it leave, once.
+    PurchasingResult cancelled;
+    cancelled.FailureReason = EFailureReason::Canceled;
+    windows->buyWindowDone(&cancelled);
+    EXPECT_TRUE(decisions.empty());
+    PurchasingResult bought;
+    windows->buyWindowDone(&bought);
+    EXPECT_EQ(decisions, (std::vector<bool>{true}));
+
+    // Cleared, the button no longer opens anything.
+    panel->Clear();
+    button->Press();
+    EXPECT_EQ(windows->buyWindows, 1);
 }
 
 }  // namespace
