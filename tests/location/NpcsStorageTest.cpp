@@ -308,6 +308,8 @@ TEST_F(BorrowedCharacterTest, AViewDressesTheCharacterOnItsStandAndGivesItBackWh
     EXPECT_FALSE(view->Character());
     view->Release();
     EXPECT_EQ(screen->returned, 1) << "letting go twice gives back once";
+    // The emotion the view started runs to its end, and its steps let go of the character.
+    for (int i = 0; i < 50; ++i) Stage::World::Instance().Step(0.1f);
 }
 
 }  // namespace

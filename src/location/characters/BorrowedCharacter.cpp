@@ -213,10 +213,14 @@ void BorrowedCharacter::Load(Core::ProcessDone done) {
     character->GetNode().SetLocalEulerAngles(_look.rotation);
     if (_steps.onTaken) _steps.onTaken(character);
     if (!_steps.dress) return Dressed(lease, std::move(done));
-    auto dress = Core::Callback<void()>(this, [this, lease, done] {
-        if (!Holds(lease)) return Dressed(lease, done);
-        ForEachSkin(this, lease->Character(), _look.skins, &TryOn,
-                    Core::ProcessDone(this, [this, lease, done] { Dressed(lease, done); }));
+    // The character keeps its loading's callback, and the lease holds the character: the callbacks
+    // only watch the lease, or the two would keep each other.
+    const Core::Ref<NpcsStorage::NpcHandler> watched(lease);
+    auto dress = Core::Callback<void()>(this, [this, watched, done] {
+        auto held = watched.Lock();
+        if (!Holds(held)) return Dressed(held, done);
+        ForEachSkin(this, held->Character(), _look.skins, &TryOn,
+                    Core::ProcessDone(this, [this, watched, done] { Dressed(watched.Lock(), done); }));
     });
     character->LoadDefault(_look.defaultsNpcId, SceneCharacter::State::UI, dress, false);
 }
