@@ -249,3 +249,38 @@ TEST_F(CanvasControls, DisabledLookGreysAndDimsTheWholeControlWhileItTakesNoTaps
         EXPECT_FLOAT_EQ(plainFace->DrawColor().a, 1.0f);
     }
 }
+
+// Whether a control takes taps follows the groups above it as they change and as the control
+// moves between parents, frame after frame.
+TEST_F(CanvasControls, InteractableFollowsTheGroupsAboveAsTheyAndTheControlMove) {
+    auto open = Box("open", {600, 600});
+    auto locked = Box("locked", {600, 600});
+    locked->GetNode().AddComponent<CanvasGroup>()->SetInteractable(false);
+    auto face = Target("face", {200, 100}, {0, 0}, open->NodeRef());
+    auto button = face->GetNode().AddComponent<Button>();
+    // Asked at once, and again after a frame in which the control has looked for itself.
+    auto expect = [&](bool interactable, const char* when) {
+        EXPECT_EQ(button->IsInteractable(), interactable) << when;
+        World::Instance().Step(1.0f / 60);
+        EXPECT_EQ(button->IsInteractable(), interactable) << when << ", a frame later";
+    };
+    expect(true, "under no group");
+    face->GetNode().SetParent(locked->NodeRef());
+    expect(false, "moved under the locked group");
+    face->GetNode().SetParent(open->NodeRef());
+    expect(true, "moved back");
+    auto added = open->GetNode().AddComponent<CanvasGroup>();
+    added->SetInteractable(false);
+    expect(false, "a locked group added above");
+    added->SetInteractable(true);
+    expect(true, "that group unlocked");
+    added->SetInteractable(false);
+    expect(false, "and locked again");
+    added->SetEnabled(false);
+    expect(true, "that group switched off");
+    added->SetEnabled(true);
+    added->SetIgnoreParentGroups(true);
+    expect(false, "switched on again");
+    added->Destroy();
+    expect(true, "destroyed");
+}

@@ -63,20 +63,31 @@ TEST_F(TypeSlotsTest, FindComponentSkipsDestroyedComponents) {
     EXPECT_EQ(FindComponent<Other>(*node), nullptr);
 }
 
-TEST_F(TypeSlotsTest, ATypeThatLostItsSlotIsAskedAgain) {
+TEST_F(TypeSlotsTest, TwoTypesShareAPairAndAThirdDisplacesTheOneMetLongestAgo) {
     auto node = Node::Create("node");
     auto base = node->AddComponent<Base>();
     auto other = node->AddComponent<Other>();
-    TypeSlots<int, 0> slots;  // one slot: every other type takes it
+    auto derived = node->AddComponent<Derived>();
+    TypeSlots<int, 0> slots;  // one pair: every type picks it
     int asked = 0;
     auto nameLength = [&](const Component& c) {
         ++asked;
         return static_cast<int>(c.TypeName().size());
     };
-    EXPECT_EQ(slots.Get(*base, nameLength), 4);
-    EXPECT_EQ(slots.Get(*base, nameLength), 4);
-    EXPECT_EQ(asked, 1);
+    // Two types met in turn, as a walk over a node's components meets them, are asked once each.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(slots.Get(*base, nameLength), 4);
+        EXPECT_EQ(slots.Get(*other, nameLength), 5);
+    }
+    EXPECT_EQ(asked, 2);
+    // Base was met before Other: a third type takes its slot, and Other keeps its own.
+    EXPECT_EQ(slots.Get(*derived, nameLength), 7);
     EXPECT_EQ(slots.Get(*other, nameLength), 5);
-    EXPECT_EQ(slots.Get(*base, nameLength), 4);
     EXPECT_EQ(asked, 3);
+    EXPECT_EQ(slots.Get(*base, nameLength), 4);
+    EXPECT_EQ(asked, 4);
+    // Derived was met longest ago now; Other, met since, stays.
+    EXPECT_EQ(slots.Get(*other, nameLength), 5);
+    EXPECT_EQ(slots.Get(*derived, nameLength), 7);
+    EXPECT_EQ(asked, 5);
 }

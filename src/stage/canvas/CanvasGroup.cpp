@@ -19,7 +19,7 @@ std::uint64_t& GroupVersion() {
 /// `visit` returns false.
 template <class F>
 void WalkGroups(const Node& start, F&& visit) {
-    for (const Node* node = &start; node; node = node->Parent().Get()) {
+    for (const Node* node = &start; node; node = node->ParentNode()) {
         for (const auto& component : node->Components()) {
             auto* group = SlotCast<CanvasGroup>(component.Get());
             if (!group || !group->Enabled() || group->IsDestroyed()) continue;
@@ -39,6 +39,12 @@ std::uint64_t CanvasGroup::Version() { return GroupVersion(); }
 void CanvasGroup::SetAlpha(float alpha) {
     if (alpha == _alpha) return;
     _alpha = alpha;
+    ++GroupVersion();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable == _interactable) return;
+    _interactable = interactable;
     ++GroupVersion();
 }
 

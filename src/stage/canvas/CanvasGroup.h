@@ -20,7 +20,7 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
@@ -33,8 +33,9 @@ public:
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
-    /// Changes whenever a group is made, switched on or off, destroyed, or its alpha or its
-    /// ignoring of parents changes: graphics that remember the alpha above them look again.
+    /// Changes whenever a group is made, switched on or off, destroyed, or its alpha, its
+    /// interactable or its ignoring of parents changes: graphics that remember the alpha above
+    /// them and selectables that remember whether they may be used look again.
     static std::uint64_t Version();
 
     void OnEnable() override;

@@ -40,7 +40,7 @@ void Mask::OnDestroy() { ++MaskVersion(); }
 void Mask::OnEnabledChanged() { ++MaskVersion(); }
 
 bool Mask::ClipAllows(const Node& node, glm::vec3 world) {
-    for (const Node* at = &node; at; at = at->Parent().Get()) {
+    for (const Node* at = &node; at; at = at->ParentNode()) {
         bool clips = false;
         for (const auto& component : at->Components()) {
             if (!component->Enabled() || component->IsDestroyed()) continue;

@@ -110,7 +110,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(int axis, float inset, float s
 
 RectTransform* RectTransform::ParentRect() const {
     if (!NodeRef()) return nullptr;
-    auto parent = GetNode().Parent();
+    const Node* parent = GetNode().ParentNode();
     if (!parent) return nullptr;
     return FindComponent<RectTransform>(*parent);
 }

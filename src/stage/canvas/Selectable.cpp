@@ -24,8 +24,19 @@ void Selectable::SetInteractable(bool interactable) {
     UpdateLook(false);
 }
 
-bool Selectable::IsInteractable() const {
-    return _interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetNode());
+bool Selectable::IsInteractable() const { return _interactable && IsActiveAndEnabled() && GroupsAllow(); }
+
+bool Selectable::GroupsAllow() const {
+    // Every selectable asks this every frame: the walk up the groups runs again only when a
+    // group changed or this node moved (a parent moved into or out of the tree changes the
+    // node's transform version), as a graphic's group alpha does.
+    const std::uint64_t transformVersion = GetNode().TransformVersion();
+    if (transformVersion != _groupsTransformVersion || CanvasGroup::Version() != _groupsVersion) {
+        _groupsAllow = CanvasGroup::InteractableAt(GetNode());
+        _groupsTransformVersion = transformVersion;
+        _groupsVersion = CanvasGroup::Version();
+    }
+    return _groupsAllow;
 }
 
 void Selectable::OnPointerDown(PointerEventData& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "base/Enum.h"
@@ -60,8 +62,14 @@ private:
     float _disabledGrey = 0.0f;
     float _disabledAlpha = 1.0f;
 
+    bool GroupsAllow() const;
+
     bool _pressed = false;
     bool _wasInteractable = true;
+    // What the canvas groups above say, kept until a group or this node's place changes.
+    mutable bool _groupsAllow = true;
+    mutable std::uint64_t _groupsTransformVersion = 0;
+    mutable std::uint64_t _groupsVersion = 0;
     glm::vec3 _restScale{1.0f};
     bool _scaled = false;
     Core::Color _tintFrom{1, 1, 1, 1};

@@ -32,6 +32,9 @@ public:
 
     // Hierarchy
     Ref<Node> Parent() const;
+    /// The parent as a plain pointer, for the walks up the tree that run every frame (a `Ref` is
+    /// made and dropped at each step otherwise). Valid for the length of the call only.
+    const Node* ParentNode() const { return _parent; }
     /// Moves the node under `parent` (a root of its scene when empty), last among its siblings.
     /// With `keepWorldPosition` the world position, rotation and scale stay as they were.
     /// Refused (logged) for a parent inside the node's own subtree.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "stage/scene/ComponentCast.h"
 #include "stage/scene/Node.h"
@@ -13,8 +14,10 @@ namespace Quorlin::Stage {
 
 /// What a type of component is to one lookup (a kind, whether it is a T), kept in slots picked by
 /// the type's address. Walks that run over every node or graphic every frame meet the same few types
-/// over and over: a slot is one comparison, where a map hashes and searches. A type whose slot holds
-/// another is answered by `find` and takes the slot.
+/// over and over: a slot is one comparison, where a map hashes and searches. Each address picks a
+/// pair of slots, the type met last in front, so two types whose addresses pick the same pair (a
+/// screen meets some forty types) both keep their answers. A type found in neither is answered by
+/// `find` and takes the front slot; the one it displaces moves to the back.
 template <class V, std::size_t Bits = 6>
 class TypeSlots {
 public:
@@ -23,13 +26,20 @@ public:
         const std::type_info* type = &typeid(component);
         std::size_t index = 0;
         if constexpr (Bits > 0) {
-            // Fibonacci hashing of the address: its top bits pick the slot.
+            // Fibonacci hashing of the address: its top bits pick the pair.
             const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
             index = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
         }
-        Slot& slot = _slots[index];
-        if (slot.type != type) slot = {type, find(component)};
-        return slot.value;
+        Pair& pair = _pairs[index];
+        if (pair.front.type == type) return pair.front.value;
+        if (pair.back.type == type) {
+            std::swap(pair.front, pair.back);
+            return pair.front.value;
+        }
+        Slot found{type, find(component)};
+        pair.back = pair.front;
+        pair.front = found;
+        return found.value;
     }
 
 private:
@@ -37,7 +47,10 @@ private:
         const std::type_info* type = nullptr;
         V value{};
     };
-    std::array<Slot, std::size_t(1) << Bits> _slots{};
+    struct Pair {
+        Slot front, back;
+    };
+    std::array<Pair, std::size_t(1) << Bits> _pairs{};
 };
 
 /// `ComponentCast<T>` for the walks of every frame: the answer of a type is found in a slot first.
