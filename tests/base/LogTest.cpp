@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/LogMessages.h"
+#include "base/Ref.h"
 
 using namespace Quorlin::Core;
 
@@ -29,4 +31,32 @@ TEST(Log, NoEntryIsLostWhileThreadsWriteAndTheListenerChanges) {
     Log::SetEcho(true);
     EXPECT_EQ(errors.load(), 2000);
     EXPECT_EQ(exceptions.load(), 1);
+}
+#include "base/LogMessages.h"
+
+namespace {
+struct LogWatcher : Object {
+    void OnEntry(std::string_view message, std::string_view stack, LogType type) {
+        entries.push_back(std::string(message) + "|" + std::string(stack) + "|" + std::to_string(int(type)));
+        // A subscriber that logs while it is told (a send that fails) is not told its own line.
+        if (echo) Log::Error("echo of {}", message);
+    }
+    std::vector<std::string> entries;
+    bool echo = false;
+};
+}  // namespace
+
+TEST(Log, MessageReceivedTellsMainThreadEntriesOnceAndNotItsOwnEcho) {
+    Log::SetEcho(false);
+    auto owner = MakeShared<LogWatcher>();
+    auto& watcher = *owner;
+    Log::MessageReceived().Add(&watcher, &LogWatcher::OnEntry);
+    Log::Write(LogType::Warning, "x", "trace");
+    std::thread([] { Log::Error("from a worker"); }).join();
+    watcher.echo = true;
+    Log::Write(LogType::Exception, "boom");
+    Log::MessageReceived().Remove(&watcher, &LogWatcher::OnEntry);
+    Log::Info("after");
+    Log::SetEcho(true);
+    EXPECT_EQ(watcher.entries, (std::vector<std::string>{"x|trace|2", "boom||4"}));
 }

@@ -10,7 +10,10 @@ namespace Quorlin::Game::Testing {
 /// makes it the running one until the guard goes.
 class CountingTestMachine : public Core::TestMachineQuestWidget::IContext {
 public:
+    void OpenWindowQuest() override { ++openWindowQuest; }
     void TryBuyQuest() override { ++tryBuyQuest; }
+    void DownloadBundlesCompleted() override { ++downloadBundlesCompleted; }
+    void CompletedTM() override { ++completedTM; }
     void DownloadBundles() override { ++downloadBundles; }
     void SelectSkin() override { ++selectSkin; }
     void Dialog() override { ++dialog; }
@@ -18,7 +21,10 @@ public:
     void TryTakeReward() override { ++tryTakeReward; }
     void Tutorial(int triggerType) override { tutorialTriggers.push_back(triggerType); }
 
+    int openWindowQuest = 0;
     int tryBuyQuest = 0;
+    int downloadBundlesCompleted = 0;
+    int completedTM = 0;
     int downloadBundles = 0;
     int selectSkin = 0;
     int dialog = 0;

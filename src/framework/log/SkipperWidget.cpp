@@ -68,7 +68,7 @@ void SkipperWidget::Add(Handler handler) {
         state.skipperCorrupted = true;
         Debug::LogError("SkipperWidget::AddSkipperHandler failed! " + JoinedTags(state.skipHandlersTags));
     }
-    // TODO(devtools): refresh the open skip widget's status.
+    StatusChanged().Raise();
 }
 
 void SkipperWidget::Remove(const Object* owner, const MethodKey& key, SkipHandlerTagType handlerTag) {
@@ -78,7 +78,7 @@ void SkipperWidget::Remove(const Object* owner, const MethodKey& key, SkipHandle
                               [&](const Handler& handler) { return handler.owner == owner && handler.key == key; });
     if (found != handlers.end()) handlers.erase(found);
     RemoveFirstLetter(state.skipHandlersTags, handlerTag);
-    // TODO(devtools): refresh the open skip widget's status.
+    StatusChanged().Raise();
 }
 
 bool SkipperWidget::SkipLatest() {
@@ -95,6 +95,11 @@ std::size_t SkipperWidget::SkipHandlerCount() { return State().skipHandlers.size
 const std::vector<std::string>& SkipperWidget::SkipHandlersTags() { return State().skipHandlersTags; }
 
 bool SkipperWidget::SkipperCorrupted() { return State().skipperCorrupted; }
+
+Event<>& SkipperWidget::StatusChanged() {
+    static Event<> event;
+    return event;
+}
 
 void SkipperWidget::Reset() { State() = Registry{}; }
 

@@ -46,6 +46,8 @@ public:
     static const std::vector<std::string>& SkipHandlersTags();
     /// Set once more than kMaxSkipHandlers were registered; stays set for the run.
     static bool SkipperCorrupted();
+    /// Raised after every registration and removal, so an open skip widget refreshes its status.
+    static Event<>& StatusChanged();
     /// Empties the registry, as at process start (tests, a fresh start in the same process).
     static void Reset();
 

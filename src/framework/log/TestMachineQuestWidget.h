@@ -13,10 +13,14 @@ public:
     class IContext {
     public:
         virtual ~IContext() = default;
+        /// The main screen's HUD has shown and no tutorial step plays: the quest button may be pressed.
+        virtual void OpenWindowQuest() = 0;
         /// The quest window is open and ready for a row to be pressed.
         virtual void TryBuyQuest() = 0;
         /// A pressed quest waits for its bundles to download.
         virtual void DownloadBundles() = 0;
+        /// The bundles download window has loaded all its bundles.
+        virtual void DownloadBundlesCompleted() = 0;
         /// A skins panel has shown its cards.
         virtual void SelectSkin() = 0;
         /// A conversation may be skipped from here on.
@@ -27,6 +31,8 @@ public:
         virtual void EndChapter() = 0;
         /// An unpacked present waits for its reward to be taken.
         virtual void TryTakeReward() = 0;
+        /// The last-level window (also the chapters-end alert) has finished showing.
+        virtual void CompletedTM() = 0;
     };
 
     /// The running test machine, or none.
