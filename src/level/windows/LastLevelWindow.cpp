@@ -1,5 +1,6 @@
 #include "level/windows/LastLevelWindow.h"
 
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/platform/webview/WebView.h"
 #include "library/core/ControlLibrary.h"
 #include "net/social/FacebookSocialService.h"
@@ -65,7 +66,7 @@ void LastLevelWindow::OnOkBtnClick(Core::Ref<BaseButton> /*button*/) {
 }
 
 void LastLevelWindow::OnCompleteShowing() {
-    if (OnShownForTestMachine) OnShownForTestMachine();
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->CompletedTM();
 }
 
 }  // namespace Quorlin::Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,6 @@ public:
     /// The way to the game's group: the social group when `groupFbId` is set, else the web link
     /// when `groupLink` is, else none.
     static Core::Callback<void()> GetGroupTransition();
-    /// Tells the automated test machine, when one runs, that the awaited window has shown.
-    // TODO(devtools): Context::CompletedTM() of the test machine's context.
-    static inline std::function<void()> OnShownForTestMachine;
 
     void Load(const std::string& title, const std::string& subtitle, const std::string& buttonWithLink,
               const std::string& buttonWithoutLink, Core::Callback<void()> callback);

@@ -1,7 +1,10 @@
 #include "location/story/DialoguePhrasePanel.h"
 
+#include <utility>
+
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/screen/ScreenUtil.h"
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
@@ -93,14 +96,17 @@ void DialoguePhrasePanel::SetPhraseText(const std::string& text) {
                         .Append(_phraseText->DOFade(0.0f, TextFadeDuration))
                         .AppendCallback([this, text] { _phraseText->SetText(text); })
                         .Append(_phraseText->DOFade(1.0f, TextFadeDuration))
-                        .OnComplete([this] { _textSequence = {}; });
+                        .OnComplete([this] {
+                            _textSequence = {};
+                            if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->Dialog();
+                        });
 }
 
 bool DialoguePhrasePanel::CheckPhraseTextEnd() {
     if (!_textSequence.IsActive() || _textSequence.IsComplete()) return false;
-    auto running = _textSequence;
+    // Taken out first: its completion may already start the next phrase's change.
+    auto running = std::exchange(_textSequence, {});
     running.Complete(true);
-    _textSequence = {};
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "events/battlepass/BattlePass.h"
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
@@ -109,7 +110,7 @@ void GameUIController::OnMainUIShown() {
         for (int trigger = kFirstMainSceneTrigger; trigger <= kLastMainSceneTrigger; ++trigger)
             HudPorts::ActivateTutorialTrigger(trigger);
     if (HudPorts::TutorialPlaying()) return;
-    if (HudPorts::OpenWindowQuestTM) HudPorts::OpenWindowQuestTM();
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->OpenWindowQuest();
 }
 
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {

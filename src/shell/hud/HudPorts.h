@@ -26,9 +26,6 @@ public:
     /// The level screen's quit (it opens the level quit window); false when there is no level screen.
     /// The app sets it to Match3Screen::TryQuit.
     static inline std::function<bool()> TryQuitLevel;
-    /// Tells the automated test machine, when it runs, that the quest window may be opened.
-    // TODO(devtools): Context.OpenWindowQuest.
-    static inline std::function<void()> OpenWindowQuestTM;
     /// Lifts the location's curtain (a reward overlay over a story scene).
     static inline std::function<void()> HideLocationCurtain;
     /// Opens the window of a special offer of that bank type, calling `onClose` once it has gone;
@@ -44,7 +41,6 @@ public:
         IsTutorialPlaying = {};
         ActivateTutorialTrigger = {};
         TryQuitLevel = {};
-        OpenWindowQuestTM = {};
         HideLocationCurtain = {};
         InstantiateTemplate = {};
         OpenSpecialOfferWindow = {};

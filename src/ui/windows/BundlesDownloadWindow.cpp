@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/BundleWebRequest.h"
@@ -120,7 +121,8 @@ void BundlesDownloadWindow::OnAssetDownloadComplete(Core::Shared<BundleLibItem> 
 
 void BundlesDownloadWindow::OnAllAssetsLoaded(bool allArrived) {
     UpdateDesign(allArrived ? DownloadState::Complete : DownloadState::Error);
-    // TODO(devtools): tell the automated test machine that the bundle download completed.
+    if (!allArrived) return;
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->DownloadBundlesCompleted();
 }
 
 void BundlesDownloadWindow::ReloadContent() {

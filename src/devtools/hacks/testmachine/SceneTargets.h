@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "devtools/hacks/testmachine/MachineTargets.h"
+
+namespace Quorlin::Stage {
+class Node;
+}
+
+namespace Quorlin::Game::TestMachine {
+
+/// The test machine's targets in the game's scene. The machine knows them by these names and
+/// paths, and this is the one place that finds them in our tree:
+///
+/// | the machine's name | in our tree |
+/// |---|---|
+/// | "Curtain/BtnNext" | the curtain "Curtain" (HUD's lower layer), its invisible button "next" |
+/// | "RewardOverlay", first child's `WindowsHider` | the same: the overlay's own dimming layer is its first child |
+/// | "SkinsPanel" | the same node, with its `SkinsPanel` |
+/// | "BundlesDownloadWindow" | the same node, with its window, on the windows layer |
+/// | "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" | "Canvas/Windows/QuestWindow/" followed by the same path below the window: our canvas is "Canvas" and its windows layer "Windows" |
+/// | `QuestPanel.ClickTM`, `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType` | the same, by their instances |
+///
+/// Objects found by name are active nodes anywhere in the world's scenes, searched depth first
+/// in scene order; a missing part of a path finds nothing (the walk never skips a part).
+class SceneTargets : public MachineTargets {
+public:
+    /// The canvas's windows layer and the path of the quest rows below it.
+    static constexpr const char* kWindowsLayerPath = "Canvas/Windows";
+    static constexpr const char* kQuestListPath =
+        "QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests";
+    static constexpr const char* kCurtainName = "Curtain";
+    static constexpr const char* kCurtainNextName = "next";
+    static constexpr const char* kRewardOverlayName = "RewardOverlay";
+    static constexpr const char* kSkinsPanelName = "SkinsPanel";
+    static constexpr const char* kBundlesDownloadWindowName = "BundlesDownloadWindow";
+
+    void ClickQuestButton() override;
+    std::optional<int> PressQuestRow(int index) override;
+    Core::Ref<Stage::Button> CurtainNext() override;
+    Core::Ref<WindowsHider> RewardOverlayHider() override;
+    bool HasSkinsPanel() override;
+    void AcceptFirstSkin() override;
+    Core::Ref<Stage::Button> SelectionButton() override;
+    Core::Ref<Stage::Button> SelectionEndButton() override;
+    Core::Ref<Stage::Button> MenuLocationButton() override;
+    bool CloseBundlesDownloadWindow() override;
+    void AbortPlayingTutorialStep() override;
+
+    /// The quest rows' parent, or none while the quest window is not on the scene.
+    static Core::Ref<Stage::Node> QuestList();
+    /// An active node of that name anywhere in the world, depth first in scene order.
+    static Core::Ref<Stage::Node> FindActive(std::string_view name);
+};
+
+}  // namespace Quorlin::Game::TestMachine

@@ -1,0 +1,70 @@
+#include "devtools/hacks/testmachine/StateTM.h"
+
+#include "base/Format.h"
+#include "devtools/hacks/testmachine/Context.h"
+#include "devtools/hacks/testmachine/MachineTargets.h"
+#include "framework/Debug.h"
+#include "framework/tween/DOVirtualDbg.h"
+#include "ui/windows/WindowsHider.h"
+
+namespace Quorlin::Game::TestMachine {
+
+namespace {
+
+/// The wait before a delayed press of the quest button, in seconds of real time.
+constexpr float kQuestButtonDelay = 1.0f;
+
+}  // namespace
+
+std::string StateTM::FullName() const { return std::string(kNamespace) + std::string(Name()); }
+
+void StateTM::LogError(std::string_view method) const {
+    Core::Debug::LogError(Core::Format("[TM] : Incorrect action in {0} method = {1}", FullName(), method));
+}
+
+MachineTargets& StateTM::Targets() const { return _context->Targets(); }
+
+void StateTM::OpenWindowQuest() { LogError("OpenWindowQuest"); }
+void StateTM::TryBuyQuest() { LogError("TryBuyQuest"); }
+void StateTM::Dialog() { LogError("ShowDialog"); }
+void StateTM::SelectSkin() { LogError("SelectSkin"); }
+void StateTM::Tutorial(int /*trigger*/) { LogError("Tutorial"); }
+void StateTM::EndChapter() { LogError("EndChapter"); }
+void StateTM::TryTakeReward() { LogError("TakeReward"); }
+void StateTM::DownloadBundles() { LogError("DownloadBundles"); }
+void StateTM::DownloadBundlesCompleted() { LogError("DownloadBundlesCompleted"); }
+void StateTM::CompletedTM() { LogError("CompletedTM"); }
+
+void StateTM::StopTransition() { _context->TransitionTo(StateContext::StopTransition); }
+
+void StateTM::Dispose() { KillTween(); }
+
+void StateTM::KillTween() {
+    _tweenDelay.Kill(false);
+    _tweenDelay = {};
+}
+
+void StateTM::PressQuestButtonLater(std::string_view move) {
+    KillTween();
+    auto context = _context;
+    _tweenDelay = Core::DOVirtualDbg::DelayedCall(
+        this, Core::Format("[TM] : State: {0} {1}_delayed", FullName(), move), kQuestButtonDelay,
+        [this, context] {
+            _tweenDelay = {};
+            if (context) context->Targets().ClickQuestButton();
+        },
+        true);
+}
+
+void StateTM::PressQuestButtonNow() { Targets().ClickQuestButton(); }
+
+void StateTM::PressCurtainNext() { MachineTargets::Click(Targets().CurtainNext()); }
+
+void StateTM::TapRewardOverlay() {
+    auto hider = Targets().RewardOverlayHider();
+    if (!hider) return;
+    Stage::PointerEventData tap;
+    hider->OnPointerClick(tap);
+}
+
+}  // namespace Quorlin::Game::TestMachine
