@@ -67,9 +67,8 @@ private:
     void Report(std::string_view label, Handle handle);
 
     std::map<StateContext, Core::Shared<StateTM>> _states;
-    Core::Ref<StateTM> _windowQuestOpenState, _windowQuestCloseState, _questBoughtState, _selectSkinState,
-        _dialogState, _tutorialState, _endChapterState, _takeRewardState, _downloadBundlesState,
-        _stopTransitionState;
+    Core::Ref<StateTM> _windowQuestOpenState, _windowQuestCloseState, _questBoughtState, _selectSkinState, _dialogState,
+        _tutorialState, _endChapterState, _takeRewardState, _downloadBundlesState, _stopTransitionState;
     Core::Ref<StateTM> _state;
     std::string _currentMethod;
     bool _isActive = false;

@@ -19,8 +19,10 @@ namespace Quorlin::Game::TestMachine {
 /// | "RewardOverlay", first child's `WindowsHider` | the same: the overlay's own dimming layer is its first child |
 /// | "SkinsPanel" | the same node, with its `SkinsPanel` |
 /// | "BundlesDownloadWindow" | the same node, with its window, on the windows layer |
-/// | "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" | "Canvas/Windows/QuestWindow/" followed by the same path below the window: our canvas is "Canvas" and its windows layer "Windows" |
-/// | `QuestPanel.ClickTM`, `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType` | the same, by their instances |
+/// | "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" |
+/// "Canvas/Windows/QuestWindow/" followed by the same path below the window: our canvas is "Canvas" and its windows
+/// layer "Windows" | | `QuestPanel.ClickTM`, `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType` | the
+/// same, by their instances |
 ///
 /// Objects found by name are active nodes anywhere in the world's scenes, searched depth first
 /// in scene order; a missing part of a path finds nothing (the walk never skips a part).

@@ -2,7 +2,6 @@
 
 #include "devtools/hacks/testmachine/Context.h"
 #include "devtools/hud/HUDDelegate.h"
-#include "devtools/hud/core/HUDNode.h"
 #include "framework/log/TestMachineQuestWidget.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Image.h"
@@ -89,7 +88,7 @@ void TestMachineQuestWidget::OnClickBlocker() {
 }
 
 void TestMachineQuestWidget::OnClose(Core::Ref<BaseButton> /*button*/) {
-    if (ParentNode) ParentNode->DismissWidgetFromCode();
+    CloseThroughNode();
 }
 
 void TestMachineQuestWidget::OnDismiss() {
