@@ -16,6 +16,7 @@
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/buttons/IconButton.h"
 #include "ui/windows/BundlesDownloadWindow.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::TestMachine {
@@ -59,13 +60,9 @@ Core::Ref<Node> SceneTargets::FindActive(std::string_view name) {
 }
 
 Core::Ref<Node> SceneTargets::QuestList() {
-    for (const auto& scene : Stage::World::Instance().Scenes()) {
-        if (!scene) continue;
-        auto layer = scene->Find(kWindowsLayerPath);
-        if (!layer) continue;
-        if (auto list = layer->Find(kQuestListPath)) return list;
-    }
-    return {};
+    auto windows = WindowManager::Instance();
+    auto layer = windows ? windows->WindowsLayer() : Core::Ref<Node>();
+    return layer ? layer->Find(kQuestListPath) : Core::Ref<Node>();
 }
 
 void SceneTargets::ClickQuestButton() {

@@ -28,8 +28,7 @@ namespace Quorlin::Game::TestMachine {
 /// in scene order; a missing part of a path finds nothing (the walk never skips a part).
 class SceneTargets : public MachineTargets {
 public:
-    /// The canvas's windows layer and the path of the quest rows below it.
-    static constexpr const char* kWindowsLayerPath = "Canvas/Windows";
+    /// The path of the quest rows below the windows layer.
     static constexpr const char* kQuestListPath =
         "QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests";
     static constexpr const char* kCurtainName = "Curtain";

@@ -62,9 +62,9 @@ void TestMachineQuestWidget::CreateBlocker() {
     _blocker->SetActive(false);
 }
 
-void TestMachineQuestWidget::OnStartClick(Core::Ref<BaseButton> /*button*/) { OnStart(); }
+void TestMachineQuestWidget::OnStartClick(Core::Ref<BaseButton> /*button*/) { OnStartButton(); }
 
-void TestMachineQuestWidget::OnStart() {
+void TestMachineQuestWidget::OnStartButton() {
     if (_onStart) {
         _onStart = false;
         if (_btnImage) _btnImage->SetColor(kIdleColor);
@@ -83,13 +83,11 @@ void TestMachineQuestWidget::OnStart() {
 
 void TestMachineQuestWidget::OnClickBlocker() {
     if (!_onStart) return;
-    OnStart();
+    OnStartButton();
     if (_blocker) _blocker->SetActive(false);
 }
 
-void TestMachineQuestWidget::OnClose(Core::Ref<BaseButton> /*button*/) {
-    CloseThroughNode();
-}
+void TestMachineQuestWidget::OnClose(Core::Ref<BaseButton> /*button*/) { CloseThroughNode(); }
 
 void TestMachineQuestWidget::OnDismiss() {
     if (_startBtn) _startBtn->RemoveClickListener(this, &TestMachineQuestWidget::OnStartClick);

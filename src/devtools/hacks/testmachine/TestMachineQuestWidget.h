@@ -34,8 +34,9 @@ public:
     void Draw() override {}
     void OnDismiss() override;
 
-    /// The start button: starts the machine, or stops it while it runs.
-    void OnStart();
+    /// The start button: starts the machine, or stops it while it runs. (Not `OnStart`, which is
+    /// the scene's hook for a component's first frame.)
+    void OnStartButton();
     bool IsRunning() const { return _onStart; }
     Core::Ref<Stage::Node> Blocker() const { return _blocker; }
 

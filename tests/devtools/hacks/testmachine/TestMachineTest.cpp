@@ -11,6 +11,7 @@
 #include "devtools/hacks/testmachine/StateTM.h"
 #include "devtools/hacks/testmachine/TestMachineQuestWidget.h"
 #include "framework/log/TestMachineQuestWidget.h"
+#include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/scene/Node.h"
@@ -378,6 +379,7 @@ TEST_F(TestMachineTest, TheQuestRowsLogWhenAskedAndTheMachineKeepsTheStartedQues
 TEST_F(TestMachineTest, AQuestListWithOnlyItsRowTemplatePressesNothingAndTheMachineWaits) {
     // The quest window's rows as our tree holds them; the first child is the hidden template.
     auto layer = Node::Create("Windows", root);
+    auto windows = Core::MakeShared<GameWindowManager>(layer, Node::Create("PendingWindows", root));
     auto list = Node::Create("QuestWindow", layer);
     for (const char* part : {"WindowDummy", "content", "mainContent", "questsScroll", "mask", "quests"})
         list = Node::Create(part, list);
@@ -442,7 +444,7 @@ TEST_F(TestMachineWidgetTest, StartStopsOnATapOfTheBlockerAndStartsAgainThroughT
     EXPECT_FALSE(blocker->ActiveSelf());
 
     Core::TestMachineQuestWidget::SetContext(machine);  // the machine the widget finds in place
-    widget->OnStart();
+    widget->OnStartButton();
     EXPECT_TRUE(blocker->ActiveSelf());
     EXPECT_TRUE(machine->IsActive());
     EXPECT_EQ(targets->presses, Presses{"quest button"});
@@ -455,7 +457,7 @@ TEST_F(TestMachineWidgetTest, StartStopsOnATapOfTheBlockerAndStartsAgainThroughT
     EXPECT_EQ(Current(), "StopTransitionState");
     EXPECT_EQ(TestMachineQuestWidget::Machine(), machine) << "a stopped machine stays";
 
-    widget->OnStart();
+    widget->OnStartButton();
     EXPECT_EQ(Current(), "WindowQuestOpenState");
     EXPECT_EQ(targets->presses, (Presses{"quest button", "quest button"}));
     EXPECT_TRUE(errors.empty());
@@ -464,7 +466,7 @@ TEST_F(TestMachineWidgetTest, StartStopsOnATapOfTheBlockerAndStartsAgainThroughT
 TEST_F(TestMachineWidgetTest, ClosingTheWidgetStopsAndDropsTheMachineAndRemovesTheBlocker) {
     auto widget = MakeWidget();
     Core::TestMachineQuestWidget::SetContext(machine);
-    widget->OnStart();
+    widget->OnStartButton();
     // A press due a second later dies with the machine.
     Put(StateContext::QuestBought);
     machine->OpenWindowQuest();
@@ -480,7 +482,7 @@ TEST_F(TestMachineWidgetTest, ClosingTheWidgetStopsAndDropsTheMachineAndRemovesT
 
     // A later widget makes a fresh machine of its own, closed.
     auto again = MakeWidget();
-    again->OnStart();
+    again->OnStartButton();
     auto fresh = TestMachineQuestWidget::Machine();
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh, machine);
