@@ -5,6 +5,7 @@
 
 #include "framework/Debug.h"
 #include "framework/audio/GameAudioController.h"
+#include "framework/log/TestMachineQuestWidget.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/util/TimeUtil.h"
 #include "library/core/LocaleLibData.h"
@@ -206,6 +207,7 @@ void DialogSmsController::OnAllOptionsShown() {
         if (option)
             option->SetClickListener(
                 Core::Callback<void(Core::Ref<DialogueOption>)>(this, &DialogSmsController::OnChoiceDone));
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->Dialog();
 }
 
 void DialogSmsController::OnChoiceDone(Core::Ref<DialogueOption> option) {
@@ -314,6 +316,7 @@ void DialogSmsController::WaitForDialogueComplete() {
     if (!_continue) return;
     _continue->GetNode().SetActive(true);
     if (auto animator = _continue->GetNode().GetComponent<Stage::Animator>()) animator->Play(kContinueFlashState);
+    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->Dialog();
 }
 
 void DialogSmsController::OnContinueButton(Core::Ref<BaseButton> button) {

@@ -55,6 +55,10 @@ public:
     int LastChoice() const { return _lastChoice; }
     int MainNpcId() const { return _mainNpcId; }
     const std::vector<Core::Ref<DialogueOption>>& Options() const { return _dialogueOptions; }
+    /// The phone's tap area that ends the chat once its last phrase is shown.
+    Core::Ref<BaseButton> ContinueButton() const { return _continueButton; }
+    /// The chat has shown its last phrase and waits for the tap that ends it.
+    bool WaitsForCompletion() const { return IsRunning() && IsLastPhraseShown(); }
     /// The avatars loaded for the current dialogue, by character id.
     const std::map<int, Core::Shared<Stage::Sprite>>& CharacterIcons() const { return _characterIcons; }
 

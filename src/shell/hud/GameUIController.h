@@ -356,6 +356,9 @@ private:
     void RunMainUIShow();
     void OnStartPopupsDone(Core::Ref<Core::ParallelProcess> show);
     void OnMainUIShown();
+    /// Tells the test machine that the quest window may open: at once, or when the overlay over
+    /// the main screen (a range's reward) has gone.
+    void TellTestMachineMainScreen();
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
     Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
@@ -461,6 +464,7 @@ private:
     Core::Ref<MetaTutorialOverlay> _metaTutorialOverlay;
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
+    bool _testMachineAwaitsOverlay = false;
     std::vector<Core::Ref<Overlay>> _createdOverlays;
     std::vector<Core::Callback<void(Core::Ref<Overlay>)>>
         _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose

@@ -77,6 +77,8 @@ void GameUIController::OnOverlayHide(Core::Ref<Overlay> overlay) {
     if (_currentOpenedOverlay && _currentOpenedOverlay->TypeName() == overlay->TypeName()) _currentOpenedOverlay = {};
     overlay->OnHideDone.Remove(this, &GameUIController::OnOverlayHide);
     overlay->GetNode().SetActive(false);
+    if (_testMachineAwaitsOverlay && !_currentOpenedOverlay && !HudPorts::TutorialPlaying())
+        TellTestMachineMainScreen();
 }
 
 Core::Ref<MetaTutorialOverlay> GameUIController::ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller) {

@@ -110,7 +110,14 @@ void GameUIController::OnMainUIShown() {
         for (int trigger = kFirstMainSceneTrigger; trigger <= kLastMainSceneTrigger; ++trigger)
             HudPorts::ActivateTutorialTrigger(trigger);
     if (HudPorts::TutorialPlaying()) return;
-    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->OpenWindowQuest();
+    TellTestMachineMainScreen();
+}
+
+void GameUIController::TellTestMachineMainScreen() {
+    auto& testMachine = Core::TestMachineQuestWidget::Context();
+    if (!testMachine) return;
+    _testMachineAwaitsOverlay = static_cast<bool>(_currentOpenedOverlay);
+    if (!_testMachineAwaitsOverlay) testMachine->OpenWindowQuest();
 }
 
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {

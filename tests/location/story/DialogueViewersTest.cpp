@@ -180,6 +180,12 @@ TEST_F(DialogueViewersTest, AConversationShowsOnePhraseATapAndTheHintOnTheLast) 
         auto machine = Testing::CountingTestMachine::Run();
         common->OnAvailable_SkipCutscene();
         EXPECT_EQ(machine->dialog, 1);
+        // And so does every phrase once its text has been set and faded in.
+        panel->SetPhraseText("Bye!");
+        EXPECT_EQ(machine->dialog, 1);
+        Seconds(0.4f);
+        EXPECT_EQ(machine->dialog, 2);
+        EXPECT_EQ(panel->PhraseText(), "Bye!");
     }
     common->TryContinueDialogue();
     Seconds(1.0f);

@@ -40,6 +40,7 @@
 #include "stage/render/Camera.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/templates/Templates.h"
+#include "support/CountingTestMachine.h"
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/fitting/RootCanvasController.h"
@@ -47,6 +48,7 @@
 #include "ui/panels/UiTransition.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/BaseWindow.h"
+#include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -279,6 +281,39 @@ TEST_F(GameUIControllerTest, TheBackKeyClosesTheOverlayFirstThenAsksTheLevel) {
     hub->OnDown_EscapeBtn();
     EXPECT_EQ(levelQuits, 1);
     EXPECT_FALSE(windows->HasOpenedWindows()) << "useAppQuit off: nothing opens";
+}
+
+TEST_F(GameUIControllerTest, TheTestMachineHearsOfTheMainScreenOnceNoOverlayAndNoTutorialStepIsUp) {
+    MakeHub();
+    Testing::CountingTestMachine::Running running;
+    auto machine = Testing::CountingTestMachine::Run();
+    hub->SwitchToMain(false);
+    Seconds(1.0f);
+    EXPECT_EQ(machine->openWindowQuest, 1);
+
+    // A reward overlay over the main screen (a range's reward): told once it has gone, not before.
+    HudPorts::InstantiateTemplate = [](const std::string& name, Core::Ref<Stage::Node> parent) {
+        return Stage::Templates::Instantiate("flights/" + name, std::move(parent));
+    };
+    auto overlay =
+        hub->ShowRewardOverlay(Drops::CreateMoneyDrop(5, 0), {}, DropManagement::None, "", false, false, false);
+    hub->SwitchToLevel(false);
+    hub->SwitchToMain(false);
+    Seconds(1.5f);
+    ASSERT_TRUE(hub->CurrentOpenedOverlay());
+    EXPECT_EQ(machine->openWindowQuest, 1);
+    Stage::PointerEventData tap;
+    overlay->Hider()->OnPointerClick(tap);
+    Seconds(3.0f);
+    EXPECT_FALSE(hub->CurrentOpenedOverlay());
+    EXPECT_EQ(machine->openWindowQuest, 2);
+
+    HudPorts::IsTutorialPlaying = [] { return true; };
+    hub->SwitchToLevel(false);
+    hub->SwitchToMain(false);
+    Seconds(1.0f);
+    EXPECT_EQ(machine->openWindowQuest, 2) << "a tutorial step plays";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GameUIControllerTest, EventRewardsWhoseBundleIsNotLoadedStillShowInTheRewardOverlay) {

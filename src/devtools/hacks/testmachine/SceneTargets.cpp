@@ -4,6 +4,8 @@
 #include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/decor/skins/SkinsPanel.h"
+#include "location/story/DialogSmsController.h"
+#include "location/story/DialogueOption.h"
 #include "meta/windows/quest/QuestItem.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
@@ -80,6 +82,13 @@ std::optional<int> SceneTargets::PressQuestRow(int index) {
 }
 
 Core::Ref<Stage::Button> SceneTargets::CurtainNext() {
+    // A phone chat moves on by its own buttons: the first answer offered, or the tap that ends it.
+    auto phone = FindActive(kPhoneChatName);
+    if (auto chat = phone ? phone->GetComponent<DialogSmsController>() : Core::Ref<DialogSmsController>()) {
+        for (const auto& option : chat->Options())
+            if (option) return EngineOf(option->Button());
+        if (chat->WaitsForCompletion()) return EngineOf(chat->ContinueButton());
+    }
     auto curtain = FindActive(kCurtainName);
     auto next = curtain ? curtain->Find(kCurtainNextName) : Core::Ref<Node>();
     return next ? next->GetComponent<Stage::Button>() : Core::Ref<Stage::Button>();

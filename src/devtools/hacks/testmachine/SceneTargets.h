@@ -15,11 +15,12 @@ namespace Quorlin::Game::TestMachine {
 ///
 /// | the machine's name | in our tree |
 /// |---|---|
-/// | "Curtain/BtnNext" | the curtain "Curtain" (HUD's lower layer), its invisible button "next" |
-/// | "RewardOverlay", first child's `WindowsHider` | the same: the overlay's own dimming layer is its first child |
-/// | "SkinsPanel" | the same node, with its `SkinsPanel` |
-/// | "BundlesDownloadWindow" | the same node, with its window, on the windows layer |
-/// | "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" |
+/// | "Curtain/BtnNext" | the curtain "Curtain" (HUD's lower layer), its invisible button "next"; while a phone chat
+/// "SMSDialogue" runs, its first answer offered, or once its last phrase shows its tap that ends it | |
+/// "RewardOverlay", first child's `WindowsHider` | the same: the overlay's own dimming layer is its first child | |
+/// "SkinsPanel" | the same node, with its `SkinsPanel` | | "BundlesDownloadWindow" | the same node, with its window, on
+/// the windows layer | |
+/// "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" |
 /// "Canvas/Windows/QuestWindow/" followed by the same path below the window: our canvas is "Canvas" and its windows
 /// layer "Windows" | | `QuestPanel.ClickTM`, `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType` | the
 /// same, by their instances |
@@ -33,6 +34,7 @@ public:
         "QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests";
     static constexpr const char* kCurtainName = "Curtain";
     static constexpr const char* kCurtainNextName = "next";
+    static constexpr const char* kPhoneChatName = "SMSDialogue";
     static constexpr const char* kRewardOverlayName = "RewardOverlay";
     static constexpr const char* kSkinsPanelName = "SkinsPanel";
     static constexpr const char* kBundlesDownloadWindowName = "BundlesDownloadWindow";
