@@ -6,7 +6,7 @@
 
 #include "base/LogMessages.h"
 #include "devtools/hud/HUDDelegate.h"
-#include "devtools/hud/core/ColorQZ.h"
+#include "devtools/hud/extensions/ColorQZ.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
 #include "framework/platform/clipboard/Clipboard.h"
 #include "library/core/GameLibraryController.h"
