@@ -6,6 +6,7 @@
 #include "device/Http.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
+#include "devtools/hud/widgets/console/ConsoleItemView.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "support/LocalServer.h"
@@ -37,6 +38,7 @@ protected:
         WidgetTest::TearDown();
     }
     void Export() {
+        console->GetNode().Find("minimized/body/open")->GetComponent<BaseButton>()->Press();
         console->GetNode().Find("full/body/buttons/export")->GetComponent<BaseButton>()->Press();
         Device::Http::WaitIdle();
     }
@@ -66,7 +68,10 @@ TEST_F(ConsoleUploadTest, PutsTheLogOnTheServiceAndSaysWhenItCannot) {
     Export();
     EXPECT_EQ(Logged("COULD NOT POST LOG"), 1);
     Step();
-    EXPECT_EQ(console->Lines().size(), 3u) << "the two lines and the failure's own";
+    ASSERT_FALSE(console->Lines().empty());
+    EXPECT_NE(console->Lines().back()->Item().Message().find("COULD NOT POST LOG"), std::string::npos)
+        << "the failure is listed; the lines before it stay";
+    EXPECT_EQ(console->Lines().front()->Item().Message(), "first");
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ protected:
         console = Open<ConsoleWidget>("devtools/ConsoleWidget");
         ASSERT_TRUE(console);
         root = console->NodeRef();
+        // The first press of a button kind makes its click's sound source and says so in the
+        // log; that line is cleared away before the test begins.
+        Button("minimized/body/open")->Press();
+        Step();
+        Button("full/body/buttons/clear")->Press();
+        Button("full/body/buttons/minimize")->Press();
+        Step(4);
+        ASSERT_TRUE(console->Lines().empty());
     }
 
     Core::Ref<BaseButton> Button(const std::string& path) const {
@@ -70,7 +78,9 @@ TEST_F(ConsoleWidgetTest, CountsEachKindAndListsItInItsColour) {
     EXPECT_TRUE(console->Lines().empty()) << "no line is made inside the log call";
     Step();
     ASSERT_EQ(console->Lines().size(), 6u);
-    EXPECT_EQ(Label("minimized/body/strip/counts"), "0/0/0") << "the counts follow two frames later";
+    EXPECT_EQ(Label("minimized/body/strip/counts"),
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>")
+        << "the counts follow two frames later";
     Step(3);
     EXPECT_EQ(Label("minimized/body/strip/counts"),
               "<color=#FFFFFF>2</color>/<color=#FFEB04>1</color>/<color=#FF0000>3</color>");
@@ -131,7 +141,8 @@ TEST_F(ConsoleWidgetTest, TrimsToTheNewestHundredAndStopsListingPastTheErrorLimi
     Step();  // the trimmed lines' objects go at the end of the frame
     EXPECT_EQ(root->Find("full/body/list/viewport/content")->Children().size(), 101u);
 
-    Button("preview/body/clear")->Press();
+    ToFullView();
+    Button("full/body/buttons/clear")->Press();
     EXPECT_TRUE(console->Lines().empty());
     for (int i = 0; i < 1000; ++i) Core::Log::Write(LogType::Error, "error");
     Core::Log::Write(LogType::Log, "after the limit");
@@ -149,6 +160,7 @@ TEST_F(ConsoleWidgetTest, LongPressCopiesTheWholeMessageAndShortPressDoesNot) {
     Core::Log::Write(LogType::Log, "short");
     Step();
     ASSERT_EQ(console->Lines().size(), 2u);
+    ToFullView();  // a line takes presses while it is shown
     auto line = console->Lines()[0];
     EXPECT_EQ(line->GetNode().Find("label")->GetComponent<Stage::Text>()->GetText(), std::string(200, 'm'));
     auto copy = line->CopyButton();

@@ -10,6 +10,11 @@
 #include "devtools/hud/core/HUDWidget.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioDatabase.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioClip.h"
+#include "stage/audio_Wav.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
 #include "stage/canvas/RectTransform.h"
@@ -35,8 +40,8 @@ public:
     int dismissals = 0;
 };
 
-/// A fresh world with a frame hub and a 1080 x 1920 canvas, the templates of content/, and the
-/// log's errors and warnings kept in `logged` (plain lines in `infos`).
+/// A fresh world with a frame hub and a 1080 x 1920 canvas, the templates of content/, the click
+/// sound, and the log's errors and warnings kept in `logged` (plain lines in `infos`).
 class WidgetTest : public ::testing::Test {
 protected:
     static constexpr float Frame = 1.0f / 60;
@@ -54,12 +59,20 @@ protected:
         canvas->AddComponent<Stage::Canvas>();
         auto nodeObject = Stage::Node::Create("node", canvas);
         node = nodeObject->AddComponent<WidgetTestNode>();
+        // The buttons' click sound is there to be played, so a press writes no warning.
+        Stage::Audio::SetDeviceEnabled(false);
+        Core::AudioController::ResetForTests();
+        std::string error;
+        auto click = Stage::AudioClip::Decode(Quorlin::Testing::Wav(800), "default_click_v2", error);
+        Core::AudioController::AddDatabase(
+            Core::MakeShared<Core::AudioDatabase>("shared", std::vector<Core::Shared<Stage::AudioClip>>{click}));
         Core::Log::SetEcho(false);
         Core::Log::SetListener([this](std::string_view message, std::string_view, Core::LogType type) {
             (type == Core::LogType::Log ? infos : logged).emplace_back(message);
         });
     }
     void TearDown() override {
+        Core::AudioController::ResetForTests();
         Stage::World::Instance().Reset();
         Core::Juggler::Reset();
         Core::Log::SetListener({});
