@@ -27,6 +27,20 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
+/// A name or text pattern where "*" stands for any characters, everything else for itself.
+std::regex Pattern(const std::string& text) {
+    std::string pattern;
+    for (char c : text) {
+        if (c == '*')
+            pattern += ".*";
+        else if (std::string_view(".^$|()[]{}+?\\").find(c) != std::string_view::npos)
+            pattern += std::string("\\") + c;
+        else
+            pattern += c;
+    }
+    return std::regex(pattern);
+}
+
 int Repeats(const Words& words, std::size_t at) {
     if (words.size() <= at) return 1;
     try {
@@ -110,41 +124,33 @@ DRIVE_SETUP_VERB("udp listen", "udp listen PORT (a local receiver of datagrams)"
                      Listener().Listen(port);
                  });
 
-// expect udp "TEXT": until the receiver has taken a datagram of exactly that text.
-DRIVE_VERB("expect udp", "expect udp \"TEXT\"", 1, 1, [](Session& session, const Words& words) {
-    auto& listener = Listener();
-    if (listener.socket < 0) throw ScriptError("no UDP receiver: udp listen PORT first");
-    auto arrived = [&listener, &text = words[0]] {
-        listener.Drain();
-        for (const auto& datagram : listener.received)
-            if (datagram == text) return true;
-        return false;
-    };
-    if (arrived()) return;
-    try {
-        session.StepUntil(arrived, session.WaitLimit(), "a datagram \"" + words[0] + "\"");
-    } catch (const ScriptError& error) {
-        std::string seen;
-        for (const auto& datagram : listener.received) seen += "\n    " + datagram.substr(0, 200);
-        throw ScriptError(std::string(error.what()) + "; the receiver took " +
-                          std::to_string(listener.received.size()) + " datagrams" + seen);
-    }
-});
+// expect udp "TEXT": until the receiver has taken a datagram of that text ("*" any characters).
+DRIVE_VERB("expect udp", "expect udp \"TEXT\" (* matches any characters)", 1, 1,
+           [](Session& session, const Words& words) {
+               auto& listener = Listener();
+               if (listener.socket < 0) throw ScriptError("no UDP receiver: udp listen PORT first");
+               auto arrived = [&listener, pattern = Pattern(words[0])] {
+                   listener.Drain();
+                   for (const auto& datagram : listener.received)
+                       if (std::regex_match(datagram, pattern)) return true;
+                   return false;
+               };
+               if (arrived()) return;
+               try {
+                   session.StepUntil(arrived, session.WaitLimit(), "a datagram \"" + words[0] + "\"");
+               } catch (const ScriptError& error) {
+                   std::string seen;
+                   for (const auto& datagram : listener.received) seen += "\n    " + datagram.substr(0, 200);
+                   throw ScriptError(std::string(error.what()) + "; the receiver took " +
+                                     std::to_string(listener.received.size()) + " datagrams" + seen);
+               }
+           });
 
 // expect file PATTERN ["TEXT"]: a file of the data folder whose name matches the pattern ("*" any
 // characters) exists, and holds exactly TEXT when given ("\n" in TEXT is a line end).
 DRIVE_SETUP_VERB("expect file", "expect file PATTERN [\"TEXT\"] (in the data folder; * matches any characters)", 1, 2,
                  [](Session&, const Words& words) {
-                     std::string pattern;
-                     for (char c : words[0]) {
-                         if (c == '*')
-                             pattern += ".*";
-                         else if (std::string_view(".^$|()[]{}+?\\").find(c) != std::string_view::npos)
-                             pattern += std::string("\\") + c;
-                         else
-                             pattern += c;
-                     }
-                     const std::regex name(pattern);
+                     const std::regex name = Pattern(words[0]);
                      std::vector<std::string> found;
                      std::error_code error;
                      for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder::Path(), error))
