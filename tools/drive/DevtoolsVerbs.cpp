@@ -1,5 +1,5 @@
-// The developer tools' verbs: log lines of each kind, a widget opened by its template, a local UDP
-// receiver for the remote log, and the files the console exports into the data folder.
+// The developer tools' verbs: log lines of each kind, a local UDP receiver for the remote log, and
+// the files the console exports into the data folder.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,14 +15,9 @@
 
 #include "base/Log.h"
 #include "device/DataFolder.h"
-#include "devtools/hud/HUDDelegate.h"
-#include "devtools/hud/core/HUDWidget.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "framework/app/AppContent.h"
-#include "stage/scene/Node.h"
-#include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Drive {
 namespace {
@@ -32,7 +27,7 @@ std::regex Pattern(const std::string& text) {
     std::string pattern;
     for (char c : text) {
         if (c == '*')
-            pattern += ".*";
+            pattern += "[\\s\\S]*";  // line ends too
         else if (std::string_view(".^$|()[]{}+?\\").find(c) != std::string_view::npos)
             pattern += std::string("\\") + c;
         else
@@ -60,24 +55,6 @@ DRIVE_VERB("log info", "log info \"TEXT\" [COUNT]", 1, 2,
            [](Session& session, const Words& words) { WriteLines(session, Core::LogType::Log, words); });
 DRIVE_VERB("log warning", "log warning \"TEXT\" [COUNT]", 1, 2,
            [](Session& session, const Words& words) { WriteLines(session, Core::LogType::Warning, words); });
-
-// A developer widget made from its template and opened as its node opens it, under the overlay's
-// widgets root (or the dialog layer while there is no overlay), without a node of its own.
-DRIVE_VERB("devtools open", "devtools open WIDGET (a template of devtools/, e.g. ConsoleWidget)", 1, 1,
-           [](Session& session, const Words& words) {
-               Core::Ref<Stage::Node> parent;
-               if (auto overlay = HUDDebug::HUDDelegate::Instance()) parent = overlay->WidgetsRoot();
-               if (auto* content = Core::AppContent::Instance(); !parent && content) parent = content->Layers.Dialog;
-               if (!parent) throw ScriptError("there is no layer for the widget yet");
-               const std::string name = "devtools/" + words[0];
-               auto node = Stage::Templates::Instantiate(name, parent);
-               if (!node) throw ScriptError("the template " + name + " did not load");
-               node->SetName(words[0] + "_hud");
-               auto widget = node->GetComponent<HUDDebug::HUDWidget>();
-               if (!widget) throw ScriptError(name + " is no developer widget");
-               widget->Open({});
-               session.Step();
-           });
 
 /// The developer's log receiver: a socket on a loopback port and the datagrams it has taken.
 struct UdpListener {
@@ -147,7 +124,7 @@ DRIVE_VERB("expect udp", "expect udp \"TEXT\" (* matches any characters)", 1, 1,
            });
 
 // expect file PATTERN ["TEXT"]: a file of the data folder whose name matches the pattern ("*" any
-// characters) exists, and holds exactly TEXT when given ("\n" in TEXT is a line end).
+// characters) exists, and holds the TEXT when given (a pattern too; "\n" in it is a line end).
 DRIVE_SETUP_VERB("expect file", "expect file PATTERN [\"TEXT\"] (in the data folder; * matches any characters)", 1, 2,
                  [](Session&, const Words& words) {
                      const std::regex name = Pattern(words[0]);
@@ -167,12 +144,13 @@ DRIVE_SETUP_VERB("expect file", "expect file PATTERN [\"TEXT\"] (in the data fol
                              wanted += words[1][i];
                          }
                      }
+                     const std::regex content = Pattern(wanted);
                      std::string last;
                      for (const auto& path : found) {
                          std::ifstream file(path, std::ios::binary);
                          std::stringstream text;
                          text << file.rdbuf();
-                         if (text.str() == wanted) return;
+                         if (std::regex_match(text.str(), content)) return;
                          last = text.str();
                      }
                      throw ScriptError("the file " + found.back() + " holds \"" + last.substr(0, 400) + "\"");
