@@ -8,6 +8,7 @@
 #include "devtools/hud/HUDDelegate.h"
 #include "devtools/hud/extensions/ColorQZ.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
+#include "devtools/kit/ButtonWiring.h"
 #include "framework/platform/clipboard/Clipboard.h"
 #include "library/core/GameLibraryController.h"
 #include "player/Player.h"
@@ -79,7 +80,7 @@ void ConsoleWidget::OnDisable() { Core::Log::MessageReceived().Remove(this, &Con
 void ConsoleWidget::WireControls(bool on) {
     if (on == _wired) return;
     _wired = on;
-    const std::pair<Core::Ref<BaseButton>&, void (ConsoleWidget::*)(Core::Ref<BaseButton>)> buttons[] = {
+    const ButtonHandler<ConsoleWidget> buttons[] = {
         {minimizePreBtn, &ConsoleWidget::OnMinimizeFromPreview},
         {previewBtn, &ConsoleWidget::OnPreview},
         {fullscreenPreBtn, &ConsoleWidget::OnFullscreenFromPreview},
@@ -89,13 +90,7 @@ void ConsoleWidget::WireControls(bool on) {
         {fullscreenClearBtn, &ConsoleWidget::OnClear},
         {fullscreenCopyAllBtn, &ConsoleWidget::OnCopyAll},
     };
-    for (auto& [button, handler] : buttons) {
-        if (!button) continue;
-        if (on)
-            button->AddClickListener(this, handler);
-        else
-            button->RemoveClickListener(this, handler);
-    }
+    WireClickHandlers(this, buttons, on);
     const std::pair<Core::Ref<Stage::Toggle>&, void (ConsoleWidget::*)(bool)> toggles[] = {
         {_fullscreenLogToggle, &ConsoleWidget::OnLogToggle},
         {_fullscreenWarningToggle, &ConsoleWidget::OnWarningToggle},

@@ -7,6 +7,7 @@
 #include "device/KeyValueStore.h"
 #include "device/UdpSender.h"
 #include "devtools/hud/core/HUDNode.h"
+#include "devtools/kit/ButtonWiring.h"
 #include "devtools/kit/StoredSettings.h"
 #include "devtools/kit/WholeNumber.h"
 #include "framework/Debug.h"
@@ -88,19 +89,13 @@ void RemoteDebugWidget::OnDismiss() {
 void RemoteDebugWidget::WireButtons(bool on) {
     if (on == _wired) return;
     _wired = on;
-    const std::pair<Core::Ref<BaseButton>&, void (RemoteDebugWidget::*)(Core::Ref<BaseButton>)> buttons[] = {
+    const ButtonHandler<RemoteDebugWidget> buttons[] = {
         {_cancelBtn, &RemoteDebugWidget::OnCancelClickBtn},
         {_hideBtn, &RemoteDebugWidget::OnHideClickBtn},
         {_maximizeBtn, &RemoteDebugWidget::OnMaximizeClickBtn},
         {_connectBtn, &RemoteDebugWidget::OnConnectClickBtn},
     };
-    for (auto& [button, handler] : buttons) {
-        if (!button) continue;
-        if (on)
-            button->AddClickListener(this, handler);
-        else
-            button->RemoveClickListener(this, handler);
-    }
+    WireClickHandlers(this, buttons, on);
     if (!_dropdownAutostart) return;
     if (on)
         _dropdownAutostart->OnValueChanged.Add(this, &RemoteDebugWidget::OnAutostartValueChanged);
