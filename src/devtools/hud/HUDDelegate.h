@@ -54,9 +54,6 @@ public:
     void CleanNodes();
     /// Clicks every node of the tree titled "FinishLevel", whatever title it is given.
     void ForceNodeClick(const std::string& nodeTitle);
-    /// Runs the tap handler of a laid-out node's button, as a finger would.
-    void TapNode(HUDNode& node);
-
     bool IsPresented() const { return _isPresented; }
     Core::Ref<Stage::Node> WidgetsRoot() const { return widgetsRoot; }
 
@@ -65,6 +62,8 @@ public:
     void OnDestroy() override;
 
     std::vector<RootNode> rootNodes;
+    /// The object whose children carry the top level's nodes; each node's sub-menu is its own children.
+    Core::Ref<Stage::Node> tree;
     Core::Ref<BaseButton> rootNode;
     std::string prefabNode;
     Core::Ref<Stage::Node> widgetsRoot;
@@ -74,7 +73,11 @@ public:
     std::map<std::int32_t, Node> currentNodeInfo;
 
 private:
+    /// The tree's entries under `parent`, each node's own sub-menu filled the same way.
+    static std::vector<RootNode> CollectNodes(const Stage::Node& parent);
     void OnOpenButton(Core::Ref<BaseButton> button);
+    void OnNodeButton(Core::Ref<BaseButton> button);
+    void SetOpenButtonLook(bool open);
     void RootNodeClick(Core::Ref<BaseButton> button);
     void RecursivePass(const std::vector<RootNode>& nodes);
     void SimulateNodeClick(const std::vector<RootNode>& nodes, const std::string& nodeTitle);
@@ -82,6 +85,8 @@ private:
     static inline Core::Ref<HUDDelegate> _instance;
     std::int32_t _lastNodeIndex = 0;
     std::vector<Core::Ref<Stage::Node>> _nodes;
+    /// The node each button of `_nodes` stands for, in the same order.
+    std::vector<Core::Ref<HUDNode>> _laidOut;
     bool _isInited = false;
     bool _isPresented = false;
     std::int32_t _openCondition = 1;

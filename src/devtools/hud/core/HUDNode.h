@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Enum.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {
@@ -47,7 +48,6 @@ public:
     bool HasWidget() const { return !widgetPrefab.empty(); }
 
     void Bind(Core::Fields& fields) override;
-    void OnCreated() override;
 
     std::int32_t Id = 0;
     NodeType nType = NodeType::Toggle;
@@ -68,3 +68,5 @@ protected:
 };
 
 }  // namespace Quorlin::Game::HUDDebug
+
+ENUM_NAMES(Quorlin::Game::HUDDebug::NodeType, Toggle, Button);

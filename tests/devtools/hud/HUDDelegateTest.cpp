@@ -1,0 +1,197 @@
+#include "devtools/hud/HUDDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devtools/hud/core/HUDWidget.h"
+#include "stage/canvas/Image.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/Text.h"
+#include "stage/canvas_Fixture.h"
+#include "stage/scene/ComponentRegistry.h"
+#include "stage/scene/Time.h"
+#include "stage/scene/World.h"
+#include "stage/templates/Templates.h"
+#include "ui/widgets/BaseButton.h"
+
+namespace Quorlin::Game::HUDDebug {
+
+/// A plain entry of the test tree.
+class ProbeNode : public HUDNode {
+    STAGE_COMPONENT(ProbeNode)
+};
+STAGE_REGISTER(ProbeNode);
+
+/// A widget that counts its life cycle and closes itself through its node on request.
+class ProbeWidget : public HUDWidget {
+    STAGE_COMPONENT(ProbeWidget)
+
+public:
+    void Initialize() override { ++initialized; }
+    void Draw() override { ++drawn; }
+    void OnDismiss() override { ++dismissed; }
+    void Close() { CloseThroughNode(); }
+
+    static inline int initialized = 0, drawn = 0, dismissed = 0;
+};
+STAGE_REGISTER(ProbeWidget);
+
+namespace {
+
+/// The overlay over a tree of `topCount` toggles with the probe widget; the first entry is a button
+/// with a two-level sub-menu ("Deep" under "Sub").
+std::string OverlayTemplate(int topCount) {
+    std::string tree = R"(<Node name="Sub"><ProbeNode nType="Button" title="Sub"/>
+                            <Node name="Deep"><ProbeNode nType="Button" title="Deep"/>
+                              <Node name="Leaf"><ProbeNode title="Leaf"/></Node>
+                            </Node>
+                            <Node name="Other"><ProbeNode title="Other"/></Node>
+                          </Node>)";
+    for (int i = 1; i < topCount; ++i)
+        tree += "<Node name=\"T" + std::to_string(i) + "\"><ProbeNode title=\"T" + std::to_string(i) +
+                "\" widgetPrefab=\"Probe\"/></Node>";
+    return R"(<Node name="HUD" anchor="stretch">
+                <HUDDelegate tree="#tree" rootNode="#root" prefabNode="NodeButton" widgetsRoot="#widgets"
+                             nodeRadius="0.5" openBtn="#open" openBtnImgs="closed open"/>
+                <Node name="widgets" anchor="stretch"/>
+                <Node name="open" anchor="top-left" size="100 100"><Image/><Button/><DummyButton/></Node>
+                <Node name="root" anchor="center" size="200 200" active="false">
+                  <Image/><Button/><DummyButton/>
+                  <Node name="Text"><Text/></Node>
+                </Node>
+                <Node name="tree" active="false">)" +
+           tree + "</Node></Node>";
+}
+
+class HUDDelegateTest : public Stage::Testing::CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        Stage::RectTransform::InstallTemplateAttributes();
+        ProbeWidget::initialized = ProbeWidget::drawn = ProbeWidget::dismissed = 0;
+    }
+    void TearDown() override {
+        Stage::Templates::SetSource({});
+        Stage::Templates::ClearCache();
+        CanvasFixture::TearDown();
+    }
+    Core::Ref<HUDDelegate> Make(int topCount) {
+        overlay = OverlayTemplate(topCount);
+        Stage::Templates::SetSource([this](std::string_view name) -> std::optional<std::string> {
+            if (name == "Overlay") return overlay;
+            if (name == "NodeButton")
+                return R"(<Node name="NodeButton" size="120 120"><Image/><Button/><DummyButton/>
+                            <Node name="Icon"><Image/></Node><Node name="Title"><Text/></Node></Node>)";
+            if (name == "Probe") return R"(<Node name="Probe"><ProbeWidget/></Node>)";
+            return std::nullopt;
+        });
+        auto hud = Stage::Templates::Instantiate<HUDDelegate>("Overlay", root);
+        hud->Show();
+        return hud;
+    }
+    static void Tap(const Core::Ref<Stage::Node>& node) { node->GetComponent<BaseButton>()->Press(); }
+    static Core::Ref<Stage::Node> Centre(HUDDelegate& hud) { return hud.rootNode->NodeRef(); }
+    static Core::Ref<Stage::Node> Laid(HUDDelegate& hud, const char* name) { return Centre(hud)->Find(name); }
+    static std::string CentreTitle(HUDDelegate& hud) {
+        return Centre(hud)->Find("Text")->GetComponent<Stage::Text>()->GetText();
+    }
+    static void Frame() { Stage::World::Instance().Step(1.0f / 60); }
+
+    std::string overlay;
+};
+
+TEST_F(HUDDelegateTest, OpenButtonAlternatesAndAWidgetsCloseLetsTheNextTapOpen) {
+    auto hud = Make(12);
+    auto open = hud->preferences.openBtn->NodeRef();
+    EXPECT_FALSE(Centre(*hud)->ActiveSelf());
+    Tap(open);
+    EXPECT_TRUE(hud->IsPresented());
+    EXPECT_TRUE(Centre(*hud)->ActiveSelf());
+    EXPECT_EQ(CentreTitle(*hud), "Root");
+    Tap(open);
+    EXPECT_FALSE(hud->IsPresented());
+    EXPECT_FALSE(Centre(*hud)->ActiveSelf());
+    Tap(open);
+    hud->CloseHUD();
+    Tap(open);
+    EXPECT_TRUE(hud->IsPresented());
+}
+
+TEST_F(HUDDelegateTest, TwelveNodesShrinkToFitAndTheFirstStandsStraightAbove) {
+    for (int count : {12, 10}) {
+        auto hud = Make(count);
+        Tap(hud->preferences.openBtn->NodeRef());
+        auto first = Laid(*hud, "Sub");
+        ASSERT_TRUE(first);
+        const float expected = count > 10 ? 10.f / 12.f : 1.f;
+        EXPECT_NEAR(first->LocalScale().x, expected, 1e-5f) << count;
+        const glm::vec2 at = first->GetComponent<Stage::RectTransform>()->AnchoredPosition();
+        EXPECT_NEAR(at.x, 0, 1e-3f);
+        EXPECT_NEAR(at.y, 400, 1e-3f);  // 200 high over a radius divisor of 0.5
+        const glm::vec2 second = Laid(*hud, "T1")->GetComponent<Stage::RectTransform>()->AnchoredPosition();
+        EXPECT_GT(second.x, 0) << "clockwise";
+        hud->GetNode().Destroy();
+        Frame();
+    }
+}
+
+TEST_F(HUDDelegateTest, SubMenusGoDownByTitleAndBackByStoredNamesToRoot) {
+    auto hud = Make(12);
+    Tap(hud->preferences.openBtn->NodeRef());
+    auto centre = hud->rootNode->NodeRef();
+    Tap(centre);  // at the top level nothing happens
+    EXPECT_EQ(hud->currentNodeID, 0);
+    Tap(Laid(*hud, "Sub"));
+    Frame();
+    EXPECT_EQ(CentreTitle(*hud), "Sub");
+    Tap(Laid(*hud, "Deep"));
+    Frame();
+    EXPECT_EQ(CentreTitle(*hud), "Deep");
+    EXPECT_TRUE(Laid(*hud, "Leaf"));
+    EXPECT_EQ(hud->currentNodeInfo.size(), 3u);
+    Tap(centre);
+    Frame();
+    EXPECT_EQ(CentreTitle(*hud), "Sub");
+    Tap(centre);
+    Frame();
+    EXPECT_EQ(CentreTitle(*hud), "Root");
+    EXPECT_EQ(hud->currentNodeID, 0);
+    EXPECT_EQ(hud->currentNodeInfo.size(), 1u);
+    EXPECT_TRUE(Laid(*hud, "T11"));
+}
+
+TEST_F(HUDDelegateTest, AToggleOpensAndClosesItsWidgetAndAWidgetClosingFromCodeKeepsItInStep) {
+    auto hud = Make(12);
+    Tap(hud->preferences.openBtn->NodeRef());
+    auto button = Laid(*hud, "T1");
+    Tap(button);
+    auto widget = hud->widgetsRoot->Find("Probe_hud");
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(ProbeWidget::initialized, 1);
+    Frame();
+    EXPECT_GE(ProbeWidget::drawn, 1);
+    EXPECT_EQ(button->GetComponent<Stage::Image>()->Color(), (Core::Color{0.5f, 0.5f, 0.5f, 1}));
+    widget->GetComponent<ProbeWidget>()->Close();
+    Frame();
+    EXPECT_FALSE(hud->widgetsRoot->Find("Probe_hud"));
+    EXPECT_EQ(ProbeWidget::dismissed, 1);
+    EXPECT_EQ(button->GetComponent<Stage::Image>()->Color(), (Core::Color{1, 1, 1, 1}));
+    Tap(button);
+    EXPECT_TRUE(hud->widgetsRoot->Find("Probe_hud"));
+}
+
+TEST_F(HUDDelegateTest, CloseFromCodeDoesNothingWhileTheNodesLevelIsNotLaidOut) {
+    auto hud = Make(12);
+    Tap(hud->preferences.openBtn->NodeRef());
+    Tap(Laid(*hud, "T1"));
+    auto widget = hud->widgetsRoot->Find("Probe_hud");
+    Tap(Laid(*hud, "Sub"));
+    Frame();
+    widget->GetComponent<ProbeWidget>()->Close();
+    Frame();
+    EXPECT_TRUE(hud->widgetsRoot->Find("Probe_hud"));
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::HUDDebug
