@@ -1,6 +1,5 @@
 #include "devtools/hacks/widgets/LibraryWidget.h"
 
-#include "device/DataFolder.h"
 #include "device/KeyValueStore.h"
 #include "devtools/hacks/widgets/HackActions.h"
 #include "library/LibraryPorts.h"
@@ -120,7 +119,7 @@ void LibraryWidget::OnEmergencyResetBtnClick(Core::Ref<BaseButton> /*button*/) {
     ShowHost();
     if (auto player = Player::Instance()) player->SetMainLibraryMode();
     // Only the game's own data folder is emptied, and no link inside it is followed out of it.
-    ClearFolderContents(Device::DataFolder::Path());
+    ClearFolderContents(LibraryPorts::Get().PersistentDataFolder());
 }
 
 void LibraryWidget::OnCancelBtnClick(Core::Ref<BaseButton> /*button*/) { CloseThroughNode(); }
