@@ -64,14 +64,20 @@ void LevelWidget::OnSetLevelApply(Core::Ref<BaseButton> /*button*/) {
     CloseWidgetAndMenu();
 }
 
+std::optional<int> LevelWidget::OrderOfLevelId(std::int32_t id) {
+    auto library = LevelLibrary::Instance();
+    auto level = library ? library->GetItem(id) : nullptr;
+    if (!level) return std::nullopt;
+    return level->order;
+}
+
 void LevelWidget::OnStartLevelApply(Core::Ref<BaseButton> /*button*/) {
     const auto id = ReadWholeNumber(_inputStartLevelField.Get());
-    auto library = LevelLibrary::Instance();
-    auto level = id && library ? library->GetItem(*id) : nullptr;
-    auto screens = ScreenManager::Instance();
-    if (!level || !screens) return;
     // The typed number is the level's id; the level start takes its place in the sequence.
-    screens->TrySwitchToMatch3Screen(level->order, true);
+    const auto order = id ? OrderOfLevelId(*id) : std::nullopt;
+    auto screens = ScreenManager::Instance();
+    if (!order || !screens) return;
+    screens->TrySwitchToMatch3Screen(*order, true);
     CloseWidgetAndMenu();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     void OnClick_WinPageBtn(Core::Ref<BaseButton> button);
     void OnClick_WinRoundBtn(Core::Ref<BaseButton> button);
     void OnWinGoldInputFieldEndEdit(const std::string& text);
+    /// The place in the level sequence of the level record with that id, which the level start
+    /// takes; none without such a record.
+    static std::optional<int> OrderOfLevelId(std::int32_t id);
     /// None while the golden-shell field is empty, else its number.
     std::optional<int> GetWinGoldCount() const;
 

@@ -12,10 +12,13 @@
 #include "devtools/hacks/widgets/LevelWidget.h"
 #include "devtools/hacks/widgets/LivesWidget.h"
 #include "devtools/hacks/widgets/NextDayWidget.h"
+#include "devtools/hacks/widgets/QuestInfoWidget.h"
 #include "devtools/hacks/widgets/ResetDailyBonusWidget.h"
 #include "devtools/hacks/widgets/ResetMysteryCaseEventWidget.h"
 #include "devtools/hacks/widgets/TimeHackWidget.h"
 #include "devtools/hacks/widgets/TimeMachineWidget.h"
+#include "library/records/LevelLibrary.h"
+#include "location/story/QuestsCutscenesController.h"
 #include "net/assets/DeviceBundlePlatform.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"
@@ -195,6 +198,27 @@ TEST_F(HackWidgetsTest, SetLevelTakesAnOrderOfTheLevelListOnly) {
     Press(widget, "body/setApply");
     EXPECT_EQ(player->Levels()->CurrentLevelOrder(), 3);
     EXPECT_TRUE(Closed());
+}
+
+TEST_F(HackWidgetsTest, StartLevelTakesTheOrderOfTheRecordWithTheTypedId) {
+    StartAndFinalize();
+    // The shipped levels' ids equal their orders; one record moved in the sequence tells them apart.
+    auto level = LevelLibrary::Instance()->GetItem(3);
+    ASSERT_TRUE(level);
+    level->order = 12;
+    EXPECT_EQ(LevelWidget::OrderOfLevelId(3), 12);
+    EXPECT_EQ(LevelWidget::OrderOfLevelId(99999), std::nullopt);
+}
+
+TEST_F(HackWidgetsTest, QuestInfoShowsTheCurrentQuestsAndTheHeldCutscenesLive) {
+    StartAndFinalize();
+    auto widget = Open<QuestInfoWidget>("QuestInfoWidget");
+    widget->Draw();
+    EXPECT_EQ(TextOf(widget, "body/label"), "");  // no cutscene hub: the label keeps its text
+    auto cutscenes = QuestsCutscenesController::Create();
+    widget->Draw();
+    EXPECT_EQ(TextOf(widget, "body/label"), "Quests ids: 1, \nCutscenes: ");
+    cutscenes->Dispose();
 }
 
 TEST_F(HackWidgetsTest, GoldenShellFieldShowsZeroForANegativeCountAndPassesNoneWhenEmpty) {
