@@ -17,13 +17,17 @@
 #include "devtools/hacks/widgets/ResetMysteryCaseEventWidget.h"
 #include "devtools/hacks/widgets/TimeHackWidget.h"
 #include "devtools/hacks/widgets/TimeMachineWidget.h"
+#include "events/timed/MysteryCaseEventController.h"
 #include "library/records/LevelLibrary.h"
+#include "library/rewards/Drops.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "net/assets/DeviceBundlePlatform.h"
 #include "player/controllers/BoostsController.h"
+#include "player/controllers/DailyBonusController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
+#include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
 #include "stage/assets/BundleCache.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -182,6 +186,30 @@ TEST_F(HackWidgetsTest, PassEventAndDailyWidgetsCloseWithoutEffectWhenTheirRecor
         instance->Destroy();
     }
     EXPECT_EQ(player->GetData()->ToJson(), before);
+}
+
+TEST_F(HackWidgetsTest, MysteryCaseResetShowsTheEmptyBoxHintAgain) {
+    StartAndFinalize();
+    auto event = player->MysteryCaseEvent();
+    ASSERT_TRUE(event);
+    ASSERT_TRUE(event->DerivedSaveItem());
+    event->DerivedSaveItem()->showedBillsOnceBefore = true;
+    auto widget = Open<ActionWidget>("ResetMysteryCaseEventWidget");
+    Press(widget, "body/apply");
+    EXPECT_FALSE(event->DerivedSaveItem()->showedBillsOnceBefore);
+    EXPECT_TRUE(Closed());
+}
+
+TEST_F(HackWidgetsTest, DailyBonusResetStartsTheCycleAgain) {
+    StartAndFinalize();
+    auto daily = player->DailyBonus();
+    player->PickupDailyBonus(Drops(), 0, 0, Core::Callback<void()>::Unowned([] {}), false);
+    ASSERT_EQ(daily->CurrentDayIndex(), 1);
+    auto widget = Open<ActionWidget>("ResetDailyBonusWidget");
+    Press(widget, "body/apply");
+    EXPECT_EQ(daily->CurrentDayIndex(), 0);
+    EXPECT_EQ(daily->CurrentLibItem(), 0);
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(HackWidgetsTest, SetLevelTakesAnOrderOfTheLevelListOnly) {
