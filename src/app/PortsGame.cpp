@@ -71,6 +71,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireLevelPorts();
     WireLocationPorts();
     WireTutorialPorts();
+    WireQuestJumpPorts();
 }
 
 void ResetPorts() {
@@ -90,6 +91,7 @@ void ResetPorts() {
     ResetHudPorts();
     ResetLevelPorts();
     ResetTutorialPorts();
+    ResetQuestJumpPorts();
 }
 
 }  // namespace Quorlin::Game
