@@ -9,6 +9,7 @@ void WireQuestJumpPorts() {
     QuestJumpPort::TargetQuestId = [] { return SetQuestHelper::TargetQuestId(); };
     QuestJumpPort::SetQuestData = [](int questId) { SetQuestHelper::SetQuestData(questId); };
     QuestJumpPort::SetQuest = [](QuestJumpPort::Done onDone) { SetQuestHelper::SetQuest(std::move(onDone)); };
+    QuestJumpPort::IsJumping = [] { return SetQuestHelper::IsJumping(); };
 }
 
 void ResetQuestJumpPorts() { QuestJumpPort::Reset(); }

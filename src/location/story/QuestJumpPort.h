@@ -17,12 +17,16 @@ struct QuestJumpPort {
     static inline std::function<void(int questId)> SetQuestData;
     /// The second half, after the restart: every earlier quest's timelines, then `onDone`.
     static inline std::function<void(Done onDone)> SetQuest;
+    /// A jump is stepping through the earlier quests: the screens it switches to restore nothing.
+    static inline std::function<bool()> IsJumping;
 
     static bool IsJumpPending() { return TargetQuestId && TargetQuestId() > 0 && SetQuest; }
+    static bool IsJumpRunning() { return IsJumping && IsJumping(); }
     static void Reset() {
         TargetQuestId = {};
         SetQuestData = {};
         SetQuest = {};
+        IsJumping = {};
     }
 };
 

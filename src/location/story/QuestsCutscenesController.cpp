@@ -469,7 +469,10 @@ void QuestsCutscenesController::RestorePreviousSessionCutscenes() {
     Core::Juggler::Invoke(0.5f, Core::Callback<void()>(this, [] {
                               if (auto hider = HiderController::Instance()) hider->Hide();
                           }));
-    // A pending developer jump first steps through every earlier quest; this restore runs after it.
+    // A pending developer jump first steps through every earlier quest; this restore runs after it,
+    // and not on the screens the jump switches to on its way, which would play the target's content
+    // in the middle of the jump and then again at its end.
+    if (QuestJumpPort::IsJumpRunning()) return;
     if (QuestJumpPort::IsJumpPending())
         return QuestJumpPort::SetQuest(Done(this, [this] { RestorePreviousSessionCutscenes(); }));
     if (!_playerQuestController) return;

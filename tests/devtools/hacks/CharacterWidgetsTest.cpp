@@ -98,7 +98,7 @@ TEST_F(CharacterWidgetsTest, DressingMakesOneButtonPerSetOfTheTypedCharacter) {
     ASSERT_TRUE(widget);
     auto root = widget->NodeRef();
     auto field = Part<Stage::InputField>(root, "body/id");
-    auto sets = root->Find("body/sets");
+    auto sets = root->Find("body/setsView/viewport/sets");
     auto invalid = root->Find("body/invalidId");
     ASSERT_TRUE(field && sets && invalid);
 

@@ -123,6 +123,7 @@ void SetQuestHelper::SetQuestData(int targetQuestId) {
 // The second half, after the restart.
 
 void SetQuestHelper::SetQuest(Done onDone) {
+    _jumping = true;
     CreateHackHider();
     Core::Debug::LogFormat("<color=black>SetQuestHelper.SetQuest {0}</color>", _targetQuestId);
     auto player = Player::Instance();
@@ -134,6 +135,7 @@ void SetQuestHelper::SetQuest(Done onDone) {
     const int destination = chapter ? chapter->npc : (player ? player->CurrentNpcId : 0);
     _onDone = Done::Unowned([destination, onDone] {
         MoveToLocation(destination, Done::Unowned([onDone] {
+                           _jumping = false;
                            DestroyHackHider();
                            if (onDone) onDone();
                        }));

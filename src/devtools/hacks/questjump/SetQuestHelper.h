@@ -65,6 +65,8 @@ public:
     /// The quest to jump to; 0 when no jump is pending. Kept in memory over a soft restart only.
     static int TargetQuestId() { return _targetQuestId; }
     static void SetTargetQuestId(int questId) { _targetQuestId = questId; }
+    /// From the second half's start until its last move has shown the target's location.
+    static bool IsJumping() { return _jumping; }
 
     /// Before the restart: every character back to its trash clothes, every decor forgotten,
     /// then the decor and the free make-up of each earlier quest written into the save.
@@ -97,6 +99,7 @@ private:
                                  Done done);
 
     static inline int _targetQuestId = 0;
+    static inline bool _jumping = false;
     static inline Done _onDone;
     static inline Core::Ref<Stage::Node> _hider;
     static inline Stage::Sequence _hiderAnimation;
