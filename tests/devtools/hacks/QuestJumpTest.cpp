@@ -10,6 +10,7 @@
 #include "library/records/QuestLibrary.h"
 #include "location/story/QuestJumpPort.h"
 #include "location/story/QuestsCutscenesController.h"
+#include "net/assets/GameAssetsController.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/PlayerFixture.h"
@@ -160,12 +161,16 @@ TEST_F(QuestJumpTest, SecondHalfForTheFirstQuestGoesStraightToTheChaptersCharact
     EXPECT_FALSE(done) << "the jump ends only once the location has shown";
 }
 
-TEST_F(QuestJumpTest, SecondHalfStepsThroughTheEarlierChapterFirst) {
+// The lamp's first variant has no bundle: its skin bundle is not asked for (the asset controller
+// refuses a missing bundle), and the jump goes on to the first chapter's move, which comes before
+// the final one; no location shows here, so it rests there.
+TEST_F(QuestJumpTest, SecondHalfSkipsADecorWithoutBundleAndStepsThroughTheEarlierChapterFirst) {
+    auto assets = GameAssetsController::Create();
     SetQuestHelper::SetTargetQuestId(4);
     player->CurrentNpcId = 2;
-    SetQuestHelper::SetQuest({});
-    // The first chapter's move comes before the final one; no location shows here, so it rests there.
+    EXPECT_NO_THROW(SetQuestHelper::SetQuest({}));
     EXPECT_EQ(player->CurrentNpcId, 1);
+    assets->CleanUp();
 }
 
 /// The widget over its real template, opened without a node.
