@@ -4,7 +4,6 @@
 #include "devtools/hud/core/HUDWidget.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
-#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::HUDDebug {
 
@@ -66,9 +65,11 @@ void HUDNode::DismissWidget() {
     }
 }
 
+// The tap handler runs directly: the node's button is inactive while the menu is closed, and a
+// pressed button that is not active takes no click.
 void HUDNode::DismissWidgetFromCode() {
     if (!prefab) return;
-    if (auto button = prefab->GetComponent<BaseButton>()) button->Press();
+    if (auto hud = HUDDelegate::Instance()) hud->TapNode(*this);
 }
 
 }  // namespace Quorlin::Game::HUDDebug
