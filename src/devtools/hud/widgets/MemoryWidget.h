@@ -14,6 +14,8 @@ class MemoryWidget : public HUDWidget {
 
 public:
     static constexpr float RefreshSeconds = 10.f;
+    /// Bytes in a megabyte; the device reports both figures as text already.
+    static constexpr int _mbDivider = 1048576;
 
     void Initialize() override;
     void Draw() override {}
