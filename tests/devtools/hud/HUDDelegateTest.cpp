@@ -47,7 +47,7 @@ std::string OverlayTemplate(int topCount, bool subWidget) {
                             <Node name="Deep"><ProbeNode nType="Button" title="Deep"/>
                               <Node name="Leaf"><ProbeNode title="Leaf"/></Node>
                             </Node>
-                            <Node name="Other"><ProbeNode title="Other"/></Node>
+                            <Node name="Other"><ProbeNode title="Other" icon="gear"/></Node>
                           </Node>)";
     for (int i = 1; i < topCount; ++i)
         tree += "<Node name=\"T" + std::to_string(i) + "\"><ProbeNode title=\"T" + std::to_string(i) +
@@ -195,6 +195,26 @@ TEST_F(HUDDelegateTest, CloseFromCodeDoesNothingWhileTheNodesLevelIsNotLaidOut) 
     widget->GetComponent<ProbeWidget>()->Close();
     Frame();
     EXPECT_TRUE(hud->widgetsRoot->Find("Probe_hud"));
+}
+
+TEST_F(HUDDelegateTest, ANodeShowsItsIconOrElseItsTitleAndTheOpenButtonItsTwoLooks) {
+    auto hud = Make(12);
+    auto open = hud->preferences.openBtn->NodeRef();
+    auto look = open->GetComponent<Stage::Image>();
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 0.5f}));
+    Tap(open);
+    EXPECT_EQ(look->Sprite(), "open");
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 1}));
+    Tap(Laid(*hud, "Sub"));
+    auto titled = Laid(*hud, "Deep"), pictured = Laid(*hud, "Other");
+    EXPECT_FALSE(titled->Find("Icon")->GetComponent<Stage::Image>()->Enabled());
+    EXPECT_EQ(titled->Find("Title")->GetComponent<Stage::Text>()->GetText(), "Deep");
+    EXPECT_TRUE(pictured->Find("Icon")->GetComponent<Stage::Image>()->Enabled());
+    EXPECT_EQ(pictured->Find("Icon")->GetComponent<Stage::Image>()->Sprite(), "gear");
+    EXPECT_EQ(pictured->Find("Title")->GetComponent<Stage::Text>()->GetText(), "");
+    Tap(open);
+    EXPECT_EQ(look->Sprite(), "closed");
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(HUDDelegateTest, AToggleTappedTwiceClosesItsWidgetAndTurnsWhiteAgain) {
