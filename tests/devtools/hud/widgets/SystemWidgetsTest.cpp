@@ -120,6 +120,7 @@ TEST_F(SystemWidgetsTest, WithoutAnAdvertisingIdTheStatusIsFalseAndCopyingDoesNo
     auto& node = widget->GetNode();
     EXPECT_EQ(TextOf(node.Find("status")), "False");
     EXPECT_EQ(TextOf(node.Find("id")), "");
+    Device::JavaBridge::Pump();  // what earlier tests copied lands first
     const int writes = Device::SystemClipboard::Writes();
     node.Find("copy")->GetComponent<BaseButton>()->Press();
     Device::JavaBridge::Pump();
