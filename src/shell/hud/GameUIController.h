@@ -342,6 +342,10 @@ public:
     Core::Shared<Stage::RenderTexture> RenderTextureFor(const Stage::RawImage& image) const;
     static constexpr float RenderRetryDelay = 0.05f;
 
+    /// The quest window, left open by a quest done in it, has loaded the next quests: the test
+    /// machine may pick one.
+    void TellTestMachineQuestWindowReady();
+
 private:
     void AttachListeners();
     void DetachListeners();
@@ -359,6 +363,11 @@ private:
     /// Tells the test machine that the quest window may open: at once, or when the overlay over
     /// the main screen (a range's reward) has gone.
     void TellTestMachineMainScreen();
+    /// An overlay the machine waited for has gone: tells it a moment later, unless a scene has
+    /// started meanwhile.
+    void TellTestMachineAfterOverlay();
+    static constexpr float kTestMachineSettleSeconds = 0.5f;
+    static bool QuestWindowIsActive();
     void OnLevelImported(const std::string& error, bool hasImporter);
     Core::Ref<RewardOverlay> RewardOverlayInstance();
     Core::Ref<DecorRewardOverlay> DecorRewardOverlayInstance();
@@ -465,6 +474,7 @@ private:
     Core::Ref<Overlay> _loadingOverlay;
     Core::Ref<Overlay> _currentOpenedOverlay;
     bool _testMachineAwaitsOverlay = false;
+    int _testMachineNotice = 0;
     std::vector<Core::Ref<Overlay>> _createdOverlays;
     std::vector<Core::Callback<void(Core::Ref<Overlay>)>>
         _loadingOverlayHideCallbacks;  ///< every overlay made in this run, for Dispose

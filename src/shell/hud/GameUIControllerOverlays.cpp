@@ -2,6 +2,8 @@
 
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
+#include "framework/log/TestMachineQuestWidget.h"
+#include "meta/windows/quest/QuestWindow.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
@@ -77,8 +79,27 @@ void GameUIController::OnOverlayHide(Core::Ref<Overlay> overlay) {
     if (_currentOpenedOverlay && _currentOpenedOverlay->TypeName() == overlay->TypeName()) _currentOpenedOverlay = {};
     overlay->OnHideDone.Remove(this, &GameUIController::OnOverlayHide);
     overlay->GetNode().SetActive(false);
-    if (_testMachineAwaitsOverlay && !_currentOpenedOverlay && !HudPorts::TutorialPlaying())
-        TellTestMachineMainScreen();
+    if (!_currentOpenedOverlay && (_testMachineAwaitsOverlay || QuestWindowIsActive())) TellTestMachineAfterOverlay();
+}
+
+bool GameUIController::QuestWindowIsActive() {
+    auto manager = WindowManager::Instance();
+    return manager && Core::RefCast<QuestWindow>(manager->ActiveWindow());
+}
+
+void GameUIController::TellTestMachineAfterOverlay() {
+    _testMachineAwaitsOverlay = false;
+    if (!Core::TestMachineQuestWidget::Context()) return;
+    // The story goes on once a reward overlay has closed (the next quest's scenes start): a scene
+    // that starts hides the HUD, which tells the machine again when it shows. A quest completed in
+    // the quest window leaves the window open, and the HUD hidden: the machine is told all the same.
+    const int notice = ++_testMachineNotice;
+    Core::Juggler::Invoke(kTestMachineSettleSeconds, Core::Callback<void()>(this, [this, notice] {
+                              if (notice != _testMachineNotice || (_state != UIState::Main && !QuestWindowIsActive()) ||
+                                  _currentOpenedOverlay || HudPorts::TutorialPlaying() || HudPorts::CutsceneShowing())
+                                  return;
+                              TellTestMachineMainScreen();
+                          }));
 }
 
 Core::Ref<MetaTutorialOverlay> GameUIController::ShowMetaTutorialOverlay(bool fromQuest, const std::string& caller) {

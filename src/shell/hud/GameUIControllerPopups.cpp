@@ -113,6 +113,10 @@ void GameUIController::OnMainUIShown() {
     TellTestMachineMainScreen();
 }
 
+void GameUIController::TellTestMachineQuestWindowReady() {
+    if (!HudPorts::TutorialPlaying()) TellTestMachineMainScreen();
+}
+
 void GameUIController::TellTestMachineMainScreen() {
     auto& testMachine = Core::TestMachineQuestWidget::Context();
     if (!testMachine) return;

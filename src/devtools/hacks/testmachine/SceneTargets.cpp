@@ -1,5 +1,6 @@
 #include "devtools/hacks/testmachine/SceneTargets.h"
 
+#include "framework/log/TestMachineQuestWidget.h"
 #include "library/records/QuestLibItem.h"
 #include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/panels/SelectionPanel.h"
@@ -7,6 +8,7 @@
 #include "location/story/DialogSmsController.h"
 #include "location/story/DialogueOption.h"
 #include "meta/windows/quest/QuestItem.h"
+#include "meta/windows/quest/QuestWindow.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/menu/MenuPanelElement.h"
@@ -68,6 +70,14 @@ Core::Ref<Node> SceneTargets::QuestList() {
 }
 
 void SceneTargets::ClickQuestButton() {
+    // A quest completed in the quest window leaves it open, and the quest button hidden: the
+    // window is found ready, as it reports when it opens.
+    auto window = QuestWindow::CurrentInstance();
+    if (window && window->IsReadyForInteraction() && window->State() == BaseWindow::WindowState::Open &&
+        window->GetNode().ActiveInHierarchy()) {
+        if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->TryBuyQuest();
+        return;
+    }
     if (auto panel = QuestPanel::Instance()) panel->ClickTM();
 }
 

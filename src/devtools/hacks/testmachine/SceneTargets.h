@@ -10,20 +10,22 @@ class Node;
 
 namespace Quorlin::Game::TestMachine {
 
-/// The test machine's targets in the game's scene. The machine knows them by these names and
-/// paths, and this is the one place that finds them in our tree:
+/// The test machine's targets in the game's scene. The machine knows them by the names on the
+/// left; this is the one place that finds them in our tree:
 ///
-/// | the machine's name | in our tree |
-/// |---|---|
-/// | "Curtain/BtnNext" | the curtain "Curtain" (HUD's lower layer), its invisible button "next"; while a phone chat
-/// "SMSDialogue" runs, its first answer offered, or once its last phrase shows its tap that ends it | |
-/// "RewardOverlay", first child's `WindowsHider` | the same: the overlay's own dimming layer is its first child | |
-/// "SkinsPanel" | the same node, with its `SkinsPanel` | | "BundlesDownloadWindow" | the same node, with its window, on
-/// the windows layer | |
-/// "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests" |
-/// "Canvas/Windows/QuestWindow/" followed by the same path below the window: our canvas is "Canvas" and its windows
-/// layer "Windows" | | `QuestPanel.ClickTM`, `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType` | the
-/// same, by their instances |
+/// - "Curtain/BtnNext": the curtain "Curtain" (the HUD's lower layer) and its invisible button
+///   "next". While a phone chat "SMSDialogue" runs: its first answer offered, or, once its last
+///   phrase shows, its tap that ends the chat.
+/// - "RewardOverlay" and its first child's `WindowsHider`: the same (the overlay's own dimming
+///   layer is its first child).
+/// - "SkinsPanel", "BundlesDownloadWindow": the same nodes, with their components.
+/// - "UICanvas/Windows/WindowsLayer/QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/
+///   quests": the window manager's windows layer (the boot scene's "Canvas/Windows"), then the
+///   same path from "QuestWindow" down.
+/// - `QuestPanel.ClickTM`: the same; while the quest window stands open and ready (a quest done
+///   in it leaves it so), the window's ready report instead.
+/// - `SelectionPanel.Instance.Btn`, `MenuPanel.GetElementBySceneType`: the same, by their
+///   instances.
 ///
 /// Objects found by name are active nodes anywhere in the world's scenes, searched depth first
 /// in scene order; a missing part of a path finds nothing (the walk never skips a part).

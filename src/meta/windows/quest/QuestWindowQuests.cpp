@@ -231,8 +231,14 @@ void QuestWindow::OnQuestComplete(int transactionId) {
 
 void QuestWindow::LiveReload() {
     DestroyRows();
-    if (CompletedRangeToShow() && _questsGroup) _questsGroup->SetAlpha(0.0f);
-    LoadQuests("LiveReload", [this] { TryAnimateNewRange({}); });
+    const bool rangeDone = static_cast<bool>(CompletedRangeToShow());
+    if (rangeDone && _questsGroup) _questsGroup->SetAlpha(0.0f);
+    LoadQuests("LiveReload", [this, rangeDone] {
+        TryAnimateNewRange([rangeDone] {
+            // A quest done in the window without a range's reward: the next one may be picked.
+            if (auto hud = GameUIController::Instance(); hud && !rangeDone) hud->TellTestMachineQuestWindowReady();
+        });
+    });
 }
 
 void QuestWindow::TryAnimateNewRange(std::function<void()> onDone) {

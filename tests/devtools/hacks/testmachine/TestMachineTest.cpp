@@ -218,6 +218,8 @@ TEST_F(TestMachineTest, EachHandledReportMovesOnBeforeItsPress) {
         {S::Tutorial, R::Tutorial, 4, S::Tutorial, {}, {}},
         {S::TakeReward, R::OpenWindowQuest, 0, S::WindowQuestOpen, {}, {"quest button"}},
         {S::TakeReward, R::Dialog, 0, S::Dialog, {"curtain next"}, {}},
+        // A range's reward taken, its chapter's reward comes next.
+        {S::TakeReward, R::EndChapter, 0, S::EndChapter, {"reward overlay"}, {}},
         // The same row again once the window is closed: the report comes back as TryBuyQuest.
         {S::DownloadBundles, R::DownloadBundlesCompleted, 0, S::QuestBought, {"close bundles", "row 1"}, {}},
     };
@@ -278,7 +280,7 @@ TEST_F(TestMachineTest, UnhandledReportsAreLoggedAsIncorrectAndChangeNothing) {
         {S::WindowQuestClose, R::Dialog, "ShowDialog"},
         {S::Dialog, R::SelectSkin, "SelectSkin"},
         {S::WindowQuestOpen, R::Tutorial, "Tutorial"},
-        {S::TakeReward, R::EndChapter, "EndChapter"},
+        {S::WindowQuestOpen, R::EndChapter, "EndChapter"},
         {S::Dialog, R::DownloadBundles, "DownloadBundles"},
         {S::QuestBought, R::DownloadBundlesCompleted, "DownloadBundlesCompleted"},
         {S::QuestBought, R::CompletedTM, "CompletedTM"},

@@ -179,6 +179,11 @@ void TakeRewardState::Dialog() {
     PressCurtainNext();
 }
 
+void TakeRewardState::EndChapter() {
+    _context->TransitionTo(StateContext::EndChapter);
+    TapRewardOverlay();
+}
+
 // DownloadBundles -----------------------------------------------------------------------------
 
 void DownloadBundlesState::DownloadBundlesCompleted() {

@@ -85,12 +85,13 @@ public:
     void Tutorial(int trigger) override;
 };
 
-/// The reward has been taken.
+/// The reward has been taken. Another reward may follow at once (a range's, then its chapter's).
 class TakeRewardState : public StateTM {
 public:
     LUMORA_TM_STATE_NAME(TakeRewardState)
     void OpenWindowQuest() override;
     void Dialog() override;
+    void EndChapter() override;
 };
 
 /// A quest waits for its bundles; once they are in, the same row is pressed again.
