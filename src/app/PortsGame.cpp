@@ -6,6 +6,7 @@
 #include "app/PortsRewards.h"
 #include "app/PortsScreens.h"
 #include "app/PortsStory.h"
+#include "devtools/hud/HUDDelegate.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/online/InternetChecker.h"
@@ -37,8 +38,10 @@ public:
     void SoftRestart(bool reloadLibrary) override {
         if (auto screens = ScreenManager::Instance()) screens->DoSoftRestart(reloadLibrary, false);
     }
-    // TODO(devtools): open the developer overlay for an administrator account.
-    void ShowDeveloperOverlay() override {}
+    // The overlay lies in the boot scene from the start; an administrator account makes it visible.
+    void ShowDeveloperOverlay() override {
+        if (auto overlay = HUDDebug::HUDDelegate::Instance()) overlay->Show();
+    }
 };
 
 }  // namespace
