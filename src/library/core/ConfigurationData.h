@@ -25,6 +25,8 @@ public:
         const std::string& DevHostUrl() const { return _devHostUrl; }
         const std::string& ProductionHostUrl() const { return _productionHostUrl; }
         const std::string& DebugHostUrl() const { return _debugHostUrl; }
+        /// The developer tools' host for this run; the stored "DEBUG_HOST" wins at the next GetHostUrl.
+        void SetDebugHostUrl(std::string host) { _debugHostUrl = std::move(host); }
 
         /// The stored developer host when one is set, else the current host.
         const std::string& GetHostUrl();
