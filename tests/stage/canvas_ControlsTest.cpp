@@ -191,6 +191,7 @@ TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
     auto item = Target("item", {400, 100}, {0, 0}, list->NodeRef());
     auto toggle = item->GetNode().AddComponent<Toggle>();
     Box("label", {400, 100}, {0, 0}, item->NodeRef())->GetNode().AddComponent<Text>()->SetRaycastTarget(false);
+    list->GetNode().SetActive(false);  // hidden until opened, as templates keep it
     dropdown->SetCaption(caption);
     dropdown->SetList(list->NodeRef(), toggle);
     dropdown->SetOptions({"English", "Русский", "Deutsch"});
@@ -201,6 +202,13 @@ TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
 
     Tap({0, 300});
     ASSERT_TRUE(dropdown->IsExpanded());
+    // Each copy is labelled with its option, though the list was still hidden while they were made.
+    const char* const labels[] = {"English", "Русский", "Deutsch"};
+    for (int i = 0; i < 3; ++i) {
+        auto copy = list->GetNode().Find("item " + std::to_string(i));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetComponentInChildren<Text>()->GetText(), labels[i]);
+    }
     Canvas::PrepareFrame();  // the list (top at 200) lays its three copies out 100 apart
     Tap({0, 50});            // the second option
     EXPECT_EQ(heard, 1);

@@ -2,7 +2,10 @@
 // log, the sounds it played, the phone's notifications and popups, and any field of a component.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "base/FieldTree.h"
 #include "base/Json.h"
@@ -65,6 +68,16 @@ DRIVE_SETUP_VERB("expect save", "expect save PATH VALUE (VALUE missing: no such 
                      ExpectValue(*save, "the save", words[0], words[1]);
                  });
 
+/// A stored setting as text: a number or a flag as it would be written.
+std::string StoredText(const Device::KeyValueStore& store, const std::string& key) {
+    constexpr std::string_view none = "\x01";
+    if (auto text = store.GetString(key, none); text != none) return text;
+    constexpr auto noNumber = std::numeric_limits<std::int64_t>::min();
+    if (auto number = store.GetInt(key, noNumber); number != noNumber) return std::to_string(number);
+    if (auto real = store.GetFloat(key, std::nan("")); !std::isnan(real)) return fmt::format("{}", real);
+    return store.GetBool(key) ? "true" : "false";
+}
+
 DRIVE_SETUP_VERB("expect setting", "expect setting KEY [TEXT | contains TEXT | missing]", 1, 3,
                  [](Session&, const Words& words) {
                      auto& store = Device::KeyValueStore::Default();
@@ -79,7 +92,7 @@ DRIVE_SETUP_VERB("expect setting", "expect setting KEY [TEXT | contains TEXT | m
                      bool contains = words.size() == 3;
                      if (contains && words[1] != "contains")
                          throw ScriptError("usage: expect setting KEY contains TEXT");
-                     auto value = store.GetString(key, "");
+                     auto value = StoredText(store, key);
                      if (contains ? value.find(words[2]) == std::string::npos : value != words[1])
                          throw ScriptError("the setting " + key + " is \"" + value.substr(0, 400) + "\"");
                  });

@@ -35,6 +35,9 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* JsonType = "application/json; charset=utf-8";
 constexpr const char* StaticPrefix = "/static/";
 constexpr const char* ControlPrefix = "/control/";
+constexpr const char* LogUploadPath = "/log.txt";
+/// Where the last log put on LogUploadPath is kept, in the data folder.
+constexpr const char* LogUploadFile = "uploaded-log.txt";
 constexpr const char* TokenHeader = "X-Lumora-Control";
 constexpr const char* TokenFile = "control.token";
 constexpr const char* AccountsFile = "accounts.json";
@@ -565,6 +568,11 @@ int GameServer::Bind() {
         impl.Dispatch(whole, response);
     });
     impl.http->Delete(".*", handler);
+    // The developer console's log export from an iPhone build: the body is kept as it came.
+    impl.http->Put(std::string(LogUploadPath), [&impl](const httplib::Request& request, httplib::Response& response) {
+        AtomicFile::Write(impl.settings.dataFolder / LogUploadFile, request.body);
+        response.status = HttpNoContent;
+    });
     impl.http->set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
             std::string text = "internal error";

@@ -55,7 +55,8 @@ void Dropdown::Show() {
         auto copy = itemNode.Clone(parent);
         copy->SetName("item " + std::to_string(i));
         copy->SetActive(true);
-        if (auto label = copy->GetComponentInChildren<Text>()) label->SetText(_options[i]);
+        // The list is still hidden here: its label is found among inactive nodes too.
+        if (auto label = copy->GetComponentInChildren<Text>(true)) label->SetText(_options[i]);
         if (auto toggle = copy->GetComponent<Toggle>()) {
             toggle->SetIsOn(static_cast<int>(i) == _value, false);
             const int index = static_cast<int>(i);
