@@ -15,6 +15,10 @@ if(lumora_presentation_sources)
   if(LUMORA_UNITY)
     set_target_properties(lumora_presentation PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
+  # The developer overlay's build-time read-out: seconds since 1970 (UTC) when the build was configured.
+  string(TIMESTAMP lumora_build_time "%s" UTC)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/devtools/hud/widgets/SystemReadouts.cpp PROPERTIES
+                              COMPILE_DEFINITIONS LUMORA_BUILD_TIME=${lumora_build_time} SKIP_UNITY_BUILD_INCLUSION ON)
 else()
   add_library(lumora_presentation INTERFACE)
   target_include_directories(lumora_presentation INTERFACE ${PROJECT_SOURCE_DIR}/src)

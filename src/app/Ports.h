@@ -17,5 +17,7 @@ void WireAssetsPorts();
 void WireTimePorts();
 void WireTutorialPorts();
 void ResetTutorialPorts();
+void WireQuestJumpPorts();
+void ResetQuestJumpPorts();
 
 }  // namespace Quorlin::Game

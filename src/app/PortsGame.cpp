@@ -74,6 +74,7 @@ void WirePorts(const std::string& shippedFolder) {
     WireLevelPorts();
     WireLocationPorts();
     WireTutorialPorts();
+    WireQuestJumpPorts();
 }
 
 void ResetPorts() {
@@ -93,6 +94,7 @@ void ResetPorts() {
     ResetHudPorts();
     ResetLevelPorts();
     ResetTutorialPorts();
+    ResetQuestJumpPorts();
 }
 
 }  // namespace Quorlin::Game

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <fmt/format.h>
@@ -20,6 +21,11 @@ std::string SystemInfo::DeviceModel() {
     std::getline(file, model);
     while (!model.empty() && (model.back() == ' ' || model.back() == '\r')) model.pop_back();
     return model.empty() ? "PC" : model;
+}
+
+std::uint64_t SystemInfo::HeapUsedBytes() {
+    const auto info = ::mallinfo2();
+    return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
 }
 
 }  // namespace Quorlin::Device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Quorlin::Device {
@@ -14,6 +15,8 @@ public:
     static std::string OperatingSystem();
     /// The machine's model as its firmware names it, or "PC".
     static std::string DeviceModel();
+    /// Bytes the process's heap has handed out and not taken back.
+    static std::uint64_t HeapUsedBytes();
 };
 
 }  // namespace Quorlin::Device

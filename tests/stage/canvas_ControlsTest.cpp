@@ -202,7 +202,13 @@ TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
 
     Tap({0, 300});
     ASSERT_TRUE(dropdown->IsExpanded());
-    EXPECT_EQ(list->GetNode().Find("item 1/label")->GetComponent<Text>()->GetText(), "Русский");
+    // Each copy is labelled with its option, though the list was still hidden while they were made.
+    const char* const labels[] = {"English", "Русский", "Deutsch"};
+    for (int i = 0; i < 3; ++i) {
+        auto copy = list->GetNode().Find("item " + std::to_string(i));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetComponentInChildren<Text>()->GetText(), labels[i]);
+    }
     Canvas::PrepareFrame();  // the list (top at 200) lays its three copies out 100 apart
     Tap({0, 50});            // the second option
     EXPECT_EQ(heard, 1);

@@ -184,17 +184,22 @@ void HUDDelegate::OnNodeButton(Core::Ref<BaseButton> button) {
     if (!button) return;
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         if (_nodes[i].Get() != &button->GetNode()) continue;
-        auto node = _laidOut[i];
-        if (!node) return;
-        if (node->nType == NodeType::Button) {
-            node->OnClick();
-            return;
-        }
-        node->isActive = !node->isActive;
-        if (auto image = ImageOf(button)) image->SetColor(node->isActive ? kToggleOn : kToggleOff);
-        node->OnToggle(node->isActive);
+        if (auto node = _laidOut[i]) TapNode(*node);
         return;
     }
+}
+
+void HUDDelegate::TapNode(HUDNode& node) {
+    if (node.nType == NodeType::Button) {
+        node.OnClick();
+        return;
+    }
+    node.isActive = !node.isActive;
+    if (node.prefab) {
+        if (auto image = node.prefab->GetComponent<Stage::Image>())
+            image->SetColor(node.isActive ? kToggleOn : kToggleOff);
+    }
+    node.OnToggle(node.isActive);
 }
 
 void HUDDelegate::RootNodeClick(Core::Ref<BaseButton>) {

@@ -54,6 +54,9 @@ public:
     void CleanNodes();
     /// Clicks every node of the tree titled "FinishLevel", whatever title it is given.
     void ForceNodeClick(const std::string& nodeTitle);
+    /// What a tap on a laid-out node's button does: a button's click, or a toggle's flip with its
+    /// look and its widget opened or closed.
+    void TapNode(HUDNode& node);
     bool IsPresented() const { return _isPresented; }
     Core::Ref<Stage::Node> WidgetsRoot() const { return widgetsRoot; }
 

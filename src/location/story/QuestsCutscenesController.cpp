@@ -19,6 +19,7 @@
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/LocationScreen.h"
 #include "location/story/GameDialogueManager.h"
+#include "location/story/QuestJumpPort.h"
 #include "location/story/QuestTimelines.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
@@ -468,8 +469,12 @@ void QuestsCutscenesController::RestorePreviousSessionCutscenes() {
     Core::Juggler::Invoke(0.5f, Core::Callback<void()>(this, [] {
                               if (auto hider = HiderController::Instance()) hider->Hide();
                           }));
-    // TODO(devtools): SetQuestHelper.TargetQuestId > 0 hands over to SetQuestHelper.SetQuest with this
-    // restore as its completion.
+    // A pending developer jump first steps through every earlier quest; this restore runs after it,
+    // and not on the screens the jump switches to on its way, which would play the target's content
+    // in the middle of the jump and then again at its end.
+    if (QuestJumpPort::IsJumpRunning()) return;
+    if (QuestJumpPort::IsJumpPending())
+        return QuestJumpPort::SetQuest(Done(this, [this] { RestorePreviousSessionCutscenes(); }));
     if (!_playerQuestController) return;
     for (auto& pair : _playerQuestController->CurrentQuests()) {
         if (!pair.QuestDataItem || pair.QuestDataItem->state == State::During) continue;
@@ -484,8 +489,8 @@ void QuestsCutscenesController::RestorePreviousSessionCutscenes() {
 }
 
 void QuestsCutscenesController::SetQuest(int questId) {
-    (void)questId;
-    // TODO(devtools): SetQuestHelper.SetQuestData(questId), then ScreenManager::DoSoftRestart(false, false).
+    if (QuestJumpPort::SetQuestData) QuestJumpPort::SetQuestData(questId);
+    if (auto screens = ScreenManager::Instance()) screens->DoSoftRestart(false, false);
 }
 
 }  // namespace Quorlin::Game

@@ -41,12 +41,13 @@ namespace {
 
 /// The overlay over a tree of `topCount` toggles with the probe widget; the first entry is a button
 /// with a two-level sub-menu ("Deep" under "Sub").
-std::string OverlayTemplate(int topCount) {
-    std::string tree = R"(<Node name="Sub"><ProbeNode nType="Button" title="Sub"/>
+std::string OverlayTemplate(int topCount, bool subWidget) {
+    std::string tree = std::string(R"(<Node name="Sub"><ProbeNode nType="Button" title="Sub")") +
+                       (subWidget ? R"( widgetPrefab="Probe")" : "") + R"(/>
                             <Node name="Deep"><ProbeNode nType="Button" title="Deep"/>
                               <Node name="Leaf"><ProbeNode title="Leaf"/></Node>
                             </Node>
-                            <Node name="Other"><ProbeNode title="Other"/></Node>
+                            <Node name="Other"><ProbeNode title="Other" icon="gear"/></Node>
                           </Node>)";
     for (int i = 1; i < topCount; ++i)
         tree += "<Node name=\"T" + std::to_string(i) + "\"><ProbeNode title=\"T" + std::to_string(i) +
@@ -76,8 +77,8 @@ protected:
         Stage::Templates::ClearCache();
         CanvasFixture::TearDown();
     }
-    Core::Ref<HUDDelegate> Make(int topCount) {
-        overlay = OverlayTemplate(topCount);
+    Core::Ref<HUDDelegate> Make(int topCount, bool subWidget = false, bool show = true) {
+        overlay = OverlayTemplate(topCount, subWidget);
         Stage::Templates::SetSource([this](std::string_view name) -> std::optional<std::string> {
             if (name == "Overlay") return overlay;
             if (name == "NodeButton")
@@ -87,10 +88,13 @@ protected:
             return std::nullopt;
         });
         auto hud = Stage::Templates::Instantiate<HUDDelegate>("Overlay", root);
-        hud->Show();
+        if (show) hud->Show();
         return hud;
     }
     static void Tap(const Core::Ref<Stage::Node>& node) { node->GetComponent<BaseButton>()->Press(); }
+    static Core::Color Look(const Core::Ref<Stage::Node>& button) {
+        return button->GetComponent<Stage::Image>()->Color();
+    }
     static Core::Ref<Stage::Node> Centre(HUDDelegate& hud) { return hud.rootNode->NodeRef(); }
     static Core::Ref<Stage::Node> Laid(HUDDelegate& hud, const char* name) { return Centre(hud)->Find(name); }
     static std::string CentreTitle(HUDDelegate& hud) {
@@ -191,6 +195,87 @@ TEST_F(HUDDelegateTest, CloseFromCodeDoesNothingWhileTheNodesLevelIsNotLaidOut) 
     widget->GetComponent<ProbeWidget>()->Close();
     Frame();
     EXPECT_TRUE(hud->widgetsRoot->Find("Probe_hud"));
+}
+
+TEST_F(HUDDelegateTest, ANodeShowsItsIconOrElseItsTitleAndTheOpenButtonItsTwoLooks) {
+    auto hud = Make(12);
+    auto open = hud->preferences.openBtn->NodeRef();
+    auto look = open->GetComponent<Stage::Image>();
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 0.5f}));
+    Tap(open);
+    EXPECT_EQ(look->Sprite(), "open");
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 1}));
+    Tap(Laid(*hud, "Sub"));
+    auto titled = Laid(*hud, "Deep"), pictured = Laid(*hud, "Other");
+    EXPECT_FALSE(titled->Find("Icon")->GetComponent<Stage::Image>()->Enabled());
+    EXPECT_EQ(titled->Find("Title")->GetComponent<Stage::Text>()->GetText(), "Deep");
+    EXPECT_TRUE(pictured->Find("Icon")->GetComponent<Stage::Image>()->Enabled());
+    EXPECT_EQ(pictured->Find("Icon")->GetComponent<Stage::Image>()->Sprite(), "gear");
+    EXPECT_EQ(pictured->Find("Title")->GetComponent<Stage::Text>()->GetText(), "");
+    Tap(open);
+    EXPECT_EQ(look->Sprite(), "closed");
+    EXPECT_EQ(look->Color(), (Core::Color{1, 1, 1, 0.5f}));
+}
+
+TEST_F(HUDDelegateTest, AToggleTappedTwiceClosesItsWidgetAndTurnsWhiteAgain) {
+    auto hud = Make(12);
+    Tap(hud->preferences.openBtn->NodeRef());
+    auto button = Laid(*hud, "T1");
+    Tap(button);
+    Tap(button);
+    Frame();
+    EXPECT_FALSE(hud->widgetsRoot->Find("Probe_hud"));
+    EXPECT_EQ(Look(button), (Core::Color{1, 1, 1, 1}));
+    EXPECT_EQ(ProbeWidget::dismissed, 1);
+}
+
+// The menu is usually closed by the time a widget's own close button is tapped: the node's button is
+// inactive then, and the widget must still close with its toggle turned off.
+TEST_F(HUDDelegateTest, AWidgetClosesThroughItsNodeWhileTheMenuIsClosed) {
+    auto hud = Make(12);
+    auto open = hud->preferences.openBtn->NodeRef();
+    Tap(open);
+    auto button = Laid(*hud, "T1");
+    Tap(button);
+    Tap(open);
+    ASSERT_FALSE(hud->IsPresented());
+    hud->widgetsRoot->Find("Probe_hud")->GetComponent<ProbeWidget>()->Close();
+    Frame();
+    EXPECT_FALSE(hud->widgetsRoot->Find("Probe_hud"));
+    EXPECT_EQ(Look(button), (Core::Color{1, 1, 1, 1}));
+    Tap(open);
+    Tap(button);
+    EXPECT_TRUE(hud->widgetsRoot->Find("Probe_hud")) << "the next tap opens it again";
+}
+
+TEST_F(HUDDelegateTest, AButtonWithASubMenuAndAWidgetOpensBothOnEveryTap) {
+    auto hud = Make(12, true);
+    Tap(hud->preferences.openBtn->NodeRef());
+    Tap(Laid(*hud, "Sub"));
+    EXPECT_EQ(CentreTitle(*hud), "Sub");
+    EXPECT_TRUE(Laid(*hud, "Deep"));
+    EXPECT_EQ(ProbeWidget::initialized, 1);
+    hud->rootNodes.front().node->OnClick();
+    EXPECT_EQ(ProbeWidget::initialized, 2) << "a further instance";
+    int instances = 0;
+    for (const auto& child : hud->widgetsRoot->Children()) instances += child->Name() == "Probe_hud";
+    EXPECT_EQ(instances, 2);
+}
+
+TEST_F(HUDDelegateTest, AReleaseBuildKeepsTheOverlayHiddenUntilShown) {
+    const bool development = Stage::Time::IsDevelopmentBuild();
+    Stage::Time::SetDevelopmentBuild(false);
+    auto hud = Make(12, false, false);
+    Stage::Time::SetDevelopmentBuild(development);
+    EXPECT_FALSE(hud->GetNode().ActiveSelf());
+    hud->Show();
+    EXPECT_TRUE(hud->GetNode().ActiveSelf());
+    EXPECT_FALSE(hud->IsPresented()) << "shown with its menu closed";
+    EXPECT_FALSE(Centre(*hud)->ActiveSelf());
+    Tap(hud->preferences.openBtn->NodeRef());
+    hud->Show();
+    EXPECT_TRUE(hud->IsPresented()) << "showing it again changes nothing";
+    EXPECT_TRUE(Centre(*hud)->ActiveSelf());
 }
 
 }  // namespace

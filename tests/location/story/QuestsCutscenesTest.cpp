@@ -11,6 +11,7 @@
 #include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
 #include "location/story/GameDialogueManager.h"
+#include "location/story/QuestJumpPort.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "location/story/StoryFixture.h"
 #include "net/assets/AssetsFixture.h"
@@ -182,6 +183,34 @@ TEST_F(QuestsCutscenesTest, ABeforeChainThatEndsAtOnceLeavesNothingShowing) {
     EXPECT_FALSE(cutscenes->IsCutsceneShowing()) << "no curtain left up for good";
     EXPECT_EQ(log, (std::vector<std::string>{"all done"})) << "and no start raised after the end";
     EXPECT_TRUE(cutscenes->CutscenesControllers().empty());
+}
+
+// A pending developer jump takes the restore over and hands it back as its completion; while the
+// jump runs, the screens it passes restore nothing (quest 1 stays in Before), and once it is over
+// the handed-back restore plays quest 1.
+TEST_F(QuestsCutscenesTest, APendingQuestJumpRestoresOnlyWhenItIsOver) {
+    int target = 2;
+    bool jumping = false;
+    QuestsCutscenesController::Done finish;
+    QuestJumpPort::TargetQuestId = [&target] { return target; };
+    QuestJumpPort::IsJumping = [&jumping] { return jumping; };
+    QuestJumpPort::SetQuest = [&](QuestsCutscenesController::Done onDone) {
+        target = 0;
+        jumping = true;
+        finish = std::move(onDone);
+    };
+    cutscenes->Activate();
+    cutscenes->RestorePreviousSessionCutscenes();
+    Deliver();
+    ASSERT_TRUE(finish);
+    cutscenes->RestorePreviousSessionCutscenes();  // a screen the jump switches to
+    Deliver();
+    EXPECT_EQ(State(1), QuestState::Before);
+    jumping = false;
+    finish();
+    Deliver();
+    EXPECT_EQ(State(1), QuestState::During);
+    QuestJumpPort::Reset();
 }
 
 TEST_F(QuestsCutscenesTest, ABeforeChainThatRunsShowsUntilItsDialogueEnds) {

@@ -2,6 +2,7 @@
 
 #include "devtools/hud/HUDDelegate.h"
 #include "devtools/hud/core/HUDWidget.h"
+#include "stage/canvas/Button.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
@@ -66,9 +67,13 @@ void HUDNode::DismissWidget() {
     }
 }
 
+// The button's tap handlers are raised directly: the node's button is inactive while the menu is
+// closed, and a press on a button that is not active is refused.
 void HUDNode::DismissWidgetFromCode() {
     if (!prefab) return;
-    if (auto button = prefab->GetComponent<BaseButton>()) button->Press();
+    auto button = prefab->GetComponent<BaseButton>();
+    if (!button) return;
+    if (auto engine = button->EngineButton()) engine->OnClick.Raise();
 }
 
 }  // namespace Quorlin::Game::HUDDebug

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Routine.h"
+
+namespace Quorlin::Game::HUDDebug {
+
+/// Runs `step` at once and then every `seconds` of game time, for the read-outs that refresh on a
+/// timer rather than every frame. The owner starts it as its own routine, so it ends with the owner.
+inline Core::Routine RefreshEvery(float seconds, std::function<void()> step) {
+    while (true) {
+        step();
+        co_await Core::WaitSeconds{seconds};
+    }
+}
+
+}  // namespace Quorlin::Game::HUDDebug
