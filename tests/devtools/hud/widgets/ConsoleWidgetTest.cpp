@@ -228,6 +228,26 @@ TEST_F(ConsoleWidgetTest, MinimizingFromTheFullViewResetsTheCountsAndFromThePrev
     EXPECT_EQ(console->Lines().size(), 2u) << "the lines stay";
 }
 
+// The preview's clear button empties the list and the stack trace and counts from zero again.
+TEST_F(ConsoleWidgetTest, ClearFromThePreviewEmptiesListStackAndCounts) {
+    Core::Log::Write(LogType::Error, "e", "stack of e");
+    Core::Log::Write(LogType::Warning, "w");
+    Step(4);
+    ToFullView();
+    console->Lines()[0]->Button()->Press();
+    ASSERT_EQ(Label("full/body/stack/viewport/content/text"), "stack of e");
+    Step(4);  // the first tap of a line tells the log about its click sound
+    Button("full/body/buttons/preview")->Press();
+    Button("preview/body/clear")->Press();
+    EXPECT_TRUE(console->Lines().empty());
+    EXPECT_EQ(Label("full/body/stack/viewport/content/text"), "");
+    Button("preview/body/minimize")->Press();
+    EXPECT_EQ(Label("minimized/body/strip/counts"),
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>");
+    Step();
+    EXPECT_EQ(root->Find("full/body/list/viewport/content")->Children().size(), 0u);
+}
+
 // Lines are collected only while the console's object is active.
 TEST_F(ConsoleWidgetTest, CollectsNothingWhileInactive) {
     root->SetActive(false);
