@@ -1,9 +1,12 @@
 // The tutorial as the HUD, the level screen and the library's step records reach it.
 #include "app/Ports.h"
+#include "devtools/hud/HUDDelegate.h"
 #include "level/LevelPorts.h"
 #include "library/records/RecordPorts.h"
 #include "shell/hud/HudPorts.h"
+#include "stage/scene/Node.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/tools/TutorialInteractionLocker.h"
 #include "tutorial/triggers/TutorialTriggerControllers.h"
 
 namespace Quorlin::Game {
@@ -23,6 +26,9 @@ void WireTutorialPorts() {
         auto step = runner ? runner->PlayingStep() : nullptr;
         return step ? step->id : 0;
     };
+    TutorialInteractionLocker::NeverLocked = [](const Stage::Node& node) {
+        return static_cast<bool>(node.GetComponent<HUDDebug::HUDDelegate>());
+    };
 }
 
 void ResetTutorialPorts() {
@@ -30,6 +36,7 @@ void ResetTutorialPorts() {
     HudPorts::IsTutorialPlaying = {};
     HudPorts::ActivateTutorialTrigger = {};
     LevelPorts::PlayingTutorialStepId = {};
+    TutorialInteractionLocker::NeverLocked = {};
 }
 
 }  // namespace Quorlin::Game

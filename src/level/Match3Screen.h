@@ -100,7 +100,9 @@ public:
     // Developer entry points; each does nothing unless the round is being played.
     void ForceLoseForDebug();
     void ForceWinPageForDebug(std::optional<int> goldenShellCount = std::nullopt);
-    void ForceWinRoundForDebug(std::optional<int> goldenShellCount = std::nullopt);
+    void ForceWinRoundForDebug(std::optional<int> goldenShellCount);
+    /// The developer skip's handler: the round won without golden shells.
+    void ForceWinRoundForDebug() { ForceWinRoundForDebug(std::nullopt); }
     void RestartLevelForDebug();
     void RestartLevelForDebug(int seed);
 
@@ -241,7 +243,6 @@ private:
     bool _workEnded = false;
     std::string _loadFailure;
     bool _engineRegistered = false;
-    bool _skipHandlerRegistered = false;
     float _boardCanvasScale = 1;
     float _boardCameraTop = 0;
     /// What the last fit was made for.

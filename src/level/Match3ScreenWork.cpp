@@ -14,6 +14,7 @@
 #include "framework/Juggler.h"
 #include "framework/app/AppContent.h"
 #include "framework/audio/AppAudio.h"
+#include "framework/log/SkipperWidget.h"
 #include "framework/tween/DOVirtualDbg.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/AfterLevelShowController.h"
@@ -50,6 +51,7 @@ constexpr float CANVAS_UNITS_PER_WORLD_UNIT = 100.0f;
 constexpr float HALF = 0.5f;
 constexpr int TUTORIAL_TRIGGER_LEVEL_STARTED = 2;
 constexpr int DEBUG_SEED_END = 2147483646;
+constexpr auto kSkipTag = Core::SkipperWidget::SkipHandlerTagType::NotDefined;
 
 Core::Ref<GameUIController> Hud() { return GameUIController::Instance(); }
 }  // namespace
@@ -68,8 +70,7 @@ void Match3Screen::PerformBeginWork() {
     _levelRoundView->BeginWork();
     if (auto hud = Hud()) hud->SwitchToLevel(_goldMode);
     _levelRoundView->ActivateInteractions();
-    _skipHandlerRegistered =
-        LevelPorts::AddSkipHandler(Core::Callback<void()>(this, [this] { ForceWinRoundForDebug(); }));
+    Core::SkipperWidget::AddSkipHandler(this, &Match3Screen::ForceWinRoundForDebug, kSkipTag);
     SetM3RoundPlayingInProgress(true);
     ScheduleReplayPageSkip(REPLAY_PAGE_SKIP_DELAY);
 }
@@ -187,8 +188,7 @@ void Match3Screen::KillReplaySkipCall() {
 }
 
 void Match3Screen::RemoveSkipHandler() {
-    if (_skipHandlerRegistered) LevelPorts::RemoveSkipHandler();
-    _skipHandlerRegistered = false;
+    Core::SkipperWidget::RemoveSkipHandler(this, &Match3Screen::ForceWinRoundForDebug, kSkipTag);
 }
 
 void Match3Screen::OnCompositeLevelRoundFinished(const Engines::FinishMechFinishReason& reason) {

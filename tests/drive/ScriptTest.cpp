@@ -21,6 +21,7 @@ TEST(Script, SplitsWordsQuotesAndComments) {
         {"expect text x \"\"", {"expect", "text", "x", ""}},
         {"start save=fresh\r", {"start", "save=fresh"}},
         {"type \"Привет\"", {"type", "Привет"}},
+        {"expect text m \"two\\nlines \\\\n\"", {"expect", "text", "m", "two\nlines \\n"}},
         {"# only a comment", {}},
         {"\t", {}},
         {"a\\b c", {"a\\b", "c"}},  // backslashes outside quotes stay

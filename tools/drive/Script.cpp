@@ -26,7 +26,12 @@ std::vector<std::string> SplitWords(std::string_view line) {
                     closed = true;
                     break;
                 }
-                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) q = line[i++];
+                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    q = line[i++];
+                } else if (q == '\\' && i < line.size() && line[i] == 'n') {
+                    q = '\n';  // a line break, for labels of two lines
+                    ++i;
+                }
                 word += q;
             }
             if (!closed) throw ScriptError("unterminated quote");

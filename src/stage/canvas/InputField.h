@@ -34,6 +34,7 @@ public:
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
     void SetTextComponent(Ref<Text> text);
+    Ref<Text> TextComponent() const { return _textComponent; }
     void SetPlaceholder(Ref<Graphic> placeholder);
 
     bool IsFocused() const;

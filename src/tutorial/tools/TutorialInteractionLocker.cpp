@@ -57,7 +57,7 @@ void TutorialInteractionLocker::LockTree(Stage::Node& node) {
         if (raw == _nonGuiInteractionLocker.Raw()) continue;
         const bool excluded = std::any_of(_excludedGuiObjects.begin(), _excludedGuiObjects.end(),
                                           [raw](const Core::Ref<Stage::Node>& n) { return n.Raw() == raw; });
-        if (excluded) continue;
+        if (excluded || (NeverLocked && NeverLocked(*child))) continue;
         if (_excludedGuiObjectParents.contains(raw))
             LockTree(*child);
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     void Dispose();
 
     bool IsActive() const { return _isActive; }
+
+    /// Interface objects that no step locks (the developer overlay, whose skip must reach a
+    /// playing step); the app sets it, and empty keeps every object lockable.
+    static inline std::function<bool(const Stage::Node&)> NeverLocked;
     /// Active and no interface object excluded.
     bool IsLockingAllGui() const;
     /// The same, and the game world not excluded either.

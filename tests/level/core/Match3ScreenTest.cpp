@@ -24,6 +24,7 @@
 #include "framework/app/AppContent.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioDatabase.h"
+#include "framework/log/SkipperWidget.h"
 #include "framework/settings/BaseSettingsController.h"
 #include "level/CompositeLevelRound.h"
 #include "level/LevelPorts.h"
@@ -543,17 +544,29 @@ TEST_F(Match3ScreenTest, AReplayFinishingAfterItWasLeftOpensNoPresentation) {
 }
 
 TEST_F(Match3ScreenTest, TheSkipCommandIsRegisteredForALevelAndRemovedWhenAReplayIsLeft) {
-    int added = 0, removed = 0;
-    LevelPorts::AddSkipHandlerHook = [&](Core::Callback<void()>) { ++added; };
-    LevelPorts::RemoveSkipHandlerHook = [&] { ++removed; };
+    Core::SkipperWidget::Reset();
     manager->TrySwitchToMatch3ScreenForReplay(Ship(5, {RowPage({1, 1, 1}), RowPage({2, 2, 2}, 11)}), 1,
                                               Core::MakeShared<Engines::Replay>());
     Frames(30, 1.0f / 30);
-    EXPECT_EQ(added, 1);
-    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 1u);
+    EXPECT_TRUE(Core::SkipperWidget::SkipHandlersTags().empty()) << "registered without a tag letter";
     manager->SwitchOutFromMatch3Screen();  // what confirming "Exit replay?" does
     Frames(30, 1.0f / 30);
-    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
+}
+
+TEST_F(Match3ScreenTest, TheSkipCommandWinsTheRoundAndLeavesTheRegistryWhenTheRoundEnds) {
+    Core::SkipperWidget::Reset();
+    const int lives = Lives();
+    Play(Ship(1, {RowPage({1, 1, 1, 2, 2, 2})}));
+    ASSERT_EQ(Current(), "Match3");
+    ASSERT_EQ(Core::SkipperWidget::SkipHandlerCount(), 1u);
+    ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
+    Frames(120, 1.0f / 30);
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u) << "the finished round took its handler away";
+    EXPECT_EQ(player->RoundFinishReason, &Engines::FinishMechFinishReason::PlayerWonRound);
+    EXPECT_EQ(Lives(), lives) << "won as a played win is";
+    EXPECT_EQ(Current(), "Location");
 }
 
 TEST_F(Match3ScreenTest, ALevelAfterTheScreenTurnedFitsTheBoardToTheNewShape) {

@@ -89,6 +89,19 @@ TEST_F(TutorialLockerTest, OnlyTheExcludedButtonAndItsAncestorsOwnGraphicsTakeTa
     EXPECT_EQ(HitAt({-200, -500}), "TutorialLocker");
 }
 
+TEST_F(TutorialLockerTest, AnObjectNeverLockedKeepsTakingTapsWhileEverythingElseIsLocked) {
+    // The developer overlay stands beside the HUD: its skip must reach the step that locks.
+    TutorialInteractionLocker::NeverLocked = [this](const Stage::Node& node) { return &node == &other->GetNode(); };
+    tool->Activate();
+    EXPECT_EQ(HitAt({0, 400}), "other");
+    EXPECT_EQ(HitAt({0, 0}), "TutorialLocker");
+    EXPECT_FALSE(other->GetNode().GetComponent<Stage::CanvasGroup>()) << "nothing to give back either";
+    tool->Deactivate();
+    TutorialInteractionLocker::NeverLocked = {};
+    tool->Activate();
+    EXPECT_EQ(HitAt({0, 400}), "TutorialLocker");
+}
+
 TEST_F(TutorialLockerTest, GroupsComeBackExactlyAndAddedOnesGo) {
     tool->Activate();
     auto windowGroup = window->GetNode().GetComponent<Stage::CanvasGroup>();
