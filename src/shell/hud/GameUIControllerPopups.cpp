@@ -26,6 +26,7 @@
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
+#include "ui/overlays/Overlay.h"
 #include "ui/windows/BaseWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/RestorePurchaseWindow.h"
@@ -121,7 +122,12 @@ void GameUIController::TellTestMachineMainScreen() {
     auto& testMachine = Core::TestMachineQuestWidget::Context();
     if (!testMachine) return;
     _testMachineAwaitsOverlay = static_cast<bool>(_currentOpenedOverlay);
-    if (!_testMachineAwaitsOverlay) testMachine->OpenWindowQuest();
+    if (_testMachineAwaitsOverlay) {
+        Core::Debug::Log("[TM] : OpenWindowQuest waits until " + std::string(_currentOpenedOverlay->TypeName()) +
+                         " has gone");
+        return;
+    }
+    testMachine->OpenWindowQuest();
 }
 
 Core::Shared<Core::SerialProcess> GameUIController::GetWindowsToShowProcess() {

@@ -308,6 +308,22 @@ TEST_F(GameUIControllerTest, TheTestMachineHearsOfTheMainScreenOnceNoOverlayAndN
     EXPECT_FALSE(hub->CurrentOpenedOverlay());
     EXPECT_EQ(machine->openWindowQuest, 2);
 
+    // The next quest's cutscene starts just after the overlay has gone: the machine waits for its
+    // dialogue, not for the quest window.
+    overlay = hub->ShowRewardOverlay(Drops::CreateMoneyDrop(5, 0), {}, DropManagement::None, "", false, false, false);
+    hub->SwitchToLevel(false);
+    hub->SwitchToMain(false);
+    Seconds(1.5f);
+    bool cutscene = false;
+    HudPorts::IsCutsceneShowing = [&cutscene] { return cutscene; };
+    overlay->Hider()->OnPointerClick(tap);
+    for (int step = 0; step < 60 && hub->CurrentOpenedOverlay(); ++step) Seconds(0.05f);
+    ASSERT_FALSE(hub->CurrentOpenedOverlay());
+    cutscene = true;
+    Seconds(3.0f);
+    EXPECT_EQ(machine->openWindowQuest, 2) << "a cutscene started";
+    cutscene = false;
+
     HudPorts::IsTutorialPlaying = [] { return true; };
     hub->SwitchToLevel(false);
     hub->SwitchToMain(false);

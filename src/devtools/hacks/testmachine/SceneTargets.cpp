@@ -81,43 +81,44 @@ void SceneTargets::ClickQuestButton() {
     if (auto panel = QuestPanel::Instance()) panel->ClickTM();
 }
 
-std::optional<int> SceneTargets::PressQuestRow(int index) {
-    auto list = QuestList();
-    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->ChildCount()) return std::nullopt;
-    auto row = list->Child(static_cast<std::size_t>(index))->GetComponent<QuestItem>();
-    if (!row || !row->CurrentQuest()) return std::nullopt;
-    const int questId = row->CurrentQuest()->id;
-    Click(EngineOf(row->GetButton()));
-    return questId;
+std::optional<int> SceneTargets::QuestIdOfRow(const Core::Ref<Node>& row) {
+    auto item = row ? row->GetComponent<QuestItem>() : Core::Ref<QuestItem>();
+    if (!item || !item->CurrentQuest()) return std::nullopt;
+    return item->CurrentQuest()->id;
 }
 
-Core::Ref<Stage::Button> SceneTargets::CurtainNext() {
-    // A phone chat moves on by its own buttons: the first answer offered, or the tap that ends it.
+void SceneTargets::PressQuestRow(const Core::Ref<Node>& row) {
+    if (auto item = row ? row->GetComponent<QuestItem>() : Core::Ref<QuestItem>()) Click(EngineOf(item->GetButton()));
+}
+
+Core::Ref<Stage::Button> SceneTargets::PhoneChatNext() {
     auto phone = FindActive(kPhoneChatName);
-    if (auto chat = phone ? phone->GetComponent<DialogSmsController>() : Core::Ref<DialogSmsController>()) {
-        for (const auto& option : chat->Options())
-            if (option) return EngineOf(option->Button());
-        if (chat->WaitsForCompletion()) return EngineOf(chat->ContinueButton());
-    }
+    auto chat = phone ? phone->GetComponent<DialogSmsController>() : Core::Ref<DialogSmsController>();
+    if (!chat) return {};
+    for (const auto& option : chat->Options())
+        if (option) return EngineOf(option->Button());
+    return chat->WaitsForCompletion() ? EngineOf(chat->ContinueButton()) : Core::Ref<Stage::Button>();
+}
+
+Core::Ref<Stage::Button> SceneTargets::FindCurtainBtnNext() {
     auto curtain = FindActive(kCurtainName);
     auto next = curtain ? curtain->Find(kCurtainNextName) : Core::Ref<Node>();
     return next ? next->GetComponent<Stage::Button>() : Core::Ref<Stage::Button>();
 }
 
-Core::Ref<WindowsHider> SceneTargets::RewardOverlayHider() {
+Core::Ref<WindowsHider> SceneTargets::FindRewardOverlayHider() {
     auto overlay = FindActive(kRewardOverlayName);
     if (!overlay || overlay->ChildCount() == 0) return {};
     return overlay->Child(0)->GetComponent<WindowsHider>();
 }
 
-bool SceneTargets::HasSkinsPanel() {
+Core::Ref<Node> SceneTargets::FindSkinsPanel() {
     auto node = FindActive(kSkinsPanelName);
-    return node && node->GetComponent<SkinsPanel>();
+    return node && node->GetComponent<SkinsPanel>() ? node : Core::Ref<Node>();
 }
 
-void SceneTargets::AcceptFirstSkin() {
-    auto node = FindActive(kSkinsPanelName);
-    if (auto panel = node ? node->GetComponent<SkinsPanel>() : Core::Ref<SkinsPanel>()) panel->ClickTM();
+void SceneTargets::AcceptFirstSkin(const Core::Ref<Node>& skinsPanel) {
+    if (auto panel = skinsPanel ? skinsPanel->GetComponent<SkinsPanel>() : Core::Ref<SkinsPanel>()) panel->ClickTM();
 }
 
 Core::Ref<Stage::Button> SceneTargets::SelectionButton() {
@@ -137,12 +138,14 @@ Core::Ref<Stage::Button> SceneTargets::MenuLocationButton() {
     return element ? EngineOf(element->Button()) : Core::Ref<Stage::Button>();
 }
 
-bool SceneTargets::CloseBundlesDownloadWindow() {
+Core::Ref<Node> SceneTargets::FindBundlesDownloadWindow() {
     auto node = FindActive(kBundlesDownloadWindowName);
-    auto window = node ? node->GetComponent<BundlesDownloadWindow>() : Core::Ref<BundlesDownloadWindow>();
-    if (!window) return false;
-    if (window->State() < BaseWindow::WindowState::Closing) window->Close();
-    return true;
+    return node && node->GetComponent<BundlesDownloadWindow>() ? node : Core::Ref<Node>();
+}
+
+void SceneTargets::CloseBundlesDownloadWindow(const Core::Ref<Node>& window) {
+    auto component = window ? window->GetComponent<BundlesDownloadWindow>() : Core::Ref<BundlesDownloadWindow>();
+    if (component && component->State() < BaseWindow::WindowState::Closing) component->Close();
 }
 
 void SceneTargets::AbortPlayingTutorialStep() {

@@ -13,9 +13,9 @@ namespace Quorlin::Game::TestMachine {
 /// The test machine's targets in the game's scene. The machine knows them by the names on the
 /// left; this is the one place that finds them in our tree:
 ///
-/// - "Curtain/BtnNext": the curtain "Curtain" (the HUD's lower layer) and its invisible button
-///   "next". While a phone chat "SMSDialogue" runs: its first answer offered, or, once its last
-///   phrase shows, its tap that ends the chat.
+/// - "Curtain/BtnNext": the same (the curtain is on the HUD's lower layer). While a phone chat
+///   "SMSDialogue" runs, its own buttons take the curtain's place: its first answer offered, or,
+///   once its last phrase shows, its tap that ends the chat.
 /// - "RewardOverlay" and its first child's `WindowsHider`: the same (the overlay's own dimming
 ///   layer is its first child).
 /// - "SkinsPanel", "BundlesDownloadWindow": the same nodes, with their components.
@@ -35,22 +35,26 @@ public:
     static constexpr const char* kQuestListPath =
         "QuestWindow/WindowDummy/content/mainContent/questsScroll/mask/quests";
     static constexpr const char* kCurtainName = "Curtain";
-    static constexpr const char* kCurtainNextName = "next";
+    static constexpr const char* kCurtainNextName = "BtnNext";
     static constexpr const char* kPhoneChatName = "SMSDialogue";
     static constexpr const char* kRewardOverlayName = "RewardOverlay";
     static constexpr const char* kSkinsPanelName = "SkinsPanel";
     static constexpr const char* kBundlesDownloadWindowName = "BundlesDownloadWindow";
 
     void ClickQuestButton() override;
-    std::optional<int> PressQuestRow(int index) override;
-    Core::Ref<Stage::Button> CurtainNext() override;
-    Core::Ref<WindowsHider> RewardOverlayHider() override;
-    bool HasSkinsPanel() override;
-    void AcceptFirstSkin() override;
+    Core::Ref<Stage::Node> FindQuestList() override { return QuestList(); }
+    std::optional<int> QuestIdOfRow(const Core::Ref<Stage::Node>& row) override;
+    void PressQuestRow(const Core::Ref<Stage::Node>& row) override;
+    Core::Ref<Stage::Button> FindCurtainBtnNext() override;
+    Core::Ref<Stage::Button> PhoneChatNext() override;
+    Core::Ref<WindowsHider> FindRewardOverlayHider() override;
+    Core::Ref<Stage::Node> FindSkinsPanel() override;
+    void AcceptFirstSkin(const Core::Ref<Stage::Node>& skinsPanel) override;
     Core::Ref<Stage::Button> SelectionButton() override;
     Core::Ref<Stage::Button> SelectionEndButton() override;
     Core::Ref<Stage::Button> MenuLocationButton() override;
-    bool CloseBundlesDownloadWindow() override;
+    Core::Ref<Stage::Node> FindBundlesDownloadWindow() override;
+    void CloseBundlesDownloadWindow(const Core::Ref<Stage::Node>& window) override;
     void AbortPlayingTutorialStep() override;
 
     /// The quest rows' parent, or none while the quest window is not on the scene.

@@ -5,6 +5,8 @@
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
+#include "stage/canvas/Button.h"
+#include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::TestMachine {
@@ -37,18 +39,45 @@ void StateTM::CompletedTM() { LogError("CompletedTM"); }
 
 void StateTM::StopTransition() { _context->TransitionTo(StateContext::StopTransition); }
 
-void StateTM::Dispose() { KillTween(); }
+void StateTM::Dispose() {
+    _skinsPanel = {};
+    _curtain_BtnNext = {};
+    _windowsHiderRewardOverlay = {};
+    KillTween();
+}
 
 void StateTM::KillTween() {
     _tweenDelay.Kill(false);
     _tweenDelay = {};
 }
 
-void StateTM::PressQuestButtonLater(std::string_view move) {
+Core::Ref<Stage::Node> StateTM::TryGetSkinsPanel() {
+    if (!_skinsPanel || !_skinsPanel->ActiveInHierarchy()) _skinsPanel = Targets().FindSkinsPanel();
+    return _skinsPanel;
+}
+
+Core::Ref<Stage::Button> StateTM::TryGetCurtainBtnNext() {
+    // The button hides between conversations and is pressed all the same.
+    if (!_curtain_BtnNext) _curtain_BtnNext = Targets().FindCurtainBtnNext();
+    return _curtain_BtnNext;
+}
+
+Core::Ref<WindowsHider> StateTM::TryGetWHRewardOverlay() {
+    // A hidden overlay is not the one that waits for the tap.
+    if (!_windowsHiderRewardOverlay || !_windowsHiderRewardOverlay->GetNode().ActiveInHierarchy())
+        _windowsHiderRewardOverlay = Targets().FindRewardOverlayHider();
+    return _windowsHiderRewardOverlay;
+}
+
+void StateTM::PressQuestButtonLater() {
+    PressQuestButtonLater(Core::Format("[TM] : State: {0} OpenWindowQuest_delayed", FullName()));
+}
+
+void StateTM::PressQuestButtonLater(const std::string& info) {
     KillTween();
     auto context = _context;
     _tweenDelay = Core::DOVirtualDbg::DelayedCall(
-        this, Core::Format("[TM] : State: {0} {1}_delayed", FullName(), move), kQuestButtonDelay,
+        this, info, kQuestButtonDelay,
         [this, context] {
             _tweenDelay = {};
             if (context) context->Targets().ClickQuestButton();
@@ -58,10 +87,16 @@ void StateTM::PressQuestButtonLater(std::string_view move) {
 
 void StateTM::PressQuestButtonNow() { Targets().ClickQuestButton(); }
 
-void StateTM::PressCurtainNext() { MachineTargets::Click(Targets().CurtainNext()); }
+void StateTM::PressCurtainNext() {
+    if (auto chat = Targets().PhoneChatNext()) {
+        MachineTargets::Click(chat);
+        return;
+    }
+    MachineTargets::Click(TryGetCurtainBtnNext());
+}
 
 void StateTM::TapRewardOverlay() {
-    auto hider = Targets().RewardOverlayHider();
+    auto hider = TryGetWHRewardOverlay();
     if (!hider) return;
     Stage::PointerEventData tap;
     hider->OnPointerClick(tap);

@@ -7,6 +7,15 @@
 #include "base/Ref.h"
 #include "stage/tween/Tween.h"
 
+namespace Quorlin::Stage {
+class Button;
+class Node;
+}  // namespace Quorlin::Stage
+
+namespace Quorlin::Game {
+class WindowsHider;
+}
+
 namespace Quorlin::Game::TestMachine {
 
 class Context;
@@ -48,15 +57,28 @@ protected:
     void LogError(std::string_view method) const;
     MachineTargets& Targets() const;
 
-    /// Presses the quest button 1 s from now (time scale ignored), in place of a pending press.
-    void PressQuestButtonLater(std::string_view move = "OpenWindowQuest");
+    /// The skins panel, the curtain's next button and the reward overlay's dimming layer: the one
+    /// found before while it lives (and, for the panel and the layer, stays shown), else found anew.
+    Core::Ref<Stage::Node> TryGetSkinsPanel();
+    Core::Ref<Stage::Button> TryGetCurtainBtnNext();
+    Core::Ref<WindowsHider> TryGetWHRewardOverlay();
+
+    /// Presses the quest button 1 s from now (time scale ignored), in place of a pending press;
+    /// `info` names the delayed call.
+    void PressQuestButtonLater(const std::string& info);
+    /// The same, named "[TM] : State: {0} OpenWindowQuest_delayed".
+    void PressQuestButtonLater();
     void PressQuestButtonNow();
-    /// Presses the curtain's next button; nothing when the curtain is not found.
+    /// Presses the curtain's next button (a running phone chat's own button first); nothing when
+    /// neither is found.
     void PressCurtainNext();
     /// Taps the reward overlay's dimming layer; nothing when the overlay or the layer is missing.
     void TapRewardOverlay();
 
     Core::Ref<Context> _context;
+    Core::Ref<Stage::Node> _skinsPanel;
+    Core::Ref<Stage::Button> _curtain_BtnNext;
+    Core::Ref<WindowsHider> _windowsHiderRewardOverlay;
     Stage::Tween _tweenDelay;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,26 +37,38 @@ public:
         auto overlay = Node::Create("RecordedOverlay");
         _hider = Node::Create("WindowsHider", overlay)->AddComponent<WindowsHider>();
         _hider->OnHiderClick.Add(_hider.Get(), [this] { presses.emplace_back("reward overlay"); });
+        _quests = Node::Create("quests");
+        Node::Create("template", _quests);
+        Node::Create("row 1", _quests);
+        _skinsPanel = Node::Create("SkinsPanel");
+        _bundlesWindow = Node::Create("BundlesDownloadWindow");
     }
 
     void ClickQuestButton() override { presses.emplace_back("quest button"); }
-    std::optional<int> PressQuestRow(int index) override {
-        presses.push_back("row " + std::to_string(index));
-        return questId;
+    Core::Ref<Node> FindQuestList() override { return _quests; }
+    std::optional<int> QuestIdOfRow(const Core::Ref<Node>& row) override {
+        return row && row->Name() != "template" ? questId : std::nullopt;
     }
-    Core::Ref<Stage::Button> CurtainNext() override { return _curtain; }
-    Core::Ref<WindowsHider> RewardOverlayHider() override { return _hider; }
-    bool HasSkinsPanel() override { return true; }
-    void AcceptFirstSkin() override { presses.emplace_back("accept skin"); }
+    void PressQuestRow(const Core::Ref<Node>& row) override {
+        presses.push_back(row->Name());
+        if (onRowPress) onRowPress();
+    }
+    Core::Ref<Stage::Button> FindCurtainBtnNext() override { return _curtain; }
+    Core::Ref<Stage::Button> PhoneChatNext() override { return {}; }
+    Core::Ref<WindowsHider> FindRewardOverlayHider() override { return _hider; }
+    Core::Ref<Node> FindSkinsPanel() override { return _skinsPanel; }
+    void AcceptFirstSkin(const Core::Ref<Node>& /*panel*/) override { presses.emplace_back("accept skin"); }
     Core::Ref<Stage::Button> SelectionButton() override { return _selection; }
     Core::Ref<Stage::Button> SelectionEndButton() override { return _selectionEnd; }
     Core::Ref<Stage::Button> MenuLocationButton() override { return _menuLocation; }
-    bool CloseBundlesDownloadWindow() override {
+    Core::Ref<Node> FindBundlesDownloadWindow() override { return _bundlesWindow; }
+    void CloseBundlesDownloadWindow(const Core::Ref<Node>& /*window*/) override {
         presses.emplace_back("close bundles");
-        return true;
     }
     void AbortPlayingTutorialStep() override { presses.emplace_back("abort tutorial"); }
 
+    /// Runs inside a row's press, as the quest window's own reports do.
+    std::function<void()> onRowPress;
     std::vector<std::string> presses;
     std::optional<int> questId = 7;
 
@@ -68,6 +81,7 @@ private:
 
     Core::Ref<Stage::Button> _curtain, _selection, _selectionEnd, _menuLocation;
     Core::Ref<WindowsHider> _hider;
+    Core::Ref<Node> _quests, _skinsPanel, _bundlesWindow;
 };
 
 enum class Report {
@@ -218,8 +232,6 @@ TEST_F(TestMachineTest, EachHandledReportMovesOnBeforeItsPress) {
         {S::Tutorial, R::Tutorial, 4, S::Tutorial, {}, {}},
         {S::TakeReward, R::OpenWindowQuest, 0, S::WindowQuestOpen, {}, {"quest button"}},
         {S::TakeReward, R::Dialog, 0, S::Dialog, {"curtain next"}, {}},
-        // A range's reward taken, its chapter's reward comes next.
-        {S::TakeReward, R::EndChapter, 0, S::EndChapter, {"reward overlay"}, {}},
         // The same row again once the window is closed: the report comes back as TryBuyQuest.
         {S::DownloadBundles, R::DownloadBundlesCompleted, 0, S::QuestBought, {"close bundles", "row 1"}, {}},
     };
@@ -280,7 +292,7 @@ TEST_F(TestMachineTest, UnhandledReportsAreLoggedAsIncorrectAndChangeNothing) {
         {S::WindowQuestClose, R::Dialog, "ShowDialog"},
         {S::Dialog, R::SelectSkin, "SelectSkin"},
         {S::WindowQuestOpen, R::Tutorial, "Tutorial"},
-        {S::WindowQuestOpen, R::EndChapter, "EndChapter"},
+        {S::TakeReward, R::EndChapter, "EndChapter"},
         {S::Dialog, R::DownloadBundles, "DownloadBundles"},
         {S::QuestBought, R::DownloadBundlesCompleted, "DownloadBundlesCompleted"},
         {S::QuestBought, R::CompletedTM, "CompletedTM"},
@@ -405,23 +417,57 @@ TEST_F(TestMachineTest, AQuestListWithOnlyItsRowTemplatePressesNothingAndTheMach
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TestMachineTest, TheCurtainAndTheRewardOverlayAreFoundByTheirNamesInOurTree) {
-    auto curtain = Node::Create("Curtain", root);
-    auto next = Node::Create("next", curtain);
-    next->SetActive(false);  // hidden between conversations, still pressed by the machine
-    auto button = next->AddComponent<Stage::Button>();
+TEST_F(TestMachineTest, TheCurtainAndTheRewardOverlayAreFoundByTheirNamesAndFoundAnewOnceDestroyed) {
     int nexts = 0;
-    button->OnClick.Add(button.Get(), [&] { ++nexts; });
-    SceneTargets scene;
-    MachineTargets::Click(scene.CurtainNext());
+    auto makeCurtain = [&] {
+        auto curtain = Node::Create("Curtain", root);
+        auto next = Node::Create("BtnNext", curtain);
+        next->SetActive(false);  // hidden between conversations, still pressed by the machine
+        auto button = next->AddComponent<Stage::Button>();
+        button->OnClick.Add(button.Get(), [&] { ++nexts; });
+        return curtain;
+    };
+    auto curtain = makeCurtain();
+    machine = Context::Create();
+    Put(StateContext::Dialog);
+    machine->Dialog();
     EXPECT_EQ(nexts, 1);
+    // The HUD made again (a soft restart): the destroyed button is not pressed, the new one is.
+    curtain->Destroy();
+    Stage::World::Instance().Step(0.1f);
+    makeCurtain();
+    machine->Dialog();
+    EXPECT_EQ(nexts, 2);
 
-    EXPECT_FALSE(scene.RewardOverlayHider());
+    SceneTargets scene;
+    EXPECT_FALSE(scene.FindRewardOverlayHider());
     auto overlay = Node::Create("RewardOverlay", root);
-    EXPECT_FALSE(scene.RewardOverlayHider()) << "no child yet";
+    EXPECT_FALSE(scene.FindRewardOverlayHider()) << "no child yet";
     auto hider = Node::Create("WindowsHider", overlay)->AddComponent<WindowsHider>();
     Node::Create("band", overlay);
-    EXPECT_EQ(scene.RewardOverlayHider(), hider);
+    EXPECT_EQ(scene.FindRewardOverlayHider(), hider);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TestMachineTest, TheStartedQuestIsKeptAndLoggedBeforeItsRowIsPressed) {
+    // The quest window reports a quest that waits for its bundles inside the row's click.
+    machine->NeedLog(true);
+    machine->SetCurrentQuest(3);
+    int seenInPress = 0;
+    targets->onRowPress = [&] {
+        seenInPress = machine->CurrentQuestId();
+        machine->DownloadBundles();
+    };
+    Put(StateContext::WindowQuestOpen);
+    infos.clear();
+    machine->TryBuyQuest();
+    EXPECT_EQ(seenInPress, 7);
+    EXPECT_EQ(Current(), "DownloadBundlesState");
+    EXPECT_EQ(infos, (std::vector<std::string>{
+                         "[TM] : WindowQuestOpenState TransitionTo (Method = TryBuyQuest) QuestBoughtState",
+                         "[TM] : Start QuestId = 7",
+                         "[TM] : QuestBoughtState TransitionTo (Method = DownloadBundles) DownloadBundlesState",
+                     }));
 }
 
 // The widget ----------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "devtools/hacks/testmachine/state/States.h"
 
+#include "base/Format.h"
 #include "devtools/hacks/testmachine/Context.h"
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
 #include "library/records/TutorialKinds.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::TestMachine::State {
 
@@ -24,15 +26,27 @@ bool Is(int trigger, TutorialTrigger expected) { return trigger == static_cast<i
 
 void WindowQuestOpenState::TryBuyQuest() {
     _context->TransitionTo(StateContext::QuestBought);
-    auto questId = Targets().PressQuestRow(kFirstQuestRow);
-    if (!questId) return;
-    _context->SetCurrentQuest(*questId);
-    _context->StartQuestLog();
+    if (!_quests || !_quests->ActiveInHierarchy()) _quests = Targets().FindQuestList();
+    if (!_quests || _quests->ChildCount() <= static_cast<std::size_t>(kFirstQuestRow)) return;
+    _questItem = _quests->Child(kFirstQuestRow);
+    if (auto questId = Targets().QuestIdOfRow(_questItem)) {
+        _context->SetCurrentQuest(*questId);
+        _context->StartQuestLog();
+        // The press may report to the machine at once (a quest that waits for its bundles).
+        Targets().PressQuestRow(_questItem);
+    }
+    _questItem = {};
 }
 
 void WindowQuestOpenState::CompletedTM() {
     _context->TransitionTo(StateContext::StopTransition);
     Core::Debug::LogError("[TM] : There are no available quests and you can stopped");
+}
+
+void WindowQuestOpenState::Dispose() {
+    StateTM::Dispose();
+    _questItem = {};
+    _quests = {};
 }
 
 // WindowQuestClose ----------------------------------------------------------------------------
@@ -56,14 +70,15 @@ void QuestBoughtState::Dialog() {
 
 void QuestBoughtState::SelectSkin() {
     _context->TransitionTo(StateContext::SelectSkin);
-    if (!Targets().HasSkinsPanel()) return;
+    if (!TryGetSkinsPanel()) return;
     KillTween();
     auto context = _context;
     _tweenDelay = Core::DOVirtualDbg::DelayedCall(
-        this, "[TM] : State: " + FullName() + " SelectSkin_delayed", kSkinDelay,
+        this, Core::Format("[TM] : State: {0} SelectSkin_delayed", FullName()), kSkinDelay,
         [this, context] {
             _tweenDelay = {};
-            if (context) context->Targets().AcceptFirstSkin();
+            if (!context) return;
+            if (auto panel = TryGetSkinsPanel()) context->Targets().AcceptFirstSkin(panel);
         },
         true);
 }
@@ -164,7 +179,7 @@ void TutorialState::OpenWindowQuest() {
 void TutorialState::Tutorial(int trigger) {
     if (!Is(trigger, TutorialTrigger::TutorialStepFinished)) return;
     _context->TransitionTo(StateContext::WindowQuestOpen);
-    PressQuestButtonLater("Tutorial");
+    PressQuestButtonLater(Core::Format("[TM] : State: {0} Tutorial_delayed", FullName()));
 }
 
 // TakeReward ----------------------------------------------------------------------------------
@@ -179,17 +194,20 @@ void TakeRewardState::Dialog() {
     PressCurtainNext();
 }
 
-void TakeRewardState::EndChapter() {
-    _context->TransitionTo(StateContext::EndChapter);
-    TapRewardOverlay();
-}
-
 // DownloadBundles -----------------------------------------------------------------------------
 
 void DownloadBundlesState::DownloadBundlesCompleted() {
     _context->TransitionTo(StateContext::WindowQuestOpen);
-    if (!Targets().CloseBundlesDownloadWindow()) return;
+    if (!_bundlesDownloadWindow || !_bundlesDownloadWindow->ActiveInHierarchy())
+        _bundlesDownloadWindow = Targets().FindBundlesDownloadWindow();
+    if (!_bundlesDownloadWindow) return;
+    Targets().CloseBundlesDownloadWindow(_bundlesDownloadWindow);
     _context->TryBuyQuest();
+}
+
+void DownloadBundlesState::Dispose() {
+    StateTM::Dispose();
+    _bundlesDownloadWindow = {};
 }
 
 }  // namespace Quorlin::Game::TestMachine::State

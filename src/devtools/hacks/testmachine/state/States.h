@@ -17,6 +17,11 @@ public:
     void TryBuyQuest() override;
     /// The last-level window: no quest is left, the machine stops here.
     void CompletedTM() override;
+    void Dispose() override;
+
+private:
+    Core::Ref<Stage::Node> _questItem;
+    Core::Ref<Stage::Node> _quests;
 };
 
 /// Waits for the main screen: presses the quest button at once.
@@ -85,13 +90,12 @@ public:
     void Tutorial(int trigger) override;
 };
 
-/// The reward has been taken. Another reward may follow at once (a range's, then its chapter's).
+/// The reward has been taken.
 class TakeRewardState : public StateTM {
 public:
     LUMORA_TM_STATE_NAME(TakeRewardState)
     void OpenWindowQuest() override;
     void Dialog() override;
-    void EndChapter() override;
 };
 
 /// A quest waits for its bundles; once they are in, the same row is pressed again.
@@ -99,6 +103,10 @@ class DownloadBundlesState : public StateTM {
 public:
     LUMORA_TM_STATE_NAME(DownloadBundlesState)
     void DownloadBundlesCompleted() override;
+    void Dispose() override;
+
+private:
+    Core::Ref<Stage::Node> _bundlesDownloadWindow;
 };
 
 #undef LUMORA_TM_STATE_NAME
