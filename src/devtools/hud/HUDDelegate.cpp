@@ -74,14 +74,14 @@ void HUDDelegate::OnCreated() {
     if (tree) rootNodes = CollectNodes(*tree);
     previousNodeID = 0;
     currentNodeInfo[0] = Node{0, kRootTitle, rootNodes};
-    if (preferences.openBtn) preferences.openBtn->AddClickListener(this, &HUDDelegate::OnOpenButton);
+    if (preferences.openBtn) preferences.openBtn->AddClickListener(this, _hudRootAction);
     if (rootNode) rootNode->AddClickListener(this, &HUDDelegate::RootNodeClick);
     RecursivePass(rootNodes);
 }
 
 void HUDDelegate::OnDestroy() {
-    if (preferences.openBtn) preferences.openBtn->RemoveListenersOf(this);
-    if (rootNode) rootNode->RemoveListenersOf(this);
+    if (preferences.openBtn) preferences.openBtn->RemoveClickListener(this, _hudRootAction);
+    if (rootNode) rootNode->RemoveClickListener(this, &HUDDelegate::RootNodeClick);
     if (_instance.Get() == this) _instance = {};
 }
 
