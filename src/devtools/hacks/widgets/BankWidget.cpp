@@ -61,9 +61,11 @@ void BankWidget::OnDismiss() {
 }
 
 void BankWidget::OnCopy(Core::Ref<BaseButton> /*button*/) {
-    Core::Clipboard::Push(_activeBankIds->GetText() + " | " + _queueBankIds->GetText());
+    CopyToClipboard(_activeBankIds->GetText() + " | " + _queueBankIds->GetText());
     CloseThroughNode();
 }
+
+void BankWidget::CopyToClipboard(const std::string& text) { Core::Clipboard::Push(text); }
 
 void BankWidget::OnClose(Core::Ref<BaseButton> /*button*/) { CloseThroughNode(); }
 

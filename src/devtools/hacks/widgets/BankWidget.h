@@ -39,6 +39,7 @@ public:
     void OnCopy(Core::Ref<BaseButton> button);
 
 private:
+    static void CopyToClipboard(const std::string& text);
     void OnClose(Core::Ref<BaseButton> button);
 
     Core::Ref<BaseButton> _cancelBtn;

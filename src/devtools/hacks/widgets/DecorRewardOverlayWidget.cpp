@@ -6,12 +6,12 @@
 #include "stage/canvas/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 
-namespace Quorlin::Game::HUDDebug {
+namespace Quorlin::Game {
 
 STAGE_REGISTER(DecorRewardOverlayWidget);
 
 void DecorRewardOverlayWidget::Bind(Core::Fields& fields) {
-    ActionWidget::Bind(fields);
+    HUDDebug::ActionWidget::Bind(fields);
     FIELDS(fields, _decorIdInputField);
 }
 
@@ -22,4 +22,4 @@ Drops DecorRewardOverlayWidget::CreateDrops(std::int32_t decorId) {
     return Drops(DropDataList{record});
 }
 
-}  // namespace Quorlin::Game::HUDDebug
+}  // namespace Quorlin::Game

@@ -9,14 +9,12 @@ class InputField;
 }
 
 namespace Quorlin::Game {
-class Drops;
-}
 
-namespace Quorlin::Game::HUDDebug {
+class Drops;
 
 /// A panel with a decor id field whose apply only closes; `CreateDrops` builds the reward of one
 /// decor for whatever comes to show it.
-class DecorRewardOverlayWidget : public ActionWidget {
+class DecorRewardOverlayWidget : public HUDDebug::ActionWidget {
     STAGE_COMPONENT(DecorRewardOverlayWidget)
 
 public:
@@ -32,4 +30,4 @@ private:
     Core::Ref<Stage::InputField> _decorIdInputField;
 };
 
-}  // namespace Quorlin::Game::HUDDebug
+}  // namespace Quorlin::Game

@@ -99,7 +99,7 @@ void LibraryWidget::OnApplyHackBtnClick(Core::Ref<BaseButton> /*button*/) {
     GameRequestController::enableLibraryHackModeOnUpdate = true;
     GameRequestController::initLibverHackLibrary = initLibver;
     auto& prefs = GameStorageController::Prefs();
-    prefs.SetString(HACKED_INIT_LIBVER_KEY, initLibver);
+    prefs.SetString(Player::HACKED_INITLIBVER_PLAYER_PREFS_KEY, initLibver);
     prefs.Save();
     GameRequestController::targetLibraryHackLibver = _libraryInputField->GetText();
     SoftRestart(true);
@@ -118,7 +118,11 @@ void LibraryWidget::OnEmergencyResetBtnClick(Core::Ref<BaseButton> /*button*/) {
     GameRequestController::disableLibraryHackModeOnUpdate = true;
     ShowHost();
     if (auto player = Player::Instance()) player->SetMainLibraryMode();
-    // Only the game's own data folder is emptied, and no link inside it is followed out of it.
+    ClearPersistentData();
+}
+
+void LibraryWidget::ClearPersistentData() {
+    // What could not go is left; the game runs on what it holds until the next start.
     ClearFolderContents(LibraryPorts::Get().PersistentDataFolder());
 }
 

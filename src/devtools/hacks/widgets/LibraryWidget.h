@@ -22,8 +22,6 @@ class LibraryWidget : public HUDWidget {
     STAGE_COMPONENT(LibraryWidget)
 
 public:
-    static constexpr const char* HACKED_INIT_LIBVER_KEY = "hackedInitLibver";
-
     void Initialize() override;
     void Draw() override {}
     void OnDismiss() override;
@@ -36,6 +34,9 @@ public:
     void OnRemoveHackBtnClick(Core::Ref<BaseButton> button);
     void OnEmergencyResetBtnClick(Core::Ref<BaseButton> button);
     void OnCancelBtnClick(Core::Ref<BaseButton> button);
+
+    /// Empties the game's own data folder: nothing outside it, no link inside it followed.
+    static void ClearPersistentData();
 
 private:
     void SetDebugHost(const std::string& host);

@@ -8,6 +8,7 @@
 #include "player/controllers/QuestController.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::HUDDebug {
 
@@ -16,6 +17,16 @@ STAGE_REGISTER(QuestInfoWidget);
 void QuestInfoWidget::Bind(Core::Fields& fields) {
     HUDWidget::Bind(fields);
     REQUIRED(fields, _label);
+    FIELDS(fields, _closeBtn);
+}
+
+void QuestInfoWidget::Initialize() {
+    if (_closeBtn) _closeBtn->AddClickListener(this, &QuestInfoWidget::OnClose);
+}
+
+void QuestInfoWidget::OnDismiss() {
+    HUDWidget::OnDismiss();
+    if (_closeBtn) _closeBtn->RemoveListenersOf(this);
 }
 
 void QuestInfoWidget::Draw() {

@@ -1,6 +1,7 @@
 #include "devtools/hacks/widgets/ResetDailyBonusWidget.h"
 
 #include "devtools/hacks/widgets/HackActions.h"
+#include "devtools/hud/log/WarningWidget.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -2,11 +2,9 @@
 
 #include "devtools/hacks/widgets/ActionWidget.h"
 
-namespace Quorlin::Stage {
-class Node;
-}
-
 namespace Quorlin::Game::HUDDebug {
+
+class WarningWidget;
 
 /// Starts the daily-bonus cycle again at day 0, then restarts the game softly.
 class ResetDailyBonusWidget : public ActionWidget {
@@ -19,8 +17,8 @@ protected:
     void Perform() override;
 
 private:
-    /// A warning panel the template may hold; the reset asks for no confirmation and never shows it.
-    Core::Ref<Stage::Node> _warningWidget;
+    /// The template's warning panel, hidden; the reset asks for no confirmation and never shows it.
+    Core::Ref<WarningWidget> _warningWidget;
 };
 
 }  // namespace Quorlin::Game::HUDDebug

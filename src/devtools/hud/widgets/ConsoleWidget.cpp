@@ -55,7 +55,7 @@ void ConsoleWidget::Bind(Core::Fields& fields) {
              _stackTraceField, _fullscreenLogToggle, _fullscreenWarningToggle, _fullscreenErrorToggle,
              _fullscreenLogCountLabel, _fullscreenWarningCountLabel, _fullscreenErrorCountLabel, itemPrefab, itemLayout,
              views);
-    FIELDS(fields, fullviewScrollbar, autoScroll, _errorLimit);
+    FIELDS(fields, fullviewScrollbar, autoScroll, _errorLimit, logText, _fullLogPrefab, _fullViewContent);
 }
 
 void ConsoleWidget::Initialize() {
@@ -130,7 +130,7 @@ void ConsoleWidget::OnLogMessage(std::string_view message, std::string_view stac
             ++_logCount;
             break;
     }
-    if (_errorLimit >= 0 && _errorCount > static_cast<std::uint32_t>(_errorLimit)) return;
+    if (static_cast<std::int64_t>(_errorCount) > _errorLimit) return;
     // The line is made at the end of the frame, never inside the log call.
     StartRoutine(AddLine(ConsoleItem(std::string(message), std::string(stack), kind, outputColor)));
 }

@@ -120,6 +120,11 @@ private:
     OutputColor minOutputColor;
     OutputColor outputColor;
     Core::Ref<Stage::Text> minErrorCountLabel;
+    // A template may point these at its log text, line template and full-view content; the
+    // console's operations work through the fields below instead.
+    Core::Ref<Stage::Text> logText;
+    Core::Ref<Stage::Node> _fullLogPrefab;
+    Core::Ref<Stage::Node> _fullViewContent;
     Core::Ref<Stage::Text> minLibraryLabel;
     Core::Ref<Stage::Text> minLibraryInfo;
     Core::Ref<BaseButton> minimizePreBtn;

@@ -49,7 +49,7 @@ void RemoteDebugWidget::Bind(Core::Fields& fields) {
     HUDWidget::Bind(fields);
     REQUIRED(fields, _clientIpLabel, _serverIpField, _serverPortField, _cancelBtn, _hideBtn, _maximizeBtn, _connectBtn,
              _dropdownAutostart, _fullView, _smallView);
-    FIELDS(fields, udpServerPort);
+    FIELDS(fields, udpServerPort, udpClientPort);
 }
 
 void RemoteDebugWidget::Initialize() {
@@ -68,7 +68,7 @@ void RemoteDebugWidget::Initialize() {
                                   false);
     Core::Log::MessageReceived().Add(this, &RemoteDebugWidget::HandleConsoleLog);
     WireButtons(true);
-    if (_clientIpLabel) _clientIpLabel->SetText("Client ip : " + Device::UdpSender::LocalIPv4());
+    if (_clientIpLabel) _clientIpLabel->SetText("Client ip : " + GetLocalIPAddress());
 }
 
 void RemoteDebugWidget::OnStart() {
@@ -174,6 +174,8 @@ void RemoteDebugWidget::SendMessageToApp(std::string_view line) {
     std::string error;
     _udpClient->Send(line, error);
 }
+
+std::string RemoteDebugWidget::GetLocalIPAddress() { return Device::UdpSender::LocalIPv4(); }
 
 void RemoteDebugWidget::CloseConnection() {
     if (_udpClient) _udpClient->Close();

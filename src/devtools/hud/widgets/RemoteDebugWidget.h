@@ -57,6 +57,8 @@ public:
 
     /// The port the field shows when none is stored, and the port of the last Connect.
     std::int32_t udpServerPort = 889;
+    /// A receiving port a template may carry; the widget only sends and never listens.
+    std::int32_t udpClientPort = 890;
 
 private:
     void OnCancelClickBtn(Core::Ref<BaseButton> button);
@@ -67,6 +69,7 @@ private:
     void HandleConsoleLog(std::string_view message, std::string_view stack, Core::LogType type);
     void SendMessageToApp(std::string_view line);
     void CloseConnection();
+    static std::string GetLocalIPAddress();
     void WireButtons(bool on);
     void Close();
 

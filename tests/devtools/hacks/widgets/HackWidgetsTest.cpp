@@ -17,11 +17,15 @@
 #include "devtools/hacks/widgets/ResetMysteryCaseEventWidget.h"
 #include "devtools/hacks/widgets/TimeHackWidget.h"
 #include "devtools/hacks/widgets/TimeMachineWidget.h"
+#include "events/battlepass/BattlePass.h"
 #include "events/timed/MysteryCaseEventController.h"
+#include "library/core/LibrariesData.h"
+#include "library/records/LevelLibItem.h"
 #include "library/records/LevelLibrary.h"
 #include "library/rewards/Drops.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "net/assets/DeviceBundlePlatform.h"
+#include "net/server/PingController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/DailyBonusController.h"
 #include "player/controllers/LevelController.h"
@@ -29,9 +33,14 @@
 #include "player/controllers/MoneyController.h"
 #include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
+#include "shell/screens/ScreenFactory.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/screens/ScreenManagerPorts.h"
+#include "shell/screens/ScreenSwitchAdController.h"
 #include "stage/assets/BundleCache.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"
+#include "ui/screens/ScreenFakes.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 
@@ -188,6 +197,35 @@ TEST_F(HackWidgetsTest, PassEventAndDailyWidgetsCloseWithoutEffectWhenTheirRecor
     EXPECT_EQ(player->GetData()->ToJson(), before);
 }
 
+TEST_F(HackWidgetsTest, PassWidgetsActOnTheirOwnPassOnly) {
+    StartAndFinalize();
+    SystemData system;
+    system.time = 1'780'000'000'000;  // inside the sample passes' season
+    PingController::Instance()->OnSystemGet(system);
+    Frames(61, 0.016f);  // the passes' controller acts and starts both passes
+    auto regular = player->RegularBattlePass();
+    auto shortPass = player->ShortBattlePass();
+    ASSERT_TRUE(regular && shortPass && regular->Data() && shortPass->Data());
+    ASSERT_FALSE(regular->IsPurchased() || shortPass->IsPurchased());
+    const auto shortState = shortPass->Data()->State;
+    ASSERT_NE(regular->Data()->State, BattlePassState::Complete);
+
+    auto activate = Open<ActionWidget>("BattlePassShortActivateWidget");
+    Press(activate, "body/apply");
+    EXPECT_TRUE(shortPass->IsPurchased());
+    EXPECT_FALSE(regular->IsPurchased());
+    EXPECT_TRUE(Closed());
+    activate->GetNode().Destroy();
+
+    node->tapped = 0;
+    auto reset = Open<ActionWidget>("BattlePassRegularResetWidget");
+    Press(reset, "body/apply");
+    EXPECT_EQ(regular->Data()->State, BattlePassState::Complete);
+    EXPECT_EQ(shortPass->Data()->State, shortState);
+    EXPECT_TRUE(Closed());
+    PingController::Instance()->Dispose();
+}
+
 TEST_F(HackWidgetsTest, MysteryCaseResetShowsTheEmptyBoxHintAgain) {
     StartAndFinalize();
     auto event = player->MysteryCaseEvent();
@@ -228,6 +266,78 @@ TEST_F(HackWidgetsTest, SetLevelTakesAnOrderOfTheLevelListOnly) {
     EXPECT_TRUE(Closed());
 }
 
+/// Journal screens for every name; a level start notes the record it was given.
+class LevelStartFactory : public ScreenFactory {
+public:
+    Core::Shared<BaseScreen> CreateScreen(std::string_view name) override {
+        return Core::MakeShared<Game::Testing::JournalScreen>(std::string(name), _journal);
+    }
+    Core::Shared<BaseScreenParamsForLoad> Match3Params(Core::Shared<LevelLibItem> level, bool debug) override {
+        started.push_back(std::to_string(level->id) + (debug ? " debug" : ""));
+        return Core::MakeShared<Game::Testing::NamedParams>("level");
+    }
+    std::vector<std::string> started;
+
+private:
+    Game::Testing::JournalScreen::Journal _journal = std::make_shared<std::vector<std::string>>();
+};
+
+class LastLevelWindow : public ILevelStartWindowsPort {
+public:
+    void OpenLivesBuyWindow() override { ++lives; }
+    void OpenLastLevelWindow() override { ++lastLevel; }
+    int lives = 0;
+    int lastLevel = 0;
+};
+
+TEST_F(HackWidgetsTest, StartLevelPlaysTheRecordWithTheTypedIdWithoutLives) {
+    StartAndFinalize();
+    // Ids that differ from the orders: a level start given an id as an order would play another
+    // record, or none.
+    std::string error;
+    auto levels = LibrariesData::FromJson(
+        R"({"locale":{},"control":{},"level":[{"id":1,"order":1,"files":["a"]},{"id":20,"order":2,"files":["b"]},
+            {"id":2,"order":5,"files":["c"]}]})",
+        &error);
+    ASSERT_TRUE(levels) << error;
+    LevelLibrary::Instance()->Load(*levels);
+    auto windows = Core::MakeShared<LastLevelWindow>();
+    ScreenManagerPorts::LevelStartWindows = windows;
+    auto factory = Core::MakeShared<LevelStartFactory>();
+    auto manager = Core::MakeShared<ScreenManager>();
+    manager->SetScreenFactory(factory);
+    auto ads = ScreenSwitchAdController::Create();
+    manager->Init();
+    manager->Start();
+    manager->PreSwitchToStartScreen("Location", 1, {});
+    manager->SwitchOutFromLoadingScreen("Location");
+    Frames(5);
+    player->Lives()->ChangeLiveDatas(-player->Lives()->Count(), false);
+
+    struct Case {
+        const char* typed;
+        const char* started;  // empty: nothing starts and the widget stays open
+    };
+    for (const auto& c : {Case{"99", ""}, Case{"20", "20 debug"}, Case{"2", "2 debug"}}) {
+        factory->started.clear();
+        node->tapped = 0;
+        auto widget = Open<LevelWidget>("LevelWidget");
+        Type(widget, "body/startLevel", c.typed);
+        Press(widget, "body/startApply");
+        EXPECT_EQ(factory->started, c.started[0] ? std::vector<std::string>{c.started} : std::vector<std::string>{})
+            << c.typed;
+        EXPECT_EQ(Closed(), c.started[0] != 0) << c.typed;
+        widget->GetNode().Destroy();
+        if (c.started[0]) manager->SwitchOutFromMatch3Screen();
+        Frames(5);
+    }
+    EXPECT_EQ(windows->lastLevel + windows->lives, 0);
+    EXPECT_EQ(player->Lives()->Count(), 0) << "no life is needed or taken";
+    ads->Dispose();
+    manager.Reset();
+    ScreenManagerPorts::Reset();
+}
+
 TEST_F(HackWidgetsTest, StartLevelTakesTheOrderOfTheRecordWithTheTypedId) {
     StartAndFinalize();
     // The shipped levels' ids equal their orders; one record moved in the sequence tells them apart.
@@ -247,6 +357,8 @@ TEST_F(HackWidgetsTest, QuestInfoShowsTheCurrentQuestsAndTheHeldCutscenesLive) {
     widget->Draw();
     EXPECT_EQ(TextOf(widget, "body/label"), "Quests ids: 1, \nCutscenes: ");
     cutscenes->Dispose();
+    Press(widget, "body/close");
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(HackWidgetsTest, GoldenShellFieldShowsZeroForANegativeCountAndPassesNoneWhenEmpty) {

@@ -71,8 +71,8 @@ TEST_F(LibraryWidgetTest, InMainModeApplyNeedsAVersionAndAFirstVersionAndStoresP
     EXPECT_FALSE(Locked(widget, "body/applyHack"));
 
     Press(widget, "body/applyHack");
-    EXPECT_TRUE(store->HasKey(LibraryWidget::HACKED_INIT_LIBVER_KEY));
-    EXPECT_EQ(store->GetString(LibraryWidget::HACKED_INIT_LIBVER_KEY, "unset"), "");
+    EXPECT_TRUE(store->HasKey(Player::HACKED_INITLIBVER_PLAYER_PREFS_KEY));
+    EXPECT_EQ(store->GetString(Player::HACKED_INITLIBVER_PLAYER_PREFS_KEY, "unset"), "");
     EXPECT_TRUE(GameRequestController::enableLibraryHackModeOnUpdate);
     EXPECT_EQ(GameRequestController::initLibverHackLibrary, "");
     EXPECT_EQ(GameRequestController::targetLibraryHackLibver, "try");

@@ -6,13 +6,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/LogMessages.h"
 #include "device/DataFolder.h"
+#include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
+#include "devtools/hud/widgets/RemoteDebugWidget.h"
+#include "devtools/hud/widgets/UdpReceiver.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
+#include "devtools/kit/StoredSettings.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/util/TimeUtil.h"
 #include "stage/canvas/Image.h"
+#include "stage/canvas/InputField.h"
 #include "stage/canvas/Text.h"
 #include "stage/canvas/Toggle.h"
 #include "stage/scene/Time.h"
@@ -222,6 +228,26 @@ TEST_F(ConsoleWidgetTest, MinimizingFromTheFullViewResetsTheCountsAndFromThePrev
     EXPECT_EQ(console->Lines().size(), 2u) << "the lines stay";
 }
 
+// The preview's clear button empties the list and the stack trace and counts from zero again.
+TEST_F(ConsoleWidgetTest, ClearFromThePreviewEmptiesListStackAndCounts) {
+    Core::Log::Write(LogType::Error, "e", "stack of e");
+    Core::Log::Write(LogType::Warning, "w");
+    Step(4);
+    ToFullView();
+    console->Lines()[0]->Button()->Press();
+    ASSERT_EQ(Label("full/body/stack/viewport/content/text"), "stack of e");
+    Step(4);  // the first tap of a line tells the log about its click sound
+    Button("full/body/buttons/preview")->Press();
+    Button("preview/body/clear")->Press();
+    EXPECT_TRUE(console->Lines().empty());
+    EXPECT_EQ(Label("full/body/stack/viewport/content/text"), "");
+    Button("preview/body/minimize")->Press();
+    EXPECT_EQ(Label("minimized/body/strip/counts"),
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>");
+    Step();
+    EXPECT_EQ(root->Find("full/body/list/viewport/content")->Children().size(), 0u);
+}
+
 // Lines are collected only while the console's object is active.
 TEST_F(ConsoleWidgetTest, CollectsNothingWhileInactive) {
     root->SetActive(false);
@@ -264,6 +290,47 @@ TEST_F(ConsoleWidgetTest, ExportOnAndroidWritesEveryLineInOrder) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "first\nstack 1\nsecond\nstack 2\n");
+}
+
+// The console and the remote log hear the log together. A line whose listener before the console
+// closes it: the console is not told and its line still due is never made, nothing fails in the
+// frames after, and the remote log after it still sends the line.
+TEST_F(ConsoleWidgetTest, ConsoleClosedWhileALineIsToldLeavesTheRemoteLogSending) {
+    Quorlin::Testing::TempFolder folder;
+    Device::KeyValueStore settings{folder.File("settings.json")};
+    settings.SetInt(RemoteDebugWidget::SessionKey, 1);
+    SetStoredSettings(&settings);
+    UdpReceiver receiver;
+    auto remote = Open<RemoteDebugWidget>("devtools/RemoteDebugWidget");
+    ASSERT_TRUE(remote);
+    Step();
+    remote->GetNode().Find("full/body/host/field")->GetComponent<Stage::InputField>()->SetText("127.0.0.1");
+    remote->GetNode()
+        .Find("full/body/port/field")
+        ->GetComponent<Stage::InputField>()
+        ->SetText(std::to_string(receiver.Port()));
+    remote->GetNode().Find("full/body/buttons/connect")->GetComponent<BaseButton>()->Press();
+    ASSERT_TRUE(remote->IsConnected());
+
+    auto closer = Core::MakeShared<Core::Object>();
+    Core::Log::MessageReceived().Add(closer.Get(), [this](std::string_view message, std::string_view, LogType) {
+        if (message == "close the console") root->Destroy();
+    });
+    // Heard again from now on, after the closer.
+    root->SetActive(false);
+    root->SetActive(true);
+
+    logged.clear();
+    Core::Log::Write(LogType::Log, "still due");
+    Core::Log::Write(LogType::Error, "close the console");
+    Step(4);
+    EXPECT_FALSE(console);
+    EXPECT_EQ(logged, std::vector<std::string>{"close the console"}) << "nothing failed on the closed console";
+    EXPECT_EQ(receiver.Receive(), R"(<font color="green">still due</font><br>)");
+    EXPECT_EQ(receiver.Receive(), R"(<font color="red">close the console</font><br>)");
+    Core::Log::MessageReceived().RemoveAll(closer.Get());
+    remote->GetNode().Destroy();
+    SetStoredSettings(nullptr);
 }
 
 }  // namespace

@@ -126,6 +126,12 @@ TEST_F(RemoteDebugWidgetTest, ConnectedWidgetSendsEachLineAsOneDatagram) {
     EXPECT_EQ(receiver.Receive(), R"(<font color="magenta">sure</font><br>)");
     EXPECT_EQ(receiver.Receive(), R"(<font color="green">plain</font><br>)");
     EXPECT_EQ(receiver.Receive(), R"(<font color="red">thrown</font><br>)");
+    // A line too long for one datagram is dropped without a word, and the next one goes out.
+    logged.clear();
+    Core::Log::Warning("{}", std::string(70000, 'x'));
+    Core::Log::Error("after the long one");
+    EXPECT_EQ(receiver.Receive(), R"(<font color="red">after the long one</font><br>)");
+    EXPECT_EQ(logged.size(), 2u) << "only the two lines themselves";
     EXPECT_EQ(settings.GetString(RemoteDebugWidget::HostKey), "127.0.0.1");
     EXPECT_EQ(settings.GetInt(RemoteDebugWidget::PortKey), receiver.Port());
 
