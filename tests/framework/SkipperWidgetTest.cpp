@@ -51,6 +51,17 @@ TEST_F(SkipperWidgetTest, SkipRunsTheLatestAndRemovalTakesTheSameOwnerAndMethod)
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 0u);
     EXPECT_TRUE(SkipperWidget::SkipHandlersTags().empty());
     EXPECT_FALSE(SkipperWidget::SkipLatest());
+
+    // The same pair twice is two registrations; one removal takes one. Removing what is not
+    // registered still takes the first letter of its tag.
+    SkipperWidget::AddSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
+    SkipperWidget::AddSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
+    SkipperWidget::RemoveSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
+    EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 1u);
+    EXPECT_EQ(SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"B"});
+    SkipperWidget::RemoveSkipHandler(second.Get(), &Step::Skip, Tag::SkipBtn);
+    EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 1u);
+    EXPECT_TRUE(SkipperWidget::SkipHandlersTags().empty());
 }
 
 TEST_F(SkipperWidgetTest, HandlersOfGoneOwnersLeaveWithTheirLetterAtTheNextRegistration) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "devtools/hacks/questjump/SetQuestHelper.h"
 #include "devtools/hacks/questjump/SetQuestWidget.h"
+#include "framework/process/SerialProcess.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/QuestChapterLibItem.h"
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
+#include "location/decor/SceneDecor.h"
 #include "location/story/QuestJumpPort.h"
 #include "location/story/QuestsCutscenesController.h"
+#include "net/assets/BundleDataAsset.h"
 #include "net/assets/GameAssetsController.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/NpcController.h"
@@ -18,8 +24,10 @@
 #include "player/save/DecorData.h"
 #include "player/save/NpcData.h"
 #include "player/save/QuestData.h"
+#include "shell/ReadyBundle.h"
 #include "stage/canvas/InputField.h"
 #include "stage/scene/Node.h"
+#include "stage/timeline/Timeline.h"
 #include "ui/ContentTemplates.h"
 #include "ui/widgets/BaseButton.h"
 
@@ -67,9 +75,10 @@ constexpr const char* kStory = R"({
 
 class QuestJumpTest : public PlayerTest {
 protected:
+    virtual const char* Story() const { return kStory; }
     void SetUp() override {
         PlayerTest::SetUp();
-        LoadLibrary(kStory);
+        LoadLibrary(Story());
         StartPlayer();
         SetQuestHelper::SetTargetQuestId(0);
     }
@@ -171,6 +180,122 @@ TEST_F(QuestJumpTest, SecondHalfSkipsADecorWithoutBundleAndStepsThroughTheEarlie
     EXPECT_NO_THROW(SetQuestHelper::SetQuest({}));
     EXPECT_EQ(player->CurrentNpcId, 1);
     assets->CleanUp();
+}
+
+// The same story with art: quest 1's bundle (40) holds its three timelines, quest 2's (41) the one
+// of its single cutscene step, and the armchair's first variant lies in bundle 50 with its set-up.
+constexpr const char* kStoryWithArt = R"({
+  "control": {"client": {"lastChapter": 2, "locationsEnabled": true}},
+  "locale": {},
+  "bundle": [{"id": 40, "file": {"binary": "quest1", "crc": "01"}},
+             {"id": 41, "file": {"binary": "quest2", "crc": "01"}},
+             {"id": 50, "file": {"binary": "armchair", "crc": "01"}}],
+  "questChapter": [
+    {"id": 20, "title": "second", "quest": [200], "priority": 2, "npc": 2},
+    {"id": 10, "title": "first", "quest": [100], "priority": 1, "npc": 1}],
+  "questRange": [
+    {"id": 100, "type": "decorating",
+     "quests": [{"questId": 1}, {"questId": 2, "requirements": [1]}, {"questId": 3, "requirements": [2]}]},
+    {"id": 200, "type": "decorating", "quests": [{"questId": 4}, {"questId": 5, "requirements": [4]}]}],
+  "quest": [
+    {"id": 1, "decor": 7, "bundle": 40,
+     "before": [{"type": "cutscene"}, {"type": "dialog", "stepDialog": {"dialog": 1}}, {"type": "cutscene"}],
+     "after": [{"type": "dialog", "stepDialog": {"dialog": 1}}, {"type": "cutscene"}]},
+    {"id": 2, "decor": 8, "bundle": 41, "before": [{"type": "cutscene"}]},
+    {"id": 3, "makeup": [31, 32, 33]},
+    {"id": 4}, {"id": 5}],
+  "decor": [{"id": 7, "scenePath": "Rooms/Room/Armchair"}, {"id": 8, "scenePath": "Rooms/Room/Lamp"}],
+  "decorSkins": [
+    {"id": 71, "decorId": 7, "systemId": "Var_1", "defaultDecor": true, "bundleId": 50},
+    {"id": 81, "decorId": 8, "systemId": "Var_1"}],
+  "npc": [{"id": 1, "title": "mira", "scenePath": "Npc/Mira", "location": 5},
+          {"id": 2, "title": "lena", "scenePath": "Npc/Lena", "location": 6}],
+  "npcBodyPart": [{"id": 1, "name": "tshirt"}, {"id": 2, "name": "lips"}],
+  "npcSkins": [{"id": 31, "npc": 1, "npcBodyPart": 1}, {"id": 33, "npc": 1, "npcBodyPart": 2}],
+  "dialog": [{"id": 1, "type": "common", "members": [{"npc": 1, "side": "leftFirst"}],
+              "phrases": [{"text": ["Hello"], "npc": 1}]}]
+})";
+
+/// A bundle serving timelines by name, each a one-clip timeline.
+class TimelineBundle : public ReadyBundle {
+public:
+    TimelineBundle(std::string name, std::vector<std::string> timelines)
+        : ReadyBundle(std::move(name)), _timelines(std::move(timelines)) {}
+    Shared<Core::Object> GetAsset(AssetKind kind, const std::string& name, bool) override {
+        if (kind != AssetKind::Timeline || std::find(_timelines.begin(), _timelines.end(), name) == _timelines.end())
+            return {};
+        return Core::MakeShared<BundleDataAsset>(name, "timelines/" + name,
+                                                 "track ActivationTrack " + Name() + "\nclip 0 1\n");
+    }
+    void GetAssetAsync(AssetKind kind, const std::string& name, AssetDone callback, bool allowed) override {
+        callback(GetAsset(kind, name, allowed));
+    }
+
+private:
+    std::vector<std::string> _timelines;
+};
+
+class QuestJumpArtTest : public QuestJumpTest {
+protected:
+    const char* Story() const override { return kStoryWithArt; }
+    void SetUp() override {
+        QuestJumpTest::SetUp();
+        bundles[40] =
+            Core::MakeShared<TimelineBundle>("quest1", std::vector<std::string>{"Before_1", "Before_2", "After_1"});
+        bundles[41] = Core::MakeShared<TimelineBundle>("quest2", std::vector<std::string>{"Before_1"});
+        bundles[50] =
+            Core::MakeShared<TimelineBundle>("armchair", std::vector<std::string>{"Setup/Armchair/Setup_1.playable"});
+        SetQuestHelper::SetFactorySource([this](const Shared<BundleLibItem>& bundle) -> Shared<IAssetFactory> {
+            auto found = bundles.find(bundle->id);
+            return found == bundles.end() ? Shared<IAssetFactory>() : Shared<IAssetFactory>(found->second);
+        });
+    }
+    void TearDown() override {
+        SetQuestHelper::SetFactorySource({});
+        if (rooms) rooms->Destroy();
+        QuestJumpTest::TearDown();
+    }
+    /// The room the chapter's move loads, with the armchair's scene decor in it.
+    Core::Ref<SceneDecor> LoadRoom() {
+        rooms = Stage::Node::Create("Rooms");
+        auto armchair = Stage::Node::Create("Armchair", Stage::Node::Create("Room", rooms));
+        auto decor = armchair->AddComponent<SceneDecor>();
+        decor->ScenePath = "Rooms/Room/Armchair";
+        decor->SetupPath = "Setup/Armchair";
+        return decor;
+    }
+
+    std::map<int, Shared<TimelineBundle>> bundles;
+    Core::Ref<Stage::Node> rooms;
+};
+
+// A chapter's entries keep the order of its quests: each quest's cutscene timelines, then its
+// decor's set-up. The decor is found in the room that is loaded only once the chain runs (the
+// chapter's move comes first); the lamp, whose first variant has no bundle, gives no entry.
+TEST_F(QuestJumpArtTest, ChapterEntriesFollowTheQuestsAndFindTheDecorInTheLoadedRoom) {
+    auto list = std::make_shared<SetQuestHelper::TimelineList>();
+    auto chain = Core::MakeShared<Core::SerialProcess>(false, "test");
+    Core::Ref<SceneDecor> armchair;
+    chain->AddSyncAction(Core::Callback<void()>::Unowned([&] { armchair = LoadRoom(); }));
+    for (const auto& quest : Quests({1, 2})) SetQuestHelper::AddQuestSteps(*chain, quest, list, 1);
+    EXPECT_TRUE(list->empty()) << "nothing is appended before the chain runs";
+    Run(chain);
+
+    struct Expected {
+        std::string bundle;
+        bool decor;
+    };
+    const std::vector<Expected> expected = {
+        {"quest1", false}, {"quest1", false}, {"quest1", false}, {"armchair", true}, {"quest2", false}};
+    ASSERT_EQ(list->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& entry = (*list)[i];
+        ASSERT_TRUE(entry.TimelineAsset());
+        EXPECT_TRUE(entry.TimelineAsset()->FindTrack(expected[i].bundle));
+        EXPECT_EQ(entry.SceneDecor().Get(), expected[i].decor ? armchair.Get() : nullptr);
+        EXPECT_EQ(entry.LocationId(), 1);
+    }
 }
 
 /// The widget over its real template, opened without a node.

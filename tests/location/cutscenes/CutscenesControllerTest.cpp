@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/HubFixture.h"
+#include "framework/log/SkipperWidget.h"
 #include "location/cutscenes/CutscenesController.h"
 #include "location/cutscenes/ScenePaths.h"
 #include "location/decor/SceneDecor.h"
@@ -114,6 +115,35 @@ TEST_F(CutscenesControllerTest, ALoopEndsOnlyWhenAborted) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ended, std::vector<std::string>{"Before_1"});
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(CutscenesControllerTest, ADialogueCutsceneCanBeSkippedByTheDeveloperWhileItPlays) {
+    using Skipper = Core::SkipperWidget;
+    Skipper::Reset();
+    int done = 0;
+    player->PlayCutscene(LampTimeline(), Counting(done));
+    EXPECT_EQ(Skipper::SkipHandlerCount(), 0u) << "a plain play registers nothing";
+    Frames(25);
+    ASSERT_EQ(done, 1);
+    lamp->SetActive(false);
+
+    player->PlayDialogCutscene(LampTimeline(), true, nullptr, false, Counting(done));
+    EXPECT_EQ(Skipper::SkipHandlerCount(), 1u);
+    EXPECT_TRUE(Skipper::SkipHandlersTags().empty()) << "registered without a tag letter";
+    Frames(3);
+    EXPECT_FALSE(lamp->ActiveSelf());
+    ASSERT_TRUE(Skipper::SkipLatest());
+    EXPECT_EQ(Skipper::SkipHandlerCount(), 0u) << "the handler takes itself away first";
+    Frames(2);
+    EXPECT_EQ(done, 2) << "the loop ends";
+    EXPECT_TRUE(lamp->ActiveSelf()) << "in its end state";
+
+    player->PlayDialogCutscene(LampTimeline(), false, nullptr, false, Counting(done));
+    EXPECT_EQ(Skipper::SkipHandlerCount(), 1u);
+    Frames(25);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(Skipper::SkipHandlerCount(), 0u) << "played to its end, the sequence removes it";
+    Skipper::Reset();
 }
 
 TEST_F(CutscenesControllerTest, ATimelineWithoutLengthEndsAtOnce) {

@@ -179,6 +179,29 @@ TEST_F(DialogsTest, TheDeveloperSkipAnswersAConfirmWhileItIsOpenAndLeavesWithIt)
     EXPECT_FALSE(Core::SkipperWidget::SkipperCorrupted());
 }
 
+TEST_F(DialogsTest, AConfirmOpenedOverAnotherTakesOnlyItsOwnSkipRegistrationAway) {
+    Core::SkipperWidget::Reset();
+    auto lower = Make<ConfirmWindow>("ConfirmWindow");
+    auto upper = Make<ConfirmWindow>("ConfirmWindow");
+    lower->Load("Q", "?", "No", "Yes", calls->Note("lower no"), calls->Note("lower yes"), true, true, false);
+    Show(lower);
+    upper->Load("Q", "?", "No", "Yes", calls->Note("upper no"), calls->Note("upper yes"), true, false, false);
+    Show(upper);
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 2u);
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlersTags(), (std::vector<std::string>{"W", "W"}));
+
+    ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
+    CompleteHide(upper);
+    EXPECT_EQ(calls->list, std::vector<std::string>{"upper no"});
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"W"}) << "the lower one keeps its letter";
+
+    ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
+    CompleteHide(lower);
+    EXPECT_EQ(calls->list, (std::vector<std::string>{"upper no", "lower yes"}));
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlerCount(), 0u);
+    EXPECT_TRUE(Core::SkipperWidget::SkipHandlersTags().empty());
+}
+
 TEST_F(DialogsTest, TakeYourItemsCallsBackOnceHoweverManyCloseRequests) {
     auto window = Make<RestorePurchaseWindow>("RestorePurchaseWindow");
     for (int showing = 1; showing <= 2; ++showing) {

@@ -198,23 +198,24 @@ void SetQuestHelper::GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> gr
     auto chain = Core::MakeShared<Core::SerialProcess>(false, "SetQuestHelper.GetTimelines");
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
         [npcId](Core::ProcessDone done) { MoveToLocation(npcId, std::move(done)); }));
-    for (const auto& quest : quests) {
-        if (quest->GetBundleLibItem()) AddQuestTimelines(*quest, list, npcId);
-        // The decor is looked up when its turn comes, in the location the move has loaded.
-        if (quest->DecorItem())
-            chain->AddAsyncAction(
-                Core::Callback<void(Core::ProcessDone)>::Unowned([quest, list, npcId](Core::ProcessDone done) {
-                    AddDecorTimeline(*quest, list, npcId, std::move(done));
-                }));
-    }
+    for (const auto& quest : quests) AddQuestSteps(*chain, quest, list, npcId);
     chain->Execute(Done::Unowned([groups, chapterIndex, list] {
         PlayTimelines(list, 0,
                       Done::Unowned([groups, chapterIndex] { GetAndPlayTimelines(groups, chapterIndex + 1); }));
     }));
 }
 
-void SetQuestHelper::AddQuestTimelines(const QuestLibItem& quest, const std::shared_ptr<TimelineList>& list,
-                                       int npcId) {
+void SetQuestHelper::AddQuestSteps(Core::SerialProcess& chain, const Core::Shared<QuestLibItem>& quest,
+                                   const std::shared_ptr<TimelineList>& list, int npcId) {
+    if (!quest) return;
+    if (quest->GetBundleLibItem()) AddQuestTimelines(chain, *quest, list, npcId);
+    if (quest->DecorItem())
+        chain.AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
+            [quest, list, npcId](Core::ProcessDone done) { AddDecorTimeline(*quest, list, npcId, std::move(done)); }));
+}
+
+void SetQuestHelper::AddQuestTimelines(Core::SerialProcess& chain, const QuestLibItem& quest,
+                                       const std::shared_ptr<TimelineList>& list, int npcId) {
     auto factory = GetAssetFactory(quest.GetBundleLibItem());
     const struct {
         const std::vector<QuestStep>& steps;
@@ -231,7 +232,10 @@ void SetQuestHelper::AddQuestTimelines(const QuestLibItem& quest, const std::sha
                                             quest.id, count);
                 continue;
             }
-            list->emplace_back(timeline, Core::Ref<SceneDecor>(), npcId);
+            // Appended when the chain reaches it, so that the list keeps the quests' order with
+            // the decor entries, which are only found after the move.
+            chain.AddSyncAction(Core::Callback<void()>::Unowned(
+                [list, timeline, npcId] { list->emplace_back(timeline, Core::Ref<SceneDecor>(), npcId); }));
         }
     }
 }
@@ -301,6 +305,7 @@ void SetQuestHelper::OnPlayTimelinesDone() {
 }
 
 Core::Shared<IAssetFactory> SetQuestHelper::GetAssetFactory(const Core::Shared<BundleLibItem>& bundle) {
+    if (_factorySource) return bundle ? _factorySource(bundle) : Core::Shared<IAssetFactory>();
     auto assets = GameAssetsController::Instance();
     if (!assets || !bundle) return {};
     return assets->GetAssetFactory(bundle, false);

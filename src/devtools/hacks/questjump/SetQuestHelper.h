@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,10 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "stage/tween/Tween.h"
+
+namespace Quorlin::Core {
+class SerialProcess;
+}
 
 namespace Quorlin::Stage {
 class Node;
@@ -53,6 +58,8 @@ public:
     using ChapterGroup = std::pair<Core::Shared<QuestChapterLibItem>, std::vector<Core::Shared<QuestLibItem>>>;
     using ChapterGroups = std::vector<ChapterGroup>;
     using TimelineList = std::vector<TimeLineData>;
+    /// Where the bundles' factories come from.
+    using FactorySource = std::function<Core::Shared<IAssetFactory>(const Core::Shared<BundleLibItem>&)>;
 
     static constexpr const char* kHiderName = "HackHider";
     static constexpr const char* kHiderTemplate = "devtools/HackHider";
@@ -85,15 +92,23 @@ public:
     static Core::Ref<Stage::Node> HackHider() { return _hider; }
     /// The bundle's factory from the game's asset controller (none without one or without a bundle).
     static Core::Shared<IAssetFactory> GetAssetFactory(const Core::Shared<BundleLibItem>& bundle);
+    /// Replaces the asset controller as the source of factories; an empty source restores it.
+    static void SetFactorySource(FactorySource source) { _factorySource = std::move(source); }
     static void GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> groups, std::size_t chapterIndex);
+    /// The steps of one earlier quest in its chapter's chain, each appending its entries to `list`
+    /// when it runs: the quest's cutscene timelines (looked up now), then its decor's set-up
+    /// (looked up when its turn comes, in the location the chain's move has loaded).
+    static void AddQuestSteps(Core::SerialProcess& chain, const Core::Shared<QuestLibItem>& quest,
+                              const std::shared_ptr<TimelineList>& list, int npcId);
     static void PlayTimelines(std::shared_ptr<const TimelineList> timelines, std::size_t index, Done onDone);
     /// Makes the NPC current and, a moment later, switches to its location; `onDone` once it shows.
     static void MoveToLocation(int npcId, Done onDone);
     static void OnPlayTimelinesDone();
 
 private:
-    /// The step that adds the entries of a quest's cutscene steps to the chapter's list.
-    static void AddQuestTimelines(const QuestLibItem& quest, const std::shared_ptr<TimelineList>& list, int npcId);
+    /// One step per timeline of the quest's cutscene steps that its bundle holds.
+    static void AddQuestTimelines(Core::SerialProcess& chain, const QuestLibItem& quest,
+                                  const std::shared_ptr<TimelineList>& list, int npcId);
     /// The decor entry of a quest, looked up in the location loaded when its turn comes.
     static void AddDecorTimeline(const QuestLibItem& quest, const std::shared_ptr<TimelineList>& list, int npcId,
                                  Done done);
@@ -103,6 +118,7 @@ private:
     static inline Done _onDone;
     static inline Core::Ref<Stage::Node> _hider;
     static inline Stage::Sequence _hiderAnimation;
+    static inline FactorySource _factorySource;
 };
 
 }  // namespace Quorlin::Game

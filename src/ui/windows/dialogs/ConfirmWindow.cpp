@@ -69,18 +69,23 @@ void ConfirmWindow::AttachListeners() {
     if (_cancelBtn) _cancelBtn->AddClickListener(this, &ConfirmWindow::OnClick_CancelBtn);
     if (_confirmBtn) _confirmBtn->AddClickListener(this, &ConfirmWindow::OnClick_ConfirmBtn);
     // Once per window however often it is loaded: the registry closes for good past ten handlers.
-    Core::SkipperWidget::RemoveSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
-                                           Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
-    Core::SkipperWidget::AddSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
-                                        Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
+    // Removing before adding would take another open confirmation's tag letter instead.
+    if (!_skipHandlerAdded) {
+        Core::SkipperWidget::AddSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
+                                            Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
+        _skipHandlerAdded = true;
+    }
     Window::AttachListeners();
 }
 
 void ConfirmWindow::DetachListeners() {
     if (_cancelBtn) _cancelBtn->RemoveClickListener(this, &ConfirmWindow::OnClick_CancelBtn);
     if (_confirmBtn) _confirmBtn->RemoveClickListener(this, &ConfirmWindow::OnClick_ConfirmBtn);
-    Core::SkipperWidget::RemoveSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
-                                           Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
+    if (_skipHandlerAdded) {
+        Core::SkipperWidget::RemoveSkipHandler(this, &ConfirmWindow::OnSkipWidgetSkip,
+                                               Core::SkipperWidget::SkipHandlerTagType::WidgetSkip);
+        _skipHandlerAdded = false;
+    }
     Window::DetachListeners();
 }
 

@@ -57,6 +57,8 @@ private:
     std::string _confirmSprite;
     bool _spritesRead = false;
     bool _answered = false;
+    /// OnSkipWidgetSkip is registered with the skip registry.
+    bool _skipHandlerAdded = false;
 };
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,5 @@
 // The game log widgets over their real templates and a started player: the skip widget, the ads
-// switch, the mystery case's lucky switch and the replay tool's code handling.
+// switch, the mystery case's lucky switch, the replay tool's code handling and the warning panel.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include "devtools/hud/log/MysteryCaseLuckyWidget.h"
 #include "devtools/hud/log/ReplayWidget.h"
 #include "devtools/hud/log/SkipperWidget.h"
+#include "devtools/hud/log/WarningWidget.h"
 #include "devtools/kit/ChoiceButtons.h"
 #include "engine/core/BaseM3.h"
 #include "engine/core/replay/BaseReplayEncoder.h"
@@ -237,6 +238,19 @@ TEST_F(GameLogWidgetsTest, PastingChecksTheClipboardAndAReplayCodeFillsTheLevelF
     EXPECT_EQ(Field("body/level")->TextComponent()->Color(), HUDDebug::ReplayWidget::kManualColor);
     Seconds(10.5f);
     EXPECT_EQ(Message(), "") << "the info goes after ten seconds";
+}
+
+TEST_F(GameLogWidgetsTest, TheWarningPanelShowsItsTextAndItsCloseDestroysIt) {
+    auto warning = Open<HUDDebug::WarningWidget>("WarningWidget");
+    ASSERT_TRUE(warning);
+    warning->SetText("Disk almost full");
+    EXPECT_EQ(widget->Find("body/text")->GetComponent<Stage::Text>()->GetText(), "Disk almost full");
+    auto close = widget->Find("body/close")->GetComponent<BaseButton>();
+    Tap("body/close");
+    Frames(1, Frame);
+    EXPECT_FALSE(warning) << "the panel is gone";
+    EXPECT_FALSE(close);
+    widget = {};
 }
 
 }  // namespace
