@@ -27,7 +27,7 @@ constexpr Core::Color kToggleOff{1, 1, 1, 1};
 
 /// The position of entry `index` of `count` on the ellipse of radii `radius` around `center`:
 /// the first straight above, the others clockwise.
-[[maybe_unused]] glm::vec3 CalculateRadiusPos(std::int32_t index, std::int32_t count, glm::vec3 center,
+glm::vec3 CalculateRadiusPos(std::int32_t index, std::int32_t count, glm::vec3 center,
                                               glm::vec2 radius) {
     const float a = float(index) / float(count) * glm::two_pi<float>();
     return {center.x + radius.x * std::sin(a), center.y + radius.y * std::cos(a), center.z};
@@ -74,14 +74,14 @@ void HUDDelegate::OnCreated() {
     if (tree) rootNodes = CollectNodes(*tree);
     previousNodeID = 0;
     currentNodeInfo[0] = Node{0, kRootTitle, rootNodes};
-    if (preferences.openBtn) preferences.openBtn->AddClickListener(this, &HUDDelegate::OnOpenButton);
+    if (preferences.openBtn) preferences.openBtn->AddClickListener(this, _hudRootAction);
     if (rootNode) rootNode->AddClickListener(this, &HUDDelegate::RootNodeClick);
     RecursivePass(rootNodes);
 }
 
 void HUDDelegate::OnDestroy() {
-    if (preferences.openBtn) preferences.openBtn->RemoveListenersOf(this);
-    if (rootNode) rootNode->RemoveListenersOf(this);
+    if (preferences.openBtn) preferences.openBtn->RemoveClickListener(this, _hudRootAction);
+    if (rootNode) rootNode->RemoveClickListener(this, &HUDDelegate::RootNodeClick);
     if (_instance.Get() == this) _instance = {};
 }
 
@@ -167,9 +167,8 @@ void HUDDelegate::ShowHUDRoot(const std::string& title, const std::vector<RootNo
                 if (auto label = titleNode->GetComponent<Stage::Text>()) label->SetText(node->GetTitle());
             }
         }
-        const float a = float(i) / float(count) * glm::two_pi<float>();
         if (auto rect = instance->GetComponent<Stage::RectTransform>())
-            rect->SetAnchoredPosition(origin + glm::vec2(size.x / radius * std::sin(a), size.y / radius * std::cos(a)));
+            rect->SetAnchoredPosition(glm::vec2(CalculateRadiusPos(i, count, glm::vec3(origin, 0), size / radius)));
         ++_lastNodeIndex;
         node->Id = _lastNodeIndex;
         if (auto button = instance->GetComponent<BaseButton>())

@@ -87,6 +87,8 @@ private:
 
     static inline Core::Ref<HUDDelegate> _instance;
     std::int32_t _lastNodeIndex = 0;
+    /// The open button's tap handler, kept to remove it again.
+    void (HUDDelegate::*_hudRootAction)(Core::Ref<BaseButton>) = &HUDDelegate::OnOpenButton;
     std::vector<Core::Ref<Stage::Node>> _nodes;
     /// The node each button of `_nodes` stands for, in the same order.
     std::vector<Core::Ref<HUDNode>> _laidOut;

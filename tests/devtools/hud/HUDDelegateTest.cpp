@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "base/Log.h"
 
 #include "devtools/hud/core/HUDWidget.h"
 #include "stage/canvas/Image.h"
@@ -23,17 +26,34 @@ class ProbeNode : public HUDNode {
 };
 STAGE_REGISTER(ProbeNode);
 
-/// A widget that counts its life cycle and closes itself through its node on request.
+/// A widget that counts its life cycle and closes itself through its node on request; its own
+/// close button (when its template has one) applies a change's close: widget, then menu.
 class ProbeWidget : public HUDWidget {
     STAGE_COMPONENT(ProbeWidget)
 
 public:
-    void Initialize() override { ++initialized; }
+    void Bind(Core::Fields& fields) override {
+        HUDWidget::Bind(fields);
+        FIELDS(fields, _close);
+    }
+    void Initialize() override {
+        ++initialized;
+        if (_close) _close->AddClickListener(this, &ProbeWidget::OnClose);
+    }
     void Draw() override { ++drawn; }
-    void OnDismiss() override { ++dismissed; }
+    void OnDismiss() override {
+        ++dismissed;
+        if (_close) _close->RemoveListenersOf(this);
+        HUDWidget::OnDismiss();
+    }
     void Close() { CloseThroughNode(); }
 
     static inline int initialized = 0, drawn = 0, dismissed = 0;
+
+private:
+    void OnClose(Core::Ref<BaseButton>) { CloseWidgetAndMenu(); }
+
+    Core::Ref<BaseButton> _close;
 };
 STAGE_REGISTER(ProbeWidget);
 
@@ -41,7 +61,7 @@ namespace {
 
 /// The overlay over a tree of `topCount` toggles with the probe widget; the first entry is a button
 /// with a two-level sub-menu ("Deep" under "Sub").
-std::string OverlayTemplate(int topCount, bool subWidget) {
+std::string OverlayTemplate(int topCount, bool subWidget, const std::string& extra) {
     std::string tree = std::string(R"(<Node name="Sub"><ProbeNode nType="Button" title="Sub")") +
                        (subWidget ? R"( widgetPrefab="Probe")" : "") + R"(/>
                             <Node name="Deep"><ProbeNode nType="Button" title="Deep"/>
@@ -52,6 +72,7 @@ std::string OverlayTemplate(int topCount, bool subWidget) {
     for (int i = 1; i < topCount; ++i)
         tree += "<Node name=\"T" + std::to_string(i) + "\"><ProbeNode title=\"T" + std::to_string(i) +
                 "\" widgetPrefab=\"Probe\"/></Node>";
+    tree += extra;
     return R"(<Node name="HUD" anchor="stretch">
                 <HUDDelegate tree="#tree" rootNode="#root" prefabNode="NodeButton" widgetsRoot="#widgets"
                              nodeRadius="0.5" openBtn="#open" openBtnImgs="closed open"/>
@@ -77,14 +98,17 @@ protected:
         Stage::Templates::ClearCache();
         CanvasFixture::TearDown();
     }
-    Core::Ref<HUDDelegate> Make(int topCount, bool subWidget = false, bool show = true) {
-        overlay = OverlayTemplate(topCount, subWidget);
+    Core::Ref<HUDDelegate> Make(int topCount, bool subWidget = false, bool show = true, const std::string& extra = {}) {
+        overlay = OverlayTemplate(topCount, subWidget, extra);
         Stage::Templates::SetSource([this](std::string_view name) -> std::optional<std::string> {
             if (name == "Overlay") return overlay;
             if (name == "NodeButton")
                 return R"(<Node name="NodeButton" size="120 120"><Image/><Button/><DummyButton/>
                             <Node name="Icon"><Image/></Node><Node name="Title"><Text/></Node></Node>)";
             if (name == "Probe") return R"(<Node name="Probe"><ProbeWidget/></Node>)";
+            if (name == "ClosingProbe")
+                return R"(<Node name="ClosingProbe"><ProbeWidget close="#close"/>
+                            <Node name="close" size="100 100"><Image/><Button/><DummyButton/></Node></Node>)";
             return std::nullopt;
         });
         auto hud = Stage::Templates::Instantiate<HUDDelegate>("Overlay", root);
@@ -101,6 +125,11 @@ protected:
         return Centre(hud)->Find("Text")->GetComponent<Stage::Text>()->GetText();
     }
     static void Frame() { Stage::World::Instance().Step(1.0f / 60); }
+    static int Instances(HUDDelegate& hud, const std::string& name) {
+        int count = 0;
+        for (const auto& child : hud.widgetsRoot->Children()) count += child->Name() == name && !child->IsDestroyed();
+        return count;
+    }
 
     std::string overlay;
 };
@@ -257,9 +286,79 @@ TEST_F(HUDDelegateTest, AButtonWithASubMenuAndAWidgetOpensBothOnEveryTap) {
     EXPECT_EQ(ProbeWidget::initialized, 1);
     hud->rootNodes.front().node->OnClick();
     EXPECT_EQ(ProbeWidget::initialized, 2) << "a further instance";
-    int instances = 0;
-    for (const auto& child : hud->widgetsRoot->Children()) instances += child->Name() == "Probe_hud";
-    EXPECT_EQ(instances, 2);
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 2);
+    hud->rootNodes.front().node->DismissWidget();
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 1) << "one of the two closes";
+    hud->rootNodes.front().node->DismissWidget();
+    hud->rootNodes.front().node->DismissWidget();
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 0);
+    EXPECT_EQ(ProbeWidget::dismissed, 2);
+}
+
+// A widget's own button that applies a change closes the widget (and with it the button being
+// tapped) and then the menu, all inside the button's click: nothing of it may be used once gone.
+TEST_F(HUDDelegateTest, AWidgetDestroyedInsideItsOwnButtonsClickLeavesNoError) {
+    std::vector<std::string> errors;
+    auto previous = Core::Log::SetListener([&errors](std::string_view message, std::string_view, Core::LogType type) {
+        if (type != Core::LogType::Log && type != Core::LogType::Warning) errors.emplace_back(message);
+    });
+    auto hud = Make(12, false, true, R"(<Node name="Closing"><ProbeNode title="Closing" widgetPrefab="ClosingProbe"/></Node>)");
+    auto open = hud->preferences.openBtn->NodeRef();
+    Tap(open);
+    auto button = Laid(*hud, "Closing");
+    Tap(button);
+    auto widget = hud->widgetsRoot->Find("ClosingProbe_hud");
+    ASSERT_TRUE(widget);
+    Frame();
+    Tap(widget->Find("close"));
+    EXPECT_EQ(ProbeWidget::dismissed, 1);
+    Frame();
+    Frame();
+    Core::Log::SetListener(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(hud->widgetsRoot->Find("ClosingProbe_hud"));
+    EXPECT_FALSE(hud->IsPresented());
+    EXPECT_EQ(Look(button), (Core::Color{1, 1, 1, 1}));
+    Tap(open);
+    Tap(button);
+    EXPECT_TRUE(hud->widgetsRoot->Find("ClosingProbe_hud")) << "the toggle stayed in step";
+}
+
+TEST_F(HUDDelegateTest, ANodeActiveAtStartOpensItsWidgetOnceTheOverlayShowsAndItsFirstTapClosesIt) {
+    const std::string started = R"(<Node name="Started"><ProbeNode title="Started" widgetPrefab="Probe" isActiveOnStart="true"/></Node>)";
+    const bool development = Stage::Time::IsDevelopmentBuild();
+    Stage::Time::SetDevelopmentBuild(false);
+    auto hidden = Make(3, false, false, started);
+    Stage::Time::SetDevelopmentBuild(development);
+    EXPECT_TRUE(hidden->widgetsRoot->Find("Probe_hud"));
+    Frame();
+    EXPECT_EQ(ProbeWidget::initialized, 0) << "a hidden overlay's widget waits to be shown";
+    hidden->Show();
+    Frame();
+    EXPECT_EQ(ProbeWidget::initialized, 1);
+    EXPECT_GE(ProbeWidget::drawn, 1);
+    hidden->GetNode().Destroy();
+    Frame();
+
+    ProbeWidget::initialized = 0;
+    auto hud = Make(3, false, true, started);
+    Frame();
+    EXPECT_EQ(ProbeWidget::initialized, 1);
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 1) << "the others open nothing";
+    Tap(hud->preferences.openBtn->NodeRef());
+    Tap(Laid(*hud, "Started"));
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 0) << "on from the start, so the first tap turns it off";
+}
+
+TEST_F(HUDDelegateTest, ForcedClickPressesEveryNodeOfTheTreeTitledFinishLevel) {
+    auto hud = Make(3, false, true,
+                    R"(<Node name="Deeper"><ProbeNode nType="Button" title="Deeper"/>
+                         <Node name="Finish"><ProbeNode nType="Button" title="FinishLevel" widgetPrefab="Probe"/></Node>
+                       </Node>
+                       <Node name="Finish2"><ProbeNode nType="Button" title="FinishLevel" widgetPrefab="Probe"/></Node>)");
+    hud->ForceNodeClick("Leaf");
+    EXPECT_EQ(Instances(*hud, "Probe_hud"), 2) << "both, laid out or not, and no other";
+    EXPECT_EQ(hud->currentNodeID, 0);
 }
 
 TEST_F(HUDDelegateTest, AReleaseBuildKeepsTheOverlayHiddenUntilShown) {

@@ -7,8 +7,15 @@ namespace Quorlin::Game::HUDDebug {
 
 void HUDWidget::Open(Core::Ref<HUDNode> parent) {
     if (_opened) return;
-    _opened = true;
     ParentNode = std::move(parent);
+    if (IsActiveAndEnabled()) Begin();
+}
+
+void HUDWidget::OnStart() { Begin(); }
+
+void HUDWidget::Begin() {
+    if (_opened) return;
+    _opened = true;
     Initialize();
 }
 

@@ -12,12 +12,16 @@ class HUDNode;
 class HUDWidget : public Stage::Component {
 public:
     /// Called by the node right after it has created the widget (or by game code that made one).
+    /// A widget made under a hidden overlay (a release build before it shows) initializes when it
+    /// first shows, so that its timers can start; one that nothing opens initializes at its start.
     void Open(Core::Ref<HUDNode> parent);
 
     virtual void Initialize() = 0;
     virtual void Draw() = 0;
     virtual void OnDismiss() {}
 
+    /// Overrides call the base first.
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -32,6 +36,8 @@ protected:
     void DismissAndCloseMenu();
 
 private:
+    void Begin();
+
     bool _opened = false;
 };
 

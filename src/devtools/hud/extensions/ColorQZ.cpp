@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <string>
 
 namespace Quorlin::Game::HUDDebug {
 
@@ -25,11 +27,10 @@ std::uint8_t Pair(std::string_view digits, std::size_t at) {
 
 std::uint8_t Doubled(char digit) { return static_cast<std::uint8_t>(Digit(digit) * 17); }
 
-/// Groups of three or four digits, once or twice: 3, 4, 6, 7 or 8 digits in all.
-bool IsHexColour(std::string_view digits) {
-    const std::size_t n = digits.size();
-    const bool lengthFits = (n >= 3 && n <= 4) || (n >= 6 && n <= 8);
-    return lengthFits && std::all_of(digits.begin(), digits.end(), [](char c) { return Digit(c) >= 0; });
+/// An optional "#" and groups of three or four digits, once or twice: 3, 4, 6, 7 or 8 digits in all.
+bool IsHexColour(std::string_view text) {
+    static const std::regex pattern("^#?(?:[0-9a-fA-F]{3,4}){1,2}$");
+    return std::regex_match(text.begin(), text.end(), pattern);
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ std::string ColorQZ::ToHex(const Core::Color& color) {
 
 bool ColorQZ::HexToColor(std::string_view hex, Color32& color) {
     color = {};
+    if (!IsHexColour(hex)) return false;
     std::string_view digits = hex;
-    if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);
-    if (!IsHexColour(digits)) return false;
+    if (digits.front() == '#') digits.remove_prefix(1);
     if (digits.size() == 8) {
         color = {Pair(digits, 0), Pair(digits, 2), Pair(digits, 4), Pair(digits, 6)};
     } else if (digits.size() == 6) {

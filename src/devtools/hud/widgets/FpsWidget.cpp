@@ -29,7 +29,7 @@ void FpsWidget::Bind(Core::Fields& fields) {
 }
 
 void FpsWidget::Initialize() {
-    _calculateLoop = StartRoutine(RefreshEvery(RefreshSeconds, [this] { ShowReading(); }));
+    _calculateLoop = StartRoutine(RefreshEvery(_waitZFiveSeconds, [this] { ShowReading(); }));
 }
 
 // The time scale over the scaled delta is the frame's rate in frames per real second. A frame

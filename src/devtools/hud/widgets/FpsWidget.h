@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Fields.h"
+#include "base/Routine.h"
 #include "devtools/hud/core/HUDWidget.h"
 
 namespace Quorlin::Stage {
@@ -34,6 +35,7 @@ private:
     float _accum = 0;
     int _frames = 0;
     Core::Color _color;
+    Core::WaitSeconds _waitZFiveSeconds{RefreshSeconds};
     Stage::RoutineHandle _calculateLoop;
 };
 

@@ -19,7 +19,7 @@ void HeapWidget::Bind(Core::Fields& fields) {
 
 void HeapWidget::Initialize() {
     if (_refreshBtn) _refreshBtn->AddClickListener(this, &HeapWidget::OnRefresh);
-    _refreshLoop = StartRoutine(RefreshEvery(RefreshSeconds, [this] { ShowHeap(); }));
+    _refreshLoop = StartRoutine(RefreshEvery({RefreshSeconds}, [this] { ShowHeap(); }));
 }
 
 void HeapWidget::ShowHeap() {

@@ -18,7 +18,7 @@ void MemoryWidget::Bind(Core::Fields& fields) {
 }
 
 void MemoryWidget::Initialize() {
-    _calculateLoop = StartRoutine(RefreshEvery(RefreshSeconds, [this] { ShowMemory(); }));
+    _calculateLoop = StartRoutine(RefreshEvery(_waitTSeconds, [this] { ShowMemory(); }));
 }
 
 void MemoryWidget::ShowMemory() {

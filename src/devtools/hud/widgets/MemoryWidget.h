@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "devtools/hud/core/HUDWidget.h"
 
 namespace Quorlin::Stage {
@@ -25,6 +26,7 @@ public:
 private:
     void ShowMemory();
 
+    Core::WaitSeconds _waitTSeconds{RefreshSeconds};
     Core::Ref<Stage::Text> _memoryText;
     Stage::RoutineHandle _calculateLoop;
 };

@@ -6,12 +6,12 @@
 
 namespace Quorlin::Game::HUDDebug {
 
-/// Runs `step` at once and then every `seconds` of game time, for the read-outs that refresh on a
-/// timer rather than every frame. The owner starts it as its own routine, so it ends with the owner.
-inline Core::Routine RefreshEvery(float seconds, std::function<void()> step) {
+/// Runs `step` at once and then after every `wait` of game time, for the read-outs that refresh on
+/// a timer rather than every frame. The owner starts it as its own routine, so it ends with the owner.
+inline Core::Routine RefreshEvery(Core::WaitSeconds wait, std::function<void()> step) {
     while (true) {
         step();
-        co_await Core::WaitSeconds{seconds};
+        co_await wait;
     }
 }
 

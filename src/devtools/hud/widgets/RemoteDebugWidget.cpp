@@ -72,6 +72,7 @@ void RemoteDebugWidget::Initialize() {
 }
 
 void RemoteDebugWidget::OnStart() {
+    HUDWidget::OnStart();
     Core::Log::Info("RemoteDebug Autostart : {}", _autoStart ? "True" : "False");
     Core::Log::Info("RemoteDebug Session : {}", _session);
     // Without autostart the first widget of a run (the one the overlay may open at its start)
