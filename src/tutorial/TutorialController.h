@@ -53,6 +53,9 @@ public:
     void Init(std::vector<Core::Shared<TutorialStepLibItem>> steps);
     void ActivateTrigger(TutorialTrigger trigger, bool allowWaitTillCurrentStepDone);
     bool IsPlaying() const { return static_cast<bool>(_playingStepController); }
+    /// A playing step's graphics are coming in or going out: its action is not tracked (yet, or
+    /// any more), so a press on its target now would not count.
+    bool IsShowingStepGfx() const { return _playingStepController && _currentGfxProcess; }
     /// The playing step's record; none while idle.
     Core::Shared<TutorialStepLibItem> PlayingStep() const;
     bool PlayingStepIsOutOfTime() const { return _playingStepIsOutOfTime; }

@@ -331,6 +331,22 @@ TEST_F(TutorialControllerTest, AfterTheTimeOutTheNextTapEndsTheWholeChainAndFree
     EXPECT_EQ(PlayingId(), 0);
 }
 
+TEST_F(TutorialControllerTest, AStepShowsItsGraphicsUntilItWaitsForItsAction) {
+    StartChain();
+    EXPECT_FALSE(runner->IsShowingStepGfx()) << "idle";
+    Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+    ASSERT_EQ(PlayingId(), 10);
+    EXPECT_TRUE(runner->IsShowingStepGfx()) << "the dimming fades in: a press now would not count";
+    Shown();
+    EXPECT_FALSE(runner->IsShowingStepGfx()) << "the step waits for its tap";
+    Tap();
+    Tap();
+    Tap();
+    Wait(0.2f);
+    EXPECT_EQ(PlayingId(), 0);
+    EXPECT_FALSE(runner->IsShowingStepGfx()) << "the chain is over";
+}
+
 TEST_F(TutorialControllerTest, TheDeveloperSkipClosesTheChainAndASkipWithoutAStepDoesNothing) {
     StartChain();
     runner->ForceAbortTutorialPlaying();

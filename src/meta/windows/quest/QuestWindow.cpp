@@ -46,6 +46,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "tutorial/TutorialController.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/Progressbar.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
@@ -130,7 +131,26 @@ void QuestWindow::Load(Core::Callback<void()> onClose) {
 void QuestWindow::OnOpenedHandler(Core::Ref<BaseWindow>) {
     _isReadyForInteraction = true;
     ReadyForInteractionEvent.Raise();
-    if (auto& testMachine = Core::TestMachineQuestWidget::Context()) testMachine->TryBuyQuest();
+    TellTestMachineReady();
+}
+
+void QuestWindow::TellTestMachineReady() {
+    _testMachineWait.Kill();
+    _testMachineWait = {};
+    auto& testMachine = Core::TestMachineQuestWidget::Context();
+    if (!testMachine) return;
+    auto tutorial = Tutorial::TutorialController::Instance();
+    if (tutorial && tutorial->IsShowingStepGfx()) {
+        _testMachineWait = Stage::Tween::DelayedCall(
+            this, TestMachineWaitStep,
+            [this] {
+                _testMachineWait = {};
+                if (_isReadyForInteraction && State() == WindowState::Open) TellTestMachineReady();
+            },
+            true);
+        return;
+    }
+    testMachine->TryBuyQuest();
 }
 
 void QuestWindow::OnUpdate() {

@@ -51,6 +51,9 @@ class QuestWindow : public Window {
 public:
     static constexpr float CoinFlightTime = 0.7f;
     static constexpr float CoinFlightDelay = 0.07f;
+    /// How often a running test machine's ready notice looks again whether a tutorial step's
+    /// graphics still come in over the window.
+    static constexpr float TestMachineWaitStep = 0.1f;
 
     /// The window that was loaded last; none once it has been cleared.
     static Core::Ref<QuestWindow> CurrentInstance() { return _currentInstance; }
@@ -95,6 +98,10 @@ private:
     /// The range completion that this opening shows: `_completedRangeId` once its range is done.
     std::optional<int> CompletedRangeToShow() const;
     void OnOpenedHandler(Core::Ref<BaseWindow> window);
+    /// Tells a running test machine that a row may be pressed, once no tutorial step is coming
+    /// in or going out over the window (a step that points at a row counts the press only
+    /// while it tracks its action).
+    void TellTestMachineReady();
     void SetOrientationContent();
     void LoadChapter();
     void LoadRanges(std::optional<int> completedRangeId);
@@ -171,6 +178,7 @@ private:
     Drops _advDrop;
     Stage::Sequence _sequence;
     Stage::Sequence _startSequence;
+    Stage::Tween _testMachineWait;
     Core::Shared<Core::Process> _process;
 };
 
