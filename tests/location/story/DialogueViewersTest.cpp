@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "devtools/hacks/testmachine/MachineTargets.h"
+#include "devtools/hacks/testmachine/SceneTargets.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
 #include "library/records/DialogLibItem.h"
@@ -119,6 +121,26 @@ TEST_F(DialogueViewersTest, APhoneChatOffersThreeAnswersAndRepliesToThePick) {
     EXPECT_TRUE(ended.empty()) << "only a tap ends the chat";
     EXPECT_TRUE(sms->GetNode().Find("phone/screen/arrow")->ActiveSelf());
     PressContinue();
+    EXPECT_EQ(ended, std::vector<int>{13});
+}
+
+TEST_F(DialogueViewersTest, ARunningTestMachineHearsWhenAChatWaitsAndPressesItsFirstAnswerThenItsClosingTap) {
+    Testing::CountingTestMachine::Running running;
+    auto machine = Testing::CountingTestMachine::Run();
+    TestMachine::SceneTargets scene;
+    Show(13, false);
+    Seconds(1.7f);
+    ASSERT_EQ(sms->Options().size(), 3u);
+    EXPECT_EQ(machine->dialog, 0) << "the answers are still popping";
+    Seconds(0.6f);
+    EXPECT_EQ(machine->dialog, 1) << "all answers shown";
+    EXPECT_EQ(scene.PhoneChatNext(), sms->Options()[0]->Button()->EngineButton());
+    TestMachine::MachineTargets::Click(scene.PhoneChatNext());
+    Seconds(5.0f);
+    EXPECT_EQ(sms->LastChoice(), 0);
+    EXPECT_EQ(machine->dialog, 2) << "the last phrase waits for the closing tap";
+    EXPECT_TRUE(ended.empty());
+    TestMachine::MachineTargets::Click(scene.PhoneChatNext());
     EXPECT_EQ(ended, std::vector<int>{13});
 }
 

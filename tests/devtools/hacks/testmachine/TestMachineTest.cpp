@@ -470,6 +470,26 @@ TEST_F(TestMachineTest, TheStartedQuestIsKeptAndLoggedBeforeItsRowIsPressed) {
                      }));
 }
 
+TEST_F(TestMachineTest, AStopLeavesAScheduledPressToFireOnceAndDisposeKillsThePendingOnes) {
+    Put(StateContext::Dialog);
+    machine->OpenWindowQuest();
+    machine->Deactivate();
+    Seconds(1.5f);
+    EXPECT_EQ(targets->presses, Presses{"quest button"}) << "scheduled before the stop";
+
+    targets->presses.clear();
+    Put(StateContext::TakeReward);
+    machine->OpenWindowQuest();
+    Put(StateContext::SelectSkin);
+    machine->Tutorial(12);
+    Seconds(0.25f);
+    EXPECT_EQ(targets->presses, Presses{"selection"});
+    machine->Dispose();
+    Seconds(1.5f);
+    EXPECT_EQ(targets->presses, Presses{"selection"}) << "neither the quest button nor the selection end";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The widget ----------------------------------------------------------------------------------
 
 class TestMachineWidgetTest : public TestMachineTest {
