@@ -224,6 +224,7 @@ TEST_F(TestMachineTest, EachHandledReportMovesOnBeforeItsPress) {
         {S::Dialog, R::Dialog, 0, S::Dialog, {"curtain next"}, {}},
         {S::Dialog, R::Tutorial, 4, S::Tutorial, {"menu location"}, {}},
         {S::Dialog, R::Tutorial, 7, S::Tutorial, {}, {}},
+        {S::Dialog, R::Tutorial, 6, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
         {S::Dialog, R::EndChapter, 0, S::EndChapter, {"reward overlay"}, {}},
         {S::StopTransition, R::OpenWindowQuest, 0, S::WindowQuestOpen, {"quest button"}, {}},
         {S::EndChapter, R::TryTakeReward, 0, S::TakeReward, {"reward overlay"}, {}},

@@ -145,6 +145,14 @@ void DialogState::Dialog() {
 }
 
 void DialogState::Tutorial(int trigger) {
+    // A story that ends on a conversation brings the home screen's "another quest completed" step in
+    // while the machine is still here; nothing but the quest button ends that step, so it is taken as
+    // after a quest bought: the step is aborted and the quest window opened.
+    if (Is(trigger, TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted)) {
+        Targets().AbortPlayingTutorialStep();
+        OpenWindowQuest();
+        return;
+    }
     _context->TransitionTo(StateContext::Tutorial);
     if (Is(trigger, TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable))
         MachineTargets::Click(Targets().MenuLocationButton());
