@@ -122,7 +122,14 @@ void SetQuestHelper::SetQuestData(int targetQuestId) {
 
 // The second half, after the restart.
 
+void SetQuestHelper::HoldChapterChain(Core::Shared<Core::Process> chain) {
+    // An earlier jump that never reached its location (no screen to switch to) stops here.
+    if (auto previous = std::exchange(_chapterChain, std::move(chain)); previous && previous != _chapterChain)
+        previous->KillIfIncomplete();
+}
+
 void SetQuestHelper::SetQuest(Done onDone) {
+    HoldChapterChain({});
     _jumping = true;
     CreateHackHider();
     Core::Debug::LogFormat("<color=black>SetQuestHelper.SetQuest {0}</color>", _targetQuestId);
@@ -199,6 +206,7 @@ void SetQuestHelper::GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> gr
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>::Unowned(
         [npcId](Core::ProcessDone done) { MoveToLocation(npcId, std::move(done)); }));
     for (const auto& quest : quests) AddQuestSteps(*chain, quest, list, npcId);
+    HoldChapterChain(chain);
     chain->Execute(Done::Unowned([groups, chapterIndex, list] {
         PlayTimelines(list, 0,
                       Done::Unowned([groups, chapterIndex] { GetAndPlayTimelines(groups, chapterIndex + 1); }));

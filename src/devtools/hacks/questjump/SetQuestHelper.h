@@ -9,6 +9,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "framework/process/Process.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Core {
@@ -95,6 +96,7 @@ public:
     /// Replaces the asset controller as the source of factories; an empty source restores it.
     static void SetFactorySource(FactorySource source) { _factorySource = std::move(source); }
     static void GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> groups, std::size_t chapterIndex);
+    static void HoldChapterChain(Core::Shared<Core::Process> chain);
     /// The steps of one earlier quest in its chapter's chain, each appending its entries to `list`
     /// when it runs: the quest's cutscene timelines (looked up now), then its decor's set-up
     /// (looked up when its turn comes, in the location the chain's move has loaded).
@@ -116,6 +118,8 @@ private:
     static inline int _targetQuestId = 0;
     static inline bool _jumping = false;
     static inline Done _onDone;
+    /// The chapter whose timelines are being gathered: held by the jump, so that a later jump stops it.
+    static inline Core::Shared<Core::Process> _chapterChain;
     static inline Core::Ref<Stage::Node> _hider;
     static inline Stage::Sequence _hiderAnimation;
     static inline FactorySource _factorySource;
