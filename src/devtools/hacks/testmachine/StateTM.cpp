@@ -5,6 +5,7 @@
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
+#include "library/records/TutorialKinds.h"
 #include "stage/canvas/Button.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"
@@ -86,6 +87,16 @@ void StateTM::PressQuestButtonLater(const std::string& info) {
 }
 
 void StateTM::PressQuestButtonNow() { Targets().ClickQuestButton(); }
+
+bool StateTM::AbortMenuHint(int trigger) {
+    // The rooms' hints point at the menu's wardrobe, home and make-up buttons, which the machine never
+    // presses, and end on a tap only; while one plays the HUD holds the quest window back.
+    if (trigger < static_cast<int>(TutorialTrigger::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen) ||
+        trigger > static_cast<int>(TutorialTrigger::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen))
+        return false;
+    Targets().AbortPlayingTutorialStep();
+    return true;
+}
 
 void StateTM::PressCurtainNext() {
     if (auto chat = Targets().PhoneChatNext()) {

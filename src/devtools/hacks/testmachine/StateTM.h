@@ -69,6 +69,9 @@ protected:
     /// The same, named "[TM] : State: {0} OpenWindowQuest_delayed".
     void PressQuestButtonLater();
     void PressQuestButtonNow();
+    /// A room's menu hint (the step points at a menu button of the home screen, the wardrobe or the
+    /// make-up room and ends only on a tap) is aborted; true when `trigger` is one of those steps.
+    bool AbortMenuHint(int trigger);
     /// Presses the curtain's next button (a running phone chat's own button first); nothing when
     /// neither is found.
     void PressCurtainNext();

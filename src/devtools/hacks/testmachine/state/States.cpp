@@ -84,6 +84,10 @@ void QuestBoughtState::SelectSkin() {
 }
 
 void QuestBoughtState::Tutorial(int trigger) {
+    if (AbortMenuHint(trigger)) {
+        OpenWindowQuest();
+        return;
+    }
     if (!Is(trigger, TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletableAndAnotherQuestCompleted)) return;
     Targets().AbortPlayingTutorialStep();
     OpenWindowQuest();
@@ -109,6 +113,11 @@ void SelectSkinState::Dialog() {
 }
 
 void SelectSkinState::Tutorial(int trigger) {
+    if (AbortMenuHint(trigger)) {
+        // The skins panel's hint shows with the panel: the skin is still to be accepted.
+        if (!Is(trigger, TutorialTrigger::WardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen)) OpenWindowQuest();
+        return;
+    }
     if (!Is(trigger, TutorialTrigger::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen)) return;
     _context->TransitionTo(StateContext::Tutorial);
     _sequenceTutor.Kill(false);
@@ -145,6 +154,10 @@ void DialogState::Dialog() {
 }
 
 void DialogState::Tutorial(int trigger) {
+    if (AbortMenuHint(trigger)) {
+        OpenWindowQuest();
+        return;
+    }
     // A story that ends on a conversation brings the home screen's "another quest completed" step in
     // while the machine is still here; nothing but the quest button ends that step, so it is taken as
     // after a quest bought: the step is aborted and the quest window opened.
@@ -175,6 +188,20 @@ void StopTransitionState::OpenWindowQuest() {
 void EndChapterState::TryTakeReward() {
     _context->TransitionTo(StateContext::TakeReward);
     TapRewardOverlay();
+    if (!_hintHeldQuestWindow) return;
+    // The HUD reports the quest window once it has opened over the home screen again.
+    _hintHeldQuestWindow = false;
+    PressQuestButtonLater();
+}
+
+void EndChapterState::Tutorial(int trigger) {
+    // A hint that shows over the reward overlay started as the HUD finished showing, so the HUD did
+    // not report the quest window; the overlay is still to be tapped.
+    if (!AbortMenuHint(trigger)) {
+        StateTM::Tutorial(trigger);
+        return;
+    }
+    _hintHeldQuestWindow = true;
 }
 
 // Tutorial ------------------------------------------------------------------------------------
@@ -185,6 +212,10 @@ void TutorialState::OpenWindowQuest() {
 }
 
 void TutorialState::Tutorial(int trigger) {
+    if (AbortMenuHint(trigger)) {
+        OpenWindowQuest();
+        return;
+    }
     if (!Is(trigger, TutorialTrigger::TutorialStepFinished)) return;
     _context->TransitionTo(StateContext::WindowQuestOpen);
     PressQuestButtonLater(Core::Format("[TM] : State: {0} Tutorial_delayed", FullName()));
@@ -200,6 +231,14 @@ void TakeRewardState::OpenWindowQuest() {
 void TakeRewardState::Dialog() {
     _context->TransitionTo(StateContext::Dialog);
     PressCurtainNext();
+}
+
+void TakeRewardState::Tutorial(int trigger) {
+    if (!AbortMenuHint(trigger)) {
+        StateTM::Tutorial(trigger);
+        return;
+    }
+    OpenWindowQuest();
 }
 
 // DownloadBundles -----------------------------------------------------------------------------

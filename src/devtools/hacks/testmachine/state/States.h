@@ -80,6 +80,12 @@ class EndChapterState : public StateTM {
 public:
     LUMORA_TM_STATE_NAME(EndChapterState)
     void TryTakeReward() override;
+    void Tutorial(int trigger) override;
+
+private:
+    /// A room's hint came in over the overlay and held the HUD's quest-window report back: the
+    /// reward taken, the machine opens the quest window itself.
+    bool _hintHeldQuestWindow = false;
 };
 
 /// A tutorial step plays; its end presses the quest button a second later.
@@ -96,6 +102,7 @@ public:
     LUMORA_TM_STATE_NAME(TakeRewardState)
     void OpenWindowQuest() override;
     void Dialog() override;
+    void Tutorial(int trigger) override;
 };
 
 /// A quest waits for its bundles; once they are in, the same row is pressed again.
