@@ -110,7 +110,12 @@ void GameUIController::OnMainUIShown() {
     if (HudPorts::ActivateTutorialTrigger)
         for (int trigger = kFirstMainSceneTrigger; trigger <= kLastMainSceneTrigger; ++trigger)
             HudPorts::ActivateTutorialTrigger(trigger);
-    if (HudPorts::TutorialPlaying()) return;
+    if (HudPorts::TutorialPlaying()) {
+        // A step shown over a reward overlay may be gone before the overlay is: the test machine is
+        // told once the overlay has closed, if no step plays by then.
+        if (Core::TestMachineQuestWidget::Context() && _currentOpenedOverlay) _testMachineAwaitsOverlay = true;
+        return;
+    }
     TellTestMachineMainScreen();
 }
 

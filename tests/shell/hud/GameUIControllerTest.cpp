@@ -324,11 +324,24 @@ TEST_F(GameUIControllerTest, TheTestMachineHearsOfTheMainScreenOnceNoOverlayAndN
     EXPECT_EQ(machine->openWindowQuest, 2) << "a cutscene started";
     cutscene = false;
 
-    HudPorts::IsTutorialPlaying = [] { return true; };
+    bool stepPlays = true;
+    HudPorts::IsTutorialPlaying = [&stepPlays] { return stepPlays; };
     hub->SwitchToLevel(false);
     hub->SwitchToMain(false);
     Seconds(1.0f);
     EXPECT_EQ(machine->openWindowQuest, 2) << "a tutorial step plays";
+
+    // A step that starts over a reward overlay and is gone before it: told once the overlay has gone.
+    overlay = hub->ShowRewardOverlay(Drops::CreateMoneyDrop(5, 0), {}, DropManagement::None, "", false, false, false);
+    hub->SwitchToLevel(false);
+    hub->SwitchToMain(false);
+    Seconds(1.5f);
+    EXPECT_EQ(machine->openWindowQuest, 2);
+    stepPlays = false;
+    overlay->Hider()->OnPointerClick(tap);
+    Seconds(3.0f);
+    EXPECT_FALSE(hub->CurrentOpenedOverlay());
+    EXPECT_EQ(machine->openWindowQuest, 3);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -88,11 +88,12 @@ void StateTM::PressQuestButtonLater(const std::string& info) {
 
 void StateTM::PressQuestButtonNow() { Targets().ClickQuestButton(); }
 
-bool StateTM::AbortMenuHint(int trigger) {
-    // The rooms' hints point at the menu's wardrobe, home and make-up buttons, which the machine never
-    // presses, and end on a tap only; while one plays the HUD holds the quest window back.
+bool StateTM::AbortTapOnlyStep(int trigger) {
+    // The rooms' steps point at the menu's wardrobe, home and make-up buttons, or at nothing, and end on
+    // a tap only; the machine has no press for them, and while one plays the HUD holds the quest window
+    // back.
     if (trigger < static_cast<int>(TutorialTrigger::NotHomeSceneEnteredWithCurrentQuestAndAnotherStepOpen) ||
-        trigger > static_cast<int>(TutorialTrigger::WardrobeSceneEnteredWithCompletedQuestAndAnotherStepOpen))
+        trigger > static_cast<int>(TutorialTrigger::MainSceneEnteredWithCurrentLocationIsNotMatchingCurrentQuests))
         return false;
     Targets().AbortPlayingTutorialStep();
     return true;

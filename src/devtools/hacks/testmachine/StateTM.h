@@ -69,9 +69,9 @@ protected:
     /// The same, named "[TM] : State: {0} OpenWindowQuest_delayed".
     void PressQuestButtonLater();
     void PressQuestButtonNow();
-    /// A room's menu hint (the step points at a menu button of the home screen, the wardrobe or the
-    /// make-up room and ends only on a tap) is aborted; true when `trigger` is one of those steps.
-    bool AbortMenuHint(int trigger);
+    /// A step that the HUD starts in a room and that ends on a tap only (triggers 7 to 14: it points at
+    /// the menu's room buttons, or at nothing) is aborted; true when `trigger` is one of those.
+    bool AbortTapOnlyStep(int trigger);
     /// Presses the curtain's next button (a running phone chat's own button first); nothing when
     /// neither is found.
     void PressCurtainNext();

@@ -223,9 +223,12 @@ TEST_F(TestMachineTest, EachHandledReportMovesOnBeforeItsPress) {
         {S::Dialog, R::OpenWindowQuest, 0, S::WindowQuestOpen, {}, {"quest button"}},
         {S::Dialog, R::Dialog, 0, S::Dialog, {"curtain next"}, {}},
         {S::Dialog, R::Tutorial, 4, S::Tutorial, {"menu location"}, {}},
-        {S::Dialog, R::Tutorial, 12, S::Tutorial, {}, {}},
-        // The rooms' menu hints (triggers 7 to 11) are aborted; the quest window follows, except
+        {S::Dialog, R::Tutorial, 5, S::Tutorial, {}, {}},
+        // The rooms' tap-only steps (triggers 7 to 14) are aborted; the quest window follows, except
         // over the skins panel and over the reward overlay, which still wait for their own presses.
+        {S::QuestBought, R::Tutorial, 12, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
+        {S::SelectSkin, R::Tutorial, 13, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
+        {S::Dialog, R::Tutorial, 14, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
         {S::Dialog, R::Tutorial, 7, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
         {S::QuestBought, R::Tutorial, 9, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
         {S::SelectSkin, R::Tutorial, 7, S::WindowQuestOpen, {"abort tutorial"}, {"quest button"}},
@@ -261,22 +264,6 @@ TEST_F(TestMachineTest, EachHandledReportMovesOnBeforeItsPress) {
         Seconds(2.0f);
         EXPECT_EQ(targets->presses, all) << "each press happens once";
     }
-    EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-TEST_F(TestMachineTest, HintOverTheRewardOverlayOpensTheQuestWindowOnceTheRewardIsTaken) {
-    Put(StateContext::EndChapter);
-    machine->Tutorial(8);
-    machine->TryTakeReward();
-    EXPECT_EQ(Current(), "TakeRewardState");
-    Seconds(1.1f);
-    EXPECT_EQ(targets->presses, (Presses{"abort tutorial", "reward overlay", "quest button"}));
-    // The next range's reward without a hint leaves the quest window to the HUD.
-    targets->presses.clear();
-    Put(StateContext::EndChapter);
-    machine->TryTakeReward();
-    Seconds(1.1f);
-    EXPECT_EQ(targets->presses, (Presses{"reward overlay"}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

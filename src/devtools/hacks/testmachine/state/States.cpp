@@ -84,7 +84,7 @@ void QuestBoughtState::SelectSkin() {
 }
 
 void QuestBoughtState::Tutorial(int trigger) {
-    if (AbortMenuHint(trigger)) {
+    if (AbortTapOnlyStep(trigger)) {
         OpenWindowQuest();
         return;
     }
@@ -113,12 +113,12 @@ void SelectSkinState::Dialog() {
 }
 
 void SelectSkinState::Tutorial(int trigger) {
-    if (AbortMenuHint(trigger)) {
+    if (!Is(trigger, TutorialTrigger::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen)) {
+        if (!AbortTapOnlyStep(trigger)) return;
         // The skins panel's hint shows with the panel: the skin is still to be accepted.
         if (!Is(trigger, TutorialTrigger::WardrobeSceneEnteredWithCurrentQuestAndAnotherStepOpen)) OpenWindowQuest();
         return;
     }
-    if (!Is(trigger, TutorialTrigger::MakeupSceneEnteredWithCompletedQuestAndAnotherStepOpen)) return;
     _context->TransitionTo(StateContext::Tutorial);
     _sequenceTutor.Kill(false);
     _sequenceTutor = {};
@@ -154,7 +154,7 @@ void DialogState::Dialog() {
 }
 
 void DialogState::Tutorial(int trigger) {
-    if (AbortMenuHint(trigger)) {
+    if (AbortTapOnlyStep(trigger)) {
         OpenWindowQuest();
         return;
     }
@@ -188,20 +188,12 @@ void StopTransitionState::OpenWindowQuest() {
 void EndChapterState::TryTakeReward() {
     _context->TransitionTo(StateContext::TakeReward);
     TapRewardOverlay();
-    if (!_hintHeldQuestWindow) return;
-    // The HUD reports the quest window once it has opened over the home screen again.
-    _hintHeldQuestWindow = false;
-    PressQuestButtonLater();
 }
 
 void EndChapterState::Tutorial(int trigger) {
-    // A hint that shows over the reward overlay started as the HUD finished showing, so the HUD did
-    // not report the quest window; the overlay is still to be tapped.
-    if (!AbortMenuHint(trigger)) {
-        StateTM::Tutorial(trigger);
-        return;
-    }
-    _hintHeldQuestWindow = true;
+    // A hint that shows over the reward overlay: the overlay is still to be tapped, and the HUD reports
+    // the quest window once it has closed.
+    if (!AbortTapOnlyStep(trigger)) StateTM::Tutorial(trigger);
 }
 
 // Tutorial ------------------------------------------------------------------------------------
@@ -212,7 +204,7 @@ void TutorialState::OpenWindowQuest() {
 }
 
 void TutorialState::Tutorial(int trigger) {
-    if (AbortMenuHint(trigger)) {
+    if (AbortTapOnlyStep(trigger)) {
         OpenWindowQuest();
         return;
     }
@@ -234,7 +226,7 @@ void TakeRewardState::Dialog() {
 }
 
 void TakeRewardState::Tutorial(int trigger) {
-    if (!AbortMenuHint(trigger)) {
+    if (!AbortTapOnlyStep(trigger)) {
         StateTM::Tutorial(trigger);
         return;
     }

@@ -81,11 +81,6 @@ public:
     LUMORA_TM_STATE_NAME(EndChapterState)
     void TryTakeReward() override;
     void Tutorial(int trigger) override;
-
-private:
-    /// A room's hint came in over the overlay and held the HUD's quest-window report back: the
-    /// reward taken, the machine opens the quest window itself.
-    bool _hintHeldQuestWindow = false;
 };
 
 /// A tutorial step plays; its end presses the quest button a second later.
