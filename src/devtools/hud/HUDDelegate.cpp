@@ -27,8 +27,7 @@ constexpr Core::Color kToggleOff{1, 1, 1, 1};
 
 /// The position of entry `index` of `count` on the ellipse of radii `radius` around `center`:
 /// the first straight above, the others clockwise.
-glm::vec3 CalculateRadiusPos(std::int32_t index, std::int32_t count, glm::vec3 center,
-                                              glm::vec2 radius) {
+glm::vec3 CalculateRadiusPos(std::int32_t index, std::int32_t count, glm::vec3 center, glm::vec2 radius) {
     const float a = float(index) / float(count) * glm::two_pi<float>();
     return {center.x + radius.x * std::sin(a), center.y + radius.y * std::cos(a), center.z};
 }

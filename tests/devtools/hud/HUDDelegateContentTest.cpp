@@ -36,8 +36,7 @@ TEST_F(HUDDelegateContentTest, TheTreeHasTwelveTopNodesAndEveryWidgetItNamesBuil
     for (const auto& [path, node] : nodes) {
         if (node->GetTitle().empty()) untitled.push_back(node->Name());
         // A node opens its sub-menu, its widget or, like the tap effect, acts itself.
-        if (node->includeNodes.empty() && !node->HasWidget() && node->nType == NodeType::Button)
-            empty.push_back(path);
+        if (node->includeNodes.empty() && !node->HasWidget() && node->nType == NodeType::Button) empty.push_back(path);
         if (!node->HasWidget()) continue;
         auto widget = Stage::Templates::Instantiate(node->widgetPrefab, canvas);
         if (!widget || !widget->GetComponent<HUDWidget>()) broken.push_back(path + " -> " + node->widgetPrefab);

@@ -302,7 +302,8 @@ TEST_F(HUDDelegateTest, AWidgetDestroyedInsideItsOwnButtonsClickLeavesNoError) {
     auto previous = Core::Log::SetListener([&errors](std::string_view message, std::string_view, Core::LogType type) {
         if (type != Core::LogType::Log && type != Core::LogType::Warning) errors.emplace_back(message);
     });
-    auto hud = Make(12, false, true, R"(<Node name="Closing"><ProbeNode title="Closing" widgetPrefab="ClosingProbe"/></Node>)");
+    auto hud = Make(12, false, true,
+                    R"(<Node name="Closing"><ProbeNode title="Closing" widgetPrefab="ClosingProbe"/></Node>)");
     auto open = hud->preferences.openBtn->NodeRef();
     Tap(open);
     auto button = Laid(*hud, "Closing");
@@ -325,7 +326,8 @@ TEST_F(HUDDelegateTest, AWidgetDestroyedInsideItsOwnButtonsClickLeavesNoError) {
 }
 
 TEST_F(HUDDelegateTest, ANodeActiveAtStartOpensItsWidgetOnceTheOverlayShowsAndItsFirstTapClosesIt) {
-    const std::string started = R"(<Node name="Started"><ProbeNode title="Started" widgetPrefab="Probe" isActiveOnStart="true"/></Node>)";
+    const std::string started =
+        R"(<Node name="Started"><ProbeNode title="Started" widgetPrefab="Probe" isActiveOnStart="true"/></Node>)";
     const bool development = Stage::Time::IsDevelopmentBuild();
     Stage::Time::SetDevelopmentBuild(false);
     auto hidden = Make(3, false, false, started);

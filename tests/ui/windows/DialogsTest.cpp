@@ -193,7 +193,8 @@ TEST_F(DialogsTest, AConfirmOpenedOverAnotherTakesOnlyItsOwnSkipRegistrationAway
     ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
     CompleteHide(upper);
     EXPECT_EQ(calls->list, std::vector<std::string>{"upper no"});
-    EXPECT_EQ(Core::SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"W"}) << "the lower one keeps its letter";
+    EXPECT_EQ(Core::SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"W"})
+        << "the lower one keeps its letter";
 
     ASSERT_TRUE(Core::SkipperWidget::SkipLatest());
     CompleteHide(lower);
