@@ -26,6 +26,21 @@ const char* FormatName(AdFormat format) {
     return "?";
 }
 
+// The format as the stand-in's dialog names it, with its article.
+const char* FormatPhrase(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return "A rewarded";
+        case AdFormat::Interstitial:
+            return "An interstitial";
+        case AdFormat::AppOpen:
+            return "An app-open";
+        case AdFormat::Banner:
+            return "A banner";
+    }
+    return "An";
+}
+
 Core::FieldTree Text(const std::string& text) { return Core::FieldTree(text); }
 
 /// Millionths as a decimal text with a point, whatever the locale: 1230 gives "0.001230".
@@ -207,7 +222,7 @@ void DesktopNetworkAd::Show() {
     StandInDialog dialog;
     dialog.sdk = network->DialogSdk();
     dialog.title = std::string(StandInDialogs::TEST_MARK) + " advert";
-    dialog.body = std::string("A ") + FormatName(_format) + " advert of unit " + _unitId + ".";
+    dialog.body = std::string(FormatPhrase(_format)) + " advert of unit " + _unitId + ".";
     dialog.choices = _format == AdFormat::Rewarded
                          ? std::vector<std::string>{"watch", "watch_reward_late", "skip", "fail"}
                          : std::vector<std::string>{"close", "fail"};
