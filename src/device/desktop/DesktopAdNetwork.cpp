@@ -12,33 +12,33 @@ constexpr int kErrorCode = 0;
 constexpr int kShowErrorCode = 1;
 constexpr std::int64_t kMicrosPerUnit = 1'000'000;
 
-const char* FormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "rewarded";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::AppOpen:
-            return "appOpen";
-        case AdFormat::Banner:
-            return "banner";
-    }
-    return "?";
+// Each format's name in the stand-in's records, and as its dialog names it, with the article.
+struct FormatWords {
+    AdFormat format;
+    const char* name;
+    const char* phrase;
+};
+constexpr FormatWords kFormatWords[] = {
+    {AdFormat::Rewarded, "rewarded", "A rewarded"},
+    {AdFormat::Interstitial, "interstitial", "An interstitial"},
+    {AdFormat::AppOpen, "appOpen", "An app-open"},
+    {AdFormat::Banner, "banner", "A banner"},
+};
+
+const FormatWords* WordsOf(AdFormat format) {
+    for (const auto& words : kFormatWords)
+        if (words.format == format) return &words;
+    return nullptr;
 }
 
-// The format as the stand-in's dialog names it, with its article.
+const char* FormatName(AdFormat format) {
+    const auto* words = WordsOf(format);
+    return words ? words->name : "?";
+}
+
 const char* FormatPhrase(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "A rewarded";
-        case AdFormat::Interstitial:
-            return "An interstitial";
-        case AdFormat::AppOpen:
-            return "An app-open";
-        case AdFormat::Banner:
-            return "A banner";
-    }
-    return "An";
+    const auto* words = WordsOf(format);
+    return words ? words->phrase : "An";
 }
 
 Core::FieldTree Text(const std::string& text) { return Core::FieldTree(text); }
