@@ -191,10 +191,15 @@ void BaseSpecialOfferController::CheckMissedOffer() {
         return;
     }
     if (!_currentMainBankItem || IsBought() || data.wasMissed) return;
-    GameAnalyticsController::LogOfferActivityEvent(
-        {}, static_cast<std::int32_t>(_type), IsAdsOffer() ? "bank_miss_ads" : "bank_miss", _currentMainBankItem->id);
+    ReportMissed();
+}
+
+void BaseSpecialOfferController::ReportMissed() {
+    GameAnalyticsController::LogOfferActivityEvent({}, static_cast<std::int32_t>(_type),
+                                                   IsAdsOffer() ? "bank_miss_ads" : "bank_miss",
+                                                   _currentMainBankItem ? _currentMainBankItem->id : 0);
     // Saved at once: a start that ends before the next save would report the same run again.
-    data.wasMissed = true;
+    _data->wasMissed = true;
     SaveState();
 }
 

@@ -52,7 +52,7 @@ TEST_F(SpecialOffersControllerTest, TheComebackOfferLeavesAt600AndReturnsAt900Ac
     EXPECT_EQ(Comeback()->GetLeftTime(), 600);
 }
 
-TEST_F(SpecialOffersControllerTest, ARunThatEndedWhileTheGameWasClosedIsReportedMissedOnce) {
+TEST_F(SpecialOffersControllerTest, EveryUnboughtRunIsReportedMissedOnce) {
     StartAt(0, 2);
     ASSERT_TRUE(IsRunning(BankType::AFK));
     Restart();
@@ -64,13 +64,24 @@ TEST_F(SpecialOffersControllerTest, ARunThatEndedWhileTheGameWasClosedIsReported
     CheckAt(800);
     EXPECT_EQ(Misses(), 1) << "once per run";
 
-    // The next run starts at 900 and clears the mark, so its own end is reported too.
+    // A run that ends while the game runs is reported by the check that ends it, and the next
+    // start does not report it again.
     CheckAt(900);
     ASSERT_TRUE(IsRunning(BankType::AFK));
-    EXPECT_FALSE(Entry(BankType::AFK)->wasMissed);
+    CheckAt(1500);
+    EXPECT_FALSE(IsRunning(BankType::AFK));
+    EXPECT_EQ(Misses(), 2);
     Restart();
     CheckAt(1600);
     EXPECT_EQ(Misses(), 2);
+
+    // Every run starts unmarked: one that ends while the game is closed is reported at the start.
+    CheckAt(1800);
+    ASSERT_TRUE(IsRunning(BankType::AFK));
+    EXPECT_FALSE(Entry(BankType::AFK)->wasMissed);
+    Restart();
+    CheckAt(2500);
+    EXPECT_EQ(Misses(), 3);
 }
 
 TEST_F(SpecialOffersControllerTest, TwoBoughtOffersLeaveInTwoChecksWithoutAMiss) {
