@@ -75,12 +75,13 @@ TEST_P(FullDiskPurchaseTest, TheStoreKeepsAPurchaseUntilTheSaveOnDiskHoldsItsGra
         Settle();
         EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
         EXPECT_EQ(Desk()->Kept().size(), 1u);
+        if (!roomComesBack) Crash();  // while the disk is still full: the grant never reaches it
     }
     if (roomComesBack) {
         player->ForcedSave();
         EXPECT_TRUE(Desk()->Kept().empty());
+        Crash();
     }
-    Crash();
     Launch();
     GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
     Settle();
