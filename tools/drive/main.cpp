@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "drive/Durability.h"
 #include "drive/Environment.h"
 #include "drive/Gallery.h"
 #include "drive/Measure.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     std::string size = "720x1280", pictures = "build/drive", gallery, measure, saves = "tests/scenarios/saves",
                 hostFiles;
     bool watch = false, noServer = false, inProcess = false;
+    Game::Drive::DurabilityPlan durability;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-server", noServer, "Run without a local game server");
     cli.add_flag("--in-process", inProcess,
                  "Play every scenario in this one process (kill and restart stay in it) instead of a process each");
+    cli.add_option("--kills", durability.kills,
+                   "Durability: rounds of the one session scenario stopped by SIGKILL at a random moment");
+    cli.add_option("--full-disk", durability.fullDiskWrites,
+                   "Durability: rounds whose k-th write fails for lack of space (-1: every write in turn)");
+    cli.add_option("--seed", durability.seed, "Durability: the seed of the rounds' moments")->capture_default_str();
+    cli.add_option("--jobs", durability.jobs, "Durability: rounds played side by side")->capture_default_str();
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
@@ -78,6 +86,17 @@ int main(int argc, char** argv) {
         settings.size = options.size;
         settings.offscreen = !watch;
         settings.stepped = true;
+        if (durability.kills > 0 || durability.fullDiskWrites != 0) {
+            if (scripts.size() != 1) {
+                std::cerr << "lumora-drive: --kills and --full-disk play one session scenario\n";
+                return 2;
+            }
+            durability.script = scripts.front();
+            return Game::Drive::RunDurability(durability, {settings, pictures}, {options, saves, hostFiles, !noServer},
+                                              std::cout) == 0
+                       ? 0
+                       : 1;
+        }
         Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
         if (!inProcess)
             return Game::Drive::PlayInProcesses({settings, pictures}, environment, scripts, std::cout) == 0 ? 0 : 1;
