@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,12 +186,6 @@ double Milliseconds() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double ThreadCpuMilliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -216,6 +209,20 @@ double ResidentMegabytes() {
         status.ignore(4096, '\n');
     }
     return 0;
+}
+
+double FittedGrowth(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    if (values.size() < 2) return 0;
+    double meanX = (n - 1) / 2, meanY = 0;
+    for (double value : values) meanY += value / n;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double dx = static_cast<double>(i) - meanX;
+        covariance += dx * (values[i] - meanY);
+        variance += dx * dx;
+    }
+    return covariance / variance * (n - 1);
 }
 
 double FloorFrameMs() { return Median(MeasureFloor().frameMs); }
