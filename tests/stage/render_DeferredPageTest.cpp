@@ -162,6 +162,16 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     Render();
     EXPECT_TRUE(gone->IsLoaded()) << "the screen back, its page with it";
     EXPECT_EQ(*png.reads, firstReads + 1);
+
+    // Decoded again, the page is one that more than one screen draws: the next switch keeps it.
+    screen->SetActive(false);
+    const std::uint64_t later = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(later), 0u);
+    screen->SetActive(true);
+    Render();
+    EXPECT_TRUE(gone->IsLoaded());
+    EXPECT_EQ(*png.reads, firstReads + 1) << "not read a third time";
     EXPECT_TRUE(errors.empty());
 }
 

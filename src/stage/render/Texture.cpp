@@ -134,6 +134,7 @@ bool Texture::Release() {
     glDeleteTextures(1, &_handle);
     _handle = 0;
     --liveTextures;
+    _released = true;
     // Decoded again alone: the set it came with has been drawn.
     _deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, _options, nullptr});
     return true;
@@ -155,7 +156,7 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
-        if (texture->_lastDrawn >= frame) continue;
+        if (texture->_lastDrawn >= frame || texture->_keptDecoded) continue;
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     trimPending = trimPending || freed > 0;
@@ -220,6 +221,8 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
             continue;
         }
         texture._premultiplied = decoded[i]->premultiplied;
+        // Decoded again after a release: a page that more than one screen draws.
+        texture._keptDecoded = texture._released;
         texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
         decoded[i].reset();  // the video memory has its copy
     }
