@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Log.h"
@@ -39,6 +40,19 @@ std::vector<Core::Ref<Texture>>& Releasable() {
     return textures;
 }
 
+// Pages released at least once, and of those the ones decoded again since: a page that more than one
+// screen draws (the HUD's, the windows', the flights'). ReleaseNotDrawnSince keeps the second kind, so
+// that no later switch makes a screen decode it anew in a frame the player sees. Never destroyed, as
+// textures held by other statics may go after them at exit.
+std::unordered_set<const Texture*>& ReleasedOnce() {
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+std::unordered_set<const Texture*>& KeptDecoded() {
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+
 void Premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         const unsigned a = rgba[i + 3];
@@ -60,7 +74,11 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 }  // namespace TextureLocal
 using namespace TextureLocal;
 
-Texture::~Texture() { Unload(); }
+Texture::~Texture() {
+    ReleasedOnce().erase(this);
+    KeptDecoded().erase(this);
+    Unload();
+}
 
 int Texture::LiveCount() { return liveTextures; }
 
@@ -134,7 +152,7 @@ bool Texture::Release() {
     glDeleteTextures(1, &_handle);
     _handle = 0;
     --liveTextures;
-    _released = true;
+    ReleasedOnce().insert(this);
     // Decoded again alone: the set it came with has been drawn.
     _deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, _options, nullptr});
     return true;
@@ -156,7 +174,7 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
-        if (texture->_lastDrawn >= frame || texture->_keptDecoded) continue;
+        if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     trimPending = trimPending || freed > 0;
@@ -221,8 +239,7 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
             continue;
         }
         texture._premultiplied = decoded[i]->premultiplied;
-        // Decoded again after a release: a page that more than one screen draws.
-        texture._keptDecoded = texture._released;
+        if (ReleasedOnce().contains(&texture)) KeptDecoded().insert(&texture);
         texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
         decoded[i].reset();  // the video memory has its copy
     }

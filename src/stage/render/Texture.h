@@ -95,9 +95,7 @@ public:
     /// The last frame that drew it (0: none).
     std::uint64_t LastDrawn() const { return _lastDrawn; }
     /// Releases every texture that can be released and was not drawn since `frame` (a frame's
-    /// number): what a screen that has gone drew. A page once decoded again after such a release
-    /// is drawn by more than one screen (the HUD's, the windows'): it stays, so that no later
-    /// screen pays for its decoding in a frame the player sees. Returns the bytes of pixels freed.
+    /// number): what a screen that has gone drew. Returns the bytes of pixels freed.
     static std::size_t ReleaseNotDrawnSince(std::uint64_t frame);
 
     const std::string& Name() const { return _name; }
@@ -139,8 +137,6 @@ private:
     PngSource _source;                          ///< reads the PNG again after a release
     TextureOptions _options;                    ///< how it is decoded again
     mutable std::uint64_t _lastDrawn = 0;
-    bool _released = false;     ///< released at least once
-    bool _keptDecoded = false;  ///< decoded again after a release: ReleaseNotDrawnSince passes it by
 };
 
 }  // namespace Quorlin::Stage
