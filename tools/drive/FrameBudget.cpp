@@ -20,6 +20,18 @@ std::string FormatMs(double ms) {
     return text;
 }
 
+// A frame, its place and its phases, on one line.
+std::string FrameLine(const FrameBudget::Frame& frame) {
+    const auto& c = frame.costs;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "  %.2f ms at %s (game time %.2f s): input %.2f, update %.2f, late update %.2f, draw %.2f, "
+                  "end of frame %.2f; wall %.2f\n",
+                  c.Cpu(), frame.place.c_str(), frame.gameTime, c.input, c.update, c.lateUpdate, c.draw, c.endOfFrame,
+                  c.wall);
+    return line;
+}
+
 }  // namespace
 
 FrameBudget::FrameBudget(double budgetMs, std::function<bool()> covered)
@@ -62,18 +74,9 @@ std::string FrameBudget::Report() const {
             FormatMs(PercentileOf(_open, 0.99)) + ", most " +
             FormatMs(_worst.empty() ? 0.0 : _worst.front().costs.Cpu()) + "; " + std::to_string(_over) +
             " over the budget of " + FormatMs(_budgetMs) + "\n";
-    text += "the longest open frame by the clock: " + FormatMs(_longestOpen.costs.wall) + " at " + _longestOpen.place +
-            " (our code " + FormatMs(_longestOpen.costs.Cpu()) + ")\n";
-    for (const auto& frame : _worst) {
-        const auto& c = frame.costs;
-        char line[320];
-        std::snprintf(line, sizeof line,
-                      "  %.2f ms at %s (game time %.2f s): input %.2f, update %.2f, late update %.2f, draw %.2f, "
-                      "end of frame %.2f; wall %.2f\n",
-                      c.Cpu(), frame.place.c_str(), frame.gameTime, c.input, c.update, c.lateUpdate, c.draw,
-                      c.endOfFrame, c.wall);
-        text += line;
-    }
+    text += "the longest open frame by the clock:\n" + FrameLine(_longestOpen);
+    text += "the costliest open frames:\n";
+    for (const auto& frame : _worst) text += FrameLine(frame);
     return text;
 }
 
