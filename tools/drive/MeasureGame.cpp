@@ -256,10 +256,10 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     WireHost(host);
     double floorMs = scene != "start" ? FloorFrameMs() : 0.0;
     // The driver's own set-up (the local server) is no work of the game's.
-    double setupStart = Milliseconds(), setupCpuStart = ThreadCpuMilliseconds();
+    double setupStart = Milliseconds();
     environment.Begin();
     auto options = environment.GameOptions();
-    double setupMs = Milliseconds() - setupStart, setupCpuMs = ThreadCpuMilliseconds() - setupCpuStart;
+    double setupMs = Milliseconds() - setupStart;
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     Session session(host, pictures);
@@ -286,8 +286,6 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         return false;
     }
     double startMs = ProcessAgeMs() - setupMs;
-    // The game thread's processor time over the same span: what other work on the machine does not move.
-    double startCpuMs = ThreadCpuMilliseconds() - setupCpuMs;
     char line[400];
     if (!home) {
         std::snprintf(line, sizeof line, "{\"scene\":\"%s\",\"error\":\"no home screen: %s\",\"frames\":%d}",
@@ -297,9 +295,8 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     }
     if (scene == "start") {
         std::snprintf(line, sizeof line,
-                      "{\"scene\":\"start\",\"startMs\":%.0f,\"threadCpuMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,"
-                      "\"rssMb\":%.1f}",
-                      startMs, startCpuMs, frames, before, ResidentMegabytes());
+                      "{\"scene\":\"start\",\"startMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,\"rssMb\":%.1f}",
+                      startMs, frames, before, ResidentMegabytes());
         out << line << "\n";
         environment.End();
         return true;
