@@ -163,7 +163,20 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     EXPECT_TRUE(gone->IsLoaded()) << "the screen back, its page with it";
     EXPECT_EQ(*png.reads, firstReads + 1);
 
-    // Decoded again, the page is one that more than one screen draws: the next switch keeps it.
+    // The switch that brought the screen back let its outgoing screen go before the page was decoded
+    // again, under the switch's cover: a later switch still releases it.
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(Texture::CurrentFrame()), 0u) << "drawn in this frame";
+    screen->SetActive(false);
+    const std::uint64_t next = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(next), 4u * 4u * 4u);
+    EXPECT_TRUE(gone->IsDeferred());
+
+    // Decoded again between two switches, in a frame the player saw, the page is one that more than
+    // one screen draws: later switches keep it.
+    screen->SetActive(true);
+    Render();
+    EXPECT_EQ(*png.reads, firstReads + 2);
     screen->SetActive(false);
     const std::uint64_t later = Texture::CurrentFrame() + 1;
     Render();
@@ -171,7 +184,7 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     screen->SetActive(true);
     Render();
     EXPECT_TRUE(gone->IsLoaded());
-    EXPECT_EQ(*png.reads, firstReads + 1) << "not read a third time";
+    EXPECT_EQ(*png.reads, firstReads + 2) << "not read again";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,12 +41,18 @@ std::vector<Core::Ref<Texture>>& Releasable() {
     return textures;
 }
 
-// Pages released at least once, and of those the ones decoded again since: a page that more than one
-// screen draws (the HUD's, the windows', the flights'). ReleaseNotDrawnSince keeps the second kind, so
-// that no later switch makes a screen decode it anew in a frame the player sees. Never destroyed, as
-// textures held by other statics may go after them at exit.
+// Pages released at least once; the frames in which such pages were decoded again, since the last
+// ReleaseNotDrawnSince; and the pages kept. A page decoded again between two switches (not under the
+// switch that drew it again) is one that more than one screen draws in frames the player sees (the
+// HUD's, the windows', the flights'): ReleaseNotDrawnSince keeps it from then on, so that no later
+// switch makes it be decoded anew in such a frame. Pages decoded again under a switch's cover (the
+// level's) are still released. Never destroyed, as textures held by other statics may go after them.
 std::unordered_set<const Texture*>& ReleasedOnce() {
     static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+std::unordered_map<const Texture*, std::uint64_t>& DecodedAgainAt() {
+    static auto* textures = new std::unordered_map<const Texture*, std::uint64_t>;
     return *textures;
 }
 std::unordered_set<const Texture*>& KeptDecoded() {
@@ -76,6 +83,7 @@ using namespace TextureLocal;
 
 Texture::~Texture() {
     ReleasedOnce().erase(this);
+    DecodedAgainAt().erase(this);
     KeptDecoded().erase(this);
     Unload();
 }
@@ -172,6 +180,10 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     std::size_t freed = 0;
     auto& textures = Releasable();
     std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
+    // Decoded again before this switch's outgoing screen went: in a frame the player saw.
+    for (const auto& [texture, decodedAt] : DecodedAgainAt())
+        if (decodedAt < frame) KeptDecoded().insert(texture);
+    DecodedAgainAt().clear();
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
         if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
@@ -239,7 +251,7 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
             continue;
         }
         texture._premultiplied = decoded[i]->premultiplied;
-        if (ReleasedOnce().contains(&texture)) KeptDecoded().insert(&texture);
+        if (ReleasedOnce().contains(&texture)) DecodedAgainAt()[&texture] = drawnFrame;
         texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
         decoded[i].reset();  // the video memory has its copy
     }
