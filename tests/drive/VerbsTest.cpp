@@ -129,15 +129,16 @@ TEST_F(DriveTest, ExpectationsPassAndFailWithTheLine) {
     }
 }
 
-TEST(MemoryTrend, TheFittedGrowthIgnoresNoiseAndSeesASteadyRise) {
+TEST(MemoryTrend, TheFittedGrowthIgnoresNoiseAndSpikesAndSeesASteadyRise) {
     struct Case {
         std::vector<double> values;
         double growth;
     } cases[] = {
         {{100, 100, 100, 100}, 0},
-        {{100, 101, 102, 103}, 3},                // a steady leak
-        {{100, 103, 99, 102, 100, 101}, -0.143},  // noise around a level
-        {{100, 100, 100, 110}, 9},                // a late jump still shows
+        {{100, 101, 102, 103}, 3},            // a steady leak
+        {{100, 103, 99, 102, 100, 101}, 0},   // noise around a level
+        {{100, 100, 184, 100, 100, 100}, 0},  // pages decoded for one moment and let go
+        {{100, 100, 100, 110}, 5},            // a late jump still shows
         {{100}, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(FittedGrowth(c.values), c.growth, 0.001) << c.values.size();

@@ -75,8 +75,8 @@ DRIVE_VERB("expect memory", "expect memory NAME PERCENT", 2, 2, [](Session& sess
 });
 
 // expect growth FROM PERCENT: over the marks from FROM to the last, neither the resident memory
-// nor the heap grows: the growth of the straight line fitted through each stays within PERCENT of
-// its first value.
+// nor the heap grows: the rise of the line fitted through each (FittedGrowth: noise and a passing
+// spike do not count) stays within PERCENT of its first value.
 DRIVE_VERB("expect growth", "expect growth FROM PERCENT", 2, 2, [](Session& session, const Words& words) {
     const auto from = NeedMark(words[0]);
     const double percent = ParseNumber(words[1], "percent");

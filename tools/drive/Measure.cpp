@@ -212,17 +212,16 @@ double ResidentMegabytes() {
 }
 
 double FittedGrowth(const std::vector<double>& values) {
-    const double n = static_cast<double>(values.size());
     if (values.size() < 2) return 0;
-    double meanX = (n - 1) / 2, meanY = 0;
-    for (double value : values) meanY += value / n;
-    double covariance = 0, variance = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double dx = static_cast<double>(i) - meanX;
-        covariance += dx * (values[i] - meanY);
-        variance += dx * dx;
-    }
-    return covariance / variance * (n - 1);
+    // The median of the slopes between every two values: one value far off moves it little.
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            slopes.push_back((values[j] - values[i]) / static_cast<double>(j - i));
+    std::sort(slopes.begin(), slopes.end());
+    const std::size_t half = slopes.size() / 2;
+    const double slope = slopes.size() % 2 ? slopes[half] : (slopes[half - 1] + slopes[half]) / 2;
+    return slope * static_cast<double>(values.size() - 1);
 }
 
 double FloorFrameMs() { return Median(MeasureFloor().frameMs); }

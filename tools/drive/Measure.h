@@ -32,8 +32,9 @@ using Stage::ThreadCpuMilliseconds;
 double Median(std::vector<double> values);
 double Percentile99(std::vector<double> values);
 double ResidentMegabytes();
-/// How much the least-squares line through the values, taken one step apart, rises from the first
-/// to the last: the growth without the noise of single values. 0 for fewer than two.
+/// How much a line fitted through the values, taken one step apart, rises from the first to the
+/// last: its slope is the median of the slopes between every two values, so that noise and a
+/// passing spike do not count and a steady rise does. 0 for fewer than two.
 double FittedGrowth(const std::vector<double>& values);
 /// The median frame of the floor scene on the current display (a host must be up).
 double FloorFrameMs();
