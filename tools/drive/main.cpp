@@ -6,7 +6,9 @@
 #include "app/App.h"
 #include "drive/Durability.h"
 #include "drive/Environment.h"
+#include "drive/FrameBudget.h"
 #include "drive/Gallery.h"
+#include "drive/Home.h"
 #include "drive/Measure.h"
 #include "drive/Processes.h"
 #include "drive/Runner.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                 hostFiles;
     bool watch = false, noServer = false, inProcess = false;
     Game::Drive::DurabilityPlan durability;
+    double frameBudget = 0;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
     cli.add_option("--pictures", pictures, "Folder for shots and failure pictures")->capture_default_str();
     cli.add_option("--gallery", gallery, "Draw every template in both orientations into this folder");
     cli.add_option("--measure", measure, "Print figures as JSON: start, home, cutscene, level, floor or sprites");
+    cli.add_option("--frame-budget", frameBudget,
+                   "Draw every frame and fail a scenario with a frame whose own work (the game thread's processor "
+                   "time) passes MS outside a loading screen or curtain; prints each scenario's frame figures")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--saves", saves, "Folder of the saves that `start save=NAME` takes")->capture_default_str();
     cli.add_option("--host-files", hostFiles,
                    "Folder the local server's static host serves (default: <content>/../host)");
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
         settings.size = options.size;
         settings.offscreen = !watch;
         settings.stepped = true;
+        settings.drawSteppedFrames = settings.timeFrames = frameBudget > 0;
         if (durability.kills > 0 || durability.fullDiskWrites != 0) {
             if (scripts.size() != 1) {
                 std::cerr << "lumora-drive: --kills and --full-disk play one session scenario\n";
@@ -98,13 +106,17 @@ int main(int argc, char** argv) {
                        : 1;
         }
         Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
-        if (!inProcess)
-            return Game::Drive::PlayInProcesses({settings, pictures}, environment, scripts, std::cout) == 0 ? 0 : 1;
+        if (!inProcess) {
+            Game::Drive::ProcessRun run{settings, pictures, frameBudget};
+            return Game::Drive::PlayInProcesses(run, environment, scripts, std::cout) == 0 ? 0 : 1;
+        }
         Stage::Time::SetDevelopmentBuild(true);
         Stage::Host host(settings);
         Game::WireHost(host);
         Game::Drive::Session session(host, pictures);
         session.SetEnvironment(&environment);
+        Game::Drive::FrameBudget budget(frameBudget, Game::Drive::ScreenCovered);
+        if (frameBudget > 0) session.SetFrameBudget(&budget);
         Game::Drive::Runner runner(
             session, [&](Game::Drive::Session&) { Game::StartGame(environment.GameOptions()); }, std::cout);
         for (const auto& script : scripts) runner.PlayFile(script);
