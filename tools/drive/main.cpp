@@ -1,12 +1,15 @@
 // lumora-drive: plays scenarios against the game, draws the template gallery, measures frames.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "app/App.h"
 #include "drive/Environment.h"
 #include "drive/Gallery.h"
 #include "drive/Measure.h"
+#include "drive/Monkey.h"
 #include "drive/Processes.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
     std::string size = "720x1280", pictures = "build/drive", gallery, measure, saves = "tests/scenarios/saves",
                 hostFiles;
     bool watch = false, noServer = false, inProcess = false;
+    std::optional<std::uint64_t> monkeySeed;
+    Game::Drive::MonkeyRun monkey;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -52,6 +57,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-server", noServer, "Run without a local game server");
     cli.add_flag("--in-process", inProcess,
                  "Play every scenario in this one process (kill and restart stay in it) instead of a process each");
+    cli.add_option("--monkey", monkeySeed,
+                   "Random play from this seed (the same seed and build make the same actions), with checks "
+                   "after every action");
+    cli.add_option("--minutes", monkey.minutes, "Minutes of game time the random play lasts")->capture_default_str();
+    cli.add_option("--from", monkey.save, "Save (of --saves) the random play starts from; a new player without");
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
@@ -59,7 +69,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.content.empty()) options.content = Game::DefaultContentFolder();
-    if (scripts.empty() && gallery.empty() && measure.empty()) {
+    if (scripts.empty() && gallery.empty() && measure.empty() && !monkeySeed) {
         std::cerr << cli.help();
         return 2;
     }
@@ -79,6 +89,10 @@ int main(int argc, char** argv) {
         settings.offscreen = !watch;
         settings.stepped = true;
         Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+        if (monkeySeed) {
+            monkey.seed = *monkeySeed;
+            return Game::Drive::PlayMonkey({settings, pictures}, environment, monkey, std::cout);
+        }
         if (!inProcess)
             return Game::Drive::PlayInProcesses({settings, pictures}, environment, scripts, std::cout) == 0 ? 0 : 1;
         Stage::Time::SetDevelopmentBuild(true);
