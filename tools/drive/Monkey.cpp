@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "base/FieldTree.h"
 #include "base/Json.h"
+#include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"
 #include "drive/LevelDrive.h"
@@ -60,6 +61,11 @@ constexpr int kShotEvery = 150;                // actions between two pictures o
 constexpr double kErrorsLingerSeconds = 90.0;  // a provoked fault's errors may still come this long after it
 constexpr int kPlanBudget = 20000;
 constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
+
+// What the game logs by design while play goes on: a level started while a tutorial step the
+// player walked away from still shows (the dressing screen's steps have no hider, and the level
+// button stays in reach).
+const std::vector<std::string> kExpectedErrors = {"Tutorial is still active!"};
 
 // What a fault the monkey provoked may log: a call that failed, a line that is cut, a server that
 // is gone or answers with an error. Only while such a fault lasts (and a while after).
@@ -119,6 +125,13 @@ void FindNegative(const Core::FieldTree& tree, const std::string& path, const st
     }
 }
 
+std::optional<std::int64_t> WholeNumber(const Core::FieldTree* value) {
+    if (!value) return std::nullopt;
+    if (value->GetKind() == Core::FieldTree::Kind::Int) return value->Int();
+    if (value->GetKind() == Core::FieldTree::Kind::UInt) return static_cast<std::int64_t>(value->UInt());
+    return std::nullopt;
+}
+
 std::string ScreenName() {
     auto screens = ScreenManager::Instance();
     auto screen = screens ? screens->CurrentScreen() : nullptr;
@@ -157,6 +170,22 @@ struct Figures {
                  windowsOpened = 0, quits = 0;
     double activeSeconds = 0, pausedSeconds = 0;
 
+    // One line of numbers, for the next process of the game.
+    std::string Numbers() const {
+        std::ostringstream out;
+        out.precision(17);
+        out << actions << ' ' << nodeTaps << ' ' << anyTaps << ' ' << tilePicks << ' ' << drags << ' ' << backKeys
+            << ' ' << pauses << ' ' << turns << ' ' << lineCuts << ' ' << serverFaults << ' ' << homeChecks << ' '
+            << levelsStarted << ' ' << levelsWon << ' ' << questsDone << ' ' << windowsOpened << ' ' << quits << ' '
+            << activeSeconds << ' ' << pausedSeconds;
+        return out.str();
+    }
+    void ReadNumbers(std::istream& in) {
+        in >> actions >> nodeTaps >> anyTaps >> tilePicks >> drags >> backKeys >> pauses >> turns >> lineCuts >>
+            serverFaults >> homeChecks >> levelsStarted >> levelsWon >> questsDone >> windowsOpened >> quits >>
+            activeSeconds >> pausedSeconds;
+    }
+
     std::string Line() const {
         std::ostringstream out;
         out.setf(std::ios::fixed);
@@ -172,13 +201,76 @@ struct Figures {
     }
 };
 
+/// Where a run stands when the game quit through its own button: the next process of the game
+/// takes up from here, as a phone starts the game again.
+struct Carry {
+    std::string random;  ///< the generator's state
+    Figures figures;
+    std::int64_t step = 0;
+    double nextHomeCheck = 0;
+    bool allowing = false;
+    int fault = 0;
+    std::string faultMethod;
+    int faultActions = 0;
+    std::int64_t clockOffsetMs = 0;
+    Environment::Carried environment;
+
+    std::string Write() const {
+        std::ostringstream out;
+        out.precision(17);
+        out << "carry\n"
+            << random << "\n"
+            << figures.Numbers() << "\n"
+            << step << ' ' << nextHomeCheck << ' ' << allowing << ' ' << fault << ' ' << faultMethod << ' '
+            << faultActions << ' ' << clockOffsetMs << ' ' << environment.offline << ' ' << environment.diskFull << ' '
+            << environment.serverDown << ' ' << environment.serverTouched << "\n";
+        for (const auto& [key, json] : environment.config) out << key << ' ' << json << "\n";
+        out << "end carry\n";
+        return out.str();
+    }
+    static Carry Read(const std::vector<std::string>& lines) {
+        Carry carry;
+        if (lines.size() < 3) throw std::runtime_error("a short hand-over between the game's processes");
+        carry.random = lines[0];
+        std::istringstream figures(lines[1]);
+        carry.figures.ReadNumbers(figures);
+        std::istringstream rest(lines[2]);
+        rest >> carry.step >> carry.nextHomeCheck >> carry.allowing >> carry.fault >> carry.faultMethod >>
+            carry.faultActions >> carry.clockOffsetMs >> carry.environment.offline >> carry.environment.diskFull >>
+            carry.environment.serverDown >> carry.environment.serverTouched;
+        for (std::size_t i = 3; i < lines.size(); ++i) {
+            auto blank = lines[i].find(' ');
+            if (blank != std::string::npos)
+                carry.environment.config[lines[i].substr(0, blank)] = lines[i].substr(blank + 1);
+        }
+        return carry;
+    }
+};
+
+/// Thrown out of the run when the game quit itself: the process ends and hands over.
+struct QuitHandover {};
+
 /// One run of the monkey inside the game's process.
 class Monkey {
 public:
-    Monkey(Session& session, Environment& environment, const MonkeyRun& run, int channel)
-        : _session(session), _environment(environment), _run(run), _random(run.seed), _channel(channel) {}
+    Monkey(Session& session, Environment& environment, const MonkeyRun& run, int channel, const Carry* carry)
+        : _session(session), _environment(environment), _run(run), _random(run.seed), _channel(channel) {
+        if (!carry) return;
+        std::istringstream random(carry->random);
+        random >> _random;
+        _figures = carry->figures;
+        _step = carry->step;
+        _nextHomeCheck = carry->nextHomeCheck;
+        _fault = static_cast<Fault>(carry->fault);
+        _faultMethod = carry->faultMethod == "-" ? "" : carry->faultMethod;
+        _faultActions = carry->faultActions;
+        // A fault provoked before the quit may still be felt at the new start.
+        if (carry->allowing) Provoked();
+        _faultEnded = Stage::Time::RealNow();
+    }
 
-    /// Plays to the end of the run's time; false (after printing why) on a failure.
+    /// Plays to the end of the run's time; false (after printing why) on a failure. Throws
+    /// QuitHandover when the game quit itself.
     bool Play() {
         const double total = _run.minutes * 60.0;
         try {
@@ -192,6 +284,23 @@ public:
             }
             EndFault();
             Do("home check at the end", [&] { ReachHome(); });
+        } catch (const QuitHandover&) {
+            // The server keeps its fault for the next process, as a real one would.
+            Carry carry;
+            carry.fault = static_cast<int>(_fault);
+            carry.faultMethod = _faultMethod.empty() ? "-" : _faultMethod;
+            carry.faultActions = _faultActions;
+            std::ostringstream random;
+            random << _random;
+            carry.random = random.str();
+            carry.figures = _figures;
+            carry.step = _step;
+            carry.nextHomeCheck = _nextHomeCheck;
+            carry.allowing = _allowing;
+            carry.clockOffsetMs = Session::ClockOffsetMs();
+            carry.environment = _environment.State();
+            Tell(carry.Write());
+            throw;
         } catch (const std::exception& error) {
             Fail(error.what());
             return false;
@@ -225,10 +334,12 @@ private:
         try {
             action();
         } catch (const GameQuitItself&) {
-            // The player quit through the game's own button: a new start, as a phone makes it.
+            // The player quit through the game's own button: the process ends, and the run goes on
+            // in a new one, as a phone starts the game again.
             ++_figures.quits;
-            _session.StartGame();
-            Started();
+            _figures.activeSeconds += std::max(0.0, Stage::Time::RealNow() - before);
+            ++_figures.actions;
+            throw QuitHandover{};
         }
         _figures.activeSeconds += std::max(0.0, Stage::Time::RealNow() - before);
         ++_figures.actions;
@@ -268,7 +379,11 @@ private:
     // One random action, chosen by what the screen shows.
     void Act() {
         UpdateFault();
-        if (LevelPlaying() && ReadyForTap() && Chance(0.6)) return PickTile();
+        // A level is mostly played: a tile as soon as the round takes one.
+        if (LevelPlaying() && Chance(0.85)) {
+            if (ReadyForTap()) return PickTile();
+            return Do("wait for the board", [&] { _session.Step(Frames(0.1, 0.3)); });
+        }
         double roll = Uniform(0, 100);
         if ((roll -= 47) < 0) return TapNode();
         if ((roll -= 10) < 0) return TapAnywhere();
@@ -496,11 +611,9 @@ private:
                 FindNegative(*tree, "", "", negative);
                 if (!negative.empty()) throw ScriptError("a negative balance: " + negative.front());
                 if (const auto* levels = tree->Find("levels"))
-                    if (const auto* order = levels->Find("currentLevelOrder");
-                        order && order->GetKind() == Core::FieldTree::Kind::Int) {
-                        if (_lastLevel >= 0 && order->Int() > _lastLevel)
-                            _figures.levelsWon += order->Int() - _lastLevel;
-                        _lastLevel = order->Int();
+                    if (auto order = WholeNumber(levels->Find("currentLevelOrder"))) {
+                        if (_lastLevel >= 0 && *order > _lastLevel) _figures.levelsWon += *order - _lastLevel;
+                        _lastLevel = *order;
                     }
                 if (const auto* quests = tree->Find("quests"))
                     if (const auto* done = quests->Find("completedQuests");
@@ -529,13 +642,21 @@ private:
             if (Stage::Time::RealNow() > until || attempts > kHomeAttempts)
                 throw ScriptError("the home screen did not come back after " + std::to_string(attempts) +
                                   " back keys, closes and quits in " +
-                                  Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + " ('" + HomeState() +
-                                  ", screen " + ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
+                                  Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + ", time scale " +
+                                  std::to_string(Stage::Time::Scale()) + " ('" + HomeState() + ", screen " +
+                                  ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
             auto screens = ScreenManager::Instance();
             // A new start waits on its welcome screen for the play button (and a new player's
             // privacy window for its accept).
             if (TapFirstActive({Privacy::kAcceptButton, kPlayButton})) {
                 ++attempts;
+                _session.Step(30);
+                continue;
+            }
+            // An advert's stand-in (or a store's, a sign-in's) holds the switch under it until it is answered.
+            if (!Device::StandInDialogs::Open().empty()) {
+                ++attempts;
+                if (!TapClose()) RunLine("key back");
                 _session.Step(30);
                 continue;
             }
@@ -549,17 +670,19 @@ private:
                 continue;
             }
             ++attempts;
-            // In a level the back key opens its quit window; its quit ends the level.
-            if (auto quit = _session.Find("LevelEndWindow/paper/body/quit");
-                ScreenName() == ScreenNames::MATCH3 && quit && quit->ActiveInHierarchy()) {
-                _session.Tap(_session.ScreenCentre(*quit));
+            // In a level the back key opens its quit window, whose quit ends the level; a full bar's
+            // offer to go on takes no back key: its give-up leads to the same window.
+            if (ScreenName() == ScreenNames::MATCH3 &&
+                TapFirstActive({"LevelEndWindow/paper/body/quit", "LevelFailOverlay/content/loseContent/lose"})) {
                 _session.Step(45);
                 continue;
             }
             if (WindowsOpen()) {
                 // Most windows close with the back key; those that do not have their close button.
-                if (++backsOnOneWindow > 3 && TapClose()) {
+                ++backsOnOneWindow;
+                if (backsOnOneWindow > 6 && TapLeave()) {
                     backsOnOneWindow = 0;
+                } else if (backsOnOneWindow > 3 && backsOnOneWindow <= 6 && TapClose()) {
                 } else {
                     RunLine("key back");
                 }
@@ -572,11 +695,9 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: the menu's home button leads home.
-            if (auto home = _session.Find("MenuPanel/home"); home && home->ActiveInHierarchy())
-                _session.Tap(_session.ScreenCentre(*home));
-            else
-                RunLine("key back");
+            // Another main screen: the menu's home button leads home; a quest's dressing shows no
+            // menu until the player accepts a choice.
+            if (!TapFirstActive({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
             _session.Step(60);
         }
     }
@@ -590,16 +711,21 @@ private:
         return false;
     }
 
-    // The close button of the topmost window, when it has one a tap reaches.
-    bool TapClose() {
-        for (const auto& [path, at] : TapTargets()) {
-            auto slash = path.rfind('/');
-            std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-            if (name.find("close") != std::string::npos || name.find("Close") != std::string::npos) {
-                _session.Tap(at);
-                return true;
+    // The close button of the topmost window, when it has one a tap reaches, or its leave or quit
+    // button (a window that asks whether to leave takes the back key as "stay").
+    bool TapClose() { return TapNamed({"close", "Close", "leave", "quit", "lose"}); }
+    bool TapLeave() { return TapNamed({"leave", "quit", "lose", "close", "Close"}); }
+    bool TapNamed(std::initializer_list<const char*> words) {
+        auto targets = TapTargets();
+        for (const char* word : words)
+            for (const auto& [path, at] : targets) {
+                auto slash = path.rfind('/');
+                std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+                if (name.find(word) != std::string::npos) {
+                    _session.Tap(at);
+                    return true;
+                }
             }
-        }
         return false;
     }
 
@@ -624,6 +750,12 @@ private:
         return out.str();
     }
 
+    static std::vector<std::string> BaseAllowed(Session& session, const MonkeyRun& run) {
+        for (const auto& text : kExpectedErrors) session.AllowError(text);
+        for (const auto& text : run.allowed) session.AllowError(text);
+        return session.AllowedErrors();
+    }
+
     enum class Fault { None, Error, Hang, Down };
 
     Session& _session;
@@ -641,14 +773,16 @@ private:
     int _faultActions = 0;
     double _faultEnded = -1e9;
     bool _allowing = false;
-    std::vector<std::string> _baseAllowed = _session.AllowedErrors();
+    std::vector<std::string> _baseAllowed = BaseAllowed(_session, _run);
     bool _playing = false, _windows = false;
     std::int64_t _lastLevel = -1, _lastQuests = -1;
 };
 
 // The game's process: starts the game (from the save) and plays the monkey; ends at once.
+constexpr int kQuitCode = 3;
+
 [[noreturn]] void PlayInGameProcess(const ProcessRun& run, Environment& environment, const MonkeyRun& monkey,
-                                    int channel) {
+                                    int channel, const std::optional<Carry>& carry) {
     int code = 1;
     try {
         Stage::Time::SetDevelopmentBuild(true);
@@ -660,10 +794,13 @@ private:
         environment.ApplySeams();
         session.SetStart([&](Session&) { StartGame(environment.GameOptions()); });
         session.BeginScenario(false);
-        if (!monkey.save.empty()) environment.WriteSave(monkey.save);
+        if (carry) Session::SetClockOffsetMs(carry->clockOffsetMs);
+        if (!monkey.save.empty() && !carry) environment.WriteSave(monkey.save);
         session.StartGame();
-        auto& player = *new Monkey(session, environment, monkey, channel);
+        auto& player = *new Monkey(session, environment, monkey, channel, carry ? &*carry : nullptr);
         code = player.Play() ? 0 : 1;
+    } catch (const QuitHandover&) {
+        code = kQuitCode;
     } catch (const std::exception& error) {
         std::string text = "fail at the start: " + std::string(error.what()) + "\n";
         if (::write(channel, text.data(), text.size()) < 0) code = 1;
@@ -678,56 +815,74 @@ private:
 
 int PlayMonkey(const ProcessRun& run, Environment& environment, const MonkeyRun& monkey, std::ostream& out) {
     environment.Begin();
-    if (environment.HasServer()) environment.Server();  // made here, so that it outlives the game's process
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the game's process");
-    out.flush();
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("cannot start a process of the game");
-    if (child == 0) {
-        ::close(channel[0]);
-        PlayInGameProcess(run, environment, monkey, channel[1]);
-    }
-    ::close(channel[1]);
-    // The game's process tells each step before it runs it: the last one told is the one that broke.
-    std::string pending, lastStep, failure, figures;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        pending.append(buffer, static_cast<std::size_t>(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (line.rfind("step ", 0) == 0)
-                lastStep = line.substr(5);
-            else if (line.rfind("figures ", 0) == 0)
-                figures = line.substr(8);
-            else
-                failure += line + "\n";
-        }
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    environment.End();
+    if (environment.HasServer()) environment.Server();  // made here, so that it outlives the game's processes
     const std::string who =
         "monkey " + std::to_string(monkey.seed) + (monkey.save.empty() ? "" : " from " + monkey.save);
-    if (WIFSIGNALED(status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !failure.empty()) {
-        out << "FAIL " << who << "\n";
-        if (!failure.empty()) {
-            out << "  " << failure;
-        } else {
-            out << "  the game's process ended "
-                << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
-                                        : "with code " + std::to_string(WEXITSTATUS(status)))
-                << " at step " << lastStep << "\n  last picture "
-                << (std::filesystem::path(run.pictures) / ("monkey-" + std::to_string(monkey.seed) + "-last.png"))
-                       .string()
-                << "\n";
+    std::optional<Carry> carry;
+    for (;;) {
+        int channel[2];
+        if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the game's process");
+        out.flush();
+        pid_t child = ::fork();
+        if (child < 0) throw std::runtime_error("cannot start a process of the game");
+        if (child == 0) {
+            ::close(channel[0]);
+            PlayInGameProcess(run, environment, monkey, channel[1], carry);
         }
-        return 1;
+        ::close(channel[1]);
+        // The game's process tells each step before it runs it: the last one told is the one that broke.
+        std::string pending, lastStep, failure, figures;
+        std::vector<std::string> carried;
+        bool carrying = false, carriedAll = false;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+            pending.append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (carrying) {
+                    carriedAll = line == "end carry";
+                    carrying = !carriedAll;
+                    if (carrying) carried.push_back(line);
+                } else if (line == "carry") {
+                    carrying = true;
+                } else if (line.rfind("step ", 0) == 0) {
+                    lastStep = line.substr(5);
+                } else if (line.rfind("figures ", 0) == 0) {
+                    figures = line.substr(8);
+                } else if (!line.empty()) {
+                    failure += line + "\n";
+                }
+            }
+        }
+        ::close(channel[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool quit = WIFEXITED(status) && WEXITSTATUS(status) == kQuitCode && carriedAll && failure.empty();
+        if (quit) {
+            carry = Carry::Read(carried);
+            environment.TakeOver(carry->environment);
+            continue;
+        }
+        environment.End();
+        if (WIFSIGNALED(status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !failure.empty()) {
+            out << "FAIL " << who << "\n";
+            if (!failure.empty()) {
+                out << "  " << failure;
+            } else {
+                out << "  the game's process ended "
+                    << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
+                                            : "with code " + std::to_string(WEXITSTATUS(status)))
+                    << " at step " << lastStep << "\n  last picture "
+                    << (std::filesystem::path(run.pictures) / ("monkey-" + std::to_string(monkey.seed) + "-last.png"))
+                           .string()
+                    << "\n";
+            }
+            return 1;
+        }
+        out << "ok   " << who << ": " << figures << "\n";
+        return 0;
     }
-    out << "ok   " << who << ": " << figures << "\n";
-    return 0;
 }
 
 }  // namespace Quorlin::Game::Drive

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "drive/Processes.h"
 
@@ -16,6 +17,8 @@ struct MonkeyRun {
     std::uint64_t seed = 1;
     double minutes = 1;
     std::string save;
+    /// Errors holding one of these texts do not fail the run (faults known and tracked elsewhere).
+    std::vector<std::string> allowed;
 };
 
 /// Plays random taps, drags, back keys, pauses, turns of the phone, cuts of the line and server

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
                    "after every action");
     cli.add_option("--minutes", monkey.minutes, "Minutes of game time the random play lasts")->capture_default_str();
     cli.add_option("--from", monkey.save, "Save (of --saves) the random play starts from; a new player without");
+    cli.add_option("--allow", monkey.allowed,
+                   "Random play: errors in the log holding this text do not fail it (a known fault; repeatable)");
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
