@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "base/FieldTree.h"
 #include "base/Json.h"
+#include "base/Random.h"
 #include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"
@@ -638,6 +639,7 @@ private:
         const double until = Stage::Time::RealNow() + kHomeLimitSeconds;
         int attempts = 0;
         int backsOnOneWindow = 0;
+        int backsInLevel = 0;
         while (!AtHome()) {
             if (Stage::Time::RealNow() > until || attempts > kHomeAttempts)
                 throw ScriptError("the home screen did not come back after " + std::to_string(attempts) +
@@ -673,7 +675,8 @@ private:
             // In a level the back key opens its quit window, whose quit ends the level; a full bar's
             // offer to go on takes no back key: its give-up leads to the same window.
             if (ScreenName() == ScreenNames::MATCH3 &&
-                TapFirstActive({"LevelEndWindow/paper/body/quit", "LevelFailOverlay/content/loseContent/lose"})) {
+                TapFirstActive({"LevelEndWindow/paper/body/quit", "LevelFailOverlay/content/loseContent/lose",
+                                "LevelSettingsWindow/buttons/exit", "LevelSettingsWindowHor/buttons/exit"})) {
                 _session.Step(45);
                 continue;
             }
@@ -691,7 +694,9 @@ private:
             }
             backsOnOneWindow = 0;
             if (ScreenName() == ScreenNames::MATCH3) {
-                RunLine("key back");
+                // The back key does nothing while a tutorial step plays (or waits for its target):
+                // then the level's settings window and its exit.
+                if (++backsInLevel <= 2 || !TapFirstActive({"LevelSettingsPanel/button"})) RunLine("key back");
                 _session.Step(45);
                 continue;
             }
@@ -780,6 +785,7 @@ private:
 
 // The game's process: starts the game (from the save) and plays the monkey; ends at once.
 constexpr int kQuitCode = 3;
+constexpr std::uint64_t kSeedSpread = 1000003;  // a new seed of the game's draws for each process of a run
 
 [[noreturn]] void PlayInGameProcess(const ProcessRun& run, Environment& environment, const MonkeyRun& monkey,
                                     int channel, const std::optional<Carry>& carry) {
@@ -795,6 +801,8 @@ constexpr int kQuitCode = 3;
         session.SetStart([&](Session&) { StartGame(environment.GameOptions()); });
         session.BeginScenario(false);
         if (carry) Session::SetClockOffsetMs(carry->clockOffsetMs);
+        // The game's own draws (a level's deal, the wheel, the drops) repeat with the run.
+        Core::Random::Seed(monkey.seed * kSeedSpread + static_cast<std::uint64_t>(carry ? carry->step : 0));
         if (!monkey.save.empty() && !carry) environment.WriteSave(monkey.save);
         session.StartGame();
         auto& player = *new Monkey(session, environment, monkey, channel, carry ? &*carry : nullptr);
