@@ -65,8 +65,9 @@ constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 
 // What the game logs by design while play goes on: a level started while a tutorial step the
 // player walked away from still shows (the dressing screen's steps have no hider, and the level
-// button stays in reach).
-const std::vector<std::string> kExpectedErrors = {"Tutorial is still active!"};
+// button stays in reach); the server's answer to a purchase report sent again (a store that
+// delivers a transaction at the next start once more, an answer lost earlier), which settles it.
+const std::vector<std::string> kExpectedErrors = {"Tutorial is still active!", "Transaction already exist"};
 
 // What a fault the monkey provoked may log: a call that failed, a line that is cut, a server that
 // is gone or answers with an error. Only while such a fault lasts (and a while after).
@@ -657,8 +658,12 @@ private:
             }
             // An advert's stand-in (or a store's, a sign-in's) holds the switch under it until it is answered.
             if (!Device::StandInDialogs::Open().empty()) {
-                ++attempts;
-                if (!TapClose()) RunLine("key back");
+                // Its answers are the dialog's own buttons (an advert closed or failed, a payment
+                // made or cancelled): either one ends it.
+                if (!TapFirstActive({attempts++ % 2 ? "StandInCover/dialog/paper/body/second"
+                                                    : "StandInCover/dialog/paper/body/first"}) &&
+                    !TapClose())
+                    RunLine("key back");
                 _session.Step(30);
                 continue;
             }
@@ -695,8 +700,19 @@ private:
             backsOnOneWindow = 0;
             if (ScreenName() == ScreenNames::MATCH3) {
                 // The back key does nothing while a tutorial step plays (or waits for its target):
-                // then the level's settings window and its exit.
-                if (++backsInLevel <= 2 || !TapFirstActive({"LevelSettingsPanel/button"})) RunLine("key back");
+                // then the level's settings window and its exit; the win's overlays go on with a tap.
+                switch (backsInLevel++ % 4) {
+                    case 2:
+                        if (!TapFirstActive({"LevelSettingsPanel/button"})) RunLine("key back");
+                        break;
+                    case 3: {
+                        const glm::vec2 size = _session.GetHost().Size();
+                        _session.Tap({size.x * 0.5f, size.y * 0.9f});
+                        break;
+                    }
+                    default:
+                        RunLine("key back");
+                }
                 _session.Step(45);
                 continue;
             }
