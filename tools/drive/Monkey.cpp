@@ -20,6 +20,7 @@
 #include "base/FieldTree.h"
 #include "base/Json.h"
 #include "base/Random.h"
+#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"
@@ -37,6 +38,7 @@
 #include "player/save/PlayerData.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/ScreenNames.h"
+#include "stage/assets/Assets.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/Graphic.h"
@@ -61,6 +63,9 @@ constexpr int kHomeAttempts = 60;              // back keys, closes and quits on
 constexpr int kShotEvery = 150;                // actions between two pictures of the last state
 constexpr double kErrorsLingerSeconds = 90.0;  // a provoked fault's errors may still come this long after it
 constexpr int kPlanBudget = 20000;
+constexpr double kSettleLimitSeconds = 5.0;
+constexpr double kFirstScreenLimitSeconds = 30.0;  // of game time, for a start to show its first screen  // of game
+                                                   // time, for loads and calls to finish before an action
 constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 
 // What the game logs by design while play goes on: a level started while a tutorial step the
@@ -357,7 +362,20 @@ private:
         }
     }
 
+    // A start loads in stages: the first action waits for the first screen that takes input (the
+    // privacy window of a new player, the welcome screen's play button, or home).
+    void WaitForFirstScreen() {
+        auto shown = [this](std::string_view path) {
+            auto node = _session.Find(path);
+            return node && node->ActiveInHierarchy();
+        };
+        const double until = Stage::Time::RealNow() + kFirstScreenLimitSeconds;
+        while (!shown(Privacy::kAcceptButton) && !shown(kPlayButton) && !HomeReady() && Stage::Time::RealNow() < until)
+            _session.Step();
+    }
+
     void Started() {
+        WaitForFirstScreen();
         _playing = false;
         _windows = false;
         _lastLevel = -1;
@@ -378,9 +396,19 @@ private:
              "\n  tree " + tree.string() + "\n  " + _figures.Line());
     }
 
+    // Files that load and calls that are out finish at moments of real time: an action chosen
+    // after they have settled sees the same screen in every run of the seed.
+    void Settle() {
+        const double until = Stage::Time::RealNow() + kSettleLimitSeconds;
+        while ((Stage::Assets::Pending() > 0 || Device::Http::Pending() > Device::Http::Ready()) &&
+               Stage::Time::RealNow() < until)
+            _session.Step();
+    }
+
     // One random action, chosen by what the screen shows.
     void Act() {
         UpdateFault();
+        Settle();
         // A level is mostly played: a tile as soon as the round takes one.
         if (LevelPlaying() && Chance(0.85)) {
             if (ReadyForTap()) return PickTile();
