@@ -426,11 +426,24 @@ private:
         return StartFault();
     }
 
+    // The centre of a node on a canvas when it lies in the window and a tap there reaches it: the
+    // tap goes to the first node at or above the one hit that handles taps.
+    std::optional<glm::vec2> Reached(const Node& node) {
+        if (!node.GetComponent<Stage::RectTransform>() || !node.GetComponentInParent<Stage::Canvas>()) return {};
+        const glm::vec2 size = _session.GetHost().Size();
+        glm::vec2 at = _session.ScreenCentre(node);
+        if (!(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y)) return {};
+        auto hit = Stage::EventSystem::Instance().Raycast(at);
+        if (!hit || !hit->graphic) return {};
+        const Node* taker = &hit->graphic->GetNode();
+        while (taker && !HandlesTaps(*taker)) taker = taker->Parent().Get();
+        if (taker != &node) return {};
+        return at;
+    }
+
     // The nodes a tap at their centre reaches: active, on screen, and the front-most thing there.
     std::vector<std::pair<std::string, glm::vec2>> TapTargets() {
         std::vector<std::pair<std::string, glm::vec2>> targets;
-        const glm::vec2 size = _session.GetHost().Size();
-        auto& events = Stage::EventSystem::Instance();
         std::vector<const Node*> stack;
         for (const auto& scene : Stage::World::Instance().Scenes())
             for (const auto& root : scene->Roots()) stack.push_back(root.Get());
@@ -439,17 +452,8 @@ private:
             stack.pop_back();
             if (node->IsDestroyed() || !node->ActiveInHierarchy() || node->GetComponent("HUDDelegate")) continue;
             for (const auto& child : node->Children()) stack.push_back(child.Get());
-            if (!HandlesTaps(*node) || !node->GetComponent<Stage::RectTransform>() ||
-                !node->GetComponentInParent<Stage::Canvas>())
-                continue;
-            glm::vec2 at = _session.ScreenCentre(*node);
-            if (!(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y)) continue;
-            auto hit = events.Raycast(at);
-            if (!hit || !hit->graphic) continue;
-            // The tap goes to the first node at or above the one hit that handles it.
-            const Node* taker = &hit->graphic->GetNode();
-            while (taker && !HandlesTaps(*taker)) taker = taker->Parent().Get();
-            if (taker == node) targets.emplace_back(node->Path(), at);
+            if (!HandlesTaps(*node)) continue;
+            if (auto at = Reached(*node)) targets.emplace_back(node->Path(), *at);
         }
         std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return targets;
@@ -665,79 +669,88 @@ private:
     // Back keys, closes and a level quit, a bounded number of them, must bring the home screen.
     void ReachHome() {
         ++_figures.homeChecks;
+        // The way home is the player's once the phone and the server work again: a new start
+        // without a line stops at the internet alert, as it should.
+        EndFault();
+        if (_environment.Offline()) {
+            _environment.SetOffline(false);
+            _faultEnded = Stage::Time::RealNow();
+        }
         const double until = Stage::Time::RealNow() + kHomeLimitSeconds;
         int attempts = 0;
-        int backsOnOneWindow = 0;
-        int backsInLevel = 0;
+        int triesOnWindows = 0;
+        int triesInLevel = 0;
         while (!AtHome()) {
             if (Stage::Time::RealNow() > until || attempts > kHomeAttempts)
                 throw ScriptError("the home screen did not come back after " + std::to_string(attempts) +
                                   " back keys, closes and quits in " +
-                                  Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + ", time scale " +
-                                  std::to_string(Stage::Time::Scale()) + " ('" + HomeState() + ", screen " +
-                                  ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
-            auto screens = ScreenManager::Instance();
+                                  Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + " (" + HomeState() +
+                                  ", screen " + ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
             // A new start waits on its welcome screen for the play button (and a new player's
             // privacy window for its accept).
-            if (TapFirstActive({Privacy::kAcceptButton, kPlayButton})) {
+            if (TapFirstReached({Privacy::kAcceptButton, kPlayButton})) {
                 ++attempts;
                 _session.Step(30);
                 continue;
             }
-            // An advert's stand-in (or a store's, a sign-in's) holds the switch under it until it is answered.
+            // An advert's stand-in (or a store's, a sign-in's) holds what is under it until it is
+            // answered by one of its own buttons (an advert closed or failed, a payment made or
+            // cancelled).
             if (!Device::StandInDialogs::Open().empty()) {
-                // Its answers are the dialog's own buttons (an advert closed or failed, a payment
-                // made or cancelled): either one ends it.
-                if (!TapFirstActive({attempts++ % 2 ? "StandInCover/dialog/paper/body/second"
-                                                    : "StandInCover/dialog/paper/body/first"}) &&
+                if (!TapFirstReached({attempts++ % 2 ? "StandInCover/dialog/paper/body/second"
+                                                     : "StandInCover/dialog/paper/body/first"}) &&
                     !TapClose())
                     RunLine("key back");
                 _session.Step(30);
                 continue;
             }
-            if (!HomeReady() && ScreenName() != ScreenNames::MATCH3) {
-                // A switch or a loading run is under way.
-                _session.Step(30);
-                continue;
-            }
-            if (screens && screens->State() != BaseScreenManager::StateType::Standby) {
-                _session.Step(30);
-                continue;
-            }
-            ++attempts;
+            const bool level = ScreenName() == ScreenNames::MATCH3;
             // In a level the back key opens its quit window, whose quit ends the level; a full bar's
             // offer to go on takes no back key: its give-up leads to the same window.
-            if (ScreenName() == ScreenNames::MATCH3 &&
-                TapFirstActive({"LevelEndWindow/paper/body/quit", "LevelFailOverlay/content/loseContent/lose",
-                                "LevelSettingsWindow/buttons/exit", "LevelSettingsWindowHor/buttons/exit"})) {
+            if (level && TapFirstReached({"LevelEndWindow/paper/body/quit", "LevelFailOverlay/content/loseContent/lose",
+                                          "LevelSettingsWindow/buttons/exit", "LevelSettingsWindowHor/buttons/exit"})) {
+                ++attempts;
                 _session.Step(45);
                 continue;
             }
             if (WindowsOpen()) {
-                // Most windows close with the back key; those that do not have their close button.
-                ++backsOnOneWindow;
-                if (backsOnOneWindow > 6 && TapLeave()) {
-                    backsOnOneWindow = 0;
-                } else if (backsOnOneWindow > 3 && backsOnOneWindow <= 6 && TapClose()) {
-                } else {
-                    RunLine("key back");
+                // Most windows close with the back key; others have their close (or leave) button,
+                // and an overlay over them goes on with a tap.
+                ++attempts;
+                switch (triesOnWindows++ % 6) {
+                    case 2:
+                    case 3:
+                        if (!TapClose()) RunLine("key back");
+                        break;
+                    case 4:
+                        if (!TapLeave()) TapContinue();
+                        break;
+                    case 5:
+                        TapContinue();
+                        break;
+                    default:
+                        RunLine("key back");
                 }
                 _session.Step(45);
                 continue;
             }
-            backsOnOneWindow = 0;
-            if (ScreenName() == ScreenNames::MATCH3) {
+            auto screens = ScreenManager::Instance();
+            if (!level && (!HomeReady() || (screens && screens->State() != BaseScreenManager::StateType::Standby))) {
+                // A switch or a loading run is under way.
+                _session.Step(30);
+                continue;
+            }
+            ++attempts;
+            if (level) {
                 // The back key does nothing while a tutorial step plays (or waits for its target):
                 // then the level's settings window and its exit; the win's overlays go on with a tap.
-                switch (backsInLevel++ % 4) {
+                switch (triesInLevel++ % 4) {
                     case 2:
-                        if (!TapFirstActive({"LevelSettingsPanel/button"})) RunLine("key back");
+                        if (!TapFirstReached({"LevelSettingsPanel/button"})) RunLine("key back");
                         break;
-                    case 3: {
-                        const glm::vec2 size = _session.GetHost().Size();
-                        _session.Tap({size.x * 0.5f, size.y * 0.9f});
+                    case 3:
+                        TapContinue();
                         break;
-                    }
                     default:
                         RunLine("key back");
                 }
@@ -746,17 +759,27 @@ private:
             }
             // Another main screen: the menu's home button leads home; a quest's dressing shows no
             // menu until the player accepts a choice.
-            if (!TapFirstActive({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
+            if (!TapFirstReached({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
             _session.Step(60);
         }
     }
 
-    bool TapFirstActive(std::initializer_list<std::string_view> paths) {
-        for (auto path : paths)
-            if (auto node = _session.Find(path); node && node->ActiveInHierarchy()) {
-                _session.Tap(_session.ScreenCentre(*node));
+    // A tap low in the middle, where the overlays that wait for a tap say so.
+    void TapContinue() {
+        const glm::vec2 size = _session.GetHost().Size();
+        _session.Tap({size.x * 0.5f, size.y * 0.9f});
+    }
+
+    // Taps the first of the nodes that is active and that a tap at its centre reaches.
+    bool TapFirstReached(std::initializer_list<std::string_view> paths) {
+        for (auto path : paths) {
+            auto node = _session.Find(path);
+            if (!node || !node->ActiveInHierarchy()) continue;
+            if (auto at = Reached(*node)) {
+                _session.Tap(*at);
                 return true;
             }
+        }
         return false;
     }
 
