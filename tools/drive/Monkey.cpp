@@ -688,7 +688,7 @@ private:
                                   ", screen " + ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
             // A new start waits on its welcome screen for the play button (and a new player's
             // privacy window for its accept).
-            if (TapFirstReached({Privacy::kAcceptButton, kPlayButton})) {
+            if (TapFirstActive({Privacy::kAcceptButton, kPlayButton})) {
                 ++attempts;
                 _session.Step(30);
                 continue;
@@ -759,7 +759,7 @@ private:
             }
             // Another main screen: the menu's home button leads home; a quest's dressing shows no
             // menu until the player accepts a choice.
-            if (!TapFirstReached({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
+            if (!TapFirstActive({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
             _session.Step(60);
         }
     }
@@ -768,6 +768,16 @@ private:
     void TapContinue() {
         const glm::vec2 size = _session.GetHost().Size();
         _session.Tap({size.x * 0.5f, size.y * 0.9f});
+    }
+
+    // Taps the centre of the first of the nodes that is active (whatever lies over it).
+    bool TapFirstActive(std::initializer_list<std::string_view> paths) {
+        for (auto path : paths)
+            if (auto node = _session.Find(path); node && node->ActiveInHierarchy()) {
+                _session.Tap(_session.ScreenCentre(*node));
+                return true;
+            }
+        return false;
     }
 
     // Taps the first of the nodes that is active and that a tap at its centre reaches.
