@@ -757,11 +757,26 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: the menu's home button leads home; a quest's dressing shows no
-            // menu until the player accepts a choice.
-            if (!TapFirstActive({"MenuPanel/home", "SelectionEndPanel/button"})) RunLine("key back");
+            // Another main screen: a story scene's dialogue goes on with its next button; the menu's
+            // home button leads home; a quest's dressing shows no menu until the player accepts a
+            // choice.
+            if (!TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
+                RunLine("key back");
             _session.Step(60);
         }
+    }
+
+    // A quest's dressing waits for a skin of its panel to be chosen: the choose bubble of a skin
+    // that shows one, else a skin.
+    bool ChooseSkin() {
+        auto targets = TapTargets();
+        for (const char* tail : {"/content/bubble", ""})
+            for (const auto& [path, at] : targets)
+                if (path.find("SkinsPanel/strip/viewport/content/Skin_") != std::string::npos && path.ends_with(tail)) {
+                    _session.Tap(at);
+                    return true;
+                }
+        return false;
     }
 
     // A tap low in the middle, where the overlays that wait for a tap say so.
