@@ -757,10 +757,13 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: a story scene's dialogue goes on with its next button; the menu's
-            // home button leads home; a quest's dressing shows no menu until the player accepts a
-            // choice.
-            if (!TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
+            // Another main screen: a story scene's dialogue goes on with its next button; the game
+            // cycle's overlay leaves by its play button; the menu's home button leads home; a quest's
+            // dressing shows no menu until the player accepts a choice.
+            if (!TapFirstActive({"Curtain/BtnNext", "MetaTutorialOverlay/portrait/card/buttons/play",
+                                 "MetaTutorialOverlay/landscape/card/buttons/play", "MenuPanel/home",
+                                 "SelectionEndPanel/button"}) &&
+                !ChooseSkin())
                 RunLine("key back");
             _session.Step(60);
         }
