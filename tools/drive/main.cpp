@@ -1,7 +1,9 @@
 // lumora-drive: plays scenarios against the game, draws the template gallery, measures frames.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "app/App.h"
 #include "drive/Durability.h"
@@ -10,6 +12,7 @@
 #include "drive/Gallery.h"
 #include "drive/Home.h"
 #include "drive/Measure.h"
+#include "drive/Monkey.h"
 #include "drive/Processes.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     bool watch = false, noServer = false, inProcess = false;
     Game::Drive::DurabilityPlan durability;
     double frameBudget = 0;
+    std::optional<std::uint64_t> monkeySeed;
+    Game::Drive::MonkeyRun monkey;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -67,6 +72,13 @@ int main(int argc, char** argv) {
                    "Durability: rounds whose k-th write fails for lack of space (-1: every write in turn)");
     cli.add_option("--seed", durability.seed, "Durability: the seed of the rounds' moments")->capture_default_str();
     cli.add_option("--jobs", durability.jobs, "Durability: rounds played side by side")->capture_default_str();
+    cli.add_option("--monkey", monkeySeed,
+                   "Random play from this seed (the same seed and build make the same actions), with checks "
+                   "after every action");
+    cli.add_option("--minutes", monkey.minutes, "Minutes of game time the random play lasts")->capture_default_str();
+    cli.add_option("--from", monkey.save, "Save (of --saves) the random play starts from; a new player without");
+    cli.add_option("--allow", monkey.allowed,
+                   "Random play: errors in the log holding this text do not fail it (a known fault; repeatable)");
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
@@ -74,7 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.content.empty()) options.content = Game::DefaultContentFolder();
-    if (scripts.empty() && gallery.empty() && measure.empty()) {
+    if (scripts.empty() && gallery.empty() && measure.empty() && !monkeySeed) {
         std::cerr << cli.help();
         return 2;
     }
@@ -106,6 +118,10 @@ int main(int argc, char** argv) {
                        : 1;
         }
         Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+        if (monkeySeed) {
+            monkey.seed = *monkeySeed;
+            return Game::Drive::PlayMonkey({settings, pictures}, environment, monkey, std::cout);
+        }
         if (!inProcess) {
             Game::Drive::ProcessRun run{settings, pictures, frameBudget};
             return Game::Drive::PlayInProcesses(run, environment, scripts, std::cout) == 0 ? 0 : 1;
