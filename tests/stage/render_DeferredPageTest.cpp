@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -231,6 +233,44 @@ TEST_F(DeferredPages, AReleasedPageOfASharedAtlasComesBackFromTheBundleStillHold
     atlas.Reset();
     page.Reset();
     second->ReleaseCached();
+}
+
+TEST_F(DeferredPages, AReleasedPageOfAClosedBundleComesBackFromItsFileWhileTheFileHoldsTheSameAtlas) {
+    auto zipOf = [](std::uint32_t colour) {
+        return Quorlin::Testing::ZipMaker()
+            .Add("atlases/decor.atlas.json",
+                 R"({"pages":["decor_0.png"],"sprites":{"decor/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+            .Add("atlases/decor_0.png", Quorlin::Testing::SolidPng(4, 4, colour))
+            .Build();
+    };
+    const std::string file = ::testing::TempDir() + "deferred_decor.bundle";
+    auto write = [&](const std::string& zip) { std::ofstream(file, std::ios::binary | std::ios::trunc) << zip; };
+    write(zipOf(0xff0000ff));
+    std::string error;
+    auto bundle = Bundle::OpenFile(file, "decor", error);
+    ASSERT_TRUE(bundle) << error;
+    ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({bundle.Get()}, error, BundleAssets::Decode::EachAlone)) << error;
+    auto atlas = BundleAssets::LoadAtlas(*bundle, "decor", error);
+    ASSERT_TRUE(atlas) << error;
+    auto page = atlas->Pages()[0];
+    Add(Core::MakeShared<Sprite>("dot", page, Rect{0, 0, 4, 4}), {2, 0, 0});
+    Render();
+
+    // The bundle closes keeping what it made; the rooms still draw its sprite.
+    bundle->ReleaseCached(false);
+    bundle.Reset();
+    ASSERT_TRUE(page->Release());
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), red)) << "read again from the bundle's file";
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // The file now carries other pixels under the same names: those are not this atlas's page.
+    ASSERT_TRUE(page->Release());
+    write(zipOf(0x00ff00ff));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), black));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("decor_0.png"), std::string::npos) << errors[0];
+    std::filesystem::remove(file);
 }
 
 TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {

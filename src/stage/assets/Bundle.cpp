@@ -99,7 +99,9 @@ Shared<Bundle> Bundle::OpenFile(const std::string& path, std::string name, std::
     }
     auto archive = std::make_unique<Archive>();
     archive->zip = zip;
-    return Finish(std::move(archive), std::move(name), error);
+    auto bundle = Finish(std::move(archive), std::move(name), error);
+    if (bundle) bundle->_file = path;
+    return bundle;
 }
 
 Shared<Bundle> Bundle::OpenMemory(std::string bytes, std::string name, std::string& error) {

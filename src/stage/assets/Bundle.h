@@ -33,6 +33,8 @@ public:
     ~Bundle() override;
 
     const std::string& Name() const { return _name; }
+    /// The file the bundle was opened from; empty for one held in memory.
+    const std::string& File() const { return _file; }
     /// Entry paths as stored, in the archive's order.
     const std::vector<std::string>& Entries() const { return _paths; }
 
@@ -83,6 +85,7 @@ private:
     std::string Prefix() const;
 
     std::string _name;
+    std::string _file;
     std::unique_ptr<Archive> _archive;
     std::vector<std::string> _paths;
     std::map<std::string, std::vector<std::size_t>, std::less<>> _keys;  // lower-case keys to entries

@@ -379,8 +379,11 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
         };
         // A page drawn when needed is read again after a release: from its own bundle while that is
-        // open, else from another open bundle that holds the same atlas.
-        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder, key](std::string_view page) {
+        // open, else from another open bundle that holds the same atlas, else from its bundle's file
+        // opened again, while that file still carries this very atlas (a sprite may outlive the
+        // bundle that made it).
+        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder, key, path, json = *json, file = bundle.File(),
+                          name = bundle.Name()](std::string_view page) {
             std::vector<std::uint8_t> bytes;
             const std::string entry = folder + std::string(page);
             auto readFrom = [&](const Bundle& from) {
@@ -391,7 +394,12 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             if (auto own = source.Lock(); own && readFrom(*own)) return bytes;
             if (!key.empty())
                 for (const auto& holder : AtlasPool::Instance().OpenHolders(key))
-                    if (readFrom(*holder)) break;
+                    if (readFrom(*holder)) return bytes;
+            if (file.empty() || key.empty()) return bytes;
+            std::string openError;
+            if (auto reopened = Bundle::OpenFile(file, name, openError);
+                reopened && AtlasKey(*reopened, path, json) == key)
+                readFrom(*reopened);
             return bytes;
         };
         try {
