@@ -64,6 +64,9 @@ void MetaTutorialOverlay::TakeContent() {
 
 void MetaTutorialOverlay::Load(bool fromQuest) {
     TakeContent();
+    // Shown again before it went (a screen switch cut its hide short), or on a layout turned since:
+    // the buttons shown now take taps, the play button included after an earlier tap.
+    if (GetNode().ActiveInHierarchy()) ListenToButtons();
     _isActive = true;
     _fromQuest = fromQuest;
     _items = {_makeupDressupRenovate, _beatLevels, _completeTasks};
@@ -158,20 +161,29 @@ void MetaTutorialOverlay::ClearAnimation() {
 
 void MetaTutorialOverlay::OnEnable() {
     Overlay::OnEnable();
+    ListenToButtons();
+}
+
+void MetaTutorialOverlay::OnDisable() {
+    _isActive = false;
+    StopListening();
+    Overlay::OnDisable();
+}
+
+void MetaTutorialOverlay::ListenToButtons() {
+    StopListening();
     if (auto content = Content()) {
         if (content->levelBtn) content->levelBtn->AddClickListener(this, &MetaTutorialOverlay::OnLevelBtnClick);
         if (content->questBtn) content->questBtn->AddClickListener(this, &MetaTutorialOverlay::OnQuestBtnClick);
     }
 }
 
-void MetaTutorialOverlay::OnDisable() {
-    _isActive = false;
+void MetaTutorialOverlay::StopListening() {
     for (const auto& content : {_horContent, _verContent}) {
         if (!content) continue;
         if (content->levelBtn) content->levelBtn->RemoveClickListener(this, &MetaTutorialOverlay::OnLevelBtnClick);
         if (content->questBtn) content->questBtn->RemoveClickListener(this, &MetaTutorialOverlay::OnQuestBtnClick);
     }
-    Overlay::OnDisable();
 }
 
 void MetaTutorialOverlay::OnLevelBtnClick(Core::Ref<BaseButton> button) {

@@ -51,6 +51,9 @@ private:
     /// The layout of the current orientation.
     Core::Ref<MetaTutorialOverlayContent> Content() const;
     void TakeContent();
+    /// Listens to the buttons of the layout shown now, and to no other.
+    void ListenToButtons();
+    void StopListening();
     Stage::Sequence AnimateMainItem();
     void ShowNextItem();
     /// "Level 12" on the play button and the tasks' word on the other.

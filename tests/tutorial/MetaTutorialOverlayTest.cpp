@@ -4,6 +4,7 @@
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
 #include "tutorial/MetaTutorialOverlay.h"
@@ -116,6 +117,29 @@ TEST_F(MetaTutorialOverlayTest, ThePlayButtonTakesOneTapAndEachShowingGivesItBac
     Seconds(1.5f);
     Button("play")->Press();
     EXPECT_EQ(Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick"), before + 2);
+}
+
+TEST_F(MetaTutorialOverlayTest, ShownAgainBeforeItWentThePlayButtonOfTheLayoutNowShownTakesATap) {
+    // A level started from its play button switches the screen before the hide ends, so the overlay
+    // may still be up when it is shown again, on the same layout or on one turned since.
+    const glm::vec2 screen = Stage::ScreenMetrics::Size();
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "same layout");
+        Stage::ScreenMetrics::SetSize(turned ? glm::vec2{1280, 720} : glm::vec2{720, 1280});
+        ShowIt(false);
+        Seconds(1.5f);
+        const char* shown = turned ? "landscape" : "portrait";
+        overlay->GetNode().Find(std::string(shown) + "/card/buttons/play")->GetComponent<BaseButton>()->Press();
+        Stage::ScreenMetrics::SetSize({720, 1280});
+        const auto before = Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick");
+        ShowIt(false);
+        Seconds(1.5f);
+        ASSERT_TRUE(overlay->GetNode().Find("portrait")->ActiveSelf());
+        Button("play")->Press();
+        EXPECT_EQ(Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick"), before + 1);
+        overlay->GetNode().SetActive(false);
+    }
+    Stage::ScreenMetrics::SetSize(screen);
 }
 
 TEST_F(MetaTutorialOverlayTest, TheTasksButtonOpensTheQuestWindowUnlessItIsAlreadyBelow) {
