@@ -303,7 +303,7 @@ Core::Shared<Core::Object> AssetFactory::LoadNamed(AssetKind kind, const std::st
 
 Core::Shared<Core::Object> AssetFactory::GetAsset(AssetKind kind, const std::string& name, bool nullResultAllowed) {
     ThrowIfDisposed();
-    if (!_allAssetsPreloaded && !_allAtlasesPreloaded) {
+    if (!AssetsPreloaded()) {
         if (_allAssetsPreloadingScheduled || _loadAllAssetsRequest || _loadAllAtlasesRequest)
             Fail(
                 fmt::format("assets preloading is not finished yet; _allAssetsPreloadingScheduled: {}; "
@@ -322,7 +322,7 @@ Core::Shared<Core::Object> AssetFactory::GetAsset(AssetKind kind, const std::str
 std::vector<Core::Shared<Stage::Sprite>> AssetFactory::GetMultiSprites(const std::string& name,
                                                                        bool nullResultAllowed) {
     ThrowIfDisposed();
-    if (!_allAssetsPreloaded && !_allAtlasesPreloaded) {
+    if (!AssetsPreloaded()) {
         if (_allAssetsPreloadingScheduled || _loadAllAssetsRequest || _loadAllAtlasesRequest)
             Fail("assets preloading is not finished yet");
         Fail("assets preloading required for this action");

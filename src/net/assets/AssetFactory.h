@@ -31,6 +31,7 @@ public:
     bool BundleIsLoading() const override { return _bundleIsLoading; }
     bool BundleIsReady() const override { return _bundleIsReady; }
     bool BundleIsError() const override { return _bundleIsError; }
+    bool AssetsPreloaded() const override { return _allAssetsPreloaded || _allAtlasesPreloaded; }
     bool IsDisposed() const { return _disposed; }
 
     void HandleOnBundleReady(Handler callback) override;

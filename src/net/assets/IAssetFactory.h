@@ -62,6 +62,8 @@ public:
     virtual void HandleOnBundleError(Handler callback) = 0;
     virtual void PreloadAllAssets(Handler onDone) = 0;
     virtual void PreloadAllAtlases(Handler onDone) = 0;
+    /// Whether the synchronous getters may be asked: its assets or its atlases are preloaded.
+    virtual bool AssetsPreloaded() const { return true; }
 
     /// The synchronous get behind every typed getter; needs a finished preload.
     virtual Core::Shared<Core::Object> GetAsset(AssetKind kind, const std::string& name, bool nullResultAllowed) = 0;

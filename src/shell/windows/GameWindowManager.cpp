@@ -83,7 +83,8 @@ Core::Ref<Stage::Node> GameWindowManager::LoadWindowAsset(std::string_view name,
         if (NodeAlive(cached->second)) return cached->second;
         assets.erase(cached);  // destroyed behind the cache's back: made again
     }
-    if (!factory) return {};
+    // A factory opened again (a restart) answers only once its preload is done.
+    if (!factory || !factory->AssetsPreloaded()) return {};
     if (!parent)
         if (auto manager = WindowManager::Instance()) parent = manager->LoadingWindowsLayer();
     auto instance = factory->InstantiateObject(std::string(templateName), parent, nullResultAllowed);

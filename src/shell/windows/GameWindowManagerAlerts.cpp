@@ -3,6 +3,7 @@
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "library/core/LocaleLibrary.h"
+#include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTexts.h"
 #include "stage/scene/Node.h"
@@ -20,12 +21,18 @@ Core::Ref<FatalErrorOverlay> SceneFatalErrorOverlay() {
     return content->FatalErrorOverlay->GetComponent<FatalErrorOverlay>();
 }
 
+/// Whether windows can be made now: the main bundle's factory has finished its preload (it opens
+/// again at every restart), a window manager stands and the texts are read.
+bool WindowsReady() {
+    auto factory = GameWindowManager::MainUiFactory();
+    auto locale = LocaleLibrary::Instance();
+    return factory && factory->AssetsPreloaded() && WindowManager::Instance() && locale && locale->Locale();
+}
+
 }  // namespace
 
 void GameWindowManager::OpenAlert(Core::Callback<void()> callback, bool useQueue) {
-    auto locale = LocaleLibrary::Instance();
-    const bool windowsReady = MainUiFactory() && WindowManager::Instance() && locale && locale->Locale();
-    if (windowsReady) {
+    if (WindowsReady()) {
         OpenInternetAlertWindow(std::move(callback), useQueue);
     } else if (SceneFatalErrorOverlay()) {
         OpenFatalErrorWindow(0, std::move(callback), false);
@@ -48,6 +55,11 @@ Core::Ref<InternetAlertWindow> GameWindowManager::OpenInternetAlertWindow(Core::
 }
 
 Core::Ref<AlertWindow> GameWindowManager::OpenSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue) {
+    // Told during a start, before windows can be made: the scene's overlay stands in, as for an alert.
+    if (!WindowsReady() && SceneFatalErrorOverlay()) {
+        OpenFatalErrorWindow(0, std::move(okClick), false);
+        return {};
+    }
     auto window = LoadMainUiWindow<AlertWindow>("AlertWindow");
     if (!window) return {};
     const auto& texts = WindowTexts().sessionErrorWindow;

@@ -124,6 +124,29 @@ TEST_F(GameWindowManagerTest, AFatalErrorShowsTheOverlayWithoutAButtonAndAnEarly
     Core::AppContent::Reset(&content);
 }
 
+TEST_F(GameWindowManagerTest, ASessionErrorWhileTheWindowsBundleStillPreloadsShowsTheOverlayInstead) {
+    // A restart opens the windows' bundle again; a call failing meanwhile must not ask it for a window.
+    struct Preloading : WindowTemplates {
+        bool AssetsPreloaded() const override { return false; }
+    };
+    auto node = Stage::Node::Create("FatalErrorOverlay", root);
+    node->AddComponent<FatalErrorOverlay>();
+    node->SetActive(false);
+    Core::AppContent content;
+    content.FatalErrorOverlay = node;
+    Core::AppContent::InitSingleton(content);
+    GameWindowManager::SetMainUiFactory(Core::MakeShared<Preloading>());
+    EXPECT_FALSE(GameWindowManager::OpenSessionErrorWindow(calls->Note("quit"), true));
+    EXPECT_TRUE(node->ActiveSelf()) << "the overlay stands in for the session's alert";
+    EXPECT_FALSE(game->HasOpenedWindows());
+    EXPECT_TRUE(calls->list.empty()) << "its button runs the callback";
+    EXPECT_FALSE(GameWindowManager::LoadWindowAsset("AlertWindow", GameWindowManager::MainUiFactory(), {}, false))
+        << "no window is made from it";
+
+    GameWindowManager::SetMainUiFactory(templates);
+    Core::AppContent::Reset(&content);
+}
+
 TEST_F(GameWindowManagerTest, AKeptWindowIsDisposedOnlyWhileItIsClosed) {
     auto alert = GameWindowManager::OpenInternetAlertWindow({}, false);
     Shown(alert);
