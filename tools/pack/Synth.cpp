@@ -22,7 +22,7 @@ constexpr double VibratoRate = 5.5;
 constexpr double EndFadeSeconds = 0.005;
 constexpr double SilenceLevel = 1e-4;
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SynthWords(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
@@ -216,7 +216,7 @@ Recipe ParseRecipe(const std::string& text, const std::string& file) {
     int number = 0;
     for (std::string raw; std::getline(stream, raw);) {
         ++number;
-        const auto words = Words(raw.substr(0, raw.find('#')));
+        const auto words = SynthWords(raw.substr(0, raw.find('#')));
         if (words.empty()) continue;
         const auto& command = words[0];
         if (command == "note") {
