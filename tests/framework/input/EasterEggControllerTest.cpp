@@ -19,7 +19,7 @@ struct Listener : Core::Object {
     void OnActivate() { ++activations; }
 };
 
-class EasterEggTest : public Testing::StageTest {
+class EasterEggTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
