@@ -10,16 +10,16 @@ using namespace Quorlin::Stage;
 namespace {
 
 /// An owner with two animated numbers and a log of what happened when.
-struct SequenceOwner : Core::Object {
+struct Owner : Core::Object {
     float a = 0, b = 0;
     std::vector<std::string> log;
 };
 
-class Sequences : public Stage::Testing::StageTest {
+class Sequences : public Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        owner = Core::MakeShared<SequenceOwner>();
+        owner = Core::MakeShared<Owner>();
     }
     Tween A(float end, float duration) {
         auto* o = owner.Get();
@@ -38,7 +38,7 @@ protected:
     }
     static void Run(int frames) { Frames(frames, 0.125f); }
 
-    Shared<SequenceOwner> owner;
+    Shared<Owner> owner;
 };
 
 using Log = std::vector<std::string>;
@@ -178,7 +178,7 @@ class TweenOwners : public Sequences {};
 TEST_F(TweenOwners, ATweenWhoseOwnerIsGoneIsSkippedAndCallsNothing) {
     int calls = 0;
     {
-        auto gone = Core::MakeShared<SequenceOwner>();
+        auto gone = Core::MakeShared<Owner>();
         auto* o = gone.Get();
         Tween::To(
             o, [o] { return o->a; }, [o](float v) { o->a = v; }, 1.0f, 1)

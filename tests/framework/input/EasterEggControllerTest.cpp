@@ -19,7 +19,7 @@ struct Listener : Core::Object {
     void OnActivate() { ++activations; }
 };
 
-class EasterEggTest : public Stage::Testing::StageTest {
+class EasterEggTest : public Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
