@@ -27,14 +27,6 @@ Core::Ref<MysteryCaseEventController> Event() {
     return event;
 }
 
-int Number(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
 Core::Callback<void()> Noted(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
@@ -151,8 +143,8 @@ DRIVE_VERB("expect mysterycase",
                                       words[1].compare(words[1].size() - noted.size(), noted.size(), noted) == 0;
                const int expected =
                    some        ? 1
-                   : plusNoted ? Number(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
-                               : Number(words[1], usage);
+                   : plusNoted ? ParseInt(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
+                               : ParseInt(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")
