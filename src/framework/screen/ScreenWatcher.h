@@ -27,7 +27,7 @@ public:
     Event<> OnRectDimensionsChanged;
 
     ScreenOrientation CurrentOrientation() const { return _currentOrientation; }
-    bool DeviceRotationOn() const { return deviceRotationOn; }
+    bool DeviceRotationOn() const { return _deviceRotationOn; }
 
     void Init();
     void Dispose();
@@ -52,8 +52,8 @@ private:
 
     ScreenOrientation _currentOrientation = ScreenOrientation::Portrait;
     Ref<Stage::Camera> _mainCamera;
-    bool deviceRotationOn = false;
-    bool canShowRectEvent = false;
+    bool _deviceRotationOn = false;
+    bool _canShowRectEvent = false;
     Stage::RoutineHandle _notice;
 };
 
