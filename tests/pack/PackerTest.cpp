@@ -233,7 +233,7 @@ TEST_F(PackerTest, VideoRecipeShipsAnMp4ThatPlaysToItsEnd) {
     std::vector<Stage::VideoFrame> frames;
     for (Stage::VideoFrame frame; decoder.NextFrame(frame);) frames.push_back(frame);
     ASSERT_EQ(frames.size(), 6u);
-    const auto middle = [](const Stage::VideoFrame& frame) { return &frame.rgba[(24 * 64 + 32) * 4]; };
+    const auto middle = [](const Stage::VideoFrame& frame) { return &frame.rgba[std::size_t{24 * 64 + 32} * 4]; };
     // First the paper colour alone, at the end the dot's pink over it.
     EXPECT_NEAR(middle(frames.front())[0], 0xFF, 8);
     EXPECT_NEAR(middle(frames.front())[1], 0xF7, 8);

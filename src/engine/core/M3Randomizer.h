@@ -56,7 +56,8 @@ public:
             --i;
             if (j != i) {
                 using std::swap;
-                swap(list[static_cast<std::size_t>(rangeStart + i)], list[static_cast<std::size_t>(rangeStart + j)]);
+                const auto start = static_cast<std::size_t>(rangeStart);
+                swap(list[start + static_cast<std::size_t>(i)], list[start + static_cast<std::size_t>(j)]);
             }
         }
     }
