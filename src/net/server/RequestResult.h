@@ -25,9 +25,9 @@ struct RequestResult {
         result.system = std::move(envelope.system);
         return result;
     }
-    static RequestResult FromError(RequestError error) {
+    static RequestResult FromError(const RequestError& error) {
         RequestResult result;
-        result.error = std::move(error);
+        result.error = error;
         return result;
     }
 };
