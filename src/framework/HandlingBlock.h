@@ -23,8 +23,8 @@ public:
 
     void RemoveHandler(const Ref<T>& handler) {
         T* raw = handler.Raw();
-        if (Dispatching() && _nextHandlerNodeForDispatch->Raw() == raw) {
-            handlers.erase(_nextHandlerNodeForDispatch++);
+        if (Dispatching() && nextHandlerNodeForDispatch->Raw() == raw) {
+            handlers.erase(nextHandlerNodeForDispatch++);
             return;
         }
         for (auto it = handlers.begin(); it != handlers.end(); ++it) {
@@ -58,21 +58,21 @@ public:
         PassScope scope(*this);
         auto node = handlers.begin();
         while (node != handlers.end()) {
-            _nextHandlerNodeForDispatch = std::next(node);
+            nextHandlerNodeForDispatch = std::next(node);
             auto alive = node->Lock();
             if (IsAlive(alive.Get())) {
                 call(*alive);
             } else {
                 handlers.erase(node);
             }
-            node = _nextHandlerNodeForDispatch;
+            node = nextHandlerNodeForDispatch;
         }
     }
 
     void Clear() {
         handlers.clear();
         _pendingHandlers.clear();
-        _nextHandlerNodeForDispatch = handlers.end();
+        nextHandlerNodeForDispatch = handlers.end();
     }
 
     std::list<Ref<T>> handlers;
@@ -81,11 +81,11 @@ private:
     // The running pass ends (normally or by an exception) with no node saved for it.
     struct PassScope {
         explicit PassScope(HandlingBlock& block) : _block(block) {}
-        ~PassScope() { _block._nextHandlerNodeForDispatch = _block.handlers.end(); }
+        ~PassScope() { _block.nextHandlerNodeForDispatch = _block.handlers.end(); }
         HandlingBlock& _block;
     };
 
-    bool Dispatching() const { return _nextHandlerNodeForDispatch != handlers.end(); }
+    bool Dispatching() const { return nextHandlerNodeForDispatch != handlers.end(); }
 
     static bool IsAlive(const T* handler) {
         if (!handler) return false;
@@ -94,7 +94,7 @@ private:
     }
 
     std::vector<Ref<T>> _pendingHandlers;
-    typename std::list<Ref<T>>::iterator _nextHandlerNodeForDispatch = handlers.end();
+    typename std::list<Ref<T>>::iterator nextHandlerNodeForDispatch = handlers.end();
 };
 
 }  // namespace Quorlin::Core

@@ -88,23 +88,23 @@ void Match3Screen::OnSceneInitialized(Core::Ref<BaseScreenScene> scene) {
     _sceneComponent = Core::RefCast<Match3ScreenScene>(scene);
     auto* component = _sceneComponent.Get();
     if (!component) throw std::logic_error("the scene 'Match3' has no Match3ScreenScene");
-    _bgCamera = component->bgCamera;
-    _bgContainer = component->bgContainer;
-    _boardCamera = component->boardCamera;
-    _board = component->board;
-    _poolContainer = component->poolContainer;
-    _boardLayers = component->boardLayers;
+    bgCamera = component->bgCamera;
+    bgContainer = component->bgContainer;
+    boardCamera = component->boardCamera;
+    board = component->board;
+    poolContainer = component->poolContainer;
+    boardLayers = component->boardLayers;
 }
 
 void Match3Screen::PerformInit2(Core::Callback<void()> onDone) {
     if (auto letterbox = AspectRatioController()) {
-        letterbox->AddCamera(_bgCamera);
-        letterbox->AddCamera(_boardCamera);
+        letterbox->AddCamera(bgCamera);
+        letterbox->AddCamera(boardCamera);
     }
     if (auto* content = Core::AppContent::Instance(); content && content->Cameras.Game) {
         const auto viewport = content->Cameras.Game->Viewport();
-        _bgCamera->SetViewport(viewport);
-        _boardCamera->SetViewport(viewport);
+        bgCamera->SetViewport(viewport);
+        boardCamera->SetViewport(viewport);
     }
     SetBoardCameraSize();
     auto process = Core::MakeShared<Core::SerialProcess>();
@@ -129,13 +129,13 @@ void Match3Screen::FitBoardCameraToScreen() {
     _boardCanvasScale = fit.scale;
     _boardCameraTop = fit.position.y + fit.orthographicSize;
     BoardView::SetupAppearFxDelta();
-    _boardCamera->SetOrthographicSize(fit.orthographicSize);
-    auto& node = _boardCamera->GetNode();
+    boardCamera->SetOrthographicSize(fit.orthographicSize);
+    auto& node = boardCamera->GetNode();
     node.SetLocalPosition({fit.position, node.LocalPosition().z});
 }
 
 void Match3Screen::KeepBoardFitted() {
-    if (!_isWorking || !_boardCamera) return;
+    if (!_isWorking || !boardCamera) return;
     const auto [anchored, rectSize] = BoardAreaRect();
     const FittedScreen now{UiCanvasSize(), anchored, rectSize};
     if (now.canvasSize == _fittedScreen.canvasSize && now.areaHung == _fittedScreen.areaHung &&
@@ -191,18 +191,18 @@ void Match3Screen::InitBgCameraSize() {
     const float width = landscape ? BG_LANDSCAPE_WIDTH : BG_LANDSCAPE_HEIGHT;
     const float height = landscape ? BG_LANDSCAPE_HEIGHT : BG_LANDSCAPE_WIDTH;
     const float visibleHeight = aspect > width / height ? width / aspect : height;
-    _bgCamera->SetOrthographicSize(visibleHeight / CANVAS_UNITS_PER_WORLD_UNIT * 0.5f);
-    _bgContainer->SetLocalEulerAngles({0, 0, landscape ? 0.0f : BG_PORTRAIT_ROTATION});
+    bgCamera->SetOrthographicSize(visibleHeight / CANVAS_UNITS_PER_WORLD_UNIT * 0.5f);
+    bgContainer->SetLocalEulerAngles({0, 0, landscape ? 0.0f : BG_PORTRAIT_ROTATION});
 }
 
 void Match3Screen::InitSceneObjects() {
     InitBgCameraSize();
     // The scene's one root holds the component; what draws waits inactive under it until a level
     // loads (the template has them inactive too).
-    _bgCamera->GetNode().SetActive(false);
-    _boardCamera->GetNode().SetActive(false);
-    _board->SetActive(false);
-    _poolContainer->SetActive(false);
+    bgCamera->GetNode().SetActive(false);
+    boardCamera->GetNode().SetActive(false);
+    board->SetActive(false);
+    poolContainer->SetActive(false);
     _audioSourcesContainer = Stage::Node::Create("AudioSourceContainer");
     _audioSources.clear();
     for (int i = 0; i < AUDIO_SOURCES_COUNT; ++i)
@@ -210,7 +210,7 @@ void Match3Screen::InitSceneObjects() {
 }
 
 void Match3Screen::InitGfx() {
-    M3Pool::poolContainer = _poolContainer;
+    M3Pool::poolContainer = poolContainer;
     M3Gfx::Init();
 }
 
@@ -234,8 +234,8 @@ void Match3Screen::InitM3System() {
 void Match3Screen::PerformDispose() {
     KillReplaySkipCall();
     if (auto letterbox = AspectRatioController()) {
-        letterbox->RemoveCamera(_bgCamera);
-        letterbox->RemoveCamera(_boardCamera);
+        letterbox->RemoveCamera(bgCamera);
+        letterbox->RemoveCamera(boardCamera);
     }
     if (_m3TimeLineScheduler) _m3TimeLineScheduler->Dispose();
     if (_m3Juggler) _m3Juggler->Dispose();

@@ -80,12 +80,12 @@ public:
     int CurrentRandomSeed() const { return _currentRandomSeed; }
 
     // The scene's objects (valid after initialisation).
-    Core::Ref<Stage::Camera> BoardCamera() const { return _boardCamera; }
-    Core::Ref<Stage::Camera> BgCamera() const { return _bgCamera; }
-    Core::Ref<Stage::Node> BgContainer() const { return _bgContainer; }
-    Core::Ref<Stage::Node> Board() const { return _board; }
-    const Match3ScreenScene::BoardLayers& BoardLayers() const { return _boardLayers; }
-    Core::Ref<Stage::Node> PoolContainer() const { return _poolContainer; }
+    Core::Ref<Stage::Camera> BoardCamera() const { return boardCamera; }
+    Core::Ref<Stage::Camera> BgCamera() const { return bgCamera; }
+    Core::Ref<Stage::Node> BgContainer() const { return bgContainer; }
+    Core::Ref<Stage::Node> Board() const { return board; }
+    const Match3ScreenScene::BoardLayers& BoardLayers() const { return boardLayers; }
+    Core::Ref<Stage::Node> PoolContainer() const { return poolContainer; }
 
     // Input gating and quit.
     bool M3RoundPlayingInProgress() const { return _m3RoundPlayingInProgress; }
@@ -209,12 +209,12 @@ private:
     void HudCloseQuitWindow();
 
     Core::Ref<Match3ScreenScene> _sceneComponent;
-    Core::Ref<Stage::Camera> _bgCamera;
-    Core::Ref<Stage::Node> _bgContainer;
-    Core::Ref<Stage::Camera> _boardCamera;
-    Core::Ref<Stage::Node> _board;
-    Core::Ref<Stage::Node> _poolContainer;
-    Match3ScreenScene::BoardLayers _boardLayers;
+    Core::Ref<Stage::Camera> bgCamera;
+    Core::Ref<Stage::Node> bgContainer;
+    Core::Ref<Stage::Camera> boardCamera;
+    Core::Ref<Stage::Node> board;
+    Core::Ref<Stage::Node> poolContainer;
+    Match3ScreenScene::BoardLayers boardLayers;
 
     Core::Shared<LevelLibItem> _targetLevelLibItem;
     bool _debugMode = false;

@@ -80,7 +80,7 @@ void Match3Screen::PerformLoad(Core::Shared<BaseScreenParamsForLoad> params, Cor
     auto views = graph->AddSyncAction(Sync(this, [this] {
         Guarded([this] {
             _levelRoundView->Load();
-            _board->SetLayer(LEVEL_BOARD_LAYER, true);
+            board->SetLayer(LEVEL_BOARD_LAYER, true);
         });
     }));
     views->AddRequirements(activate);
@@ -155,7 +155,7 @@ void Match3Screen::LoadScreenBg(Core::ProcessDone done) {
                                                                             node->SetLayer(LEVEL_BG_LAYER, true);
                                                                         once();
                                                                     }),
-                                        _bgContainer, true);
+                                        bgContainer, true);
     }));
 }
 
@@ -227,9 +227,9 @@ void Match3Screen::PrepareGfx() {
 }
 
 void Match3Screen::ActivateSceneObjects() {
-    _boardCamera->GetNode().SetActive(true);
-    _bgCamera->GetNode().SetActive(true);
-    _board->SetActive(true);
+    boardCamera->GetNode().SetActive(true);
+    bgCamera->GetNode().SetActive(true);
+    board->SetActive(true);
 }
 
 void Match3Screen::StartM3Engine() {

@@ -122,16 +122,16 @@ void Match3Screen::PerformUnload() {
     _loadFailure.clear();
     if (auto bg = _bg.Get()) bg->Destroy();
     _bg.Reset();
-    _boardCamera->GetNode().SetActive(false);
-    _board->SetActive(false);
+    boardCamera->GetNode().SetActive(false);
+    board->SetActive(false);
     ResetTileLayer();
-    _bgCamera->GetNode().SetActive(false);
+    bgCamera->GetNode().SetActive(false);
     if (auto manager = SyncManager::Instance()) manager->Activate();
     PublishForAnalytics(false);
 }
 
 void Match3Screen::ResetTileLayer() {
-    if (auto tiles = _boardLayers.tiles.Get()) {
+    if (auto tiles = boardLayers.tiles.Get()) {
         Stage::Tweens::KillTarget(*tiles);
         tiles->SetLocalPosition({0, 0, 0});
     }
@@ -143,7 +143,7 @@ void Match3Screen::OnCompositeLevelPageSwitched() {
     if (auto scheduler = M3TimeLineScheduler::Instance(); scheduler && scheduler->IsActive())
         scheduler->FinishPendingTasks();
     _levelRoundView->Reload();
-    _board->SetLayer(LEVEL_BOARD_LAYER, true);
+    board->SetLayer(LEVEL_BOARD_LAYER, true);
     _m3EngineUpdater->Clear();
     HudShowPage();
     _levelRoundView->DeactivateInteractions();
@@ -152,7 +152,7 @@ void Match3Screen::OnCompositeLevelPageSwitched() {
 }
 
 void Match3Screen::SlideInTiles() {
-    auto tiles = _boardLayers.tiles;
+    auto tiles = boardLayers.tiles;
     if (!tiles) {
         _levelRoundView->ActivateInteractions();
         return;
@@ -317,7 +317,7 @@ void Match3Screen::RestartLevelForDebug(int seed) {
                                  (registry ? registry->GetLoadingResultMessageByCode(result) : std::to_string(result)));
     }
     _levelRoundView->Load();
-    _board->SetLayer(LEVEL_BOARD_LAYER, true);
+    board->SetLayer(LEVEL_BOARD_LAYER, true);
     _m3EngineUpdater->Clear();
     HudShowPage();
     if (_goldMode) HudLoadGolden(_levelRound->GetTotalGoldenShellCount());

@@ -40,15 +40,15 @@ void ScreenWatcher::OnCreated() {
     SceneInstance<ScreenWatcher>::Set(*this);
     _mainCamera = ScreenUtil::MainCamera();
     _currentOrientation = ScreenOrientation::Portrait;
-    _deviceRotationOn = DeviceAutoRotationIsOn();
+    deviceRotationOn = DeviceAutoRotationIsOn();
 }
 
 void ScreenWatcher::OnDestroy() { SceneInstance<ScreenWatcher>::Clear(*this); }
 
-void ScreenWatcher::Init() { _canShowRectEvent = true; }
+void ScreenWatcher::Init() { canShowRectEvent = true; }
 
 void ScreenWatcher::Dispose() {
-    _canShowRectEvent = false;
+    canShowRectEvent = false;
     StopRoutine(_notice);  // a flip seen before Dispose tells nobody afterwards
 }
 
@@ -57,11 +57,11 @@ void ScreenWatcher::SetMainCamera(Ref<Stage::Camera> camera) { _mainCamera = std
 void ScreenWatcher::LockOrientation() { DeviceScreen::RequestOrientation(DeviceScreen::ReportedOrientation()); }
 
 void ScreenWatcher::UnlockOrientation() {
-    _deviceRotationOn = DeviceAutoRotationIsOn();
-    DeviceScreen::RequestOrientation(_deviceRotationOn ? ScreenOrientation::AutoRotation : _currentOrientation);
+    deviceRotationOn = DeviceAutoRotationIsOn();
+    DeviceScreen::RequestOrientation(deviceRotationOn ? ScreenOrientation::AutoRotation : _currentOrientation);
 }
 
-bool ScreenWatcher::Watching() const { return _mainCamera && _deviceRotationOn && _canShowRectEvent; }
+bool ScreenWatcher::Watching() const { return _mainCamera && deviceRotationOn && canShowRectEvent; }
 
 void ScreenWatcher::OnUpdate() {
     if (!Watching() || _mainCamera->Aspect() > 1) return;
@@ -74,7 +74,7 @@ void ScreenWatcher::OnUpdate() {
 Routine ScreenWatcher::Notice() {
     for (int i = 0; i < kNoticeDelayFrames; ++i) co_await WaitEndOfFrame{};
     // Flips in quick succession each start a notice; Dispose stops only the last one.
-    if (!_canShowRectEvent) co_return;
+    if (!canShowRectEvent) co_return;
     OnOrientationChanged.Raise(_currentOrientation);
     OnRectDimensionsChanged.Raise();
 }

@@ -27,7 +27,7 @@ public:
     Event<> OnRectDimensionsChanged;
 
     ScreenOrientation CurrentOrientation() const { return _currentOrientation; }
-    bool DeviceRotationOn() const { return _deviceRotationOn; }
+    bool DeviceRotationOn() const { return deviceRotationOn; }
 
     void Init();
     void Dispose();
@@ -52,8 +52,8 @@ private:
 
     ScreenOrientation _currentOrientation = ScreenOrientation::Portrait;
     Ref<Stage::Camera> _mainCamera;
-    bool _deviceRotationOn = false;
-    bool _canShowRectEvent = false;
+    bool deviceRotationOn = false;
+    bool canShowRectEvent = false;
     Stage::RoutineHandle _notice;
 };
 

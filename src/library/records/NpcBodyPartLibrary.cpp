@@ -12,10 +12,10 @@ DressingType NpcBodyPartLibrary::GetDressingType(int bodyPartId) {
     auto contains = [bodyPartId](const auto& parts) {
         return std::find(parts.begin(), parts.end(), bodyPartId) != parts.end();
     };
-    if (contains(WARDROBE_PARTS)) return DressingType::Wardrobe;
-    if (contains(MAKE_UP_PARTS)) return DressingType::Makeup;
+    if (contains(_WARDROBE_PARTS)) return DressingType::Wardrobe;
+    if (contains(_MAKE_UP_PARTS)) return DressingType::Makeup;
     throw LibraryError(
-        "NpcBodyPartLibrary -> GetDressingType: NpcBodyPart not includes in WARDROBE_PARTS or MAKE_UP_PARTS");
+        "NpcBodyPartLibrary -> GetDressingType: NpcBodyPart not includes in _WARDROBE_PARTS or _MAKE_UP_PARTS");
 }
 
 }  // namespace Quorlin::Game

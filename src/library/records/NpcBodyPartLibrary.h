@@ -35,15 +35,15 @@ public:
     static constexpr int EXTRA3 = 23;
     static constexpr int EYE_COLOR = 24;
 
-    static constexpr std::array<int, 11> WARDROBE_PARTS{TSHORT, TROUSERS, DRESS,  SHOES,  BRACELET, COAT,
-                                                        FACE,   HANDS,    EXTRA1, EXTRA2, EXTRA3};
-    static constexpr std::array<int, 12> MAKE_UP_PARTS{HAIR,  BROWS,     LIPS,       GLASSES,   EARRINGS, NECKLACE,
-                                                       BLUSH, EYESHADOW, HAIR_COLOR, EYE_COLOR, BEARD,    MOUSTACHE};
+    static constexpr std::array<int, 11> _WARDROBE_PARTS{TSHORT, TROUSERS, DRESS,  SHOES,  BRACELET, COAT,
+                                                         FACE,   HANDS,    EXTRA1, EXTRA2, EXTRA3};
+    static constexpr std::array<int, 12> _MAKE_UP_PARTS{HAIR,  BROWS,     LIPS,       GLASSES,   EARRINGS, NECKLACE,
+                                                        BLUSH, EYESHADOW, HAIR_COLOR, EYE_COLOR, BEARD,    MOUSTACHE};
 
     NpcBodyPartLibrary();
 
-    /// Throws "NpcBodyPartLibrary -> GetDressingType: NpcBodyPart not includes in WARDROBE_PARTS
-    /// or MAKE_UP_PARTS" for an id of neither list.
+    /// Throws "NpcBodyPartLibrary -> GetDressingType: NpcBodyPart not includes in _WARDROBE_PARTS
+    /// or _MAKE_UP_PARTS" for an id of neither list.
     static DressingType GetDressingType(int bodyPartId);
 };
 

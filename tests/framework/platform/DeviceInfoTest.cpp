@@ -74,7 +74,7 @@ TEST_F(DeviceInfoTest, TheDesktopAnswersAsAnAndroidDevice) {
     EXPECT_EQ(OperatingSystem::Resolution(), "0x0");  // no window
     EXPECT_NE(Hardware::UsedRamMemory(), "n/a");
     EXPECT_FALSE(OperatingSystem::Windows::IsWSAPlayer());
-    EXPECT_TRUE(OperatingSystem::Ios::CanOpenUrl("any"));
+    EXPECT_TRUE(OperatingSystem::iOS::CanOpenUrl("any"));
     EXPECT_EQ(OperatingSystem::WebGl::BrowserName(), "");
 }
 

@@ -48,14 +48,14 @@ std::string Counted(Core::Color color, std::uint32_t count) {
 
 void ConsoleWidget::Bind(Core::Fields& fields) {
     HUDWidget::Bind(fields);
-    BindColors(fields, "min", _minOutputColor);
-    BindColors(fields, "output", _outputColor);
-    REQUIRED(fields, _minErrorCountLabel, _minLibraryLabel, _minLibraryInfo, _minimizePreBtn, _previewBtn,
-             _fullscreenPreBtn, _minimizeFullBtn, _previewFullBtn, _previewClearBtn, _fullscreenClearBtn,
-             _fullscreenCopyAllBtn, _stackTraceField, _fullscreenLogToggle, _fullscreenWarningToggle,
-             _fullscreenErrorToggle, _fullscreenLogCountLabel, _fullscreenWarningCountLabel, _fullscreenErrorCountLabel,
-             _itemPrefab, _itemLayout, _views);
-    FIELDS(fields, _fullviewScrollbar, _autoScroll, _errorLimit, _logText, _fullLogPrefab, _fullViewContent);
+    BindColors(fields, "min", minOutputColor);
+    BindColors(fields, "output", outputColor);
+    REQUIRED(fields, minErrorCountLabel, minLibraryLabel, minLibraryInfo, minimizePreBtn, previewBtn, fullscreenPreBtn,
+             minimizeFullBtn, previewFullBtn, previewClearBtn, fullscreenClearBtn, fullscreenCopyAllBtn,
+             _stackTraceField, _fullscreenLogToggle, _fullscreenWarningToggle, _fullscreenErrorToggle,
+             _fullscreenLogCountLabel, _fullscreenWarningCountLabel, _fullscreenErrorCountLabel, itemPrefab, itemLayout,
+             views);
+    FIELDS(fields, fullviewScrollbar, autoScroll, _errorLimit, logText, _fullLogPrefab, _fullViewContent);
 }
 
 void ConsoleWidget::Initialize() {
@@ -81,14 +81,14 @@ void ConsoleWidget::WireControls(bool on) {
     if (on == _wired) return;
     _wired = on;
     const ButtonHandler<ConsoleWidget> buttons[] = {
-        {_minimizePreBtn, &ConsoleWidget::OnMinimizeFromPreview},
-        {_previewBtn, &ConsoleWidget::OnPreview},
-        {_fullscreenPreBtn, &ConsoleWidget::OnFullscreenFromPreview},
-        {_minimizeFullBtn, &ConsoleWidget::OnMinimizeFromFull},
-        {_previewFullBtn, &ConsoleWidget::OnPreviewFromFull},
-        {_previewClearBtn, &ConsoleWidget::OnClear},
-        {_fullscreenClearBtn, &ConsoleWidget::OnClear},
-        {_fullscreenCopyAllBtn, &ConsoleWidget::OnCopyAll},
+        {minimizePreBtn, &ConsoleWidget::OnMinimizeFromPreview},
+        {previewBtn, &ConsoleWidget::OnPreview},
+        {fullscreenPreBtn, &ConsoleWidget::OnFullscreenFromPreview},
+        {minimizeFullBtn, &ConsoleWidget::OnMinimizeFromFull},
+        {previewFullBtn, &ConsoleWidget::OnPreviewFromFull},
+        {previewClearBtn, &ConsoleWidget::OnClear},
+        {fullscreenClearBtn, &ConsoleWidget::OnClear},
+        {fullscreenCopyAllBtn, &ConsoleWidget::OnCopyAll},
     };
     WireClickHandlers(this, buttons, on);
     const std::pair<Core::Ref<Stage::Toggle>&, void (ConsoleWidget::*)(bool)> toggles[] = {
@@ -132,7 +132,7 @@ void ConsoleWidget::OnLogMessage(std::string_view message, std::string_view stac
     }
     if (static_cast<std::int64_t>(_errorCount) > _errorLimit) return;
     // The line is made at the end of the frame, never inside the log call.
-    StartRoutine(AddLine(ConsoleItem(std::string(message), std::string(stack), kind, _outputColor)));
+    StartRoutine(AddLine(ConsoleItem(std::string(message), std::string(stack), kind, outputColor)));
 }
 
 Core::Routine ConsoleWidget::AddLine(ConsoleItem item) {
@@ -140,16 +140,16 @@ Core::Routine ConsoleWidget::AddLine(ConsoleItem item) {
     CreateLine(std::move(item));
     co_await Core::WaitEndOfFrame{};
     co_await Core::WaitEndOfFrame{};
-    if (_autoScroll) ScrollToNewest();
+    if (autoScroll) ScrollToNewest();
     RefreshCounts();
 }
 
 void ConsoleWidget::CreateLine(ConsoleItem item) {
-    if (!_itemPrefab || !_itemLayout) return;
+    if (!itemPrefab || !itemLayout) return;
     // The list never holds more than AUTO_CLEAR_LIMIT lines: the one that would pass it first
     // trims the list to the newest AUTO_CLEAR_KEEP.
     if (_itemsViews.size() >= AUTO_CLEAR_LIMIT) TrimList();
-    auto node = _itemPrefab->Clone(_itemLayout);
+    auto node = itemPrefab->Clone(itemLayout);
     node->SetName("line");
     node->SetLocalScale({1, 1, 1});
     node->SetActive(true);
@@ -189,13 +189,13 @@ bool ConsoleWidget::IsShown(EConsoleType type) const {
 
 void ConsoleWidget::RefreshCounts() {
     auto shown = [this](int view) {
-        return view < static_cast<int>(_views.size()) && _views[view] && _views[view]->ActiveSelf();
+        return view < static_cast<int>(views.size()) && views[view] && views[view]->ActiveSelf();
     };
     if (shown(MinimizedView)) {
-        if (_minErrorCountLabel)
-            _minErrorCountLabel->SetText(Counted(_minOutputColor.Log, _logCount) + "/" +
-                                         Counted(_minOutputColor.Warning, _warningCount) + "/" +
-                                         Counted(_minOutputColor.Error, _errorCount));
+        if (minErrorCountLabel)
+            minErrorCountLabel->SetText(Counted(minOutputColor.Log, _logCount) + "/" +
+                                        Counted(minOutputColor.Warning, _warningCount) + "/" +
+                                        Counted(minOutputColor.Error, _errorCount));
     } else if (shown(FullView)) {
         if (_fullscreenLogCountLabel) _fullscreenLogCountLabel->SetText(std::to_string(_logCount));
         if (_fullscreenWarningCountLabel) _fullscreenWarningCountLabel->SetText(std::to_string(_warningCount));
@@ -215,12 +215,12 @@ Core::Color ConsoleWidget::ColorOf(Core::LogType type) const {
         case Core::LogType::Assert:
             return {1, 0, 1, 1};
         case Core::LogType::Warning:
-            return _outputColor.Warning;
+            return outputColor.Warning;
         case Core::LogType::Log:
-            return _outputColor.Log;
+            return outputColor.Log;
         case Core::LogType::Error:
         case Core::LogType::Exception:
-            return _outputColor.Error;
+            return outputColor.Error;
     }
     return {1, 1, 1, 1};
 }
@@ -232,15 +232,15 @@ Core::Routine ConsoleWidget::ScrollToNewestLater() {
 }
 
 void ConsoleWidget::ScrollToNewest() {
-    if (_fullviewScrollbar && _fullviewScrollbar->IsActiveAndEnabled())
-        _fullviewScrollbar->SetVerticalNormalizedPosition(0);
+    if (fullviewScrollbar && fullviewScrollbar->IsActiveAndEnabled())
+        fullviewScrollbar->SetVerticalNormalizedPosition(0);
 }
 
 // Views and buttons ---------------------------------------------------------------------------
 
 void ConsoleWidget::SwitchView(int from, int to) {
-    if (to < static_cast<int>(_views.size()) && _views[to]) _views[to]->SetActive(true);
-    if (from < static_cast<int>(_views.size()) && _views[from]) _views[from]->SetActive(false);
+    if (to < static_cast<int>(views.size()) && views[to]) views[to]->SetActive(true);
+    if (from < static_cast<int>(views.size()) && views[from]) views[from]->SetActive(false);
 }
 
 void ConsoleWidget::OnPreview(Core::Ref<BaseButton>) {
@@ -344,8 +344,8 @@ void ConsoleWidget::UpdateLibraryInfo() {
 Core::Routine ConsoleWidget::ShowLibraryInfo(std::string label, std::string info) {
     co_await Core::WaitEndOfFrame{};
     co_await Core::WaitEndOfFrame{};
-    if (_minLibraryLabel) _minLibraryLabel->SetText(std::move(label));
-    if (_minLibraryInfo) _minLibraryInfo->SetText(std::move(info));
+    if (minLibraryLabel) minLibraryLabel->SetText(std::move(label));
+    if (minLibraryInfo) minLibraryInfo->SetText(std::move(info));
 }
 
 }  // namespace Quorlin::Game::HUDDebug

@@ -117,24 +117,24 @@ private:
 
     void WireControls(bool on);
 
-    OutputColor _minOutputColor;
-    OutputColor _outputColor;
-    Core::Ref<Stage::Text> _minErrorCountLabel;
+    OutputColor minOutputColor;
+    OutputColor outputColor;
+    Core::Ref<Stage::Text> minErrorCountLabel;
     // A template may point these at its log text, line template and full-view content; the
     // console's operations work through the fields below instead.
-    Core::Ref<Stage::Text> _logText;
+    Core::Ref<Stage::Text> logText;
     Core::Ref<Stage::Node> _fullLogPrefab;
     Core::Ref<Stage::Node> _fullViewContent;
-    Core::Ref<Stage::Text> _minLibraryLabel;
-    Core::Ref<Stage::Text> _minLibraryInfo;
-    Core::Ref<BaseButton> _minimizePreBtn;
-    Core::Ref<BaseButton> _previewBtn;
-    Core::Ref<BaseButton> _fullscreenPreBtn;
-    Core::Ref<BaseButton> _minimizeFullBtn;
-    Core::Ref<BaseButton> _previewFullBtn;
-    Core::Ref<BaseButton> _previewClearBtn;
-    Core::Ref<BaseButton> _fullscreenClearBtn;
-    Core::Ref<BaseButton> _fullscreenCopyAllBtn;
+    Core::Ref<Stage::Text> minLibraryLabel;
+    Core::Ref<Stage::Text> minLibraryInfo;
+    Core::Ref<BaseButton> minimizePreBtn;
+    Core::Ref<BaseButton> previewBtn;
+    Core::Ref<BaseButton> fullscreenPreBtn;
+    Core::Ref<BaseButton> minimizeFullBtn;
+    Core::Ref<BaseButton> previewFullBtn;
+    Core::Ref<BaseButton> previewClearBtn;
+    Core::Ref<BaseButton> fullscreenClearBtn;
+    Core::Ref<BaseButton> fullscreenCopyAllBtn;
     Core::Ref<Stage::Text> _stackTraceField;
     Core::Ref<Stage::Toggle> _fullscreenLogToggle;
     Core::Ref<Stage::Toggle> _fullscreenWarningToggle;
@@ -143,13 +143,13 @@ private:
     Core::Ref<Stage::Text> _fullscreenWarningCountLabel;
     Core::Ref<Stage::Text> _fullscreenErrorCountLabel;
     /// The list's scroll view; its vertical position 0 shows the newest line.
-    Core::Ref<Stage::ScrollRect> _fullviewScrollbar;
+    Core::Ref<Stage::ScrollRect> fullviewScrollbar;
     /// The inactive line the list copies for each line.
-    Core::Ref<Stage::Node> _itemPrefab;
-    Core::Ref<Stage::Node> _itemLayout;
-    bool _autoScroll = true;
+    Core::Ref<Stage::Node> itemPrefab;
+    Core::Ref<Stage::Node> itemLayout;
+    bool autoScroll = true;
     /// 0 the minimized view, 1 the preview, 2 the full view.
-    std::vector<Core::Ref<Stage::Node>> _views;
+    std::vector<Core::Ref<Stage::Node>> views;
     /// Lines are listed only while the error count has not passed this.
     std::int32_t _errorLimit = 999;
 

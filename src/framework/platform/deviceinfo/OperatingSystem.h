@@ -60,7 +60,7 @@ public:
     public:
         static bool IsWSAPlayer() { return false; }
     };
-    class Ios {
+    class iOS {
     public:
         static bool CanOpenUrl(std::string_view) { return true; }
     };

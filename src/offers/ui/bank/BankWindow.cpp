@@ -192,7 +192,7 @@ void BankWindow::OnPurchased(const Core::Shared<BankLibItem>& bank, const Purcha
     (void)bank;
     ShowReward(goods);
     // A player who has paid is offered the first-purchase pack no more.
-    if (_hasFirstPayPack) ReloadItems();
+    if (hasFirstPayPack) ReloadItems();
 }
 
 void BankWindow::ShowReward(const Drops& goods) {

@@ -62,8 +62,8 @@ public:
     /// The simple records; the content sorts them by price in place when it fills its first row.
     Records& SimpleLibItemsToSort() { return _simpleLibItems; }
     const Records& PackLibItems() const { return _packLibItems; }
-    bool HasFirstPayPack() const { return _hasFirstPayPack; }
-    void SetHasFirstPayPack(bool value) { _hasFirstPayPack = value; }
+    bool HasFirstPayPack() const { return hasFirstPayPack; }
+    void SetHasFirstPayPack(bool value) { hasFirstPayPack = value; }
     const std::string& BankPlaceTag() const { return _bankPlaceTag; }
     const std::string& MetaPlaceTag() const { return _metaPlaceTag; }
     Core::Ref<BankItemsContent> CurrentContent() const { return _currentContent; }
@@ -105,7 +105,7 @@ private:
     Core::Ref<Stage::Node> _topPanel;
     Core::Ref<Stage::Node> _background;
     Core::Ref<Stage::Node> _title;
-    bool _hasFirstPayPack = false;
+    bool hasFirstPayPack = false;
     Core::Ref<BankItemsContent> _currentContent;
     Records _simpleLibItems;
     Records _packLibItems;

@@ -14,26 +14,26 @@ STAGE_REGISTER(ConsoleItemView);
 
 void ConsoleItemView::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    REQUIRED(fields, _label, _button, _copyBtn);
+    REQUIRED(fields, label, button, copyBtn);
 }
 
 void ConsoleItemView::Setup(ConsoleItem line, Core::Ref<ConsoleWidget> owner) {
-    _item = std::move(line);
-    _widget = owner;
-    if (_label) {
-        _label->SetText(_item->StripMessage());
-        _label->SetColor(_item->Color());
+    item = std::move(line);
+    widget = owner;
+    if (label) {
+        label->SetText(item->StripMessage());
+        label->SetColor(item->Color());
     }
-    if (_button) _button->AddClickListener(this, &ConsoleItemView::OnClick);
-    if (_copyBtn) {
-        _copyBtn->AddClickListener(this, &ConsoleItemView::OnCopy);
-        _copyBtn->GetNode().SetActive(false);
+    if (button) button->AddClickListener(this, &ConsoleItemView::OnClick);
+    if (copyBtn) {
+        copyBtn->AddClickListener(this, &ConsoleItemView::OnCopy);
+        copyBtn->GetNode().SetActive(false);
     }
 }
 
 void ConsoleItemView::OnDestroy() {
-    if (_button) _button->RemoveListenersOf(this);
-    if (_copyBtn) _copyBtn->RemoveListenersOf(this);
+    if (button) button->RemoveListenersOf(this);
+    if (copyBtn) copyBtn->RemoveListenersOf(this);
 }
 
 void ConsoleItemView::OnPointerDown(Stage::PointerEventData& event) {
@@ -50,21 +50,21 @@ void ConsoleItemView::OnPointerUp(Stage::PointerEventData& event) {
 
 Core::Routine ConsoleItemView::WaitForLongPress() {
     co_await Core::WaitSeconds{LONG_PRESS_SECONDS};
-    if (_isClick && _copyBtn) _copyBtn->GetNode().SetActive(true);
+    if (_isClick && copyBtn) copyBtn->GetNode().SetActive(true);
 }
 
 void ConsoleItemView::OnClick(Core::Ref<BaseButton> clicked) {
     (void)clicked;
-    if (!_widget || !_item) return;
-    _widget->ShowStackTrace(*_item);
-    _widget->Highlight(*this);
+    if (!widget || !item) return;
+    widget->ShowStackTrace(*item);
+    widget->Highlight(*this);
 }
 
 void ConsoleItemView::OnCopy(Core::Ref<BaseButton> clicked) {
     (void)clicked;
-    if (!_item) return;
-    if (_widget) _widget->CopyCurrentMsgToClipboard(_item->Message() + "\n" + _item->StackTrace());
-    if (_copyBtn) _copyBtn->GetNode().SetActive(false);
+    if (!item) return;
+    if (widget) widget->CopyCurrentMsgToClipboard(item->Message() + "\n" + item->StackTrace());
+    if (copyBtn) copyBtn->GetNode().SetActive(false);
 }
 
 }  // namespace Quorlin::Game::HUDDebug

@@ -30,9 +30,9 @@ public:
     /// Gives the line its item and console: the label shows the stripped message in the item's
     /// colour and the line's button reports taps to the console.
     void Setup(ConsoleItem item, Core::Ref<ConsoleWidget> owner);
-    const ConsoleItem& Item() const { return *_item; }
-    Core::Ref<BaseButton> Button() const { return _button; }
-    Core::Ref<BaseButton> CopyButton() const { return _copyBtn; }
+    const ConsoleItem& Item() const { return *item; }
+    Core::Ref<BaseButton> Button() const { return button; }
+    Core::Ref<BaseButton> CopyButton() const { return copyBtn; }
 
     void OnPointerDown(Stage::PointerEventData& event) override;
     void OnPointerUp(Stage::PointerEventData& event) override;
@@ -44,11 +44,11 @@ private:
     void OnCopy(Core::Ref<BaseButton> clicked);
     Core::Routine WaitForLongPress();
 
-    std::optional<ConsoleItem> _item;
-    Core::Ref<Stage::Text> _label;
-    Core::Ref<BaseButton> _button;
-    Core::Ref<BaseButton> _copyBtn;
-    Core::Ref<ConsoleWidget> _widget;
+    std::optional<ConsoleItem> item;
+    Core::Ref<Stage::Text> label;
+    Core::Ref<BaseButton> button;
+    Core::Ref<BaseButton> copyBtn;
+    Core::Ref<ConsoleWidget> widget;
     bool _isClick = false;
     Stage::RoutineHandle _pressCheck;
 };
