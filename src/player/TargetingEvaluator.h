@@ -13,7 +13,7 @@ namespace Quorlin::Game {
 
 using Core::Shared;
 
-class ResponseTargeting;
+struct ResponseTargeting;
 struct TargetingData;
 class SettingsController;
 

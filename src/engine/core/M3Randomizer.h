@@ -56,8 +56,7 @@ public:
             --i;
             if (j != i) {
                 using std::swap;
-                const auto start = static_cast<std::size_t>(rangeStart);
-                swap(list[start + static_cast<std::size_t>(i)], list[start + static_cast<std::size_t>(j)]);
+                swap(list[static_cast<std::size_t>(rangeStart + i)], list[static_cast<std::size_t>(rangeStart + j)]);
             }
         }
     }

@@ -25,9 +25,9 @@ struct RequestResult {
         result.system = std::move(envelope.system);
         return result;
     }
-    static RequestResult FromError(const RequestError& error) {
+    static RequestResult FromError(RequestError error) {
         RequestResult result;
-        result.error = error;
+        result.error = std::move(error);
         return result;
     }
 };

@@ -11,7 +11,7 @@ class Fields;
 }
 
 namespace Quorlin::Game {
-class DropData;
+struct DropData;
 enum class BattlePassType;
 }  // namespace Quorlin::Game
 

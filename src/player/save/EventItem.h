@@ -10,7 +10,7 @@ class Fields;
 }
 
 namespace Quorlin::Game {
-class DropData;
+struct DropData;
 }
 
 namespace Quorlin::Game::Save {
