@@ -39,7 +39,7 @@ std::string SilentWav() {
 
 /// Plays "click" at 0.6 on the back key, and keeps the top of the safe area in a field.
 class Clicker : public Stage::Component {
-    STAGE_COMPONENT(Clicker)  // NOLINT(clang-diagnostic-unused-const-variable): made by name from its template
+    STAGE_COMPONENT(Clicker)
 public:
     float safeTop = 0;
     int frames = 0;

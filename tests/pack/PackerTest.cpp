@@ -433,6 +433,7 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     const auto index = Index(Options().out);
     const auto entries = ReadBundle((fs::path(Options().out) / index.bundles.at(0).file).string());
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
                                                "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml",

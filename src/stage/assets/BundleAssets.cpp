@@ -705,7 +705,7 @@ Shared<T> LoadOpen(Kind kind, std::string_view name, std::string& error) {
 }
 
 template <class T>
-void LoadOpenAsync(Kind kind, const std::string& name, Assets::Loaded<T> done) {
+void LoadOpenAsync(Kind kind, std::string name, Assets::Loaded<T> done) {
     std::string error;
     auto located = Locate(kind, name, error);
     if (!located) {
