@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <cstdio>
+#include <random>
 #include <stdexcept>
 
 #include "base/Json.h"
@@ -170,8 +172,14 @@ void Player::MakeNewData() {
 }
 
 void Player::GenerateHash() {
+    // The server tells devices apart by this text alone: two phones of one model that make their
+    // documents in the same second must not be taken for one, or each would overwrite the other's
+    // progress as its own. A random tail keeps them apart (drawn outside the game's seeded source).
+    std::random_device entropy;
+    char tail[9];
+    std::snprintf(tail, sizeof tail, "%08x", static_cast<unsigned>(entropy()));
     std::string hash = Core::OperatingSystem::DeviceModel() + "-" +
-                       std::to_string(Core::Utils::TimeUtil::GetTimestampInMilliseconds() / 1000);
+                       std::to_string(Core::Utils::TimeUtil::GetTimestampInMilliseconds() / 1000) + "-" + tail;
     std::erase(hash, '+');
     _settings->SetHash(hash);
 }

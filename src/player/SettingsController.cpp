@@ -82,7 +82,13 @@ void SettingsController::SetLibVersionCode(std::int32_t value) { Change(_data->l
 const std::string& SettingsController::Hash() const { return _data->hash; }
 void SettingsController::SetHash(const std::string& value) { Change(_data->hash, value); }
 const std::string& SettingsController::SocialId() const { return _data->sid; }
-void SettingsController::SetSocialId(const std::string& value) { Change(_data->sid, value); }
+void SettingsController::SetSocialId(const std::string& value) {
+    // Signing in changes the account the save goes to: nothing of this device's document is on
+    // that account's copy yet, so it counts as unsent. Another device's copy there is then kept as
+    // a conflict for the player, never taken silently over this device's progress.
+    if (!value.empty() && value != _data->sid) _data->isDirty = true;
+    Change(_data->sid, value);
+}
 const std::string& SettingsController::MobileId() const { return _data->pid; }
 
 void SettingsController::SetMobileId(const std::string& value) {

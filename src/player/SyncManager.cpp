@@ -188,6 +188,9 @@ void SyncManager::Sync(Callback<void(bool)> onDone) {
         onDone(false);
         return;
     }
+    // The document is stored before it goes out: once the server has it, a kill must not leave an
+    // older one on the disk, marked as sent.
+    player->TryProcessSave();
     const std::uint64_t sentChange = player->ChangeCount();
     SendSetData(Callback<void(bool)>(this, [this, onDone, sentChange](bool success) {
         auto current = Player::Instance();

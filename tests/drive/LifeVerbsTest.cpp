@@ -138,4 +138,33 @@ TEST_F(LifeVerbsTest, ASavedFixtureIsStoredEncipheredAndReadBack) {
     }
 }
 
+// Each phone keeps its data folder and its line across the switches between processes, and the
+// run's folder is the first phone's again at the end, with no other phone's folder left.
+TEST_F(LifeVerbsTest, PhonesKeepTheirOwnFoldersAndLines) {
+    environment->Begin();
+    const std::string data = environment->DataFolder();
+    auto switchTo = [&](const char* phone) {
+        environment->AskForPhone(phone);
+        environment->TakeOver(environment->State());  // as the next process is set up
+        EXPECT_EQ(environment->Phone(), phone);
+        EXPECT_EQ(environment->DataFolder(), data);  // the game's paths stay the same
+    };
+    Core::Files::Write(TinyGame::File("mine"), "a");
+    switchTo("b");
+    EXPECT_FALSE(Exists("mine"));
+    EXPECT_FALSE(environment->Offline());
+    Core::Files::Write(TinyGame::File("mine"), "b");
+    environment->SetOffline(true);
+    switchTo("a");
+    EXPECT_EQ(Read("mine"), "a");
+    EXPECT_FALSE(environment->State().offline);
+    switchTo("b");
+    EXPECT_EQ(Read("mine"), "b");
+    EXPECT_TRUE(environment->State().offline);
+    environment->End();
+    EXPECT_EQ(Read("mine"), "a");
+    EXPECT_FALSE(fs::exists(data + ".phone-a"));
+    EXPECT_FALSE(fs::exists(data + ".phone-b"));
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "base/Json.h"
+#include "device/DataFolder.h"
 #include "device/Http.h"
+#include "device/desktop/DesktopSocialSignIn.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
@@ -14,6 +16,7 @@
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"
+#include "net/social/SocialLoginHelper.h"
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
@@ -297,6 +300,69 @@ TEST_F(SyncTest, AChangeMadeWhileTheUploadIsOnItsWayStaysUnsent) {
     ASSERT_TRUE(done);
     EXPECT_EQ(ServerSave()->ref, "sent");
     EXPECT_TRUE(player->Settings()->IsDirty());
+}
+
+TEST_F(SyncTest, AnUploadStoresTheDocumentBeforeItGoesOut) {
+    Launch();
+    Seconds(31);
+    player->SetRef("sent");
+    bool done = false;
+    sync->Sync(Callback<void(bool)>::Unowned([&](bool) { done = true; }));
+    // Stored before any frame has run: a kill once the server has it leaves no older document
+    // on the disk marked as sent.
+    ASSERT_TRUE(StoredData());
+    EXPECT_EQ(StoredData()->ref, "sent");
+    Settle();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(ServerSave()->ref, "sent");
+    EXPECT_FALSE(player->Settings()->IsDirty());
+}
+
+// Signing in moves the save to the account's copy: an empty account takes this device's progress,
+// and another device's progress there never replaces this device's own without the player's choice.
+TEST_F(SyncTest, SigningInFillsAnEmptyAccountAndAsksBeforeTakingAnotherDevicesProgress) {
+    Device::DataFolder::Set(folder.Path());
+    auto sdk = MakeShared<Device::DesktopSocialSignIn>();
+    Device::SocialSignInSdk::Override use(sdk);
+    SocialLoginHelper::Init(true);
+    auto playAndSend = [&](std::uint32_t level) {
+        player->SetLevel(level);
+        player->ForcedSave();
+        Seconds(31);
+        ASSERT_FALSE(player->Settings()->IsDirty());
+    };
+    auto signIn = [&] {
+        SocialLoginHelper::InitSocialServices(Callback<void()>::Unowned([] {}));
+        bool signedIn = false;
+        SocialLoginHelper::Login(Callback<void(bool)>::Unowned([&](bool ok) { signedIn = ok; }));
+        Settle();
+        EXPECT_TRUE(signedIn);
+        Quit();  // the login restarts the game as the account
+        return Launch();
+    };
+
+    Launch();
+    playAndSend(7);
+    EXPECT_FALSE(signIn());
+    EXPECT_EQ(window->opened, 0);
+    ASSERT_TRUE(ServerSave());  // the account's copy, seen last
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 7u);
+
+    // A second phone of the same person, with progress of its own on its own account.
+    Quit();
+    store->DeleteAll();
+    ReopenStore();
+    sdk->LogOut();
+    Launch();
+    playAndSend(9);
+    EXPECT_TRUE(signIn());  // the choice restarts the game
+    EXPECT_EQ(window->opened, 1);
+    ASSERT_TRUE(window->shownLocal && window->shownServer);
+    EXPECT_EQ(window->shownServer->levels->currentLevelOrder, 7u);
+    EXPECT_EQ(player->GetData()->levels->currentLevelOrder, 9u);  // kept, as chosen
+    EXPECT_EQ(ServerSave()->levels->currentLevelOrder, 9u);
+    Quit();
+    Device::DataFolder::Set({});
 }
 
 TEST_F(SyncTest, UpdatesAskedForWhileOneIsUnderWayShareItsAnswerOnceEachInOrder) {

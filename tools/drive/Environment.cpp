@@ -114,6 +114,13 @@ void Environment::ReadFromDisk() {
 
 void Environment::End() {
     RestoreSeams();
+    // The run's folder is the first phone's again; the other phones' folders go.
+    if (_phone != "a") SwitchPhone("a");
+    std::error_code error;
+    for (const auto& [name, seams] : _phonesAside) fs::remove_all(PhoneFolder(name), error);
+    _phonesAside.clear();
+    _phoneAsked.clear();
+    RestoreSeams();
     _extraConfig.clear();
     _server.reset();
     _serverDown = false;
@@ -121,7 +128,8 @@ void Environment::End() {
 }
 
 Environment::Carried Environment::State() const {
-    return {_offline, DiskFull(), _serverDown, _serverTouched, _extraConfig};
+    return {_offline,    DiskFull(), _serverDown, _serverTouched, _phoneAsked.empty() ? _phone : _phoneAsked,
+            _extraConfig};
 }
 
 void Environment::TakeOver(const Carried& carried) {
@@ -134,6 +142,27 @@ void Environment::TakeOver(const Carried& carried) {
         _server->Stop();
         if (!_serverDown) _server->Restart();
     }
+    if (!carried.phone.empty() && carried.phone != _phone) SwitchPhone(carried.phone);
+}
+
+void Environment::SwitchPhone(const std::string& name) {
+    _phonesAside[_phone] = {_offline, DiskFull()};
+    SetDiskFull(false);
+    std::error_code error;
+    fs::rename(_data, PhoneFolder(_phone), error);
+    if (error) throw ScriptError("cannot set phone " + _phone + "'s data folder aside: " + error.message());
+    if (fs::is_directory(PhoneFolder(name)))
+        fs::rename(PhoneFolder(name), _data, error);
+    else
+        fs::create_directories(_data, error);
+    if (error) throw ScriptError("cannot give phone " + name + " its data folder: " + error.message());
+    const auto seams = _phonesAside[name];
+    _phonesAside.erase(name);
+    _phone = name;
+    _phoneAsked.clear();
+    _offline = seams.offline;
+    if (seams.diskFull) SetDiskFull(true);
+    ReadFromDisk();
 }
 
 void Environment::LeaveProcess() {

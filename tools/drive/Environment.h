@@ -77,6 +77,14 @@ public:
     void SetDiskFull(bool full);
     bool DiskFull() const;
 
+    /// The phone the game runs on ("a" at first). Each phone has a data folder, a line and a disk
+    /// of its own; all of them talk to the one server. The phone in use keeps its data folder at
+    /// the run's place, so the game's paths are the same on every phone; the others wait beside it.
+    const std::string& Phone() const { return _phone; }
+    /// The next process of the game runs on this phone (the switch itself happens between
+    /// processes, in the process that made the server).
+    void AskForPhone(std::string name) { _phoneAsked = std::move(name); }
+
     /// What one process of the game leaves to the next: the seams, the server's state and the
     /// settings for the next start.
     struct Carried {
@@ -84,6 +92,7 @@ public:
         bool diskFull = false;
         bool serverDown = false;
         bool serverTouched = false;  ///< stopped or started by that process
+        std::string phone;           ///< the phone the next process runs on
         std::map<std::string, std::string> config;
     };
     Carried State() const;
@@ -97,6 +106,9 @@ public:
 
 private:
     void RestoreSeams();
+    /// Sets the phone in use aside with its line and disk and puts `name`'s in its place.
+    void SwitchPhone(const std::string& name);
+    std::string PhoneFolder(const std::string& name) const { return _data + ".phone-" + name; }
     /// The player's store over the data folder's settings, with the cipher of the run's settings.
     std::unique_ptr<GameStorage> PlayerStore() const;
     std::string WriteConfig();
@@ -109,6 +121,13 @@ private:
     bool _serverDown = false;
     bool _serverTouched = false;
     bool _offline = false;
+    std::string _phone = "a";
+    std::string _phoneAsked;
+    struct PhoneSeams {
+        bool offline = false;
+        bool diskFull = false;
+    };
+    std::map<std::string, PhoneSeams> _phonesAside;
     struct Disk;
     std::unique_ptr<Disk> _disk;
 };

@@ -39,7 +39,8 @@ std::string Write(const Handover& h) {
     std::ostringstream out;
     out << "line " << h.resume.line << "\nstart " << h.resume.startGame << "\nclock " << h.clockOffsetMs << "\nnotch "
         << h.notch << "\noffline " << h.environment.offline << "\ndisk " << h.environment.diskFull << "\nserverDown "
-        << h.environment.serverDown << "\nserverTouched " << h.environment.serverTouched << "\n";
+        << h.environment.serverDown << "\nserverTouched " << h.environment.serverTouched << "\nphone "
+        << h.environment.phone << "\n";
     for (const auto& text : h.allowed) out << "allow " << text << "\n";
     for (const auto& [key, json] : h.environment.config) out << "config " << key << " " << json << "\n";
     return out.str();
@@ -61,6 +62,7 @@ Handover Read(const std::string& text) {
         if (key == "disk") h.environment.diskFull = rest == "1";
         if (key == "serverDown") h.environment.serverDown = rest == "1";
         if (key == "serverTouched") h.environment.serverTouched = rest == "1";
+        if (key == "phone") h.environment.phone = rest;
         if (key == "allow") h.allowed.push_back(rest);
         if (key == "config") {
             auto blank = rest.find(' ');

@@ -12,18 +12,33 @@ constexpr int kErrorCode = 0;
 constexpr int kShowErrorCode = 1;
 constexpr std::int64_t kMicrosPerUnit = 1'000'000;
 
+// Each format's name in the stand-in's records, and as its dialog names it, with the article.
+struct FormatWords {
+    AdFormat format;
+    const char* name;
+    const char* phrase;
+};
+constexpr FormatWords kFormatWords[] = {
+    {AdFormat::Rewarded, "rewarded", "A rewarded"},
+    {AdFormat::Interstitial, "interstitial", "An interstitial"},
+    {AdFormat::AppOpen, "appOpen", "An app-open"},
+    {AdFormat::Banner, "banner", "A banner"},
+};
+
+const FormatWords* WordsOf(AdFormat format) {
+    for (const auto& words : kFormatWords)
+        if (words.format == format) return &words;
+    return nullptr;
+}
+
 const char* FormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "rewarded";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::AppOpen:
-            return "appOpen";
-        case AdFormat::Banner:
-            return "banner";
-    }
-    return "?";
+    const auto* words = WordsOf(format);
+    return words ? words->name : "?";
+}
+
+const char* FormatPhrase(AdFormat format) {
+    const auto* words = WordsOf(format);
+    return words ? words->phrase : "An";
 }
 
 Core::FieldTree Text(const std::string& text) { return Core::FieldTree(text); }
@@ -208,7 +223,7 @@ void DesktopNetworkAd::Show() {
     StandInDialog dialog;
     dialog.sdk = network->DialogSdk();
     dialog.title = std::string(StandInDialogs::TEST_MARK) + " advert";
-    dialog.body = std::string("A ") + FormatName(_format) + " advert of unit " + _unitId + ".";
+    dialog.body = std::string(FormatPhrase(_format)) + " advert of unit " + _unitId + ".";
     dialog.choices = _format == AdFormat::Rewarded
                          ? std::vector<std::string>{"watch", "watch_reward_late", "skip", "fail"}
                          : std::vector<std::string>{"close", "fail"};

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "devtools/hud/HUDDelegate.h"
 #include "devtools/hud/core/HUDWidget.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 namespace {
@@ -22,6 +26,30 @@ protected:
             out.emplace_back(here, entry.node);
             Walk(entry.node->includeNodes, here, out);
         }
+    }
+
+    struct Box {
+        std::string name;
+        glm::vec2 min, max;
+    };
+    /// The node's rectangle on the canvas, from its world corners.
+    static Box BoxOf(const std::string& name, const Stage::Node& node) {
+        auto rect = node.GetComponent<Stage::RectTransform>();
+        EXPECT_TRUE(rect) << name;
+        Box box{name, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+        if (!rect) return box;
+        for (const auto& corner : rect->WorldCorners()) {
+            box.min = glm::min(box.min, glm::vec2(corner));
+            box.max = glm::max(box.max, glm::vec2(corner));
+        }
+        return box;
+    }
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+    static bool Inside(const Box& inner, const Box& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
     }
 };
 
@@ -52,6 +80,54 @@ TEST_F(HUDDelegateContentTest, TheTreeHasTwelveTopNodesAndEveryWidgetItNamesBuil
     EXPECT_TRUE(untitled.empty()) << "nodes without a title:" << list(untitled);
     EXPECT_TRUE(empty.empty()) << "buttons that open nothing:" << list(empty);
     EXPECT_TRUE(broken.empty()) << "nodes whose widget template builds no widget:" << list(broken);
+}
+
+// Every widget of "System" that a toggle opens can be open at once: in both orientations each one
+// lies on the canvas, covers no other and keeps clear of the ring's nodes, so that a tap meant for
+// a node or for another widget reaches it, and the node that closes a widget stays in reach.
+TEST_F(HUDDelegateContentTest, SystemWidgetsOpenTogetherWithoutCoveringOneAnother) {
+    for (const glm::vec2 screen : {glm::vec2{1080, 1920}, glm::vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Stage::ScreenMetrics::SetSize(screen);
+        Step();
+        auto hud = Stage::Templates::Instantiate<HUDDelegate>("devtools/HUDDelegate", canvas);
+        ASSERT_TRUE(hud);
+        hud->Show();
+        hud->preferences.openBtn->Press();
+        auto system = std::find_if(hud->rootNodes.begin(), hud->rootNodes.end(),
+                                   [](const RootNode& entry) { return entry.node->GetTitle() == "System"; });
+        ASSERT_NE(system, hud->rootNodes.end());
+        hud->TapNode(*system->node);
+        std::vector<Core::Ref<HUDNode>> toggles;
+        for (const auto& entry : system->node->includeNodes)
+            if (entry.node->nType == NodeType::Toggle && entry.node->HasWidget()) toggles.push_back(entry.node);
+        ASSERT_GE(toggles.size(), 8u);
+        for (const auto& node : toggles) hud->TapNode(*node);
+        Step(2);
+
+        const Box screenBox = BoxOf("canvas", *canvas);
+        std::vector<Box> widgets, nodes;
+        for (const auto& entry : system->node->includeNodes) {
+            ASSERT_TRUE(entry.node->prefab) << entry.node->GetTitle();
+            nodes.push_back(BoxOf(entry.node->GetTitle(), *entry.node->prefab));
+        }
+        for (const auto& node : toggles) {
+            auto name = node->widgetPrefab.substr(node->widgetPrefab.find('/') + 1) + "_hud";
+            auto panel = hud->WidgetsRoot()->Find(name + "/panel");
+            ASSERT_TRUE(panel) << name;
+            widgets.push_back(BoxOf(name, *panel));
+        }
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            EXPECT_TRUE(Inside(widgets[i], screenBox)) << widgets[i].name << " leaves the screen";
+            for (std::size_t j = i + 1; j < widgets.size(); ++j)
+                EXPECT_FALSE(Overlap(widgets[i], widgets[j])) << widgets[i].name << " covers " << widgets[j].name;
+            for (const auto& node : nodes)
+                EXPECT_FALSE(Overlap(widgets[i], node)) << widgets[i].name << " covers the node " << node.name;
+        }
+        hud->GetNode().Destroy();
+        Step();
+    }
+    Stage::ScreenMetrics::SetSize({1080, 1920});
 }
 
 }  // namespace

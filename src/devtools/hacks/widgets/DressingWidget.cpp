@@ -20,7 +20,7 @@ STAGE_REGISTER(DressingWidget);
 void DressingWidget::Bind(Core::Fields& fields) {
     HUDWidget::Bind(fields);
     FIELDS(fields, _characterIdField, _invalidIdText, _reloadBtn, _defaultBtn, _trashBtn, _setsContent,
-           _customSkinsField, _applyCustomSkinsBtn, _invalidSkinsText);
+           _customSkinsField, _applyCustomSkinsBtn, _invalidSkinsText, _closeBtn);
 }
 
 void DressingWidget::Initialize() {
@@ -30,12 +30,13 @@ void DressingWidget::Initialize() {
     if (_trashBtn) _trashBtn->AddClickListener(this, [this](Core::Ref<BaseButton>) { EquipTrash(); });
     if (_applyCustomSkinsBtn)
         _applyCustomSkinsBtn->AddClickListener(this, [this](Core::Ref<BaseButton>) { ApplyCustomSkins(); });
+    if (_closeBtn) _closeBtn->AddClickListener(this, [this](Core::Ref<BaseButton>) { CloseThroughNode(); });
 }
 
 void DressingWidget::OnDismiss() {
     HUDWidget::OnDismiss();
     if (_characterIdField) _characterIdField->OnValueChanged.RemoveAll(this);
-    for (const auto& button : {_reloadBtn, _defaultBtn, _trashBtn, _applyCustomSkinsBtn})
+    for (const auto& button : {_reloadBtn, _defaultBtn, _trashBtn, _applyCustomSkinsBtn, _closeBtn})
         if (button) button->RemoveListenersOf(this);
 }
 

@@ -65,6 +65,8 @@ private:
     Core::Ref<Stage::InputField> _customSkinsField;
     Core::Ref<BaseButton> _applyCustomSkinsBtn;
     Core::Ref<Stage::Node> _invalidSkinsText;
+    /// Closes the widget through its node, so that the node's toggle follows.
+    Core::Ref<BaseButton> _closeBtn;
     std::int32_t _currentId = 0;
 };
 

@@ -85,13 +85,14 @@ TEST_F(ConsoleWidgetTest, CountsEachKindAndListsItInItsColour) {
     Step();
     ASSERT_EQ(console->Lines().size(), 6u);
     EXPECT_EQ(Label("minimized/body/strip/counts"),
-              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>")
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF8A8A>0</color>")
         << "the counts follow two frames later";
     Step(3);
     EXPECT_EQ(Label("minimized/body/strip/counts"),
-              "<color=#FFFFFF>2</color>/<color=#FFEB04>1</color>/<color=#FF0000>3</color>");
+              "<color=#FFFFFF>2</color>/<color=#FFEB04>1</color>/<color=#FF8A8A>3</color>");
 
-    const Core::Color white{1, 1, 1, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, red{1, 0, 0, 1};
+    // The shipped console lists errors in a light red, readable on its dark strips.
+    const Core::Color white{1, 1, 1, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, red{1, 138 / 255.f, 138 / 255.f, 1};
     const std::pair<EConsoleType, Core::Color> expected[] = {
         {EConsoleType::Log, white}, {EConsoleType::Warning, yellow}, {EConsoleType::Error, red},
         {EConsoleType::Log, white}, {EConsoleType::Error, red},      {EConsoleType::Error, red},
@@ -217,14 +218,14 @@ TEST_F(ConsoleWidgetTest, MinimizingFromTheFullViewResetsTheCountsAndFromThePrev
     Button("preview/body/minimize")->Press();
     EXPECT_TRUE(root->Find("minimized")->ActiveSelf());
     EXPECT_EQ(Label("minimized/body/strip/counts"),
-              "<color=#FFFFFF>0</color>/<color=#FFEB04>1</color>/<color=#FF0000>1</color>");
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>1</color>/<color=#FF8A8A>1</color>");
 
     ToFullView();
     Button("full/body/buttons/minimize")->Press();
     EXPECT_FALSE(root->Find("full")->ActiveSelf());
     EXPECT_EQ(Label("full/body/filters/errors/count"), "0") << "the full view's labels take the zeros too";
     EXPECT_EQ(Label("minimized/body/strip/counts"),
-              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>");
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF8A8A>0</color>");
     EXPECT_EQ(console->Lines().size(), 2u) << "the lines stay";
 }
 
@@ -243,7 +244,7 @@ TEST_F(ConsoleWidgetTest, ClearFromThePreviewEmptiesListStackAndCounts) {
     EXPECT_EQ(Label("full/body/stack/viewport/content/text"), "");
     Button("preview/body/minimize")->Press();
     EXPECT_EQ(Label("minimized/body/strip/counts"),
-              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF0000>0</color>");
+              "<color=#FFFFFF>0</color>/<color=#FFEB04>0</color>/<color=#FF8A8A>0</color>");
     Step();
     EXPECT_EQ(root->Find("full/body/list/viewport/content")->Children().size(), 0u);
 }
