@@ -209,12 +209,14 @@ private:
     void HudCloseQuitWindow();
 
     Core::Ref<Match3ScreenScene> _sceneComponent;
+    // NOLINTBEGIN(readability-identifier-naming): the documented names of these members
     Core::Ref<Stage::Camera> bgCamera;
     Core::Ref<Stage::Node> bgContainer;
     Core::Ref<Stage::Camera> boardCamera;
     Core::Ref<Stage::Node> board;
     Core::Ref<Stage::Node> poolContainer;
     Match3ScreenScene::BoardLayers boardLayers;
+    // NOLINTEND(readability-identifier-naming)
 
     Core::Shared<LevelLibItem> _targetLevelLibItem;
     bool _debugMode = false;

@@ -45,14 +45,6 @@ BankType OfferWord(const std::string& word) {
     throw ScriptError("the offers are moneybox and comeback, not '" + word + "'");
 }
 
-int MoneyBoxNumber(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
 // "wait offer moneybox ready": until the offer runs and its art has loaded.
 DRIVE_VERB("wait offer", "wait offer moneybox|comeback ready", 2, 2, [](Session& session, const Words& words) {
     const auto type = OfferWord(words[0]);
@@ -86,7 +78,7 @@ DRIVE_VERB("offer open", "offer open moneybox|comeback [queued]", 1, 2, [](Sessi
 DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    box->AddCollectedCoinCount(MoneyBoxNumber(words[0], "moneybox fill CRYSTALS"));
+    box->AddCollectedCoinCount(ParseInt(words[0], "moneybox fill CRYSTALS"));
     if (auto player = Player::Instance()) player->ForcedSave();
     session.Step();
 });
@@ -95,7 +87,7 @@ DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session,
 DRIVE_VERB("expect moneybox", "expect moneybox CRYSTALS", 1, 1, [](Session&, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    const int expected = MoneyBoxNumber(words[0], "expect moneybox CRYSTALS");
+    const int expected = ParseInt(words[0], "expect moneybox CRYSTALS");
     if (box->CollectedCrystalCount() != expected)
         throw ScriptError("the money box holds " + std::to_string(box->CollectedCrystalCount()) + ", not " + words[0]);
 });

@@ -27,15 +27,7 @@ Core::Ref<MysteryCaseEventController> Event() {
     return event;
 }
 
-int MysteryCaseNumber(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
-Core::Callback<void()> NotedMysteryCase(std::string what) {
+Core::Callback<void()> Noted(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 
@@ -150,10 +142,9 @@ DRIVE_VERB("expect mysterycase",
                const bool plusNoted = words[0] == "crystals" && words[1].size() > noted.size() &&
                                       words[1].compare(words[1].size() - noted.size(), noted.size(), noted) == 0;
                const int expected =
-                   some ? 1
-                   : plusNoted
-                       ? MysteryCaseNumber(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
-                       : MysteryCaseNumber(words[1], usage);
+                   some        ? 1
+                   : plusNoted ? ParseInt(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
+                               : ParseInt(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")

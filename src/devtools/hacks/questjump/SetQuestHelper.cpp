@@ -197,7 +197,7 @@ std::vector<std::string> SetQuestHelper::CutsceneNames(const std::vector<QuestSt
     return names;
 }
 
-void SetQuestHelper::GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> groups, std::size_t chapterIndex) {
+void SetQuestHelper::GetAndPlayTimelines(const std::shared_ptr<const ChapterGroups>& groups, std::size_t chapterIndex) {
     if (!groups || chapterIndex >= groups->size()) return OnPlayTimelinesDone();
     const auto& [chapter, quests] = (*groups)[chapterIndex];
     const int npcId = chapter->npc;
@@ -263,7 +263,8 @@ void SetQuestHelper::AddDecorTimeline(const QuestLibItem& quest, const std::shar
         }));
 }
 
-void SetQuestHelper::PlayTimelines(std::shared_ptr<const TimelineList> timelines, std::size_t index, Done onDone) {
+void SetQuestHelper::PlayTimelines(const std::shared_ptr<const TimelineList>& timelines, std::size_t index,
+                                   Done onDone) {
     if (!timelines || index >= timelines->size()) {
         if (onDone) onDone();
         return;

@@ -48,21 +48,7 @@ void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
     Put(_grandPrizeCount, std::to_string(event ? event->FinalMoneyReward() : 0));
     Put(_continueText, texts.tap.tapContinue);
 
-    _onDone = std::move(onDone);
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
-    if (_onDone) OnHideDone.Add(this, &MysteryCaseInfoOverlay::OnHidden);
-
-    PrepareReveal(_canvasGroup, _groups);
-}
-
-void MysteryCaseInfoOverlay::OnHidden(Ref<Overlay> /*overlay*/) {
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
-    if (auto onDone = std::exchange(_onDone, {})) onDone();
-}
-
-void MysteryCaseInfoOverlay::PerformDispose() {
-    GroupRevealOverlay::PerformDispose();
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
+    PrepareReveal(_canvasGroup, _groups, std::move(onDone));
 }
 
 }  // namespace Quorlin::Game

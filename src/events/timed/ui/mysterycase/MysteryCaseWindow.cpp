@@ -147,7 +147,7 @@ void MysteryCaseWindow::SetDrops() {
     if (_dropCanvasGroup) _dropCanvasGroup->SetAlpha(0);
     const int fill = ++_dropsFill;
     _controller->GainedRewardsDrops().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](const std::vector<UIDropData>& rows) {
             if (fill == _dropsFill) FillDrops(rows);
         }));
 }
@@ -196,7 +196,7 @@ float MysteryCaseWindow::GetDropItemPos(std::size_t index) const {
 void MysteryCaseWindow::AddDropToPanel(Core::Callback<void(Ref<UIDrop>)> onDone) {
     const int fill = _dropsFill;
     _controller->GainedRewardsDrops().Clone().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, onDone](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, onDone](const std::vector<UIDropData>& rows) {
             if (fill != _dropsFill || !_receivedReward) return;
             const auto& received = _receivedReward->DropItem();
             const auto same = [&received](const Shared<DropItem>& item) {
