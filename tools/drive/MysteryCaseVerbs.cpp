@@ -27,7 +27,7 @@ Core::Ref<MysteryCaseEventController> Event() {
     return event;
 }
 
-Core::Callback<void()> Noted(std::string what) {
+Core::Callback<void()> NotedMysteryCase(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 

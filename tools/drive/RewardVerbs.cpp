@@ -14,7 +14,6 @@
 #include "shell/hud/GameUIController.h"
 
 namespace Quorlin::Game::Drive {
-namespace {}  // namespace
 
 RewardWords ReadRewardWords(const Words& words) {
     RewardWords reward;
