@@ -19,6 +19,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/TutorialController.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
@@ -123,6 +124,8 @@ void TutorialController::Init(std::vector<Core::Shared<TutorialStepLibItem>> ste
     }
     ArrowTool() = Core::MakeShared<TutorialArrowTool>();
     HandTool() = Core::MakeShared<TutorialHandTool>();
+    Stage::ScreenMetrics::Changed().Remove(this, &TutorialController::OnScreenChanged);
+    Stage::ScreenMetrics::Changed().Add(this, &TutorialController::OnScreenChanged);
     if (factory && content && content->Tutorial.Layer) {
         _skipHintText = factory->InstantiateObject(kSkipHintTemplate, content->Tutorial.Layer, true);
         if (_skipHintText) {
@@ -250,6 +253,28 @@ void TutorialController::OnShowGfxProcessDone() {
     step->StartFinalizeActionTracking();
     if (auto& testMachine = Core::TestMachineQuestWidget::Context())
         testMachine->Tutorial(static_cast<int>(record.trigger.Type()));
+}
+
+void TutorialController::OnScreenChanged() {
+    if (!_playingStepController) return;
+    _relayoutTween.Kill();
+    _relayoutTween = Stage::Tween::DelayedCall(
+        this, RELAYOUT_DELAY,
+        [this] {
+            _relayoutTween = {};
+            RelayoutStepGfx();
+        },
+        true);
+}
+
+void TutorialController::RelayoutStepGfx() {
+    // Only a step whose graphics are all up: a show or hide under way places them at its end or
+    // takes them away.
+    auto step = _playingStepController;
+    if (!step || _currentGfxProcess || _playingStepStartTime == 0) return;
+    if (_hider && _hider->IsActive() && step->NeedsHider()) _hider->Show(step->EnumerateHolesForHider(), {});
+    if (_bubble && step->NeedsTextBubble()) _bubble->Relayout(step->Step()->bubble);
+    if (auto arrows = TutorialArrowTool::Instance()) arrows->ReplaceArrows();
 }
 
 float TutorialController::TimeoutSeconds() const {
@@ -429,6 +454,9 @@ void TutorialController::SaveStepChainComplete(const Core::Shared<TutorialStepLi
 }
 
 void TutorialController::Dispose() {
+    Stage::ScreenMetrics::Changed().Remove(this, &TutorialController::OnScreenChanged);
+    _relayoutTween.Kill();
+    _relayoutTween = {};
     if (_currentGfxProcess) _currentGfxProcess->KillIfIncomplete();
     _currentGfxProcess.Reset();
     if (_playingStepController) {

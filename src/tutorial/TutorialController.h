@@ -37,6 +37,8 @@ public:
     static inline bool ENABLED = true;
     /// The shortest wait for the time-out, also when the step's time is past.
     static constexpr float MIN_TIMEOUT = 0.5f;
+    /// After the screen has turned or changed its size, the wait before the dimming, bubble and arrows follow it.
+    static constexpr float RELAYOUT_DELAY = 0.1f;
 
     static Core::Ref<TutorialController> Instance();
     /// Makes the runner, which keeps itself until its Dispose; Init comes next.
@@ -87,6 +89,8 @@ private:
     Core::Shared<TutorialStepLibItem> GetChainInitialStep(const Core::Shared<TutorialStepLibItem>& step) const;
     void SaveStepChainComplete(const Core::Shared<TutorialStepLibItem>& step);
     float TimeoutSeconds() const;
+    void OnScreenChanged();
+    void RelayoutStepGfx();
 
     std::vector<Core::Shared<TutorialStepLibItem>> _steps;
     Core::Shared<TutorialStepController> _playingStepController;
@@ -95,6 +99,8 @@ private:
     Core::Ref<TutorialBubble> _bubble;
     Core::Ref<Stage::Node> _skipHintText;
     Stage::Tween _stepTimeoutTween;
+    /// The wait after a change of the screen until the interface has taken its new layout.
+    Stage::Tween _relayoutTween;
     double _playingStepStartTime = 0;
     FreshTapDetector _skipTap;
     bool _isAddedToJuggler = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -47,10 +48,30 @@ public:
     void ForceRemoveAllArrows();
     void Dispose();
 
+    /// Puts every arrow back on its target, as after a turn of the screen: the targets have moved
+    /// while the arrows stayed where they were placed.
+    void ReplaceArrows();
+
     int ArrowCount() const { return static_cast<int>(_arrows.size()); }
 
 private:
-    std::vector<Core::Ref<TutorialArrow>> _arrows;
+    /// Where an arrow points, asked again at each placing: the point and the camera that sees it.
+    struct Aim {
+        glm::vec3 point;
+        Core::Ref<Stage::Camera> camera;
+    };
+    struct Placed {
+        Core::Ref<TutorialArrow> arrow;
+        std::function<Aim()> aim;
+        float padX = 0, padY = 0;
+    };
+
+    Core::Ref<TutorialArrow> AddArrow(std::function<Aim()> aim, float angle, float distance,
+                                      Core::Callback<void()> onDone, float padX, float padY);
+    static void Place(const Placed& placed);
+    std::vector<Core::Ref<TutorialArrow>> TakeArrows();
+
+    std::vector<Placed> _arrows;
 };
 
 }  // namespace Quorlin::Game

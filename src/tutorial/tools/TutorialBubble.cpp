@@ -132,16 +132,23 @@ void TutorialBubble::SizeForText(const std::string& text) {
     Stage::LayoutRebuilder::ForceRebuild(GetNode());
 }
 
+void TutorialBubble::Place(const TutorialStepLibItem::Bubble& data) {
+    SizeForText(data.text);
+    if (!_rectTransform || !_parentRectTransform) return;
+    const auto& layout = Core::ScreenUtil::IsVertical() ? data.vLayout : data.hLayout;
+    _rectTransform->SetAnchoredPosition(
+        PlacedPosition(layout, _parentRectTransform->Size(), _rectTransform->SizeDelta()));
+}
+
+void TutorialBubble::Relayout(const TutorialStepLibItem::Bubble& data) {
+    if (_isActive) Place(data);
+}
+
 void TutorialBubble::Show(const TutorialStepLibItem::Bubble& data, Core::Callback<void()> onDone) {
     if (_isActive) throw std::logic_error("already active!");
     GetNode().SetActive(true);
     _isActive = true;
-    SizeForText(data.text);
-    if (_rectTransform && _parentRectTransform) {
-        const auto& layout = Core::ScreenUtil::IsVertical() ? data.vLayout : data.hLayout;
-        _rectTransform->SetAnchoredPosition(
-            PlacedPosition(layout, _parentRectTransform->Size(), _rectTransform->SizeDelta()));
-    }
+    Place(data);
     GetNode().SetLocalScale(glm::vec3(kShowFromScale));
     _seq.Kill();
     auto node = NodeRef();

@@ -34,6 +34,9 @@ public:
     /// Runs whether shown or not; `onDone` after the hide animation.
     void Hide(Core::Callback<void()> onDone);
     void ForceHide();
+    /// A shown bubble sized and placed again for the screen as it is now, without animation: the
+    /// other orientation's layout after a turn.
+    void Relayout(const TutorialStepLibItem::Bubble& data);
     bool IsActive() const { return _isActive; }
     void Dispose() {}
 
@@ -55,6 +58,7 @@ public:
 
 private:
     void SizeForText(const std::string& text);
+    void Place(const TutorialStepLibItem::Bubble& data);
     void FinishHide();
 
     Core::Ref<Stage::Text> _text;
