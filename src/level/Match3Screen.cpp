@@ -24,6 +24,7 @@
 #include "level/gfx/M3Pool.h"
 #include "level/views/BarMechView.h"
 #include "level/views/BoardView.h"
+#include "level/views/ExtraTileStackMechView.h"
 #include "level/views/MjBoardMechView.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
@@ -157,6 +158,7 @@ void Match3Screen::KeepBoardFitted() {
         for (const auto& each : bg->GetComponentsInChildren<OrientationSwitch>(true)) each->Apply();
     if (!_levelRoundView) return;
     if (auto view = _levelRoundView->GetMechView<MjBoardMechView>()) view->FollowTurn();
+    if (auto view = _levelRoundView->GetMechView<ExtraTileStackMechView>()) view->FollowTurn();
     if (auto view = _levelRoundView->GetMechView<BarMechView>()) view->FollowTurn();
 }
 
