@@ -153,6 +153,8 @@ void BaseSpecialOfferController::ActivatePrepared(std::int32_t timeStamp) {
     _mainFactoryPreloaded = false;
     auto& data = *_data;
     data.windowShowed = false;
+    // The mark belongs to the run that ended: a new run is reported missed again when it ends.
+    data.wasMissed = false;
     data.beginShowTime = t;
     data.beginBuyTime = 0;
     data.bankId = _preparedMainBankItem->id;
@@ -183,13 +185,22 @@ void BaseSpecialOfferController::ForceDeactivation(std::int32_t timeStamp) {
 void BaseSpecialOfferController::CheckMissedOffer() {
     auto& data = *_data;
     if (IsActive(Now)) {
+        if (!data.wasMissed) return;
         data.wasMissed = false;
+        SaveState();
         return;
     }
     if (!_currentMainBankItem || IsBought() || data.wasMissed) return;
-    GameAnalyticsController::LogOfferActivityEvent(
-        {}, static_cast<std::int32_t>(_type), IsAdsOffer() ? "bank_miss_ads" : "bank_miss", _currentMainBankItem->id);
-    data.wasMissed = true;
+    ReportMissed();
+}
+
+void BaseSpecialOfferController::ReportMissed() {
+    GameAnalyticsController::LogOfferActivityEvent({}, static_cast<std::int32_t>(_type),
+                                                   IsAdsOffer() ? "bank_miss_ads" : "bank_miss",
+                                                   _currentMainBankItem ? _currentMainBankItem->id : 0);
+    // Saved at once: a start that ends before the next save would report the same run again.
+    _data->wasMissed = true;
+    SaveState();
 }
 
 std::int32_t BaseSpecialOfferController::GetLeftTime(std::int32_t timeStamp) const {

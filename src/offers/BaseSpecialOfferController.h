@@ -65,7 +65,10 @@ public:
     void TryPrepareForActivation(std::int32_t timeStamp);
     virtual void ActivatePrepared(std::int32_t timeStamp);
     void ForceDeactivation(std::int32_t timeStamp);
+    /// Reports a run that ended unbought while the game was closed, once per run.
     void CheckMissedOffer();
+    /// Logs the run as missed and marks it, so that it is reported only once.
+    void ReportMissed();
     /// Seconds until the offer ends, never below 0.
     std::int32_t GetLeftTime(std::int32_t timeStamp = Now) const;
     bool IsBought() const;

@@ -8,7 +8,6 @@
 #include "library/records/BankLibItem.h"
 #include "library/records/BankType.h"
 #include "library/records/BankTypeLibItem.h"
-#include "net/analytics/GameAnalyticsController.h"
 #include "net/server/PingController.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOfferControllerFactory.h"
@@ -198,12 +197,7 @@ void SpecialOffersController::CheckDeactivations(std::int32_t timeStamp) {
         if (offer->IsActive(timeStamp)) continue;
         _orderedActiveOffers.erase(it);
         _inactiveOffers.push_back(offer);
-        if (!offer->IsBought()) {
-            const auto& item = offer->CurrentMainBankItem();
-            GameAnalyticsController::LogOfferActivityEvent({}, static_cast<std::int32_t>(offer->Type()),
-                                                           offer->IsAdsOffer() ? "bank_miss_ads" : "bank_miss",
-                                                           item ? item->id : 0);
-        }
+        if (!offer->IsBought()) offer->ReportMissed();
         return;
     }
 }

@@ -7,7 +7,6 @@ Shared<IBankWindowPort> PlayerPorts::BankWindow;
 Shared<IRewardFlightPort> PlayerPorts::RewardFlights;
 Shared<IHudOverlayPort> PlayerPorts::HudOverlays;
 Shared<IScreenPort> PlayerPorts::Screens;
-Shared<ILevelPort> PlayerPorts::Level;
 Shared<IRestartPort> PlayerPorts::Restart;
 
 void PlayerPorts::Reset() {
@@ -16,7 +15,6 @@ void PlayerPorts::Reset() {
     RewardFlights.Reset();
     HudOverlays.Reset();
     Screens.Reset();
-    Level.Reset();
     Restart.Reset();
 }
 

@@ -82,14 +82,6 @@ public:
     virtual void SetSelectedSceneType(std::int32_t sceneType) = 0;
 };
 
-/// The level play screen, as the player sees it.
-class ILevelPort {
-public:
-    virtual ~ILevelPort() = default;
-    /// Whether a level round is on screen now.
-    virtual bool IsLevelRunning() const = 0;
-};
-
 /// Restarting the game and the developer overlay.
 class IRestartPort {
 public:
@@ -107,7 +99,6 @@ public:
     static Shared<IRewardFlightPort> RewardFlights;
     static Shared<IHudOverlayPort> HudOverlays;
     static Shared<IScreenPort> Screens;
-    static Shared<ILevelPort> Level;
     static Shared<IRestartPort> Restart;
 
     /// Empties every port (tests, quit).

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <unistd.h>
 
 #include "SteppedHostTest.h"
 #include "base/Log.h"
+#include "drive/Measure.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/InputField.h"
@@ -125,6 +127,31 @@ TEST_F(DriveTest, ExpectationsPassAndFailWithTheLine) {
         EXPECT_EQ(Play(c.script), c.passes) << c.script << "\n" << out.str();
         EXPECT_NE(out.str().find(c.says), std::string::npos) << c.script << "\n" << out.str();
     }
+}
+
+TEST(MemoryTrend, TheFittedGrowthIgnoresNoiseAndSpikesAndSeesASteadyRise) {
+    struct Case {
+        std::vector<double> values;
+        double growth;
+    } cases[] = {
+        {{100, 100, 100, 100}, 0},
+        {{100, 101, 102, 103}, 3},            // a steady leak
+        {{100, 103, 99, 102, 100, 101}, 0},   // noise around a level
+        {{100, 100, 184, 100, 100, 100}, 0},  // pages decoded for one moment and let go
+        {{100, 100, 100, 110}, 5},            // a late jump still shows
+        {{100}, 0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(FittedGrowth(c.values), c.growth, 0.001) << c.values.size();
+}
+
+TEST_F(DriveTest, MemoryMarksAreComparedByName) {
+    EXPECT_TRUE(Play("memory mark m1\nmemory mark m2\nmemory mark m3\nexpect growth m1 50\nexpect memory m1 50"))
+        << out.str();
+    EXPECT_NE(out.str().find("memory flat over 3 marks, heap: "), std::string::npos) << out.str();
+    EXPECT_FALSE(Play("memory mark m4\nexpect growth m4 50"));
+    EXPECT_NE(out.str().find("a trend wants three marks at least from m4"), std::string::npos) << out.str();
+    EXPECT_FALSE(Play("expect growth nowhere 5"));
+    EXPECT_NE(out.str().find("no memory marked as nowhere"), std::string::npos) << out.str();
 }
 
 TEST_F(DriveTest, FailureShowsTheTreeAndWritesAPicture) {

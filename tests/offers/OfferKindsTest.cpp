@@ -4,6 +4,7 @@
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
+#include "offers/NpcSkinConversionSpecialOfferController.h"
 #include "offers/OfferFixture.h"
 #include "offers/SimpleSpecialOfferController.h"
 #include "offers/SpecialOfferControllerFactory.h"
@@ -43,6 +44,8 @@ protected:
     static int Count(const std::vector<Shared<Save::ItemState>>& list, int id, Counter counter) {
         return SpecialOfferItem::GetItemBuyOrShowCount(list, id, counter);
     }
+    /// The id when the library has that bank item, else 0.
+    static int KnownId(int id) { return id != 0 && BankLibrary::Instance()->GetItem(id) ? id : 0; }
     static int FullCount(const std::vector<Shared<Save::ItemState>>& list, int id) {
         for (const auto& state : list)
             if (state->itemId == id) return state->fullBuyCount;
@@ -101,6 +104,42 @@ TEST_F(OfferKindsTest, ARunItsCooldownsAndItsLeftTime) {
     EXPECT_EQ(FullCount(bought->Data()->boughtBankItems, SampleBank::Comeback), 3);
     bought->TryPrepareForActivation(t + 10000);
     EXPECT_FALSE(bought->IsReadyForActivation());
+}
+
+TEST_F(OfferKindsTest, TheNextItemIsTheFirstThatPassesTargetingRangesAndLimits) {
+    // The summer skins (buy limit 1) come before the bun in library order; both target level 30.
+    SetLevel(30);
+    auto offer = Make<NpcSkinConversionSpecialOfferController>(BankType::NpcSkinConversion);
+    auto& bought = offer->Data()->boughtBankItems;
+    auto& ranges = *player->GetData()->LevelRangeShowsData;
+    auto summer = Bank(SampleBank::EmmaSummer);
+    EXPECT_EQ(offer->GetCurrentMainBankItemIfInactive().Get(), summer.Get());
+
+    SpecialOfferItem::ChangeItemBuyOrShowCount(bought, SampleBank::EmmaSummer, Counter::Buy, 1, false);
+    EXPECT_EQ(offer->GetCurrentMainBankItemIfInactive()->id, SampleBank::EmmaBun) << "at its buy limit";
+    SpecialOfferItem::ChangeItemBuyOrShowCount(bought, SampleBank::EmmaSummer, Counter::Buy, 0, false);
+
+    // Show ranges: one that misses level 30 skips the item and records nothing; one that holds
+    // it records the range with no shows, and the run's show counts there.
+    summer->showRanges = {{1, 5}};
+    EXPECT_EQ(offer->GetCurrentMainBankItemIfInactive()->id, SampleBank::EmmaBun);
+    EXPECT_EQ(ranges.GetBankShows(SampleBank::EmmaSummer), -1);
+    summer->showRanges = {{1, 5}, {20, 40}};
+    ASSERT_TRUE(Activate(*offer, Server(0)));
+    EXPECT_EQ(offer->CurrentMainBankItem().Get(), summer.Get());
+    auto entry = ranges.Find(SampleBank::EmmaSummer);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->currentMin, 20);
+    EXPECT_EQ(entry->currentMax, 40);
+    EXPECT_EQ(entry->currentNumOfShows, 1);
+    EXPECT_EQ(Count(bought, SampleBank::EmmaSummer, Counter::Show), 0) << "a ranged item counts in its range";
+
+    // At the show limit of 3 inside the range the bun is next; a new range starts from 0 shows.
+    entry->currentNumOfShows = 3;
+    EXPECT_EQ(offer->GetCurrentMainBankItemIfInactive()->id, SampleBank::EmmaBun);
+    summer->showRanges = {{25, 50}};
+    EXPECT_EQ(offer->GetCurrentMainBankItemIfInactive().Get(), summer.Get());
+    EXPECT_EQ(ranges.GetBankShows(SampleBank::EmmaSummer), 0);
 }
 
 TEST_F(OfferKindsTest, LimitsWithShowRanges) {
@@ -230,6 +269,61 @@ TEST_F(OfferKindsTest, APartOfAnUnfinishedSetIsForgottenAtTheNextRun) {
     ASSERT_TRUE(Activate(*offer, Server(record.duration + record.cdTimeout)));
     EXPECT_EQ(Count(offer->Data()->boughtBankItems, 4050, Counter::Buy), 0);
     EXPECT_EQ(Count(offer->Data()->boughtBankItems, 4050, Counter::Show), 2);
+}
+
+TEST_F(OfferKindsTest, ASavedEntryThatNoLongerFitsIsClearedAtStartOnlyOnline) {
+    struct Case {
+        const char* what;
+        std::int32_t bankId;
+        std::int32_t beginShowTime;
+        std::int32_t beginBuyTime;
+        std::vector<std::int32_t> bankIds;
+        bool fits;
+    };
+    const std::int32_t start = Server(100);
+    const std::vector<Case> cases{
+        {"a run shown before the start", SampleBank::Comeback, Server(0), 0, {}, true},
+        {"bought in the second of the start", SampleBank::Comeback, Server(0), start, {}, true},
+        {"never activated", 0, 0, 0, {}, true},
+        {"an unknown bank item", 999999, Server(0), 0, {}, false},
+        {"a bank item of another type", SampleBank::MoneyBox, Server(0), 0, {}, false},
+        {"no show time", SampleBank::Comeback, 0, 0, {}, false},
+        {"shown after the start", SampleBank::Comeback, start + 1, 0, {}, false},
+        {"bought after the start", SampleBank::Comeback, Server(0), start + 1, {}, false},
+        {"a set id of another type", 0, 0, 0, {SampleBank::MoneyBox}, false},
+    };
+    for (const bool online : {true, false}) {
+        Core::InternetChecker::DebugInternetIsOn = online;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (online ? ", online" : ", offline"));
+            auto entry = MakeShared<SpecialOfferItem>(BankType::AFK);
+            entry->bankId = c.bankId;
+            entry->beginShowTime = c.beginShowTime;
+            entry->beginBuyTime = c.beginBuyTime;
+            entry->bankIds = c.bankIds;
+            entry->dailyRewardCounter = 2;
+            entry->wasMissed = true;
+            entry->windowShowed = true;
+            SpecialOfferItem::ChangeItemBuyOrShowCount(entry->boughtBankItems, SampleBank::Comeback, Counter::Buy, 1,
+                                                       false);
+            auto offer = SpecialOfferControllerFactory::CreateSpecialOfferController(BankType::AFK, entry);
+            offer->Init(start);
+            const bool cleared = online && !c.fits;
+            EXPECT_EQ(entry->bankId, cleared ? 0 : c.bankId);
+            EXPECT_EQ(entry->beginShowTime, cleared ? 0 : c.beginShowTime);
+            EXPECT_EQ(entry->beginBuyTime, cleared ? 0 : c.beginBuyTime);
+            EXPECT_EQ(entry->bankIds.empty(), cleared || c.bankIds.empty());
+            EXPECT_EQ(entry->windowShowed, !cleared);
+            // What a reset keeps.
+            EXPECT_EQ(entry->dailyRewardCounter, 2);
+            EXPECT_TRUE(entry->wasMissed);
+            EXPECT_EQ(Count(entry->boughtBankItems, SampleBank::Comeback, Counter::Buy), 1);
+            // The offer loads whatever the entry still names.
+            const auto& main = offer->CurrentMainBankItem();
+            EXPECT_EQ(main ? main->id : 0, KnownId(entry->bankId));
+        }
+    }
+    Core::InternetChecker::DebugInternetIsOn = true;
 }
 
 TEST_F(OfferKindsTest, ADoubleSetAndItsStartUpCheck) {

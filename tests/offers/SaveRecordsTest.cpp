@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "library/records/BankType.h"
+#include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/SpecialOfferData.h"
 
@@ -62,6 +63,48 @@ TEST(SpecialOfferDataTest, GetOfferAddsOneEntryPerType) {
     EXPECT_TRUE(first->bankIds.empty() && first->boughtBankItems.empty() && first->boughtMarketItems.empty());
     data.GetOffer(BankType::MoneyBox);
     EXPECT_EQ(data.offers.size(), 2u);
+}
+
+TEST(SpecialOfferDataTest, AnEntryKeepsItsStoredKeys) {
+    // The previous fill's key is spelt with a Cyrillic Es; a Latin C is another, unknown key.
+    const std::string prevKey = "prev\xD0\xA1rystalsInMoneyBox";
+    const std::string stored =
+        R"({"specialOfferData": {"v": 1, "offers": [{"type": 7, "bankId": 5, "bankIds": [5, 6], "marketId": 3,
+            "beginShowTime": 100, "beginBuyTime": 150, "windowShowedInCurrentCondition": true,
+            "crystalsInMoneyBox": 40, ")" +
+        prevKey + R"(": 20, "prevCrystalsInMoneyBox": 99, "lastDailyRewardTimestamp": 5000000000,
+            "dailyRewardCounter": 2, "windowShowed": true, "wasMissed": true,
+            "boughtBankItems": [{"itemId": 5, "buyCount": 1, "showCount": 2, "fullBuyCount": 1}],
+            "boughtMarketItems": [{"itemId": 3, "buyCount": 0, "showCount": 4, "fullBuyCount": 0}]}]},
+         "LevelRangeShowsData": {"levelRangeShowItems": [{"bankId": 5, "currentNumOfShows": 2, "currentMin": 3,
+            "currentMax": -1}]}})";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "read" : "written and read again");
+        auto document = Save::PlayerData::FromJson(pass == 0 ? stored : Save::PlayerData::FromJson(stored)->ToJson());
+        ASSERT_TRUE(document);
+        ASSERT_EQ(document->specialOfferData->offers.size(), 1u);
+        const auto& entry = *document->specialOfferData->offers[0];
+        EXPECT_EQ(entry.type, BankType::MoneyBox);
+        EXPECT_EQ(entry.bankId, 5);
+        EXPECT_EQ(entry.bankIds, (std::vector<std::int32_t>{5, 6}));
+        EXPECT_EQ(entry.marketId, 3);
+        EXPECT_EQ(entry.beginShowTime, 100);
+        EXPECT_EQ(entry.beginBuyTime, 150);
+        EXPECT_TRUE(entry.windowShowedInCurrentCondition && entry.windowShowed && entry.wasMissed);
+        EXPECT_EQ(entry.crystalsInMoneyBox, 40);
+        EXPECT_EQ(entry.prevCrystalsInMoneyBox, 20);
+        EXPECT_EQ(entry.lastDailyRewardTimestamp, 5000000000) << "a 64-bit stamp";
+        EXPECT_EQ(entry.dailyRewardCounter, 2);
+        ASSERT_EQ(entry.boughtBankItems.size(), 1u);
+        EXPECT_EQ(entry.boughtBankItems[0]->showCount, 2);
+        ASSERT_EQ(entry.boughtMarketItems.size(), 1u);
+        EXPECT_EQ(entry.boughtMarketItems[0]->showCount, 4);
+        EXPECT_EQ(document->LevelRangeShowsData->GetBankShows(5), 2);
+        const std::string written = document->ToJson();
+        EXPECT_NE(written.find('"' + prevKey + '"'), std::string::npos);
+        EXPECT_EQ(written.find("\"prevCrystalsInMoneyBox\""), std::string::npos);
+        EXPECT_NE(written.find("\"LevelRangeShowsData\""), std::string::npos);
+    }
 }
 
 TEST(SpecialOfferDataTest, CountersOfAnItem) {

@@ -52,6 +52,66 @@ TEST_F(SpecialOffersControllerTest, TheComebackOfferLeavesAt600AndReturnsAt900Ac
     EXPECT_EQ(Comeback()->GetLeftTime(), 600);
 }
 
+TEST_F(SpecialOffersControllerTest, EveryUnboughtRunIsReportedMissedOnce) {
+    StartAt(0, 2);
+    ASSERT_TRUE(IsRunning(BankType::AFK));
+    Restart();
+    CheckAt(700);
+    EXPECT_FALSE(IsRunning(BankType::AFK));
+    EXPECT_EQ(Misses(), 1) << "the start-up sorting reports the run that ended at 600";
+    EXPECT_TRUE(Entry(BankType::AFK)->wasMissed);
+    Restart();
+    CheckAt(800);
+    EXPECT_EQ(Misses(), 1) << "once per run";
+
+    // A run that ends while the game runs is reported by the check that ends it, and the next
+    // start does not report it again.
+    CheckAt(900);
+    ASSERT_TRUE(IsRunning(BankType::AFK));
+    CheckAt(1500);
+    EXPECT_FALSE(IsRunning(BankType::AFK));
+    EXPECT_EQ(Misses(), 2);
+    Restart();
+    CheckAt(1600);
+    EXPECT_EQ(Misses(), 2);
+
+    // Every run starts unmarked: one that ends while the game is closed is reported at the start.
+    CheckAt(1800);
+    ASSERT_TRUE(IsRunning(BankType::AFK));
+    EXPECT_FALSE(Entry(BankType::AFK)->wasMissed);
+    Restart();
+    CheckAt(2500);
+    EXPECT_EQ(Misses(), 3);
+}
+
+TEST_F(SpecialOffersControllerTest, TwoBoughtOffersLeaveInTwoChecksWithoutAMiss) {
+    StartAt(0, 2);
+    ASSERT_EQ(Active(), (std::vector<BankType>{BankType::MoneyBox, BankType::AFK}));
+    // A purchase runs one step of the controller, which counts as a frame: the steps are the two
+    // purchases, then frames.
+    std::vector<std::size_t> sizes;
+    MoneyBox()->OnBought();
+    sizes.push_back(Active().size());
+    Comeback()->OnBought(SampleBank::Comeback);
+    sizes.push_back(Active().size());
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1, 0.016f);
+        sizes.push_back(Active().size());
+    }
+    std::vector<std::size_t> leftAt;
+    std::size_t before = 2;
+    for (std::size_t step = 0; step < sizes.size(); ++step) {
+        if (sizes[step] == before) continue;
+        EXPECT_EQ(before - sizes[step], 1u) << "one offer per check, at step " << step;
+        before = sizes[step];
+        leftAt.push_back(step);
+    }
+    ASSERT_EQ(leftAt.size(), 2u);
+    EXPECT_EQ(leftAt[1] - leftAt[0], 60u) << "in two checks, 60 frames apart";
+    EXPECT_EQ(Misses(), 0) << "a bought run is no missed one";
+    EXPECT_EQ(Misses("bank_miss_ads"), 0);
+}
+
 TEST_F(SpecialOffersControllerTest, NeverMoreOffersThanSlotsAndTheLowerOrderStays) {
     ASSERT_EQ(Control().maxSlotsOffer, 2);
     StartAt(0, 10);

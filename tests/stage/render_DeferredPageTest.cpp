@@ -162,6 +162,29 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     Render();
     EXPECT_TRUE(gone->IsLoaded()) << "the screen back, its page with it";
     EXPECT_EQ(*png.reads, firstReads + 1);
+
+    // The switch that brought the screen back let its outgoing screen go before the page was decoded
+    // again, under the switch's cover: a later switch still releases it.
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(Texture::CurrentFrame()), 0u) << "drawn in this frame";
+    screen->SetActive(false);
+    const std::uint64_t next = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(next), 4u * 4u * 4u);
+    EXPECT_TRUE(gone->IsDeferred());
+
+    // Decoded again between two switches, in a frame the player saw, the page is one that more than
+    // one screen draws: later switches keep it.
+    screen->SetActive(true);
+    Render();
+    EXPECT_EQ(*png.reads, firstReads + 2);
+    screen->SetActive(false);
+    const std::uint64_t later = Texture::CurrentFrame() + 1;
+    Render();
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(later), 0u);
+    screen->SetActive(true);
+    Render();
+    EXPECT_TRUE(gone->IsLoaded());
+    EXPECT_EQ(*png.reads, firstReads + 2) << "not read again";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -1,6 +1,8 @@
 #include "drive/Home.h"
 
 #include "shell/screens/ScreenManager.h"
+#include "stage/scene/Node.h"
+#include "ui/overlays/ScreenSwitchOverlay.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game::Drive {
@@ -21,5 +23,13 @@ std::string HomeState() {
 }
 
 bool HomeReady() { return HomeState() == "home"; }
+
+bool ScreenCovered() {
+    auto screens = ScreenManager::Instance();
+    auto screen = screens ? screens->CurrentScreen() : nullptr;
+    if (!screen || screen->Name() == kLoadingScreen) return true;
+    auto cover = ScreenSwitchOverlay::Instance();
+    return cover && cover->GetNode().ActiveInHierarchy();
+}
 
 }  // namespace Quorlin::Game::Drive

@@ -10,5 +10,8 @@ namespace Quorlin::Game::Drive {
 bool HomeReady();
 /// What the start is waiting for, for failure messages: "no screen manager", "screen Loading" ...
 std::string HomeState();
+/// Whether the player sees a loading screen or a curtain now: no screen yet, the loading screen,
+/// or the screen switch's cover (fading in, up, or fading out).
+bool ScreenCovered();
 
 }  // namespace Quorlin::Game::Drive

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,12 +186,6 @@ double Milliseconds() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double ThreadCpuMilliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -216,6 +209,19 @@ double ResidentMegabytes() {
         status.ignore(4096, '\n');
     }
     return 0;
+}
+
+double FittedGrowth(const std::vector<double>& values) {
+    if (values.size() < 2) return 0;
+    // The median of the slopes between every two values: one value far off moves it little.
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            slopes.push_back((values[j] - values[i]) / static_cast<double>(j - i));
+    std::sort(slopes.begin(), slopes.end());
+    const std::size_t half = slopes.size() / 2;
+    const double slope = slopes.size() % 2 ? slopes[half] : (slopes[half - 1] + slopes[half]) / 2;
+    return slope * static_cast<double>(values.size() - 1);
 }
 
 double FloorFrameMs() { return Median(MeasureFloor().frameMs); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/host/FrameCosts.h"
+
 namespace Quorlin::Game::Drive {
 
 /// Runs a 720x1280 scene off screen and prints one line of JSON: frameMs (median of the whole
@@ -26,12 +28,14 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
 
 // The figures' arithmetic, shared by both.
 double Milliseconds();
-/// The processor time this thread has spent, in milliseconds: what our own code costs, without the
-/// time the thread waits or other work on the machine holds it off.
-double ThreadCpuMilliseconds();
+using Stage::ThreadCpuMilliseconds;
 double Median(std::vector<double> values);
 double Percentile99(std::vector<double> values);
 double ResidentMegabytes();
+/// How much a line fitted through the values, taken one step apart, rises from the first to the
+/// last: its slope is the median of the slopes between every two values, so that noise and a
+/// passing spike do not count and a steady rise does. 0 for fewer than two.
+double FittedGrowth(const std::vector<double>& values);
 /// The median frame of the floor scene on the current display (a host must be up).
 double FloorFrameMs();
 

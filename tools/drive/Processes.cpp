@@ -14,6 +14,8 @@
 
 #include "app/App.h"
 #include "drive/Environment.h"
+#include "drive/FrameBudget.h"
+#include "drive/Home.h"
 #include "drive/Runner.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
@@ -85,6 +87,7 @@ Handover Read(const std::string& text) {
         auto& session = *new Session(host, run.pictures);
         session.SetEnvironment(&environment);
         session.SetSeparateProcesses(true);
+        if (run.frameBudgetMs > 0) session.SetFrameBudget(new FrameBudget(run.frameBudgetMs, ScreenCovered));
         // What the processes before this one left on the disk, as a new process reads it.
         environment.ReadFromDisk();
         environment.ApplySeams();

@@ -15,6 +15,8 @@ class Environment;
 struct ProcessRun {
     Stage::HostSettings host;
     std::string pictures;
+    /// Milliseconds of our own work a frame may take outside a loading screen or curtain; 0: no budget.
+    double frameBudgetMs = 0;
 };
 
 /// Plays each scenario in processes of its own, as a phone runs the game: a fresh process for

@@ -1,10 +1,12 @@
 #include "drive/Runner.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "drive/FrameBudget.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 
@@ -69,17 +71,20 @@ Runner::Outcome Runner::PlayPart(const std::vector<ScriptLine>& lines, const std
             auto words = WordsFor(*verb, line);
             // The game starts at the first line that needs it running (after the knobs, the
             // disk and the save are set), and again after a quit.
+            if (auto* budget = _session.Budget()) budget->SetPlace(line.Where());
             if (!verb->setup && !_session.GameRunning()) _session.StartGame();
             try {
                 verb->run(_session, words);
             } catch (const ProcessEnd& end) {
                 if (end.quit) _session.StopGame(true);
                 next = {i + 1, end.startAgain};
+                CheckFrameBudget();
                 return Outcome::GoesOn;
             } catch (const GameQuitItself&) {
                 // As after `quit`: a new process, or here, starts the game at the next line that needs it.
                 if (_session.SeparateProcesses()) {
                     next = {i + 1, false};
+                    CheckFrameBudget();
                     return Outcome::GoesOn;
                 }
             }
@@ -87,6 +92,7 @@ Runner::Outcome Runner::PlayPart(const std::vector<ScriptLine>& lines, const std
         }
         current = nullptr;
         if (!started) _session.StartGame();
+        CheckFrameBudget();
     } catch (const std::exception& error) {
         Fail(name, current, error.what());
         return Outcome::Failed;
@@ -94,6 +100,20 @@ Runner::Outcome Runner::PlayPart(const std::vector<ScriptLine>& lines, const std
     ++_passed;
     _out << "ok   " << (lines.empty() ? name : lines.front().file) << std::endl;
     return Outcome::Passed;
+}
+
+void Runner::CheckFrameBudget() {
+    auto* budget = _session.Budget();
+    if (!budget) return;
+    _out << budget->Report();
+    if (budget->OverBudget() == 0) return;
+    const auto& worst = budget->Worst().front();
+    char reason[200];
+    std::snprintf(
+        reason, sizeof reason,
+        "%d frames over the budget of %.2f ms outside a loading screen or curtain; the costliest %.2f ms at %s",
+        budget->OverBudget(), budget->BudgetMs(), worst.costs.Cpu(), worst.place.c_str());
+    throw ScriptError(reason);
 }
 
 void Runner::Fail(const std::string& name, const ScriptLine* line, const std::string& reason) {

@@ -50,6 +50,9 @@ public:
     int Failed() const { return _failed; }
 
 private:
+    /// With a frame budget: prints the frames' figures of this process, and throws a ScriptError
+    /// when an open frame went over the budget.
+    void CheckFrameBudget();
     void Fail(const std::string& name, const ScriptLine* line, const std::string& reason);
 
     Session& _session;

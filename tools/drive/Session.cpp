@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "device/Http.h"
 #include "drive/Environment.h"
+#include "drive/FrameBudget.h"
 #include "drive/Script.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"
@@ -140,6 +141,7 @@ void Session::BeginScenario(bool freshEnvironment) {
     _traces.clear();
     _everyFrame.clear();
     _calls.clear();
+    if (_budget) _budget->Clear();
     if (_environment && freshEnvironment) _environment->Begin();
 }
 
@@ -231,7 +233,9 @@ void Session::KeepPaceWithTheNetwork() {
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         KeepPaceWithTheNetwork();
+        if (_budget) _budget->BeforeFrame();
         if (!_host.Frame()) EndGameThatQuit();
+        if (_budget) _budget->AfterFrame(_host.LastFrameCosts(), Stage::Time::Now());
         CheckLog();
         SampleTraces();
         for (auto& [name, check] : _everyFrame) check();

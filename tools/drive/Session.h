@@ -25,6 +25,7 @@ class Node;
 namespace Quorlin::Game::Drive {
 
 class Environment;
+class FrameBudget;
 
 /// A clip a source started, with its volume.
 struct PlayedSound {
@@ -73,6 +74,10 @@ public:
     static std::int64_t ClockOffsetMs();
     static void SetClockOffsetMs(std::int64_t offset);
     const std::vector<std::string>& AllowedErrors() const { return _allowed; }
+    /// Every frame is held against this budget from now on (null: none); the next scenario
+    /// begins with its frames forgotten.
+    void SetFrameBudget(FrameBudget* budget) { _budget = budget; }
+    FrameBudget* Budget() const { return _budget; }
     /// The world around the game, or null in a run without one (the driver's own tests).
     Environment* Env() const { return _environment; }
     /// Env, or a ScriptError.
@@ -81,6 +86,8 @@ public:
 
     /// Errors that hold this text are expected: they no longer fail the scenario.
     void AllowError(std::string text) { _allowed.push_back(std::move(text)); }
+    /// The texts of expected errors from now on, in place of those allowed so far.
+    void SetAllowedErrors(std::vector<std::string> texts) { _allowed = std::move(texts); }
 
     /// A component field of a node, "CanvasGroup.alpha" or "RectTransform.sizeDelta" (dotted paths
     /// go into records and lists): the value as the component lists it. ScriptError when the
@@ -165,6 +172,7 @@ private:
     bool _separateProcesses = false;
     std::atomic<bool> _deaf = false;  ///< a killed game's last words are not the scenario's errors
     Environment* _environment = nullptr;
+    FrameBudget* _budget = nullptr;
     /// The log is heard from any thread (background loads log too).
     mutable std::mutex _logMutex;
     std::vector<std::string> _lines;

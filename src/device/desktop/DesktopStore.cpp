@@ -77,9 +77,11 @@ DesktopStore::DesktopStore() = default;
 
 std::string DesktopStore::PackageName() { return DesktopDevice::Get().packageName; }
 
-void DesktopStore::Record(const std::string& call, const std::string& productId) const {
+void DesktopStore::Record(const std::string& call, const std::string& productId,
+                          const std::string& transactionId) const {
     auto values = Core::FieldTree::MakeMap();
     if (!productId.empty()) values.Members()["productId"] = Core::FieldTree(productId);
+    if (!transactionId.empty()) values.Members()["transactionId"] = Core::FieldTree(transactionId);
     SdkRecordFile(CallsFileName).Append(call, std::move(values));
 }
 
@@ -224,7 +226,7 @@ void DesktopStore::Answer(const std::string& productId, const std::string& paylo
     if (choice == "pay") {
         // The money is taken before the game hears of it: the transaction is on disk first.
         auto kept = MakeTransaction(productId, payload);
-        Record("paid", productId);
+        Record("paid", productId, kept.transactionId);
         Deliver(product, kept);
         return;
     }
@@ -234,7 +236,7 @@ void DesktopStore::Answer(const std::string& productId, const std::string& paylo
         for (auto& known : state.transactions)
             if (known.transactionId == kept.transactionId) known.deferred = true;
         Save(state);
-        Record("deferred", productId);
+        Record("deferred", productId, kept.transactionId);
         _listener.onPurchaseFailed(product, PurchaseFailure::PaymentDeferred);
         return;
     }

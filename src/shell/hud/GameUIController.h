@@ -196,6 +196,9 @@ public:
     void InputUpdate();
     void TryCloseOverlayPanel(Core::Ref<OverlayPanel> panel);
     void TryStartLevel(std::string_view caller, bool useQueue);
+    /// The mail button's handler: opens the mail window, queued. The phone HUD carries no mail
+    /// button, so nothing calls it there.
+    void OnMailClick(Core::Ref<BaseButton> button);
 
     // Overlay panels and full-screen overlays.
     void ShowOverlayPanel(Core::Ref<OverlayPanel> panel);

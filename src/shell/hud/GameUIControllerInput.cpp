@@ -133,6 +133,8 @@ void GameUIController::OnQuestPanelClick(Core::Ref<BaseButton>) {
     GameWindowManager::OpenChaptersEndAlert({}, true);
 }
 
+void GameUIController::OnMailClick(Core::Ref<BaseButton>) { GameWindowManager::OpenMailWindow({}, true); }
+
 void GameUIController::OnLivesPanelClick(Core::Ref<BaseButton>) {
     auto player = Player::Instance();
     auto lives = player ? player->Lives() : Core::Ref<LiveController>();

@@ -135,7 +135,18 @@ std::pair<std::string, int> LoadingProcessor::GetTargetStartScreenInfo() {
     for (const auto& pair : quests->CurrentQuests())
         if (!pair.QuestDataItem || pair.QuestDataItem->state != Save::QuestState::During) noneWaitsForCutscene = false;
     if (noneWaitsForCutscene && locationsEnabled) return {kWardrobeScreen, npcId};
+    if (locationsEnabled && OpensItsChapter(*quests)) return {kLocationScreen, npcId};
     return {GetScreenNameByQuestRangeType(quests->CurrentRange()->Type()), npcId};
+}
+
+bool LoadingProcessor::OpensItsChapter(const QuestController& quests) {
+    // A chapter's first quests are made current as the chapter begins, and the chapter's switch
+    // takes the player to the location screen: their before-content is set in the location, whatever
+    // their range's type, and a start while it still waits plays it there as well.
+    if (quests.CurrentChapterCompletedQuestCount() > 0) return false;
+    for (const auto& pair : quests.CurrentQuests())
+        if (pair.QuestDataItem && pair.QuestDataItem->state == Save::QuestState::Before) return true;
+    return false;
 }
 
 int LoadingProcessor::DetectNpcId() {

@@ -16,6 +16,8 @@ class SerialProcess;
 
 namespace Quorlin::Game {
 
+class QuestController;
+
 /// Composes a loading run, the work the loading screen does at the first start and at every
 /// soft restart: in restart mode the disposal of what the last run built, then the two
 /// initialisation graphs around the save-conflict check, then the start screen loaded behind
@@ -45,6 +47,8 @@ public:
         Core::Callback<void(std::string)> onStartScreenNameDefined);
     static std::pair<std::string, int> GetTargetStartScreenInfo();
     static int DetectNpcId();
+    /// A quest of a chapter that has no completed quest yet still waits for its before-content.
+    static bool OpensItsChapter(const QuestController& quests);
     static std::string GetScreenNameByQuestRangeType(QuestRangeLibItem::EQuestType type);
     static Core::Shared<Core::Process> CreateSceneProvidingAndSetupProcess(std::string targetScreenName,
                                                                            int targetNpcId);

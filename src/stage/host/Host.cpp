@@ -98,22 +98,39 @@ bool Host::Frame() {
     if (_quitting) return false;
     auto& world = World::Instance();
     _frameStart = Seconds();
+    if (_settings.timeFrames) {
+        _costs = {};
+        _costMark = ThreadCpuMilliseconds();
+    }
     Guarded("begin frame", [&] { world.BeginFrame(NextDelta()); });
     ReadInput();
     HandleAppEvents();
     if (_quitting) return false;
     DeliverPointers();
+    Charge(&FrameCosts::input);
     Guarded("assets", [] { Assets::Pump(); });
     for (auto& pump : _pumps) Guarded("pump", pump);
     Guarded("update", [&] { world.Update(); });
+    Charge(&FrameCosts::update);
     Guarded("late update", [&] { world.LateUpdate(); });
+    Charge(&FrameCosts::lateUpdate);
     if (DrawsEveryFrame()) Guarded("draw", [&] { Draw(); });
+    Charge(&FrameCosts::draw);
     Guarded("end of frame", [&] { world.EndFrame(); });
+    Charge(&FrameCosts::endOfFrame);
+    if (_settings.timeFrames) _costs.wall = (Seconds() - _frameStart) * 1000.0;
     Pace();
     return !_quitting;
 }
 
-bool Host::DrawsEveryFrame() const { return !_settings.stepped || !_settings.offscreen; }
+bool Host::DrawsEveryFrame() const { return !_settings.stepped || !_settings.offscreen || _settings.drawSteppedFrames; }
+
+void Host::Charge(double FrameCosts::*phase) {
+    if (!_settings.timeFrames) return;
+    double now = ThreadCpuMilliseconds();
+    _costs.*phase += now - _costMark;
+    _costMark = now;
+}
 
 void Host::AddPump(std::function<void()> pump) { _pumps.push_back(std::move(pump)); }
 

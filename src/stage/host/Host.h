@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/host/FrameCosts.h"
 #include "stage/host/HostSettings.h"
 
 namespace Quorlin::Stage {
@@ -54,9 +55,13 @@ public:
     Display& GetDisplay() { return *_display; }
     /// Draw calls of the last drawn frame.
     int LastDrawCalls() const { return _lastDrawCalls; }
+    /// What the last frame's phases cost (zeros unless the settings ask for `timeFrames`).
+    const FrameCosts& LastFrameCosts() const { return _costs; }
 
 private:
     bool DrawsEveryFrame() const;
+    /// Adds the thread's processor time since the last mark to `phase` (with `timeFrames`).
+    void Charge(double FrameCosts::*phase);
     void ApplySize(glm::ivec2 size);
     float NextDelta();
     void ReadInput();
@@ -74,6 +79,8 @@ private:
     double _frameStart = 0.0;
     bool _quitting = false;
     int _lastDrawCalls = 0;
+    FrameCosts _costs;
+    double _costMark = 0.0;
 };
 
 }  // namespace Quorlin::Stage

@@ -15,6 +15,10 @@ struct HostSettings {
     /// Fixed delta per frame, no vsync, no waiting, drawing only when a picture is asked for.
     bool stepped = false;
     float steppedDelta = 1.0f / 60.0f;
+    /// Stepped frames off screen are drawn too, every one: a frame's cost then holds its drawing.
+    bool drawSteppedFrames = false;
+    /// Each frame's phases are timed (Host::LastFrameCosts).
+    bool timeFrames = false;
     int targetFrameRate = 60;  ///< windowed frames wait for it when vsync does not
     bool vsync = true;
     /// The part of the window that is not covered by notches or rounded corners, in window

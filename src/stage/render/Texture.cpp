@@ -12,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Log.h"
@@ -39,6 +41,25 @@ std::vector<Core::Ref<Texture>>& Releasable() {
     return textures;
 }
 
+// Pages released at least once; the frames in which such pages were decoded again, since the last
+// ReleaseNotDrawnSince; and the pages kept. A page decoded again between two switches (not under the
+// switch that drew it again) is one that more than one screen draws in frames the player sees (the
+// HUD's, the windows', the flights'): ReleaseNotDrawnSince keeps it from then on, so that no later
+// switch makes it be decoded anew in such a frame. Pages decoded again under a switch's cover (the
+// level's) are still released. Never destroyed, as textures held by other statics may go after them.
+std::unordered_set<const Texture*>& ReleasedOnce() {
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+std::unordered_map<const Texture*, std::uint64_t>& DecodedAgainAt() {
+    static auto* textures = new std::unordered_map<const Texture*, std::uint64_t>;
+    return *textures;
+}
+std::unordered_set<const Texture*>& KeptDecoded() {
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+
 void Premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         const unsigned a = rgba[i + 3];
@@ -60,7 +81,12 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 }  // namespace TextureLocal
 using namespace TextureLocal;
 
-Texture::~Texture() { Unload(); }
+Texture::~Texture() {
+    ReleasedOnce().erase(this);
+    DecodedAgainAt().erase(this);
+    KeptDecoded().erase(this);
+    Unload();
+}
 
 int Texture::LiveCount() { return liveTextures; }
 
@@ -134,6 +160,7 @@ bool Texture::Release() {
     glDeleteTextures(1, &_handle);
     _handle = 0;
     --liveTextures;
+    ReleasedOnce().insert(this);
     // Decoded again alone: the set it came with has been drawn.
     _deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, _options, nullptr});
     return true;
@@ -153,9 +180,13 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     std::size_t freed = 0;
     auto& textures = Releasable();
     std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
+    // Decoded again before this switch's outgoing screen went: in a frame the player saw.
+    for (const auto& [texture, decodedAt] : DecodedAgainAt())
+        if (decodedAt < frame) KeptDecoded().insert(texture);
+    DecodedAgainAt().clear();
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
-        if (texture->_lastDrawn >= frame) continue;
+        if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     trimPending = trimPending || freed > 0;
@@ -220,6 +251,7 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
             continue;
         }
         texture._premultiplied = decoded[i]->premultiplied;
+        if (ReleasedOnce().contains(&texture)) DecodedAgainAt()[&texture] = drawnFrame;
         texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
         decoded[i].reset();  // the video memory has its copy
     }

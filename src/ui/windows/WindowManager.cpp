@@ -152,7 +152,7 @@ void WindowManager::OnWindowReadyToOpen(Core::Ref<BaseWindow> window) {
 
 void WindowManager::DispatchOnWindowOpened(Core::Ref<BaseWindow> window) {
     window->OnOpened.Remove(this, &WindowManager::DispatchOnWindowOpened);
-    TryChangeFullScreenWindowCount(*window, false);
+    TryChangeFullScreenWindowCount(window, false);
     OnWindowOpenedEvent.Raise(window);
 }
 
@@ -188,7 +188,7 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
         window->OnClosed.Add(this, &WindowManager::OnActiveWindowClosed);
         window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
-        TryChangeFullScreenWindowCount(*window, true);
+        TryChangeFullScreenWindowCount(window, true);
         window->Hide();
         if (_queuedWindows.empty()) CheckAllWindowsClosing();
     } else if (Holds(_queuedWindows, window.Get())) {
@@ -197,7 +197,7 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         _closingWindows.push_back(window);
         window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
         window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
-        TryChangeFullScreenWindowCount(*window, true);
+        TryChangeFullScreenWindowCount(window, true);
         window->Hide();
         if (!Alive(_activeWindow)) CheckAllWindowsClosing();
     } else {
@@ -260,7 +260,7 @@ void WindowManager::PrepareQueuedWindow(Core::Ref<BaseWindow> window) {
 }
 
 void WindowManager::ForceClearFullScreenWindows() {
-    _fullScreenWindowCount = 0;
+    ClearFullScreenWindows();
     OnFullScreenWindowsToggle.Raise(false);
 }
 
@@ -270,7 +270,7 @@ void WindowManager::DestroyIfNeed(const Core::Ref<BaseWindow>& window) {
 
 void WindowManager::CheckAllWindowsClosing() {
     if (_hasWindowsChain || OpenedWindowsAmount() > 1) return;
-    _fullScreenWindowCount = 0;
+    ClearFullScreenWindows();
     OnFullScreenWindowsToggle.Raise(false);
     OnAllWindowsClosingEvent.Raise();
 }
@@ -281,17 +281,23 @@ void WindowManager::CheckAllWindowsClosed() {
     OnAllWindowsClosedEvent.Raise();
 }
 
-void WindowManager::TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing) {
-    if (!window.FullScreen()) return;
+void WindowManager::TryChangeFullScreenWindowCount(const Core::Ref<BaseWindow>& window, bool closing) {
+    if (!window->FullScreen()) return;
     const int before = _fullScreenWindowCount;
-    int count = before + (closing ? -1 : 1);
-    if (count < 0) {
-        Core::Debug::LogError(
-            fmt::format("FullScreenWindowCount < 0: {}; closing: {}; window: {}", count, closing, window.Describe()));
-        count = 0;
-    }
-    _fullScreenWindowCount = count;
+    std::erase_if(_fullScreenWindows, [](const Core::Ref<BaseWindow>& entry) { return !entry; });
+    // A window counts from the moment it has opened; one closed while still opening was never
+    // counted, so its close takes nothing away from the others.
+    if (closing)
+        Forget(_fullScreenWindows, window.Get());
+    else if (!Holds(_fullScreenWindows, window.Get()) && !Holds(_closingWindows, window.Get()))
+        _fullScreenWindows.push_back(window);
+    _fullScreenWindowCount = static_cast<int>(_fullScreenWindows.size());
     CheckFullScreenWindowsToggled(before);
+}
+
+void WindowManager::ClearFullScreenWindows() {
+    _fullScreenWindows.clear();
+    _fullScreenWindowCount = 0;
 }
 
 void WindowManager::CheckFullScreenWindowsToggled(int previousCount) {
@@ -331,7 +337,7 @@ void WindowManager::CloseAllWindows(bool destroyObj) {
     _unqueuedWindows.clear();
     _closingWindows.clear();
     _reopenWhenClosed.clear();
-    _fullScreenWindowCount = 0;
+    ClearFullScreenWindows();
     OnFullScreenWindowsToggle.Raise(false);
     CheckAllWindowsClosed();
 }

@@ -115,9 +115,10 @@ private:
     void OpenNextQueuedWindow();
     void CheckAllWindowsClosing();
     void CheckAllWindowsClosed();
-    void TryChangeFullScreenWindowCount(const BaseWindow& window, bool closing);
+    void TryChangeFullScreenWindowCount(const Core::Ref<BaseWindow>& window, bool closing);
     /// Raises OnFullScreenWindowsToggle when the count went from none to some, or back.
     void CheckFullScreenWindowsToggled(int previousCount);
+    void ClearFullScreenWindows();
     void TryCloseActiveWindowOnHiderClick();
     void EndWindowChainProcess();
     void ClearQueue(bool destroyObj);
@@ -134,6 +135,7 @@ private:
     std::vector<Core::Ref<BaseWindow>> _closingWindows;  // Close was called, OnClosed is awaited
     /// Closing windows opened again meanwhile, with their queue flag: opened once they have closed.
     std::vector<std::pair<Core::Ref<BaseWindow>, bool>> _reopenWhenClosed;
+    std::vector<Core::Ref<BaseWindow>> _fullScreenWindows;  // full-screen windows that have opened
     int _fullScreenWindowCount = 0;
     Core::Ref<Stage::Node> _windowsLayer;
     Core::Ref<Stage::Node> _loadingWindowsLayer;

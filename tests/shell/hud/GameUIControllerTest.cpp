@@ -18,6 +18,7 @@
 #include "library/rewards/Drops.h"
 #include "meta/rewards/BattlePassChestRewardOverlay.h"
 #include "meta/rewards/MysteryCaseRewardOverlay.h"
+#include "meta/windows/mail/MailWindow.h"
 #include "net/server/GameRequestController.h"
 #include "shell/ReadyBundle.h"
 #include "shell/hud/GameUIController.h"
@@ -33,6 +34,7 @@
 #include "shell/hud/panels/SettingsPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
@@ -48,6 +50,7 @@
 #include "ui/panels/UiTransition.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/BaseWindow.h"
+#include "ui/windows/Window.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
@@ -70,7 +73,11 @@ public:
                    "<RestorePurchaseWindow pickupBtn=\"#pickup\" description=\"#description\"/>"
                    "<Node name=\"title\"><Text/></Node><Node name=\"description\"><Text/></Node>" +
                    Button("close") + Button("pickup") + "</Node>";
-        std::ifstream file("content/templates/" + std::string(name) + ".xml");
+        // A window without an in-memory template is the game's own.
+        std::string path(name);
+        if (path.starts_with("test/") && !std::ifstream("content/templates/" + path + ".xml"))
+            path = "windows/" + path.substr(5);
+        std::ifstream file("content/templates/" + path + ".xml");
         if (!file) return std::nullopt;
         std::ostringstream text;
         text << file.rdbuf();
@@ -502,6 +509,31 @@ TEST_F(GameUIControllerTest, ServerRewardsShowOneAfterTheOtherAndOnlyThenTheHud)
     EXPECT_EQ(takeRewards.size(), 2u);
     for (auto* panel : MainPanels()) EXPECT_EQ(panel->State(), BasePanel::PanelState::Shown) << panel->Name();
     Device::Http::SetResponder({});
+}
+
+}  // namespace
+}  // namespace Quorlin::Game
+
+namespace Quorlin::Game {
+namespace {
+
+TEST_F(GameUIControllerTest, TheMailClickQueuesTheMailWindowBehindTheOneShown) {
+    MakeHub();
+    auto node = Stage::Node::Create("Shown", Layer("pending"));
+    node->AddComponent<Stage::RectTransform>();
+    node->AddComponent<Stage::CanvasGroup>();
+    node->AddComponent<UiTransition>();
+    Core::Ref<BaseWindow> shown = node->AddComponent<Window>();
+    windows->Open(shown, true);
+
+    hub->OnMailClick({});
+    EXPECT_EQ(windows->ActiveWindow().Get(), shown.Get());
+    ASSERT_EQ(windows->GetQueuedWindowsCount(), 1) << "the mail window waits for the one shown";
+    windows->Close(shown);
+    shown->GetNode().GetComponent<UiTransition>()->OnCompleteHide();
+    Seconds(0.1f);
+    EXPECT_TRUE(Core::RefCast<MailWindow>(windows->ActiveWindow())) << "and shows once it has closed";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -87,6 +87,31 @@ TEST_F(StartScreenTest, EveryQuestUnderWayWithLocationsOnStartsInTheWardrobe) {
     EXPECT_NE(LoadingProcessor::GetTargetStartScreenInfo().first, "Wardrobe");
 }
 
+TEST_F(StartScreenTest, AChaptersOpeningStillToPlayStartsInTheLocationWhateverItsRange) {
+    StartAndFinalize();
+    auto& quests = *player->Quests();
+    // Quest 16 opens the third chapter in a dressing range; quest 17, in the same range, follows it.
+    struct Case {
+        int quest;
+        Save::QuestState state;
+        bool locations;
+        const char* screen;
+    };
+    for (const Case& c :
+         {Case{16, Save::QuestState::Before, true, "Location"}, Case{16, Save::QuestState::Before, false, "Wardrobe"},
+          Case{16, Save::QuestState::SelectVariant, true, "Wardrobe"},
+          Case{17, Save::QuestState::Before, true, "Wardrobe"}}) {
+        SCOPED_TRACE(c.quest);
+        SCOPED_TRACE(static_cast<int>(c.state));
+        quests.SetQuest(c.quest);
+        ASSERT_EQ(quests.CurrentRange()->Type(), EQuestType::Wardrobe);
+        ASSERT_EQ(quests.CurrentChapterCompletedQuestCount(), c.quest - 16);
+        SetAllCurrentQuests(c.state);
+        SetLocationsEnabled(c.locations);
+        EXPECT_EQ(LoadingProcessor::GetTargetStartScreenInfo().first, c.screen);
+    }
+}
+
 TEST_F(StartScreenTest, TheCharacterTheLocationShowedLastWins) {
     StartAndFinalize();
     LocationScreen::LastNpcId = 7;

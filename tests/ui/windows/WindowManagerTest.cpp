@@ -189,24 +189,39 @@ TEST_F(WindowManagerTest, ATapBesideTheWindowLandsOnTheDimmerAndClosesIt) {
     EXPECT_EQ(w->State(), State::Closing);
 }
 
-TEST_F(WindowManagerTest, AFullScreenWindowClosedBeforeItOpenedKeepsTheCountAtZero) {
+TEST_F(WindowManagerTest, AFullScreenWindowClosedWhileOpeningTakesNothingFromTheCount) {
     auto a = MakeWindow("A");
     a->SetFullScreen(true);
-    manager->Open(a, false);
-    manager->Close(a);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("FullScreenWindowCount < 0: -1; closing: true"), std::string::npos);
+    OpenShown(a, true);
+    ASSERT_EQ(events->fullScreen, std::vector<bool>{true});
+
+    // B is closed while its show still runs, twice over: before the show starts and midway.
     auto b = MakeWindow("B");
     b->SetFullScreen(true);
-    OpenShown(b, false);
-    EXPECT_EQ(events->fullScreen.back(), true);
+    manager->Open(b, false);
+    manager->Close(b);
+    CompleteHide(b);
+    manager->Open(b, false);
+    Frames(1);
+    StartShow(b);
+    manager->Close(b);
+    CompleteHide(b);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(events->fullScreen, std::vector<bool>{true}) << "A still covers the screen";
+
+    CloseHidden(a);
+    EXPECT_EQ(events->fullScreen.back(), false);
 
     // Cleared by force, the next full-screen window toggles the count on again.
-    manager->ForceClearFullScreenWindows();
-    EXPECT_EQ(events->fullScreen.back(), false);
     auto c = MakeWindow("C");
     c->SetFullScreen(true);
     OpenShown(c, false);
+    EXPECT_EQ(events->fullScreen.back(), true);
+    manager->ForceClearFullScreenWindows();
+    EXPECT_EQ(events->fullScreen.back(), false);
+    auto d = MakeWindow("D");
+    d->SetFullScreen(true);
+    OpenShown(d, false);
     EXPECT_EQ(events->fullScreen.back(), true);
 }
 
