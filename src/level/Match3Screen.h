@@ -148,7 +148,8 @@ public:
     /// Set by each fit, before the first page's drop-in start is worked out from the same fit.
     float BoardCameraTop() const { return _boardCameraTop; }
     /// Refits the cameras when the screen or the HUD's board area changed since the last fit,
-    /// while a level is played; the board keeps its turn until the next level. Called each frame.
+    /// while a level is played; a turn between portrait and landscape lays the board, its bar,
+    /// the tiles and the background out for the new shape. Called each frame.
     void KeepBoardFitted();
 
 protected:

@@ -82,6 +82,17 @@ void BarMechView::HideBar() {
     if (auto panel = LevelSlotUnlockPanel::Instance()) panel->SetVisible(false);
 }
 
+void BarMechView::FollowTurn() {
+    if (!_barView || !_mech) return;
+    SetupBarViewLayout();
+    auto board = MjBoardMechView::CurrentInstance();
+    if (!board) return;
+    const auto& tiles = _mech->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (auto view = board->FindView(tiles[i]->Id()))
+            view->SetSpecialSortingOrder(SpecialOrderForSlot(static_cast<int>(i)));
+}
+
 void BarMechView::SetupBarViewLayout() {
     const float offset = BoardWidth() - BAR_LENGTH;
     auto display = _barView->Display();

@@ -21,6 +21,20 @@ int ExtraTileStackMechView::NormalOrderFor(int stackIndex, int entryIndex) {
     return entryIndex * STACK_COUNT + (BoardView::rotatedMode ? STACK_COUNT - 1 - stackIndex : stackIndex);
 }
 
+void ExtraTileStackMechView::FollowTurn() {
+    if (!_mech) return;
+    auto board = MjBoardMechView::CurrentInstance();
+    if (!board) return;
+    for (const auto& stack : _mech->Stacks)
+        for (std::size_t i = 0; i < stack->Tiles.size(); ++i) {
+            auto view = board->FindView(stack->Tiles[i]->Id());
+            if (!view) continue;
+            const bool atNormal = view->SortingOrder() == view->NormalOrder();
+            view->DefineNormalOrder(NormalOrderFor(stack->Index, static_cast<int>(i)));
+            if (atNormal) view->SetNormalSortingOrder();
+        }
+}
+
 void ExtraTileStackMechView::PerformLoad() {
     _mech->listener = Core::Ref<Engines::IExtraTileStackMechListener>(this);
     const auto layers = LevelViewScene::Layers();

@@ -38,6 +38,13 @@ void MjBoardMechView::PerformLoad() {
         view->SetVisible(!tile->IsVisualFullyCovered());
         tile->listener = Core::Ref<Engines::IMjTileListener>(this);
     }
+    DefineBoardOrders(true);
+    M3Juggler::Instance()->Add(this);
+    _inJuggler = true;
+}
+
+void MjBoardMechView::DefineBoardOrders(bool applyToAll) {
+    const Engines::MjTileList& tiles = _mech->Tiles();
     std::vector<Engines::MjTile*> ordered;
     ordered.reserve(tiles.size());
     for (const auto& tile : tiles) ordered.push_back(tile.Get());
@@ -45,12 +52,20 @@ void MjBoardMechView::PerformLoad() {
         return CompareTilesForOrder(*a, *b) < 0;
     });
     for (std::size_t k = 0; k < ordered.size(); ++k) {
-        auto& view = _tileViewsById.at(ordered[k]->Id());
+        auto view = FindView(ordered[k]->Id());
+        if (!view) continue;
+        // A tile lifted above the others (the selected one) keeps its special order.
+        const bool atNormal = applyToAll || view->SortingOrder() == view->NormalOrder();
         view->DefineNormalOrder(static_cast<int>(k));
-        view->SetNormalSortingOrder();
+        if (atNormal) view->SetNormalSortingOrder();
     }
-    M3Juggler::Instance()->Add(this);
-    _inJuggler = true;
+}
+
+void MjBoardMechView::FollowTurn() {
+    for (auto& [id, view] : _tileViewsById)
+        if (auto found = _tilesById.find(id); found != _tilesById.end())
+            if (auto* tile = found->second.Get()) view->SetPosition(tile->GetCurrentVisualPos());
+    DefineBoardOrders(false);
 }
 
 void MjBoardMechView::PerformClear() {
