@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +25,24 @@ constexpr int MaxSetAsideNames = 1000;
 std::string FolderOf(const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path().string();
     return parent.empty() ? "." : parent;
+}
+
+/// Removes what writes of this file left in processes stopped before their rename: the temporaries
+/// "<file>.tmp-<pid>-<n>" of other processes. Once for each file in a process, at its first write.
+void RemoveStaleTemporaries(const std::string& path, FileSystem& files) {
+    static std::mutex mutex;
+    static std::set<std::string> cleaned;
+    {
+        std::lock_guard hold(mutex);
+        if (!cleaned.insert(path).second) return;
+    }
+    const auto prefix = std::filesystem::path(path).filename().string() + ".tmp-";
+    const auto own = prefix + std::to_string(::getpid()) + "-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.starts_with(own)) files.Remove(entry.path().string());
+    }
 }
 
 }  // namespace
@@ -50,6 +70,7 @@ FileResult AtomicWriter::Begin() {
     Abandon();
     _failed = false;
     _files = FileSystem::Current();
+    RemoveStaleTemporaries(_path, *_files);
     _temporary = fmt::format("{}.tmp-{}-{}", _path, ::getpid(), temporaryCounter++);
     int error = _files->Open(_temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644, _fd);
     if (error) {

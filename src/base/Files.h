@@ -11,7 +11,8 @@ namespace Quorlin::Core {
 class FileSystem;
 
 /// Writes a file so that a crash or a full disk leaves either the old content or the new one:
-/// a temporary file in the same folder, synced, renamed over the target, the folder synced.
+/// a temporary file in the same folder, synced, renamed over the target, the folder synced. The
+/// first write of a file in a process removes the temporaries that stopped processes left of it.
 class AtomicWriter {
 public:
     explicit AtomicWriter(std::string path);

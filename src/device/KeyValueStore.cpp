@@ -56,9 +56,11 @@ bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     _values.insert_or_assign(std::string(key), std::string(value));
+    _unsaved = true;
 }
 void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
     _values.insert_or_assign(std::string(key), value);
+    _unsaved = true;
 }
 void KeyValueStore::SetFloat(std::string_view key, double value) {
     if (!std::isfinite(value)) {
@@ -66,15 +68,24 @@ void KeyValueStore::SetFloat(std::string_view key, double value) {
         return;
     }
     _values.insert_or_assign(std::string(key), value);
+    _unsaved = true;
 }
-void KeyValueStore::SetBool(std::string_view key, bool value) { _values.insert_or_assign(std::string(key), value); }
+void KeyValueStore::SetBool(std::string_view key, bool value) {
+    _values.insert_or_assign(std::string(key), value);
+    _unsaved = true;
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
-    if (it != _values.end()) _values.erase(it);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _unsaved = true;
 }
 
-void KeyValueStore::DeleteAll() { _values.clear(); }
+void KeyValueStore::DeleteAll() {
+    _unsaved = _unsaved || !_values.empty();
+    _values.clear();
+}
 
 Core::FileResult KeyValueStore::Save() {
     if (!_readFailure.Ok()) {
@@ -90,7 +101,10 @@ Core::FileResult KeyValueStore::Save() {
         if (auto result = Core::Files::CreateFolder(folder); !result) return result;
     }
     auto result = Core::Files::Write(_path, Encode(_values));
-    if (!result) Core::Log::Error("settings: {}", result.message);
+    if (!result)
+        Core::Log::Error("settings: {}", result.message);
+    else
+        _unsaved = false;
     return result;
 }
 
@@ -101,6 +115,7 @@ void KeyValueStore::Load() {
     _problem.clear();
     _setAside.clear();
     _readFailure = {};
+    _unsaved = false;
     std::string text;
     auto read = Core::Files::Read(_path, text);
     if (read.outcome == Core::FileOutcome::NotFound) return;

@@ -41,6 +41,9 @@ public:
     Core::FileResult Save();
     /// Reads the file again, dropping unsaved changes.
     void Reload();
+    /// Whether a value was set or deleted since the file was last read or written whole: the
+    /// file does not hold what this store answers.
+    bool HasUnsavedChanges() const { return _unsaved; }
 
     const std::string& Path() const { return _path; }
     /// Why the last read found the file unusable (empty when it was fine or absent), and
@@ -63,6 +66,7 @@ private:
     std::string _problem;
     std::string _setAside;
     Core::FileResult _readFailure;  ///< set while the last read failed (not for a missing file)
+    bool _unsaved = false;
 };
 
 }  // namespace Quorlin::Device

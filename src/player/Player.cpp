@@ -13,6 +13,7 @@
 #include "framework/process/SerialProcess.h"
 #include "framework/storage/ReadResult.h"
 #include "framework/util/TimeUtil.h"
+#include "monetization/purchasing/PurchasingService.h"
 #include "offers/SpecialOffersController.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
@@ -217,15 +218,24 @@ void Player::ForcedSave() {
     TryProcessSave();
 }
 
-void Player::SavePlayerDataToLocal() {
+bool Player::SavePlayerDataToLocal() {
     // After the developer reset nothing of this session may bring the removed entries back.
-    if (!_localData || _dataRemoved) return;
+    if (!_localData || _dataRemoved) return false;
     GameStorageController::LocalStorage().SaveSecure(PLAYER_DATA_FIELD, _localData->ToJson());
     auto& prefs = GameStorageController::Prefs();
     if (!_isNewData && prefs.HasKey(PLAYER_DATA_NEW_FIELD)) {
         prefs.DeleteKey(PLAYER_DATA_NEW_FIELD);
         prefs.Save();
     }
+    const bool written = !prefs.HasUnsavedChanges();
+    if (written) ConfirmWrittenGrants();
+    return written;
+}
+
+void Player::ConfirmWrittenGrants() {
+    auto service = PurchasingService::Instance();
+    for (const auto& storeId : std::exchange(_unconfirmedGrants, {}))
+        if (service) service->FinishPendingPurchase(storeId);
 }
 
 void Player::ProcessSaveSettings() {

@@ -114,7 +114,8 @@ public:
     void SaveData();
     void TryProcessSave();
     void ForcedSave();
-    void SavePlayerDataToLocal();
+    /// Writes the document; true when the store's file now holds it.
+    bool SavePlayerDataToLocal();
     void ProcessSaveSettings();
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
@@ -255,6 +256,8 @@ private:
     void InitSettings();
     void InitLocalData();
     void MakeNewData();
+    /// Tells the store that the grants now on disk are delivered.
+    void ConfirmWrittenGrants();
     Shared<Core::Process> CreateSubcontrollersSetupProcess();
     template <class T>
     void SetUp(Shared<T>& controller, bool watched);
@@ -303,6 +306,9 @@ private:
     std::vector<Shared<PlayerSubcontroller>> _controllers;
     std::vector<Shared<PlayerSubcontroller>> _watchedControllers;
     bool _needFlushSave = false;
+    /// Store products whose grant is in the document but not yet on disk: the store is told to
+    /// complete them after the next write that succeeds, never before.
+    std::vector<std::string> _unconfirmedGrants;
     std::uint64_t _changeCount = 0;
     int _framesSkiped = 0;
     bool _isNewData = false;

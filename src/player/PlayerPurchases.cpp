@@ -83,9 +83,15 @@ void Player::NotifyCompleteBilling(const Shared<BankLibItem>& bank, const Purcha
     AddBilling(item);
     ClearPendingPayment(bank->id);
     // The grant is on disk before the store forgets the transaction, so a stop in between
-    // neither loses the purchase nor grants it twice.
+    // neither loses the purchase nor grants it twice. A write that fails (a full disk) keeps the
+    // transaction at the store until a later write holds the grant; a stop before that has the
+    // store deliver it again to the document on disk, which still waits for it.
+    const auto storeId = bank->StoreIdentifier();
+    _unconfirmedGrants.push_back(storeId);
     TryProcessSave();
-    if (auto service = PurchasingService::Instance()) service->FinishPendingPurchase(bank->StoreIdentifier());
+    if (std::find(_unconfirmedGrants.begin(), _unconfirmedGrants.end(), storeId) != _unconfirmedGrants.end())
+        Core::Debug::LogWarning("NotifyCompleteBilling: the grant of " + storeId +
+                                " is not on disk yet; the store completes it after the next save");
 }
 
 void Player::AddBilling(const Save::BillingItem& item) {

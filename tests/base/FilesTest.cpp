@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "base/FileSystem.h"
 #include "base/Files.h"
@@ -77,6 +78,18 @@ TEST(AtomicWrite, EveryFailedStepLeavesTheOldFileOrTheNew) {
         }
     }
     EXPECT_GE(failAt, 6) << "open, write, sync, close, rename and folder sync are separate steps";
+}
+
+TEST(AtomicWrite, TheFirstWriteRemovesTheTemporariesOfStoppedProcesses) {
+    Testing::TempFolder folder;
+    // What processes stopped between creating their temporary and renaming it left behind.
+    for (const char* name : {"save.json.tmp-999999-0", "save.json.tmp-999998-4", "other.json.tmp-999999-0"})
+        std::ofstream(folder.File(name)) << "{\"level\":";
+    ASSERT_TRUE(Files::Write(folder.File("save.json"), "{}"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("save.json.tmp-999999-0")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("save.json.tmp-999998-4")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("other.json.tmp-999999-0"))) << "another file's is its own";
+    EXPECT_EQ(CountEntries(folder.Path()), 2u);
 }
 
 TEST(AtomicWrite, FullDiskIsToldApartFromOtherFailures) {

@@ -40,9 +40,9 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr glm::ivec2 kSize{720, 1280};
-constexpr int kWarmFrames = 60;
-constexpr int kMeasuredFrames = 300;
+constexpr glm::ivec2 kGameSize{720, 1280};
+constexpr int kGameWarmFrames = 60;
+constexpr int kGameMeasuredFrames = 300;
 constexpr int kMeasureFinger = 1;
 constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
@@ -237,7 +237,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
     double cpu = 0, frame = 0;
     bool down = false;
     glm::vec2 at(0.0f);
-    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+    for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
         if (down) {
             host.AfterInput([at] { Stage::Input::InjectFingerUp(kMeasureFinger, at); });
             down = false;
@@ -248,7 +248,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
             ++picks;
         }
         if (!DrawnFrame(host, cpu, frame)) return false;
-        if (i < kWarmFrames) continue;
+        if (i < kGameWarmFrames) continue;
         cpuMs.push_back(cpu);
         frameMs.push_back(frame);
         drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
@@ -263,7 +263,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     double before = ProcessAgeMs();
     Stage::HostSettings settings;
     settings.title = "Lumora (measure)";
-    settings.size = kSize;
+    settings.size = kGameSize;
     settings.offscreen = true;
     settings.stepped = true;
     settings.vsync = false;
@@ -337,9 +337,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
             return false;
         }
     } else {
-        for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+        for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
             if (!DrawnFrame(host, cpu, frame)) return false;
-            if (i < kWarmFrames) continue;
+            if (i < kGameWarmFrames) continue;
             cpuMs.push_back(cpu);
             frameMs.push_back(frame);
             drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);

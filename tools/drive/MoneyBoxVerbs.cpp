@@ -35,7 +35,7 @@ bool IsReady(BankType type) {
            offer->IsReadyToShow(BaseSpecialOfferController::Now);
 }
 
-Core::Callback<void()> Noted(std::string what) {
+Core::Callback<void()> NotedMoneyBox(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 
@@ -45,7 +45,7 @@ BankType OfferWord(const std::string& word) {
     throw ScriptError("the offers are moneybox and comeback, not '" + word + "'");
 }
 
-int Number(const std::string& word, const std::string& usage) {
+int MoneyBoxNumber(const std::string& word, const std::string& usage) {
     try {
         return std::stoi(word);
     } catch (const std::exception&) {
@@ -75,8 +75,9 @@ DRIVE_VERB("expect offer", "expect offer moneybox|comeback running|idle", 2, 2, 
 DRIVE_VERB("offer open", "offer open moneybox|comeback [queued]", 1, 2, [](Session& session, const Words& words) {
     const auto type = OfferWord(words[0]);
     const bool queued = words.size() > 1 && words[1] == "queued";
-    auto window = type == BankType::MoneyBox ? GameWindowManager::OpenMoneyBoxWindow(queued, Noted(words[0]))
-                                             : GameWindowManager::OpenAfkSpecialOfferWindow(Noted(words[0]), queued);
+    auto window = type == BankType::MoneyBox
+                      ? GameWindowManager::OpenMoneyBoxWindow(queued, NotedMoneyBox(words[0]))
+                      : GameWindowManager::OpenAfkSpecialOfferWindow(NotedMoneyBox(words[0]), queued);
     if (!window) throw ScriptError("the " + words[0] + " window did not open");
     session.Step();
 });
@@ -85,7 +86,7 @@ DRIVE_VERB("offer open", "offer open moneybox|comeback [queued]", 1, 2, [](Sessi
 DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    box->AddCollectedCoinCount(Number(words[0], "moneybox fill CRYSTALS"));
+    box->AddCollectedCoinCount(MoneyBoxNumber(words[0], "moneybox fill CRYSTALS"));
     if (auto player = Player::Instance()) player->ForcedSave();
     session.Step();
 });
@@ -94,7 +95,7 @@ DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session,
 DRIVE_VERB("expect moneybox", "expect moneybox CRYSTALS", 1, 1, [](Session&, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    const int expected = Number(words[0], "expect moneybox CRYSTALS");
+    const int expected = MoneyBoxNumber(words[0], "expect moneybox CRYSTALS");
     if (box->CollectedCrystalCount() != expected)
         throw ScriptError("the money box holds " + std::to_string(box->CollectedCrystalCount()) + ", not " + words[0]);
 });

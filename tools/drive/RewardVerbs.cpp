@@ -16,7 +16,7 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-int Number(const std::string& key, const std::string& value) {
+int RewardNumber(const std::string& key, const std::string& value) {
     try {
         return std::stoi(value);
     } catch (const std::exception&) {
@@ -34,17 +34,17 @@ RewardWords ReadRewardWords(const Words& words) {
         if (equals == std::string::npos) throw ScriptError("expected KEY=VALUE, got '" + word + "'");
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
         if (key == "soft")
-            soft = Number(key, value);
+            soft = RewardNumber(key, value);
         else if (key == "hard")
-            hard = Number(key, value);
+            hard = RewardNumber(key, value);
         else if (key == "lives")
-            reward.drops.lives = MakeShared<LivesDropItem>(Number(key, value));
+            reward.drops.lives = MakeShared<LivesDropItem>(RewardNumber(key, value));
         else if (key == "boost")
-            reward.drops.boosts.push_back(MakeShared<BoostDropItem>(1, Number(key, value)));
+            reward.drops.boosts.push_back(MakeShared<BoostDropItem>(1, RewardNumber(key, value)));
         else if (key == "decor")
-            reward.drops.AddDecorSkin(Number(key, value));
+            reward.drops.AddDecorSkin(RewardNumber(key, value));
         else if (key == "part")
-            reward.part = Number(key, value);
+            reward.part = RewardNumber(key, value);
         else if (key == "present")
             reward.present = value != "no";
         else if (key == "mode") {

@@ -86,6 +86,8 @@ public:
 
     /// Errors that hold this text are expected: they no longer fail the scenario.
     void AllowError(std::string text) { _allowed.push_back(std::move(text)); }
+    /// The texts of expected errors from now on, in place of those allowed so far.
+    void SetAllowedErrors(std::vector<std::string> texts) { _allowed = std::move(texts); }
 
     /// A component field of a node, "CanvasGroup.alpha" or "RectTransform.sizeDelta" (dotted paths
     /// go into records and lists): the value as the component lists it. ScriptError when the

@@ -1,14 +1,18 @@
 // lumora-drive: plays scenarios against the game, draws the template gallery, measures frames.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "app/App.h"
+#include "drive/Durability.h"
 #include "drive/Environment.h"
 #include "drive/FrameBudget.h"
 #include "drive/Gallery.h"
 #include "drive/Home.h"
 #include "drive/Measure.h"
+#include "drive/Monkey.h"
 #include "drive/Processes.h"
 #include "drive/Runner.h"
 #include "drive/Session.h"
@@ -39,7 +43,10 @@ int main(int argc, char** argv) {
     std::string size = "720x1280", pictures = "build/drive", gallery, measure, saves = "tests/scenarios/saves",
                 hostFiles;
     bool watch = false, noServer = false, inProcess = false;
+    Game::Drive::DurabilityPlan durability;
     double frameBudget = 0;
+    std::optional<std::uint64_t> monkeySeed;
+    Game::Drive::MonkeyRun monkey;
     cli.add_option("scripts", scripts, "Scenario files (tests/scenarios/<folder>/*.play)");
     cli.add_flag("--watch", watch, "Show the game in a window while it plays");
     cli.add_option("--data", options.data, "Data folder, as the game takes it");
@@ -59,6 +66,19 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-server", noServer, "Run without a local game server");
     cli.add_flag("--in-process", inProcess,
                  "Play every scenario in this one process (kill and restart stay in it) instead of a process each");
+    cli.add_option("--kills", durability.kills,
+                   "Durability: rounds of the one session scenario stopped by SIGKILL at a random moment");
+    cli.add_option("--full-disk", durability.fullDiskWrites,
+                   "Durability: rounds whose k-th write fails for lack of space (-1: every write in turn)");
+    cli.add_option("--seed", durability.seed, "Durability: the seed of the rounds' moments")->capture_default_str();
+    cli.add_option("--jobs", durability.jobs, "Durability: rounds played side by side")->capture_default_str();
+    cli.add_option("--monkey", monkeySeed,
+                   "Random play from this seed (the same seed and build make the same actions), with checks "
+                   "after every action");
+    cli.add_option("--minutes", monkey.minutes, "Minutes of game time the random play lasts")->capture_default_str();
+    cli.add_option("--from", monkey.save, "Save (of --saves) the random play starts from; a new player without");
+    cli.add_option("--allow", monkey.allowed,
+                   "Random play: errors in the log holding this text do not fail it (a known fault; repeatable)");
     cli.footer(VerbList());
     CLI11_PARSE(cli, argc, argv);
     if (!Game::ParseWindowSize(size, options.size)) {
@@ -66,7 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.content.empty()) options.content = Game::DefaultContentFolder();
-    if (scripts.empty() && gallery.empty() && measure.empty()) {
+    if (scripts.empty() && gallery.empty() && measure.empty() && !monkeySeed) {
         std::cerr << cli.help();
         return 2;
     }
@@ -86,7 +106,22 @@ int main(int argc, char** argv) {
         settings.offscreen = !watch;
         settings.stepped = true;
         settings.drawSteppedFrames = settings.timeFrames = frameBudget > 0;
+        if (durability.kills > 0 || durability.fullDiskWrites != 0) {
+            if (scripts.size() != 1) {
+                std::cerr << "lumora-drive: --kills and --full-disk play one session scenario\n";
+                return 2;
+            }
+            durability.script = scripts.front();
+            return Game::Drive::RunDurability(durability, {settings, pictures}, {options, saves, hostFiles, !noServer},
+                                              std::cout) == 0
+                       ? 0
+                       : 1;
+        }
         Game::Drive::Environment environment({options, saves, hostFiles, !noServer});
+        if (monkeySeed) {
+            monkey.seed = *monkeySeed;
+            return Game::Drive::PlayMonkey({settings, pictures}, environment, monkey, std::cout);
+        }
         if (!inProcess) {
             Game::Drive::ProcessRun run{settings, pictures, frameBudget};
             return Game::Drive::PlayInProcesses(run, environment, scripts, std::cout) == 0 ? 0 : 1;

@@ -25,7 +25,7 @@ StorePrices& PricesInUse() {
     return prices;
 }
 
-SdkSlot<StoreSdk>& Slot() {
+SdkSlot<StoreSdk>& DesktopStoreSlot() {
     static SdkSlot<StoreSdk> slot;
     return slot;
 }
@@ -66,20 +66,22 @@ std::string Hex(std::uint64_t value) {
 }  // namespace
 
 Core::Shared<StoreSdk> StoreSdk::Current() {
-    return Slot().Current([] { return Core::Shared<StoreSdk>(Core::MakeShared<DesktopStore>()); });
+    return DesktopStoreSlot().Current([] { return Core::Shared<StoreSdk>(Core::MakeShared<DesktopStore>()); });
 }
 
-StoreSdk::Override::Override(Core::Shared<StoreSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+StoreSdk::Override::Override(Core::Shared<StoreSdk> sdk) : _previous(DesktopStoreSlot().Exchange(std::move(sdk))) {}
 
-StoreSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+StoreSdk::Override::~Override() { DesktopStoreSlot().Exchange(std::move(_previous)); }
 
 DesktopStore::DesktopStore() = default;
 
 std::string DesktopStore::PackageName() { return DesktopDevice::Get().packageName; }
 
-void DesktopStore::Record(const std::string& call, const std::string& productId) const {
+void DesktopStore::Record(const std::string& call, const std::string& productId,
+                          const std::string& transactionId) const {
     auto values = Core::FieldTree::MakeMap();
     if (!productId.empty()) values.Members()["productId"] = Core::FieldTree(productId);
+    if (!transactionId.empty()) values.Members()["transactionId"] = Core::FieldTree(transactionId);
     SdkRecordFile(CallsFileName).Append(call, std::move(values));
 }
 
@@ -224,7 +226,7 @@ void DesktopStore::Answer(const std::string& productId, const std::string& paylo
     if (choice == "pay") {
         // The money is taken before the game hears of it: the transaction is on disk first.
         auto kept = MakeTransaction(productId, payload);
-        Record("paid", productId);
+        Record("paid", productId, kept.transactionId);
         Deliver(product, kept);
         return;
     }
@@ -234,7 +236,7 @@ void DesktopStore::Answer(const std::string& productId, const std::string& paylo
         for (auto& known : state.transactions)
             if (known.transactionId == kept.transactionId) known.deferred = true;
         Save(state);
-        Record("deferred", productId);
+        Record("deferred", productId, kept.transactionId);
         _listener.onPurchaseFailed(product, PurchaseFailure::PaymentDeferred);
         return;
     }

@@ -68,7 +68,7 @@ private:
     StorePrices::Price PriceOf(const std::string& productId) const;
     State Load() const;
     void Save(const State& state) const;
-    void Record(const std::string& call, const std::string& productId) const;
+    void Record(const std::string& call, const std::string& productId, const std::string& transactionId = {}) const;
 
     bool _initialized = false;
     Listener _listener;

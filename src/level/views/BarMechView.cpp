@@ -22,7 +22,7 @@
 namespace Quorlin::Game {
 
 namespace {
-BarMechView*& CurrentSlot() {
+BarMechView*& BarMechViewSlot() {
     static BarMechView* instance = nullptr;
     return instance;
 }
@@ -45,17 +45,17 @@ float BoardWidth() {
 }  // namespace
 
 BarMechView::~BarMechView() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BarMechViewSlot() == this) BarMechViewSlot() = nullptr;
 }
 
-Core::Ref<BarMechView> BarMechView::CurrentInstance() { return Core::Ref<BarMechView>(CurrentSlot()); }
+Core::Ref<BarMechView> BarMechView::CurrentInstance() { return Core::Ref<BarMechView>(BarMechViewSlot()); }
 
 int BarMechView::SpecialOrderForSlot(int slotIndex) {
     return BoardView::rotatedMode ? ROTATED_ORDER_BASE - slotIndex : slotIndex;
 }
 
 void BarMechView::PerformLoad() {
-    CurrentSlot() = this;
+    BarMechViewSlot() = this;
     _mech->listener = Core::Ref<Engines::IBarMechListener>(this);
     const auto layers = LevelViewScene::Layers();
     _barLayer = layers.bar;
@@ -67,7 +67,7 @@ void BarMechView::PerformLoad() {
 }
 
 void BarMechView::PerformClear() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BarMechViewSlot() == this) BarMechViewSlot() = nullptr;
     if (_mech) _mech->listener.Reset();
     ReleaseBar();
 }

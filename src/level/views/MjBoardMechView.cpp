@@ -16,17 +16,17 @@ namespace Quorlin::Game {
 namespace {
 
 /// Watched, not owned: a view destroyed without being cleared leaves an empty slot.
-Core::Ref<MjBoardMechView>& Current() {
+Core::Ref<MjBoardMechView>& CurrentMjBoardMechView() {
     static Core::Ref<MjBoardMechView> view;
     return view;
 }
 
 }  // namespace
 
-Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return Current(); }
+Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return CurrentMjBoardMechView(); }
 
 void MjBoardMechView::PerformLoad() {
-    Current() = Core::Ref<MjBoardMechView>(this);
+    CurrentMjBoardMechView() = Core::Ref<MjBoardMechView>(this);
     _tileLayer = LevelViewScene::Layers().tiles;
     const Engines::MjTileList& tiles = _mech->Tiles();
     for (const auto& tile : tiles) {
@@ -54,7 +54,7 @@ void MjBoardMechView::PerformLoad() {
 }
 
 void MjBoardMechView::PerformClear() {
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentMjBoardMechView().Get() == this) CurrentMjBoardMechView().Reset();
     if (_inJuggler) {
         if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
         _inJuggler = false;

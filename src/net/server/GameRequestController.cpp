@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
-Core::Ref<GameRequestController>& CurrentInstance() {
+Core::Ref<GameRequestController>& CurrentGameRequestController() {
     static Core::Ref<GameRequestController> instance;
     return instance;
 }
@@ -76,10 +76,10 @@ GameRequestController::GameRequestController(std::string projectName, std::strin
 
 GameRequestController::~GameRequestController() = default;
 
-Core::Ref<GameRequestController> GameRequestController::Instance() { return CurrentInstance(); }
+Core::Ref<GameRequestController> GameRequestController::Instance() { return CurrentGameRequestController(); }
 
 void GameRequestController::PerformInit(Core::Callback<void()> onDone) {
-    CurrentInstance() = Core::Ref<GameRequestController>(this);
+    CurrentGameRequestController() = Core::Ref<GameRequestController>(this);
     _isNewUser = GetAuthData().platformId.empty();
     InstallClockPort();
     onDone();
@@ -99,7 +99,7 @@ void GameRequestController::InstallClockPort() {
 }
 
 void GameRequestController::Dispose() {
-    if (CurrentInstance().Raw() == this) CurrentInstance() = {};
+    if (CurrentGameRequestController().Raw() == this) CurrentGameRequestController() = {};
     _initWaiters.clear();
     _authorizeWaiters.clear();
     RequestController::Dispose();

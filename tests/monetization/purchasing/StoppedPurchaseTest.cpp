@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include <cerrno>
+#include <mutex>
+
+#include "base/FileSystem.h"
 #include "device/desktop/StandInDialogs.h"
 #include "library/records/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
@@ -25,6 +29,69 @@ enum class Stop {
 };
 
 class StoppedPurchaseTest : public StoreTest, public ::testing::WithParamInterface<Stop> {};
+
+/// A disk with no room for the save's file; the store keeps its own records elsewhere.
+class NoRoomForTheSave : public Core::FileSystem {
+public:
+    int Open(const std::string& path, int flags, int mode, int& fd) override {
+        int error = FileSystem::Open(path, flags, mode, fd);
+        std::lock_guard hold(_mutex);
+        if (!error && path.find("settings.json") != std::string::npos) _full.insert(fd);
+        return error;
+    }
+    int Write(int fd, const void* data, std::size_t size) override {
+        {
+            std::lock_guard hold(_mutex);
+            if (_full.count(fd)) return ENOSPC;
+        }
+        return FileSystem::Write(fd, data, size);
+    }
+    int Close(int fd) override {
+        {
+            std::lock_guard hold(_mutex);
+            _full.erase(fd);
+        }
+        return FileSystem::Close(fd);
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<int> _full;
+};
+
+class FullDiskPurchaseTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+// A grant the disk cannot hold is not confirmed at the store: with room again the next write holds
+// it and the store completes it; stopped before that, the next start grants it once from the store.
+TEST_P(FullDiskPurchaseTest, TheStoreKeepsAPurchaseUntilTheSaveOnDiskHoldsItsGrant) {
+    const bool roomComesBack = GetParam();
+    Launch();
+    const auto before = Crystals();
+    auto flow = PurchaseFlow::Create();
+    ASSERT_EQ(flow->Buy(Bank(CrystalsSmall), {}), PurchaseFlow::EStart::Started);
+    {
+        Core::FileSystem::Override full(MakeShared<NoRoomForTheSave>());
+        Device::StandInDialogs::Choose("store", "pay");
+        Settle();
+        EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+        EXPECT_EQ(Desk()->Kept().size(), 1u);
+        if (!roomComesBack) Crash();  // while the disk is still full: the grant never reaches it
+    }
+    if (roomComesBack) {
+        player->ForcedSave();
+        EXPECT_TRUE(Desk()->Kept().empty());
+        Crash();
+    }
+    Launch();
+    GamePurchasingService::Instance()->TryGivePendingPurchase(nullptr);
+    Settle();
+    EXPECT_EQ(Crystals(), before + CrystalsSmallCount);
+    EXPECT_EQ(player->GetData()->billing->items.size(), 1u);
+    EXPECT_FALSE(player->GetData()->billing->pendingPayment);
+    EXPECT_TRUE(Desk()->Kept().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomOrStop, FullDiskPurchaseTest, ::testing::Bool());
 
 TEST_P(StoppedPurchaseTest, TheGoodsAreGrantedExactlyOnceAndTheReportReachesTheServer) {
     const Stop stop = GetParam();

@@ -27,6 +27,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/windows/WindowManager.h"
@@ -42,10 +43,6 @@ constexpr const char* kPlace = "mystery_case";
 constexpr const char* kEventName = "MYSTERY_CASE_EVENT_DATA";
 /// How far past a view's middle the row scrolls to bring it into sight.
 constexpr float DropViewReach = 90.0f;
-
-void SetShown(const Ref<Stage::Node>& node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
 
 }  // namespace
 
