@@ -23,6 +23,9 @@
 #include "drive/Privacy.h"
 #include "drive/Session.h"
 #include "level/LumoraLevelRound.h"
+#include "shell/loading/LoadingScreen.h"
+#include "shell/loading/LoadingScreenFrontUi.h"
+#include "shell/loading/LoadingScreenFrontUiVideoHelper.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/host/Host.h"
@@ -145,11 +148,22 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
     return true;
 }
 
-// Frames until the home screen is usable, the privacy consent of a new save accepted and the
-// loading screen's play button tapped as soon as each shows; false when the home screen does not
-// come in time or the game quits. The offers, passes and timed events are kept out before the tap,
-// as in the scenarios about other things: their first windows would come over the screens measured.
-bool ReachHome(Stage::Host& host, Session& session, int& frames) {
+// Ends the intro video of a new save as soon as it plays, as the developer skip does: a film of
+// fixed length that the start waits for, not work of the game's. True when one was ended.
+bool SkipIntroVideo() {
+    auto screen = LoadingScreen::Instance();
+    auto front = screen ? screen->Front() : Core::Ref<LoadingScreenFrontUi>();
+    auto video = front ? front->VideoHelper() : Core::Ref<LoadingScreenFrontUiVideoHelper>();
+    if (!video || !video->Playing()) return false;
+    video->ForceVideoComplete();
+    return true;
+}
+
+// Frames until the home screen is usable, the privacy consent of a new save accepted, the
+// loading screen's play button tapped and the intro video ended as soon as each shows; false when the home screen does
+// not come in time or the game quits. The offers, passes and timed events are kept out before the tap, as in the
+// scenarios about other things: their first windows would come over the screens measured.
+bool ReachHome(Stage::Host& host, Session& session, int& frames, bool& introSkipped) {
     double cpu = 0, frame = 0;
     frames = 0;
     bool offersOut = false;
@@ -170,6 +184,7 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
             frames += 2;
             continue;
         }
+        if (SkipIntroVideo()) introSkipped = true;
         if (!DrawnFrame(host, cpu, frame)) return false;
         ++frames;
     }
@@ -279,8 +294,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     StartGame(options);
     int frames = 0;
     bool home = false;
+    bool introSkipped = false;
     try {
-        home = ReachHome(host, session, frames);
+        home = ReachHome(host, session, frames, introSkipped);
     } catch (const std::exception& error) {
         out << "{\"scene\":\"" << scene << "\",\"error\":\"" << error.what() << "\"}\n";
         return false;
@@ -295,8 +311,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     }
     if (scene == "start") {
         std::snprintf(line, sizeof line,
-                      "{\"scene\":\"start\",\"startMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,\"rssMb\":%.1f}",
-                      startMs, frames, before, ResidentMegabytes());
+                      "{\"scene\":\"start\",\"startMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,\"rssMb\":%.1f,"
+                      "\"introVideoSkipped\":%s}",
+                      startMs, frames, before, ResidentMegabytes(), introSkipped ? "true" : "false");
         out << line << "\n";
         environment.End();
         return true;
