@@ -12,9 +12,6 @@ if(lumora_presentation_sources)
   target_include_directories(lumora_presentation PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(lumora_presentation PUBLIC lumora_ui lumora_model lumora_library lumora_engine
                                                    lumora_framework lumora_device lumora_stage lumora_base)
-  if(LUMORA_UNITY)
-    set_target_properties(lumora_presentation PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
   # The developer overlay's build-time read-out: seconds since 1970 (UTC) when the build was configured.
   string(TIMESTAMP lumora_build_time "%s" UTC)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/src/devtools/hud/widgets/SystemReadouts.cpp PROPERTIES

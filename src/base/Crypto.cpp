@@ -36,7 +36,7 @@ std::optional<Bytes> RunAes(ByteView key, ByteView iv, ByteView input, bool encr
     if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1) return std::nullopt;  // bad padding
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 

@@ -195,43 +195,51 @@ std::optional<std::string> Standard(const FormatArg& arg, std::string_view patte
     }
 }
 
-/// Custom patterns of '0', '#', '.', ',', '%', quoted literals and other characters.
-std::string Custom(const FormatArg& arg, std::string_view pattern) {
+/// A custom pattern read into its pieces and the counts that shape the number.
+struct CustomPattern {
     struct Piece {
         char kind;  // '0', '#', '.', '%', 'L' literal
         std::string text;
     };
     std::vector<Piece> pieces;
-    int wholePlaces = 0, wholeZeros = 0, fractionPlaces = 0, fractionZeros = 0, scale = 0;
-    bool seenPoint = false, grouping = false, pendingComma = false, firstZeroSeen = false;
-    int percent = 0;
+    int wholePlaces = 0, wholeZeros = 0, fractionPlaces = 0, fractionZeros = 0;
+    int scale = 0;    // thousands divided away by commas before the point or the end
+    int percent = 0;  // hundreds multiplied in by '%'
+    bool grouping = false;
+};
+
+/// Reads custom patterns of '0', '#', '.', ',', '%', quoted literals and other characters.
+CustomPattern ParseCustom(std::string_view pattern) {
+    CustomPattern parsed;
+    auto& pieces = parsed.pieces;
+    bool seenPoint = false, pendingComma = false, firstZeroSeen = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if (c == '0' || c == '#') {
-            if (pendingComma && !seenPoint && wholePlaces > 0) grouping = true;
+            if (pendingComma && !seenPoint && parsed.wholePlaces > 0) parsed.grouping = true;
             pendingComma = false;
             if (seenPoint) {
-                ++fractionPlaces;
-                if (c == '0') fractionZeros = fractionPlaces;
+                ++parsed.fractionPlaces;
+                if (c == '0') parsed.fractionZeros = parsed.fractionPlaces;
             } else {
-                ++wholePlaces;
+                ++parsed.wholePlaces;
                 if (c == '0') firstZeroSeen = true;
-                if (firstZeroSeen) ++wholeZeros;
+                if (firstZeroSeen) ++parsed.wholeZeros;
             }
             pieces.push_back({c, {}});
         } else if (c == '.') {
-            if (pendingComma) scale += 1;
+            if (pendingComma) parsed.scale += 1;
             pendingComma = false;
             if (seenPoint) continue;  // only the first point counts
             seenPoint = true;
             pieces.push_back({'.', {}});
         } else if (c == ',') {
             if (!seenPoint) {
-                if (pendingComma) ++scale;
+                if (pendingComma) ++parsed.scale;
                 pendingComma = true;
             }
         } else if (c == '%') {
-            ++percent;
+            ++parsed.percent;
             pieces.push_back({'%', "%"});
         } else if (c == '\'' || c == '"') {
             auto end = pattern.find(c, i + 1);
@@ -250,19 +258,28 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
             pieces.push_back({'L', std::string(1, c)});
         }
     }
-    if (pendingComma && !seenPoint) ++scale;  // commas right before the end divide by 1000
-    if (wholePlaces == 0 && fractionPlaces == 0) Bad("pattern '" + std::string(pattern) + "' has no digit placeholder");
+    if (pendingComma && !seenPoint) ++parsed.scale;  // commas right before the end divide by 1000
+    if (parsed.wholePlaces == 0 && parsed.fractionPlaces == 0)
+        Bad("pattern '" + std::string(pattern) + "' has no digit placeholder");
+    return parsed;
+}
+
+/// Writes a number through a custom pattern.
+std::string Custom(const FormatArg& arg, std::string_view text) {
+    const CustomPattern pattern = ParseCustom(text);
+    const int wholePlaces = pattern.wholePlaces;
+    const bool grouping = pattern.grouping;
 
     Decimal number = ToDecimal(arg);
-    number.point += 2 * percent - 3 * scale;
+    number.point += 2 * pattern.percent - 3 * pattern.scale;
     if (number.IsZero()) number.point = 0;
-    number.Round(fractionPlaces);
+    number.Round(pattern.fractionPlaces);
 
     std::string whole = number.Whole();
-    if (static_cast<int>(whole.size()) < wholeZeros)
-        whole.insert(0, static_cast<std::size_t>(wholeZeros) - whole.size(), '0');
-    std::string fraction = number.Fraction(fractionPlaces);
-    while (static_cast<int>(fraction.size()) > fractionZeros && fraction.back() == '0') fraction.pop_back();
+    if (static_cast<int>(whole.size()) < pattern.wholeZeros)
+        whole.insert(0, static_cast<std::size_t>(pattern.wholeZeros) - whole.size(), '0');
+    std::string fraction = number.Fraction(pattern.fractionPlaces);
+    while (static_cast<int>(fraction.size()) > pattern.fractionZeros && fraction.back() == '0') fraction.pop_back();
 
     std::string out;
     if (number.negative && !number.IsZero()) out.push_back('-');
@@ -275,7 +292,7 @@ std::string Custom(const FormatArg& arg, std::string_view pattern) {
         if (grouping && fromRight > 0 && fromRight % 3 == 0) out.push_back(',');
     };
     bool pointWritten = false;
-    for (const auto& piece : pieces) {
+    for (const auto& piece : pattern.pieces) {
         switch (piece.kind) {
             case '0':
             case '#':

@@ -9,7 +9,7 @@ namespace Quorlin::Core::Gzip {
 namespace {
 
 constexpr int GzipWindow = 15 + 16;  // 32 KiB window, gzip header and trailer
-constexpr std::size_t Chunk = 64 * 1024;
+constexpr std::size_t Chunk = std::size_t{64} * 1024;
 constexpr uInt MaxIn = std::numeric_limits<uInt>::max();
 
 std::optional<Bytes> Fail(std::string* error, const std::string& why) {

@@ -43,7 +43,7 @@ private:
         bool expectFirst;
     };
 
-    bool Fail(std::string message);
+    bool Fail(const std::string& message);
     void SkipSpace();
     bool Value(std::string_view key);
     bool String(std::string_view& out);
@@ -56,7 +56,7 @@ private:
     std::vector<std::uint32_t> _pending;
 };
 
-bool JsonReader::Document::Fail(std::string message) {
+bool JsonReader::Document::Fail(const std::string& message) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < _at && i < source.size(); ++i) {
         if (source[i] == '\n')

@@ -6,18 +6,20 @@
 namespace Quorlin::Device {
 
 namespace {
-SdkSlot<AttributionSdk>& Slot() {
+SdkSlot<AttributionSdk>& AttributionSdkSlot() {
     static SdkSlot<AttributionSdk> slot;
     return slot;
 }
 }  // namespace
 
 Core::Shared<AttributionSdk> AttributionSdk::Current() {
-    return Slot().Current([] { return Core::Shared<AttributionSdk>(Core::MakeShared<DesktopAttributionSdk>()); });
+    return AttributionSdkSlot().Current(
+        [] { return Core::Shared<AttributionSdk>(Core::MakeShared<DesktopAttributionSdk>()); });
 }
 
-AttributionSdk::Override::Override(Core::Shared<AttributionSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+AttributionSdk::Override::Override(Core::Shared<AttributionSdk> sdk)
+    : _previous(AttributionSdkSlot().Exchange(std::move(sdk))) {}
 
-AttributionSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+AttributionSdk::Override::~Override() { AttributionSdkSlot().Exchange(std::move(_previous)); }
 
 }  // namespace Quorlin::Device

@@ -44,7 +44,8 @@ HttpHandle BundleDownload::Start(Stage::BundleCache& cache, Request request, Don
     }
     auto call = HttpRequest::Get(request.url).Timeout(request.timeoutSeconds);
     return Http::Send(
-        std::move(call), Http::Done::Unowned([&cache, request, done](const HttpResponse& response) {
+        std::move(call),
+        Http::Done::Unowned([&cache, request = std::move(request), done](const HttpResponse& response) {
             if (!response.Ok()) {
                 done(nullptr, fmt::format("bundle '{}': download failed: {}", request.name, response.error));
                 return;

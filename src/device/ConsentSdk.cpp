@@ -6,18 +6,18 @@
 namespace Quorlin::Device {
 
 namespace {
-SdkSlot<ConsentSdk>& Slot() {
+SdkSlot<ConsentSdk>& ConsentSdkSlot() {
     static SdkSlot<ConsentSdk> slot;
     return slot;
 }
 }  // namespace
 
 Core::Shared<ConsentSdk> ConsentSdk::Current() {
-    return Slot().Current([] { return Core::Shared<ConsentSdk>(Core::MakeShared<DesktopConsentSdk>()); });
+    return ConsentSdkSlot().Current([] { return Core::Shared<ConsentSdk>(Core::MakeShared<DesktopConsentSdk>()); });
 }
 
-ConsentSdk::Override::Override(Core::Shared<ConsentSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+ConsentSdk::Override::Override(Core::Shared<ConsentSdk> sdk) : _previous(ConsentSdkSlot().Exchange(std::move(sdk))) {}
 
-ConsentSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+ConsentSdk::Override::~Override() { ConsentSdkSlot().Exchange(std::move(_previous)); }
 
 }  // namespace Quorlin::Device

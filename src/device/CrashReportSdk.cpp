@@ -6,19 +6,21 @@
 namespace Quorlin::Device {
 
 namespace {
-SdkSlot<CrashReportSdk>& Slot() {
+SdkSlot<CrashReportSdk>& CrashReportSdkSlot() {
     static SdkSlot<CrashReportSdk> slot;
     return slot;
 }
 }  // namespace
 
 Core::Shared<CrashReportSdk> CrashReportSdk::Current() {
-    return Slot().Current([] { return Core::Shared<CrashReportSdk>(Core::MakeShared<DesktopCrashReportSdk>()); });
+    return CrashReportSdkSlot().Current(
+        [] { return Core::Shared<CrashReportSdk>(Core::MakeShared<DesktopCrashReportSdk>()); });
 }
 
-CrashReportSdk::Override::Override(Core::Shared<CrashReportSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+CrashReportSdk::Override::Override(Core::Shared<CrashReportSdk> sdk)
+    : _previous(CrashReportSdkSlot().Exchange(std::move(sdk))) {}
 
-CrashReportSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+CrashReportSdk::Override::~Override() { CrashReportSdkSlot().Exchange(std::move(_previous)); }
 
 std::string DependencyStatusName(CrashReportSdk::DependencyStatus status) {
     switch (status) {

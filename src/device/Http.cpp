@@ -289,8 +289,11 @@ std::string Engine::Prepare(Transfer& t, const std::string& extraCa) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     t.headers = curl_slist_append(t.headers, "Expect:");
-    for (const auto& [name, value] : r.Headers())
-        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : r.Headers()) {
+        std::string line = name;
+        line.append(": ").append(value);
+        t.headers = curl_slist_append(t.headers, line.c_str());
+    }
 
     if (r.GetMethod() != HttpRequest::Method::Get) {
         if (r.GetMethod() == HttpRequest::Method::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");

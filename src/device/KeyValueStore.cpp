@@ -136,7 +136,7 @@ void KeyValueStore::Load() {
 std::string KeyValueStore::Encode(const std::map<std::string, Value, std::less<>>& values) {
     auto object = Core::FieldTree::MakeMap();
     for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { object.Members().Insert(key, Core::FieldTree(v)); }, value);
+        std::visit([&, &key = key](const auto& v) { object.Members().Insert(key, Core::FieldTree(v)); }, value);
     return Core::Json::WriteTree(object, true) + "\n";
 }
 

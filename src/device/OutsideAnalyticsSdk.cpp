@@ -6,20 +6,20 @@
 namespace Quorlin::Device {
 
 namespace {
-SdkSlot<OutsideAnalyticsSdk>& Slot() {
+SdkSlot<OutsideAnalyticsSdk>& OutsideAnalyticsSdkSlot() {
     static SdkSlot<OutsideAnalyticsSdk> slot;
     return slot;
 }
 }  // namespace
 
 Core::Shared<OutsideAnalyticsSdk> OutsideAnalyticsSdk::Current() {
-    return Slot().Current(
+    return OutsideAnalyticsSdkSlot().Current(
         [] { return Core::Shared<OutsideAnalyticsSdk>(Core::MakeShared<DesktopOutsideAnalyticsSdk>()); });
 }
 
 OutsideAnalyticsSdk::Override::Override(Core::Shared<OutsideAnalyticsSdk> sdk)
-    : _previous(Slot().Exchange(std::move(sdk))) {}
+    : _previous(OutsideAnalyticsSdkSlot().Exchange(std::move(sdk))) {}
 
-OutsideAnalyticsSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+OutsideAnalyticsSdk::Override::~Override() { OutsideAnalyticsSdkSlot().Exchange(std::move(_previous)); }
 
 }  // namespace Quorlin::Device

@@ -6,20 +6,20 @@
 namespace Quorlin::Device {
 
 namespace {
-SdkSlot<TrackingAuthorizationSdk>& Slot() {
+SdkSlot<TrackingAuthorizationSdk>& TrackingAuthorizationSdkSlot() {
     static SdkSlot<TrackingAuthorizationSdk> slot;
     return slot;
 }
 }  // namespace
 
 Core::Shared<TrackingAuthorizationSdk> TrackingAuthorizationSdk::Current() {
-    return Slot().Current(
+    return TrackingAuthorizationSdkSlot().Current(
         [] { return Core::Shared<TrackingAuthorizationSdk>(Core::MakeShared<DesktopTrackingAuthorization>()); });
 }
 
 TrackingAuthorizationSdk::Override::Override(Core::Shared<TrackingAuthorizationSdk> sdk)
-    : _previous(Slot().Exchange(std::move(sdk))) {}
+    : _previous(TrackingAuthorizationSdkSlot().Exchange(std::move(sdk))) {}
 
-TrackingAuthorizationSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+TrackingAuthorizationSdk::Override::~Override() { TrackingAuthorizationSdkSlot().Exchange(std::move(_previous)); }
 
 }  // namespace Quorlin::Device

@@ -94,6 +94,7 @@ private:
     }
 
     std::vector<Ref<T>> _pendingHandlers;
+    // NOLINTNEXTLINE(readability-identifier-naming): the documented name
     typename std::list<Ref<T>>::iterator nextHandlerNodeForDispatch = handlers.end();
 };
 

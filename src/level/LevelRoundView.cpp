@@ -21,19 +21,19 @@
 namespace Quorlin::Game {
 
 namespace {
-LevelRoundView*& CurrentInstance() {
+LevelRoundView*& CurrentLevelRoundView() {
     static LevelRoundView* instance = nullptr;
     return instance;
 }
 }  // namespace
 
-LevelRoundView::LevelRoundView() : _boardView(Core::MakeShared<BoardView>()) { CurrentInstance() = this; }
+LevelRoundView::LevelRoundView() : _boardView(Core::MakeShared<BoardView>()) { CurrentLevelRoundView() = this; }
 
 LevelRoundView::~LevelRoundView() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentLevelRoundView() == this) CurrentLevelRoundView() = nullptr;
 }
 
-Core::Ref<LevelRoundView> LevelRoundView::instance() { return Core::Ref<LevelRoundView>(CurrentInstance()); }
+Core::Ref<LevelRoundView> LevelRoundView::instance() { return Core::Ref<LevelRoundView>(CurrentLevelRoundView()); }
 
 void LevelRoundView::Load() {
     _isFirstPageLoading = true;

@@ -53,6 +53,7 @@ std::vector<int> LumoraLevelRoundMarksInfo::DrawPictureIds(int count) {
         byGroup[item->groupId].push_back(item->id);
     }
     std::vector<std::vector<int>> groups;
+    groups.reserve(byGroup.size());
     for (auto& [groupId, ids] : byGroup) groups.push_back(std::move(ids));
     for (auto& ids : groups) ShuffleList(ids);
     ShuffleList(groups);

@@ -14,7 +14,7 @@ namespace Quorlin::Game {
 namespace {
 constexpr float MILLISECONDS_PER_SECOND = 1000.0f;
 
-M3EngineUpdater*& CurrentInstance() {
+M3EngineUpdater*& CurrentM3EngineUpdater() {
     static M3EngineUpdater* instance = nullptr;
     return instance;
 }
@@ -34,20 +34,20 @@ M3EngineUpdater::M3EngineUpdater() {
     if (auto screen = Match3Screen::Instance()) _levelRound = screen->LevelRound();
     _timeLineScheduler = M3TimeLineScheduler::Instance();
     _m3juggler = M3Juggler::Instance();
-    CurrentInstance() = this;
+    CurrentM3EngineUpdater() = this;
 }
 
 M3EngineUpdater::M3EngineUpdater(Core::Ref<CompositeLevelRound> round, Core::Ref<M3TimeLineScheduler> scheduler,
                                  Core::Ref<M3Juggler> juggler)
     : _levelRound(std::move(round)), _timeLineScheduler(std::move(scheduler)), _m3juggler(std::move(juggler)) {
-    CurrentInstance() = this;
+    CurrentM3EngineUpdater() = this;
 }
 
 M3EngineUpdater::~M3EngineUpdater() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3EngineUpdater() == this) CurrentM3EngineUpdater() = nullptr;
 }
 
-Core::Ref<M3EngineUpdater> M3EngineUpdater::Instance() { return Core::Ref<M3EngineUpdater>(CurrentInstance()); }
+Core::Ref<M3EngineUpdater> M3EngineUpdater::Instance() { return Core::Ref<M3EngineUpdater>(CurrentM3EngineUpdater()); }
 
 void M3EngineUpdater::Update() {
     // A turn of the screen is caught here, between frames, before the level's views draw.

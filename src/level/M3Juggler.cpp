@@ -6,7 +6,7 @@
 namespace Quorlin::Game {
 
 namespace {
-M3Juggler*& CurrentInstance() {
+M3Juggler*& CurrentM3Juggler() {
     static M3Juggler* instance = nullptr;
     return instance;
 }
@@ -16,13 +16,13 @@ void CheckActive(bool active) {
 }
 }  // namespace
 
-M3Juggler::M3Juggler() { CurrentInstance() = this; }
+M3Juggler::M3Juggler() { CurrentM3Juggler() = this; }
 
 M3Juggler::~M3Juggler() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3Juggler() == this) CurrentM3Juggler() = nullptr;
 }
 
-Core::Ref<M3Juggler> M3Juggler::Instance() { return Core::Ref<M3Juggler>(CurrentInstance()); }
+Core::Ref<M3Juggler> M3Juggler::Instance() { return Core::Ref<M3Juggler>(CurrentM3Juggler()); }
 
 void M3Juggler::Activate() {
     if (_isActive) throw std::logic_error("already active!");
@@ -109,7 +109,7 @@ void M3Juggler::Update() {
 }
 
 void M3Juggler::Dispose() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3Juggler() == this) CurrentM3Juggler() = nullptr;
 }
 
 }  // namespace Quorlin::Game

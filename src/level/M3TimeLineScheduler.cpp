@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t TASK_NODE_POOL_SIZE = 80;
 constexpr std::size_t TASK_ACTION_POOL_SIZE = 240;
 
-M3TimeLineScheduler*& CurrentInstance() {
+M3TimeLineScheduler*& CurrentM3TimeLineScheduler() {
     static M3TimeLineScheduler* instance = nullptr;
     return instance;
 }
@@ -56,16 +56,16 @@ std::list<M3TimeLineScheduler::Task>& M3TimeLineScheduler::TaskNodePool() {
     return pool;
 }
 
-M3TimeLineScheduler::M3TimeLineScheduler() { CurrentInstance() = this; }
+M3TimeLineScheduler::M3TimeLineScheduler() { CurrentM3TimeLineScheduler() = this; }
 
 M3TimeLineScheduler::~M3TimeLineScheduler() {
     for (auto& task : _tasks)
         if (task._taskAction) task._taskAction->Release();
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3TimeLineScheduler() == this) CurrentM3TimeLineScheduler() = nullptr;
 }
 
 Core::Ref<M3TimeLineScheduler> M3TimeLineScheduler::Instance() {
-    return Core::Ref<M3TimeLineScheduler>(CurrentInstance());
+    return Core::Ref<M3TimeLineScheduler>(CurrentM3TimeLineScheduler());
 }
 
 void M3TimeLineScheduler::Activate() {
@@ -155,7 +155,7 @@ void M3TimeLineScheduler::AddTaskAction(float delay, TaskAction* taskAction) {
 }
 
 void M3TimeLineScheduler::Dispose() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3TimeLineScheduler() == this) CurrentM3TimeLineScheduler() = nullptr;
 }
 
 }  // namespace Quorlin::Game

@@ -5,7 +5,7 @@
 namespace Quorlin::Game {
 
 namespace {
-M3TweenManager*& CurrentInstance() {
+M3TweenManager*& CurrentM3TweenManager() {
     static M3TweenManager* instance = nullptr;
     return instance;
 }
@@ -19,13 +19,13 @@ void KillRunning(std::vector<T>& tweens) {
 }
 }  // namespace
 
-M3TweenManager::M3TweenManager() { CurrentInstance() = this; }
+M3TweenManager::M3TweenManager() { CurrentM3TweenManager() = this; }
 
 M3TweenManager::~M3TweenManager() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3TweenManager() == this) CurrentM3TweenManager() = nullptr;
 }
 
-Core::Ref<M3TweenManager> M3TweenManager::Instance() { return Core::Ref<M3TweenManager>(CurrentInstance()); }
+Core::Ref<M3TweenManager> M3TweenManager::Instance() { return Core::Ref<M3TweenManager>(CurrentM3TweenManager()); }
 
 void M3TweenManager::Activate() {
     if (_isActive) throw std::logic_error("m3TweenManager is already active!");
@@ -57,7 +57,7 @@ Stage::Sequence M3TweenManager::GetNewSequence(Stage::Tween::Owner owner) {
 }
 
 void M3TweenManager::Dispose() {
-    if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    if (CurrentM3TweenManager() == this) CurrentM3TweenManager() = nullptr;
 }
 
 }  // namespace Quorlin::Game

@@ -24,6 +24,8 @@
 #include "level/gfx/M3Pool.h"
 #include "level/views/BarMechView.h"
 #include "level/views/BoardView.h"
+#include "level/views/ExtraTileStackMechView.h"
+#include "level/views/MjBoardMechView.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "stage/audio/AudioSource.h"
@@ -31,6 +33,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/OrientationSwitch.h"
 #include "ui/fitting/ScreenAspectRatioController.h"
 
 namespace Quorlin::Game {
@@ -141,11 +144,22 @@ void Match3Screen::KeepBoardFitted() {
     if (now.canvasSize == _fittedScreen.canvasSize && now.areaHung == _fittedScreen.areaHung &&
         now.areaSize == _fittedScreen.areaSize)
         return;
-    // The screen turned (or the HUD moved its board area) during the level. The board keeps the
-    // turn it was built with: turning it would move every tile's place under the player's
-    // hands. The cameras follow at once, so the whole board and its bar stay in the area.
+    // The screen turned (or the HUD moved its board area) during the level. A turn lays the
+    // board, its bar and every tile out anew in the same frame, flying tiles included (they are
+    // redrawn from the engine's places each frame), so nothing is drawn in the old layout.
+    const bool rotated = now.canvasSize.x > now.canvasSize.y;
+    const bool turned = rotated != BoardView::rotatedMode;
+    BoardView::rotatedMode = rotated;
     FitBoardCameraToScreen();
     InitBgCameraSize();
+    if (!turned) return;
+    // The background carries one picture for each shape of the screen.
+    if (auto* bg = bgContainer.Get())
+        for (const auto& each : bg->GetComponentsInChildren<OrientationSwitch>(true)) each->Apply();
+    if (!_levelRoundView) return;
+    if (auto view = _levelRoundView->GetMechView<MjBoardMechView>()) view->FollowTurn();
+    if (auto view = _levelRoundView->GetMechView<ExtraTileStackMechView>()) view->FollowTurn();
+    if (auto view = _levelRoundView->GetMechView<BarMechView>()) view->FollowTurn();
 }
 
 Match3Screen::BoardCameraFit Match3Screen::FitBoardCamera(glm::vec2 canvasSize, glm::vec2 areaHung, glm::vec2 areaSize,

@@ -148,7 +148,8 @@ public:
     /// Set by each fit, before the first page's drop-in start is worked out from the same fit.
     float BoardCameraTop() const { return _boardCameraTop; }
     /// Refits the cameras when the screen or the HUD's board area changed since the last fit,
-    /// while a level is played; the board keeps its turn until the next level. Called each frame.
+    /// while a level is played; a turn between portrait and landscape lays the board, its bar,
+    /// the tiles and the background out for the new shape. Called each frame.
     void KeepBoardFitted();
 
 protected:
@@ -209,12 +210,14 @@ private:
     void HudCloseQuitWindow();
 
     Core::Ref<Match3ScreenScene> _sceneComponent;
+    // NOLINTBEGIN(readability-identifier-naming): the documented names of these members
     Core::Ref<Stage::Camera> bgCamera;
     Core::Ref<Stage::Node> bgContainer;
     Core::Ref<Stage::Camera> boardCamera;
     Core::Ref<Stage::Node> board;
     Core::Ref<Stage::Node> poolContainer;
     Match3ScreenScene::BoardLayers boardLayers;
+    // NOLINTEND(readability-identifier-naming)
 
     Core::Shared<LevelLibItem> _targetLevelLibItem;
     bool _debugMode = false;

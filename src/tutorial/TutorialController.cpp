@@ -44,7 +44,7 @@ constexpr const char* kSkipHintTemplate = "SkipHintText";
 /// How many predecessors a chain may have before it counts as a loop.
 constexpr int kMaxChainLength = 1000;
 
-Core::Ref<TutorialController>& Current() {
+Core::Ref<TutorialController>& CurrentTutorialController() {
     static Core::Ref<TutorialController> current;
     return current;
 }
@@ -82,11 +82,11 @@ Core::Shared<TutorialHandTool>& HandTool() {
 
 }  // namespace
 
-Core::Ref<TutorialController> TutorialController::Instance() { return Current(); }
+Core::Ref<TutorialController> TutorialController::Instance() { return CurrentTutorialController(); }
 
 Core::Ref<TutorialController> TutorialController::Create() {
     auto runner = Core::MakeShared<TutorialController>();
-    Current() = runner;
+    CurrentTutorialController() = runner;
     Kept() = runner;
     return runner;
 }
@@ -104,7 +104,7 @@ void TutorialController::Init() {
 }
 
 void TutorialController::Init(std::vector<Core::Shared<TutorialStepLibItem>> steps) {
-    Current() = Core::Ref<TutorialController>(this);
+    CurrentTutorialController() = Core::Ref<TutorialController>(this);
     auto* content = Core::AppContent::Instance();
     _interactionLocker =
         Core::MakeShared<TutorialInteractionLocker>(content ? content->Tutorial.NonGuiInteractionLocker : nullptr);
@@ -490,7 +490,7 @@ void TutorialController::Dispose() {
     if (HandTool()) HandTool()->Dispose();
     HandTool().Reset();
     _steps.clear();
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentTutorialController().Get() == this) CurrentTutorialController().Reset();
     // The last line: dropping the runner's own hold may end it.
     if (Kept().Get() == this) auto last = std::move(Kept());
 }

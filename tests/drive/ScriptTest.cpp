@@ -70,6 +70,10 @@ TEST(Script, AmountsAndSizes) {
     EXPECT_EQ(ParseSize("1080x1920"), (std::pair<int, int>{1080, 1920}));
     for (const char* bad : {"1080", "x1920", "1080x", "0x10", "10x-1", "10.5x10", "99999x10", "axb"})
         EXPECT_THROW(ParseSize(bad), ScriptError) << bad;
+    EXPECT_EQ(ParseInt("12", "count"), 12);
+    EXPECT_EQ(ParseInt("-3", "count"), -3);
+    for (const char* bad : {"", "12abc", "1.5", " 4", "+4", "x", "99999999999"})
+        EXPECT_THROW(ParseInt(bad, "count"), ScriptError) << bad;
 }
 
 // Verbs register in link order: a second verb of a name must stop the driver, not replace the first.

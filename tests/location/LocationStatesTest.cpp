@@ -74,7 +74,7 @@ TEST_F(LocationStatesTest, EachModeIsOneReusedStateAndIdleIsNeverEnteredTwice) {
 }
 
 TEST_F(LocationStatesTest, ADecorChoiceRemembersTheShownVariantAndKeepsOnlyTheChosenOneAfterwards) {
-    auto none = Core::Callback<void(std::string)>::Unowned([](std::string) {});
+    auto none = Core::Callback<void(std::string)>::Unowned([](const std::string&) {});
     machine->SwitchToBuyDecorState(decor, none, Nothing(), false, Nothing());
     auto buy = factory->GetBuyDecorState(decor, none, Nothing(), false, Nothing());
     EXPECT_EQ(machine->CurrentStateType(), "BuyDecor");

@@ -36,9 +36,9 @@ protected:
 };
 
 /// An owner that counts what the store tells it.
-class Owner : public Core::Object, public IHandlingNpcOwner {
+class NpcOwner : public Core::Object, public IHandlingNpcOwner {
 public:
-    explicit Owner(std::string name) : name(std::move(name)) {}
+    explicit NpcOwner(std::string name) : name(std::move(name)) {}
     std::string NpcOwnerName() const override { return name; }
     void OnNpcTaken(int) override { ++taken; }
     void OnNpcReturned(int) override { ++returned; }
@@ -75,7 +75,7 @@ protected:
 TEST_F(NpcsStorageTest, TwoFirstRequestsMadeTogetherShareOneInstance) {
     storage->hold = true;
     std::vector<Core::Ref<SceneCharacter>> lent;
-    auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+    auto a = Core::MakeShared<NpcOwner>("A"), b = Core::MakeShared<NpcOwner>("B");
     auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
     for (auto [owner, parent] : {std::pair{a, parentA}, std::pair{b, parentB}})
         storage->GetSceneCharacter(Npc, NpcsStorage::NpcType::Scene, parent, owner,
@@ -92,7 +92,7 @@ TEST_F(NpcsStorageTest, TwoFirstRequestsMadeTogetherShareOneInstance) {
 }
 
 TEST_F(NpcsStorageTest, ABorrowedCharacterGoesBackToItsPreviousOwnerWhereItWas) {
-    auto screen = Core::MakeShared<Owner>("Screen"), window = Core::MakeShared<Owner>("Window");
+    auto screen = Core::MakeShared<NpcOwner>("Screen"), window = Core::MakeShared<NpcOwner>("Window");
     auto screenParent = Stage::Node::Create("Screen"), windowParent = Stage::Node::Create("Window");
     auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, screenParent, screen);
     auto second = Borrow(Npc, NpcsStorage::NpcType::Scene, windowParent, window);
@@ -118,8 +118,8 @@ TEST_F(NpcsStorageTest, AnOwnerBelowTheCurrentOneGivesUpItsTurnAndTheCharacterSt
     Core::Log::SetListener([&lines](std::string_view message, std::string_view, Core::LogType) {
         if (message.find("Release character") != std::string_view::npos) lines.emplace_back(message);
     });
-    auto screen = Core::MakeShared<Owner>("Screen"), dialog = Core::MakeShared<Owner>("Dialog"),
-         window = Core::MakeShared<Owner>("Window");
+    auto screen = Core::MakeShared<NpcOwner>("Screen"), dialog = Core::MakeShared<NpcOwner>("Dialog"),
+         window = Core::MakeShared<NpcOwner>("Window");
     auto screenParent = Stage::Node::Create("Screen"), dialogParent = Stage::Node::Create("Dialog"),
          windowParent = Stage::Node::Create("Window");
     auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, screenParent, screen);
@@ -154,7 +154,7 @@ TEST_F(NpcsStorageTest, AnOwnerBelowTheCurrentOneGivesUpItsTurnAndTheCharacterSt
 }
 
 TEST_F(NpcsStorageTest, KeepingTheChaptersCharacterSparesTheInstancesStillHeld) {
-    auto window = Core::MakeShared<Owner>("Window");
+    auto window = Core::MakeShared<NpcOwner>("Window");
     auto held = Borrow(2, NpcsStorage::NpcType::UI, Stage::Node::Create("Window"), window);
     auto parked = Borrow(3, NpcsStorage::NpcType::Scene, Stage::Node::Create("Dialog"), window);
     parked->Release();
@@ -170,7 +170,7 @@ TEST_F(NpcsStorageTest, KeepingTheChaptersCharacterSparesTheInstancesStillHeld) 
 TEST_F(NpcsStorageTest, RequestsMadeWhileTheChaptersCharacterLoadsAreServedAfterIt) {
     storage->hold = true;
     storage->LoadCurrentCharacters(Npc, {});
-    auto window = Core::MakeShared<Owner>("Window");
+    auto window = Core::MakeShared<NpcOwner>("Window");
     Core::Shared<NpcsStorage::NpcHandler> lease;
     storage->GetSceneCharacter(
         2, NpcsStorage::NpcType::Scene, Stage::Node::Create("W"), window,
@@ -188,7 +188,7 @@ TEST_F(NpcsStorageTest, MergedFirstRequestsLoadTheCharacterOnceAndAreLentInTheir
     held.insert(Trousers);
     storage->hold = true;
     std::vector<std::string> lentTo;
-    auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+    auto a = Core::MakeShared<NpcOwner>("A"), b = Core::MakeShared<NpcOwner>("B");
     auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
     for (auto [owner, parent] : {std::pair{a, parentA}, std::pair{b, parentB}})
         storage->GetSceneCharacter(
@@ -211,7 +211,7 @@ TEST_F(NpcsStorageTest, AnOwnerDestroyedWhileHoldingIsSkipped) {
     auto parentA = Stage::Node::Create("A"), parentB = Stage::Node::Create("B");
     for (bool secondFirst : {false, true}) {
         SCOPED_TRACE(secondFirst ? "the gone owner is under the second" : "the gone owner was the only one");
-        auto a = Core::MakeShared<Owner>("A"), b = Core::MakeShared<Owner>("B");
+        auto a = Core::MakeShared<NpcOwner>("A"), b = Core::MakeShared<NpcOwner>("B");
         Core::Shared<NpcsStorage::NpcHandler> second;
         auto first = Borrow(Npc, NpcsStorage::NpcType::Scene, parentA, a);
         ASSERT_TRUE(first);
@@ -241,7 +241,7 @@ TEST_F(NpcsStorageTest, ACharacterThatCannotBeMadeAnswersEveryWaiterAndFreesTheQ
     storage->noTemplate = true;
     bool loaded = false;
     storage->LoadCurrentCharacters(Npc, Core::Callback<void()>::Unowned([&loaded] { loaded = true; }));
-    auto window = Core::MakeShared<Owner>("Window");
+    auto window = Core::MakeShared<NpcOwner>("Window");
     int answers = 0;
     auto count = NpcsStorage::HandlerDone::Unowned([&answers](Core::Shared<NpcsStorage::NpcHandler> h) {
         EXPECT_FALSE(h);
@@ -270,7 +270,7 @@ namespace {
 using BorrowedCharacterTest = NpcsStorageTest;
 
 TEST_F(BorrowedCharacterTest, AViewDressesTheCharacterOnItsStandAndGivesItBackWhenItLetsGo) {
-    auto screen = Core::MakeShared<Owner>("Screen");
+    auto screen = Core::MakeShared<NpcOwner>("Screen");
     auto screenParent = Stage::Node::Create("Screen");
     auto held = Borrow(Npc, NpcsStorage::NpcType::UI, screenParent, screen);
     ASSERT_TRUE(held);

@@ -233,7 +233,7 @@ TEST_F(PackerTest, VideoRecipeShipsAnMp4ThatPlaysToItsEnd) {
     std::vector<Stage::VideoFrame> frames;
     for (Stage::VideoFrame frame; decoder.NextFrame(frame);) frames.push_back(frame);
     ASSERT_EQ(frames.size(), 6u);
-    const auto middle = [](const Stage::VideoFrame& frame) { return &frame.rgba[(24 * 64 + 32) * 4]; };
+    const auto middle = [](const Stage::VideoFrame& frame) { return &frame.rgba[std::size_t{24 * 64 + 32} * 4]; };
     // First the paper colour alone, at the end the dot's pink over it.
     EXPECT_NEAR(middle(frames.front())[0], 0xFF, 8);
     EXPECT_NEAR(middle(frames.front())[1], 0xF7, 8);
@@ -433,6 +433,7 @@ TEST_F(PackerTest, BundleHoldsAtlasSoundsTemplatesClipsAndFonts) {
     const auto index = Index(Options().out);
     const auto entries = ReadBundle((fs::path(Options().out) / index.bundles.at(0).file).string());
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& [name, bytes] : entries) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"atlases/ui.atlas.json", "atlases/ui_0.png", "clips/ui/Show.clip",
                                                "fonts/Test.ttf", "sounds/ui/click.wav", "templates/ui/Panel.xml",

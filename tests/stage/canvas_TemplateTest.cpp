@@ -38,7 +38,7 @@ protected:
     }
 };
 
-struct Clicks : Quorlin::Core::Object {
+struct TemplateClicks : Quorlin::Core::Object {
     int count = 0;
 };
 
@@ -58,7 +58,7 @@ TEST_F(CanvasTemplates, NodeAttributesPlaceTheRectanglesOfAnInstance) {
     EXPECT_EQ(title->WorldCorners()[1].y, 900 - 24);
 
     // The transparent button takes a tap through the title's label-free space.
-    auto clicks = Quorlin::Core::MakeShared<Clicks>();
+    auto clicks = Quorlin::Core::MakeShared<TemplateClicks>();
     window->Find("ok")->GetComponent<Button>()->OnClick.Add(clicks.Get(), [c = clicks.Get()] { ++c->count; });
     Tap({0, 380});
     EXPECT_EQ(clicks->count, 1);

@@ -210,6 +210,7 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
 
 TEST_F(Atlases, BadAtlasesAreRefusedWithTheReason) {
     const auto png = Display::EncodePng(Bitmap{2, 2, std::vector<std::uint8_t>(16, 255)});
+    // NOLINTNEXTLINE(performance-no-automatic-move): every call returns a copy
     auto reader = [&](std::string_view) { return png; };
     struct Case {
         const char* json;

@@ -26,13 +26,13 @@ constexpr int SoundRate = 8000;
 
 // Picture i is grey at 40 * i + 20, so each one tells its place.
 std::vector<std::uint8_t> Picture(int i) {
-    std::vector<std::uint8_t> rgba(Side * Side * 4, 255);
+    std::vector<std::uint8_t> rgba(std::size_t{Side} * Side * 4, 255);
     for (std::size_t p = 0; p < rgba.size(); p += 4) rgba[p] = rgba[p + 1] = rgba[p + 2] = std::uint8_t(40 * i + 20);
     return rgba;
 }
 
 std::string WriteVideo(const std::string& name, bool sound) {
-    const auto path = (fs::temp_directory_path() / ("lumora-video-" + name + ".mp4")).string();
+    auto path = (fs::temp_directory_path() / ("lumora-video-" + name + ".mp4")).string();
     VideoEncoder encoder(path, {Side, Side, Rate, sound ? SoundRate : 0, 2});
     for (int i = 0; i < Pictures; ++i) encoder.AddFrame(Picture(i));
     if (sound) {
@@ -102,7 +102,7 @@ protected:
         player->OnStarted.Add(owner.Get(), [this] { ++seen.started; });
         player->OnStopped.Add(owner.Get(), [this] { ++seen.stopped; });
         player->OnEnded.Add(owner.Get(), [this] { ++seen.ended; });
-        player->OnError.Add(owner.Get(), [this](std::string message) { seen.errors.push_back(message); });
+        player->OnError.Add(owner.Get(), [this](const std::string& message) { seen.errors.push_back(message); });
         return player;
     }
 

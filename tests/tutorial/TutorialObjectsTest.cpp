@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "framework/app/AppContent.h"
@@ -74,7 +75,7 @@ protected:
         target->Load(type, "");
     }
     TutorialActionObjectController& Action() { return dynamic_cast<TutorialActionObjectController&>(*target); }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
+    static void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.05f)), 0.05f); }
 
     Ref<Stage::Node> canvas;
     Core::AppContent content;

@@ -1,12 +1,16 @@
 // The renderer's costs: the CPU side (draw-list build, sort, batch) and whole frames against the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "stage/assets/Bundle.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
@@ -20,6 +24,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/text/FontLibrary.h"
@@ -232,6 +237,75 @@ void BM_CanvasCollect(benchmark::State& state) {
     World::Instance().Reset();
 }
 BENCHMARK(BM_CanvasCollect)->Arg(0)->Arg(1);
+
+// The atlas pages of the shipped bundles, as the packer wrote them (an empty list before packing).
+const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& ShippedPages() {
+    static const auto pages = [] {
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> found;
+        std::error_code failed;
+        for (const auto& file : std::filesystem::directory_iterator(LUMORA_SHIPPED_DIR, failed)) {
+            if (file.path().extension() != ".bundle") continue;
+            std::string error;
+            auto bundle = Bundle::OpenFile(file.path().string(), file.path().filename().string(), error);
+            if (!bundle) continue;
+            for (const auto& entry : bundle->Entries()) {
+                if (!entry.starts_with("atlases/") || !entry.ends_with(".png")) continue;
+                if (auto bytes = bundle->ReadBytes(entry, error))
+                    found.emplace_back(entry, std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+            }
+        }
+        return found;
+    }();
+    return pages;
+}
+
+// Decoding one atlas page from its PNG (the work of a page's first draw before the upload), over
+// every page shipped: the mean per page, and the slowest page of the last pass.
+void BM_DecodeAtlasPage(benchmark::State& state) {
+    const auto& pages = ShippedPages();
+    if (pages.empty()) {
+        state.SkipWithError("no packed atlas pages: pack the content first");
+        return;
+    }
+    double slowest = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        slowest = 0;
+        for (const auto& [name, png] : pages) {
+            const auto start = std::chrono::steady_clock::now();
+            auto decoded = Texture::DecodePng(png, {}, name);
+            slowest = std::max(
+                slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            bytes += static_cast<std::int64_t>(decoded.rgba.size());
+            benchmark::DoNotOptimize(decoded.rgba.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pages.size()));
+    state.SetBytesProcessed(bytes);
+    state.counters["pages"] = static_cast<double>(pages.size());
+    state.counters["slowestPageMs"] = slowest;
+}
+BENCHMARK(BM_DecodeAtlasPage)->Unit(benchmark::kMillisecond);
+
+// Sending decoded pages to video memory: the main thread's half of a first draw.
+void BM_UploadAtlasPage(benchmark::State& state) {
+    BenchDisplay();
+    const auto& pages = ShippedPages();
+    if (pages.empty()) {
+        state.SkipWithError("no packed atlas pages: pack the content first");
+        return;
+    }
+    std::vector<Texture::Decoded> decoded;
+    for (const auto& [name, png] : pages) decoded.push_back(Texture::DecodePng(png, {}, name));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            auto texture = Texture::FromDecoded(decoded[i], {}, pages[i].first);
+            texture->Unload();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pages.size()));
+}
+BENCHMARK(BM_UploadAtlasPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

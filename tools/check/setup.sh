@@ -7,7 +7,7 @@ LUMORA_JOBS="${LUMORA_JOBS:-$(nproc)}"
 
 # Debian 12 packages the build, the tests and the packer need.
 LUMORA_APT_PACKAGES=(
-    g++ cmake ninja-build ccache mold pkg-config git clang-format
+    g++ cmake ninja-build ccache mold pkg-config git clang-format clang-tidy
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
     libfreetype-dev libopenal-dev libsndfile1-dev
     nlohmann-json3-dev libpugixml-dev libfmt-dev libutfcpp-dev

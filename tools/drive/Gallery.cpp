@@ -28,7 +28,7 @@ struct Orientation {
     glm::ivec2 size;
 };
 constexpr Orientation kOrientations[] = {{"portrait", {1080, 1920}}, {"landscape", {1920, 1080}}};
-constexpr int kSettleFrames = 60;  // windows and panels spring in, labels fit
+constexpr int kGallerySettleFrames = 60;  // windows and panels spring in, labels fit
 constexpr int kSheetColumns = 6;
 constexpr int kSheetShrink = 4;
 
@@ -75,7 +75,7 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
     if (node) panels = node->GetComponentsInChildren<BasePanel>(true);
     for (auto& panel : panels)
         if (panel->IsInitialized()) panel->Show();
-    for (int i = 0; i < kSettleFrames && host.Frame(); ++i) {
+    for (int i = 0; i < kGallerySettleFrames && host.Frame(); ++i) {
     }
     picture = host.TakePicture();
     for (auto& window : windows)

@@ -23,7 +23,7 @@ using Stage::AppEvent;
 using Stage::Input;
 
 constexpr int kPinchFrames = 10;
-constexpr int kSettleFrames = 2;
+constexpr int kGameSettleFrames = 2;
 
 void NeedStopped(Session& session, const std::string& what) {
     if (session.GameRunning()) throw ScriptError(what + " comes before the game starts");
@@ -130,7 +130,7 @@ DRIVE_SETUP_VERB("notch", "notch PIXELS", 1, 1, [](Session& session, const Words
     double pixels = ParseNumber(words[0], "pixels");
     if (pixels < 0) throw ScriptError("a notch is no negative inset");
     session.GetHost().SetSafeInsets(glm::vec4(0.0f, static_cast<float>(pixels), 0.0f, 0.0f));
-    if (session.GameRunning()) session.Step(kSettleFrames);
+    if (session.GameRunning()) session.Step(kGameSettleFrames);
 });
 
 DRIVE_VERB("key", "key back|enter|backspace|tab", 1, 1, [](Session& session, const Words& words) {

@@ -23,11 +23,6 @@ constexpr const char* kDiskFullTitle = "Not enough space";
 constexpr const char* kDiskFullText = "Clear up some space and restart the game.";
 constexpr const char* kDiskFullButton = "Try again";
 
-Core::Callback<void()> Counted(Session& session, const std::string& name) {
-    Session* counted = &session;
-    return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
-}
-
 // "queued" as the last word queues the window behind the open one.
 bool Queued(const Words& words, std::size_t at) {
     if (words.size() <= at) return false;

@@ -27,7 +27,7 @@ const bool kAddressesLogged [[maybe_unused]] = [] {
     return true;
 }();
 
-Core::Callback<void()> Noted(std::string what) {
+Core::Callback<void()> NotedLetter(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 
@@ -42,7 +42,7 @@ DRIVE_VERB("letter open", "letter open RECORD_ID", 1, 1, [](Session& session, co
     auto library = RewardLibrary::Instance();
     auto record = library ? library->GetItem(id) : Core::Shared<RewardLibItem>();
     if (!record) throw ScriptError("no reward-letter record " + words[0]);
-    if (!LetterWindows::OpenRewardLetter(record, Noted("letter " + words[0]), false))
+    if (!LetterWindows::OpenRewardLetter(record, NotedLetter("letter " + words[0]), false))
         throw ScriptError("record " + words[0] + " of type '" + record->type + "' has no letter");
     session.Step();
 });
@@ -53,13 +53,13 @@ DRIVE_VERB("letter window", "letter window support|room|referral|mail|rate-rewar
                const std::string& name = words[0];
                bool opened = false;
                if (name == "support")
-                   opened = static_cast<bool>(LetterWindows::OpenToSupportWindow(Noted("support"), false));
+                   opened = static_cast<bool>(LetterWindows::OpenToSupportWindow(NotedLetter("support"), false));
                else if (name == "room")
                    opened = static_cast<bool>(LetterWindows::OpenRoomCompleteWindow(false));
                else if (name == "referral")
                    opened = static_cast<bool>(LetterWindows::OpenReferalWindow(false));
                else if (name == "mail")
-                   opened = static_cast<bool>(GameWindowManager::OpenMailWindow(Noted("mail"), false));
+                   opened = static_cast<bool>(GameWindowManager::OpenMailWindow(NotedLetter("mail"), false));
                else if (name == "rate-reward")
                    opened = static_cast<bool>(RateUsWindows::OpenRewardWindow(false));
                else if (name == "rate-review")
@@ -79,7 +79,7 @@ DRIVE_VERB("letter window", "letter window support|room|referral|mail|rate-rewar
 // it in another language or orientation; it shows the record last prepared, if any.
 DRIVE_VERB("rateus open", "rateus open stars|thumbsUp|starsAndDrops|starless|giftBefore", 1, 1,
            [](Session& session, const Words& words) {
-               if (!RateUsWindows::Open(words[0], Noted("rate-us " + words[0])))
+               if (!RateUsWindows::Open(words[0], NotedLetter("rate-us " + words[0])))
                    throw ScriptError("no rate-us window of the kind '" + words[0] + "'");
                session.Step();
            });

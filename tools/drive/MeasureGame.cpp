@@ -23,6 +23,9 @@
 #include "drive/Privacy.h"
 #include "drive/Session.h"
 #include "level/LumoraLevelRound.h"
+#include "shell/loading/LoadingScreen.h"
+#include "shell/loading/LoadingScreenFrontUi.h"
+#include "shell/loading/LoadingScreenFrontUiVideoHelper.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/host/Host.h"
@@ -37,9 +40,9 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr glm::ivec2 kSize{720, 1280};
-constexpr int kWarmFrames = 60;
-constexpr int kMeasuredFrames = 300;
+constexpr glm::ivec2 kGameSize{720, 1280};
+constexpr int kGameWarmFrames = 60;
+constexpr int kGameMeasuredFrames = 300;
 constexpr int kMeasureFinger = 1;
 constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
@@ -145,11 +148,22 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
     return true;
 }
 
-// Frames until the home screen is usable, the privacy consent of a new save accepted and the
-// loading screen's play button tapped as soon as each shows; false when the home screen does not
-// come in time or the game quits. The offers, passes and timed events are kept out before the tap,
-// as in the scenarios about other things: their first windows would come over the screens measured.
-bool ReachHome(Stage::Host& host, Session& session, int& frames) {
+// Ends the intro video of a new save as soon as it plays, as the developer skip does: a film of
+// fixed length that the start waits for, not work of the game's. True when one was ended.
+bool SkipIntroVideo() {
+    auto screen = LoadingScreen::Instance();
+    auto front = screen ? screen->Front() : Core::Ref<LoadingScreenFrontUi>();
+    auto video = front ? front->VideoHelper() : Core::Ref<LoadingScreenFrontUiVideoHelper>();
+    if (!video || !video->Playing()) return false;
+    video->ForceVideoComplete();
+    return true;
+}
+
+// Frames until the home screen is usable, the privacy consent of a new save accepted, the
+// loading screen's play button tapped and the intro video ended as soon as each shows; false when the home screen does
+// not come in time or the game quits. The offers, passes and timed events are kept out before the tap, as in the
+// scenarios about other things: their first windows would come over the screens measured.
+bool ReachHome(Stage::Host& host, Session& session, int& frames, bool& introSkipped) {
     double cpu = 0, frame = 0;
     frames = 0;
     bool offersOut = false;
@@ -170,6 +184,7 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames) {
             frames += 2;
             continue;
         }
+        if (SkipIntroVideo()) introSkipped = true;
         if (!DrawnFrame(host, cpu, frame)) return false;
         ++frames;
     }
@@ -222,7 +237,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
     double cpu = 0, frame = 0;
     bool down = false;
     glm::vec2 at(0.0f);
-    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+    for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
         if (down) {
             host.AfterInput([at] { Stage::Input::InjectFingerUp(kMeasureFinger, at); });
             down = false;
@@ -233,7 +248,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
             ++picks;
         }
         if (!DrawnFrame(host, cpu, frame)) return false;
-        if (i < kWarmFrames) continue;
+        if (i < kGameWarmFrames) continue;
         cpuMs.push_back(cpu);
         frameMs.push_back(frame);
         drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
@@ -248,7 +263,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     double before = ProcessAgeMs();
     Stage::HostSettings settings;
     settings.title = "Lumora (measure)";
-    settings.size = kSize;
+    settings.size = kGameSize;
     settings.offscreen = true;
     settings.stepped = true;
     settings.vsync = false;
@@ -279,8 +294,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     StartGame(options);
     int frames = 0;
     bool home = false;
+    bool introSkipped = false;
     try {
-        home = ReachHome(host, session, frames);
+        home = ReachHome(host, session, frames, introSkipped);
     } catch (const std::exception& error) {
         out << "{\"scene\":\"" << scene << "\",\"error\":\"" << error.what() << "\"}\n";
         return false;
@@ -295,8 +311,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     }
     if (scene == "start") {
         std::snprintf(line, sizeof line,
-                      "{\"scene\":\"start\",\"startMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,\"rssMb\":%.1f}",
-                      startMs, frames, before, ResidentMegabytes());
+                      "{\"scene\":\"start\",\"startMs\":%.0f,\"frames\":%d,\"beforeMainMs\":%.0f,\"rssMb\":%.1f,"
+                      "\"introVideoSkipped\":%s}",
+                      startMs, frames, before, ResidentMegabytes(), introSkipped ? "true" : "false");
         out << line << "\n";
         environment.End();
         return true;
@@ -320,9 +337,9 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
             return false;
         }
     } else {
-        for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+        for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
             if (!DrawnFrame(host, cpu, frame)) return false;
-            if (i < kWarmFrames) continue;
+            if (i < kGameWarmFrames) continue;
             cpuMs.push_back(cpu);
             frameMs.push_back(frame);
             drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);

@@ -35,7 +35,7 @@ bool IsReady(BankType type) {
            offer->IsReadyToShow(BaseSpecialOfferController::Now);
 }
 
-Core::Callback<void()> Noted(std::string what) {
+Core::Callback<void()> NotedMoneyBox(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 
@@ -43,14 +43,6 @@ BankType OfferWord(const std::string& word) {
     if (word == "moneybox") return BankType::MoneyBox;
     if (word == "comeback") return BankType::AFK;
     throw ScriptError("the offers are moneybox and comeback, not '" + word + "'");
-}
-
-int Number(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
 }
 
 // "wait offer moneybox ready": until the offer runs and its art has loaded.
@@ -75,8 +67,9 @@ DRIVE_VERB("expect offer", "expect offer moneybox|comeback running|idle", 2, 2, 
 DRIVE_VERB("offer open", "offer open moneybox|comeback [queued]", 1, 2, [](Session& session, const Words& words) {
     const auto type = OfferWord(words[0]);
     const bool queued = words.size() > 1 && words[1] == "queued";
-    auto window = type == BankType::MoneyBox ? GameWindowManager::OpenMoneyBoxWindow(queued, Noted(words[0]))
-                                             : GameWindowManager::OpenAfkSpecialOfferWindow(Noted(words[0]), queued);
+    auto window = type == BankType::MoneyBox
+                      ? GameWindowManager::OpenMoneyBoxWindow(queued, NotedMoneyBox(words[0]))
+                      : GameWindowManager::OpenAfkSpecialOfferWindow(NotedMoneyBox(words[0]), queued);
     if (!window) throw ScriptError("the " + words[0] + " window did not open");
     session.Step();
 });
@@ -85,7 +78,7 @@ DRIVE_VERB("offer open", "offer open moneybox|comeback [queued]", 1, 2, [](Sessi
 DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    box->AddCollectedCoinCount(Number(words[0], "moneybox fill CRYSTALS"));
+    box->AddCollectedCoinCount(ParseInt(words[0], "moneybox fill CRYSTALS"));
     if (auto player = Player::Instance()) player->ForcedSave();
     session.Step();
 });
@@ -94,7 +87,7 @@ DRIVE_VERB("moneybox fill", "moneybox fill CRYSTALS", 1, 1, [](Session& session,
 DRIVE_VERB("expect moneybox", "expect moneybox CRYSTALS", 1, 1, [](Session&, const Words& words) {
     auto box = Core::RefCast<MoneyBoxSpecialOfferController>(OfferOf(BankType::MoneyBox));
     if (!box) throw ScriptError("the player has no money box");
-    const int expected = Number(words[0], "expect moneybox CRYSTALS");
+    const int expected = ParseInt(words[0], "expect moneybox CRYSTALS");
     if (box->CollectedCrystalCount() != expected)
         throw ScriptError("the money box holds " + std::to_string(box->CollectedCrystalCount()) + ", not " + words[0]);
 });

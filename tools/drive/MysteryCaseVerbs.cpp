@@ -27,15 +27,7 @@ Core::Ref<MysteryCaseEventController> Event() {
     return event;
 }
 
-int Number(const std::string& word, const std::string& usage) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError("usage: " + usage);
-    }
-}
-
-Core::Callback<void()> Noted(std::string what) {
+Core::Callback<void()> NotedMysteryCase(std::string what) {
     return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
 }
 
@@ -55,8 +47,8 @@ DRIVE_VERB("wait mysterycase", "wait mysterycase ready", 1, 1, [](Session& sessi
 // callback logs "drive: mysterycase closed".
 DRIVE_VERB("mysterycase open", "mysterycase open", 0, 0, [](Session& session, const Words&) {
     if (!Event()->IsReadyToShow()) throw ScriptError("the mystery case is not ready to show");
-    auto window =
-        GameWindowManager::OpenMysteryCaseWindow(MysteryCaseWindowState::StartWindow, false, Noted("mysterycase"));
+    auto window = GameWindowManager::OpenMysteryCaseWindow(MysteryCaseWindowState::StartWindow, false,
+                                                           NotedMysteryCase("mysterycase"));
     if (!window) throw ScriptError("the mystery case window did not open");
     session.Step();
 });
@@ -90,7 +82,7 @@ DRIVE_VERB("mysterycase expire", "mysterycase expire", 0, 0, [](Session& session
 
 // "mysterycase claim": pays what an earlier game left unclaimed, as the start chain does.
 DRIVE_VERB("mysterycase claim", "mysterycase claim", 0, 0, [](Session& session, const Words&) {
-    Event()->ClaimUnclaimedReward(Noted("mysterycase claim"));
+    Event()->ClaimUnclaimedReward(NotedMysteryCase("mysterycase claim"));
     session.Step();
 });
 
@@ -151,8 +143,8 @@ DRIVE_VERB("expect mysterycase",
                                       words[1].compare(words[1].size() - noted.size(), noted.size(), noted) == 0;
                const int expected =
                    some        ? 1
-                   : plusNoted ? Number(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
-                               : Number(words[1], usage);
+                   : plusNoted ? ParseInt(words[1].substr(0, words[1].size() - noted.size()), usage) + notedCrystals
+                               : ParseInt(words[1], usage);
                auto event = Event();
                int actual = 0;
                if (words[0] == "level")

@@ -31,14 +31,6 @@ void WaitForPassWithBundles(Session& session, const std::string& kind, double se
         seconds, "the " + kind + " pass with its bundles");
 }
 
-int PassNumber(const std::string& word, const std::string& usage) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(word, &used);
-        if (used == word.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError("usage: " + usage);
-}
+int PassNumber(const std::string& word, const std::string& usage) { return ParseInt(word, usage); }
 
 }  // namespace Quorlin::Game::Drive

@@ -18,11 +18,12 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr double BundleWaitSeconds = 30;
+constexpr double kPassBundleWaitSeconds = 30;
 
 // "passwindow wait regular": until the pass runs and its bundles are open.
-DRIVE_VERB("passwindow wait", "passwindow wait regular|short", 1, 1,
-           [](Session& session, const Words& words) { WaitForPassWithBundles(session, words[0], BundleWaitSeconds); });
+DRIVE_VERB("passwindow wait", "passwindow wait regular|short", 1, 1, [](Session& session, const Words& words) {
+    WaitForPassWithBundles(session, words[0], kPassBundleWaitSeconds);
+});
 
 // "passwindow open regular [manual]": the window through its opener, as the start-popup chain
 // ("auto", at the session's start) or the side icon ("manual") opens it; its close callback is

@@ -21,7 +21,7 @@ namespace Quorlin::Game::Drive {
 namespace {
 
 /// Game time an event gets to bring its bundle down before the verb gives up.
-constexpr double BundleWaitSeconds = 30;
+constexpr double kPrizeBundleWaitSeconds = 30;
 
 /// The words of a prize: the reward, and the verb's own words taken out of it.
 struct PrizeWords {
@@ -67,8 +67,8 @@ DRIVE_VERB("prize mystery", "prize mystery soft=N hard=N lives=N boost=N decor=I
                auto prize = Read(words, {"top"});
                auto event = NeedPlayer()->MysteryCaseEvent();
                if (!event) throw ScriptError("no mystery case");
-               session.StepUntil([&] { return static_cast<bool>(event->MysteryCaseFactory()); }, BundleWaitSeconds,
-                                 "the mystery case's bundle");
+               session.StepUntil([&] { return static_cast<bool>(event->MysteryCaseFactory()); },
+                                 kPrizeBundleWaitSeconds, "the mystery case's bundle");
                const bool top = Yes(prize, "top", false);
                if (!top && event->TopLevelReached()) event->ResetEventData(false);
                for (int level = 0; top && !event->TopLevelReached() && level <= event->TopLevel(); ++level)
@@ -91,7 +91,7 @@ DRIVE_VERB("prize chest", "prize chest soft=N hard=N lives=N boost=N [free=yes|n
                auto player = NeedPlayer();
                session.StepUntil(
                    [&] { return player->RegularBattlePass() && player->RegularBattlePass()->UiBundleFactory(); },
-                   BundleWaitSeconds, "a battle pass with its bundles");
+                   kPrizeBundleWaitSeconds, "a battle pass with its bundles");
                auto hub = GameUIController::Instance();
                if (!hub) throw ScriptError("no HUD hub yet");
                auto from =

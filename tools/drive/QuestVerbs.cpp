@@ -43,13 +43,9 @@ bool KnownState(const std::string& word) {
 }
 
 int QuestId(const std::string& word) {
-    try {
-        std::size_t used = 0;
-        const int id = std::stoi(word, &used);
-        if (used == word.size() && id > 0) return id;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError("expected a quest id, got '" + word + "'");
+    const int id = ParseInt(word, "a quest id");
+    if (id <= 0) throw ScriptError("expected a quest id, got '" + word + "'");
+    return id;
 }
 
 DRIVE_VERB("wait quest", "wait quest ID before|during|select|setup|after|done", 2, 2,

@@ -17,14 +17,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-int Number(const std::string& key, const std::string& value) {
-    try {
-        return std::stoi(value);
-    } catch (const std::exception&) {
-        throw ScriptError(key + " takes a number, not '" + value + "'");
-    }
-}
-
 std::pair<std::string, std::string> KeyValue(const std::string& word) {
     const auto equals = word.find('=');
     if (equals == std::string::npos) throw ScriptError("expected KEY=VALUE, got '" + word + "'");
@@ -55,12 +47,12 @@ Core::Shared<RewardLibItem> ReturnRecord(int id) {
 void AddDecorSkins(Drops& drops, const std::string& key, const std::string& value) {
     if (key == "ids") {
         std::stringstream list(value);
-        for (std::string id; std::getline(list, id, ',');) drops.AddDecorSkin(Number(key, id));
+        for (std::string id; std::getline(list, id, ',');) drops.AddDecorSkin(ParseInt(id, key));
         return;
     }
     auto library = DecorSkinLibrary::Instance();
     if (!library) throw ScriptError("no decor skin library yet");
-    int left = Number(key, value);
+    int left = ParseInt(value, key);
     for (const auto& skin : library->EnumerateItems()) {
         if (left <= 0) break;
         if (!skin || skin->defaultDecor) continue;
@@ -76,7 +68,7 @@ DRIVE_VERB("reward return", "reward return [record=ID]", 0, 1, [](Session& sessi
     for (const auto& word : words) {
         const auto [key, value] = KeyValue(word);
         if (key != "record") throw ScriptError("reward return knows record, not " + key);
-        id = Number(key, value);
+        id = ParseInt(value, key);
     }
     Hub()->ShowReturnRewardOverlay(ReturnRecord(id), {});
     session.Step();
@@ -100,7 +92,7 @@ DRIVE_VERB("reward decor", "reward decor count=N|ids=ID,ID|quest [place=TAG] [lo
                    else if (key == "log")
                        log = value;
                    else if (key == "soft")
-                       drops.money.push_back(Core::MakeShared<MoneyDropItem>(1, Number(key, value)));
+                       drops.money.push_back(Core::MakeShared<MoneyDropItem>(1, ParseInt(value, key)));
                    else
                        throw ScriptError("reward decor knows count, ids, quest, place, log and soft, not " + key);
                }

@@ -14,17 +14,6 @@
 #include "shell/hud/GameUIController.h"
 
 namespace Quorlin::Game::Drive {
-namespace {
-
-int Number(const std::string& key, const std::string& value) {
-    try {
-        return std::stoi(value);
-    } catch (const std::exception&) {
-        throw ScriptError(key + " takes a number, not '" + value + "'");
-    }
-}
-
-}  // namespace
 
 RewardWords ReadRewardWords(const Words& words) {
     RewardWords reward;
@@ -34,17 +23,17 @@ RewardWords ReadRewardWords(const Words& words) {
         if (equals == std::string::npos) throw ScriptError("expected KEY=VALUE, got '" + word + "'");
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
         if (key == "soft")
-            soft = Number(key, value);
+            soft = ParseInt(value, key);
         else if (key == "hard")
-            hard = Number(key, value);
+            hard = ParseInt(value, key);
         else if (key == "lives")
-            reward.drops.lives = MakeShared<LivesDropItem>(Number(key, value));
+            reward.drops.lives = MakeShared<LivesDropItem>(ParseInt(value, key));
         else if (key == "boost")
-            reward.drops.boosts.push_back(MakeShared<BoostDropItem>(1, Number(key, value)));
+            reward.drops.boosts.push_back(MakeShared<BoostDropItem>(1, ParseInt(value, key)));
         else if (key == "decor")
-            reward.drops.AddDecorSkin(Number(key, value));
+            reward.drops.AddDecorSkin(ParseInt(value, key));
         else if (key == "part")
-            reward.part = Number(key, value);
+            reward.part = ParseInt(value, key);
         else if (key == "present")
             reward.present = value != "no";
         else if (key == "mode") {

@@ -11,7 +11,7 @@ namespace Quorlin::Game::Drive {
 
 namespace {
 constexpr const char* kEntryTemplate = "screens/LanguageButton";
-constexpr int kSettleFrames = 2;
+constexpr int kScreenSettleFrames = 2;
 }  // namespace
 
 // The settings' language list comes with a later part of the game; until then the entry is made on
@@ -29,7 +29,7 @@ DRIVE_VERB("language", "language CODE (taps the language list's entry of CODE)",
                            }));
                entry->GetNode().GetComponent<DummyButton>()->Press();
                // Offline the entry stays under the internet alert, as the list would.
-               session.Step(kSettleFrames);
+               session.Step(kScreenSettleFrames);
            });
 
 }  // namespace Quorlin::Game::Drive

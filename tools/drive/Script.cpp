@@ -67,6 +67,14 @@ double ParseNumber(std::string_view word, std::string_view what) {
     return value;
 }
 
+int ParseInt(std::string_view word, std::string_view what) {
+    int value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        throw ScriptError("expected a whole number for " + std::string(what) + ", got '" + std::string(word) + "'");
+    return value;
+}
+
 Amount ParseAmount(std::string_view word) {
     Amount amount;
     if (!word.empty() && word.back() == 's') {

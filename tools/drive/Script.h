@@ -47,4 +47,7 @@ std::pair<int, int> ParseSize(std::string_view word);
 /// A number, or a ScriptError that names what it was for.
 double ParseNumber(std::string_view word, std::string_view what);
 
+/// A whole number that is the whole word ("12", "-3"), or a ScriptError that names what it was for.
+int ParseInt(std::string_view word, std::string_view what);
+
 }  // namespace Quorlin::Game::Drive

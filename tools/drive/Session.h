@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/FieldTree.h"
 #include "base/Ref.h"
 
@@ -191,5 +192,11 @@ private:
     std::vector<std::string> _errors;
     std::size_t _reported = 0;
 };
+
+/// A callback that counts its calls on the session under the name, for `expect called NAME`.
+inline Core::Callback<void()> Counted(Session& session, const std::string& name) {
+    Session* counted = &session;
+    return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
+}
 
 }  // namespace Quorlin::Game::Drive

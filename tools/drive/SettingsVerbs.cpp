@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kDimmer = "Windows/WindowsHider";
 
-Core::Callback<void()> Counted(Session& session, const std::string& name) {
-    Session* counted = &session;
-    return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
-}
-
 // The player of a new save reads the policy and accepts it: the loading goes on.
 DRIVE_VERB("accept privacy", "accept privacy (waits for the privacy window and taps its accept)", 0, 0,
            [](Session& session, const Words&) {

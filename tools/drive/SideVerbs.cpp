@@ -22,14 +22,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-int Number(const std::string& word, const char* what) {
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        throw ScriptError(std::string(what) + " must be a number, not '" + word + "'");
-    }
-}
-
 template <class T>
 Core::Ref<T> MakeOnLowerLayer(const std::string& name) {
     auto hud = GameUIController::Instance();
@@ -72,7 +64,7 @@ DRIVE_VERB("side feed", "side feed [NAMES...] | side feed fold | side feed gift 
                    Feed()->Collapse();
                } else if (!words.empty() && words[0] == "gift" && words.size() == 2) {
                    if (!Feed()) throw ScriptError("there is no friends feed");
-                   const int index = Number(words[1], "the friend");
+                   const int index = ParseInt(words[1], "the friend");
                    const auto& items = Feed()->FriendItems();
                    if (index < 1 || index > static_cast<int>(items.size())) throw ScriptError("no friend " + words[1]);
                    session.Out() << (Feed()->TakeGift(*items[static_cast<std::size_t>(index - 1)])
@@ -87,7 +79,7 @@ DRIVE_VERB("side feed", "side feed [NAMES...] | side feed fold | side feed gift 
 // "side reminder quest 3": the banner of that record, made and shown here: the hub's reminder
 // controller holds no banner and shows none.
 DRIVE_VERB("side reminder", "side reminder quest|fact|decor ID", 2, 2, [](Session& session, const Words& words) {
-    const int id = Number(words[1], "the record id");
+    const int id = ParseInt(words[1], "the record id");
     auto hud = GameUIController::Instance();
     if (!hud || !hud->GetReminderPanelsController()) throw ScriptError("there is no HUD yet");
     Core::Ref<Reminder> banner;
@@ -122,7 +114,7 @@ DRIVE_VERB("side marker", "side marker QUEST_ID [hide]", 1, 2, [](Session& sessi
         marker = MakeOnLowerLayer<QuestReminderIco>("QuestReminderIco");
         marker->Init(hud->UICamera(), {});
     }
-    marker->QuestId = Number(words[0], "the quest id");
+    marker->QuestId = ParseInt(words[0], "the quest id");
     if (words.size() == 2 && words[1] == "hide")
         marker->Hide();
     else

@@ -14,6 +14,7 @@
 #include "level/hud/LevelBoostsPanel.h"
 #include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
 #include "level/views/PageMechs.h"
 #include "level/views/ShuffleMechView.h"
@@ -111,9 +112,24 @@ DRIVE_VERB("where tile", "where tile ID", 1, 1, [](Session& session, const Words
 DRIVE_VERB("tap tile", "tap tile ID", 1, 1,
            [](Session& session, const Words& words) { session.Tap(TilePoint(words)); });
 
-DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | hidden yes|no | shell LEVEL", 3, 4,
-           [](Session&, const Words& words) {
+DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | hidden yes|no | shell LEVEL | at X Y [TOLERANCE]",
+           3, 5, [](Session&, const Words& words) {
                auto view = NeedTileView(words[0]);
+               if (words[1] == "at") {
+                   // Where the view is drawn, which after a turn of the screen or in flight may
+                   // differ from where the engine has the tile.
+                   if (words.size() < 4) throw ScriptError("expect tile ID at X Y [TOLERANCE]");
+                   if (!LevelViewScene::BoardCamera()) throw ScriptError("no level screen");
+                   const glm::vec2 at = view->GetScreenPosition();
+                   const double x = ParseNumber(words[2], "x"), y = ParseNumber(words[3], "y");
+                   const double tolerance = words.size() == 5 ? ParseNumber(words[4], "tolerance") : 2.0;
+                   if (std::abs(at.x - x) > tolerance || std::abs(at.y - y) > tolerance)
+                       throw ScriptError("tile " + words[0] + " is drawn at " + std::to_string(std::lround(at.x)) +
+                                         " " + std::to_string(std::lround(at.y)) + ", not " + words[2] + " " +
+                                         words[3]);
+                   return;
+               }
+               if (words.size() == 5) throw ScriptError("too many words");
                if (words[1] == "hidden") {
                    if (view->IsHidden() != (words[2] == "yes"))
                        throw ScriptError("tile " + words[0] + (view->IsHidden() ? " is hidden" : " shows its picture"));
@@ -125,7 +141,8 @@ DRIVE_VERB("expect tile", "expect tile ID scale VALUE [TOLERANCE] | hidden yes|n
                                          std::to_string(view->GoldenShellLevel()));
                    return;
                }
-               if (words[1] != "scale") throw ScriptError("expect tile ID scale VALUE | hidden yes|no | shell LEVEL");
+               if (words[1] != "scale")
+                   throw ScriptError("expect tile ID scale VALUE | hidden yes|no | shell LEVEL | at X Y");
                const double want = ParseNumber(words[2], "scale");
                const double tolerance = words.size() == 4 ? ParseNumber(words[3], "tolerance") : 0.01;
                const double scale = view->GetDisplay()->LocalScale().x;

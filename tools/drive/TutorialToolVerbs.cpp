@@ -59,11 +59,6 @@ Tools& ToolsFor(Session& session) {
     return tools;
 }
 
-Core::Callback<void()> Counted(Session& session, const std::string& name) {
-    Session* counted = &session;
-    return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
-}
-
 template <class E>
 E EnumWord(const std::string& word, const char* what) {
     auto value = Core::ParseEnum<E>(word);

@@ -47,10 +47,10 @@ Words WordsFor(const Verb& verb, const ScriptLine& line);
 #define DRIVE_VERB_CAT2(a, b) a##b
 #define DRIVE_VERB_CAT(a, b) DRIVE_VERB_CAT2(a, b)
 /// DRIVE_VERB("tap", "tap PATH", 1, 1, [](Session& s, const Words& w) { ... });
-#define DRIVE_VERB(name, usage, least, most, ...)                             \
-    static const bool DRIVE_VERB_CAT(driveVerb_, __LINE__) [[maybe_unused]] = \
+#define DRIVE_VERB(name, usage, least, most, ...)                                \
+    static const bool DRIVE_VERB_CAT(driveVerb_, __COUNTER__) [[maybe_unused]] = \
         ::Quorlin::Game::Drive::VerbRegistry::Add({name, usage, least, most, __VA_ARGS__})
 /// A verb that may run before the game starts, and does not start it.
-#define DRIVE_SETUP_VERB(name, usage, least, most, ...)                       \
-    static const bool DRIVE_VERB_CAT(driveVerb_, __LINE__) [[maybe_unused]] = \
+#define DRIVE_SETUP_VERB(name, usage, least, most, ...)                          \
+    static const bool DRIVE_VERB_CAT(driveVerb_, __COUNTER__) [[maybe_unused]] = \
         ::Quorlin::Game::Drive::VerbRegistry::Add({name, usage, least, most, __VA_ARGS__, true})

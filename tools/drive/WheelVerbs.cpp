@@ -44,11 +44,6 @@ Core::Ref<PickerWheel> OpenWheel() {
     return wheel;
 }
 
-Core::Callback<void()> Counted(Session& session, const std::string& name) {
-    Session* counted = &session;
-    return Core::Callback<void()>::Unowned([counted, name] { counted->CountCall(name); });
-}
-
 void Open(Session& session) {
     GameWindowManager::OpenWheelOfFortuneWindow(Counted(session, "wheel"), false);
     session.Step();

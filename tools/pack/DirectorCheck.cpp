@@ -13,7 +13,7 @@ namespace {
 constexpr const char* DirectorElement = "TimelineDirector";
 
 /// The words of a list field, as templates read them: parted by blanks.
-std::vector<std::string> Words(const std::string& value) {
+std::vector<std::string> DirectorWords(const std::string& value) {
     std::vector<std::string> words;
     std::istringstream in(value);
     for (std::string word; in >> word;) words.push_back(word);
@@ -40,7 +40,7 @@ std::vector<Stage::TemplateError> CheckDirectors(
             continue;
         }
         const auto timeline = Stage::Timeline::Parse(*source, timelineName);  // its own faults are its file's
-        for (const auto& binding : Words(element.attribute("bindings").value())) {
+        for (const auto& binding : DirectorWords(element.attribute("bindings").value())) {
             const auto eq = binding.find('=');
             if (eq == std::string::npos || eq == 0)
                 faults.push_back({name, line, "a binding is Track=path, not '" + binding + "'"});

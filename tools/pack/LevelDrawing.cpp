@@ -93,7 +93,7 @@ bool Overlap(int rowA, int colA, int rowB, int colB) {
     return std::abs(rowA - rowB) < HALF_CELLS_PER_TILE && std::abs(colA - colB) < HALF_CELLS_PER_TILE;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> DrawingWords(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
@@ -112,7 +112,7 @@ public:
             ++number;
             _line = number;
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            const auto words = Words(line);
+            const auto words = DrawingWords(line);
             if (words.empty()) continue;
             if (_inLayer && IsDrawingRow(words)) {
                 DrawRow(words);

@@ -96,9 +96,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Words split at blanks; a word in double quotes may hold blanks ("Font Name.ttf"). An unclosed
+// RecipeLineWords split at blanks; a word in double quotes may hold blanks ("Font Name.ttf"). An unclosed
 // quote stays part of its word, so that the name checks refuse it.
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> RecipeLineWords(const std::string& line) {
     const std::string text = line.substr(0, line.find('#'));
     std::vector<std::string> words;
     std::size_t at = 0;
@@ -128,7 +128,7 @@ std::vector<std::pair<int, std::vector<std::string>>> Lines(const std::string& t
     int number = 0;
     for (std::string line; std::getline(stream, line);) {
         ++number;
-        auto words = Words(line);
+        auto words = RecipeLineWords(line);
         if (!words.empty()) lines.emplace_back(number, std::move(words));
     }
     return lines;

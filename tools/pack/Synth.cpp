@@ -22,14 +22,14 @@ constexpr double VibratoRate = 5.5;
 constexpr double EndFadeSeconds = 0.005;
 constexpr double SilenceLevel = 1e-4;
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SynthWords(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
     return words;
 }
 
-double Number(const std::string& text, const std::string& file, int line, const std::string& what) {
+double SynthNumber(const std::string& text, const std::string& file, int line, const std::string& what) {
     try {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
@@ -43,7 +43,7 @@ double Pitch(const std::string& text, const std::string& file, int line) {
     double frequency = 0;
     if (NoteFrequency(text, frequency)) return frequency;
     if (text.size() > 2 && text.substr(text.size() - 2) == "hz") {
-        const double hz = Number(text.substr(0, text.size() - 2), file, line, "pitch");
+        const double hz = SynthNumber(text.substr(0, text.size() - 2), file, line, "pitch");
         if (hz > 0 && hz < 20000) return hz;
     }
     throw ContentError(file, line,
@@ -60,7 +60,7 @@ std::map<std::string, double> Options(const std::vector<std::string>& words, std
         const auto key = words[i].substr(0, equals);
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw ContentError(file, line, "unknown option \"" + key + "\"");
-        options[key] = Number(words[i].substr(equals + 1), file, line, key);
+        options[key] = SynthNumber(words[i].substr(equals + 1), file, line, key);
     }
     return options;
 }
@@ -216,7 +216,7 @@ Recipe ParseRecipe(const std::string& text, const std::string& file) {
     int number = 0;
     for (std::string raw; std::getline(stream, raw);) {
         ++number;
-        const auto words = Words(raw.substr(0, raw.find('#')));
+        const auto words = SynthWords(raw.substr(0, raw.find('#')));
         if (words.empty()) continue;
         const auto& command = words[0];
         if (command == "note") {
@@ -257,13 +257,13 @@ Recipe ParseRecipe(const std::string& text, const std::string& file) {
             recipe.notes.push_back(note);
         } else if (command == "rate") {
             Require(words.size() == 2, file, number, "rate takes one number");
-            const double rate = Number(words[1], file, number, "rate");
+            const double rate = SynthNumber(words[1], file, number, "rate");
             Require(rate == 22050 || rate == 44100 || rate == 48000, file, number,
                     "rate must be 22050, 44100 or 48000");
             recipe.rate = static_cast<int>(rate);
         } else if (command == "lowpass") {
             Require(words.size() == 2, file, number, "lowpass takes one frequency in Hz");
-            recipe.lowpass = Number(words[1], file, number, "lowpass");
+            recipe.lowpass = SynthNumber(words[1], file, number, "lowpass");
             Require(recipe.lowpass > 0, file, number, "lowpass must be above 0 Hz");
         } else if (command == "delay") {
             const auto o = Options(words, 1, {"time", "feedback", "mix"}, file, number);

@@ -28,7 +28,7 @@ std::string WithoutComment(const std::string& line) {
     return line;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> VideoWords(const std::string& line) {
     std::istringstream stream(WithoutComment(line));
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
@@ -134,13 +134,13 @@ std::vector<VideoKey> WorldAt(const VideoRecipe& recipe, double t) {
     return world;
 }
 
-struct SurfaceDeleter {
+struct VideoSurfaceDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
-struct ContextDeleter {
+struct VideoContextDeleter {
     void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Surface = std::unique_ptr<cairo_surface_t, VideoSurfaceDeleter>;
 
 // A cairo surface (premultiplied, native byte order) from straight RGBA.
 Surface ToSurface(const Image& image) {
@@ -177,7 +177,7 @@ VideoRecipe ParseVideoRecipe(const std::string& text, const std::string& file) {
     int number = 0;
     for (std::string raw; std::getline(stream, raw);) {
         ++number;
-        const auto words = Words(raw);
+        const auto words = VideoWords(raw);
         if (words.empty()) continue;
         const auto& verb = words[0];
         if (verb == "size" && words.size() == 3) {
@@ -230,7 +230,7 @@ void RenderVideoFrames(const VideoRecipe& recipe, const std::string& file,
     }
 
     Surface canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.width, recipe.height));
-    std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(canvas.get()));
+    std::unique_ptr<cairo_t, VideoContextDeleter> context(cairo_create(canvas.get()));
     cairo_t* cr = context.get();
     Image picture(recipe.width, recipe.height);
     for (const auto& place : places) {

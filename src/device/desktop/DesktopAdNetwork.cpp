@@ -154,8 +154,9 @@ std::string DesktopAdNetwork::ImpressionText() const {
 
 // A full-screen advert.
 
-DesktopNetworkAd::DesktopNetworkAd(std::shared_ptr<DesktopAdNetwork> network, AdFormat format, std::string unitId)
-    : _network(std::move(network)), _format(format), _unitId(std::move(unitId)) {}
+DesktopNetworkAd::DesktopNetworkAd(const std::shared_ptr<DesktopAdNetwork>& network, AdFormat format,
+                                   std::string unitId)
+    : _network(network), _format(format), _unitId(std::move(unitId)) {}
 
 void DesktopNetworkAd::SetListener(Listener listener) {
     std::lock_guard hold(_lock);
@@ -282,8 +283,8 @@ void DesktopNetworkAd::Destroy() {
 
 // A banner.
 
-DesktopNetworkBanner::DesktopNetworkBanner(std::shared_ptr<DesktopAdNetwork> network, std::string unitId)
-    : _network(std::move(network)), _unitId(std::move(unitId)) {}
+DesktopNetworkBanner::DesktopNetworkBanner(const std::shared_ptr<DesktopAdNetwork>& network, std::string unitId)
+    : _network(network), _unitId(std::move(unitId)) {}
 
 void DesktopNetworkBanner::SetListener(Listener listener) {
     std::lock_guard hold(_lock);

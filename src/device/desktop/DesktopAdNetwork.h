@@ -96,7 +96,7 @@ private:
 /// network's thread.
 class DesktopNetworkAd : public NetworkAd, public std::enable_shared_from_this<DesktopNetworkAd> {
 public:
-    DesktopNetworkAd(std::shared_ptr<DesktopAdNetwork> network, AdFormat format, std::string unitId);
+    DesktopNetworkAd(const std::shared_ptr<DesktopAdNetwork>& network, AdFormat format, std::string unitId);
 
     AdFormat Format() const override { return _format; }
     void SetListener(Listener listener) override;
@@ -126,7 +126,7 @@ public:
     static constexpr int kHeightPixels = 150;
     static constexpr int kWidthPixels = 1080;
 
-    DesktopNetworkBanner(std::shared_ptr<DesktopAdNetwork> network, std::string unitId);
+    DesktopNetworkBanner(const std::shared_ptr<DesktopAdNetwork>& network, std::string unitId);
 
     void SetListener(Listener listener) override;
     void Load() override;

@@ -22,7 +22,7 @@ Shared<JavaObject> NeedObject(const JavaValue& value, std::string_view where) {
 
 Shared<DesktopObject> MakeClipData(std::string label, std::string text) {
     auto item = MakeObject("android.content.ClipData$Item");
-    item->Def("getText", [text](JavaArgs args) {
+    item->Def("getText", [text = std::move(text)](JavaArgs args) {
         DesktopJava::ExpectArgs(args, 0, "ClipData$Item.getText");
         return JavaValue(text);
     });
@@ -34,7 +34,7 @@ Shared<DesktopObject> MakeClipData(std::string label, std::string text) {
             throw JavaException(fmt::format("java.lang.IndexOutOfBoundsException: {}", args[0].AsInt()));
         return JavaValue(Shared<JavaObject>(item));
     });
-    clip->DefField("label", [label] { return JavaValue(label); });
+    clip->DefField("label", [label = std::move(label)] { return JavaValue(label); });
     return clip;
 }
 

@@ -98,7 +98,7 @@ bool ShowDue(Store& store) {
     return changed;
 }
 
-Store& Current() {
+Store& CurrentDesktopNotificationCenter() {
     auto& store = Opened();
     if (ShowDue(store)) Save();
     return store;
@@ -107,14 +107,14 @@ Store& Current() {
 }  // namespace
 
 void DesktopNotificationCenter::RegisterChannel(Channel channel) {
-    auto& store = Current();
+    auto& store = CurrentDesktopNotificationCenter();
     std::erase_if(store.channels, [&](const auto& known) { return known.id == channel.id; });
     store.channels.push_back(std::move(channel));
     Save();
 }
 
 void DesktopNotificationCenter::Schedule(Notification notification) {
-    auto& store = Current();
+    auto& store = CurrentDesktopNotificationCenter();
     std::erase_if(store.scheduled, [&](const auto& known) { return known.id == notification.id; });
     store.scheduled.push_back(std::move(notification));
     ShowDue(store);
@@ -122,18 +122,18 @@ void DesktopNotificationCenter::Schedule(Notification notification) {
 }
 
 void DesktopNotificationCenter::CancelPending(int id) {
-    auto& store = Current();
+    auto& store = CurrentDesktopNotificationCenter();
     std::erase_if(store.scheduled, [&](const auto& known) { return known.id == id; });
     Save();
 }
 
 void DesktopNotificationCenter::CancelDisplayed() {
-    Current().displayed.clear();
+    CurrentDesktopNotificationCenter().displayed.clear();
     Save();
 }
 
 void DesktopNotificationCenter::Click(int id) {
-    auto& store = Current();
+    auto& store = CurrentDesktopNotificationCenter();
     auto shown = std::find_if(store.displayed.begin(), store.displayed.end(), [&](auto& n) { return n.id == id; });
     if (shown == store.displayed.end()) return;
     if (shown->enableLog) store.log.push_back("click." + std::to_string(id));
@@ -141,17 +141,19 @@ void DesktopNotificationCenter::Click(int id) {
     Save();
 }
 
-std::vector<DesktopNotificationCenter::Channel> DesktopNotificationCenter::Channels() { return Current().channels; }
+std::vector<DesktopNotificationCenter::Channel> DesktopNotificationCenter::Channels() {
+    return CurrentDesktopNotificationCenter().channels;
+}
 std::vector<DesktopNotificationCenter::Notification> DesktopNotificationCenter::Scheduled() {
-    return Current().scheduled;
+    return CurrentDesktopNotificationCenter().scheduled;
 }
 std::vector<DesktopNotificationCenter::Notification> DesktopNotificationCenter::Displayed() {
-    return Current().displayed;
+    return CurrentDesktopNotificationCenter().displayed;
 }
 
 std::vector<std::string> DesktopNotificationCenter::TakeLog() {
-    auto lines = std::move(Current().log);
-    Current().log.clear();
+    auto lines = std::move(CurrentDesktopNotificationCenter().log);
+    CurrentDesktopNotificationCenter().log.clear();
     Save();
     return lines;
 }

@@ -14,7 +14,7 @@ using Core::Shared;
 
 constexpr const char* CentreClass = "qzplugins.com.notification.NotificationCenter";
 constexpr const char* LogClass = "qzplugins.com.notification.NotificationLog";
-constexpr std::int64_t MillisecondsPerSecond = 1000;
+constexpr std::int64_t kNotificationMsPerSecond = 1000;
 
 /// The intent the centre makes for one notification: extras in the order they were put.
 class DesktopIntent : public JavaObject {
@@ -59,7 +59,7 @@ DesktopNotificationCenter::Notification FromIntent(const DesktopIntent& intent) 
     notification.title = intent.Text("title");
     notification.textContent = intent.Text("textContent");
     notification.dueUtcMilliseconds =
-        Stage::Time::UtcMilliseconds() + std::int64_t{intent.Int("timeToWait")} * MillisecondsPerSecond;
+        Stage::Time::UtcMilliseconds() + std::int64_t{intent.Int("timeToWait")} * kNotificationMsPerSecond;
     notification.showInterval = intent.Int("showInterval");
     notification.enableLog = intent.Bool("enableLog");
     notification.color = intent.Int("color");

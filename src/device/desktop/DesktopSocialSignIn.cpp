@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint64_t kUserIdDigits = 1'000'000'000'000ULL;
 
-Core::Shared<SocialSignInSdk>& Slot() {
+Core::Shared<SocialSignInSdk>& DesktopSocialSignInSlot() {
     static Core::Shared<SocialSignInSdk> sdk;
     return sdk;
 }
@@ -19,13 +19,15 @@ Core::Shared<SocialSignInSdk>& Slot() {
 }  // namespace
 
 Core::Shared<SocialSignInSdk> SocialSignInSdk::Current() {
-    if (!Slot()) Slot() = Core::MakeShared<DesktopSocialSignIn>();
-    return Slot();
+    if (!DesktopSocialSignInSlot()) DesktopSocialSignInSlot() = Core::MakeShared<DesktopSocialSignIn>();
+    return DesktopSocialSignInSlot();
 }
 
-SocialSignInSdk::Override::Override(Core::Shared<SocialSignInSdk> sdk) : _previous(Slot()) { Slot() = std::move(sdk); }
+SocialSignInSdk::Override::Override(Core::Shared<SocialSignInSdk> sdk) : _previous(DesktopSocialSignInSlot()) {
+    DesktopSocialSignInSlot() = std::move(sdk);
+}
 
-SocialSignInSdk::Override::~Override() { Slot() = std::move(_previous); }
+SocialSignInSdk::Override::~Override() { DesktopSocialSignInSlot() = std::move(_previous); }
 
 DesktopSocialSignIn::DesktopSocialSignIn() { Load(); }
 

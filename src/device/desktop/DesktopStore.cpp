@@ -25,7 +25,7 @@ StorePrices& PricesInUse() {
     return prices;
 }
 
-SdkSlot<StoreSdk>& Slot() {
+SdkSlot<StoreSdk>& DesktopStoreSlot() {
     static SdkSlot<StoreSdk> slot;
     return slot;
 }
@@ -66,12 +66,12 @@ std::string Hex(std::uint64_t value) {
 }  // namespace
 
 Core::Shared<StoreSdk> StoreSdk::Current() {
-    return Slot().Current([] { return Core::Shared<StoreSdk>(Core::MakeShared<DesktopStore>()); });
+    return DesktopStoreSlot().Current([] { return Core::Shared<StoreSdk>(Core::MakeShared<DesktopStore>()); });
 }
 
-StoreSdk::Override::Override(Core::Shared<StoreSdk> sdk) : _previous(Slot().Exchange(std::move(sdk))) {}
+StoreSdk::Override::Override(Core::Shared<StoreSdk> sdk) : _previous(DesktopStoreSlot().Exchange(std::move(sdk))) {}
 
-StoreSdk::Override::~Override() { Slot().Exchange(std::move(_previous)); }
+StoreSdk::Override::~Override() { DesktopStoreSlot().Exchange(std::move(_previous)); }
 
 DesktopStore::DesktopStore() = default;
 

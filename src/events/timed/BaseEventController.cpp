@@ -387,7 +387,7 @@ void BaseEventController::LoadUiBundle(Callback<void()> onDone,
         ui->SetBundleLoading(false);
         return onDone();
     }
-    factory->HandleOnBundleError(Callback<void()>(this, [this, ui, onDone] {
+    factory->HandleOnBundleError(Callback<void()>(this, [ui, onDone] {
         ui->SetBundleLoading(false);
         onDone();
     }));

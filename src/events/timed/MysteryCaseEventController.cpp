@@ -235,7 +235,7 @@ void MysteryCaseEventController::GenerateLevelRewards() {
 void MysteryCaseEventController::LevelUp() {
     if (_currentLevel == LastLevelInCurrentRange()) {
         const auto& ranges = RangeRewards();
-        if (static_cast<std::size_t>(_currentRange + 1) < ranges.size()) {
+        if (static_cast<std::size_t>(_currentRange) + 1 < ranges.size()) {
             ++_currentRange;
             _currentLevel = ranges[static_cast<std::size_t>(_currentRange)].firstLevel;
         }

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GameConfig& Current() {
+GameConfig& CurrentGameConfig() {
     static GameConfig config;
     return config;
 }
@@ -94,9 +94,9 @@ void GameConfig::Check() const {
         Refuse(SaveSaltKey, "must hold 16 hexadecimal digits");
 }
 
-const GameConfig& GameConfig::Instance() { return Current(); }
+const GameConfig& GameConfig::Instance() { return CurrentGameConfig(); }
 
-void GameConfig::Install(GameConfig config) { Current() = std::move(config); }
+void GameConfig::Install(GameConfig config) { CurrentGameConfig() = std::move(config); }
 
 std::string GameConfig::HostUrl() const { return Has(HostKey) ? "https://" + Host() + "/" : std::string(); }
 

@@ -7,18 +7,18 @@
 namespace Quorlin::Core {
 namespace {
 
-struct State {
+struct LetterboxSlot {
     Shared<ILetterbox> letterbox;
     bool made = false;
 };
 
-State& GetState() {
-    static State state;
+LetterboxSlot& LetterboxState() {
+    static LetterboxSlot state;
     return state;
 }
 
-ILetterbox* Current() {
-    auto& state = GetState();
+ILetterbox* CurrentLetterbox() {
+    auto& state = LetterboxState();
     if (!state.made) {
         state.letterbox = LetterboxFactory::Create();
         state.made = true;
@@ -38,13 +38,13 @@ Shared<ILetterbox> LetterboxFactory::Create(std::string_view platformName) {
 }
 
 void Letterbox::SetAspectRatio(float x, float y) {
-    if (auto* letterbox = Current()) letterbox->SetAspectRatio(x, y);
+    if (auto* letterbox = CurrentLetterbox()) letterbox->SetAspectRatio(x, y);
 }
 
 void Letterbox::Dispose() {
-    auto& state = GetState();
+    auto& state = LetterboxState();
     if (state.letterbox) state.letterbox->Destroy();
-    state = State{};
+    state = LetterboxSlot{};
 }
 
 void CameraLetterbox::SetAspectRatio(float x, float y) {

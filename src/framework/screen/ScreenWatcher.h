@@ -52,8 +52,10 @@ private:
 
     ScreenOrientation _currentOrientation = ScreenOrientation::Portrait;
     Ref<Stage::Camera> _mainCamera;
+    // NOLINTBEGIN(readability-identifier-naming): the documented names of these members
     bool deviceRotationOn = false;
     bool canShowRectEvent = false;
+    // NOLINTEND(readability-identifier-naming)
     Stage::RoutineHandle _notice;
 };
 

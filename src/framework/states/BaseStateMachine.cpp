@@ -16,8 +16,8 @@ namespace {
 /// Raised by the switch completion; PrepareToEnter passes it on unchanged.
 class SwitchStepError : public StateError {
 public:
-    SwitchStepError(std::string message, const BaseStateMachine* raisedBy)
-        : StateError(std::move(message)), raisedBy(raisedBy) {}
+    SwitchStepError(const std::string& message, const BaseStateMachine* raisedBy)
+        : StateError(message), raisedBy(raisedBy) {}
     const BaseStateMachine* raisedBy;
 };
 

@@ -20,7 +20,7 @@ void M3GfxAnimation::PlayOnceAndRelease(float delay) { PlayOnceAndRelease({}, 1,
 
 void M3GfxAnimation::ReleaseAnimation(M3GfxAnimation& animation) { animation.Release(); }
 
-void M3GfxAnimation::PerformCommand(M3AnimCommand command, Done onDone, float delay) {
+void M3GfxAnimation::PerformCommand(const M3AnimCommand& command, Done onDone, float delay) {
     PerformAnimCommand(command.stateName, command.mode, command.speedCoef, command.normalizedStartTime,
                        std::move(onDone), command.crossfadeDuration, delay);
 }

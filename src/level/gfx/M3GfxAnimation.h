@@ -35,7 +35,7 @@ protected:
 private:
     friend class M3AnimPlayOps<M3GfxAnimation, Done>;
     friend AnimDelayAwaiter;
-    void PerformCommand(M3AnimCommand command, Done onDone, float delay);
+    void PerformCommand(const M3AnimCommand& command, Done onDone, float delay);
 };
 
 }  // namespace Quorlin::Game

@@ -34,7 +34,7 @@ STAGE_REGISTER(LevelBoostsPanel);
 
 namespace {
 
-LevelBoostsPanel* g_instance = nullptr;
+LevelBoostsPanel* g_levelBoostsPanel = nullptr;
 
 constexpr const char* kItemTemplate = "LevelBoostsPanelItem";
 constexpr const char* kInsideLevelPlace = "inside_level";
@@ -177,7 +177,7 @@ void LevelBoostsPanelItem::Dispose() {
 // --- The panel --------------------------------------------------------------------------------
 
 Core::Ref<LevelBoostsPanel> LevelBoostsPanel::Instance() {
-    return g_instance ? Core::Ref<LevelBoostsPanel>(g_instance) : Core::Ref<LevelBoostsPanel>();
+    return g_levelBoostsPanel ? Core::Ref<LevelBoostsPanel>(g_levelBoostsPanel) : Core::Ref<LevelBoostsPanel>();
 }
 
 void LevelBoostsPanel::Bind(Core::Fields& fields) {
@@ -186,7 +186,7 @@ void LevelBoostsPanel::Bind(Core::Fields& fields) {
 }
 
 void LevelBoostsPanel::PerformInit() {
-    g_instance = this;
+    g_levelBoostsPanel = this;
     Panel::PerformInit();
     SetupBoostPanelContent(Core::ScreenUtil::IsVertical());
 }
@@ -250,7 +250,7 @@ void LevelBoostsPanel::UnlockItems() {
 }
 
 void LevelBoostsPanel::PerformDispose() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelBoostsPanel == this) g_levelBoostsPanel = nullptr;
     for (auto& item : _items)
         if (item) item->Dispose();
     _items.clear();

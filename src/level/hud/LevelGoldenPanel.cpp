@@ -25,7 +25,7 @@ using D = Core::DebugTweenShortcutExtensions;
 
 namespace {
 
-LevelGoldenPanel* g_instance = nullptr;
+LevelGoldenPanel* g_levelGoldenPanel = nullptr;
 
 constexpr glm::vec3 kIconShift{5.0f, -5.0f, 0.0f};
 constexpr float kStartRotation = -354.7f;
@@ -52,7 +52,7 @@ GoldenShellMechGfx* GoldenGfx() { return M3Gfx::mechs ? M3Gfx::mechs->goldenShel
 }  // namespace
 
 Core::Ref<LevelGoldenPanel> LevelGoldenPanel::Instance() {
-    return g_instance ? Core::Ref<LevelGoldenPanel>(g_instance) : Core::Ref<LevelGoldenPanel>();
+    return g_levelGoldenPanel ? Core::Ref<LevelGoldenPanel>(g_levelGoldenPanel) : Core::Ref<LevelGoldenPanel>();
 }
 
 void LevelGoldenPanel::Bind(Core::Fields& fields) {
@@ -61,13 +61,13 @@ void LevelGoldenPanel::Bind(Core::Fields& fields) {
 }
 
 void LevelGoldenPanel::PerformInit() {
-    g_instance = this;
+    g_levelGoldenPanel = this;
     Panel::PerformInit();
 }
 
 void LevelGoldenPanel::PerformDispose() {
     for (auto& flight : std::exchange(_flights, {})) flight.Kill();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelGoldenPanel == this) g_levelGoldenPanel = nullptr;
     Panel::PerformDispose();
 }
 

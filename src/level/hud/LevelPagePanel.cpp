@@ -11,11 +11,11 @@ namespace Quorlin::Game {
 STAGE_REGISTER(LevelPagePanel);
 
 namespace {
-LevelPagePanel* g_instance = nullptr;
+LevelPagePanel* g_levelPagePanel = nullptr;
 }  // namespace
 
 Core::Ref<LevelPagePanel> LevelPagePanel::Instance() {
-    return g_instance ? Core::Ref<LevelPagePanel>(g_instance) : Core::Ref<LevelPagePanel>();
+    return g_levelPagePanel ? Core::Ref<LevelPagePanel>(g_levelPagePanel) : Core::Ref<LevelPagePanel>();
 }
 
 void LevelPagePanel::Bind(Core::Fields& fields) {
@@ -24,12 +24,12 @@ void LevelPagePanel::Bind(Core::Fields& fields) {
 }
 
 void LevelPagePanel::PerformInit() {
-    g_instance = this;
+    g_levelPagePanel = this;
     Panel::PerformInit();
 }
 
 void LevelPagePanel::PerformDispose() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelPagePanel == this) g_levelPagePanel = nullptr;
     Panel::PerformDispose();
 }
 

@@ -9,11 +9,11 @@ namespace Quorlin::Game {
 STAGE_REGISTER(LevelSettingsPanel);
 
 namespace {
-LevelSettingsPanel* g_instance = nullptr;
+LevelSettingsPanel* g_levelSettingsPanel = nullptr;
 }  // namespace
 
 Core::Ref<LevelSettingsPanel> LevelSettingsPanel::Instance() {
-    return g_instance ? Core::Ref<LevelSettingsPanel>(g_instance) : Core::Ref<LevelSettingsPanel>();
+    return g_levelSettingsPanel ? Core::Ref<LevelSettingsPanel>(g_levelSettingsPanel) : Core::Ref<LevelSettingsPanel>();
 }
 
 void LevelSettingsPanel::Bind(Core::Fields& fields) {
@@ -22,12 +22,12 @@ void LevelSettingsPanel::Bind(Core::Fields& fields) {
 }
 
 void LevelSettingsPanel::PerformInit() {
-    g_instance = this;
+    g_levelSettingsPanel = this;
     Panel::PerformInit();
 }
 
 void LevelSettingsPanel::PerformDispose() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelSettingsPanel == this) g_levelSettingsPanel = nullptr;
     Panel::PerformDispose();
 }
 

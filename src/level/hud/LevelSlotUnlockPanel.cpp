@@ -29,7 +29,7 @@ using D = Core::DebugTweenShortcutExtensions;
 
 namespace {
 
-LevelSlotUnlockPanel* g_instance = nullptr;
+LevelSlotUnlockPanel* g_levelSlotUnlockPanel = nullptr;
 
 constexpr glm::vec2 kAdIconVertical{-36.0f, -4.0f};
 constexpr glm::vec2 kAdIconHorizontal{-14.0f, -33.0f};
@@ -46,7 +46,8 @@ void SetOpaque(const Core::Ref<Stage::Graphic>& graphic) {
 }  // namespace
 
 Core::Ref<LevelSlotUnlockPanel> LevelSlotUnlockPanel::Instance() {
-    return g_instance ? Core::Ref<LevelSlotUnlockPanel>(g_instance) : Core::Ref<LevelSlotUnlockPanel>();
+    return g_levelSlotUnlockPanel ? Core::Ref<LevelSlotUnlockPanel>(g_levelSlotUnlockPanel)
+                                  : Core::Ref<LevelSlotUnlockPanel>();
 }
 
 void LevelSlotUnlockPanel::Bind(Core::Fields& fields) {
@@ -55,7 +56,7 @@ void LevelSlotUnlockPanel::Bind(Core::Fields& fields) {
 }
 
 void LevelSlotUnlockPanel::PerformInit() {
-    g_instance = this;
+    g_levelSlotUnlockPanel = this;
     Panel::PerformInit();
     PlaceAdIcon();
     if (_button) _button->AddClickListener(this, &LevelSlotUnlockPanel::OnButtonClick);
@@ -69,7 +70,7 @@ void LevelSlotUnlockPanel::PlaceAdIcon() {
 void LevelSlotUnlockPanel::PerformDispose() {
     KillDisappearFx();
     if (_button) _button->RemoveClickListener(this, &LevelSlotUnlockPanel::OnButtonClick);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelSlotUnlockPanel == this) g_levelSlotUnlockPanel = nullptr;
     Panel::PerformDispose();
 }
 

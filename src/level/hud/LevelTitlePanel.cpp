@@ -12,11 +12,11 @@ namespace Quorlin::Game {
 STAGE_REGISTER(LevelTitlePanel);
 
 namespace {
-LevelTitlePanel* g_instance = nullptr;
+LevelTitlePanel* g_levelTitlePanel = nullptr;
 }  // namespace
 
 Core::Ref<LevelTitlePanel> LevelTitlePanel::Instance() {
-    return g_instance ? Core::Ref<LevelTitlePanel>(g_instance) : Core::Ref<LevelTitlePanel>();
+    return g_levelTitlePanel ? Core::Ref<LevelTitlePanel>(g_levelTitlePanel) : Core::Ref<LevelTitlePanel>();
 }
 
 void LevelTitlePanel::Bind(Core::Fields& fields) {
@@ -25,12 +25,12 @@ void LevelTitlePanel::Bind(Core::Fields& fields) {
 }
 
 void LevelTitlePanel::PerformInit() {
-    g_instance = this;
+    g_levelTitlePanel = this;
     Panel::PerformInit();
 }
 
 void LevelTitlePanel::PerformDispose() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_levelTitlePanel == this) g_levelTitlePanel = nullptr;
     Panel::PerformDispose();
 }
 

@@ -17,7 +17,7 @@ STAGE_REGISTER(TilesLayout);
 
 namespace {
 
-TilesLayout* g_instance = nullptr;
+TilesLayout* g_tilesLayout = nullptr;
 
 /// The UI canvas's height in canvas units: the screen's pixels over the scaler's factor.
 float UiCanvasHeight() {
@@ -46,7 +46,7 @@ void TilesLayoutVariant::OnCreated() {
 }
 
 Core::Ref<TilesLayout> TilesLayout::Instance() {
-    return g_instance ? Core::Ref<TilesLayout>(g_instance) : Core::Ref<TilesLayout>();
+    return g_tilesLayout ? Core::Ref<TilesLayout>(g_tilesLayout) : Core::Ref<TilesLayout>();
 }
 
 void TilesLayout::Bind(Core::Fields& fields) {
@@ -56,13 +56,13 @@ void TilesLayout::Bind(Core::Fields& fields) {
 
 void TilesLayout::OnCreated() {
     Component::OnCreated();
-    g_instance = this;
+    g_tilesLayout = this;
 }
 
 void TilesLayout::OnDestroy() {
     if (_rootCanvas) _rootCanvas->CornersChanged.Remove(this, &TilesLayout::OnCanvasChanged);
     _rootCanvas = {};
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tilesLayout == this) g_tilesLayout = nullptr;
     Component::OnDestroy();
 }
 

@@ -22,7 +22,7 @@
 namespace Quorlin::Game {
 
 namespace {
-BarMechView*& CurrentSlot() {
+BarMechView*& BarMechViewSlot() {
     static BarMechView* instance = nullptr;
     return instance;
 }
@@ -45,17 +45,17 @@ float BoardWidth() {
 }  // namespace
 
 BarMechView::~BarMechView() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BarMechViewSlot() == this) BarMechViewSlot() = nullptr;
 }
 
-Core::Ref<BarMechView> BarMechView::CurrentInstance() { return Core::Ref<BarMechView>(CurrentSlot()); }
+Core::Ref<BarMechView> BarMechView::CurrentInstance() { return Core::Ref<BarMechView>(BarMechViewSlot()); }
 
 int BarMechView::SpecialOrderForSlot(int slotIndex) {
     return BoardView::rotatedMode ? ROTATED_ORDER_BASE - slotIndex : slotIndex;
 }
 
 void BarMechView::PerformLoad() {
-    CurrentSlot() = this;
+    BarMechViewSlot() = this;
     _mech->listener = Core::Ref<Engines::IBarMechListener>(this);
     const auto layers = LevelViewScene::Layers();
     _barLayer = layers.bar;
@@ -67,7 +67,7 @@ void BarMechView::PerformLoad() {
 }
 
 void BarMechView::PerformClear() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BarMechViewSlot() == this) BarMechViewSlot() = nullptr;
     if (_mech) _mech->listener.Reset();
     ReleaseBar();
 }
@@ -80,6 +80,17 @@ void BarMechView::ReleaseBar() {
 void BarMechView::HideBar() {
     ReleaseBar();
     if (auto panel = LevelSlotUnlockPanel::Instance()) panel->SetVisible(false);
+}
+
+void BarMechView::FollowTurn() {
+    if (!_barView || !_mech) return;
+    SetupBarViewLayout();
+    auto board = MjBoardMechView::CurrentInstance();
+    if (!board) return;
+    const auto& tiles = _mech->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (auto view = board->FindView(tiles[i]->Id()))
+            view->SetSpecialSortingOrder(SpecialOrderForSlot(static_cast<int>(i)));
 }
 
 void BarMechView::SetupBarViewLayout() {

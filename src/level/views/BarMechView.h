@@ -45,6 +45,9 @@ public:
 
     /// Releases the bar art and hides the locked-slot panel (the win presentation).
     void HideBar();
+    /// The screen turned: the bar, its slots and the tiles in it are laid out anew for
+    /// `BoardView::rotatedMode`.
+    void FollowTurn();
 
     // Engines::IBarMechListener
     void OnTileStartMoveToBar(Engines::MjTile& tile, int targetIndex) override;

@@ -11,24 +11,24 @@
 namespace Quorlin::Game {
 
 namespace {
-BoostActionMechView*& CurrentSlot() {
+BoostActionMechView*& BoostActionMechViewSlot() {
     static BoostActionMechView* instance = nullptr;
     return instance;
 }
 }  // namespace
 
 BoostActionMechView::~BoostActionMechView() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BoostActionMechViewSlot() == this) BoostActionMechViewSlot() = nullptr;
 }
 
 Core::Ref<BoostActionMechView> BoostActionMechView::CurrentInstance() {
-    return Core::Ref<BoostActionMechView>(CurrentSlot());
+    return Core::Ref<BoostActionMechView>(BoostActionMechViewSlot());
 }
 
-void BoostActionMechView::PerformLoad() { CurrentSlot() = this; }
+void BoostActionMechView::PerformLoad() { BoostActionMechViewSlot() = this; }
 
 void BoostActionMechView::PerformClear() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (BoostActionMechViewSlot() == this) BoostActionMechViewSlot() = nullptr;
 }
 
 bool BoostActionMechView::TestAnyBoardTileHasFxInProgress() const {

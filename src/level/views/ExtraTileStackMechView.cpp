@@ -12,13 +12,27 @@ namespace {
 /// Entries of one stack are drawn this many orders apart, so the three stacks interleave.
 constexpr int STACK_COUNT = 3;
 
-Core::Ref<BaseMjTileView> ViewOf(const Engines::MjTile& tile) {
+Core::Ref<BaseMjTileView> ExtraStackTileView(const Engines::MjTile& tile) {
     return MjBoardMechView::CurrentInstance()->GetTileViewById(tile.Id());
 }
 }  // namespace
 
 int ExtraTileStackMechView::NormalOrderFor(int stackIndex, int entryIndex) {
     return entryIndex * STACK_COUNT + (BoardView::rotatedMode ? STACK_COUNT - 1 - stackIndex : stackIndex);
+}
+
+void ExtraTileStackMechView::FollowTurn() {
+    if (!_mech) return;
+    auto board = MjBoardMechView::CurrentInstance();
+    if (!board) return;
+    for (const auto& stack : _mech->Stacks)
+        for (std::size_t i = 0; i < stack->Tiles.size(); ++i) {
+            auto view = board->FindView(stack->Tiles[i]->Id());
+            if (!view) continue;
+            const bool atNormal = view->SortingOrder() == view->NormalOrder();
+            view->DefineNormalOrder(NormalOrderFor(stack->Index, static_cast<int>(i)));
+            if (atNormal) view->SetNormalSortingOrder();
+        }
 }
 
 void ExtraTileStackMechView::PerformLoad() {
@@ -34,7 +48,7 @@ void ExtraTileStackMechView::PerformClear() {
 
 void ExtraTileStackMechView::OnTileStartMoveToExtraStack(Engines::MjTile& tile, Engines::ExtraTileStack& targetStack,
                                                          int targetIndex) {
-    auto view = ViewOf(tile);
+    auto view = ExtraStackTileView(tile);
     view->ChangeParent(_skyLayer);
     view->DefineNormalOrder(NormalOrderFor(targetStack.Index, targetIndex));
     view->SetNormalSortingOrder();
@@ -42,7 +56,7 @@ void ExtraTileStackMechView::OnTileStartMoveToExtraStack(Engines::MjTile& tile, 
 
 void ExtraTileStackMechView::OnTileLandedToExtraStack(Engines::MjTile& tile, Engines::ExtraTileStack& targetStack,
                                                       int targetIndex) {
-    auto view = ViewOf(tile);
+    auto view = ExtraStackTileView(tile);
     view->ChangeParent(_extraLayer);
     view->SetNormalSortingOrder();
     const auto& tiles = targetStack.Tiles;
@@ -52,24 +66,24 @@ void ExtraTileStackMechView::OnTileLandedToExtraStack(Engines::MjTile& tile, Eng
     if (isTop || tiles[entry + 1]->IsFixed()) view->SetCovering(tile.LogicalCovering(), false);
     if (targetIndex > 0 && entry - 1 < tiles.size() && tiles[entry - 1]->IsFixed()) {
         const auto& below = *tiles[entry - 1];
-        ViewOf(below)->SetCovering(below.LogicalCovering(), false);
+        ExtraStackTileView(below)->SetCovering(below.LogicalCovering(), false);
     }
 }
 
 void ExtraTileStackMechView::OnTileUndoMovingStart(Engines::MjTile& tile) {
-    auto view = ViewOf(tile);
+    auto view = ExtraStackTileView(tile);
     view->ChangeParent(_skyLayer);
     view->SetNormalSortingOrder();
 }
 
 void ExtraTileStackMechView::OnTileUndoMovingFinish(Engines::MjTile& tile) {
-    auto view = ViewOf(tile);
+    auto view = ExtraStackTileView(tile);
     view->ChangeParent(_extraLayer);
     view->SetNormalSortingOrder();
 }
 
 void ExtraTileStackMechView::OnTileChangedAfterShuffle(Engines::MjTile& tile) {
-    auto view = ViewOf(tile);
+    auto view = ExtraStackTileView(tile);
     view->SetNormalSortingOrder();
     view->ChangeParent(_extraLayer);
     view->SetCovering(tile.LogicalCovering(), false);

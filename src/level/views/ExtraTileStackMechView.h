@@ -17,6 +17,9 @@ class ExtraTileStackMechView : public MechViewT<Engines::ExtraTileStackMech>,
 public:
     /// The draw order of a tile at an entry of a stack.
     static int NormalOrderFor(int stackIndex, int entryIndex);
+    /// The screen turned: the stacks' tiles take their draw order anew for
+    /// `BoardView::rotatedMode` (the board view has put them at their places).
+    void FollowTurn();
 
     // Engines::IExtraTileStackMechListener
     void OnTileStartMoveToExtraStack(Engines::MjTile& tile, Engines::ExtraTileStack& targetStack,

@@ -9,7 +9,7 @@
 namespace Quorlin::Game {
 
 namespace {
-Core::Ref<BaseMjTileView> ViewOf(const Engines::MjTile& tile) {
+Core::Ref<BaseMjTileView> GoldenShellTileView(const Engines::MjTile& tile) {
     return MjBoardMechView::CurrentInstance()->GetTileViewById(tile.Id());
 }
 }  // namespace
@@ -17,7 +17,8 @@ Core::Ref<BaseMjTileView> ViewOf(const Engines::MjTile& tile) {
 void GoldenShellMechView::PerformLoad() {
     _mech->listener = Core::Ref<Engines::IGoldenShellMechListener>(this);
     for (const auto& shell : _mech->Shells())
-        if (shell->LinkedTile()) ViewOf(*shell->LinkedTile())->SetGoldenShellLevel(shell->Level(), true, false);
+        if (shell->LinkedTile())
+            GoldenShellTileView(*shell->LinkedTile())->SetGoldenShellLevel(shell->Level(), true, false);
 }
 
 void GoldenShellMechView::PerformClear() {
@@ -25,23 +26,23 @@ void GoldenShellMechView::PerformClear() {
 }
 
 void GoldenShellMechView::OnShellCollected(Engines::GoldenShell& shell, bool forDebug) {
-    auto view = ViewOf(*shell.LinkedTile());
+    auto view = GoldenShellTileView(*shell.LinkedTile());
     if (auto panel = LevelGoldenPanel::Instance()) panel->ShowIconFlyFx(view->GetScreenPosition(), forDebug);
     // Collected, not broken: the shell goes without its frame or break effect.
     view->SetGoldenShellLevel(0, true, false);
 }
 
 void GoldenShellMechView::OnShellLevelChanged(Engines::GoldenShell& shell) {
-    ViewOf(*shell.LinkedTile())->SetGoldenShellLevel(shell.Level(), false, false);
+    GoldenShellTileView(*shell.LinkedTile())->SetGoldenShellLevel(shell.Level(), false, false);
 }
 
 void GoldenShellMechView::OnShellUnlinkedFromTile(Engines::GoldenShell&, Engines::MjTile& tile) {
     // The shuffle relinks shells; the views refresh once the tiles have their new marks.
-    ViewOf(tile)->SetGoldenShellLevel(0, true, true);
+    GoldenShellTileView(tile)->SetGoldenShellLevel(0, true, true);
 }
 
 void GoldenShellMechView::OnShellLinkedToTile(Engines::GoldenShell& shell, Engines::MjTile& tile) {
-    ViewOf(tile)->SetGoldenShellLevel(shell.Level(), true, true);
+    GoldenShellTileView(tile)->SetGoldenShellLevel(shell.Level(), true, true);
 }
 
 }  // namespace Quorlin::Game

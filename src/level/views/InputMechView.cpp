@@ -24,7 +24,7 @@
 namespace Quorlin::Game {
 
 namespace {
-InputMechView*& CurrentSlot() {
+InputMechView*& InputMechViewSlot() {
     static InputMechView* instance = nullptr;
     return instance;
 }
@@ -54,16 +54,16 @@ bool PressIsOverUi(const Stage::Finger& finger) {
 InputMechView::InputMechView() : _camera(LevelViewScene::BoardCamera()) {}
 
 InputMechView::~InputMechView() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (InputMechViewSlot() == this) InputMechViewSlot() = nullptr;
     // A view that goes without being cleared must not stay in the level's update list.
     if (_inJuggler)
         if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
 }
 
-Core::Ref<InputMechView> InputMechView::CurrentInstance() { return Core::Ref<InputMechView>(CurrentSlot()); }
+Core::Ref<InputMechView> InputMechView::CurrentInstance() { return Core::Ref<InputMechView>(InputMechViewSlot()); }
 
 void InputMechView::PerformLoad() {
-    CurrentSlot() = this;
+    InputMechViewSlot() = this;
     _state = &_idleState;
     if (!_camera) _camera = LevelViewScene::BoardCamera();
     M3Juggler::Instance()->Add(this);
@@ -71,7 +71,7 @@ void InputMechView::PerformLoad() {
 }
 
 void InputMechView::PerformClear() {
-    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (InputMechViewSlot() == this) InputMechViewSlot() = nullptr;
     _state = &_idleState;
     if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
     _inJuggler = false;
@@ -95,13 +95,13 @@ void InputMechView::UpdateM3() {
 
 void InputMechView::AddLock() {
     ++_lockCount;
-    if (_lockCount == 1 && CurrentSlot() == this && _interactionsAllowed) SwitchToIdleState();
+    if (_lockCount == 1 && InputMechViewSlot() == this && _interactionsAllowed) SwitchToIdleState();
 }
 
 void InputMechView::RemoveLock() {
     if (_lockCount <= 0) throw std::logic_error("lock count error!");
     --_lockCount;
-    if (_lockCount == 0 && CurrentSlot() == this && _interactionsAllowed) UpdateM3();
+    if (_lockCount == 0 && InputMechViewSlot() == this && _interactionsAllowed) UpdateM3();
 }
 
 void InputMechView::AllowInteractions() { _interactionsAllowed = true; }
@@ -109,7 +109,7 @@ void InputMechView::AllowInteractions() { _interactionsAllowed = true; }
 void InputMechView::DisallowInteractions() {
     if (!_interactionsAllowed) return;
     _interactionsAllowed = false;
-    if (_lockCount == 0 && CurrentSlot() == this) SwitchToIdleState();
+    if (_lockCount == 0 && InputMechViewSlot() == this) SwitchToIdleState();
 }
 
 void InputMechView::TryAbortCurrentInteraction() { SwitchToIdleState(); }

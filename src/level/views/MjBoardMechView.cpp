@@ -16,17 +16,17 @@ namespace Quorlin::Game {
 namespace {
 
 /// Watched, not owned: a view destroyed without being cleared leaves an empty slot.
-Core::Ref<MjBoardMechView>& Current() {
+Core::Ref<MjBoardMechView>& CurrentMjBoardMechView() {
     static Core::Ref<MjBoardMechView> view;
     return view;
 }
 
 }  // namespace
 
-Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return Current(); }
+Core::Ref<MjBoardMechView> MjBoardMechView::CurrentInstance() { return CurrentMjBoardMechView(); }
 
 void MjBoardMechView::PerformLoad() {
-    Current() = Core::Ref<MjBoardMechView>(this);
+    CurrentMjBoardMechView() = Core::Ref<MjBoardMechView>(this);
     _tileLayer = LevelViewScene::Layers().tiles;
     const Engines::MjTileList& tiles = _mech->Tiles();
     for (const auto& tile : tiles) {
@@ -38,6 +38,13 @@ void MjBoardMechView::PerformLoad() {
         view->SetVisible(!tile->IsVisualFullyCovered());
         tile->listener = Core::Ref<Engines::IMjTileListener>(this);
     }
+    DefineBoardOrders(true);
+    M3Juggler::Instance()->Add(this);
+    _inJuggler = true;
+}
+
+void MjBoardMechView::DefineBoardOrders(bool applyToAll) {
+    const Engines::MjTileList& tiles = _mech->Tiles();
     std::vector<Engines::MjTile*> ordered;
     ordered.reserve(tiles.size());
     for (const auto& tile : tiles) ordered.push_back(tile.Get());
@@ -45,16 +52,24 @@ void MjBoardMechView::PerformLoad() {
         return CompareTilesForOrder(*a, *b) < 0;
     });
     for (std::size_t k = 0; k < ordered.size(); ++k) {
-        auto& view = _tileViewsById.at(ordered[k]->Id());
+        auto view = FindView(ordered[k]->Id());
+        if (!view) continue;
+        // A tile lifted above the others (the selected one) keeps its special order.
+        const bool atNormal = applyToAll || view->SortingOrder() == view->NormalOrder();
         view->DefineNormalOrder(static_cast<int>(k));
-        view->SetNormalSortingOrder();
+        if (atNormal) view->SetNormalSortingOrder();
     }
-    M3Juggler::Instance()->Add(this);
-    _inJuggler = true;
+}
+
+void MjBoardMechView::FollowTurn() {
+    for (auto& [id, view] : _tileViewsById)
+        if (auto found = _tilesById.find(id); found != _tilesById.end())
+            if (auto* tile = found->second.Get()) view->SetPosition(tile->GetCurrentVisualPos());
+    DefineBoardOrders(false);
 }
 
 void MjBoardMechView::PerformClear() {
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentMjBoardMechView().Get() == this) CurrentMjBoardMechView().Reset();
     if (_inJuggler) {
         if (auto juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) juggler->Remove(this);
         _inJuggler = false;

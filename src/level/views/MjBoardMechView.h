@@ -48,6 +48,10 @@ public:
     /// Negative, zero or positive: which of two tiles is drawn first.
     int CompareTilesForOrder(const Engines::MjTile& a, const Engines::MjTile& b) const;
 
+    /// The screen turned: every tile view takes its place and the board its draw order anew
+    /// for `BoardView::rotatedMode`. Moving tiles follow on their next redraw.
+    void FollowTurn();
+
     void UpdateM3() override;
 
     // Engines::IMjTileListener
@@ -63,6 +67,9 @@ protected:
 
 private:
     void RemoveFromMoving(const BaseMjTileView& view);
+    /// Gives the board's tiles their draw order by layer and place; with `applyToAll` clear, a
+    /// tile drawn at a special order keeps it.
+    void DefineBoardOrders(bool applyToAll);
     [[noreturn]] void ThrowNotFound(int tileId) const;
 
     std::map<int, Core::Shared<BaseMjTileView>> _tileViewsById;

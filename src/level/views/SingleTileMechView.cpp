@@ -18,14 +18,14 @@ constexpr float APPEAR_STEP_ACROSS = 0.04f;
 constexpr float APPEAR_JITTER = 0.1f;
 
 /// Watched, not owned: a view destroyed without being cleared leaves an empty slot.
-Core::Ref<SingleTileMechView>& Current() {
+Core::Ref<SingleTileMechView>& CurrentSingleTileMechView() {
     static Core::Ref<SingleTileMechView> view;
     return view;
 }
 
 }  // namespace
 
-Core::Ref<SingleTileMechView> SingleTileMechView::CurrentInstance() { return Current(); }
+Core::Ref<SingleTileMechView> SingleTileMechView::CurrentInstance() { return CurrentSingleTileMechView(); }
 
 float SingleTileMechView::AppearDelay(Engines::GridPoint point) {
     const float jitter = Core::Random::Value() * APPEAR_JITTER;
@@ -35,7 +35,7 @@ float SingleTileMechView::AppearDelay(Engines::GridPoint point) {
 }
 
 void SingleTileMechView::PerformLoad() {
-    Current() = Core::Ref<SingleTileMechView>(this);
+    CurrentSingleTileMechView() = Core::Ref<SingleTileMechView>(this);
     _mech->listener = Core::Ref<Engines::ISingleTileMechListener>(this);
     const auto layers = LevelViewScene::Layers();
     _skyLayer = layers.sky;
@@ -72,7 +72,7 @@ void SingleTileMechView::OnAllAppearFxDone() {
 }
 
 void SingleTileMechView::PerformClear() {
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentSingleTileMechView().Get() == this) CurrentSingleTileMechView().Reset();
     if (_mech && _mech->listener.Get() == static_cast<Engines::ISingleTileMechListener*>(this)) _mech->listener.Reset();
     _tileViewsForBeginWork.clear();
     // A level cleared while tiles still fall ends the wait without announcing a finished drop-in.

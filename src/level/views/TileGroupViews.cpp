@@ -8,26 +8,26 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Ref<BaseMjTileView> ViewOf(const Engines::MjTile& tile) {
+Core::Ref<BaseMjTileView> GroupTileView(const Engines::MjTile& tile) {
     return MjBoardMechView::CurrentInstance()->GetTileViewById(tile.Id());
 }
 
 }  // namespace
 
 void TileGroupViews::OnUndoMovingStart(Engines::MjTile& tile, const Core::Ref<Stage::Node>& skyLayer) {
-    auto view = ViewOf(tile);
+    auto view = GroupTileView(tile);
     view->SetNormalSortingOrder();
     view->ChangeParent(skyLayer);
 }
 
 void TileGroupViews::OnUndoMovingFinish(Engines::MjTile& tile, const Core::Ref<Stage::Node>& tilesLayer) {
-    auto view = ViewOf(tile);
+    auto view = GroupTileView(tile);
     view->SetNormalSortingOrder();
     view->ChangeParent(tilesLayer);
 }
 
 void TileGroupViews::OnChangedAfterShuffle(Engines::MjTile& tile, const Core::Ref<Stage::Node>& tilesLayer) {
-    auto view = ViewOf(tile);
+    auto view = GroupTileView(tile);
     view->SetNormalSortingOrder();
     view->ChangeParent(tilesLayer);
     view->SetCovering(tile.LogicalCovering(), false);

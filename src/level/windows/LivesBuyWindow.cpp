@@ -46,10 +46,10 @@ constexpr const char* kLevelScreenName = "Match3";
 constexpr const char* kBankPlaceTag = "lives_window";
 constexpr const char* kDropPlace = "lives_buy";
 constexpr const char* kDropType = "boost_buy";
-constexpr const char* kPlayCaller = "LivesBuyWindow : OnPlayBtnClick";
+constexpr const char* kBuyPlayCaller = "LivesBuyWindow : OnPlayBtnClick";
 constexpr std::int32_t kPriceFlightParts = 5;
 
-Core::Ref<LiveController> Lives() {
+Core::Ref<LiveController> PlayerLives() {
     auto player = Player::Instance();
     return player ? player->Lives() : Core::Ref<LiveController>();
 }
@@ -107,7 +107,7 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
     SetAdvertPlace(EAdsPlace::Lives);
     RunOnClosed(std::move(onComplete));
     _scheduledForClosing = false;
-    auto lives = Lives();
+    auto lives = PlayerLives();
     if (!lives || lives->IsFull())
         SetEnoughContent();
     else
@@ -132,7 +132,7 @@ void LivesBuyWindow::SetEnoughContent() {
     const auto& texts = Locale().lives;
     SetTitle(texts.enoughTitle);
     if (_enoughDescription) _enoughDescription->SetText(texts.enoughDescription);
-    auto lives = Lives();
+    auto lives = PlayerLives();
     _fullLivesCountLabel->SetText(std::to_string(lives ? lives->GetCurrentLiveMaxValue() : 0));
     _playButton->SetText(texts.playButton);
     _playButton->GetNode().SetActive(true);
@@ -146,7 +146,7 @@ void LivesBuyWindow::SetNotEnoughContent() {
     const auto& texts = Locale().lives;
     SetTitle(texts.title);
     if (_notEnoughDescription) _notEnoughDescription->SetText(texts.timerDescription);
-    auto lives = Lives();
+    auto lives = PlayerLives();
     _livesCountLabel->SetText(std::to_string(lives ? lives->Count() : 0));
     auto market = MarketLibrary::Instance();
     _marketLib = market ? market->GetItem(ID_LIVES) : Core::Shared<MarketLibItem>();
@@ -165,7 +165,7 @@ void LivesBuyWindow::SetNotEnoughContent() {
 }
 
 void LivesBuyWindow::UpdateAdvButton() {
-    auto lives = Lives();
+    auto lives = PlayerLives();
     auto ads = Ads();
     const bool shown = Core::InternetChecker::IsConnectionAvailable() && ads &&
                        ads->CanShowAdsNow(EAdsPlace::Lives, true) && lives && !lives->IsFull();
@@ -176,7 +176,7 @@ void LivesBuyWindow::UpdateAdvButton() {
 }
 
 void LivesBuyWindow::UpdateTimer() {
-    auto lives = Lives();
+    auto lives = PlayerLives();
     if (!lives) return;
     if (lives->IsFull() && !_scheduledForClosing) {
         UnsubscribeTimer();
@@ -190,7 +190,7 @@ void LivesBuyWindow::UpdateTimer() {
 void LivesBuyWindow::UnsubscribeTimer() {
     if (!_timerSubscribed) return;
     _timerSubscribed = false;
-    if (auto lives = Lives()) lives->OnTick.Remove(this, &LivesBuyWindow::UpdateTimer);
+    if (auto lives = PlayerLives()) lives->OnTick.Remove(this, &LivesBuyWindow::UpdateTimer);
 }
 
 void LivesBuyWindow::OnAdvertWatched() {
@@ -211,7 +211,7 @@ void LivesBuyWindow::OpenBank() { GameWindowManager::OpenBankWindow(false, kBank
 void LivesBuyWindow::OnBuyClick(Core::Ref<BaseButton> button) {
     auto player = Player::Instance();
     auto prices = player ? player->Price() : Core::Ref<PriceController>();
-    auto lives = Lives();
+    auto lives = PlayerLives();
     if (!_marketLib || !prices || !lives) return;
     const Price& price = _marketLib->GetPrice();
     if (!prices->CheckCanPayPrice(price)) {
@@ -251,7 +251,7 @@ void LivesBuyWindow::OnBuyClick(Core::Ref<BaseButton> button) {
 void LivesBuyWindow::OnHardCurrencyClick(Core::Ref<BaseButton>) { OpenBank(); }
 
 void LivesBuyWindow::OnPlayClick(Core::Ref<BaseButton>) {
-    if (auto hud = GameUIController::Instance()) hud->TryStartLevel(kPlayCaller, true);
+    if (auto hud = GameUIController::Instance()) hud->TryStartLevel(kBuyPlayCaller, true);
     Close();
 }
 

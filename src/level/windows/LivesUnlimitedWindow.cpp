@@ -15,9 +15,9 @@ STAGE_REGISTER(LivesUnlimitedWindow);
 
 namespace {
 
-constexpr const char* kPlayCaller = "LivesUnlimitedWindow : OnPlayBtnClick";
+constexpr const char* kUnlimitedPlayCaller = "LivesUnlimitedWindow : OnPlayBtnClick";
 
-Core::Ref<LiveController> Lives() {
+Core::Ref<LiveController> CurrentLives() {
     auto player = Player::Instance();
     return player ? player->Lives() : Core::Ref<LiveController>();
 }
@@ -35,7 +35,7 @@ void LivesUnlimitedWindow::Load() {
     SetTitle(texts.unlimitedTitle);
     if (_timerDescription) _timerDescription->SetText(texts.unlimitedTimerDescription);
     _playButton->SetText(texts.playButton);
-    if (auto lives = Lives(); lives && !_timerSubscribed) {
+    if (auto lives = CurrentLives(); lives && !_timerSubscribed) {
         lives->OnTick.Add(this, &LivesUnlimitedWindow::UpdateTimer);
         _timerSubscribed = true;
     }
@@ -43,7 +43,7 @@ void LivesUnlimitedWindow::Load() {
 }
 
 void LivesUnlimitedWindow::UpdateTimer() {
-    auto lives = Lives();
+    auto lives = CurrentLives();
     if (!lives) return;
     const auto left = lives->InfiniteLivesTimeLeft();
     if (left > 0) {
@@ -55,7 +55,7 @@ void LivesUnlimitedWindow::UpdateTimer() {
 }
 
 void LivesUnlimitedWindow::OnPlayClick(Core::Ref<BaseButton>) {
-    if (auto hud = GameUIController::Instance()) hud->TryStartLevel(kPlayCaller, true);
+    if (auto hud = GameUIController::Instance()) hud->TryStartLevel(kUnlimitedPlayCaller, true);
     Close();
 }
 
@@ -75,7 +75,7 @@ void LivesUnlimitedWindow::DetachListeners() {
     if (_playButton) _playButton->RemoveClickListener(this, &LivesUnlimitedWindow::OnPlayClick);
     if (_timerSubscribed) {
         _timerSubscribed = false;
-        if (auto lives = Lives()) lives->OnTick.Remove(this, &LivesUnlimitedWindow::UpdateTimer);
+        if (auto lives = CurrentLives()) lives->OnTick.Remove(this, &LivesUnlimitedWindow::UpdateTimer);
     }
     Window::DetachListeners();
 }

@@ -7,7 +7,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<ILibraryPorts>& Current() {
+Core::Shared<ILibraryPorts>& CurrentDefaultLibraryPorts() {
     static Core::Shared<ILibraryPorts> ports;
     return ports;
 }
@@ -19,13 +19,13 @@ std::string DefaultLibraryPorts::PersistentDataFolder() const { return Device::D
 Device::KeyValueStore& DefaultLibraryPorts::Store() const { return Device::KeyValueStore::Default(); }
 
 ILibraryPorts& LibraryPorts::Get() {
-    auto& ports = Current();
+    auto& ports = CurrentDefaultLibraryPorts();
     if (!ports) ports = Core::MakeShared<DefaultLibraryPorts>();
     return *ports;
 }
 
-void LibraryPorts::Set(Core::Shared<ILibraryPorts> ports) { Current() = std::move(ports); }
+void LibraryPorts::Set(Core::Shared<ILibraryPorts> ports) { CurrentDefaultLibraryPorts() = std::move(ports); }
 
-void LibraryPorts::Reset() { Current().Reset(); }
+void LibraryPorts::Reset() { CurrentDefaultLibraryPorts().Reset(); }
 
 }  // namespace Quorlin::Game

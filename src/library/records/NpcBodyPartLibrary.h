@@ -35,10 +35,12 @@ public:
     static constexpr int EXTRA3 = 23;
     static constexpr int EYE_COLOR = 24;
 
+    // NOLINTBEGIN(bugprone-reserved-identifier): the documented names of these lists
     static constexpr std::array<int, 11> _WARDROBE_PARTS{TSHORT, TROUSERS, DRESS,  SHOES,  BRACELET, COAT,
                                                          FACE,   HANDS,    EXTRA1, EXTRA2, EXTRA3};
     static constexpr std::array<int, 12> _MAKE_UP_PARTS{HAIR,  BROWS,     LIPS,       GLASSES,   EARRINGS, NECKLACE,
                                                         BLUSH, EYESHADOW, HAIR_COLOR, EYE_COLOR, BEARD,    MOUSTACHE};
+    // NOLINTEND(bugprone-reserved-identifier)
 
     NpcBodyPartLibrary();
 

@@ -34,11 +34,12 @@ void RecordSprites::Load(const BundleLibItem& bundle, const std::string& name, s
         answer->Give({});
         return;
     }
-    auto loaded = SpriteCallback::Unowned([answer, onMissing](Core::Shared<Stage::Sprite> sprite) {
-        if (answer->answered) return;
-        if (!sprite && onMissing) onMissing();
-        answer->Give(std::move(sprite));
-    });
+    auto loaded =
+        SpriteCallback::Unowned([answer, onMissing = std::move(onMissing)](Core::Shared<Stage::Sprite> sprite) {
+            if (answer->answered) return;
+            if (!sprite && onMissing) onMissing();
+            answer->Give(std::move(sprite));
+        });
     auto failed = Core::Callback<void()>::Unowned([answer] { answer->Give({}); });
     assets->LoadSprite(bundle, name, std::move(loaded), std::move(failed));
 }

@@ -10,7 +10,7 @@ namespace Quorlin::Game {
 namespace {
 
 template <class Entry>
-bool HasEntries(const std::optional<std::vector<Entry>>& list) {
+bool HasCategoryEntries(const std::optional<std::vector<Entry>>& list) {
     return list && !list->empty();
 }
 
@@ -22,17 +22,17 @@ void ForEachWeight(const DropData& record, F&& visit) {
     auto walk = [&](const auto& list) {
         for (const auto& entry : *list) visit(entry.weight);
     };
-    if (HasEntries(data.currencyCategory))
+    if (HasCategoryEntries(data.currencyCategory))
         walk(data.currencyCategory);
-    else if (HasEntries(data.boostsCategory))
+    else if (HasCategoryEntries(data.boostsCategory))
         walk(data.boostsCategory);
-    else if (HasEntries(data.unlBoostsCategory))
+    else if (HasCategoryEntries(data.unlBoostsCategory))
         walk(data.unlBoostsCategory);
-    else if (HasEntries(data.infLivesCategory))
+    else if (HasCategoryEntries(data.infLivesCategory))
         walk(data.infLivesCategory);
-    else if (HasEntries(data.wardrobeSkinsCategory))
+    else if (HasCategoryEntries(data.wardrobeSkinsCategory))
         walk(data.wardrobeSkinsCategory);
-    else if (HasEntries(data.decorCategory))
+    else if (HasCategoryEntries(data.decorCategory))
         walk(data.decorCategory);
 }
 

@@ -25,7 +25,7 @@ bool SumsToZero(const std::optional<std::vector<Entry>>& list, Value value) {
 }
 
 template <class Entry>
-bool HasEntries(const std::optional<std::vector<Entry>>& list) {
+bool HasDropEntries(const std::optional<std::vector<Entry>>& list) {
     return list && !list->empty();
 }
 
@@ -53,13 +53,13 @@ bool DropData::IsEmpty() const {
 }
 
 DropData::DropCategory DropData::GetCategory() const {
-    if (HasEntries(data.currencyCategory))
+    if (HasDropEntries(data.currencyCategory))
         return data.currencyCategory->front().currencyID == 1 ? DropCategory::Coins : DropCategory::Money;
-    if (HasEntries(data.boostsCategory)) return DropCategory::Boosts;
-    if (HasEntries(data.unlBoostsCategory)) return DropCategory::UnlBoosts;
-    if (HasEntries(data.wardrobeSkinsCategory)) return DropCategory::WardrobeSkins;
-    if (HasEntries(data.decorCategory)) return DropCategory::Decor;
-    if (HasEntries(data.infLivesCategory)) return DropCategory::InfLives;
+    if (HasDropEntries(data.boostsCategory)) return DropCategory::Boosts;
+    if (HasDropEntries(data.unlBoostsCategory)) return DropCategory::UnlBoosts;
+    if (HasDropEntries(data.wardrobeSkinsCategory)) return DropCategory::WardrobeSkins;
+    if (HasDropEntries(data.decorCategory)) return DropCategory::Decor;
+    if (HasDropEntries(data.infLivesCategory)) return DropCategory::InfLives;
     throw std::runtime_error("unknow DropCategory");
 }
 

@@ -13,9 +13,9 @@ namespace Quorlin::Game {
 
 namespace {
 
-NpcsManager* g_instance = nullptr;
+NpcsManager* g_npcsManager = nullptr;
 
-Core::Shared<NpcsManager>& Slot() {
+Core::Shared<NpcsManager>& NpcsManagerSlot() {
     static Core::Shared<NpcsManager> slot;
     return slot;
 }
@@ -23,16 +23,18 @@ Core::Shared<NpcsManager>& Slot() {
 }  // namespace
 
 Core::Shared<NpcsManager> NpcsManager::Create() {
-    if (!Slot()) Slot() = Core::MakeShared<NpcsManager>();
-    return Slot();
+    if (!NpcsManagerSlot()) NpcsManagerSlot() = Core::MakeShared<NpcsManager>();
+    return NpcsManagerSlot();
 }
 
-Core::Ref<NpcsManager> NpcsManager::Instance() { return g_instance ? Core::Ref<NpcsManager>(g_instance) : nullptr; }
+Core::Ref<NpcsManager> NpcsManager::Instance() {
+    return g_npcsManager ? Core::Ref<NpcsManager>(g_npcsManager) : nullptr;
+}
 
-NpcsManager::NpcsManager() { g_instance = this; }
+NpcsManager::NpcsManager() { g_npcsManager = this; }
 
 NpcsManager::~NpcsManager() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_npcsManager == this) g_npcsManager = nullptr;
 }
 
 Core::Shared<SceneNpcController> NpcsManager::AddNpcController(Core::Ref<Stage::Node> go, Core::Shared<NpcLibItem> npc,
@@ -106,10 +108,10 @@ void NpcsManager::Deactivate() {
 
 void NpcsManager::Dispose() {
     Deactivate();
-    if (g_instance == this) g_instance = nullptr;
-    if (Slot().Get() == this) {
-        auto keep = Slot();  // released when this call returns
-        Slot() = {};
+    if (g_npcsManager == this) g_npcsManager = nullptr;
+    if (NpcsManagerSlot().Get() == this) {
+        auto keep = NpcsManagerSlot();  // released when this call returns
+        NpcsManagerSlot() = {};
     }
 }
 

@@ -24,9 +24,9 @@ namespace Quorlin::Game {
 
 namespace {
 
-NpcsStorage* g_instance = nullptr;
+NpcsStorage* g_npcsStorage = nullptr;
 
-Core::Shared<NpcsStorage>& Slot() {
+Core::Shared<NpcsStorage>& NpcsStorageSlot() {
     static Core::Shared<NpcsStorage> slot;
     return slot;
 }
@@ -52,16 +52,18 @@ void NpcsStorage::NpcHandler::Release() {
 }
 
 Core::Shared<NpcsStorage> NpcsStorage::Create() {
-    if (!Slot()) Slot() = Core::MakeShared<NpcsStorage>();
-    return Slot();
+    if (!NpcsStorageSlot()) NpcsStorageSlot() = Core::MakeShared<NpcsStorage>();
+    return NpcsStorageSlot();
 }
 
-Core::Ref<NpcsStorage> NpcsStorage::Instance() { return g_instance ? Core::Ref<NpcsStorage>(g_instance) : nullptr; }
+Core::Ref<NpcsStorage> NpcsStorage::Instance() {
+    return g_npcsStorage ? Core::Ref<NpcsStorage>(g_npcsStorage) : nullptr;
+}
 
-NpcsStorage::NpcsStorage() { g_instance = this; }
+NpcsStorage::NpcsStorage() { g_npcsStorage = this; }
 
 NpcsStorage::~NpcsStorage() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_npcsStorage == this) g_npcsStorage = nullptr;
 }
 
 int NpcsStorage::CurrentChapterNpcId() {
@@ -371,10 +373,10 @@ void NpcsStorage::Dispose() {
     _instantiating.clear();
     _onCharactersLoaded.clear();
     _loadingCharacters = false;
-    if (g_instance == this) g_instance = nullptr;
-    if (Slot().Get() == this) {
-        auto keep = Slot();  // released when this call returns
-        Slot() = {};
+    if (g_npcsStorage == this) g_npcsStorage = nullptr;
+    if (NpcsStorageSlot().Get() == this) {
+        auto keep = NpcsStorageSlot();  // released when this call returns
+        NpcsStorageSlot() = {};
     }
 }
 

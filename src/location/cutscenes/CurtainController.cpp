@@ -15,7 +15,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<CurtainController>& Slot() {
+Core::Shared<CurtainController>& CurtainControllerSlot() {
     static Core::Shared<CurtainController> instance;
     return instance;
 }
@@ -23,12 +23,12 @@ Core::Shared<CurtainController>& Slot() {
 }  // namespace
 
 Core::Shared<CurtainController> CurtainController::Create(Core::Ref<Stage::Node> layer) {
-    if (Slot()) throw std::logic_error("there must be only one CurtainController!");
-    Slot() = Core::MakeShared<CurtainController>(std::move(layer));
-    return Slot();
+    if (CurtainControllerSlot()) throw std::logic_error("there must be only one CurtainController!");
+    CurtainControllerSlot() = Core::MakeShared<CurtainController>(std::move(layer));
+    return CurtainControllerSlot();
 }
 
-Core::Ref<CurtainController> CurtainController::Instance() { return Slot(); }
+Core::Ref<CurtainController> CurtainController::Instance() { return CurtainControllerSlot(); }
 
 CurtainController::CurtainController(Core::Ref<Stage::Node> layer) {
     auto factory = GameWindowManager::MainUiFactory();
@@ -87,7 +87,7 @@ void CurtainController::Dispose() {
     if (_curtain) _curtain->GetNode().Destroy();
     _curtain = {};
     _separator = {};
-    if (Slot().Get() == this) Slot() = {};
+    if (CurtainControllerSlot().Get() == this) CurtainControllerSlot() = {};
 }
 
 void CurtainController::DispatchShown() { OnCurtainShown.Raise(); }

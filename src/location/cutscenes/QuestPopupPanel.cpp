@@ -391,7 +391,8 @@ void QuestPopupPanel::OpenBundlesDownloadWindow() { GameWindowManager::OpenBundl
 Core::Shared<Core::Process> QuestPopupPanel::ShowComplete() {
     Stage::Sequence sequence(this);
     const int keys = SoftPrice(_currentQuest);
-    for (int i = 0; i < keys; ++i) sequence.Insert(KeyFlightInterval * i, ShowKeyFly(i == keys - 1));
+    for (int i = 0; i < keys; ++i)
+        sequence.Insert(KeyFlightInterval * static_cast<float>(i), ShowKeyFly(i == keys - 1));
     Stage::Sequence step(this);
     const int count = static_cast<int>(_checkBoxes.size());
     if (HasCheckBoxes()) {
@@ -411,7 +412,7 @@ Core::Shared<Core::Process> QuestPopupPanel::ShowComplete() {
     if (!HasCheckBoxes() || count == _completeCheckboxes + 1)
         step.Insert(
             0, Core::DOVirtualDbg::DelayedCall(this, "QuestPopupPanel::ShowHideAfterComplete(3)", LastStepHold, [] {}));
-    sequence.Insert(KeyFlightInterval * (keys + 1), step);
+    sequence.Insert(KeyFlightInterval * static_cast<float>(keys + 1), step);
     return Core::MakeShared<Core::SequenceProcess>(sequence);
 }
 

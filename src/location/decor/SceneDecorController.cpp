@@ -32,7 +32,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<SceneDecorController>& Slot() {
+Core::Shared<SceneDecorController>& SceneDecorControllerSlot() {
     static Core::Shared<SceneDecorController> instance;
     return instance;
 }
@@ -67,12 +67,12 @@ SceneDecorController::SceneDecorController(Core::Ref<CameraController> cameraCon
 SceneDecorController::~SceneDecorController() = default;
 
 Core::Shared<SceneDecorController> SceneDecorController::Create(Core::Ref<CameraController> cameraController) {
-    if (Slot()) throw std::logic_error("there must be only one SceneDecorController!");
-    Slot() = Core::MakeShared<SceneDecorController>(std::move(cameraController));
-    return Slot();
+    if (SceneDecorControllerSlot()) throw std::logic_error("there must be only one SceneDecorController!");
+    SceneDecorControllerSlot() = Core::MakeShared<SceneDecorController>(std::move(cameraController));
+    return SceneDecorControllerSlot();
 }
 
-Core::Ref<SceneDecorController> SceneDecorController::Instance() { return Slot(); }
+Core::Ref<SceneDecorController> SceneDecorController::Instance() { return SceneDecorControllerSlot(); }
 
 Core::Ref<SceneDecor> SceneDecorController::FindDecor(const DecorLibItem* decorLibItem) const {
     if (!decorLibItem) {
@@ -219,9 +219,9 @@ void SceneDecorController::Dispose() {
     _cameraInZoom = false;
     _lockedRooms.clear();
     _sceneDecorSetsByLocationId.clear();
-    if (Slot().Get() == this) {
-        auto keep = Slot();  // released when this call returns
-        Slot() = {};
+    if (SceneDecorControllerSlot().Get() == this) {
+        auto keep = SceneDecorControllerSlot();  // released when this call returns
+        SceneDecorControllerSlot() = {};
     }
 }
 

@@ -7,7 +7,8 @@
 namespace Quorlin::Game {
 
 void BodyPartButton::PerformOnClick() {
-    BaseButton::PerformOnClick();
+    // Past the icon button's own click: this sound plays in place of the kit's default one.
+    BaseButton::PerformOnClick();  // NOLINT(bugprone-parent-virtual-call)
     Core::GameAudioController::PlaySound(*this, ClickSound, 1.0f, false, Core::EType::Sound);
 }
 

@@ -32,7 +32,7 @@ constexpr float kScrollMinDuration = 0.5f;
 constexpr float kScrollMaxDuration = 3.0f;
 constexpr float kAlreadyThere = 0.1f;  // distance and size difference that need no glide
 
-Core::Shared<CameraController>& Slot() {
+Core::Shared<CameraController>& CameraControllerSlot() {
     static Core::Shared<CameraController> instance;
     return instance;
 }
@@ -54,12 +54,12 @@ glm::vec3 WorldOfViewportPoint(const Stage::Camera& camera, glm::vec2 point) {
 }  // namespace
 
 Core::Shared<CameraController> CameraController::Create() {
-    if (Slot()) throw std::logic_error("there must be only one CameraController!");
-    Slot() = Core::MakeShared<CameraController>();
-    return Slot();
+    if (CameraControllerSlot()) throw std::logic_error("there must be only one CameraController!");
+    CameraControllerSlot() = Core::MakeShared<CameraController>();
+    return CameraControllerSlot();
 }
 
-Core::Ref<CameraController> CameraController::Instance() { return Slot(); }
+Core::Ref<CameraController> CameraController::Instance() { return CameraControllerSlot(); }
 
 void CameraController::SetEnablePhysicsRaycaster(bool enabled) {
     if (!_physicsRaycaster && _mainCamera)
@@ -319,9 +319,9 @@ void CameraController::Dispose() {
     _cameraTransformIsNull = true;
     Stage::ScreenMetrics::Changed().Remove(this, &CameraController::OnScreenChanged);
     DetachWindowManagerEventListeners();
-    if (Slot().Get() == this) {
-        auto keep = Slot();  // released when this call returns
-        Slot() = {};
+    if (CameraControllerSlot().Get() == this) {
+        auto keep = CameraControllerSlot();  // released when this call returns
+        CameraControllerSlot() = {};
     }
 }
 

@@ -35,7 +35,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<QuestLibItem> QuestRecord(int questId) {
+Core::Shared<QuestLibItem> StateQuestRecord(int questId) {
     auto library = QuestLibrary::Instance();
     return library ? library->GetItem(questId) : Core::Shared<QuestLibItem>();
 }
@@ -67,7 +67,7 @@ void PlayAllNpcs() {
 
 void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
     Core::Debug::Log("PlayQuestBeforeCutscene: quest: " + std::to_string(pair.QuestId));
-    auto quest = QuestRecord(pair.QuestId);
+    auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) {
         Core::Debug::LogFormat("PlayQuestBeforeCutscene: quest: {0} not found", pair.QuestId);
         return;
@@ -108,7 +108,7 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
 void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
     Core::Debug::Log("PlayQuestSelectVariant: quest: " + std::to_string(pair.QuestId));
     HideCutsceneHider();
-    auto quest = QuestRecord(pair.QuestId);
+    auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) return;
     if (auto decor = quest->DecorItem()) {
         auto skins = DecorSkinLibrary::Instance();
@@ -166,7 +166,7 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
 
 void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair) {
     Core::Debug::Log("PlayQuestSetVariantCutscene: quest: " + std::to_string(pair.QuestId));
-    auto quest = QuestRecord(pair.QuestId);
+    auto quest = StateQuestRecord(pair.QuestId);
     if (!quest || !pair.QuestDataItem) return;
     if (auto decor = quest->DecorItem()) {
         const std::string variant = pair.QuestDataItem->selectedVariantName;
@@ -295,7 +295,7 @@ void QuestsCutscenesController::PlayBodyPartAnimation(Core::Shared<QuestLibItem>
 void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
     Core::Debug::Log("PlayQuestAfterCutscene: quest: " + std::to_string(pair.QuestId));
     _prevQuestId = _currentQuestId;
-    auto quest = QuestRecord(pair.QuestId);
+    auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) return;
     if (quest->after.empty()) {
         if (_playerQuestController) _playerQuestController->AddCompletedQuest(quest);

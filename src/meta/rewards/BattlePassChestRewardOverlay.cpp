@@ -15,6 +15,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
@@ -102,10 +103,6 @@ constexpr Keyframe Opening[] = {
     {42, Part::BoxImage, Change::Alpha, One(0), 17},
     {42, Part::BackImage, Change::Alpha, One(0), 17},
 };
-
-Ref<Stage::RectTransform> RectOf(const Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Ref<Stage::RectTransform>();
-}
 
 /// Inserts each keyframe as a tween of its part, tagged with the step and its row.
 void InsertKeyframes(Stage::Sequence& sequence, std::span<const Keyframe> keys, const Ref<OpenedChest>& chest,

@@ -6,18 +6,11 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(DecorRewardItem);
-
-namespace {
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 void DecorRewardItem::SetDefault() {
     if (_ico) _ico->SetSprite({});

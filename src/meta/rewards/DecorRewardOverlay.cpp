@@ -39,6 +39,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/IconButton.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowsHider.h"
@@ -54,13 +55,9 @@ namespace {
 /// A scroll position this close past either end still counts as the end.
 constexpr float kScrollEndTolerance = 0.0001f;
 
-const LocaleLibData* Texts() {
+const LocaleLibData* DecorRewardTexts() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? library->Locale().Get() : nullptr;
-}
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
@@ -109,7 +106,7 @@ void DecorRewardOverlay::Begin(const Drops& drop, Core::Callback<void()> onDone)
     KillSequences();
     _onDone = std::move(onDone);
     _drop = drop;
-    const auto* texts = Texts();
+    const auto* texts = DecorRewardTexts();
     if (_title && texts)
         _title->SetText(_drop.decorSkins.empty() ? texts->overlays.decorReward.titleDecorSkin
                                                  : texts->overlays.decorReward.titleDecor);
@@ -241,7 +238,7 @@ void DecorRewardOverlay::DescribeSingleSkin() {
     if (!_decorDescription) return;
     auto skin = SkinAt(0);
     auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
-    const auto* texts = Texts();
+    const auto* texts = DecorRewardTexts();
     // The room comes from the decor's record, so the description needs no decor on the scene.
     if (!decor || !texts) {
         _decorDescription->GetNode().SetActive(false);
@@ -300,7 +297,7 @@ void DecorRewardOverlay::SortSkin(std::size_t index) {
     auto decor = skin ? skin->Decor() : Core::Shared<DecorLibItem>();
     if (!decor || index >= _skinLooks.size()) return;
     if (_skinLooks[index].locked) {
-        const auto* texts = Texts();
+        const auto* texts = DecorRewardTexts();
         auto quests = QuestLibrary::Instance();
         auto chapter = quests ? quests->GetChapterByDecorPath(decor->scenePath) : Core::Shared<QuestChapterLibItem>();
         if (texts && index < _decorItemsList.size() && _decorItemsList[index])

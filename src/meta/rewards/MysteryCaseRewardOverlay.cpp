@@ -23,7 +23,7 @@ STAGE_REGISTER(MysteryCaseRewardOverlay);
 
 namespace {
 
-const LocaleLibData* Texts() {
+const LocaleLibData* MysteryCaseTexts() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? library->Locale().Get() : nullptr;
 }
@@ -71,7 +71,7 @@ void MysteryCaseRewardOverlay::PrepareShowing(const Showing& showing) {
     _rows.list = _dropsRoot;
 
     LayOut();
-    const auto* texts = Texts();
+    const auto* texts = MysteryCaseTexts();
     if (_title && texts)
         _title->SetText(_showGrandPrize ? texts->overlays.mysteryCaseReward.withGrandPrizeTitle
                                         : texts->overlays.mysteryCaseReward.withoutGrandPrizeTitle);

@@ -4,16 +4,13 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(OpenedChest);
 
 namespace {
-
-Ref<Stage::RectTransform> RectOf(const Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Ref<Stage::RectTransform>();
-}
 
 void Dress(const Ref<Stage::Image>& image, const std::string& sprite) {
     if (image && !sprite.empty()) image->SetSprite(sprite);

@@ -22,6 +22,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
@@ -47,10 +48,6 @@ void SetAlpha(const Core::Ref<Stage::Graphic>& graphic, float alpha) {
     Core::Color color = graphic->Color();
     color.a = alpha;
     graphic->SetColor(color);
-}
-
-Core::Ref<Stage::RectTransform> RectOf(const Core::Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
 }
 
 void PlaceAt(const Core::Ref<Stage::Node>& node, const Core::Ref<Stage::Node>& anchor) {

@@ -33,7 +33,7 @@ constexpr std::string_view ClickKind = "click";
 constexpr float ColorByte = 1.0f / 255.0f;
 const Core::Color NotificationColor{58 * ColorByte, 169 * ColorByte, 195 * ColorByte, 1 * ColorByte};
 
-Shared<NotificationService>& Slot() {
+Shared<NotificationService>& NotificationServiceSlot() {
     static Shared<NotificationService> instance;
     return instance;
 }
@@ -84,14 +84,15 @@ std::string ShowTime(std::int32_t timeToWait) {
 }  // namespace
 
 Shared<NotificationService> NotificationService::Create() {
-    if (Slot()) throw std::logic_error("there must be only one NotificationService!");
-    Slot() = Shared<NotificationService>(std::shared_ptr<NotificationService>(new NotificationService()));
-    return Slot();
+    if (NotificationServiceSlot()) throw std::logic_error("there must be only one NotificationService!");
+    NotificationServiceSlot() =
+        Shared<NotificationService>(std::shared_ptr<NotificationService>(new NotificationService()));
+    return NotificationServiceSlot();
 }
 
-Ref<NotificationService> NotificationService::Instance() { return Slot(); }
+Ref<NotificationService> NotificationService::Instance() { return NotificationServiceSlot(); }
 
-void NotificationService::DestroyInstance() { Slot().Reset(); }
+void NotificationService::DestroyInstance() { NotificationServiceSlot().Reset(); }
 
 NotificationService::NotificationService() = default;
 NotificationService::~NotificationService() = default;

@@ -10,23 +10,23 @@
 namespace Quorlin::Game {
 namespace {
 
-Core::Shared<PurchasingService>& Slot() {
+Core::Shared<PurchasingService>& PurchasingServiceSlot() {
     static Core::Shared<PurchasingService> instance;
     return instance;
 }
 
 }  // namespace
 
-Core::Ref<PurchasingService> PurchasingService::Instance() { return Slot(); }
+Core::Ref<PurchasingService> PurchasingService::Instance() { return PurchasingServiceSlot(); }
 
 void PurchasingService::SetInstance(Core::Shared<PurchasingService> service) {
-    if (Slot() && Slot() != service) Slot()->Dispose();
-    Slot() = std::move(service);
+    if (PurchasingServiceSlot() && PurchasingServiceSlot() != service) PurchasingServiceSlot()->Dispose();
+    PurchasingServiceSlot() = std::move(service);
 }
 
 void PurchasingService::DisposeInstance() {
-    if (Slot()) Slot()->Dispose();
-    Slot().Reset();
+    if (PurchasingServiceSlot()) PurchasingServiceSlot()->Dispose();
+    PurchasingServiceSlot().Reset();
 }
 
 PurchasingService::PurchasingService(Core::Shared<IInAppPurchasing> backEnd)

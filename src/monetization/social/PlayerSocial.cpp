@@ -10,7 +10,7 @@
 namespace Quorlin::Game {
 namespace {
 
-Shared<PlayerSocial>& Slot() {
+Shared<PlayerSocial>& PlayerSocialSlot() {
     static Shared<PlayerSocial> instance;
     return instance;
 }
@@ -23,15 +23,15 @@ Shared<FriendsController> CurrentFriends() {
 }  // namespace
 
 Shared<PlayerSocial> PlayerSocial::Create() {
-    if (Slot()) throw std::logic_error("there must be only one PlayerSocial!");
-    Slot() = Shared<PlayerSocial>(std::shared_ptr<PlayerSocial>(new PlayerSocial()));
-    return Slot();
+    if (PlayerSocialSlot()) throw std::logic_error("there must be only one PlayerSocial!");
+    PlayerSocialSlot() = Shared<PlayerSocial>(std::shared_ptr<PlayerSocial>(new PlayerSocial()));
+    return PlayerSocialSlot();
 }
 
-Ref<PlayerSocial> PlayerSocial::Instance() { return Slot(); }
+Ref<PlayerSocial> PlayerSocial::Instance() { return PlayerSocialSlot(); }
 
 void PlayerSocial::DestroyInstance() {
-    if (auto& social = Slot()) {
+    if (auto& social = PlayerSocialSlot()) {
         if (social->_friends) social->_friends->Dispose();
         social.Reset();
     }

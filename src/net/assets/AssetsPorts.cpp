@@ -18,17 +18,17 @@ public:
     bool IsAppClosed() const override { return false; }
 };
 
-Core::Shared<IAssetsPorts>& Slot() {
+Core::Shared<IAssetsPorts>& AssetsPortsSlot() {
     static Core::Shared<IAssetsPorts> ports = Core::MakeShared<DefaultAssetsPorts>();
     return ports;
 }
 
 }  // namespace
 
-IAssetsPorts& AssetsPorts::Get() { return *Slot(); }
+IAssetsPorts& AssetsPorts::Get() { return *AssetsPortsSlot(); }
 
-void AssetsPorts::Set(Core::Shared<IAssetsPorts> ports) { Slot() = std::move(ports); }
+void AssetsPorts::Set(Core::Shared<IAssetsPorts> ports) { AssetsPortsSlot() = std::move(ports); }
 
-void AssetsPorts::Reset() { Slot() = Core::MakeShared<DefaultAssetsPorts>(); }
+void AssetsPorts::Reset() { AssetsPortsSlot() = Core::MakeShared<DefaultAssetsPorts>(); }
 
 }  // namespace Quorlin::Game

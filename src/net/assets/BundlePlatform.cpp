@@ -7,21 +7,21 @@
 namespace Quorlin::Game {
 namespace {
 
-Core::Shared<BundlePlatform>& Slot() {
+Core::Shared<BundlePlatform>& BundlePlatformSlot() {
     static Core::Shared<BundlePlatform> platform = Core::MakeShared<DeviceBundlePlatform>();
     return platform;
 }
 
 }  // namespace
 
-BundlePlatform& BundlePlatform::Current() { return *Slot(); }
+BundlePlatform& BundlePlatform::Current() { return *BundlePlatformSlot(); }
 
-void BundlePlatform::Set(Core::Shared<BundlePlatform> platform) { Slot() = std::move(platform); }
+void BundlePlatform::Set(Core::Shared<BundlePlatform> platform) { BundlePlatformSlot() = std::move(platform); }
 
-BundlePlatform::Override::Override(Core::Shared<BundlePlatform> platform) : _previous(Slot()) {
-    Slot() = std::move(platform);
+BundlePlatform::Override::Override(Core::Shared<BundlePlatform> platform) : _previous(BundlePlatformSlot()) {
+    BundlePlatformSlot() = std::move(platform);
 }
 
-BundlePlatform::Override::~Override() { Slot() = std::move(_previous); }
+BundlePlatform::Override::~Override() { BundlePlatformSlot() = std::move(_previous); }
 
 }  // namespace Quorlin::Game

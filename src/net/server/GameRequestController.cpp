@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
-Core::Ref<GameRequestController>& CurrentInstance() {
+Core::Ref<GameRequestController>& CurrentGameRequestController() {
     static Core::Ref<GameRequestController> instance;
     return instance;
 }
@@ -76,10 +76,10 @@ GameRequestController::GameRequestController(std::string projectName, std::strin
 
 GameRequestController::~GameRequestController() = default;
 
-Core::Ref<GameRequestController> GameRequestController::Instance() { return CurrentInstance(); }
+Core::Ref<GameRequestController> GameRequestController::Instance() { return CurrentGameRequestController(); }
 
 void GameRequestController::PerformInit(Core::Callback<void()> onDone) {
-    CurrentInstance() = Core::Ref<GameRequestController>(this);
+    CurrentGameRequestController() = Core::Ref<GameRequestController>(this);
     _isNewUser = GetAuthData().platformId.empty();
     InstallClockPort();
     onDone();
@@ -90,16 +90,16 @@ void GameRequestController::PerformInit(Core::Callback<void()> onDone) {
 void GameRequestController::InstallClockPort() {
     using Done = Core::Callback<void(bool, std::uint64_t)>;
     Utils::TimeUtilPorts::Current().sendPing = Core::Callback<void(Done, Core::Callback<void()>)>(
-        this, [this](Done done, Core::Callback<void()> onServerError) {
+        this, [this](const Done& done, Core::Callback<void()> onServerError) {
             auto process = PingRequest::Send(std::move(onServerError));
             if (!process) return done(false, 0);
             process->Handle(Core::Callback<void(RequestResult<Response>)>(
-                this, [done](RequestResult<Response> result) { done(result.isSuccess, result.system.time); }));
+                this, [done](const RequestResult<Response>& result) { done(result.isSuccess, result.system.time); }));
         });
 }
 
 void GameRequestController::Dispose() {
-    if (CurrentInstance().Raw() == this) CurrentInstance() = {};
+    if (CurrentGameRequestController().Raw() == this) CurrentGameRequestController() = {};
     _initWaiters.clear();
     _authorizeWaiters.clear();
     RequestController::Dispose();
@@ -169,7 +169,7 @@ void GameRequestController::SendInitRequest() {
     auto process = InitConnectionRequest::Send(initLibver, {initLibver, currentLibver, nextLibver});
     if (!process) return FinishInit(false);
     process->Handle(Core::Callback<void(RequestResult<InitConnectionResponse>)>(
-        this, [this](RequestResult<InitConnectionResponse> result) { OnInitAnswer(result); }));
+        this, [this](const RequestResult<InitConnectionResponse>& result) { OnInitAnswer(result); }));
 }
 
 void GameRequestController::OnInitAnswer(const RequestResult<InitConnectionResponse>& result) {
@@ -294,7 +294,7 @@ void GameRequestController::TryAuthorize(Core::Callback<void(bool)> onDone) {
     auto process = AuthorizeRequest::Send();
     if (!process) return FinishAuthorize(false);
     process->Handle(Core::Callback<void(RequestResult<AuthorizeResponse>)>(
-        this, [this](RequestResult<AuthorizeResponse> result) { OnAuthorizeAnswer(result); }));
+        this, [this](const RequestResult<AuthorizeResponse>& result) { OnAuthorizeAnswer(result); }));
 }
 
 void GameRequestController::OnAuthorizeAnswer(const RequestResult<AuthorizeResponse>& result) {

@@ -14,7 +14,7 @@
 namespace Quorlin::Game {
 namespace {
 
-Core::Shared<PingController>& Slot() {
+Core::Shared<PingController>& PingControllerSlot() {
     static Core::Shared<PingController> instance;
     return instance;
 }
@@ -27,8 +27,8 @@ Core::Shared<ControlClient> Control() {
 }  // namespace
 
 Core::Ref<PingController> PingController::Instance() {
-    if (!Slot()) Slot() = Core::MakeShared<PingController>();
-    return Slot();
+    if (!PingControllerSlot()) PingControllerSlot() = Core::MakeShared<PingController>();
+    return PingControllerSlot();
 }
 
 void PingController::Initialize() {
@@ -56,7 +56,7 @@ void PingController::Dispose() {
     _requestController = {};
     _isInitialized = false;
     _syncTime = DefaultSyncTime;
-    if (Slot().Get() == this) Slot().Reset();
+    if (PingControllerSlot().Get() == this) PingControllerSlot().Reset();
 }
 
 void PingController::OnSystemGet(SystemData system) {

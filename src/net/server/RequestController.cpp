@@ -11,7 +11,7 @@
 namespace Quorlin::Game {
 namespace {
 
-Core::Ref<RequestController>& CurrentInstance() {
+Core::Ref<RequestController>& CurrentRequestController() {
     static Core::Ref<RequestController> instance;
     return instance;
 }
@@ -29,11 +29,11 @@ RequestController::RequestController(std::string projectName, std::string server
 
 RequestController::~RequestController() = default;
 
-Core::Ref<RequestController> RequestController::Instance() { return CurrentInstance(); }
+Core::Ref<RequestController> RequestController::Instance() { return CurrentRequestController(); }
 
 // Two-phase: `this` can only be watched once the constructor is over.
 void RequestController::Init(Core::Callback<void()> onDone) {
-    CurrentInstance() = Core::Ref<RequestController>(this);
+    CurrentRequestController() = Core::Ref<RequestController>(this);
     if (!_subscribed) {
         _requestProcessor->OnProcessorFree.Add(this, &RequestController::SendNextRequest);
         _subscribed = true;
@@ -64,7 +64,7 @@ void RequestController::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
     auto keep = weak_from_this().lock();
-    if (CurrentInstance().Raw() == this) CurrentInstance() = {};
+    if (CurrentRequestController().Raw() == this) CurrentRequestController() = {};
     _requestProcessor->OnProcessorFree.RemoveAll(this);
     _queue->AbortAll();
     _requestProcessor->AbortCurrent();

@@ -16,12 +16,12 @@
 namespace Quorlin::Game {
 namespace {
 
-constexpr std::int64_t MillisecondsPerDay = 86'400'000;
+constexpr std::int64_t kDailyBonusMsPerDay = 86'400'000;
 
 /// The UTC calendar day of a time in milliseconds since 1970-01-01.
 std::int64_t UtcDay(std::int64_t milliseconds) {
-    const std::int64_t day = milliseconds / MillisecondsPerDay;
-    return milliseconds < 0 && milliseconds % MillisecondsPerDay != 0 ? day - 1 : day;
+    const std::int64_t day = milliseconds / kDailyBonusMsPerDay;
+    return milliseconds < 0 && milliseconds % kDailyBonusMsPerDay != 0 ? day - 1 : day;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ namespace {
 constexpr glm::vec2 BOOST_TARGET_SIZE{0.0f, 0.0f};
 constexpr glm::vec2 TARGET_SIZE{104.0f, 106.0f};
 // Parts of the flight, in shares of its duration d (q = d / 4).
-constexpr float QUARTER = 0.25f;
-constexpr float MOVE_SHARE = 0.75f;
+constexpr float DROP_QUARTER = 0.25f;
+constexpr float DROP_MOVE_SHARE = 0.75f;
 constexpr float GROW_AT = 0.5f;
 constexpr float SHRINK_AT = 1.5f;
 
@@ -84,7 +84,7 @@ void HudDrop::SetPreview(Core::Shared<Game::DropItem> dropItem, PreviewType prev
 
 Stage::Sequence HudDrop::AnimateFlightTo(float x, float y, bool fadeImmidiate, float duration, float delay,
                                          float startDuration) {
-    const float d = duration, s = startDuration, q = d * QUARTER;
+    const float d = duration, s = startDuration, q = d * DROP_QUARTER;
     auto node = NodeRef();
     Stage::Sequence sequence(this);
     const float fadeAt = fadeImmidiate ? 0.0f : q + s;
@@ -96,12 +96,10 @@ Stage::Sequence HudDrop::AnimateFlightTo(float x, float y, bool fadeImmidiate, f
     sequence.Insert(
         q + s, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudDrop::AnimateFlightTo(2)", ANIM_OVER_SCALE, q)
                    .SetEase(Stage::Ease::InBack));
-    sequence.Insert(
-        q + s,
-        UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(3)", 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
-    sequence.Insert(
-        q + s,
-        UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(4)", 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
+    sequence.Insert(q + s, UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(3)", 0, x, DROP_MOVE_SHARE * d)
+                               .SetEase(Stage::Ease::InSine));
+    sequence.Insert(q + s, UiMotion::DOLocalAxis(node, "HudDrop::AnimateFlightTo(4)", 1, y, DROP_MOVE_SHARE * d)
+                               .SetEase(Stage::Ease::InBack));
     if (_dropItem && _dropItem->type == DropItem::WARDROBE_SKIN)
         sequence.InsertCallback(s + d, [] { OnNpcSkinMoveFinished.Raise(); });
     if (_rectTransform)

@@ -76,7 +76,7 @@ private:
     Ref<Stage::Image> _image;
     Core::Shared<Game::DropItem> _dropItem;
     PreviewType _previewType = PreviewType::size100x100;
-    glm::vec2 _anim_target_size{104.0f, 106.0f};
+    glm::vec2 _anim_target_size{104.0f, 106.0f};  // NOLINT(readability-identifier-naming): the documented name
     Stage::Sequence _sequence;
     bool _isDisposed = false;
 };

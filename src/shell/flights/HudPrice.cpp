@@ -15,8 +15,8 @@ namespace Quorlin::Game {
 STAGE_REGISTER(HudPrice);
 
 namespace {
-constexpr float QUARTER = 0.25f;
-constexpr float MOVE_SHARE = 0.75f;
+constexpr float PRICE_QUARTER = 0.25f;
+constexpr float PRICE_MOVE_SHARE = 0.75f;
 constexpr PreviewType LARGEST_SIZED = PreviewType::size150x150;
 }  // namespace
 
@@ -46,20 +46,18 @@ void HudPrice::SetPreview(Shared<Game::PriceItem> priceItem, PreviewType preview
 }
 
 Stage::Sequence HudPrice::AnimateFlightTo(float x, float y, float duration, float delay) {
-    const float d = duration, q = d * QUARTER;
+    const float d = duration, q = d * PRICE_QUARTER;
     auto node = NodeRef();
     Stage::Sequence sequence(this);
     sequence.Insert(
         0, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudPrice::AnimateFlightTo(1)", ANIM_OVER_SCALE, q)
                .SetEase(Stage::Ease::InBack));
     sequence.Insert(q, Core::DebugTweenShortcutExtensions::DOScaleDbg(node, "HudPrice::AnimateFlightTo(2)",
-                                                                      ANIM_TARGET_SCALE, MOVE_SHARE * d));
-    sequence.Insert(
-        q,
-        UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(3)", 0, x, MOVE_SHARE * d).SetEase(Stage::Ease::InSine));
-    sequence.Insert(
-        q,
-        UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(4)", 1, y, MOVE_SHARE * d).SetEase(Stage::Ease::InBack));
+                                                                      ANIM_TARGET_SCALE, PRICE_MOVE_SHARE * d));
+    sequence.Insert(q, UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(3)", 0, x, PRICE_MOVE_SHARE * d)
+                           .SetEase(Stage::Ease::InSine));
+    sequence.Insert(q, UiMotion::DOLocalAxis(node, "HudPrice::AnimateFlightTo(4)", 1, y, PRICE_MOVE_SHARE * d)
+                           .SetEase(Stage::Ease::InBack));
     if (delay > 0) sequence.PrependInterval(delay);
     sequence.OnComplete([this] { OnPriceShowDone.Raise(Ref<HudPrice>(this)); });
     _sequence = sequence;

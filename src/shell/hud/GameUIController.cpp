@@ -58,7 +58,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-GameUIController* g_instance = nullptr;
+GameUIController* g_gameUIController = nullptr;
 
 Core::Ref<Stage::Node> InstantiateHud(const std::string& name, Core::Ref<Stage::Node> parent) {
     if (HudPorts::InstantiateTemplate) return HudPorts::InstantiateTemplate(name, std::move(parent));
@@ -84,7 +84,7 @@ void DisposePanel(Core::Ref<T>& panel) {
 }  // namespace
 
 Core::Ref<GameUIController> GameUIController::Instance() {
-    return g_instance ? Core::Ref<GameUIController>(g_instance) : Core::Ref<GameUIController>();
+    return g_gameUIController ? Core::Ref<GameUIController>(g_gameUIController) : Core::Ref<GameUIController>();
 }
 
 Core::Event<>& GameUIController::OnEscapeDown() {
@@ -104,13 +104,13 @@ GameUIController::GameUIController(Core::Ref<Stage::Camera> gameCamera, Core::Re
         _uiCharacterCamera->SetOrthographicSize(_uiCamera->OrthographicSize());
         _uiCharacterCamera->SetAspect(_uiCamera->Aspect());
     }
-    g_instance = this;
+    g_gameUIController = this;
     SpecialOfferShowIsForbidden = false;
     BattlePassMainWindowShowIsForbidden = false;
 }
 
 GameUIController::~GameUIController() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_gameUIController == this) g_gameUIController = nullptr;
 }
 
 void GameUIController::Init() {
@@ -271,7 +271,7 @@ void GameUIController::Dispose() {
     _upperLayer = {};
     _questController = {};
     DisposeRenderTextures();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_gameUIController == this) g_gameUIController = nullptr;
 }
 
 void GameUIController::Update() { InputUpdate(); }

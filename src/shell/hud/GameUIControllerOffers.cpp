@@ -20,6 +20,8 @@
 #include "shell/hud/HudPorts.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
+#include "stage/scene/Node.h"
+#include "ui/overlays/Overlay.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/windows/WindowManager.h"
 
@@ -184,6 +186,9 @@ void GameUIController::TryShowSpecialOfferWindowByPanelItem(Core::Ref<SidePanelI
     if (!offerItem || !offerItem->IsVisibleAtPanel() || _state != UIState::Main) return;
     auto windows = WindowManager::Instance();
     if (!windows || windows->HasOpenedWindows()) return;
+    // An overlay over the HUD (a reward being shown) is not a window but holds the screen all the
+    // same: a window opened under it by itself would leave the HUD hidden once both are gone.
+    if (_currentOpenedOverlay && _currentOpenedOverlay->GetNode().ActiveSelf()) return;
     const BankType type = offerItem->OfferType();
     auto chain = Core::MakeShared<Core::SerialProcess>();
     chain->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(

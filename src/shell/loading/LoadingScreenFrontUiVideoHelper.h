@@ -33,6 +33,8 @@ public:
     void PlayVideo(bool skipRealVideo, Core::Callback<void()> onDone);
     void ForceVideoComplete();
     void Dispose();
+    /// From the start of a video to its end, error or skip.
+    bool Playing() const { return _playing; }
 
     /// The texture the pictures go to while a video plays; none before.
     Core::Ref<Stage::RenderTexture> VideoTexture() const { return _videoRT; }

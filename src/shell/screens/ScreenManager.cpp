@@ -20,20 +20,20 @@
 namespace Quorlin::Game {
 
 namespace {
-ScreenManager*& Current() {
+ScreenManager*& CurrentScreenManager() {
     static ScreenManager* instance = nullptr;
     return instance;
 }
 }  // namespace
 
 Core::Ref<ScreenManager> ScreenManager::Instance() {
-    return Current() ? Core::Ref<ScreenManager>(Current()) : Core::Ref<ScreenManager>();
+    return CurrentScreenManager() ? Core::Ref<ScreenManager>(CurrentScreenManager()) : Core::Ref<ScreenManager>();
 }
 
-ScreenManager::ScreenManager() { Current() = this; }
+ScreenManager::ScreenManager() { CurrentScreenManager() = this; }
 
 ScreenManager::~ScreenManager() {
-    if (Current() == this) Current() = nullptr;
+    if (CurrentScreenManager() == this) CurrentScreenManager() = nullptr;
 }
 
 void ScreenManager::SetScreenFactory(Core::Shared<ScreenFactory> factory) { _factory = std::move(factory); }

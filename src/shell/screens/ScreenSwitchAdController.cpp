@@ -12,7 +12,7 @@ namespace Quorlin::Game {
 
 namespace {
 /// The controller of the loading run; it lives until its Dispose.
-Core::Shared<ScreenSwitchAdController>& CurrentInstance() {
+Core::Shared<ScreenSwitchAdController>& CurrentScreenSwitchAdController() {
     static Core::Shared<ScreenSwitchAdController> instance;
     return instance;
 }
@@ -20,11 +20,11 @@ Core::Shared<ScreenSwitchAdController>& CurrentInstance() {
 
 Core::Shared<ScreenSwitchAdController> ScreenSwitchAdController::Create() {
     auto controller = Core::MakeShared<ScreenSwitchAdController>();
-    CurrentInstance() = controller;
+    CurrentScreenSwitchAdController() = controller;
     return controller;
 }
 
-Core::Ref<ScreenSwitchAdController> ScreenSwitchAdController::Instance() { return CurrentInstance(); }
+Core::Ref<ScreenSwitchAdController> ScreenSwitchAdController::Instance() { return CurrentScreenSwitchAdController(); }
 
 EAdsPlace ScreenSwitchAdController::GetAdsPlaceBySwitchType(SwitchType type) {
     switch (type) {
@@ -98,7 +98,7 @@ void ScreenSwitchAdController::Dispose() {
     _showInProgress = false;
     _currentOnShowDoneHandler.Reset();
     _isDisposed = true;
-    if (CurrentInstance().Get() == this) CurrentInstance().Reset();
+    if (CurrentScreenSwitchAdController().Get() == this) CurrentScreenSwitchAdController().Reset();
 }
 
 }  // namespace Quorlin::Game

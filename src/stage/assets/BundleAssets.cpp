@@ -595,11 +595,11 @@ void BundleAssets::LoadAtlasesAsync(Ref<Bundle> bundle, Finished done) {
     LoadWholeAsync(std::move(bundle), false, std::move(done));
 }
 
-void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done) {
+void BundleAssets::LoadTextureAsync(Ref<Bundle> bundle, const std::string& name, Loaded<Texture> done) {
     LoadEntryAsync<Texture>(std::move(bundle), name, {}, "texture", MakeTexture, std::move(done));
 }
 
-void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done) {
+void BundleAssets::LoadClipAsync(Ref<Bundle> bundle, const std::string& name, Loaded<AudioClip> done) {
     LoadEntryAsync<AudioClip>(std::move(bundle), name, SoundFolder, "clip", MakeClip, std::move(done));
 }
 

@@ -51,8 +51,8 @@ public:
     /// The same, with the bytes read on the worker and the asset made on the main thread.
     template <class T>
     using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
-    static void LoadTextureAsync(Ref<Bundle> bundle, std::string name, Loaded<Texture> done);
-    static void LoadClipAsync(Ref<Bundle> bundle, std::string name, Loaded<AudioClip> done);
+    static void LoadTextureAsync(Ref<Bundle> bundle, const std::string& name, Loaded<Texture> done);
+    static void LoadClipAsync(Ref<Bundle> bundle, const std::string& name, Loaded<AudioClip> done);
     /// LoadAll with the entries decompressed and the atlas pages decoded on the worker; `done`
     /// gets the first error or "".
     using Finished = Core::Callback<void(const std::string& error)>;

@@ -416,12 +416,14 @@ void FinishInstance(Built& built) {
                 Core::Log::Error("{}:{}: unknown attribute '{}' on <Node>", attr.file, attr.line, key);
             }
         }
-        if (!layout.empty() && lib.layout.apply) Core::Log::Guard([&] { lib.layout.apply(*node, layout); });
+        // Bindings are captured by name: older analysers do not see them captured implicitly.
+        if (!layout.empty() && lib.layout.apply)
+            Core::Log::Guard([&, node = node] { lib.layout.apply(*node, layout); });
     }
     for (auto [component, desc] : built.components) {
         TextFields::Values values;
         for (auto& [key, attr] : desc->attrs) values[key] = attr.value;
-        auto resolve = [&](std::string_view key, std::string_view path, const Core::ObjectSlot& slot) {
+        auto resolve = [&, desc = desc](std::string_view key, std::string_view path, const Core::ObjectSlot& slot) {
             auto attr = desc->attrs.find(key);
             auto scope = built.scopes.find(attr == desc->attrs.end() ? 0 : attr->second.scope);
             if (scope == built.scopes.end()) return false;
@@ -432,12 +434,12 @@ void FinishInstance(Built& built) {
                 if (!c->IsDestroyed() && slot.Assign(c.Std())) return true;
             return false;
         };
-        auto fail = [&](std::string_view key, std::string_view reason) {
+        auto fail = [desc = desc](std::string_view key, std::string_view reason) {
             auto attr = desc->attrs.find(key);
             Core::Log::Error("{}:{}: {}.{}: {}", desc->file, attr == desc->attrs.end() ? desc->line : attr->second.line,
                              desc->type, key, reason);
         };
-        Core::Log::Guard([&] {
+        Core::Log::Guard([&, component = component] {
             TextFields reader(values, resolve, fail);
             component->Bind(reader);
             component->OnFieldsChanged();
@@ -491,10 +493,10 @@ private:
                 continue;
             }
             TextFields::Values values{{key, attr.value}};
-            auto resolve = [&](std::string_view, std::string_view path, const Core::ObjectSlot& slot) {
+            auto resolve = [&, &attr = attr](std::string_view, std::string_view path, const Core::ObjectSlot& slot) {
                 return Resolves(attr.scope, path, slot);
             };
-            auto fail = [&](std::string_view, std::string_view reason) {
+            auto fail = [&, &attr = attr, &key = key](std::string_view, std::string_view reason) {
                 Fail(attr.file, attr.line, c.type + "." + key + ": " + std::string(reason));
             };
             Core::Log::Guard([&] {

@@ -19,18 +19,18 @@
 namespace Quorlin::Game {
 
 namespace {
-TutorialArrowTool* g_instance = nullptr;
+TutorialArrowTool* g_tutorialArrowTool = nullptr;
 constexpr const char* kArrowTemplate = "TutorialArrow";
 }  // namespace
 
 Core::Ref<TutorialArrowTool> TutorialArrowTool::Instance() {
-    return g_instance ? Core::Ref<TutorialArrowTool>(g_instance) : Core::Ref<TutorialArrowTool>();
+    return g_tutorialArrowTool ? Core::Ref<TutorialArrowTool>(g_tutorialArrowTool) : Core::Ref<TutorialArrowTool>();
 }
 
-TutorialArrowTool::TutorialArrowTool() { g_instance = this; }
+TutorialArrowTool::TutorialArrowTool() { g_tutorialArrowTool = this; }
 
 TutorialArrowTool::~TutorialArrowTool() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tutorialArrowTool == this) g_tutorialArrowTool = nullptr;
 }
 
 Core::Ref<TutorialArrow> TutorialArrowTool::AddArrow(const Core::Ref<Stage::Node>& guiObject, float angle,
@@ -155,7 +155,7 @@ void TutorialArrowTool::ForceRemoveAllArrows() {
 
 void TutorialArrowTool::Dispose() {
     ForceRemoveAllArrows();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tutorialArrowTool == this) g_tutorialArrowTool = nullptr;
 }
 
 }  // namespace Quorlin::Game

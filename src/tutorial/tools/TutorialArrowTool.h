@@ -27,7 +27,7 @@ public:
     static Core::Ref<TutorialArrowTool> Instance();
 
     TutorialArrowTool();
-    ~TutorialArrowTool();
+    ~TutorialArrowTool() override;
 
     /// At the centre of the object's rectangle, seen by the interface camera.
     Core::Ref<TutorialArrow> AddArrow(const Core::Ref<Stage::Node>& guiObject, float angle, float distance,

@@ -16,18 +16,18 @@
 namespace Quorlin::Game {
 
 namespace {
-TutorialHandTool* g_instance = nullptr;
+TutorialHandTool* g_tutorialHandTool = nullptr;
 constexpr const char* kHandTemplate = "TutorialHand";
 }  // namespace
 
 Core::Ref<TutorialHandTool> TutorialHandTool::Instance() {
-    return g_instance ? Core::Ref<TutorialHandTool>(g_instance) : Core::Ref<TutorialHandTool>();
+    return g_tutorialHandTool ? Core::Ref<TutorialHandTool>(g_tutorialHandTool) : Core::Ref<TutorialHandTool>();
 }
 
-TutorialHandTool::TutorialHandTool() { g_instance = this; }
+TutorialHandTool::TutorialHandTool() { g_tutorialHandTool = this; }
 
 TutorialHandTool::~TutorialHandTool() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tutorialHandTool == this) g_tutorialHandTool = nullptr;
 }
 
 std::string TutorialHandTool::AnimationNameFor(ActionType action, const Engines::GridDir& direction) {
@@ -101,7 +101,7 @@ void TutorialHandTool::HideHand() {
 
 void TutorialHandTool::Dispose() {
     HideHand();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tutorialHandTool == this) g_tutorialHandTool = nullptr;
 }
 
 }  // namespace Quorlin::Game

@@ -24,7 +24,7 @@ class TutorialInteractionLocker : public Core::Object {
 public:
     /// Over the scene's full-screen blocking object; its parent is the canvas that is walked.
     explicit TutorialInteractionLocker(Core::Ref<Stage::Node> nonGuiInteractionLocker);
-    ~TutorialInteractionLocker();
+    ~TutorialInteractionLocker() override;
 
     void AddExcludedGuiObject(const Core::Ref<Stage::Node>& guiObject);
     void SetNonGuiAreaExcluded();

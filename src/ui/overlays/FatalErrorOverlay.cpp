@@ -22,7 +22,7 @@ struct FatalTexts {
 };
 
 /// The UI texts' version when the library has one with a title and a description.
-FatalTexts Texts() {
+FatalTexts FatalErrorTexts() {
     FatalTexts texts;
     auto library = LocaleLibrary::Instance();
     if (!library || !library->Locale()) return texts;
@@ -50,7 +50,7 @@ void FatalErrorOverlay::SetButtonText(const std::string& text) {
 
 void FatalErrorOverlay::Show(std::int32_t errorCode, Core::Callback<void()> callback) {
     _callback = std::move(callback);
-    const auto texts = Texts();
+    const auto texts = FatalErrorTexts();
     if (_title) _title->SetText(texts.title);
     std::string subtitle = errorCode == 0 ? texts.withoutCode : texts.withCode + std::to_string(errorCode);
     if (errorCode == kNoInternetCode) subtitle += "\nNo internet connection";

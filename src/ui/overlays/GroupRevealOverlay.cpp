@@ -15,7 +15,11 @@ using D = Core::DebugTweenShortcutExtensions;
 }  // namespace
 
 void GroupRevealOverlay::PrepareReveal(Core::Ref<Stage::CanvasGroup> content,
-                                       std::vector<Core::Ref<Stage::CanvasGroup>> groups) {
+                                       std::vector<Core::Ref<Stage::CanvasGroup>> groups,
+                                       Core::Callback<void()> onHidden) {
+    _onHidden = std::move(onHidden);
+    OnHideDone.Remove(this, &GroupRevealOverlay::OnHidden);
+    if (_onHidden) OnHideDone.Add(this, &GroupRevealOverlay::OnHidden);
     _content = std::move(content);
     _groups = std::move(groups);
     if (_content) _content->SetAlpha(0);
@@ -61,6 +65,14 @@ void GroupRevealOverlay::AnimateHideChildren() {
     });
 }
 
-void GroupRevealOverlay::PerformDispose() { _sequence.Kill(); }
+void GroupRevealOverlay::OnHidden(Core::Ref<Overlay> /*overlay*/) {
+    OnHideDone.Remove(this, &GroupRevealOverlay::OnHidden);
+    if (auto onHidden = std::exchange(_onHidden, {})) onHidden();
+}
+
+void GroupRevealOverlay::PerformDispose() {
+    _sequence.Kill();
+    OnHideDone.Remove(this, &GroupRevealOverlay::OnHidden);
+}
 
 }  // namespace Quorlin::Game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Ref.h"
 #include "stage/tween/Tween.h"
 #include "ui/overlays/Overlay.h"
@@ -27,18 +28,23 @@ public:
 
 protected:
     /// The fade group of the whole content and the groups revealed in order: all made clear, the
-    /// groups shrunk to nothing, until the overlay shows.
-    void PrepareReveal(Core::Ref<Stage::CanvasGroup> content, std::vector<Core::Ref<Stage::CanvasGroup>> groups);
+    /// groups shrunk to nothing, until the overlay shows. `onHidden`, when given, runs once the
+    /// overlay has hidden.
+    void PrepareReveal(Core::Ref<Stage::CanvasGroup> content, std::vector<Core::Ref<Stage::CanvasGroup>> groups,
+                       Core::Callback<void()> onHidden = {});
 
     void AnimateShowChildren() override;
     void AnimateHideChildren() override;
     void PerformDispose() override;
 
 private:
+    void OnHidden(Core::Ref<Overlay> overlay);
+
     Core::Ref<Stage::CanvasGroup> _content;
     std::vector<Core::Ref<Stage::CanvasGroup>> _groups;
     std::vector<Core::Ref<Stage::Node>> _groupTransforms;
     Stage::Sequence _sequence;
+    Core::Callback<void()> _onHidden;
 };
 
 }  // namespace Quorlin::Game

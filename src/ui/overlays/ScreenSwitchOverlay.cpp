@@ -16,7 +16,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(ScreenSwitchOverlay);
 
 namespace {
-Core::Ref<ScreenSwitchOverlay>& CurrentInstance() {
+Core::Ref<ScreenSwitchOverlay>& CurrentScreenSwitchOverlay() {
     static Core::Ref<ScreenSwitchOverlay> instance;
     return instance;
 }
@@ -28,7 +28,7 @@ std::string LoaderTitle() {
 }
 }  // namespace
 
-Core::Ref<ScreenSwitchOverlay> ScreenSwitchOverlay::Instance() { return CurrentInstance(); }
+Core::Ref<ScreenSwitchOverlay> ScreenSwitchOverlay::Instance() { return CurrentScreenSwitchOverlay(); }
 
 void ScreenSwitchOverlay::Bind(Core::Fields& fields) {
     Component::Bind(fields);
@@ -38,7 +38,7 @@ void ScreenSwitchOverlay::Bind(Core::Fields& fields) {
 }
 
 void ScreenSwitchOverlay::Init() {
-    CurrentInstance() = Core::Ref<ScreenSwitchOverlay>(this);
+    CurrentScreenSwitchOverlay() = Core::Ref<ScreenSwitchOverlay>(this);
     if (_title) _title->SetText(LoaderTitle());
     _canvasGroup->SetAlpha(0);
     if (_textGroup) {
@@ -72,12 +72,12 @@ void ScreenSwitchOverlay::Hide(Core::Callback<void()> onDone) {
 
 void ScreenSwitchOverlay::Dispose() {
     Stage::Tweens::KillTarget(_canvasGroup);
-    if (CurrentInstance().Get() == this) CurrentInstance() = nullptr;
+    if (CurrentScreenSwitchOverlay().Get() == this) CurrentScreenSwitchOverlay() = nullptr;
     GetNode().Destroy();
 }
 
 void ScreenSwitchOverlay::OnDestroy() {
-    if (CurrentInstance().Get() == this) CurrentInstance() = nullptr;
+    if (CurrentScreenSwitchOverlay().Get() == this) CurrentScreenSwitchOverlay() = nullptr;
 }
 
 }  // namespace Quorlin::Game

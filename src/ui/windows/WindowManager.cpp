@@ -16,7 +16,7 @@
 namespace Quorlin::Game {
 namespace {
 
-WindowManager* g_instance = nullptr;
+WindowManager* g_windowManager = nullptr;
 
 void Log(const std::string& engineLine, const std::string& appLine) {
     Core::Debug::Log("[WinMgr] " + engineLine);
@@ -28,21 +28,21 @@ void Log(const std::string& engineLine, const std::string& appLine) {
 bool WindowManager::hasBlockedWindow = false;
 
 IWindowOpenersPort* IWindowOpenersPort::Current() {
-    return g_instance ? dynamic_cast<IWindowOpenersPort*>(g_instance) : nullptr;
+    return g_windowManager ? dynamic_cast<IWindowOpenersPort*>(g_windowManager) : nullptr;
 }
 
 Core::Ref<WindowManager> WindowManager::Instance() {
-    return g_instance ? Core::Ref<WindowManager>(g_instance) : Core::Ref<WindowManager>();
+    return g_windowManager ? Core::Ref<WindowManager>(g_windowManager) : Core::Ref<WindowManager>();
 }
 
 WindowManager::WindowManager(Core::Ref<Stage::Node> windowsLayer, Core::Ref<Stage::Node> loadingWindowsLayer)
     : _windowsLayer(std::move(windowsLayer)), _loadingWindowsLayer(std::move(loadingWindowsLayer)) {
-    g_instance = this;
+    g_windowManager = this;
     CreateHider();
 }
 
 WindowManager::~WindowManager() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_windowManager == this) g_windowManager = nullptr;
     DestroyHider();
 }
 
@@ -420,7 +420,7 @@ void WindowManager::Dispose() {
     CloseAllWindows(true);
     DestroyHider();
     _isDisposed = true;
-    if (g_instance == this) g_instance = nullptr;
+    if (g_windowManager == this) g_windowManager = nullptr;
 }
 
 }  // namespace Quorlin::Game

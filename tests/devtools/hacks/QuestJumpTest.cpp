@@ -38,7 +38,7 @@ namespace {
 // chapter 10 (priority 1, Mira) quests 1 to 3. Quest 1 furnishes the armchair (two default variants
 // and a paid one), quest 2 the lamp, which has no default variant, quest 3 makes Mira up with two
 // free skins around a paid one. Each character's location id differs from its own id.
-constexpr const char* kStory = R"({
+constexpr const char* kJumpStory = R"({
   "control": {"client": {"lastChapter": 2, "locationsEnabled": true}},
   "locale": {},
   "questChapter": [
@@ -75,7 +75,7 @@ constexpr const char* kStory = R"({
 
 class QuestJumpTest : public PlayerTest {
 protected:
-    virtual const char* Story() const { return kStory; }
+    virtual const char* Story() const { return kJumpStory; }
     void SetUp() override {
         PlayerTest::SetUp();
         LoadLibrary(Story());

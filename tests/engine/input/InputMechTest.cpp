@@ -14,13 +14,13 @@
 namespace Quorlin::Engines {
 namespace {
 
-constexpr const char* kLevel = "tests/fixtures/levels/level_4_1.json";  // two layers
+constexpr const char* kTwoLayerLevel = "tests/fixtures/levels/level_4_1.json";  // two layers
 
 class InputMechTest : public testing::Test {
 protected:
     void SetUp() override {
         Game::PlayedRound::EnsureRegistry();
-        _importer = Game::PlayedRound::ImportFile(kLevel);
+        _importer = Game::PlayedRound::ImportFile(kTwoLayerLevel);
         round = Core::MakeShared<Game::PlayedRound>();
         round->Start(*_importer, 9, Game::PlayedRound::LOCKED_SLOTS);
         ASSERT_TRUE(round->Settle());

@@ -24,9 +24,9 @@ int MutationCount() {
 }
 
 /// A small generator of our own, so that the mutations are the same on every machine.
-class Mutator {
+class LevelMutator {
 public:
-    explicit Mutator(std::uint64_t seed) : _state(seed) {}
+    explicit LevelMutator(std::uint64_t seed) : _state(seed) {}
 
     std::string Mutate(std::string text) {
         const int steps = 1 + Below(2);
@@ -116,7 +116,7 @@ std::vector<std::string> MutationBases() {
 TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
     EnsureRegistry();
     const auto bases = MutationBases();
-    Mutator mutator(20261228);
+    LevelMutator mutator(20261228);
     auto level = Core::MakeShared<Level>();
     auto round = BaseLevelRound::Create<LevelRound>();
     std::map<std::string, int> outcomes;

@@ -30,26 +30,27 @@ ToolRun Tool(const std::string& arguments) {
     return run;
 }
 
-constexpr const char* kLevel = "tests/fixtures/levels/level_3_1.json";  // with hidden tiles
+constexpr const char* kHiddenTilesLevel = "tests/fixtures/levels/level_3_1.json";  // with hidden tiles
 
 TEST(LevelToolTest, SolvesAndReplaysWhatItSolved) {
     for (const char* slots : {"", " --slots 7"}) {
-        const ToolRun solved = Tool(std::string("solve ") + kLevel + " 31" + slots);
+        const ToolRun solved = Tool(std::string("solve ") + kHiddenTilesLevel + " 31" + slots);
         ASSERT_EQ(solved.code, 0) << solved.out;
         ASSERT_EQ(solved.out.rfind("RLMX", 0), 0u) << solved.out;
         const std::string text = solved.out.substr(0, solved.out.find('\n'));
-        const ToolRun played = Tool(std::string("replay ") + kLevel + " " + text);
+        const ToolRun played = Tool(std::string("replay ") + kHiddenTilesLevel + " " + text);
         EXPECT_EQ(played.code, 0);
         EXPECT_EQ(played.out, "won\n");
         // The same seed without the picks leaves the round unfinished.
-        EXPECT_EQ(
-            Tool(std::string("replay ") + kLevel + " RLMX0200030001" + text.substr(14, 8) + "0000" + "0100000F").out,
-            "unfinished\n");
+        EXPECT_EQ(Tool(std::string("replay ") + kHiddenTilesLevel + " RLMX0200030001" + text.substr(14, 8) + "0000" +
+                       "0100000F")
+                      .out,
+                  "unfinished\n");
     }
-    const ToolRun deal = Tool(std::string("deal ") + kLevel + " 31");
+    const ToolRun deal = Tool(std::string("deal ") + kHiddenTilesLevel + " 31");
     EXPECT_EQ(deal.code, 0);
     EXPECT_EQ(deal.out.rfind("[{\"id\":", 0), 0u) << deal.out;
-    EXPECT_EQ(deal.out, Tool(std::string("deal ") + kLevel + " 31").out);
+    EXPECT_EQ(deal.out, Tool(std::string("deal ") + kHiddenTilesLevel + " 31").out);
 }
 
 // The deal lists the board: a tile the simple-tile block names but nothing places is left out.
@@ -77,11 +78,11 @@ TEST(LevelToolTest, BadInputGetsOneLineAndCodeTwo) {
         "",
         "deal",
         "deal nowhere.json 3",
-        std::string("deal ") + kLevel + " seven",
-        std::string("deal ") + kLevel + " -4",
-        std::string("replay ") + kLevel + " RABC0200030001",
-        std::string("replay ") + kLevel + " XYZ",
-        std::string("solve ") + kLevel + " 3 --slots 9",
+        std::string("deal ") + kHiddenTilesLevel + " seven",
+        std::string("deal ") + kHiddenTilesLevel + " -4",
+        std::string("replay ") + kHiddenTilesLevel + " RABC0200030001",
+        std::string("replay ") + kHiddenTilesLevel + " XYZ",
+        std::string("solve ") + kHiddenTilesLevel + " 3 --slots 9",
         "frobnicate x",
     };
     for (const auto& arguments : cases) {
@@ -89,7 +90,8 @@ TEST(LevelToolTest, BadInputGetsOneLineAndCodeTwo) {
         EXPECT_EQ(run.code, 2) << arguments << ": " << run.out;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << arguments << ": " << run.out;
     }
-    EXPECT_NE(Tool(std::string("replay ") + kLevel + " RABC0200030001").out.find("UnknownProject"), std::string::npos);
+    EXPECT_NE(Tool(std::string("replay ") + kHiddenTilesLevel + " RABC0200030001").out.find("UnknownProject"),
+              std::string::npos);
 }
 
 }  // namespace

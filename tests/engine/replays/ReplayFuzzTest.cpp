@@ -18,7 +18,7 @@ constexpr unsigned kSeed = 20261228;
 constexpr int kLongestPlayback = 2 * 60 * 1000;
 // Playing back is the slow part; a few thousand rounds cover the refused actions well.
 constexpr int kMostPlaybacks = 3000;
-constexpr const char* kLevel = "tests/fixtures/levels/level_1_1.json";
+constexpr const char* kFuzzedLevel = "tests/fixtures/levels/level_1_1.json";
 constexpr const char* kAlphabet = "0123456789ABCDEFRLMXZYWT \t";
 
 std::string Mutate(std::string text, std::mt19937& random) {
@@ -51,7 +51,7 @@ std::string Mutate(std::string text, std::mt19937& random) {
 // and plays back without an error, or gives a decode error; nothing throws.
 TEST(ReplayFuzzTest, MutatedReplayTextsDecodeOrGiveTheirError) {
     Game::PlayedRound::EnsureRegistry();
-    const auto solved = Game::Solve(kLevel, 7, Game::PlayedRound::OPEN_SLOTS);
+    const auto solved = Game::Solve(kFuzzedLevel, 7, Game::PlayedRound::OPEN_SLOTS);
     ASSERT_TRUE(solved);
     // A second text with every kind of action, so mutations reach each action's parameters.
     Core::Shared<BaseReplay> mixed;
@@ -64,7 +64,7 @@ TEST(ReplayFuzzTest, MutatedReplayTextsDecodeOrGiveTheirError) {
     items.insert(items.begin() + 9, {items[8].time, Core::MakeShared<BarSlotUnlockAction>()});
     items.push_back({items.back().time + 10, Core::MakeShared<DbgWinAction>()});
     const std::string bases[] = {*solved, BaseM3::Instance()->ReplayEncoder().EncodeReplay(*mixed)};
-    auto importer = Game::PlayedRound::ImportFile(kLevel);
+    auto importer = Game::PlayedRound::ImportFile(kFuzzedLevel);
     auto& decoder = BaseM3::Instance()->ReplayDecoder();
     auto& encoder = BaseM3::Instance()->ReplayEncoder();
 

@@ -21,7 +21,7 @@
 namespace Quorlin::Engines {
 namespace {
 
-constexpr const char* kLevel = "tests/fixtures/levels/level_1_1.json";
+constexpr const char* kPlayedLevel = "tests/fixtures/levels/level_1_1.json";
 
 // Tile id to mark, the whole deal of a freshly loaded round.
 std::vector<std::pair<int, int>> Deal(LevelRound& round) {
@@ -42,7 +42,7 @@ class ReplayPlaybackTest : public testing::Test {
 protected:
     void SetUp() override {
         Game::PlayedRound::EnsureRegistry();
-        importer = Game::PlayedRound::ImportFile(kLevel);
+        importer = Game::PlayedRound::ImportFile(kPlayedLevel);
     }
     Core::Shared<BaseReplay> Decode(const std::string& text) {
         Core::Shared<BaseReplay> replay;
@@ -62,7 +62,7 @@ protected:
 
 // The text a player would copy out of a won round plays the same round again.
 TEST_F(ReplayPlaybackTest, ACopiedReplayGivesTheSameDealMovesAndResult) {
-    const auto text = Game::Solve(kLevel, 77, Game::PlayedRound::OPEN_SLOTS);
+    const auto text = Game::Solve(kPlayedLevel, 77, Game::PlayedRound::OPEN_SLOTS);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->rfind("RLMX0200030001", 0), 0u) << *text;
 
@@ -78,7 +78,7 @@ TEST_F(ReplayPlaybackTest, ACopiedReplayGivesTheSameDealMovesAndResult) {
     ASSERT_TRUE(played->Settle());
     EXPECT_EQ(played->Outcome(), Game::RoundOutcome::Won);
     EXPECT_EQ(played->EncodedReplay(), *text);
-    EXPECT_EQ(Game::PlayReplay(kLevel, *text), Game::RoundOutcome::Won);
+    EXPECT_EQ(Game::PlayReplay(kPlayedLevel, *text), Game::RoundOutcome::Won);
 
     // Cut before the end, the same replay leaves the round unfinished.
     auto cut = Decode(*text);
@@ -125,7 +125,7 @@ TEST_F(ReplayPlaybackTest, TheExampleTextPlaysLikeThePicksItRecords) {
     EXPECT_EQ(log[0].time, 1200);
     EXPECT_EQ(Board(played->Round()), Board(live->Round()));
     EXPECT_EQ(played->Outcome(), live->Outcome());
-    EXPECT_EQ(Game::PlayReplay(kLevel, text), live->Outcome());
+    EXPECT_EQ(Game::PlayReplay(kPlayedLevel, text), live->Outcome());
 }
 
 // A replay that answers the offer to continue goes on past the question when played back.
@@ -155,9 +155,9 @@ TEST_F(ReplayPlaybackTest, AnAnsweredContinueQuestionPlaysOn) {
     EXPECT_FALSE(played->Round().IsReplayPlaybackMode());
     EXPECT_EQ(played->Outcome(), Game::RoundOutcome::Unfinished);
     EXPECT_EQ(played->EncodedReplay(), text);
-    EXPECT_EQ(Game::PlayReplay(kLevel, text), Game::RoundOutcome::Unfinished);
+    EXPECT_EQ(Game::PlayReplay(kPlayedLevel, text), Game::RoundOutcome::Unfinished);
     // Without the answer the question stands and the round counts as lost.
-    EXPECT_EQ(Game::PlayReplay(kLevel, unanswered), Game::RoundOutcome::Failed);
+    EXPECT_EQ(Game::PlayReplay(kPlayedLevel, unanswered), Game::RoundOutcome::Failed);
 }
 
 TEST_F(ReplayPlaybackTest, ActionsOfOneMillisecondRunTogetherInTheirOrder) {

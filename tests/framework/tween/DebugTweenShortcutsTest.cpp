@@ -225,10 +225,10 @@ TEST_F(GuardedTweenTest, JumpStartsFromWhereTheRectangleIsWhenItStarts) {
 
 // Delayed calls ------------------------------------------------------------------------------
 
-struct Owner : Core::Object {};
+struct GuardedOwner : Core::Object {};
 
 TEST_F(GuardedTweenTest, DelayedCallsRunOnceAfterTheirDelayOnRealTime) {
-    auto owner = Core::MakeShared<Owner>();
+    auto owner = Core::MakeShared<GuardedOwner>();
     Time::SetScale(0);  // time-scale independent by default
     int first = 0, second = 0;
     DOVirtualDbg::DelayedCall(owner.Get(), "one", 0.5f, [&] { ++first; });
@@ -242,7 +242,7 @@ TEST_F(GuardedTweenTest, DelayedCallsRunOnceAfterTheirDelayOnRealTime) {
 }
 
 TEST_F(GuardedTweenTest, DelayedCallFailuresCarryTheCallerAndTheMessage) {
-    auto owner = Core::MakeShared<Owner>();
+    auto owner = Core::MakeShared<GuardedOwner>();
     DOVirtualDbg::DelayedCall(owner.Get(), "Popup::Close", 0.1f, [] { throw std::runtime_error("boom"); });
     DOVirtualDbg::DelayedCall2(owner.Get(), "Hud::Fly 2", 0.1f, [] { throw std::logic_error("bad"); });
     auto empty = DOVirtualDbg::DelayedCall(owner.Get(), "nothing", 0.1f, {});
@@ -254,7 +254,7 @@ TEST_F(GuardedTweenTest, DelayedCallFailuresCarryTheCallerAndTheMessage) {
 }
 
 TEST_F(GuardedTweenTest, DelayedCallEndsWithItsOwner) {
-    auto owner = Core::MakeShared<Owner>();
+    auto owner = Core::MakeShared<GuardedOwner>();
     int calls = 0;
     DOVirtualDbg::DelayedCall(owner.Get(), "gone", 0.25f, [&] { ++calls; });
     owner.Reset();

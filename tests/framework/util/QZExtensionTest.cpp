@@ -250,12 +250,12 @@ TEST_F(QZExtensionCanvasTest, CanvasPositionOfAnElement) {
     EXPECT_EQ(QZExtension::WithAlpha({0.1f, 0.2f, 0.3f, 1}, 0.5f), (Core::Color{0.1f, 0.2f, 0.3f, 0.5f}));
 }
 
-struct Owner : Core::Object {
+struct ExtensionOwner : Core::Object {
     float value = 0;
 };
 
 TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesARunningTweenOnce) {
-    auto owner = Core::MakeShared<Owner>();
+    auto owner = Core::MakeShared<ExtensionOwner>();
     auto* o = owner.Get();
     int completed = 0;
     auto tween = Stage::Tween::To(
@@ -279,7 +279,7 @@ TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesARunningTweenOnce) {
 }
 
 TEST_F(QZExtensionCanvasTest, KillWithCallbacksCompletesASequenceWithTheCallbacksOnItsWay) {
-    auto owner = Core::MakeShared<Owner>();
+    auto owner = Core::MakeShared<ExtensionOwner>();
     auto* o = owner.Get();
     int passed = 0, completed = 0;
     auto sequence = Stage::Sequence(o)

@@ -616,11 +616,11 @@ TEST_F(Match3ScreenTest, TheCamerasFitTheHudsBoardAreaAndFollowATurnDuringTheLev
     // The player turns the phone during the level (to a screen wider than the art).
     hud.Turn({1280, 540});
     Frames(2, 1.0f / 30);
-    EXPECT_FALSE(BoardView::rotatedMode) << "the board keeps its turn until the next level";
-    expectFit("turned", false);
+    EXPECT_TRUE(BoardView::rotatedMode) << "the board is laid on its side with the screen";
+    expectFit("turned", true);
     EXPECT_NEAR(screen->BgCamera()->OrthographicSize(), 1920 / (1280 / 540.0f) / 100 * 0.5f, 1e-3f);
     EXPECT_NEAR(screen->BgContainer()->LocalEulerAngles().z, 0.0f, 1e-3f);
-    // Every tile is drawn whole inside the turned HUD's board area.
+    // Every tile is drawn, at its new place, whole inside the turned HUD's board area.
     const auto area = hud.Area();
     const float halfCell = BoardView::CELL_HALF_SIZE * 540 / (2 * camera->OrthographicSize());
     int seen = 0;

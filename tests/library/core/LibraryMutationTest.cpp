@@ -31,9 +31,9 @@ int MutationCount() {
 
 /// Mutates a data set the way a broken server or a bad edit would: values of the wrong kind,
 /// missing keys, repeated records, nulls, extreme numbers. Same mutations on every machine.
-class Mutator {
+class LibraryMutator {
 public:
-    explicit Mutator(std::uint64_t seed) : _state(seed) {}
+    explicit LibraryMutator(std::uint64_t seed) : _state(seed) {}
 
     void Mutate(FieldTree& root) {
         FieldTree* node = &root;
@@ -113,7 +113,7 @@ TEST_F(LibraryFixture, MutatedDataSetsNeverCrashAndARefusedOneLeavesTheCurrent) 
     const auto good = Game::LibrariesData::FromJson(SampleJson("en"));
     ASSERT_TRUE(_controller->SetData(good, false, "good", Game::LibrarySource::Cache, false));
     const auto tree = *Core::Json::ParseTree(SampleJson("en"));
-    Mutator mutator(20261228);
+    LibraryMutator mutator(20261228);
     int read = 0, valid = 0, applied = 0;
     for (int i = 0; i < MutationCount(); ++i) {
         auto mutated = tree;

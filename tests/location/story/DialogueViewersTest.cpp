@@ -31,7 +31,7 @@ namespace {
 
 // Mira (1) owns the phone; Lena (2) writes. Chat 13 offers three answers and replies to the
 // pick; chat 14 follows it in the same phone; dialogue 12 is a conversation of two.
-constexpr const char* kStory = R"({
+constexpr const char* kDialogueStory = R"({
   "control": {"client": {}},
   "locale": {},
   "npc": [{"id": 1, "title": "Mira", "name": "Mira"}, {"id": 2, "title": "Lena", "name": "Lena"}],
@@ -53,7 +53,7 @@ protected:
         StartJuggler();
         Quorlin::Testing::UseContentTemplates();
         std::string error;
-        auto data = LibrariesData::FromJson(kStory, &error);
+        auto data = LibrariesData::FromJson(kDialogueStory, &error);
         ASSERT_TRUE(data) << error;
         LibraryList::Instance().LoadData(*data);
         auto layer = Layer("Dialog");

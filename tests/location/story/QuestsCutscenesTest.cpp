@@ -30,7 +30,7 @@ using Save::QuestState;
 // One chapter, one range: quest 1 (before: a missing cutscene), then 2, then 3. Quest 2 talks
 // before it starts; quest 3 changes decor 7. Quests 1 and 2 share bundle 40, quest 3 has bundle
 // 41 of its own.
-constexpr const char* kStory = R"({
+constexpr const char* kCutscenesStory = R"({
   "control": {"client": {"lastChapter": 1, "locationsEnabled": true}},
   "locale": {},
   "bundle": [
@@ -73,7 +73,7 @@ protected:
         ASSERT_EQ(bundles->initError, "");
         assets = GameAssetsController::Create();
         std::string error;
-        auto data = LibrariesData::FromJson(kStory, &error);
+        auto data = LibrariesData::FromJson(kCutscenesStory, &error);
         ASSERT_TRUE(data) << error;
         ASSERT_TRUE(library->SetData(data, false, "", LibrarySource::Embed, true));
         RecordPorts::SetPlayer(Core::MakeShared<NoGrants>());

@@ -17,7 +17,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr std::int32_t Day = 86400;
+constexpr std::int32_t kRateUsDay = 86400;
 
 /// The library asks the player whether a record's targeting passes, as the app wires it.
 class PlayerTargetingPorts : public DefaultLibraryPorts {
@@ -103,7 +103,7 @@ TEST_F(RateUsControllerTest, AWonLevelPreparesTheLowestOrderWindowOfItsLevelOnly
     EXPECT_TRUE(rateUs->WindowToOpen().empty());
 
     // A day and a second later, and four sessions on, the reward window of level 15 comes.
-    SetClock(Day + 1);
+    SetClock(kRateUsDay + 1);
     player->GetData()->sessionId += 4;
     rateUs->OpenRateUsWindow("winLevel");
     EXPECT_EQ(rateUs->WindowToOpen(), "starsAndDrops");
@@ -170,15 +170,15 @@ TEST_F(RateUsControllerTest, TheIntervalSessionAndVersionRules) {
     };
     const Case cases[] = {
         {"never shown passes even after a 5", -1, 5, 0, false, false, true},
-        {"a day exactly is not enough", Day, 3, 4, false, false, false},
-        {"a day and a second with four sessions", Day + 1, 3, 4, false, false, true},
-        {"three sessions are not more than three", Day + 1, 3, 3, false, false, false},
-        {"a 5 given earlier blocks for good", 100 * Day, 5, 100, false, false, false},
-        {"revote on: a rated version blocks", Day + 1, 3, 4, true, true, false},
-        {"revote on: another version's rating does not", Day + 1, 3, 4, true, false, true},
-        {"revote off: the version does not count", Day + 1, 3, 4, false, true, true},
+        {"a day exactly is not enough", kRateUsDay, 3, 4, false, false, false},
+        {"a day and a second with four sessions", kRateUsDay + 1, 3, 4, false, false, true},
+        {"three sessions are not more than three", kRateUsDay + 1, 3, 3, false, false, false},
+        {"a 5 given earlier blocks for good", 100 * kRateUsDay, 5, 100, false, false, false},
+        {"revote on: a rated version blocks", kRateUsDay + 1, 3, 4, true, true, false},
+        {"revote on: another version's rating does not", kRateUsDay + 1, 3, 4, true, false, true},
+        {"revote off: the version does not count", kRateUsDay + 1, 3, 4, false, true, true},
     };
-    SetClock(1000 * Day);
+    SetClock(1000 * kRateUsDay);
     const auto sessionId = player->GetData()->sessionId;
     for (const auto& c : cases) {
         Rules().revoteSupported = c.revote;

@@ -22,7 +22,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr auto Default = EBroadcastChannel::Default;
+constexpr auto kRecordsDefault = EBroadcastChannel::Default;
 
 std::vector<std::string> Keys(const Core::FieldTree& tree) {
     std::vector<std::string> keys;
@@ -31,7 +31,7 @@ std::vector<std::string> Keys(const Core::FieldTree& tree) {
 }
 
 TEST_F(RecordsTest, ARecordWithoutPlayerCarriesTheDeviceAndEmptyPlayerFields) {
-    StartLevelData record(Default);
+    StartLevelData record(kRecordsDefault);
     EXPECT_EQ(record.platform_id, "");
     EXPECT_EQ(record.register_date, 0);
     EXPECT_EQ(record.session_id, 0u);
@@ -69,7 +69,7 @@ TEST_F(RecordsTest, TheSaveDocumentFillsThePlayerFields) {
     save.moneyData->currencyCounts = {MakeShared<Save::CurrencyCounts>(1, 250),
                                       MakeShared<Save::CurrencyCounts>(2, 30)};
 
-    FailedLevelData record(Default);
+    FailedLevelData record(kRecordsDefault);
     EXPECT_EQ(record.register_date, 1700000000123);
     EXPECT_EQ(record.register_stamp, 1700000000123);
     EXPECT_EQ(record.first_payment_date, 1700000001000);
@@ -94,13 +94,13 @@ TEST_F(RecordsTest, TheSaveDocumentFillsThePlayerFields) {
 
 TEST_F(RecordsTest, ASaveWithoutPurchasesHasNoFirstPayment) {
     MakePlayer();
-    StartLevelData record(Default);
+    StartLevelData record(kRecordsDefault);
     EXPECT_EQ(record.first_payment_date, 0);
     EXPECT_EQ(record.payments_count, 0u);
 }
 
 TEST_F(RecordsTest, TheEnvelopeHoldsTheTableAndTheCommonFieldsBeforeTheFamilys) {
-    ClickNotificationData record(7, GameEventName::ClickNotification, Default);
+    ClickNotificationData record(7, GameEventName::ClickNotification, kRecordsDefault);
     auto envelope = Core::Json::ParseTree(record.GetJson<ClickNotificationData>());
     ASSERT_TRUE(envelope);
     EXPECT_EQ(Keys(*envelope), (std::vector<std::string>{"table", "data"}));
@@ -114,17 +114,17 @@ TEST_F(RecordsTest, TheEnvelopeHoldsTheTableAndTheCommonFieldsBeforeTheFamilys) 
 }
 
 TEST_F(RecordsTest, TheEnvelopeIsMadeOnceAndKept) {
-    SendNotificationData record(1, GameEventName::SendNotification, Default);
+    SendNotificationData record(1, GameEventName::SendNotification, kRecordsDefault);
     auto first = record.GetJson<SendNotificationData>();
     record.id = 99;
     EXPECT_EQ(record.GetJson<SendNotificationData>(), first);
 }
 
 TEST_F(RecordsTest, ARecordWithoutTableOrOfAnotherClassHasNoEnvelope) {
-    GameEventData bare("BARE", Default);
+    GameEventData bare("BARE", kRecordsDefault);
     EXPECT_EQ(bare.GetJson<GameEventData>(), "");
     EXPECT_TRUE(Logged("Table name is null, log not sended"));
-    StartLevelData level(Default);
+    StartLevelData level(kRecordsDefault);
     EXPECT_EQ(level.GetJson<SendNotificationData>(), "");
 }
 
@@ -141,7 +141,7 @@ TEST_F(RecordsTest, TheLevelScreenGivesNameProgressAndBoostUse) {
     for (auto c : {Case{10, 4, 0.6f}, Case{0, 0, 1.0f}, Case{10, 12, 0.0f}, Case{10, 0, 1.0f}}) {
         screen->startTiles = c.start;
         screen->currentTiles = c.current;
-        FailedLevelData record(Default);
+        FailedLevelData record(kRecordsDefault);
         EXPECT_FLOAT_EQ(record.condition, c.progress) << c.start << " -> " << c.current;
         EXPECT_EQ(record.level_name, "level_12");
         EXPECT_EQ(record.boost_status, 1);
@@ -156,11 +156,11 @@ TEST_F(RecordsTest, ALevelWonWithTwoSoftItemsReportsTheLaterOne) {
     Drops reward;
     reward.money = {MakeShared<MoneyDropItem>(1, 10), MakeShared<MoneyDropItem>(2, 3),
                     MakeShared<MoneyDropItem>(1, 25)};
-    CompleteLevelData record(&reward, Default);
+    CompleteLevelData record(&reward, kRecordsDefault);
     EXPECT_EQ(record.soft_gain, 25u);
     EXPECT_EQ(record.hard_gain, 3u);
     EXPECT_EQ(record.status, "complete");
-    CompleteLevelData none(nullptr, Default);
+    CompleteLevelData none(nullptr, kRecordsDefault);
     EXPECT_EQ(none.soft_gain, 0u);
 }
 
@@ -175,7 +175,7 @@ TEST_F(RecordsTest, MetaRecordsSumDropRecordsAndDropSets) {
     boosts.data.unlLives = 30;
     boosts.data.decorSkin = std::vector<DropData::DecorSkin>{{501}};
     boosts.data.wardrobeSkin = std::vector<DropData::WardrobeSkin>{{77}};
-    DropChangedMetaData fromRecords("bank", "bank_buy", Default, std::vector<DropData>{coins, boosts}, 12);
+    DropChangedMetaData fromRecords("bank", "bank_buy", kRecordsDefault, std::vector<DropData>{coins, boosts}, 12);
     EXPECT_EQ(fromRecords.soft_update, 120);
     EXPECT_EQ(fromRecords.hard_update, 5);
     EXPECT_EQ(fromRecords.boost_clear_update, 1);
@@ -193,13 +193,13 @@ TEST_F(RecordsTest, MetaRecordsSumDropRecordsAndDropSets) {
     set.boosts = {MakeShared<BoostDropItem>(3, 1)};
     set.lives = MakeShared<LivesDropItem>(3);
     set.wardrobeSkins = {MakeShared<WardrobeSkinDropItem>(15)};
-    DropChangedMetaData fromSet("reward_level", "reward", Default, set, 0);
+    DropChangedMetaData fromSet("reward_level", "reward", kRecordsDefault, set, 0);
     EXPECT_EQ(fromSet.soft_update, 40);
     EXPECT_EQ(fromSet.boost_shuffle_update, 1);
     EXPECT_EQ(fromSet.life_update, 3);
     EXPECT_EQ(fromSet.wardrobe_skin_update, (std::vector<std::int32_t>{15}));
 
-    DropChangedMetaData amounts("boost_use", Default, 0, -30, 0, {1, 2, 3, 2}, {-1, 1, 2, 5});
+    DropChangedMetaData amounts("boost_use", kRecordsDefault, 0, -30, 0, {1, 2, 3, 2}, {-1, 1, 2, 5});
     EXPECT_EQ(amounts.hard_update, -30);
     EXPECT_EQ(amounts.boost_clear_update, -1);
     EXPECT_EQ(amounts.boost_reverse_update, 6);
@@ -208,14 +208,15 @@ TEST_F(RecordsTest, MetaRecordsSumDropRecordsAndDropSets) {
 }
 
 TEST_F(RecordsTest, ActivationNeedsAPlayerPastLevelFourteen) {
-    DropChangedMetaData withoutPlayer("boost_use", Default, 0, 0, 0, {}, {});
+    DropChangedMetaData withoutPlayer("boost_use", kRecordsDefault, 0, 0, 0, {}, {});
     EXPECT_EQ(withoutPlayer.activation, 0);
 }
 
 TEST_F(RecordsTest, RecordsWithAPlaceOfTheirOwnAreReadWithThatPlace) {
-    CloseWindowMetaData close("rate_window", "after_level", 3, GameEventName::CloseWindowMeta, Default);
+    CloseWindowMetaData close("rate_window", "after_level", 3, GameEventName::CloseWindowMeta, kRecordsDefault);
     MysteryCaseMetaData mystery("paid", 30, 2, GameEventName::MysteryCaseEventData, "bank_ads", "bank_ads");
-    OfferActivityMeta offer("main_location", 4, "bank_available", 61, GameEventName::OfferActivityMeta, Default);
+    OfferActivityMeta offer("main_location", 4, "bank_available", 61, GameEventName::OfferActivityMeta,
+                            kRecordsDefault);
     struct Case {
         const GameEventData& record;
         std::string place;
@@ -233,13 +234,15 @@ TEST_F(RecordsTest, RecordsWithAPlaceOfTheirOwnAreReadWithThatPlace) {
 
 TEST_F(RecordsTest, UnknownServicesAndDressingKindsAreArgumentErrors) {
     std::vector<DropData> none;
-    EXPECT_EQ(Text(DataOf(CheckInMeta(ESocialService::Facebook, "reward", none, GameEventName::CheckInMeta, Default)),
-                   "type"),
-              "fb_connection");
     EXPECT_EQ(
-        Text(DataOf(CheckInMeta(ESocialService::Apple, "error", none, GameEventName::CheckInMeta, Default)), "type"),
+        Text(DataOf(CheckInMeta(ESocialService::Facebook, "reward", none, GameEventName::CheckInMeta, kRecordsDefault)),
+             "type"),
+        "fb_connection");
+    EXPECT_EQ(
+        Text(DataOf(CheckInMeta(ESocialService::Apple, "error", none, GameEventName::CheckInMeta, kRecordsDefault)),
+             "type"),
         "apple_connection");
-    EXPECT_THROW(CheckInMeta(ESocialService::Google, "reward", none, GameEventName::CheckInMeta, Default),
+    EXPECT_THROW(CheckInMeta(ESocialService::Google, "reward", none, GameEventName::CheckInMeta, kRecordsDefault),
                  std::invalid_argument);
     using Action = DressingMetaData::ActionType;
     struct Case {
@@ -254,7 +257,7 @@ TEST_F(RecordsTest, UnknownServicesAndDressingKindsAreArgumentErrors) {
     EXPECT_THROW(DressingMetaData::GetPlace(static_cast<DressingType>(5)), std::invalid_argument);
     EXPECT_THROW(DressingMetaData::GetType(DressingType::Wardrobe, static_cast<Action>(9)), std::invalid_argument);
     DressingMetaData makeup(DressingType::Makeup, Action::Tap, 1, "Mia", "lips", 21, 150, "Var_lips", "Red", "",
-                            GameEventName::Wardrobe, Default);
+                            GameEventName::Wardrobe, kRecordsDefault);
     EXPECT_EQ(makeup.npc_makeup_id, 21);
     EXPECT_EQ(makeup.npc_wardrobe_id, 0);
     EXPECT_EQ(makeup.place, "makeup");
@@ -267,7 +270,7 @@ TEST_F(RecordsTest, SessionsCountOnlyActiveBattlePasses) {
     };
     auto passes = MakeShared<Passes>();
     AnalyticsPorts::BattlePasses = passes;
-    SessionsData session("start", Default);
+    SessionsData session("start", kRecordsDefault);
     EXPECT_EQ(session.battle_pass, 0u);
     EXPECT_EQ(session.bpw, 1u);
     EXPECT_EQ(session.battlepass_level, 0u);

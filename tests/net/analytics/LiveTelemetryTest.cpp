@@ -36,7 +36,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr auto Default = EBroadcastChannel::Default;
+constexpr auto kLiveDefault = EBroadcastChannel::Default;
 constexpr float Frame = 0.05f;  // the fixture's frame
 
 /// One "stat.send" the server received: its records as (table, status, ab_id) and the client's
@@ -112,7 +112,7 @@ protected:
     static void LogSteps(int count) {
         for (int i = 0; i < count; ++i)
             GameAnalyticsController::LogEvent(
-                StartStepMetaData("dialog", "step" + std::to_string(i), GameEventName::StartStep, Default));
+                StartStepMetaData("dialog", "step" + std::to_string(i), GameEventName::StartStep, kLiveDefault));
     }
 
     /// Why a batch was refused, when the transport logged it.
@@ -135,7 +135,7 @@ TEST_F(LiveTelemetry, AWonLevelSendsItsStartAndCompleteRowsAtMostFiveEveryThreeS
     ASSERT_TRUE(player->Levels());
     AddTelemetry();
     // The level screen logs the start; winning logs the completion through the level progress.
-    GameAnalyticsController::LogEvent(StartLevelData(Default));
+    GameAnalyticsController::LogEvent(StartLevelData(kLiveDefault));
     player->StartLevel();
     player->Levels()->FinishLevel(true, nullptr);
     LogSteps(5);
@@ -163,7 +163,7 @@ TEST_F(LiveTelemetry, EventsMadeOfflineArriveAfterARestart) {
     ASSERT_TRUE(continued);
     AddTelemetry();
     Core::InternetChecker::DebugInternetIsOn = false;
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kLiveDefault));
     LogSteps(2);
     Play(70);
     EXPECT_TRUE(StatSends().empty());

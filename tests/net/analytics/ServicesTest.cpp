@@ -35,7 +35,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr auto Default = EBroadcastChannel::Default;
+constexpr auto kServicesDefault = EBroadcastChannel::Default;
 
 /// Counts the attribution answers the loading waits for.
 class AttributionWait : public Core::Object, public IAttributionReceiver {
@@ -141,7 +141,7 @@ TEST_F(ServicesTest, MissingCrashReportDependenciesKeepTheServiceOffForTheProces
     auto service = StartCrashReports();
     EXPECT_FALSE(service->IsInitialized());
     EXPECT_TRUE(Logged("Could not resolve all Firebase dependencies : UnavailableMissing"));
-    GameAnalyticsController::LogEvent(StartLevelData(Default));
+    GameAnalyticsController::LogEvent(StartLevelData(kServicesDefault));
     FirebaseAnalyticsService::SetUserMetadata("data.pid", "m-1");
     EXPECT_TRUE(Calls(CrashFile, "logEvent").empty());
     EXPECT_TRUE(crashReports->CustomKeys().empty());
@@ -152,13 +152,14 @@ TEST_F(ServicesTest, CrashReportAnalyticsMapsLevelsAndRewardedAdverts) {
     auto screen = MakeShared<FakeLevelScreen>();
     screen->name = "level_3.txt";
     AnalyticsPorts::LevelScreen = screen;
-    GameAnalyticsController::LogEvent(StartLevelData(Default));
+    GameAnalyticsController::LogEvent(StartLevelData(kServicesDefault));
     // Without a level controller a completed level goes nowhere here.
-    GameAnalyticsController::LogEvent(CompleteLevelData(nullptr, Default));
+    GameAnalyticsController::LogEvent(CompleteLevelData(nullptr, kServicesDefault));
     Drops reward;
     reward.money = {MakeShared<MoneyDropItem>(2, 15)};
     reward.lives = MakeShared<LivesDropItem>(1);
-    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));  // not taken here
+    GameAnalyticsController::LogEvent(
+        StartTutorialData(GameEventName::StartTutorial, kServicesDefault));  // not taken here
     GameAnalyticsController::LogAdsEvent(&reward, "lives", EAdType::Rewarded, EAdStatus::Started);
     EXPECT_EQ(Calls(CrashFile, "logEvent"), (std::vector<std::string>{"START_LEVEL", "AD_PROMPT"}));
     EXPECT_EQ(LastParameters(CrashFile, "logEvent", "parameters"),
@@ -167,27 +168,28 @@ TEST_F(ServicesTest, CrashReportAnalyticsMapsLevelsAndRewardedAdverts) {
 
 TEST_F(ServicesTest, EngineAnalyticsTakesTheMainPaymentsWithTypedValues) {
     GameAnalyticsController::InitializeServices({MakeShared<EngineAnalyticsService>()});
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
-    GameAnalyticsController::LogEvent(QuestWindowPaymentData(GameEventName::QuestWindowInApp, Default));
-    GameAnalyticsController::LogEvent(MysteryCasePaymentData(GameEventName::MysteryCaseInApp, Default));
-    GameAnalyticsController::LogEvent(SendNotificationData(9, GameEventName::SendNotification, Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kServicesDefault));
+    GameAnalyticsController::LogEvent(QuestWindowPaymentData(GameEventName::QuestWindowInApp, kServicesDefault));
+    GameAnalyticsController::LogEvent(MysteryCasePaymentData(GameEventName::MysteryCaseInApp, kServicesDefault));
+    GameAnalyticsController::LogEvent(SendNotificationData(9, GameEventName::SendNotification, kServicesDefault));
     EXPECT_EQ(Calls(AnalyticsFile, "engineCustomEvent"),
               (std::vector<std::string>{"START_LEVEL_IN_APP", "QUEST_WINDOW_IN_APP", "SEND_NOTIFICATION"}));
     EXPECT_EQ(LastParameters(AnalyticsFile, "engineCustomEvent", "parameters"), R"({"library":"","id":9})");
     outside->engineAnalyticsEnabled = false;
-    GameAnalyticsController::LogEvent(SendNotificationData(10, GameEventName::SendNotification, Default));
+    GameAnalyticsController::LogEvent(SendNotificationData(10, GameEventName::SendNotification, kServicesDefault));
     EXPECT_EQ(Calls(AnalyticsFile, "engineCustomEvent").size(), 3u);
 }
 
 TEST_F(ServicesTest, AppEventsNeedTheStartedSignInAndSkipPayments) {
     GameAnalyticsController::InitializeServices({MakeShared<FacebookAnalyticsService>()});
-    GameAnalyticsController::LogEvent(StartLevelData(Default));
+    GameAnalyticsController::LogEvent(StartLevelData(kServicesDefault));
     EXPECT_TRUE(Calls(AnalyticsFile, "logAppEvent").empty());
     Device::SocialSignInSdk::Override started(MakeShared<StartedSignIn>());
-    GameAnalyticsController::LogEvent(StartLevelData(Default));
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
-    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, Default));
-    GameAnalyticsController::LogEvent(StartCutsceneMetaData(4, "intro_cut", GameEventName::StartCutsceneMeta, Default));
+    GameAnalyticsController::LogEvent(StartLevelData(kServicesDefault));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kServicesDefault));
+    GameAnalyticsController::LogEvent(StartTutorialData(GameEventName::StartTutorial, kServicesDefault));
+    GameAnalyticsController::LogEvent(
+        StartCutsceneMetaData(4, "intro_cut", GameEventName::StartCutsceneMeta, kServicesDefault));
     EXPECT_EQ(Calls(AnalyticsFile, "logAppEvent"),
               (std::vector<std::string>{"START_LEVEL", "START_TUTORIAL", "START_CUTSCENE_META"}));
     EXPECT_EQ(LastParameters(AnalyticsFile, "logAppEvent", "parameters"),
@@ -197,10 +199,10 @@ TEST_F(ServicesTest, AppEventsNeedTheStartedSignInAndSkipPayments) {
 
 TEST_F(ServicesTest, AttributionCountsTheActivationLevelAndBoostSpending) {
     AppsFlyerCustomHandler handler;
-    CompleteLevelData first(nullptr, Default);
+    CompleteLevelData first(nullptr, kServicesDefault);
     first.level_id = 1;
     handler.Handle(first);
-    CompleteLevelData third(nullptr, Default);
+    CompleteLevelData third(nullptr, kServicesDefault);
     third.level_id = 3;
     handler.Handle(third);
     LoadControl("", 3);
@@ -216,7 +218,7 @@ TEST_F(ServicesTest, AttributionCountsTheActivationLevelAndBoostSpending) {
 
 TEST_F(ServicesTest, AWatchedAdvertWithoutRevenueOnlyCountsTheImpression) {
     AppsFlyerCustomHandler handler;
-    AdsData watched(GameEventName::Ads, Default, "lives", "rewarded", "watched");
+    AdsData watched(GameEventName::Ads, kServicesDefault, "lives", "rewarded", "watched");
     handler.Handle(watched);
     EXPECT_EQ(Calls(AttributionFile, "sendEvent"), (std::vector<std::string>{"monetization_rewardImpr"}));
     // Revenue needs the currency, the precision and the rewarded ad unit of the control record.
@@ -235,7 +237,7 @@ TEST_F(ServicesTest, AdvertRevenueAlwaysGoesOutWithADecimalPoint) {
     auto previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
     std::ostringstream localised;
     localised << 0.25;
-    AdsData paid(GameEventName::Ads, Default, "lives", "rewarded", "watched");
+    AdsData paid(GameEventName::Ads, kServicesDefault, "lives", "rewarded", "watched");
     paid.ad_micro_value = 0.25f;
     paid.ad_currency = "USD";
     paid.ad_precision = "Precise";

@@ -16,7 +16,7 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 using Telemetry = QuorlinAnalyticsService;
-constexpr auto Default = EBroadcastChannel::Default;
+constexpr auto kTelemetryDefault = EBroadcastChannel::Default;
 
 /// Answers the game server's requests without a network and keeps every "stat.send" batch.
 class FakeStatServer {
@@ -100,7 +100,8 @@ protected:
         }
     }
     static void LogStep(const std::string& status) {
-        GameAnalyticsController::LogEvent(StartStepMetaData("intro", status, GameEventName::StartStep, Default));
+        GameAnalyticsController::LogEvent(
+            StartStepMetaData("intro", status, GameEventName::StartStep, kTelemetryDefault));
     }
     std::string FileText() const {
         std::string text;
@@ -157,8 +158,8 @@ TEST_F(TelemetryTest, PaymentsAndSessionsGoOutAloneAtOnce) {
     GoOnline();
     StartTelemetry();
     LogStep("waits");
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
-    GameAnalyticsController::LogEvent(SessionsData("start", Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kTelemetryDefault));
+    GameAnalyticsController::LogEvent(SessionsData("start", kTelemetryDefault));
     Settle();
     ASSERT_EQ(server->batches.size(), 2u);
     EXPECT_NE(server->batches[0].find("\"payments\""), std::string::npos);
@@ -168,7 +169,7 @@ TEST_F(TelemetryTest, PaymentsAndSessionsGoOutAloneAtOnce) {
 
 TEST_F(TelemetryTest, RecordsMadeOfflineWaitAndLeaveWhenTheGameIsOnline) {
     StartTelemetry();
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kTelemetryDefault));
     LogStep("offline");
     Frames(31);
     EXPECT_TRUE(server->batches.empty());
@@ -207,7 +208,7 @@ TEST_F(TelemetryTest, PausingKeepsWaitingAndInFlightRecordsWithoutSendingThemTwi
     GoOnline();
     StartTelemetry();
     Device::Http::SetHoldAnswers(true);
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kTelemetryDefault));
     Stage::World::Instance().Pause(true);
     Frames(1, 0.0f);
     // The payment is in flight: the file keeps it in case the game dies now.
@@ -257,7 +258,7 @@ TEST_F(TelemetryTest, RecordsOfTheFileGoOutAtStartInGroupsAndLeaveTheFileOnceAns
 TEST_F(TelemetryTest, EventsMadeOfflineArriveAfterARestart) {
     StartTelemetry();
     LogStep("before restart");
-    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, Default));
+    GameAnalyticsController::LogEvent(StartLevelPaymentData(GameEventName::StartLevelInApp, kTelemetryDefault));
     Stage::World::Instance().Quit();
     EXPECT_NE(FileText().find("before restart"), std::string::npos);
 

@@ -8,7 +8,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr std::uint32_t kHalfOfTwelveMebibytes = 6'291'456;
+constexpr std::uint32_t kHelperHalfOfTwelveMebibytes = 6'291'456;
 
 class LocalBundlesTest : public AssetsTest {
 protected:
@@ -37,8 +37,8 @@ TEST_F(LocalBundlesTest, NothingToFetchAnswersAtOnceWithoutTheLoadingBar) {
 }
 
 TEST_F(LocalBundlesTest, TwelveMebibytesShowTheirProgressInMegabytesAndEndOnce) {
-    Update({MakeBundle(3, "android/chapter-1-aaaa", kHalfOfTwelveMebibytes),
-            MakeBundle(4, "android/chapter-2-bbbb", kHalfOfTwelveMebibytes)});
+    Update({MakeBundle(3, "android/chapter-1-aaaa", kHelperHalfOfTwelveMebibytes),
+            MakeBundle(4, "android/chapter-2-bbbb", kHelperHalfOfTwelveMebibytes)});
     ASSERT_EQ(ports->trackingStarts, 1);
     auto provider = ports->provider;
     EXPECT_EQ(platform->pending.size(), 2u);
@@ -53,7 +53,7 @@ TEST_F(LocalBundlesTest, TwelveMebibytesShowTheirProgressInMegabytesAndEndOnce) 
     EXPECT_EQ(ports->trackingStops, 1);
 
     auto process = Core::MakeShared<LocalBundlesHelper::LocalBundleUpdatingProcess>(nullptr, nullptr);
-    LocalBundlesHelper::SpecialProgressProvider withUnit(process, 2 * kHalfOfTwelveMebibytes, "MB");
+    LocalBundlesHelper::SpecialProgressProvider withUnit(process, 2 * kHelperHalfOfTwelveMebibytes, "MB");
     EXPECT_EQ(withUnit.GetCurrentProgressTextForLoadingScreen(0.5f), "6.0MB / 12.0MB");
 }
 

@@ -8,7 +8,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-constexpr std::uint64_t kServerTime = 1'800'000'000'000ULL;
+constexpr std::uint64_t kClockServerTime = 1'800'000'000'000ULL;
 
 class ClockTest : public NetTest {
 protected:
@@ -52,27 +52,27 @@ TEST_F(ClockTest, SecondsCountAtMostOneStepPerFrame) {
         {"frames within one second", {0, 0, 0}, 0},
     };
     for (const auto& c : cases) {
-        clock->OnSystemGet({"h", 1, kServerTime, 0, ""});
+        clock->OnSystemGet({"h", 1, kClockServerTime, 0, ""});
         for (const auto move : c.moves) Pass(move);
-        EXPECT_EQ(clock->ApproximateServerTimeMs(), kServerTime + c.addedMs) << c.what;
-        EXPECT_EQ(clock->GetTimeStamp(true), (kServerTime + c.addedMs) / 1000) << c.what;
+        EXPECT_EQ(clock->ApproximateServerTimeMs(), kClockServerTime + c.addedMs) << c.what;
+        EXPECT_EQ(clock->GetTimeStamp(true), (kClockServerTime + c.addedMs) / 1000) << c.what;
     }
 }
 
 TEST_F(ClockTest, AnswersWithoutATimeAreIgnored) {
-    clock->OnSystemGet({"h", 1, kServerTime, 0, ""});
+    clock->OnSystemGet({"h", 1, kClockServerTime, 0, ""});
     Pass(1);
     clock->OnSystemGet({});
-    EXPECT_EQ(clock->ApproximateServerTimeMs(), kServerTime + 1000);
+    EXPECT_EQ(clock->ApproximateServerTimeMs(), kClockServerTime + 1000);
 }
 
 // Every answer brings the server time; the routine pings only when none came for its interval.
 TEST_F(ClockTest, PingsAtOnceThenOnlyWhenNoAnswerBroughtTheTime) {
-    server.time = kServerTime;
+    server.time = kClockServerTime;
     clock->Initialize();
     Settle();
     EXPECT_EQ(server.Methods(), (std::vector<std::string>{"ping"}));
-    EXPECT_EQ(clock->ApproximateServerTimeMs(), kServerTime);
+    EXPECT_EQ(clock->ApproximateServerTimeMs(), kClockServerTime);
     for (int i = 0; i < 3; ++i) {  // another request answers every 10 s
         for (int s = 0; s < 10; ++s) {
             wallMs += 1000;
@@ -101,11 +101,11 @@ TEST_F(ClockTest, DisposeEndsTheClockAndTheNextOneStartsAfresh) {
     EXPECT_FALSE(clock) << "nothing keeps a disposed clock alive";
     controller->Dispose();
     MakeController("viewer-1");
-    server.time = kServerTime;
+    server.time = kClockServerTime;
     auto fresh = PingController::Instance();
     fresh->Initialize();
     Settle();
-    EXPECT_EQ(fresh->ApproximateServerTimeMs(), kServerTime);
+    EXPECT_EQ(fresh->ApproximateServerTimeMs(), kClockServerTime);
     const auto pings = server.Methods().size();
     for (int s = 0; s < PingController::DefaultSyncTime + 1; ++s) {
         wallMs += 1000;
@@ -113,7 +113,7 @@ TEST_F(ClockTest, DisposeEndsTheClockAndTheNextOneStartsAfresh) {
     }
     Settle();
     EXPECT_EQ(server.Methods().size(), pings + 1) << "one ping a period, from the fresh clock alone";
-    EXPECT_EQ(fresh->ApproximateServerTimeMs(), kServerTime) << "the answer of its ping";
+    EXPECT_EQ(fresh->ApproximateServerTimeMs(), kClockServerTime) << "the answer of its ping";
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ int MutationCount() {
 
 /// Breaks a JSON text in the ways a damaged or hostile answer might be: changed, dropped,
 /// repeated or foreign bytes and tokens, cut ends.
-class Mutator {
+class AnswerMutator {
 public:
-    explicit Mutator(std::uint32_t seed) : _random(seed) {}
+    explicit AnswerMutator(std::uint32_t seed) : _random(seed) {}
 
     std::string operator()(std::string text) {
         const int steps = 1 + static_cast<int>(_random() % 3);
@@ -120,7 +120,7 @@ TEST_F(MutatedAnswers, NeverCrashAndARefusedAnswerLeavesTheProgressAsItWas) {
         save +
         R"(}},"rewards":[{"id":1,"title":"t","text":"x","drop":[{"id":1,"currency":{"currencyID":1,"count":5}}]}]},
         "system":{"time":1700000000000}})";
-    Mutator mutate(20261228);
+    AnswerMutator mutate(20261228);
     const int count = MutationCount();
     int refusedInit = 0, refusedAuthorize = 0;
     for (int i = 0; i < count; ++i) {

@@ -29,7 +29,7 @@ using Log = std::vector<std::string>;
 
 // Three chapters; the first has two ranges. Range 100: quest 1, then 2 and 3 (both need 1).
 // Every quest is empty (no decor, skins or bundle), so paying takes it straight to After.
-constexpr const char* kStory = R"({
+constexpr const char* kQuestStory = R"({
   "control": {"client": {"lastChapter": 3, "locationsEnabled": true}},
   "locale": {},
   "questChapter": [
@@ -106,7 +106,7 @@ class QuestControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        auto data = LibrariesData::FromJson(kStory, &error);
+        auto data = LibrariesData::FromJson(kQuestStory, &error);
         ASSERT_TRUE(data) << error;
         ASSERT_TRUE(_library->SetData(data, false, "", LibrarySource::Embed, true));
         RecordPorts::SetPlayer(Core::MakeShared<GrantLog>(_log));

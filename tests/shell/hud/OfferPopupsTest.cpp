@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/online/InternetChecker.h"
@@ -10,12 +12,41 @@
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingService.h"
 #include "offers/ui/side/SideOfferFixture.h"
+#include "offers/ui/side/SpecialOfferSideItems.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
+#include "shell/windows/GameWindowManager.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/render/Sprite.h"
+#include "stage/render/Texture.h"
+#include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "stage/templates/Templates.h"
+#include "ui/overlays/Overlay.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
+
+/// The skin offer's icon with a picture of the test's own: the sample bundles carry none.
+class PopupSkinOfferItem : public NpcSkinConversionSpecialOfferItem {
+    STAGE_COMPONENT(PopupSkinOfferItem)
+
+protected:
+    Shared<Stage::Sprite> GetIcon() override {
+        return MakeShared<Stage::Sprite>("test/offer_icon", MakeShared<Stage::Texture>(), Stage::Rect{0, 0, 8, 8});
+    }
+};
+
+STAGE_REGISTER(PopupSkinOfferItem);
+
+std::optional<std::string> IconTemplate(std::string_view name) {
+    if (name != "test/SkinOfferIcon") return std::nullopt;
+    return R"(<Node name="SkinOfferIcon" size="156 176">
+      <PopupSkinOfferItem icon="#picture" timerText="#timer" timerCanvasGroup="#timer"/>
+      <Node name="picture" size="96 96"><Image/></Node>
+      <Node name="timer" size="140 52"><CanvasGroup/><Text/></Node>
+    </Node>)";
+}
 
 /// The hub's offer popups over the real player's running offers (the money box and the skin
 /// offer at level 10). The offers' window openers are still placeholders that call back at once.
@@ -166,6 +197,55 @@ TEST_F(OfferPopupsTest, TheReminderShowsEachReadyOfferOncePerPassAndStopsAfterTh
     NewHub();
     EXPECT_EQ(Remind().size(), 1u);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+TEST_F(OfferPopupsTest, AnIconThatAppearsUnderAnOverlayLeavesItsWindowShut) {
+    auto windows = MakeShared<GameWindowManager>(Stage::Node::Create("windows"), Stage::Node::Create("pending"));
+    Stage::Templates::SetSource(&IconTemplate);
+    auto icon = Stage::Templates::Instantiate("test/SkinOfferIcon");
+    ASSERT_TRUE(icon);
+    auto item = icon->GetComponent<PopupSkinOfferItem>();
+    item->Init();
+    item->ActivateAndUpdateVisibilityAtPanel();
+    Frames(3, 0.016f);
+    ASSERT_TRUE(item->IsVisibleAtPanel());
+    // A reward being presented: a plain overlay stands in for it.
+    HudPorts::InstantiateTemplate = [](const std::string& name, Ref<Stage::Node> parent) {
+        auto node = Stage::Node::Create(name, std::move(parent));
+        node->AddComponent<Stage::RectTransform>();
+        node->AddComponent<Overlay>();
+        return node;
+    };
+    hub->Activate();
+    hub->SwitchToMain(false);
+    Frames(30, 0.016f);
+
+    auto overlay = hub->ShowSmthLoadingOverlay();
+    Frames(3, 0.016f);
+    openedWindows.clear();
+    hub->TryShowSpecialOfferWindowByPanelItem(item);
+    Frames(3, 0.016f);
+    EXPECT_EQ(openedWindows, Types{}) << "nothing opens under the overlay";
+
+    hub->HideSmthLoadingOverlay(Core::Callback<void(Ref<Overlay>)>::Unowned([](Ref<Overlay>) {}));
+    Frames(30, 0.016f);
+    ASSERT_FALSE(overlay->GetNode().ActiveSelf());
+    hub->TryShowSpecialOfferWindowByPanelItem(item);
+    Frames(3, 0.016f);
+    EXPECT_EQ(openedWindows, Types{Skins}) << "with the screen free the icon opens its window";
+
+    item->Deactivate();
+    item->Dispose();
+    icon->Destroy();
+    Stage::Templates::SetSource({});
+    Stage::Templates::ClearCache();
+    windows->Dispose();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/overlays/FatalErrorOverlay.h"
+#include "ui/overlays/GroupRevealOverlay.h"
 #include "ui/overlays/Overlay.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/windows/WindowsHider.h"
@@ -43,6 +44,14 @@ public:
 
 protected:
     void AnimateShowChildren() override {}
+};
+
+/// A help overlay with no groups, loaded with what runs once it has hidden.
+class HelpOverlay : public GroupRevealOverlay {
+    STAGE_COMPONENT(HelpOverlay)
+
+public:
+    void Load(Core::Callback<void()> onHidden) { PrepareReveal({}, {}, std::move(onHidden)); }
 };
 
 class OverlayTest : public Testing::SceneFixture {
@@ -131,6 +140,31 @@ TEST_F(OverlayTest, TransitionsDecideWhoHidesIt) {
         overlay->Dispose();
         Seconds(0.05f);
     }
+}
+
+TEST_F(OverlayTest, ARevealRunsItsLastLoadedCallbackOnceAfterTheHide) {
+    auto rect = Box("help", {1080, 1920});
+    auto overlay = rect->GetNode().AddComponent<HelpOverlay>();
+    int first = 0, second = 0;
+    const auto showAndHide = [&] {
+        overlay->Show();
+        Seconds(0.3f);
+        overlay->Hide();
+        Seconds(0.3f);
+    };
+    overlay->Load(Core::Callback<void()>::Unowned([&] { ++first; }));
+    overlay->Load(Core::Callback<void()>::Unowned([&] { ++second; }));
+    showAndHide();
+    EXPECT_EQ(first, 0) << "a later load replaces the callback";
+    EXPECT_EQ(second, 1);
+    showAndHide();
+    EXPECT_EQ(second, 1) << "it runs once";
+
+    overlay->Load(Core::Callback<void()>::Unowned([&] { ++first; }));
+    overlay->Load({});
+    showAndHide();
+    EXPECT_EQ(first, 0) << "a load without a callback drops the last one";
+    overlay->Dispose();
 }
 
 TEST_F(OverlayTest, DestroyedUndisposedLogsTheError) {

@@ -41,7 +41,7 @@ namespace {
 
 using D = Core::DebugTweenShortcutExtensions;
 
-Core::Shared<QuestLibItem> QuestRecord(int questId) {
+Core::Shared<QuestLibItem> JumpQuestRecord(int questId) {
     auto quests = QuestLibrary::Instance();
     return quests ? quests->GetItem(questId) : Core::Shared<QuestLibItem>();
 }
@@ -55,7 +55,7 @@ Core::Shared<QuestChapterLibItem> ChapterOf(const QuestLibItem& quest) {
 std::vector<Core::Shared<QuestLibItem>> PrecedingQuests(QuestController& quests, int targetQuestId) {
     std::vector<Core::Shared<QuestLibItem>> records;
     for (int id : quests.GetPrecedingQuestIds(targetQuestId))
-        if (auto quest = QuestRecord(id)) records.push_back(quest);
+        if (auto quest = JumpQuestRecord(id)) records.push_back(quest);
     return records;
 }
 
@@ -135,7 +135,7 @@ void SetQuestHelper::SetQuest(Done onDone) {
     Core::Debug::LogFormat("<color=black>SetQuestHelper.SetQuest {0}</color>", _targetQuestId);
     auto player = Player::Instance();
     auto quests = player ? player->Quests() : Core::Ref<QuestController>();
-    auto target = QuestRecord(_targetQuestId);
+    auto target = JumpQuestRecord(_targetQuestId);
     auto chapter = target ? ChapterOf(*target) : Core::Shared<QuestChapterLibItem>();
     // The final move goes to the target chapter's character, as every chapter's move does: the
     // location screen is switched to by character.
@@ -197,7 +197,7 @@ std::vector<std::string> SetQuestHelper::CutsceneNames(const std::vector<QuestSt
     return names;
 }
 
-void SetQuestHelper::GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> groups, std::size_t chapterIndex) {
+void SetQuestHelper::GetAndPlayTimelines(const std::shared_ptr<const ChapterGroups>& groups, std::size_t chapterIndex) {
     if (!groups || chapterIndex >= groups->size()) return OnPlayTimelinesDone();
     const auto& [chapter, quests] = (*groups)[chapterIndex];
     const int npcId = chapter->npc;
@@ -263,7 +263,8 @@ void SetQuestHelper::AddDecorTimeline(const QuestLibItem& quest, const std::shar
         }));
 }
 
-void SetQuestHelper::PlayTimelines(std::shared_ptr<const TimelineList> timelines, std::size_t index, Done onDone) {
+void SetQuestHelper::PlayTimelines(const std::shared_ptr<const TimelineList>& timelines, std::size_t index,
+                                   Done onDone) {
     if (!timelines || index >= timelines->size()) {
         if (onDone) onDone();
         return;

@@ -95,14 +95,14 @@ public:
     static Core::Shared<IAssetFactory> GetAssetFactory(const Core::Shared<BundleLibItem>& bundle);
     /// Replaces the asset controller as the source of factories; an empty source restores it.
     static void SetFactorySource(FactorySource source) { _factorySource = std::move(source); }
-    static void GetAndPlayTimelines(std::shared_ptr<const ChapterGroups> groups, std::size_t chapterIndex);
+    static void GetAndPlayTimelines(const std::shared_ptr<const ChapterGroups>& groups, std::size_t chapterIndex);
     static void HoldChapterChain(Core::Shared<Core::Process> chain);
     /// The steps of one earlier quest in its chapter's chain, each appending its entries to `list`
     /// when it runs: the quest's cutscene timelines (looked up now), then its decor's set-up
     /// (looked up when its turn comes, in the location the chain's move has loaded).
     static void AddQuestSteps(Core::SerialProcess& chain, const Core::Shared<QuestLibItem>& quest,
                               const std::shared_ptr<TimelineList>& list, int npcId);
-    static void PlayTimelines(std::shared_ptr<const TimelineList> timelines, std::size_t index, Done onDone);
+    static void PlayTimelines(const std::shared_ptr<const TimelineList>& timelines, std::size_t index, Done onDone);
     /// Makes the NPC current and, a moment later, switches to its location; `onDone` once it shows.
     static void MoveToLocation(int npcId, Done onDone);
     static void OnPlayTimelinesDone();

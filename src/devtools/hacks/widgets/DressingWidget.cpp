@@ -109,7 +109,7 @@ DressingWidget::Skins DressingWidget::CurrentSkins(Keep keep) const {
 
 void DressingWidget::EquipOverDefault(Skins skins) {
     const int npcId = _currentId;
-    EquipDefault(Core::Callback<void()>(this, [npcId, skins] {
+    EquipDefault(Core::Callback<void()>(this, [npcId, skins = std::move(skins)] {
         if (auto storage = NpcsStorage::Instance()) storage->TryOnSkinsHack(npcId, skins, {});
     }));
 }

@@ -117,6 +117,7 @@ private:
 
     void WireControls(bool on);
 
+    // NOLINTBEGIN(readability-identifier-naming): the documented names of these members
     OutputColor minOutputColor;
     OutputColor outputColor;
     Core::Ref<Stage::Text> minErrorCountLabel;
@@ -150,6 +151,7 @@ private:
     bool autoScroll = true;
     /// 0 the minimized view, 1 the preview, 2 the full view.
     std::vector<Core::Ref<Stage::Node>> views;
+    // NOLINTEND(readability-identifier-naming)
     /// Lines are listed only while the error count has not passed this.
     std::int32_t _errorLimit = 999;
 

@@ -8,7 +8,7 @@
 namespace Quorlin::Engines {
 namespace {
 
-constexpr float kFloatScale = 1000000.0f;
+constexpr float kReadFloatScale = 1000000.0f;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -60,7 +60,7 @@ int BaseReplayDataReader::ReadSmartLongInt() {
     return ReadHexInt(4);
 }
 
-float BaseReplayDataReader::ReadFloat() { return static_cast<float>(ReadLongInt()) / kFloatScale; }
+float BaseReplayDataReader::ReadFloat() { return static_cast<float>(ReadLongInt()) / kReadFloatScale; }
 
 bool BaseReplayDataReader::ReadBool() {
     const char c = ReadChar();

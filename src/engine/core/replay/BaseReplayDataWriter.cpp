@@ -13,7 +13,7 @@ namespace Quorlin::Engines {
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
-constexpr float kFloatScale = 1000000.0f;
+constexpr float kWrittenFloatScale = 1000000.0f;
 
 std::int64_t Limit(int digits) { return std::int64_t{1} << (4 * digits); }
 
@@ -62,7 +62,7 @@ void BaseReplayDataWriter::WriteSmartLongInt(int value) {
 void BaseReplayDataWriter::WriteFloat(float value) {
     // The product stays a float, as the stored value was; nearbyint follows the default
     // rounding mode, which sends halves to the even neighbour.
-    const float product = value * kFloatScale;
+    const float product = value * kWrittenFloatScale;
     const double scaled = std::nearbyint(static_cast<double>(product));
     if (!(scaled >= INT32_MIN && scaled <= INT32_MAX)) throw std::out_of_range("value");
     WriteLongInt(static_cast<int>(scaled));

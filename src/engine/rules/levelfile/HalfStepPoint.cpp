@@ -12,8 +12,9 @@ constexpr float HALF_STEP = 0.5f;
 }  // namespace
 
 GridPoint HalfStepPoint(int number) {
-    return GridPoint(static_cast<float>(number / FINE_GRID_COLUMNS) * HALF_STEP,
-                     static_cast<float>(number % FINE_GRID_COLUMNS) * HALF_STEP);
+    const int row = number / FINE_GRID_COLUMNS;
+    const int column = number % FINE_GRID_COLUMNS;
+    return GridPoint(static_cast<float>(row) * HALF_STEP, static_cast<float>(column) * HALF_STEP);
 }
 
 }  // namespace Quorlin::Engines

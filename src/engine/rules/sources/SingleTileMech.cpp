@@ -9,14 +9,14 @@ namespace Quorlin::Engines {
 
 namespace {
 // A tile's picture is drawn at the centre of its one-cell footprint.
-constexpr GridVectorF TILE_CENTER_OFFSET{0.5f, 0.5f};
+constexpr GridVectorF SINGLE_TILE_CENTER_OFFSET{0.5f, 0.5f};
 }  // namespace
 
 int SingleTileMech::TryPostLoad(BaseLevel& level) {
     auto board = api->MjBoardMech;
     for (const auto& entry : level.GetMech<SingleTileLevelMech>(false)->Entries)
         InitialTiles.push_back(board->AddTileByPostLoad(*this, entry.TileId(), entry.Pos(),
-                                                        entry.Pos() + TILE_CENTER_OFFSET, entry.LayerIndex()));
+                                                        entry.Pos() + SINGLE_TILE_CENTER_OFFSET, entry.LayerIndex()));
     return BaseMechT<MechApi>::TryPostLoad(level);
 }
 

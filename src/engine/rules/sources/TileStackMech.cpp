@@ -9,14 +9,15 @@
 namespace Quorlin::Engines {
 
 namespace {
-constexpr GridVectorF TILE_CENTER_OFFSET{0.5f, 0.5f};
+constexpr GridVectorF STACK_TILE_CENTER_OFFSET{0.5f, 0.5f};
 }
 
 int TileStackMech::TryPostLoad(BaseLevel& level) {
     auto board = api->MjBoardMech;
     int index = 0;
     for (const auto& record : level.GetMech<TileStackLevelMech>(false)->Stacks) {
-        auto stack = Core::MakeShared<TileStack>(record.Pos(), record.Pos() + TILE_CENTER_OFFSET, record.Dir(), index);
+        auto stack =
+            Core::MakeShared<TileStack>(record.Pos(), record.Pos() + STACK_TILE_CENTER_OFFSET, record.Dir(), index);
         int layer = 0;
         for (int tileId : record.TileIds()) {
             stack->AddTile(board->AddTileByPostLoad(*this, tileId, stack->GetEntryLogicalPosByIndex(layer),

@@ -7,7 +7,7 @@ namespace Quorlin::Core {
 std::unique_ptr<IAlertDialog> AlertDialogFactory::Create() { return std::make_unique<AndroidAlertDialog>(); }
 
 namespace {
-IAlertDialog* Implementation() {
+IAlertDialog* AlertDialogImplementation() {
     static std::unique_ptr<IAlertDialog> s_dialog = AlertDialogFactory::Create();
     return s_dialog.get();
 }
@@ -15,7 +15,7 @@ IAlertDialog* Implementation() {
 
 void AlertDialog::Show(std::string_view title, std::string_view message, std::string_view okBtnText,
                        Callback<void()> onOkBtnClick) {
-    if (auto* dialog = Implementation()) dialog->Show(title, message, okBtnText, std::move(onOkBtnClick));
+    if (auto* dialog = AlertDialogImplementation()) dialog->Show(title, message, okBtnText, std::move(onOkBtnClick));
 }
 
 }  // namespace Quorlin::Core

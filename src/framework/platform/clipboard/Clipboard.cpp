@@ -7,14 +7,14 @@ namespace Quorlin::Core {
 std::unique_ptr<IClipboard> ClipboardFactory::Create() { return std::make_unique<AndroidClipboard>(); }
 
 namespace {
-IClipboard* Implementation() {
+IClipboard* ClipboardImplementation() {
     static std::unique_ptr<IClipboard> s_clipboard = ClipboardFactory::Create();
     return s_clipboard.get();
 }
 }  // namespace
 
 void Clipboard::Push(std::string_view text) {
-    if (auto* clipboard = Implementation()) clipboard->Push(text);
+    if (auto* clipboard = ClipboardImplementation()) clipboard->Push(text);
 }
 
 }  // namespace Quorlin::Core

@@ -60,7 +60,7 @@ public:
     public:
         static bool IsWSAPlayer() { return false; }
     };
-    class iOS {
+    class iOS {  // NOLINT(readability-identifier-naming): the platform's own spelling
     public:
         static bool CanOpenUrl(std::string_view) { return true; }
     };

@@ -7,14 +7,14 @@ namespace Quorlin::Core {
 std::unique_ptr<IWebView> WebViewFactory::Create() { return std::make_unique<EngineWebView>(); }
 
 namespace {
-IWebView* Implementation() {
+IWebView* WebViewImplementation() {
     static std::unique_ptr<IWebView> s_webView = WebViewFactory::Create();
     return s_webView.get();
 }
 }  // namespace
 
 void WebView::OpenUrl(std::string_view address) {
-    if (auto* webView = Implementation()) webView->OpenUrl(address);
+    if (auto* webView = WebViewImplementation()) webView->OpenUrl(address);
 }
 
 // The game runs as a phone app: there is no page around it, so none of the hooks has work to do.

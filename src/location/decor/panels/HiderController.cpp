@@ -12,7 +12,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<HiderController>& Slot() {
+Core::Shared<HiderController>& HiderControllerSlot() {
     static Core::Shared<HiderController> instance;
     return instance;
 }
@@ -26,12 +26,12 @@ HiderController::HiderController(Core::Ref<Stage::Node> layer) : _layer(std::mov
 HiderController::~HiderController() = default;
 
 Core::Shared<HiderController> HiderController::Create(Core::Ref<Stage::Node> layer) {
-    if (Slot()) throw std::logic_error("there must be only one HiderController!");
-    Slot() = Core::MakeShared<HiderController>(std::move(layer));
-    return Slot();
+    if (HiderControllerSlot()) throw std::logic_error("there must be only one HiderController!");
+    HiderControllerSlot() = Core::MakeShared<HiderController>(std::move(layer));
+    return HiderControllerSlot();
 }
 
-Core::Ref<HiderController> HiderController::Instance() { return Slot(); }
+Core::Ref<HiderController> HiderController::Instance() { return HiderControllerSlot(); }
 
 Core::Ref<CutsceneHider> HiderController::CreateCutsceneHider(float delay) {
     Hide();
@@ -58,9 +58,9 @@ void HiderController::Hide() {
 
 void HiderController::Dispose() {
     Hide();
-    if (Slot().Get() != this) return;
-    auto keep = Slot();  // released when this call returns
-    Slot() = {};
+    if (HiderControllerSlot().Get() != this) return;
+    auto keep = HiderControllerSlot();  // released when this call returns
+    HiderControllerSlot() = {};
 }
 
 }  // namespace Quorlin::Game

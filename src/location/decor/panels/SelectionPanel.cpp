@@ -14,12 +14,12 @@ STAGE_REGISTER(SelectionPanel);
 
 namespace {
 
-SelectionPanel* g_instance = nullptr;
+SelectionPanel* g_selectionPanel = nullptr;
 
 }  // namespace
 
 Core::Ref<SelectionPanel> SelectionPanel::Instance() {
-    return g_instance ? Core::Ref<SelectionPanel>(g_instance) : Core::Ref<SelectionPanel>();
+    return g_selectionPanel ? Core::Ref<SelectionPanel>(g_selectionPanel) : Core::Ref<SelectionPanel>();
 }
 
 void SelectionPanel::Bind(Core::Fields& fields) {
@@ -31,7 +31,7 @@ void SelectionPanel::Bind(Core::Fields& fields) {
 
 void SelectionPanel::PerformInit() {
     BottomSidePanel::PerformInit();
-    g_instance = this;
+    g_selectionPanel = this;
     _layout.Apply(GetNode(), true);
 }
 
@@ -55,7 +55,7 @@ void SelectionPanel::PerformAfterShow() {
 void SelectionPanel::PerformBeforeHide() { _isReadyForInteraction = false; }
 
 void SelectionPanel::PerformDispose() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_selectionPanel == this) g_selectionPanel = nullptr;
 }
 
 }  // namespace Quorlin::Game

@@ -19,6 +19,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/Progressbar.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -39,10 +40,6 @@ Core::Ref<SkinsForAdsController> AdsProgress() {
 const LocaleLibData* Locale() {
     auto library = LocaleLibrary::Instance();
     return library ? library->Locale().Get() : nullptr;
-}
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 }  // namespace

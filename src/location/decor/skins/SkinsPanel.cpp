@@ -41,7 +41,7 @@ STAGE_REGISTER(SkinsPanel);
 
 namespace {
 
-SkinsPanel* g_instance = nullptr;
+SkinsPanel* g_skinsPanel = nullptr;
 
 Core::Ref<GameAdsController> Ads() {
     auto player = Player::Instance();
@@ -80,11 +80,11 @@ struct SkinsPanel::Entry {
 SkinsPanel::SkinsPanel() : OverlayPanel(Core::MakeShared<SkinsPanelAnimator>()) {}
 
 SkinsPanel::~SkinsPanel() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_skinsPanel == this) g_skinsPanel = nullptr;
 }
 
 Core::Ref<SkinsPanel> SkinsPanel::Instance() {
-    return g_instance ? Core::Ref<SkinsPanel>(g_instance) : Core::Ref<SkinsPanel>();
+    return g_skinsPanel ? Core::Ref<SkinsPanel>(g_skinsPanel) : Core::Ref<SkinsPanel>();
 }
 
 void SkinsPanel::Bind(Core::Fields& fields) {
@@ -96,7 +96,7 @@ void SkinsPanel::Bind(Core::Fields& fields) {
 
 void SkinsPanel::PerformInit() {
     OverlayPanel::PerformInit();
-    g_instance = this;
+    g_skinsPanel = this;
     if (!_scrollRect) return;
     _orientation.Apply(_scrollRect->GetNode(), true);
 }

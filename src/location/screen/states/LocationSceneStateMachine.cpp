@@ -15,7 +15,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<LocationSceneStateMachine>& Slot() {
+Core::Shared<LocationSceneStateMachine>& LocationSceneStateMachineSlot() {
     static Core::Shared<LocationSceneStateMachine> instance;
     return instance;
 }
@@ -29,12 +29,12 @@ LocationSceneStateMachine::~LocationSceneStateMachine() = default;
 
 Core::Shared<LocationSceneStateMachine> LocationSceneStateMachine::Create(
     Core::Ref<LocationSceneStatesFactory> sceneFactory) {
-    if (Slot()) throw std::logic_error("there must be only one LocationSceneStateMachine!");
-    Slot() = BaseStateMachine::Create<LocationSceneStateMachine>(std::move(sceneFactory));
-    return Slot();
+    if (LocationSceneStateMachineSlot()) throw std::logic_error("there must be only one LocationSceneStateMachine!");
+    LocationSceneStateMachineSlot() = BaseStateMachine::Create<LocationSceneStateMachine>(std::move(sceneFactory));
+    return LocationSceneStateMachineSlot();
 }
 
-Core::Ref<LocationSceneStateMachine> LocationSceneStateMachine::Instance() { return Slot(); }
+Core::Ref<LocationSceneStateMachine> LocationSceneStateMachine::Instance() { return LocationSceneStateMachineSlot(); }
 
 const std::string& LocationSceneStateMachine::CurrentStateType() const { return CurrentState()->Type(); }
 
@@ -69,9 +69,9 @@ void LocationSceneStateMachine::SwitchToDecorPreviewState(std::vector<Core::Shar
 }
 
 void LocationSceneStateMachine::Dispose() {
-    if (Slot().Get() != this) return;
-    auto keep = Slot();  // released when this call returns
-    Slot() = {};
+    if (LocationSceneStateMachineSlot().Get() != this) return;
+    auto keep = LocationSceneStateMachineSlot();  // released when this call returns
+    LocationSceneStateMachineSlot() = {};
 }
 
 }  // namespace Quorlin::Game

@@ -14,7 +14,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Shared<LocationSceneStatesFactory>& Slot() {
+Core::Shared<LocationSceneStatesFactory>& LocationSceneStatesFactorySlot() {
     static Core::Shared<LocationSceneStatesFactory> instance;
     return instance;
 }
@@ -32,12 +32,14 @@ LocationSceneStatesFactory::LocationSceneStatesFactory() = default;
 LocationSceneStatesFactory::~LocationSceneStatesFactory() = default;
 
 Core::Shared<LocationSceneStatesFactory> LocationSceneStatesFactory::Create() {
-    if (Slot()) throw std::logic_error("there must be only one LocationSceneStatesFactory!");
-    Slot() = Core::MakeShared<LocationSceneStatesFactory>();
-    return Slot();
+    if (LocationSceneStatesFactorySlot()) throw std::logic_error("there must be only one LocationSceneStatesFactory!");
+    LocationSceneStatesFactorySlot() = Core::MakeShared<LocationSceneStatesFactory>();
+    return LocationSceneStatesFactorySlot();
 }
 
-Core::Ref<LocationSceneStatesFactory> LocationSceneStatesFactory::Instance() { return Slot(); }
+Core::Ref<LocationSceneStatesFactory> LocationSceneStatesFactory::Instance() {
+    return LocationSceneStatesFactorySlot();
+}
 
 Core::Shared<IdleState> LocationSceneStatesFactory::GetIdleState(bool enteringScreen) {
     Ensure(_idleState)->SetEnteringScreen(enteringScreen);
@@ -80,9 +82,9 @@ Core::Shared<DecorPreviewState> LocationSceneStatesFactory::GetDecorPreviewState
 }
 
 void LocationSceneStatesFactory::Dispose() {
-    if (Slot().Get() != this) return;
-    auto keep = Slot();  // released when this call returns
-    Slot() = {};
+    if (LocationSceneStatesFactorySlot().Get() != this) return;
+    auto keep = LocationSceneStatesFactorySlot();  // released when this call returns
+    LocationSceneStatesFactorySlot() = {};
 }
 
 }  // namespace Quorlin::Game

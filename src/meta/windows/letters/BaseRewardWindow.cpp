@@ -130,7 +130,8 @@ void RewardEmailWindow::Load(const Core::Shared<RewardLibItem>& rewardLib, Core:
 }
 
 void RewardLetterWithBoxWindow::Load(const Core::Shared<RewardLibItem>& rewardLib, Core::Callback<void()> onClose) {
-    BaseRewardWindow::Load(rewardLib, std::move(onClose));
+    // Past the e-mail's Load: the box shows no drop cells.
+    BaseRewardWindow::Load(rewardLib, std::move(onClose));  // NOLINT(bugprone-parent-virtual-call)
     SetButtonLabel(_pickupBtn, Locale().reward.buyBtn);
 }
 

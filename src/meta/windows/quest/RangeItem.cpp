@@ -10,6 +10,7 @@
 #include "stage/canvas/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -25,10 +26,6 @@ constexpr int kHardCurrency = 2;
 bool HasCurrency(const Drops& drops, int currencyId) {
     auto entry = drops.GetMoneyDropByCurrencyId(currencyId);
     return entry && entry->value != 0;
-}
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 }  // namespace

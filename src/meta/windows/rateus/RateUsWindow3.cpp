@@ -23,8 +23,8 @@ constexpr float kOnStep = 0.08f;
 constexpr float kUpStep = 0.09f;
 constexpr float kOffStep = 0.15f;
 constexpr float kHighlightDelay = 1.5f;
-constexpr float kHighlightStep = 0.1f;
-constexpr float kHighlightPause = 3.0f;
+constexpr float kStarsHighlightStep = 0.1f;
+constexpr float kStarsHighlightPause = 3.0f;
 }  // namespace
 
 void RateUsWindow3::Bind(Core::Fields& fields) {
@@ -113,9 +113,9 @@ Core::Routine RateUsWindow3::HighlightLoop() {
         for (auto& star : _stars) {
             if (_onRateClicked || _isDestroyed) co_return;
             if (star.lighting) star.lighting->Play("btnHighlight", 0, 0);
-            co_await Core::WaitSeconds{kHighlightStep};
+            co_await Core::WaitSeconds{kStarsHighlightStep};
         }
-        co_await Core::WaitSeconds{kHighlightPause};
+        co_await Core::WaitSeconds{kStarsHighlightPause};
     }
 }
 

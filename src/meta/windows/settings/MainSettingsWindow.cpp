@@ -19,6 +19,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/IconChangeButton.h"
 
 namespace Quorlin::Game {
@@ -27,17 +28,9 @@ STAGE_REGISTER(MainSettingsWindow);
 
 namespace {
 
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 template <class T>
 void SetShown(const Core::Ref<T>& part, bool shown) {
     if (part) part->GetNode().SetActive(shown);
-}
-
-void SetShown(const Core::Ref<Stage::Node>& part, bool shown) {
-    if (part) part->SetActive(shown);
 }
 
 bool RunsOnApplePlayer() {

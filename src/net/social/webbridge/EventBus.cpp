@@ -5,7 +5,7 @@
 namespace Quorlin::Game::WebBridge {
 namespace {
 
-std::unique_ptr<EventBus>& Slot() {
+std::unique_ptr<EventBus>& EventBusSlot() {
     static std::unique_ptr<EventBus> bus;
     return bus;
 }
@@ -13,8 +13,8 @@ std::unique_ptr<EventBus>& Slot() {
 }  // namespace
 
 EventBus& EventBus::Instance() {
-    if (!Slot()) Slot() = std::make_unique<EventBus>();
-    return *Slot();
+    if (!EventBusSlot()) EventBusSlot() = std::make_unique<EventBus>();
+    return *EventBusSlot();
 }
 
 void EventBus::Add(Core::Shared<Request> request) {
@@ -47,7 +47,7 @@ void EventBus::Dispose() {
     auto requests = std::move(_requests);
     _requests.clear();
     for (auto& info : requests) info.request->Dispose();
-    if (Slot().get() == this) Slot().reset();
+    if (EventBusSlot().get() == this) EventBusSlot().reset();
 }
 
 }  // namespace Quorlin::Game::WebBridge

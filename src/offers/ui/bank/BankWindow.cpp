@@ -21,6 +21,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {
@@ -31,10 +32,6 @@ namespace {
 
 /// The bank logs the store id alone at a buy click.
 constexpr const char* BuyClickLog = "OnBankItemBuyClick, StoreIdentifier={0}";
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 PurchaseFlow::Settings BankSettings(const std::string& bankPlaceTag, const std::string& metaPlaceTag) {
     PurchaseFlow::Settings settings;

@@ -105,7 +105,7 @@ private:
     Core::Ref<Stage::Node> _topPanel;
     Core::Ref<Stage::Node> _background;
     Core::Ref<Stage::Node> _title;
-    bool hasFirstPayPack = false;
+    bool hasFirstPayPack = false;  // NOLINT(readability-identifier-naming): the documented name
     Core::Ref<BankItemsContent> _currentContent;
     Records _simpleLibItems;
     Records _packLibItems;

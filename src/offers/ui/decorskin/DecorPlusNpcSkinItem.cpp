@@ -14,6 +14,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -22,9 +23,6 @@ STAGE_REGISTER(DecorPlusNpcSkinItem);
 namespace {
 constexpr const char* SmallPreviewPrefix = "preview_small_";
 
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 }  // namespace
 
 void DecorPlusNpcSkinItem::Bind(Core::Fields& fields) {

@@ -30,6 +30,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/tween/Tweens.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
@@ -45,10 +46,6 @@ constexpr const char* DecorPicture = "Decor";
 constexpr const char* ShowState = "Show";
 
 float RandomBetween(float from, float to) { return from + Core::Random::Value() * (to - from); }
-
-Core::Ref<Stage::RectTransform> RectOf(const Core::Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 
@@ -26,21 +27,13 @@ constexpr float GreyDelay = 0.2f;
 constexpr float GreyDuration = 0.3f;
 constexpr const char* ShowState = "show";
 
-const LocaleLibData* Texts() {
+const LocaleLibData* PackBankTexts() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? library->Locale().Get() : nullptr;
 }
 
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 void SetSprite(const Core::Ref<Stage::Image>& image, const std::string& sprite) {
     if (image && !sprite.empty()) image->SetSprite(sprite);
-}
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 bool ShowsSaleObject(BankType type) {
@@ -125,7 +118,7 @@ void UiPackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, const std:
         _buyButton->SetText(price);
         return;
     }
-    const auto* texts = Texts();
+    const auto* texts = PackBankTexts();
     _buyButton->SetText(texts ? texts->windows.simpleSpecialOffer.buyButton : std::string());
     Quorlin::Game::SetText(_buyCost, price);
 }
@@ -135,7 +128,7 @@ void UiPackBankItem::SetDesign() {
     if (_itemType == ItemType::Animated || !_bankItem) return;
     SetShown(_sale, false);
     TryRemovePet();
-    const auto* texts = Texts();
+    const auto* texts = PackBankTexts();
     switch (_bankItem->type) {
         case BankType::Bundle:
             if (_stampCanvasGroup) _stampCanvasGroup->SetAlpha(0);
@@ -168,7 +161,7 @@ void UiPackBankItem::SetText() {
         return;
     }
     Quorlin::Game::SetText(_saleTextValue, fmt::format("{0}%", _bankItem->SalePercent()));
-    const auto* texts = Texts();
+    const auto* texts = PackBankTexts();
     if (texts) Quorlin::Game::SetText(_saleTextAbout, texts->windows.bank.sale);
 }
 
@@ -177,7 +170,7 @@ void UiPackBankItem::SetDropInfo() {
     CollectBoostSlots();
     for (const auto& slot : _boostItems)
         if (slot) slot->GetNode().SetActive(false);
-    const auto* texts = Texts();
+    const auto* texts = PackBankTexts();
     const std::string minutes = texts ? texts->shared.time.minutes : std::string();
     std::size_t position = 0;
     auto fill = [&](int boostId, int count, const std::string* unlimited) {

@@ -15,7 +15,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(DoggyBankLevelOverlay);
 
 namespace {
-constexpr const char* kFillState = "in";
+constexpr const char* kDoggyBankFillState = "in";
 }
 
 void DoggyBankLevelOverlay::Bind(Core::Fields& fields) {
@@ -40,7 +40,7 @@ void DoggyBankLevelOverlay::Load(Core::Callback<void()> onDone) {
 
 void DoggyBankLevelOverlay::AnimateShowChildren() {
     if (_chest) _chest->SetActive(true);
-    if (_animator) _animator->Play(kFillState, 0, 0);
+    if (_animator) _animator->Play(kDoggyBankFillState, 0, 0);
     OnAnimateShowDone();
 }
 

@@ -34,21 +34,7 @@ void MoneyBoxInfoOverlay::Load(Core::Callback<void()> onHidden) {
         if (_steps[i]) _steps[i]->SetText(*stepTexts[i]);
     if (_continueText) _continueText->SetText(texts.tap.tapContinue);
 
-    _onHidden = std::move(onHidden);
-    OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
-    OnHideDone.Add(this, &MoneyBoxInfoOverlay::OnHidden);
-
-    PrepareReveal(_canvasGroup, vertical ? _verticalGroups : _horizontalGroups);
-}
-
-void MoneyBoxInfoOverlay::OnHidden(Core::Ref<Overlay>) {
-    OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
-    if (auto onHidden = std::exchange(_onHidden, Core::Callback<void()>())) onHidden();
-}
-
-void MoneyBoxInfoOverlay::PerformDispose() {
-    GroupRevealOverlay::PerformDispose();
-    OnHideDone.Remove(this, &MoneyBoxInfoOverlay::OnHidden);
+    PrepareReveal(_canvasGroup, vertical ? _verticalGroups : _horizontalGroups, std::move(onHidden));
 }
 
 }  // namespace Quorlin::Game

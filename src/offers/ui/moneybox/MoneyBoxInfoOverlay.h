@@ -25,12 +25,7 @@ public:
 
     void Bind(Core::Fields& fields) override;
 
-protected:
-    void PerformDispose() override;
-
 private:
-    void OnHidden(Core::Ref<Overlay> overlay);
-
     Core::Ref<Stage::CanvasGroup> _canvasGroup;
     Core::Ref<Stage::Text> _title;
     Core::Ref<Stage::Text> _description;
@@ -44,7 +39,6 @@ private:
     std::vector<Core::Ref<Stage::Text>> _horizontalSteps;
 
     std::vector<Core::Ref<Stage::Text>> _steps;
-    Core::Callback<void()> _onHidden;
 };
 
 }  // namespace Quorlin::Game

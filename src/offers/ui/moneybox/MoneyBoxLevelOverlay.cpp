@@ -18,7 +18,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(MoneyBoxLevelOverlay);
 
 namespace {
-constexpr const char* kFillState = "in";
+constexpr const char* kMoneyBoxFillState = "in";
 constexpr const char* kFullState = "in2";
 }  // namespace
 
@@ -44,7 +44,7 @@ void MoneyBoxLevelOverlay::Load(Core::Callback<void()> onDone) {
     _currentCoinsCount = fill.before;
     _addedCrystalls = fill.added;
     _afterCoinsCount = fill.after;
-    _animState = fill.WasFull() ? kFullState : kFillState;
+    _animState = fill.WasFull() ? kFullState : kMoneyBoxFillState;
 
     const auto& texts = MoneyBoxTexts();
     if (_currentCoinsCountLabel)

@@ -22,6 +22,7 @@
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/SlicedFilledProgressbar.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 #include "ui/windows/WindowManager.h"
 
@@ -36,14 +37,6 @@ constexpr const char* kIdleState = "idle";
 constexpr std::size_t kNotFullText = 0;
 constexpr std::size_t kFullText = 1;
 constexpr std::size_t kSaleText = 2;
-
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Core::Ref<Stage::RectTransform> Rect(const Core::Ref<Stage::Node>& node) {
     return node ? node->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
@@ -81,7 +74,7 @@ void MoneyBoxSpecialOfferWindow::Load(Core::Callback<void()> onClose) {
     // A record without a capacity shows an empty bar rather than dividing by nothing.
     _progressCoef = _maxCount > 0 ? 1.0f / static_cast<float>(_maxCount) : 0.0f;
     _currentMoney = _offer->CollectedCrystalCount();
-    SetActive(_timer, false);
+    SetShown(_timer, false);
     _timerShowed = false;
     ResetCountdown();
     _isMaxCollect = _currentMoney >= _maxCount;
@@ -94,7 +87,7 @@ void MoneyBoxSpecialOfferWindow::Load(Core::Callback<void()> onClose) {
 
 void MoneyBoxSpecialOfferWindow::ApplyLayout() {
     const bool vertical = Core::ScreenUtil::IsVertical();
-    SetActive(_decorContent, vertical);
+    SetShown(_decorContent, vertical);
     if (auto rect = Rect(_titleGroup)) {
         rect->SetAnchoredPosition(
             {rect->AnchoredPosition().x, vertical ? _verticalTitleGroupYPosition : _horizontalTitleGroupYPosition});
@@ -118,8 +111,8 @@ void MoneyBoxSpecialOfferWindow::SetTimerY(std::int32_t y) {
 }
 
 void MoneyBoxSpecialOfferWindow::LoadFullContent() {
-    SetActive(_fullContent, true);
-    SetActive(_notFullContent, false);
+    SetShown(_fullContent, true);
+    SetShown(_notFullContent, false);
     SetText(_descriptionFull, _bankLibItem->TextLocale(kFullText));
     SetText(_currentFullLabel, std::to_string(_currentMoney));
     SetButtonLabel(_buyBtnFull, BuyText());
@@ -129,8 +122,8 @@ void MoneyBoxSpecialOfferWindow::LoadFullContent() {
 
 void MoneyBoxSpecialOfferWindow::LoadNotFullContent() {
     if (_grayscale) _grayscale->SetAmount(1);
-    SetActive(_notFullContent, true);
-    SetActive(_fullContent, false);
+    SetShown(_notFullContent, true);
+    SetShown(_fullContent, false);
     SetText(_descriptionNotFull, _bankLibItem->TextLocale(kNotFullText));
     SetText(_minLabel, std::to_string(_minCount));
     SetText(_maxLabel, std::to_string(_maxCount));
@@ -148,11 +141,11 @@ void MoneyBoxSpecialOfferWindow::LoadNotFullContent() {
 
 void MoneyBoxSpecialOfferWindow::LoadSale(const Sale& sale) {
     const bool onSale = _bankLibItem->discount > 0;
-    SetActive(sale.sale, onSale);
+    SetShown(sale.sale, onSale);
     if (!onSale) return;
     SetText(sale.label, _bankLibItem->TextLocale(kSaleText));
     SetText(sale.percent, std::to_string(_bankLibItem->discount) + "%");
-    SetActive(sale.glow, true);
+    SetShown(sale.glow, true);
 }
 
 void MoneyBoxSpecialOfferWindow::SetProgressbar(float value) {
@@ -273,16 +266,16 @@ void MoneyBoxSpecialOfferWindow::OnWindowOpened(Core::Ref<BaseWindow>) {
 
 void MoneyBoxSpecialOfferWindow::WriteCountdown(std::int32_t leftSeconds) {
     if (leftSeconds >= TimerShowSeconds) {
-        SetActive(_timer, false);
+        SetShown(_timer, false);
         return;
     }
-    SetActive(_timer, true);
+    SetShown(_timer, true);
     _timerShowed = true;
     SetText(_timerText, Utils::TimeUtil::SecondsToTimeString(leftSeconds));
 }
 
 void MoneyBoxSpecialOfferWindow::AnimateHide(Core::Callback<void()> onDone) {
-    SetActive(_isMaxCollect ? _fullSaleGlow : _notFullSaleGlow, false);
+    SetShown(_isMaxCollect ? _fullSaleGlow : _notFullSaleGlow, false);
     OfferWindow::AnimateHide(std::move(onDone));
 }
 

@@ -9,6 +9,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -28,9 +29,6 @@ STAGE_REGISTER(MoneyBoxSpecialOfferPanel);
 namespace {
 
 /// Switches the object only when it is not in the wanted state already.
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -45,8 +43,8 @@ void SubscriptionSpecialOfferItem::PerformUpdate() {
     const auto& offer = Offer();
     const auto& entry = offer ? offer->Data() : Core::Shared<Save::SpecialOfferItem>();
     const bool remind = offer && offer->GetLeftTime() == 0 && entry && entry->beginBuyTime > 0;
-    SetActive(_reminder, remind);
-    SetActive(_timer, !remind);
+    SetShown(_reminder, remind);
+    SetShown(_timer, !remind);
 }
 
 // ---- The money box ----
@@ -97,8 +95,8 @@ void MoneyBoxSpecialOfferPanel::PerformUpdate() {
     // The box reached its minimum since the picture was put in place: the other picture, at once.
     if (IconIsReady() && IconName() != _shownIcon) SetIconSprite(GetIcon());
     const bool lastHour = LastShownTime() >= 0 && LastShownTime() < LastHourSeconds;
-    SetActive(_timer, lastHour);
-    SetActive(_counter, !lastHour);
+    SetShown(_timer, lastHour);
+    SetShown(_counter, !lastHour);
 }
 
 }  // namespace Quorlin::Game

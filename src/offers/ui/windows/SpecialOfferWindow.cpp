@@ -35,6 +35,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
@@ -61,17 +62,9 @@ constexpr float MinAnimationPause = 1.5f;
 constexpr float MaxAnimationPause = 5;
 constexpr int DisplayVariantWithGroup = 1;
 
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 float Between(float min, float max) { return min + (max - min) * Core::Random::Value(); }
 
-std::string Tag(const char* step, int n) {
+std::string OfferTag(const char* step, int n) {
     return std::string("SpecialOfferWindow::") + step + " " + std::to_string(n);
 }
 
@@ -175,19 +168,19 @@ void SpecialOfferWindow::LayOutContent() {
     _layout = ELayout::Full;
     _shownDecorImg = _uniqItemImg;
     _shownDecorDescription = _uniqItemDescription;
-    SetActive(_fullContent, true);
-    SetActive(_onlyDecorContent, false);
-    SetActive(_moneyPanel, hardCount > 0);
+    SetShown(_fullContent, true);
+    SetShown(_onlyDecorContent, false);
+    SetShown(_moneyPanel, hardCount > 0);
     if (!_dropData.boosts.empty()) {
         LayOutBoosts();
         _decorSuffix = SmallPictureSuffix;
     } else if (hardCount > 0) {
-        for (auto& tile : _boostItems) SetActive(tile, false);
+        for (auto& tile : _boostItems) SetShown(tile, false);
         _decorSuffix = SmallPictureSuffix;
     } else {
         _layout = ELayout::OnlyDecor;
-        SetActive(_fullContent, false);
-        SetActive(_onlyDecorContent, true);
+        SetShown(_fullContent, false);
+        SetShown(_onlyDecorContent, true);
         _shownDecorImg = _uniqItemBigImg;
         _shownDecorDescription = _uniqItemBigDescription;
         _decorSuffix = BigPictureSuffix;
@@ -269,9 +262,9 @@ void SpecialOfferWindow::RequestDecorPicture() {
 void SpecialOfferWindow::ApplyDisplayVariant() {
     const auto& typeItem = Offer() ? Offer()->TypeItem() : Core::Shared<BankTypeLibItem>();
     const bool group = typeItem && typeItem->displayVariant == DisplayVariantWithGroup && _buyGroupButton;
-    SetActive(_buttonsGroup, group);
+    SetShown(_buttonsGroup, group);
     if (!_singleBuyButton) _singleBuyButton = _buyButton;
-    SetActive(_singleBuyButton ? _singleBuyButton->NodeRef() : Core::Ref<Stage::Node>(), !group);
+    SetShown(_singleBuyButton ? _singleBuyButton->NodeRef() : Core::Ref<Stage::Node>(), !group);
     _buyButton = group ? _buyGroupButton : _singleBuyButton;
     if (auto dummy = Dummy(); dummy && dummy->closeButton) dummy->closeButton->GetNode().SetActive(!group);
 }
@@ -299,7 +292,7 @@ void SpecialOfferWindow::AnimateShow(Core::Callback<void()> onDone) {
 }
 
 void SpecialOfferWindow::ContinueShow() {
-    Tw::DOFadeDbg(_actionPicture, Tag("AnimateShow", 1), 1, ShowFadeSeconds);
+    Tw::DOFadeDbg(_actionPicture, OfferTag("AnimateShow", 1), 1, ShowFadeSeconds);
     StartIntervalParticles();
     for (const auto& animator : _intervalAnims) {
         if (!animator) continue;
@@ -345,20 +338,22 @@ void SpecialOfferWindow::HideElementsPartially(float hidePartValue, float hiding
     int n = 0;
     for (const auto& particles : _uniqItemImgParticles)
         if (particles)
-            Tw::DOScaleDbg(particles->NodeRef(), Tag("HideElementsPartially", ++n), 0.0f, ParticleScaleSeconds);
-    if (_shownDecorImg) Tw::DOFadeDbg(_shownDecorImg, Tag("HideElementsPartially", ++n), hidePartValue, hidingTime);
+            Tw::DOScaleDbg(particles->NodeRef(), OfferTag("HideElementsPartially", ++n), 0.0f, ParticleScaleSeconds);
+    if (_shownDecorImg)
+        Tw::DOFadeDbg(_shownDecorImg, OfferTag("HideElementsPartially", ++n), hidePartValue, hidingTime);
     if (_shownDecorDescription)
-        Tw::DOFadeDbg(Core::Ref<Stage::Graphic>(_shownDecorDescription), Tag("HideElementsPartially", ++n),
+        Tw::DOFadeDbg(Core::Ref<Stage::Graphic>(_shownDecorDescription), OfferTag("HideElementsPartially", ++n),
                       hidePartValue, hidingTime);
 }
 
 void SpecialOfferWindow::ShowElements(bool) {
     int n = 0;
     for (const auto& particles : _uniqItemImgParticles)
-        if (particles) Tw::DOScaleDbg(particles->NodeRef(), Tag("ShowElements", ++n), 1.0f, ParticleScaleSeconds);
-    if (_shownDecorImg) Tw::DOFadeDbg(_shownDecorImg, Tag("ShowElements", ++n), 1, RestoreSeconds);
+        if (particles) Tw::DOScaleDbg(particles->NodeRef(), OfferTag("ShowElements", ++n), 1.0f, ParticleScaleSeconds);
+    if (_shownDecorImg) Tw::DOFadeDbg(_shownDecorImg, OfferTag("ShowElements", ++n), 1, RestoreSeconds);
     if (_shownDecorDescription)
-        Tw::DOFadeDbg(Core::Ref<Stage::Graphic>(_shownDecorDescription), Tag("ShowElements", ++n), 1, RestoreSeconds);
+        Tw::DOFadeDbg(Core::Ref<Stage::Graphic>(_shownDecorDescription), OfferTag("ShowElements", ++n), 1,
+                      RestoreSeconds);
 }
 
 // The buttons.

@@ -19,6 +19,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
@@ -34,14 +35,6 @@ Core::Ref<SubscriptionOfferWindow> gInstance;
 int FirstCurrencyCount(const DropDataList& drops) {
     if (drops.empty() || !drops.front().data.currency || drops.front().data.currency->empty()) return 0;
     return drops.front().data.currency->front().count;
-}
-
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 }  // namespace
@@ -105,9 +98,9 @@ void SubscriptionOfferWindow::ShowBought() {
     const std::int32_t days = DaysToPay();
     SetText(_coinsCount, std::to_string(days * FirstCurrencyCount(_bankLibItem->dailyDrop)));
     for (std::int32_t day = 0; day < days; ++day) _dropData.AddToDrops(_bankLibItem->dailyDrop);
-    SetActive(_boughtLayout, true);
-    SetActive(_notBoughtLayout, false);
-    SetActive(_discount, false);
+    SetShown(_boughtLayout, true);
+    SetShown(_notBoughtLayout, false);
+    SetShown(_discount, false);
     SetText(_boughtDescriptionHeader, texts.boughtDescriptionHeader);
     SetText(_boughtDescriptionSmall, texts.boughtDescriptionSmall);
     SetText(_boughtDescriptionTimeLeft, texts.boughtDescriptionTimeLeft);
@@ -131,9 +124,9 @@ void SubscriptionOfferWindow::ShowNotBought() {
         SetText(_descriptionLabel,
                 Core::TryFormat(texts.notBoughtDescription, main, daily).value_or(texts.notBoughtDescription));
     }
-    SetActive(_notBoughtLayout, true);
-    SetActive(_discount, _state == EState::Discount);
-    SetActive(_boughtLayout, false);
+    SetShown(_notBoughtLayout, true);
+    SetShown(_discount, _state == EState::Discount);
+    SetShown(_boughtLayout, false);
     _buyButton->SetText(AppPurchasingUtil::GetStoreLocalizedPrice(*_bankLibItem));
     SetButtonState(true);
 }

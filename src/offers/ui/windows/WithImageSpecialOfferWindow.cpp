@@ -46,6 +46,7 @@
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -67,16 +68,12 @@ constexpr float RewardScale = 2;
 constexpr float RewardOvershoot = 2;
 const glm::vec3 RewardFlightEnd{-380, -500, 0};
 
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class T>
 Core::Ref<Stage::Node> NodeOf(const Core::Ref<T>& component) {
     return component ? component->NodeRef() : Core::Ref<Stage::Node>();
 }
 
-std::string Tag(const char* step, int n) {
+std::string WithImageTag(const char* step, int n) {
     return std::string("WithImageSpecialOfferWindow:") + step + "(" + std::to_string(n) + ")";
 }
 
@@ -246,24 +243,24 @@ void WithImageSpecialOfferWindow::ReloadContent() {
 void WithImageSpecialOfferWindow::AnimateShow(Core::Callback<void()> onDone) {
     OfferWindow::AnimateShow(std::move(onDone));
     _transitionController->Show();
-    for (const auto& particles : _rewardParticles) SetActive(particles, true);
+    for (const auto& particles : _rewardParticles) SetShown(particles, true);
 }
 
 void WithImageSpecialOfferWindow::AnimateHide(Core::Callback<void()> onDone) {
     OfferWindow::AnimateHide(std::move(onDone));
     _transitionController->Hide();
-    for (const auto& particles : _rewardParticles) SetActive(particles, false);
+    for (const auto& particles : _rewardParticles) SetShown(particles, false);
 }
 
 void WithImageSpecialOfferWindow::HideElementsPartially(float hidePartValue, float hidingTime) {
     int n = 0;
     if (auto group = _mainRewardImage ? _mainRewardImage->GetNode().GetComponent<Stage::CanvasGroup>()
                                       : Core::Ref<Stage::CanvasGroup>())
-        Tw::DOFadeDbg(group, Tag("HideElementsPartially", ++n), hidePartValue, hidingTime);
+        Tw::DOFadeDbg(group, WithImageTag("HideElementsPartially", ++n), hidePartValue, hidingTime);
     if (_mainRewardHolderImage)
-        Tw::DOFadeDbg(_mainRewardHolderImage, Tag("HideElementsPartially", ++n), hidePartValue, hidingTime);
+        Tw::DOFadeDbg(_mainRewardHolderImage, WithImageTag("HideElementsPartially", ++n), hidePartValue, hidingTime);
     if (_marketSingleItemDrop)
-        Tw::DOFadeDbg(_marketSingleItemDrop, Tag("HideElementsPartially", ++n), hidePartValue, hidingTime);
+        Tw::DOFadeDbg(_marketSingleItemDrop, WithImageTag("HideElementsPartially", ++n), hidePartValue, hidingTime);
     OfferWindow::HideElementsPartially(hidePartValue, hidingTime);
 }
 
@@ -271,9 +268,11 @@ void WithImageSpecialOfferWindow::ShowElements(bool) {
     int n = 0;
     if (auto group = _mainRewardImage ? _mainRewardImage->GetNode().GetComponent<Stage::CanvasGroup>()
                                       : Core::Ref<Stage::CanvasGroup>())
-        Tw::DOFadeDbg(group, Tag("ShowElements", ++n), 1, RestoreSeconds);
-    if (_mainRewardHolderImage) Tw::DOFadeDbg(_mainRewardHolderImage, Tag("ShowElements", ++n), 1, RestoreSeconds);
-    if (_marketSingleItemDrop) Tw::DOFadeDbg(_marketSingleItemDrop, Tag("ShowElements", ++n), 1, RestoreSeconds);
+        Tw::DOFadeDbg(group, WithImageTag("ShowElements", ++n), 1, RestoreSeconds);
+    if (_mainRewardHolderImage)
+        Tw::DOFadeDbg(_mainRewardHolderImage, WithImageTag("ShowElements", ++n), 1, RestoreSeconds);
+    if (_marketSingleItemDrop)
+        Tw::DOFadeDbg(_marketSingleItemDrop, WithImageTag("ShowElements", ++n), 1, RestoreSeconds);
 }
 
 // Listeners, lock and unlock.

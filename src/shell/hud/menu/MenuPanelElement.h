@@ -81,8 +81,9 @@ class MakeupMenuPanelElement : public DressingMenuPanelElement {
 
 public:
     MainScreenType SceneType() const override { return MainScreenType::Makeup; }
+    /// Skips the wardrobe's Init: the make-up button receives no flying wardrobe skins.
     void Init(Core::Ref<MenuPanel> menuPanel, bool activeStatus) override {
-        MenuPanelElement::Init(menuPanel, activeStatus);
+        MenuPanelElement::Init(menuPanel, activeStatus);  // NOLINT(bugprone-parent-virtual-call)
     }
 
 protected:

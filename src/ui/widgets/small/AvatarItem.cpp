@@ -15,6 +15,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 
 namespace Quorlin::Game {
@@ -34,10 +35,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-void SetActive(const Core::Ref<Stage::Image>& image, bool active) {
+void SetShown(const Core::Ref<Stage::Image>& image, bool active) {
     if (image) image->GetNode().SetActive(active);
 }
 }  // namespace
@@ -81,11 +79,11 @@ void AvatarItem::Load(Core::Shared<AvatarsLibItem> libItem, EAvatarType avatarTy
             ShowGender(avatarType == EAvatarType::Male);
             break;
         case EAvatarType::Facebook:
-            SetActive(_border, false);
-            SetActive(_avatarMale, false);
-            SetActive(_avatarFemale, false);
-            SetActive(_avatarImg, false);
-            SetActive(_fbBtn, true);
+            SetShown(_border, false);
+            SetShown(_avatarMale, false);
+            SetShown(_avatarFemale, false);
+            SetShown(_avatarImg, false);
+            SetShown(_fbBtn, true);
             break;
         case EAvatarType::Image:
             _libItem = libItem;
@@ -106,20 +104,20 @@ void AvatarItem::Load(Core::Shared<AvatarsLibItem> libItem, EAvatarType avatarTy
 }
 
 void AvatarItem::ShowGender(bool male) {
-    SetActive(_border, true);
-    SetActive(_fbBtn, false);
-    SetActive(male ? _avatarFemale : _avatarMale, false);
-    SetActive(_avatarImg, false);
-    SetActive(male ? _avatarMale : _avatarFemale, true);
+    SetShown(_border, true);
+    SetShown(_fbBtn, false);
+    SetShown(male ? _avatarFemale : _avatarMale, false);
+    SetShown(_avatarImg, false);
+    SetShown(male ? _avatarMale : _avatarFemale, true);
 }
 
 void AvatarItem::ShowPicture(Core::Shared<Stage::Sprite> sprite) {
     if (!sprite || !_avatarImg) return;
-    SetActive(_border, true);
-    SetActive(_fbBtn, false);
-    SetActive(_avatarMale, false);
-    SetActive(_avatarFemale, false);
-    SetActive(_avatarImg, true);
+    SetShown(_border, true);
+    SetShown(_fbBtn, false);
+    SetShown(_avatarMale, false);
+    SetShown(_avatarFemale, false);
+    SetShown(_avatarImg, true);
     _avatarImg->SetSprite(sprite->Name());
 }
 

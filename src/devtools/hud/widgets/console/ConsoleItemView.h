@@ -44,11 +44,13 @@ private:
     void OnCopy(Core::Ref<BaseButton> clicked);
     Core::Routine WaitForLongPress();
 
+    // NOLINTBEGIN(readability-identifier-naming): the documented names of these members
     std::optional<ConsoleItem> item;
     Core::Ref<Stage::Text> label;
     Core::Ref<BaseButton> button;
     Core::Ref<BaseButton> copyBtn;
     Core::Ref<ConsoleWidget> widget;
+    // NOLINTEND(readability-identifier-naming)
     bool _isClick = false;
     Stage::RoutineHandle _pressCheck;
 };

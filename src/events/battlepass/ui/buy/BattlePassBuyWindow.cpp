@@ -22,6 +22,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
@@ -35,10 +36,6 @@ constexpr const char* kIdle = "idle";
 constexpr std::size_t kBoostsText = 0;
 constexpr std::size_t kBonusText = 1;
 constexpr std::size_t kLivesText = 2;
-
-void SetShown(const Core::Ref<Stage::Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
     if (label) label->SetText(text);

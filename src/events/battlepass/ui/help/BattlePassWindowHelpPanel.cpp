@@ -16,6 +16,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -27,10 +28,6 @@ using D = Core::DebugTweenShortcutExtensions;
 
 constexpr float StartScale = 0.8f;
 constexpr float OvershootScale = 1.2f;
-
-Core::Ref<Stage::RectTransform> RectOf(const Core::Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Core::Ref<Stage::RectTransform>();
-}
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/Window.h"
 
 namespace Quorlin::Game {
@@ -36,10 +37,6 @@ using D = Core::DebugTweenShortcutExtensions;
 
 constexpr const char* LockIdle = "idle";
 constexpr const char* LockMotion = "motion";
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Core::Ref<Stage::Node> NodeOf(const Core::Ref<BaseButton>& button) {
     return button ? Core::Ref<Stage::Node>(&button->GetNode()) : Core::Ref<Stage::Node>();
@@ -81,7 +78,7 @@ void BattlePassDropItem::Load(Core::Ref<BattlePass> pass, std::optional<Game::Dr
     _onDecorClick = std::move(onDecorClick);
     _decorSkins.clear();
     _currentWin = _controller ? _controller->OpenedBattlePassWindow() : Core::Ref<BattlePassWindow>();
-    SetActive(_loader, false);
+    SetShown(_loader, false);
     _dropSet = std::move(drops);
     _isPaid = isPaid;
     _stepNumber = stepNumber;
@@ -99,10 +96,10 @@ void BattlePassDropItem::SetDropInfo(const std::optional<Game::Drops>& drops) {
     _drops.clear();
     _dropState = BPDropState::None;
     if (!drops) return Disable();
-    SetActive(_simpleDrop, false);
-    SetActive(_skin, false);
-    SetActive(_prizeGroup, false);
-    SetActive(_loader, true);
+    SetShown(_simpleDrop, false);
+    SetShown(_skin, false);
+    SetShown(_prizeGroup, false);
+    SetShown(_loader, true);
     const std::int32_t request = _rowsRequest;
     // The rows come once their pictures are loaded: by then the item may be gone or loaded anew.
     drops->ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(this, [this, request](std::vector<UIDropData> rows) {
@@ -115,11 +112,11 @@ void BattlePassDropItem::OnRows(std::vector<UIDropData> rows) {
     if (_drops.empty()) return Disable();
     if (_drops.size() > 1) {
         _dropState = BPDropState::BoxDrop;
-        SetActive(_prizeGroup, true);
+        SetShown(_prizeGroup, true);
     } else if (const auto& item = _drops.front().DropItem;
                item && (item->type == DropItem::WARDROBE_SKIN || item->type == DropItem::DECOR_SKIN)) {
         _dropState = BPDropState::Skin;
-        SetActive(_skin, true);
+        SetShown(_skin, true);
         if (_skinImage) _skinImage->SetSprite(_drops.front().Sprite ? _drops.front().Sprite->Name() : std::string());
         if (item->type == DropItem::DECOR_SKIN) {
             if (auto library = DecorSkinLibrary::Instance())
@@ -131,7 +128,7 @@ void BattlePassDropItem::OnRows(std::vector<UIDropData> rows) {
         }
     } else {
         _dropState = BPDropState::SingleDrop;
-        SetActive(_simpleDrop, true);
+        SetShown(_simpleDrop, true);
         if (_drop) {
             _drop->SetData(_drops.front(), true);
             const bool multiplier = _drops.front().Label.rfind(UIDropData::MultiplierStart, 0) == 0;
@@ -139,7 +136,7 @@ void BattlePassDropItem::OnRows(std::vector<UIDropData> rows) {
                 label->SetAlignment(multiplier ? Stage::TextAnchor::MiddleRight : Stage::TextAnchor::MiddleCenter);
         }
     }
-    SetActive(_loader, false);
+    SetShown(_loader, false);
     // The claim state may have been set before the rows came; their kind changes the button.
     if (_controller) SetState(_isTaken, _isAvailable);
 }
@@ -171,10 +168,10 @@ void BattlePassDropItem::SetTakeAlpha(float alpha) {
 }
 
 void BattlePassDropItem::SetState(bool isTaken, bool isAvailable) {
-    SetActive(_checkGO, isTaken);
+    SetShown(_checkGO, isTaken);
     _isTaken = isTaken;
     _isAvailable = isAvailable;
-    if (_controller && _controller->IsPurchased()) SetActive(_lockGO, false);
+    if (_controller && _controller->IsPurchased()) SetShown(_lockGO, false);
     PlayLock(LockIdle);
     const auto look = LookFor(_dropState, isTaken, isAvailable);
     SetTakeAlpha(look.alpha);
@@ -310,7 +307,7 @@ void BattlePassDropItem::OnCollectDone() {
     if (window) window->LockWin();
     if (_sequence) _sequence.Kill(true);
     if (_checkGO) _checkGO->SetLocalScale(glm::vec3(0));
-    SetActive(_checkGO, true);
+    SetShown(_checkGO, true);
     _sequence = Stage::Sequence(this);
     if (_dropItem) {
         _sequence.Insert(0, D::DOScaleDbg(_dropItem, "BattlePassDropItem:OnCollectDone1", 0.9f, 0.1f));

@@ -24,7 +24,7 @@ void BattlePassDropItemsGroup::Bind(Core::Fields& fields) {
 
 void BattlePassDropItemsGroup::Load(Core::Ref<BattlePass> pass, std::optional<Drops> freeDrops,
                                     std::optional<Drops> paidDrops, std::int32_t stepNumber,
-                                    BattlePassDropItem::DecorClick onDecorClick) {
+                                    const BattlePassDropItem::DecorClick& onDecorClick) {
     if (_freeItem) _freeItem->Load(pass, std::move(freeDrops), stepNumber, false, onDecorClick);
     if (_paidItem) {
         _paidItem->Load(pass, std::move(paidDrops), stepNumber, true, onDecorClick);

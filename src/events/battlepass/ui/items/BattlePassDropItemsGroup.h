@@ -26,7 +26,7 @@ class BattlePassDropItemsGroup : public Stage::Component {
 
 public:
     void Load(Core::Ref<BattlePass> pass, std::optional<Drops> freeDrops, std::optional<Drops> paidDrops,
-              std::int32_t stepNumber, BattlePassDropItem::DecorClick onDecorClick);
+              std::int32_t stepNumber, const BattlePassDropItem::DecorClick& onDecorClick);
     /// Moves the row under `parent`, keeping its layout; a completed row that is not animated
     /// shows its star at once.
     void SetParent(Core::Ref<Stage::Node> parent, bool completed, bool animated);

@@ -14,6 +14,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -23,18 +24,10 @@ namespace {
 
 constexpr const char* ChestIdle = "idle";
 
-const LocaleLibData::WindowsLocale::BattlePass* Texts() {
+const LocaleLibData::WindowsLocale::BattlePass* BigPrizeTexts() {
     auto library = LocaleLibrary::Instance();
     auto locale = library ? library->Locale() : Core::Shared<LocaleLibData>();
     return locale ? &locale->windows.battlepass : nullptr;
-}
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void PlayIdle(const Core::Ref<Stage::Animator>& animator) {
@@ -54,7 +47,7 @@ void BigPrizeBPItem::Enable(Core::Ref<BattlePass> pass) {
     _controller = std::move(pass);
     if (_controller && _controller->HasBigPrize()) {
         GetNode().SetActive(true);
-        if (const auto* texts = Texts()) SetText(_title, texts->bigPrize.title);
+        if (const auto* texts = BigPrizeTexts()) SetText(_title, texts->bigPrize.title);
         UpdateState();
         SetColor();
         return;
@@ -66,29 +59,29 @@ void BigPrizeBPItem::UpdateState() {
     if (!_controller || !_controller->HasBigPrize()) return;
     Clear();
     if (_helpPanel) _helpPanel->LoadDrop(*_controller);
-    const auto* texts = Texts();
+    const auto* texts = BigPrizeTexts();
     const bool bought = _controller->IsPurchased();
     if (bought && _controller->CanTakeBigPrize()) {
-        SetActive(_takeContetn, true);
-        SetActive(_cantTakeContent, false);
+        SetShown(_takeContetn, true);
+        SetShown(_cantTakeContent, false);
         if (texts) SetText(_canTakeLabel, texts->bigPrize.canTakepDescription);
         if (_takeChestBtn) _takeChestBtn->AddClickListener(this, &BigPrizeBPItem::OnHelpPanelStateChange);
         PlayIdle(_takeChestAnim);
         return;
     }
-    SetActive(_cantTakeContent, true);
-    SetActive(_takeContetn, false);
+    SetShown(_cantTakeContent, true);
+    SetShown(_takeContetn, false);
     if (_cantTakeChestBtn) _cantTakeChestBtn->AddClickListener(this, &BigPrizeBPItem::OnHelpPanelStateChange);
     if (!bought) {
         if (texts) SetText(_descriptionLabel, texts->bigPrize.needPayDescription);
-        SetActive(_bpClosedChest, false);
-        SetActive(_bpNotBuyedChest, true);
+        SetShown(_bpClosedChest, false);
+        SetShown(_bpNotBuyedChest, true);
         PlayIdle(_bpNotBuyedChestAnim);
         return;
     }
-    SetActive(_bpClosedChest, true);
+    SetShown(_bpClosedChest, true);
     PlayIdle(_bpClosedChestAnim);
-    SetActive(_bpNotBuyedChest, false);
+    SetShown(_bpNotBuyedChest, false);
     if (!texts) return;
     if (_controller->HasCollectAllTickets())
         SetText(_descriptionLabel, texts->bigPrize.notEnougthTicketsDescription);

@@ -12,6 +12,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -21,10 +22,6 @@ using D = Core::DebugTweenShortcutExtensions;
 
 namespace {
 constexpr const char* kTag = "AddTicketsBPOverlayItem:AnimateShow";
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetAlpha(Stage::Graphic* graphic, float alpha) {
     if (!graphic) return;
@@ -56,7 +53,7 @@ void AddTicketsBPOverlayItem::Load(Core::Ref<BattlePass> pass) {
 void AddTicketsBPOverlayItem::TryAddReminder() {
     const bool remind =
         _battlePass && (_battlePass->HasNotCollectedItems(true, false) || _battlePass->CanTakeBigPrize());
-    SetActive(_reminder, remind);
+    SetShown(_reminder, remind);
 }
 
 void AddTicketsBPOverlayItem::SetTime(std::int32_t seconds) {
@@ -64,8 +61,8 @@ void AddTicketsBPOverlayItem::SetTime(std::int32_t seconds) {
 }
 
 void AddTicketsBPOverlayItem::SetParticles(bool panel, bool on) {
-    SetActive(panel ? _panelGlowParticle : _glowParticle, on);
-    SetActive(panel ? _panelPointParticle : _pointParticle, on);
+    SetShown(panel ? _panelGlowParticle : _glowParticle, on);
+    SetShown(panel ? _panelPointParticle : _pointParticle, on);
 }
 
 void AddTicketsBPOverlayItem::SetStartState() {
@@ -84,12 +81,12 @@ void AddTicketsBPOverlayItem::SetStartState() {
 }
 
 void AddTicketsBPOverlayItem::AnimateShow(Stage::Sequence& sequence, float delay) {
-    SetActive(_glowParticle, true);
+    SetShown(_glowParticle, true);
     if (_ctystallImage) {
         _ctystallImage->SetLocalScale(glm::vec3(0));
         _ctystallImage->SetActive(true);
     }
-    SetActive(_pointParticle, true);
+    SetShown(_pointParticle, true);
     const Core::Ref<AddTicketsBPOverlayItem> self(this);
     const auto ticket = _ctystallImage;
     const auto ticketImage = ticket ? ticket->GetComponent<Stage::Image>() : Core::Ref<Stage::Image>();

@@ -36,20 +36,7 @@ void BattlePassInfoOverlay::Load(Core::Callback<void()> callback) {
     SetLabel(_goldPassLabel, info.goladPass);
     SetLabel(_goldPassDescriptionLabel, info.goladPassDescription);
     SetLabel(_continueText, texts.tap.tapContinue);
-    _callback = std::move(callback);
-    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
-    if (_callback) OnHideDone.Add(this, &BattlePassInfoOverlay::OnHidden);
-    PrepareReveal(_canvasGroup, _groups);
-}
-
-void BattlePassInfoOverlay::OnHidden(Core::Ref<Overlay>) {
-    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
-    if (auto callback = std::exchange(_callback, {})) callback();
-}
-
-void BattlePassInfoOverlay::PerformDispose() {
-    GroupRevealOverlay::PerformDispose();
-    OnHideDone.Remove(this, &BattlePassInfoOverlay::OnHidden);
+    PrepareReveal(_canvasGroup, _groups, std::move(callback));
 }
 
 }  // namespace Quorlin::Game

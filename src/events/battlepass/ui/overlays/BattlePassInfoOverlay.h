@@ -25,12 +25,7 @@ public:
 
     void Bind(Core::Fields& fields) override;
 
-protected:
-    void PerformDispose() override;
-
 private:
-    void OnHidden(Core::Ref<Overlay> overlay);
-
     Core::Ref<Stage::CanvasGroup> _canvasGroup;
     std::vector<Core::Ref<Stage::CanvasGroup>> _groups;
     Core::Ref<Stage::Text> _title;
@@ -41,7 +36,6 @@ private:
     Core::Ref<Stage::Text> _goldPassLabel;
     Core::Ref<Stage::Text> _goldPassDescriptionLabel;
     Core::Ref<Stage::Text> _continueText;
-    Core::Callback<void()> _callback;
 };
 
 }  // namespace Quorlin::Game

@@ -41,6 +41,7 @@
 #include "stage/scene/Node.h"
 #include "ui/fitting/ClickDragHandler.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game {
@@ -52,14 +53,6 @@ Core::Ref<BattlePassWindow> BattlePassWindow::CurrentInstance;
 namespace {
 
 using D = Core::DebugTweenShortcutExtensions;
-
-void SetActive(const Core::Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 template <class B>
 void LockButton(const Core::Ref<B>& button, bool locked) {
@@ -128,7 +121,7 @@ void BattlePassWindow::Load(const std::string& battlePassPlaceTag, Core::Ref<Bat
     _openedFromTag = openedFromTag;
     _scrollLastPos = _controller->BeforePreviewScrollPosition();
     _controller->SetBeforePreviewScrollPosition(-1);
-    SetActive(_borderLineAnim, false);
+    SetShown(_borderLineAnim, false);
     if (!IsPrepared()) {
         TryCorrectGroups();
         StartListRoutine(TryUpdateItemsOrdersDelayed());
@@ -144,7 +137,7 @@ void BattlePassWindow::Load(const std::string& battlePassPlaceTag, Core::Ref<Bat
     UpdateTimer(_controller->GetLeftTime());
     SetColors();
     PerFrameStep();
-    SetActive(_generalTimer, _isUpdateGeneralTimer);
+    SetShown(_generalTimer, _isUpdateGeneralTimer);
     SetSkins();
     SetBottomButton();
     SetBg();
@@ -310,21 +303,21 @@ Core::Routine BattlePassWindow::PlaceForScreen() {
 // The bottom bar.
 
 void BattlePassWindow::SetBottomButton() {
-    if (_isFinished) return SetActive(_buttomButtonContent, false);
-    SetActive(_buttomButtonContent, true);
+    if (_isFinished) return SetShown(_buttomButtonContent, false);
+    SetShown(_buttomButtonContent, true);
     const auto& texts = Locale().battlepass;
     if (!_controller->HasBigPrize()) {
         LockButton(_goToBigPrizeBtn, true);
-        SetActive(_activateBPContent, false);
-        SetActive(_takeBigPrizeContent, false);
+        SetShown(_activateBPContent, false);
+        SetShown(_takeBigPrizeContent, false);
         if (_withoutBtnsLabel) _withoutBtnsLabel->GetNode().SetActive(true);
         return SetText(_withoutBtnsLabel, texts.moreRewards);
     }
     LockButton(_goToBigPrizeBtn, false);
     const bool bought = _controller->IsPurchased();
     const bool take = bought && _controller->CanTakeBigPrize();
-    SetActive(_activateBPContent, !bought);
-    SetActive(_takeBigPrizeContent, take);
+    SetShown(_activateBPContent, !bought);
+    SetShown(_takeBigPrizeContent, take);
     const bool waiting = bought && !take;
     if (_withoutBtnsLabel) _withoutBtnsLabel->GetNode().SetActive(waiting);
     if (waiting) SetText(_withoutBtnsLabel, texts.keepPlayingForBigPrize);
@@ -461,7 +454,7 @@ void BattlePassWindow::OnCompleted_PurchaseProcess(const PurchasingResult* resul
     if (result->FailureReason == EFailureReason::None) {
         if (_controller->IsPurchased()) {
             ReloadContent();
-            SetActive(_generalTimer, _isUpdateGeneralTimer);
+            SetShown(_generalTimer, _isUpdateGeneralTimer);
         }
         UpdateTimer(_controller->GetLeftTime());
         return;

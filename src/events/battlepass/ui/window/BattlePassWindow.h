@@ -28,7 +28,7 @@ class ContentSizeFitter;
 class HorizontalLayoutGroup;
 class Image;
 class Node;
-class PointerEventData;
+struct PointerEventData;
 class RawImage;
 struct Rect;
 class ScrollRect;

@@ -101,7 +101,7 @@ void BattlePassWindow::SettleAllReached() {
 }
 
 Core::Routine BattlePassWindow::TryUpdateItemsOrdersDelayed() {
-    const auto target = static_cast<std::size_t>(CurrentStage() + 1);
+    const auto target = static_cast<std::size_t>(CurrentStage()) + 1;
     if (target < _completedPlace->ChildCount()) co_return;
     for (auto index = _completedPlace->ChildCount(); index < target && index < _dropItemsGroups.size(); ++index) {
         if (auto& group = _dropItemsGroups[index]) group->SetParent(_completedPlace, true, false);
@@ -118,7 +118,7 @@ void BattlePassWindow::OnUpdate() {
 }
 
 void BattlePassWindow::PerFrameStep() {
-    for (auto step : std::vector<std::function<void()>>(_onUpdate)) step();
+    for (const auto& step : std::vector<std::function<void()>>(_onUpdate)) step();
     auto touchRect = _itemsClickRect ? RectOf(*_itemsClickRect) : Core::Ref<Stage::RectTransform>();
     auto viewRect = _scrollRect ? RectOf(_scrollRect->GetNode()) : Core::Ref<Stage::RectTransform>();
     if (!viewRect) return;

@@ -90,7 +90,7 @@ void BattlePassWindow::UpdateItemOrdersAnimated() {
 }
 
 Core::Routine BattlePassWindow::UpdateItemOrdersAnimatedRoutine() {
-    const auto target = static_cast<std::size_t>(CurrentStage() + 1);
+    const auto target = static_cast<std::size_t>(CurrentStage()) + 1;
     if (target < _completedPlace->ChildCount()) {
         // More rows are above the line than stages are reached (the tickets were lowered): the
         // rows stay, and the window is given back as the sequence's end would give it.

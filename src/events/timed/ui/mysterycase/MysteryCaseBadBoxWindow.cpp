@@ -18,6 +18,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/IconButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
@@ -29,9 +30,6 @@ namespace {
 
 constexpr const char* kPlace = "mystery_case";
 constexpr const char* kEventName = "MYSTERY_CASE_EVENT_DATA";
-void SetShown(const Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 template <class Button>
 Ref<Stage::Node> NodeOf(const Ref<Button>& button) {

@@ -14,6 +14,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Game {
@@ -34,14 +35,6 @@ constexpr float CapSlideX = 68.795f;
 constexpr float CapDropY = 356.07f;
 constexpr int RewardSortingOrder = 2;
 constexpr int HiddenRewardSortingOrder = -1;
-
-Ref<Stage::RectTransform> RectOf(const Ref<Stage::Node>& node) {
-    return node ? node->GetComponent<Stage::RectTransform>() : Ref<Stage::RectTransform>();
-}
-
-void SetShown(const Ref<Stage::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 }  // namespace
 

@@ -34,7 +34,7 @@ void MysteryCaseDropsWindow::SetDrops(bool crossed) {
     if (!_controller) return;
     const int fill = _dropsFill;
     _controller->GainedRewardsDrops().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, crossed](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, crossed](const std::vector<UIDropData>& rows) {
             if (fill == _dropsFill) FillDrops(rows, crossed);
         }));
 }

@@ -19,7 +19,7 @@ STAGE_REGISTER(MysteryCaseInfoOverlay);
 
 namespace {
 
-const LocaleLibData& Texts() {
+const LocaleLibData& MysteryCaseInfoTexts() {
     static const LocaleLibData none;
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? *library->Locale() : none;
@@ -38,7 +38,7 @@ void MysteryCaseInfoOverlay::Bind(Core::Fields& fields) {
 
 void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
     if (auto hider = Hider()) hider->ChangeTargetColor({0, 0, 0, 1});
-    const auto& texts = Texts().overlays;
+    const auto& texts = MysteryCaseInfoTexts().overlays;
     Put(_title, texts.mysteryCaseInfo.title);
     Put(_step1, texts.mysteryCaseInfo.step1);
     Put(_step2, texts.mysteryCaseInfo.step2);
@@ -48,21 +48,7 @@ void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
     Put(_grandPrizeCount, std::to_string(event ? event->FinalMoneyReward() : 0));
     Put(_continueText, texts.tap.tapContinue);
 
-    _onDone = std::move(onDone);
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
-    if (_onDone) OnHideDone.Add(this, &MysteryCaseInfoOverlay::OnHidden);
-
-    PrepareReveal(_canvasGroup, _groups);
-}
-
-void MysteryCaseInfoOverlay::OnHidden(Ref<Overlay> /*overlay*/) {
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
-    if (auto onDone = std::exchange(_onDone, {})) onDone();
-}
-
-void MysteryCaseInfoOverlay::PerformDispose() {
-    GroupRevealOverlay::PerformDispose();
-    OnHideDone.Remove(this, &MysteryCaseInfoOverlay::OnHidden);
+    PrepareReveal(_canvasGroup, _groups, std::move(onDone));
 }
 
 }  // namespace Quorlin::Game

@@ -27,16 +27,10 @@ public:
 
     void Bind(Core::Fields& fields) override;
 
-protected:
-    void PerformDispose() override;
-
 private:
-    void OnHidden(Ref<Overlay> overlay);
-
     Ref<Stage::CanvasGroup> _canvasGroup;
     std::vector<Ref<Stage::CanvasGroup>> _groups;
     Ref<Stage::Text> _title, _step1, _step2, _step3, _grandPrizeCount, _continueText;
-    Core::Callback<void()> _onDone;
 };
 
 }  // namespace Quorlin::Game

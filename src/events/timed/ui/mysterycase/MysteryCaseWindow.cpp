@@ -27,6 +27,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/DummyButton.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/windows/WindowManager.h"
@@ -42,10 +43,6 @@ constexpr const char* kPlace = "mystery_case";
 constexpr const char* kEventName = "MYSTERY_CASE_EVENT_DATA";
 /// How far past a view's middle the row scrolls to bring it into sight.
 constexpr float DropViewReach = 90.0f;
-
-void SetShown(const Ref<Stage::Node>& node, bool active) {
-    if (node && node->ActiveSelf() != active) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -150,7 +147,7 @@ void MysteryCaseWindow::SetDrops() {
     if (_dropCanvasGroup) _dropCanvasGroup->SetAlpha(0);
     const int fill = ++_dropsFill;
     _controller->GainedRewardsDrops().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill](const std::vector<UIDropData>& rows) {
             if (fill == _dropsFill) FillDrops(rows);
         }));
 }
@@ -199,7 +196,7 @@ float MysteryCaseWindow::GetDropItemPos(std::size_t index) const {
 void MysteryCaseWindow::AddDropToPanel(Core::Callback<void(Ref<UIDrop>)> onDone) {
     const int fill = _dropsFill;
     _controller->GainedRewardsDrops().Clone().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, onDone](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, fill, onDone](const std::vector<UIDropData>& rows) {
             if (fill != _dropsFill || !_receivedReward) return;
             const auto& received = _receivedReward->DropItem();
             const auto same = [&received](const Shared<DropItem>& item) {

@@ -283,7 +283,7 @@ void WheelOfFortuneWindowContent::AddDropToPanel(Core::Ref<WheelItem> piece) {
     if (!_controller) return;
     const int serial = _visitSerial;
     _controller->GainedRewardsDrops().Clone().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial, piece](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial, piece](const std::vector<UIDropData>& rows) {
             if (serial != _visitSerial || !piece) return;
             const auto* won = piece->Data().DropItem.Get();
             Core::Ref<FortuneWhellClampDropItem> target;

@@ -34,6 +34,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -51,10 +52,6 @@ constexpr const char* kCharacterIcon = "icon_main";
 const LocaleLibData::PanelsLocale* Panels() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? &library->Locale()->panels : nullptr;
-}
-
-void SetText(const Core::Ref<Stage::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 void Highlight(const Core::Ref<Stage::Animator>& animator) {
