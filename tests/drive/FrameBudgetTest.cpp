@@ -132,6 +132,11 @@ TEST_F(FrameBudgetScenario, TheHostChargesEachPhaseItsProcessorTime) {
 
 TEST_F(FrameBudgetScenario, AFrameOverTheBudgetFailsTheScenarioUnlessCovered) {
     Busy::burnMs = 0;
+    // The host's first drawn frame pays for first uploads and shader builds (tens of ms under the
+    // sanitizers), so the light frames are judged from a second run on.
+    Play("wait 1");
+    budget.Clear();
+    out.str("");
     EXPECT_TRUE(Play("wait 3")) << out.str();
     EXPECT_NE(out.str().find("0 over the budget"), std::string::npos) << out.str();
 
