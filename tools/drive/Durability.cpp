@@ -240,13 +240,7 @@ void WriteGems(const std::string& path) {
         ::dup2(out, STDERR_FILENO);
     }
     try {
-        Stage::Time::SetDevelopmentBuild(true);
-        auto& host = *new Stage::Host(run.host);
-        WireHost(host);
-        auto& session = *new Session(host, run.pictures);
-        session.SetEnvironment(&environment);
-        environment.ReadFromDisk();
-        environment.ApplySeams();
+        auto& session = OpenGameProcess(run, environment);
         int log = ::open(files.disk.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kLogMode);
         auto disk =
             Core::MakeShared<RecordingDisk>(log, comeBack ? 0 : round.killAtStep, comeBack ? 0 : round.failWrite);

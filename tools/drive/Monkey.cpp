@@ -886,13 +886,7 @@ constexpr std::uint64_t kSeedSpread = 1000003;  // a new seed of the game's draw
                                     int channel, const std::optional<Carry>& carry) {
     int code = 1;
     try {
-        Stage::Time::SetDevelopmentBuild(true);
-        auto& host = *new Stage::Host(run.host);
-        WireHost(host);
-        auto& session = *new Session(host, run.pictures);
-        session.SetEnvironment(&environment);
-        environment.ReadFromDisk();
-        environment.ApplySeams();
+        auto& session = OpenGameProcess(run, environment);
         session.SetStart([&](Session&) { StartGame(environment.GameOptions()); });
         session.BeginScenario(false);
         if (carry) Session::SetClockOffsetMs(carry->clockOffsetMs);

@@ -80,17 +80,9 @@ Handover Read(const std::string& text) {
                            const std::string& name, const Handover& from, int handover) {
     int code = kFailed;
     try {
-        Stage::Time::SetDevelopmentBuild(true);
-        // The process ends as a phone ends the game's: at once, with nothing torn down.
-        auto& host = *new Stage::Host(run.host);
-        WireHost(host);
-        auto& session = *new Session(host, run.pictures);
-        session.SetEnvironment(&environment);
+        auto& session = OpenGameProcess(run, environment);
+        auto& host = session.GetHost();
         session.SetSeparateProcesses(true);
-        if (run.frameBudgetMs > 0) session.SetFrameBudget(new FrameBudget(run.frameBudgetMs, ScreenCovered));
-        // What the processes before this one left on the disk, as a new process reads it.
-        environment.ReadFromDisk();
-        environment.ApplySeams();
         Session::SetClockOffsetMs(from.clockOffsetMs);
         for (const auto& text : from.allowed) session.AllowError(text);
         if (from.notch > 0) host.SetSafeInsets({0.0f, from.notch, 0.0f, 0.0f});
@@ -199,6 +191,19 @@ void TellSharedShotNames(const std::vector<std::string>& scripts, std::ostream& 
         for (const auto& script : names) out << " " << script;
         out << "; only the last picture stays\n";
     }
+}
+
+Session& OpenGameProcess(const ProcessRun& run, Environment& environment) {
+    Stage::Time::SetDevelopmentBuild(true);
+    auto& host = *new Stage::Host(run.host);
+    WireHost(host);
+    auto& session = *new Session(host, run.pictures);
+    session.SetEnvironment(&environment);
+    if (run.frameBudgetMs > 0) session.SetFrameBudget(new FrameBudget(run.frameBudgetMs, ScreenCovered));
+    // What the processes before this one left on the disk, as a new process reads it.
+    environment.ReadFromDisk();
+    environment.ApplySeams();
+    return session;
 }
 
 int PlayInProcesses(const ProcessRun& run, Environment& environment, const std::vector<std::string>& scripts,

@@ -23,6 +23,12 @@ struct ProcessRun {
 /// every scenario, and a new one after each kill, restart or quit, on the same data folder and
 /// beside the same server, which this process keeps. Prints "N passed, N failed"; returns the
 /// number failed.
+/// The game's host and the driver's session in a process of the game's own, made once and never torn
+/// down (the process ends as a phone ends the game's: at once), after what earlier processes left on the
+/// disk is read and the environment's seams are laid. The frame budget of the run applies.
+class Session;
+Session& OpenGameProcess(const ProcessRun& run, Environment& environment);
+
 int PlayInProcesses(const ProcessRun& run, Environment& environment, const std::vector<std::string>& scripts,
                     std::ostream& out);
 
