@@ -140,7 +140,7 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     const bool debug = InDebugMode();
     auto player = Player::Instance();
     auto ads = player ? player->Ads() : Ref<GameAdsController>();
-    // A debug win pays nothing, so it offers no multiplier either.
+    // A debug win pays no gems, so it offers no multiplier of them either.
     _canShowAds = !debug && _finalHard > 0 && ads && ads->CanShowAdsNow(EAdsPlace::WinMiniGame, true);
 
     if (_content.softDrop) _content.softDrop->SetDropCount(_finalSoft, "x");
@@ -172,10 +172,9 @@ void LevelWinOverlay::SetText() {
 }
 
 void LevelWinOverlay::AddDrop() {
-    // A debug win leaves the player as it was: nothing is credited and nothing is reported.
-    if (InDebugMode()) return;
+    // A win played from the developer tools pays its coins but not its gems; it is reported all the same.
     if (auto money = Money()) {
-        if (_finalHard != 0) money->ChangeRealMoneyData(kHardCurrency, _finalHard);
+        if (_finalHard != 0 && !InDebugMode()) money->ChangeRealMoneyData(kHardCurrency, _finalHard);
         if (_finalSoft != 0) money->ChangeRealMoneyData(kSoftCurrency, _finalSoft);
     }
     GameAnalyticsController::LogEvent(DropChangedMetaData(kRewardPlace, kRewardType, EBroadcastChannel::Default,
@@ -259,7 +258,8 @@ void LevelWinOverlay::OnShowSoftPanelDone() {
 }
 
 void LevelWinOverlay::ShowAmount(bool hard) {
-    if (std::exchange(hard ? _hardShown : _softShown, true) || InDebugMode()) return;
+    // The gems of a debug win were never paid, so the counter does not show them either.
+    if (std::exchange(hard ? _hardShown : _softShown, true) || (hard && InDebugMode())) return;
     const int amount = hard ? _finalHard : _finalSoft;
     if (auto money = Money(); money && amount > 0)
         money->ChangeFakeMoneyData(hard ? kHardCurrency : kSoftCurrency, amount);
