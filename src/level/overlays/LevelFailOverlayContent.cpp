@@ -91,7 +91,7 @@ void LevelFailOverlayContent::RunSteps(const std::string& info, std::initializer
     for (const auto& step : steps) {
         ++index;
         if (!step.node) continue;
-        const std::string name = index == 1 ? info : info + " (" + std::to_string(index) + ")";
+        const std::string name = index == 1 ? info : info + "(" + std::to_string(index) + ")";
         _sequence.Insert(step.at * u, ScaleTo(step.node, name, step.scale, step.units * u));
     }
     _sequence.OnComplete([onDone] {

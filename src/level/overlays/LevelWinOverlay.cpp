@@ -74,6 +74,13 @@ void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+/// The name a tween of `method` reports when its target has gone: the method's own for its first
+/// tween, then "(2)", "(3)" and on for the later ones; `count` counts the method's tweens so far.
+std::string WinOverlayTweenInfo(const char* method, int& count) {
+    const std::string name = std::string("LevelWinOverlay::") + method;
+    return ++count == 1 ? name : name + "(" + std::to_string(count) + ")";
+}
+
 }  // namespace
 
 void LevelWinOverlayContent::Bind(Core::Fields& fields, bool horizontal) {
@@ -217,34 +224,37 @@ void LevelWinOverlay::AnimateIdle() {
     for (auto& loop : _idleSequences) loop.Kill();
     _idleSequences.clear();
     const float stepSeconds = IdleTurnSeconds / 3;
-    const auto turn = [&](const Core::Ref<Stage::Image>& image, float direction, const char* info) {
+    int tweens = 0;
+    const auto turn = [&](const Core::Ref<Stage::Image>& image, float direction) {
         if (!image) return;
         Stage::Sequence loop(this);
         for (int step = 0; step < 3; ++step)
-            loop.Append(D::DOLocalRotateDbg(image->NodeRef(), info, {0, 0, direction * kThirdTurn}, stepSeconds,
-                                            Stage::RotateMode::Beyond360)
+            loop.Append(D::DOLocalRotateDbg(image->NodeRef(), WinOverlayTweenInfo("AnimateIdle", tweens),
+                                            {0, 0, direction * kThirdTurn}, stepSeconds, Stage::RotateMode::Beyond360)
                             .SetRelative()
                             .SetEase(Stage::Ease::Linear));
         loop.SetLoops(-1);
         _idleSequences.push_back(loop);
     };
-    const auto pulse = [&](const Core::Ref<Stage::Image>& image, const char* info) -> Stage::Sequence {
+    const auto pulse = [&](const Core::Ref<Stage::Image>& image) -> Stage::Sequence {
         if (!image) return {};
         auto node = image->NodeRef();
         Stage::Sequence loop(this);
         loop.AppendCallback([node] {
             if (node) node->SetLocalScale(glm::vec3(1.0f));
         });
-        loop.Append(D::DOScaleDbg(node, info, IdlePulseScale, IdlePulseInSeconds).SetEase(Stage::Ease::Linear));
-        loop.Append(D::DOScaleDbg(node, info, 1.0f, IdlePulseOutSeconds).SetEase(Stage::Ease::Linear));
+        loop.Append(D::DOScaleDbg(node, WinOverlayTweenInfo("AnimateIdle", tweens), IdlePulseScale, IdlePulseInSeconds)
+                        .SetEase(Stage::Ease::Linear));
+        loop.Append(D::DOScaleDbg(node, WinOverlayTweenInfo("AnimateIdle", tweens), 1.0f, IdlePulseOutSeconds)
+                        .SetEase(Stage::Ease::Linear));
         loop.SetLoops(-1);
         _idleSequences.push_back(loop);
         return loop;
     };
-    turn(_content.rays, -1, "LevelWinOverlay::AnimateIdle");
-    turn(_content.color, 1, "LevelWinOverlay::AnimateIdle (2)");
-    auto raysPulse = pulse(_content.rays, "LevelWinOverlay::AnimateIdle (3)");
-    pulse(_content.color, "LevelWinOverlay::AnimateIdle (4)");
+    turn(_content.rays, -1);
+    turn(_content.color, 1);
+    auto raysPulse = pulse(_content.rays);
+    pulse(_content.color);
     // The two pulses run out of step.
     raysPulse.Goto(RaysPulseHeadStart, true);
 }
@@ -357,15 +367,15 @@ void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
         if (glow) glow->SetActive(true);
         Core::GameAudioController::PlaySound(*this, PayoutSound, PayoutSoundVolume, false, Core::EType::Sound);
     });
-    int tween = 0;
+    int tweens = 0;
     for (const auto& node : {slot, border}) {
         if (!node) continue;
-        const std::string info = "LevelWinOverlay::OnMiniGameAdsShowedSuccess" +
-                                 (tween == 0 ? std::string() : " (" + std::to_string(tween + 1) + ")");
-        _rouletteFinishSequence.Insert(kFinishGrowAt, D::DOScaleDbg(node, info, kFinishScale, kFinishGrowSeconds));
-        _rouletteFinishSequence.Insert(kFinishShrinkAt,
-                                       D::DOScaleDbg(node, info + " back", 1.0f, kFinishShrinkSeconds));
-        ++tween;
+        _rouletteFinishSequence.Insert(
+            kFinishGrowAt, D::DOScaleDbg(node, WinOverlayTweenInfo("OnMiniGameAdsShowedSuccess", tweens), kFinishScale,
+                                         kFinishGrowSeconds));
+        _rouletteFinishSequence.Insert(
+            kFinishShrinkAt,
+            D::DOScaleDbg(node, WinOverlayTweenInfo("OnMiniGameAdsShowedSuccess", tweens), 1.0f, kFinishShrinkSeconds));
     }
     _rouletteFinishSequence.InsertCallback(FinishGlowOffAt, [glow] {
         if (glow) glow->SetActive(false);

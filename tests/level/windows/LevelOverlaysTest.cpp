@@ -246,5 +246,35 @@ TEST_F(LevelOverlaysTest, OfflineTheAdvertButtonFreezesTheRateAndStepsTheOverlay
     EXPECT_TRUE(roulette->IsFrozen()) << "the rate of the first tap holds";
 }
 
+TEST_F(LevelOverlaysTest, ATweenWhoseTargetIsGoneNamesItsMethodAndItsPlaceAmongTheMethodsTweens) {
+    std::vector<std::string> errors;
+    auto previous = Core::Log::SetListener([&errors](std::string_view message, std::string_view, Core::LogType type) {
+        if (type != Core::LogType::Log) errors.emplace_back(message);
+    });
+    const auto named = [&errors](const std::string& info) {
+        for (const auto& line : errors)
+            if (line.find("info: " + info) != std::string::npos) return true;
+        return false;
+    };
+
+    // The idle loops: three turn steps of the rays, three of the colour, then two pulse steps each.
+    auto win = Made(Make<LevelWinOverlay>("LevelWinOverlay"));
+    win->Load({});
+    win->GetNode().SetActive(true);
+    win->PrepareForAnimation(0);
+    win->Show();
+    win->NodeRef()->Find("vertical/color")->Destroy();
+    Seconds(0.1f);
+    EXPECT_TRUE(named("LevelWinOverlay::AnimateIdle(4)")) << "the colour's first turn step";
+    EXPECT_TRUE(named("LevelWinOverlay::AnimateIdle(9)")) << "the colour's first pulse step";
+
+    // The continue offer's pop-in: the title's two steps, then the give-up button's.
+    auto fail = Made(ShowFail());
+    fail->NodeRef()->Find("content/loseContent")->Destroy();
+    Seconds(fail->CurrentContent()->Dur() * 20);
+    EXPECT_TRUE(named("LevelFailOverlayContent::AnimateShowChildren(3)"));
+    Core::Log::SetListener(previous);
+}
+
 }  // namespace
 }  // namespace Quorlin::Game
