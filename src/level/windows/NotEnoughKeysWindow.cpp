@@ -42,20 +42,24 @@ void NotEnoughKeysWindow::OnCompleteShowing() {
     // The three slides pop in one after the other, an arrow between each two.
     _sequence.Kill();
     _sequence = Stage::Sequence(this);
+    // Each tween names the method and, from the second on, its place among the method's tweens.
+    int tweens = 0;
+    const auto info = [&tweens] {
+        const std::string name = "NotEnoughKeysWindow::OnCompleteShowing";
+        return ++tweens == 1 ? name : name + "(" + std::to_string(tweens) + ")";
+    };
     for (std::size_t i = 0; i < _slides.size(); ++i) {
         const auto& slide = _slides[i];
         if (!slide) continue;
         const float start = ANIM_DURATION * static_cast<float>(i);
-        const std::string info = "NotEnoughKeysWindow::OnCompleteShowing (" + std::to_string(2 * i + 1) + ")";
-        _sequence.Insert(start, D::DOScaleDbg(slide, info, kSlideOvershoot, ANIM_DURATION));
-        _sequence.Insert(start + ANIM_DURATION, D::DOScaleDbg(slide, info + " back", 1.0f, QUARTER_ANIM_DURATION));
+        _sequence.Insert(start, D::DOScaleDbg(slide, info(), kSlideOvershoot, ANIM_DURATION));
+        _sequence.Insert(start + ANIM_DURATION, D::DOScaleDbg(slide, info(), 1.0f, QUARTER_ANIM_DURATION));
     }
     for (std::size_t i = 0; i < _arrows.size(); ++i) {
         const auto& arrow = _arrows[i];
         if (!arrow) continue;
-        const std::string info = "NotEnoughKeysWindow::OnCompleteShowing arrow (" + std::to_string(i + 1) + ")";
         _sequence.Insert(ANIM_DURATION * static_cast<float>(i + 1),
-                         D::DOScaleDbg(arrow, info, 1.0f, ANIM_DURATION).SetEase(Stage::Ease::OutBack));
+                         D::DOScaleDbg(arrow, info(), 1.0f, ANIM_DURATION).SetEase(Stage::Ease::OutBack));
     }
 }
 

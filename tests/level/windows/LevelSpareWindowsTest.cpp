@@ -105,6 +105,22 @@ TEST_F(LevelSpareWindowsTest, TheCoinsExplanationPopsItsCardsInAndItsPlayButtonC
     EXPECT_EQ(window->State(), BaseWindow::WindowState::Closing);
     Hidden(Core::Ref<BaseWindow>(window));
     EXPECT_EQ(done, 1);
+
+    // Shown again, the last arrow gone before its turn: its tween, the eighth after the three
+    // slides' two each and the first arrow's, reports itself by the method and that place.
+    std::vector<std::string> errors;
+    auto previous = Core::Log::SetListener([&errors](std::string_view message, std::string_view, Core::LogType type) {
+        if (type != Core::LogType::Log) errors.emplace_back(message);
+    });
+    window->Load({});
+    Open(window);
+    Shown(Core::Ref<BaseWindow>(window));
+    arrow2->Destroy();
+    Seconds(1.4f);
+    Core::Log::SetListener(previous);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("info: NotEnoughKeysWindow::OnCompleteShowing(8)") != std::string::npos;
+    }));
 }
 
 TEST_F(LevelSpareWindowsTest, OfflineTheLivesAdvertOfferStepsBackUnderTheAlertAndReturnsWhenItCloses) {
