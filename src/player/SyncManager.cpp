@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
@@ -9,11 +10,15 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/BankLibrary.h"
+#include "library/rewards/Drops.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/ResponseGame.h"
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"
+#include "player/controllers/DropController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 
@@ -23,6 +28,30 @@ namespace {
 Shared<SyncManager>& SyncInstance() {
     static Shared<SyncManager> instance;
     return instance;
+}
+
+/// The purchases of `other` that `chosen` has no record of.
+std::vector<Save::BillingItem> PurchasesMissingFrom(const Save::PlayerData& chosen, const Save::PlayerData& other) {
+    std::vector<Save::BillingItem> missing;
+    if (!chosen.billing || !other.billing) return missing;
+    for (const auto& item : other.billing->items)
+        if (!chosen.billing->Records(item)) missing.push_back(item);
+    return missing;
+}
+
+/// Grants each purchase's bank goods into the Player's document.
+void GrantCarriedPurchases(const std::vector<Save::BillingItem>& carried) {
+    auto player = Player::Instance();
+    auto banks = BankLibrary::Instance();
+    for (const auto& item : carried) {
+        auto bank = banks ? banks->GetItem(item.bankId) : Shared<BankLibItem>();
+        if (!bank) {
+            Core::Debug::LogError("SyncManager: the goods of bank " + std::to_string(item.bankId) +
+                                  " are unknown; only its purchase record goes on");
+            continue;
+        }
+        DropController::ApplyToDocument(Drops(bank->drop), player->GetData());
+    }
 }
 
 }  // namespace
@@ -231,12 +260,17 @@ void SyncManager::OnConflictChoice(const Shared<ConflictResolution>& resolution,
     resolution->chosen = true;
     auto player = Player::Instance();
     if (!player) return;
+    const Shared<Save::PlayerData> local = player->GetData();
+    const Shared<Save::PlayerData>& server = resolution->server->syncData;
+    // What was bought on the side given up goes on with the chosen one, record and goods alike.
+    const auto carried = keepLocal ? PurchasesMissingFrom(*local, *server) : PurchasesMissingFrom(*server, *local);
     if (keepLocal) {
-        MergePlayerData(resolution->server->syncData);
+        MergePlayerData(server);
     } else {
         Adopt(resolution->server);
-        if (_playerSettings) _playerSettings->SetIsDirty(false);
     }
+    GrantCarriedPurchases(carried);
+    if (!keepLocal && _playerSettings) _playerSettings->SetIsDirty(false);
     player->SaveData();
     player->TryProcessSave();
     _versionControlData.Reset();

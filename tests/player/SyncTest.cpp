@@ -21,6 +21,7 @@
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"
+#include "player/controllers/MoneyController.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
@@ -146,13 +147,22 @@ protected:
         Core::Json::FromJson(server.Account(), account);
         return account.save.syncData;
     }
-    std::string PlantedSave(std::uint32_t level) const {
+    std::string PlantedSave(std::uint32_t level, std::int32_t bankId = 7, std::int32_t hardCurrency = 0) const {
         Save::PlayerData planted;
         planted.LoadInitialState(5);
         planted.levels->currentLevelOrder = level;
-        planted.billing->items.push_back(Save::BillingItem{1000, "and", 7, 0.99, 0.99, ""});
+        planted.billing->items.push_back(Save::BillingItem{1000, "and", bankId, 0.99, 0.99, ""});
+        planted.moneyData->currencyCounts[HardCurrencyEntry]->count = hardCurrency;
         return planted.ToJson();
     }
+    static std::int32_t HardCurrency(const Save::PlayerData& data) {
+        return data.moneyData->currencyCounts[HardCurrencyEntry]->count;
+    }
+    static bool HasPurchase(const Save::PlayerData& data, std::int32_t bankId) {
+        const auto& items = data.billing->items;
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.bankId == bankId; });
+    }
+    static constexpr std::size_t HardCurrencyEntry = 1;
 
     Quorlin::Testing::LocalGameServer server;
     Ref<Stage::Node> onlineNode;
@@ -266,6 +276,42 @@ TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgre
         EXPECT_EQ(data.ref, keepLocal ? "offline" : "") << keepLocal;
         EXPECT_EQ(ServerSave()->levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
         EXPECT_EQ(window->opened, 1);  // the restart asks no more
+        Quit();
+        store->DeleteAll();
+        ReopenStore();
+    }
+}
+
+// Each side of the conflict holds a purchase the other lacks: whichever side is chosen, both
+// purchases go on, each with its gems once, and later starts grant nothing more.
+TEST_F(SyncTest, TheChosenSideKeepsThePurchasesOfTheOtherWithTheirGoodsOnce) {
+    constexpr std::int32_t ServerBank = 5, ServerGems = 200;  // bought on the other phone
+    constexpr std::int32_t LocalBank = 2000, LocalGems = 80;  // bought here, off line
+    constexpr std::int32_t ServerBalance = 1000;
+    for (const bool keepLocal : {true, false}) {
+        Launch();
+        Seconds(31);
+        Quit();
+        server.PlantSave(PlantedSave(40, ServerBank, ServerBalance));
+        StartAndFinalize();
+        player->Money()->ChangeRealMoneyData(2, LocalGems);
+        player->AddBilling(Save::BillingItem{2000, "and", LocalBank, 0.99, 0.99, ""});
+        const std::int32_t localBalance = HardCurrency(*player->GetData());
+        Quit();
+
+        window->keepLocal = keepLocal;
+        EXPECT_TRUE(Launch());
+        const std::int32_t expected = keepLocal ? localBalance + ServerGems : ServerBalance + LocalGems;
+        for (const auto& data : {player->GetData(), ServerSave()}) {
+            ASSERT_TRUE(data);
+            EXPECT_TRUE(HasPurchase(*data, ServerBank)) << keepLocal;
+            EXPECT_TRUE(HasPurchase(*data, LocalBank)) << keepLocal;
+            EXPECT_EQ(data->billing->items.size(), 2u) << keepLocal;
+            EXPECT_EQ(HardCurrency(*data), expected) << keepLocal;
+        }
+        Quit();
+        EXPECT_FALSE(Launch());
+        EXPECT_EQ(HardCurrency(*player->GetData()), expected) << keepLocal;
         Quit();
         store->DeleteAll();
         ReopenStore();

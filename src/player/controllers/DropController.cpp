@@ -63,6 +63,28 @@ void DropController::Init() {
     _npcController = player->Npc();
 }
 
+void DropController::ApplyToDocument(const Drops& drops, const Shared<Save::PlayerData>& data) {
+    if (!data) return;
+    auto money = MakeShared<MoneyController>();
+    auto lives = MakeShared<LiveController>();
+    auto decor = MakeShared<DecorController>();
+    auto boosts = MakeShared<BoostsController>();
+    auto npc = MakeShared<NpcController>();
+    for (const Shared<PlayerSubcontroller>& controller :
+         std::initializer_list<Shared<PlayerSubcontroller>>{money, lives, decor, boosts, npc})
+        controller->ReloadData(data);
+    DropController grant;
+    grant._moneyController = money;
+    grant._livesController = lives;
+    grant._decorController = decor;
+    grant._boostsController = boosts;
+    grant._npcController = npc;
+    grant.ApplyRealDrops(drops, false, false);
+    for (const Shared<PlayerSubcontroller>& controller :
+         std::initializer_list<Shared<PlayerSubcontroller>>{money, lives, decor, boosts, npc})
+        controller->Dispose();
+}
+
 void DropController::ApplyInstantDrop(const Drops& drops) {
     ApplyRealDrops(drops, true, true);
     ApplyFakeDrops(drops);
