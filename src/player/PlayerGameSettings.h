@@ -28,6 +28,8 @@ public:
     std::string iid;
     std::uint32_t id = 0;
     std::int32_t libVersionCode = 0;
+    /// The server copy (its writer and time stamp) of the save conflict the player last answered.
+    std::string answeredConflict;
 
     void Bind(Core::Fields& fields);
 };

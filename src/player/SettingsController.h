@@ -39,6 +39,9 @@ public:
     void SetIsDirty(bool value);
     std::int32_t LibVersionCode() const;
     void SetLibVersionCode(std::int32_t value);
+    /// The server copy whose save conflict the player answered last, as the sync manager names it.
+    const std::string& AnsweredConflict() const;
+    void SetAnsweredConflict(const std::string& value);
     const std::string& Hash() const;
     void SetHash(const std::string& value);
     const std::string& SocialId() const;

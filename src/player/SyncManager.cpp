@@ -1,6 +1,7 @@
 #include "player/SyncManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,15 @@ namespace {
 Shared<SyncManager>& SyncInstance() {
     static Shared<SyncManager> instance;
     return instance;
+}
+
+/// Names a server copy by its writer, its time stamp and a digest of its document (64-bit FNV-1a
+/// of its text), so that a later copy is never taken for an earlier one.
+std::string ConflictKey(const ResponseGame& remote) {
+    std::uint64_t digest = 14695981039346656037ull;
+    if (remote.syncData)
+        for (const unsigned char byte : remote.syncData->ToJson()) digest = (digest ^ byte) * 1099511628211ull;
+    return remote.lastSyncDevice + "@" + std::to_string(remote.lastSyncStamp) + "@" + std::to_string(digest);
 }
 
 /// The purchases of `other` that `chosen` has no record of.
@@ -187,6 +197,13 @@ void SyncManager::Merge(const Shared<ResponseGame>& remote, Callback<void(bool)>
         onDone(false);
         return;
     }
+    // The player has answered this very copy already (a stop came before the answer's upload
+    // ended): the stored document holds the answer, and goes up as it would have.
+    if (_playerSettings->IsDirty() && _playerSettings->AnsweredConflict() == ConflictKey(*remote)) {
+        MergePlayerData(remote->syncData);
+        Sync(std::move(onDone));
+        return;
+    }
     if (_playerSettings->IsDirty()) {
         _versionControlData = remote;
         onDone(true);
@@ -260,6 +277,8 @@ void SyncManager::OnConflictChoice(const Shared<ConflictResolution>& resolution,
     resolution->chosen = true;
     auto player = Player::Instance();
     if (!player) return;
+    // Named before the choice changes it: taking the server's copy makes its document the local one.
+    const std::string answered = ConflictKey(*resolution->server);
     const Shared<Save::PlayerData> local = player->GetData();
     const Shared<Save::PlayerData>& server = resolution->server->syncData;
     // What was bought on the side given up goes on with the chosen one, record and goods alike.
@@ -273,6 +292,8 @@ void SyncManager::OnConflictChoice(const Shared<ConflictResolution>& resolution,
     if (!keepLocal && _playerSettings) _playerSettings->SetIsDirty(false);
     player->SaveData();
     player->TryProcessSave();
+    // Noted only once the answer is on the disk: a stop before that asks again.
+    if (_playerSettings) _playerSettings->SetAnsweredConflict(answered);
     _versionControlData.Reset();
     Sync(Callback<void(bool)>(this, [this, resolution](bool) {
         resolution->uploadEnded = true;

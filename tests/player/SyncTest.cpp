@@ -46,10 +46,13 @@ public:
         hadInitControl = initControl != nullptr;
         shownLocal = local;
         shownServer = server;
-        onChoice(keepLocal);
+        // Past its answers the window is closed without a choice.
+        if (answers != 0) onChoice(keepLocal);
+        if (answers > 0) --answers;
         onClosed();
     }
     bool keepLocal = true;
+    int answers = -1;  // below 0: every time
     int opened = 0;
     bool hadInitControl = false;
     Shared<Save::PlayerData> shownLocal, shownServer;
@@ -312,6 +315,47 @@ TEST_F(SyncTest, TheChosenSideKeepsThePurchasesOfTheOtherWithTheirGoodsOnce) {
         Quit();
         EXPECT_FALSE(Launch());
         EXPECT_EQ(HardCurrency(*player->GetData()), expected) << keepLocal;
+        Quit();
+        store->DeleteAll();
+        ReopenStore();
+    }
+}
+
+// The upload that follows the answer does not end (a stop, a cut line): the stored document holds
+// the answer, so the next start sends it rather than asking the same question again.
+TEST_F(SyncTest, AnAnswerWhoseUploadDidNotEndIsNotAskedAgain) {
+    for (const bool keepLocal : {true, false}) {
+        Launch();
+        Seconds(31);
+        Quit();
+        server.PlantSave(PlantedSave(40));
+        StartAndFinalize();
+        player->SetRef("offline");
+        Quit();
+
+        window->keepLocal = keepLocal;
+        window->opened = 0;
+        window->answers = 1;
+        server.SetError("sync.setData", 104);
+        EXPECT_TRUE(Launch());
+        Quit();
+        server.SetError("sync.setData", 0);
+        EXPECT_FALSE(Launch());
+        EXPECT_EQ(window->opened, 1) << keepLocal;
+        const auto& data = *player->GetData();
+        EXPECT_EQ(data.levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+        EXPECT_EQ(data.ref, keepLocal ? "offline" : "") << keepLocal;
+        EXPECT_EQ(ServerSave()->levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+
+        // A newer copy from the other device is a new question.
+        Quit();
+        server.PlantSave(PlantedSave(50));
+        StartAndFinalize();
+        player->SetRef("again");
+        Quit();
+        window->answers = -1;
+        EXPECT_TRUE(Launch());
+        EXPECT_EQ(window->opened, 2) << keepLocal;
         Quit();
         store->DeleteAll();
         ReopenStore();
