@@ -60,7 +60,13 @@ void GrantCarriedPurchases(const std::vector<Save::BillingItem>& carried) {
                                   " are unknown; only its purchase record goes on");
             continue;
         }
-        DropController::ApplyToDocument(Drops(bank->drop), player->GetData());
+        try {
+            DropController::ApplyToDocument(Drops(bank->drop), player->GetData());
+        } catch (const std::exception& error) {
+            // A data fault of one bank record must not stop the answer: its record still goes on.
+            Core::Debug::LogError("SyncManager: the goods of bank " + std::to_string(item.bankId) +
+                                  " cannot be granted: " + error.what());
+        }
     }
 }
 

@@ -70,19 +70,22 @@ void DropController::ApplyToDocument(const Drops& drops, const Shared<Save::Play
     auto decor = MakeShared<DecorController>();
     auto boosts = MakeShared<BoostsController>();
     auto npc = MakeShared<NpcController>();
-    for (const Shared<PlayerSubcontroller>& controller :
-         std::initializer_list<Shared<PlayerSubcontroller>>{money, lives, decor, boosts, npc})
-        controller->ReloadData(data);
+    const std::initializer_list<Shared<PlayerSubcontroller>> controllers{money, lives, decor, boosts, npc};
+    for (const auto& controller : controllers) controller->ReloadData(data);
     DropController grant;
     grant._moneyController = money;
     grant._livesController = lives;
     grant._decorController = decor;
     grant._boostsController = boosts;
     grant._npcController = npc;
-    grant.ApplyRealDrops(drops, false, false);
-    for (const Shared<PlayerSubcontroller>& controller :
-         std::initializer_list<Shared<PlayerSubcontroller>>{money, lives, decor, boosts, npc})
-        controller->Dispose();
+    // Disposed also when the grant fails: the lives controller may have started its timer.
+    try {
+        grant.ApplyRealDrops(drops, false, false);
+    } catch (...) {
+        for (const auto& controller : controllers) controller->Dispose();
+        throw;
+    }
+    for (const auto& controller : controllers) controller->Dispose();
 }
 
 void DropController::ApplyInstantDrop(const Drops& drops) {
