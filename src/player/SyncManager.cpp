@@ -251,6 +251,8 @@ void SyncManager::Sync(Callback<void(bool)> onDone) {
             const bool unchanged = current && current->ChangeCount() == sentChange;
             if (_playerSettings && !_playerSettings->MobileId().empty() && unchanged)
                 _playerSettings->SetIsDirty(false);
+            // The server's copy is this device's now: no answered copy is left to recognise.
+            if (_playerSettings) _playerSettings->SetAnsweredConflict({});
         } else if (_playerSettings) {
             _playerSettings->SetIsDirty(true);
         }
