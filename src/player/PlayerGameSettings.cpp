@@ -9,7 +9,7 @@ PlayerGameSettings::PlayerGameSettings() : locale(SettingsController::GetSystemL
 
 void PlayerGameSettings::Bind(Core::Fields& fields) {
     FIELDS(fields, locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty, hash, sid, pid, iid, id,
-           libVersionCode);
+           libVersionCode, answeredConflict);
 }
 
 }  // namespace Quorlin::Game

@@ -28,6 +28,9 @@ public:
     std::string iid;
     std::uint32_t id = 0;
     std::int32_t libVersionCode = 0;
+    /// The server copy (its writer, time stamp and digest) of a save conflict the player answered
+    /// and whose answer has not yet gone up.
+    std::string answeredConflict;
 
     void Bind(Core::Fields& fields);
 };

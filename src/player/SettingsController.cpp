@@ -79,6 +79,8 @@ bool SettingsController::IsDirty() const { return _data->isDirty; }
 void SettingsController::SetIsDirty(bool value) { Change(_data->isDirty, value); }
 std::int32_t SettingsController::LibVersionCode() const { return _data->libVersionCode; }
 void SettingsController::SetLibVersionCode(std::int32_t value) { Change(_data->libVersionCode, value); }
+const std::string& SettingsController::AnsweredConflict() const { return _data->answeredConflict; }
+void SettingsController::SetAnsweredConflict(const std::string& value) { Change(_data->answeredConflict, value); }
 const std::string& SettingsController::Hash() const { return _data->hash; }
 void SettingsController::SetHash(const std::string& value) { Change(_data->hash, value); }
 const std::string& SettingsController::SocialId() const { return _data->sid; }

@@ -39,6 +39,10 @@ public:
     void SetIsDirty(bool value);
     std::int32_t LibVersionCode() const;
     void SetLibVersionCode(std::int32_t value);
+    /// The server copy whose save conflict the player answered, as the sync manager names it; empty
+    /// once an upload of this device has succeeded.
+    const std::string& AnsweredConflict() const;
+    void SetAnsweredConflict(const std::string& value);
     const std::string& Hash() const;
     void SetHash(const std::string& value);
     const std::string& SocialId() const;

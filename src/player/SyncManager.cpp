@@ -1,7 +1,9 @@
 #include "player/SyncManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
@@ -9,11 +11,15 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/records/BankLibItem.h"
+#include "library/records/BankLibrary.h"
+#include "library/rewards/Drops.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/ResponseGame.h"
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"
+#include "player/controllers/DropController.h"
 #include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
 
@@ -23,6 +29,45 @@ namespace {
 Shared<SyncManager>& SyncInstance() {
     static Shared<SyncManager> instance;
     return instance;
+}
+
+/// Names a server copy by its writer, its time stamp and a digest of its document (64-bit FNV-1a
+/// of its text), so that a later copy is never taken for an earlier one.
+std::string ConflictKey(const ResponseGame& remote) {
+    std::uint64_t digest = 14695981039346656037ull;
+    if (remote.syncData)
+        for (const unsigned char byte : remote.syncData->ToJson()) digest = (digest ^ byte) * 1099511628211ull;
+    return remote.lastSyncDevice + "@" + std::to_string(remote.lastSyncStamp) + "@" + std::to_string(digest);
+}
+
+/// The purchases of `other` that `chosen` has no record of.
+std::vector<Save::BillingItem> PurchasesMissingFrom(const Save::PlayerData& chosen, const Save::PlayerData& other) {
+    std::vector<Save::BillingItem> missing;
+    if (!chosen.billing || !other.billing) return missing;
+    for (const auto& item : other.billing->items)
+        if (!chosen.billing->Records(item)) missing.push_back(item);
+    return missing;
+}
+
+/// Grants each purchase's bank goods into the Player's document.
+void GrantCarriedPurchases(const std::vector<Save::BillingItem>& carried) {
+    auto player = Player::Instance();
+    auto banks = BankLibrary::Instance();
+    for (const auto& item : carried) {
+        auto bank = banks ? banks->GetItem(item.bankId) : Shared<BankLibItem>();
+        if (!bank) {
+            Core::Debug::LogError("SyncManager: the goods of bank " + std::to_string(item.bankId) +
+                                  " are unknown; only its purchase record goes on");
+            continue;
+        }
+        try {
+            DropController::ApplyToDocument(Drops(bank->drop), player->GetData());
+        } catch (const std::exception& error) {
+            // A data fault of one bank record must not stop the answer: its record still goes on.
+            Core::Debug::LogError("SyncManager: the goods of bank " + std::to_string(item.bankId) +
+                                  " cannot be granted: " + error.what());
+        }
+    }
 }
 
 }  // namespace
@@ -158,6 +203,13 @@ void SyncManager::Merge(const Shared<ResponseGame>& remote, Callback<void(bool)>
         onDone(false);
         return;
     }
+    // The player has answered this very copy already (a stop came before the answer's upload
+    // ended): the stored document holds the answer, and goes up as it would have.
+    if (_playerSettings->IsDirty() && _playerSettings->AnsweredConflict() == ConflictKey(*remote)) {
+        MergePlayerData(remote->syncData);
+        Sync(std::move(onDone));
+        return;
+    }
     if (_playerSettings->IsDirty()) {
         _versionControlData = remote;
         onDone(true);
@@ -199,6 +251,8 @@ void SyncManager::Sync(Callback<void(bool)> onDone) {
             const bool unchanged = current && current->ChangeCount() == sentChange;
             if (_playerSettings && !_playerSettings->MobileId().empty() && unchanged)
                 _playerSettings->SetIsDirty(false);
+            // The server's copy is this device's now: no answered copy is left to recognise.
+            if (_playerSettings) _playerSettings->SetAnsweredConflict({});
         } else if (_playerSettings) {
             _playerSettings->SetIsDirty(true);
         }
@@ -231,14 +285,23 @@ void SyncManager::OnConflictChoice(const Shared<ConflictResolution>& resolution,
     resolution->chosen = true;
     auto player = Player::Instance();
     if (!player) return;
+    // Named before the choice changes it: taking the server's copy makes its document the local one.
+    const std::string answered = ConflictKey(*resolution->server);
+    const Shared<Save::PlayerData> local = player->GetData();
+    const Shared<Save::PlayerData>& server = resolution->server->syncData;
+    // What was bought on the side given up goes on with the chosen one, record and goods alike.
+    const auto carried = keepLocal ? PurchasesMissingFrom(*local, *server) : PurchasesMissingFrom(*server, *local);
     if (keepLocal) {
-        MergePlayerData(resolution->server->syncData);
+        MergePlayerData(server);
     } else {
         Adopt(resolution->server);
-        if (_playerSettings) _playerSettings->SetIsDirty(false);
     }
+    GrantCarriedPurchases(carried);
+    if (!keepLocal && _playerSettings) _playerSettings->SetIsDirty(false);
     player->SaveData();
     player->TryProcessSave();
+    // Noted only once the answer is on the disk: a stop before that asks again.
+    if (_playerSettings) _playerSettings->SetAnsweredConflict(answered);
     _versionControlData.Reset();
     Sync(Callback<void(bool)>(this, [this, resolution](bool) {
         resolution->uploadEnded = true;

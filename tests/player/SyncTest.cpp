@@ -21,6 +21,7 @@
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"
+#include "player/controllers/MoneyController.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
@@ -45,10 +46,13 @@ public:
         hadInitControl = initControl != nullptr;
         shownLocal = local;
         shownServer = server;
-        onChoice(keepLocal);
+        // Past its answers the window is closed without a choice.
+        if (answers != 0) onChoice(keepLocal);
+        if (answers > 0) --answers;
         onClosed();
     }
     bool keepLocal = true;
+    int answers = -1;  // below 0: every time
     int opened = 0;
     bool hadInitControl = false;
     Shared<Save::PlayerData> shownLocal, shownServer;
@@ -146,13 +150,22 @@ protected:
         Core::Json::FromJson(server.Account(), account);
         return account.save.syncData;
     }
-    std::string PlantedSave(std::uint32_t level) const {
+    std::string PlantedSave(std::uint32_t level, std::int32_t bankId = 7, std::int32_t hardCurrency = 0) const {
         Save::PlayerData planted;
         planted.LoadInitialState(5);
         planted.levels->currentLevelOrder = level;
-        planted.billing->items.push_back(Save::BillingItem{1000, "and", 7, 0.99, 0.99, ""});
+        planted.billing->items.push_back(Save::BillingItem{1000, "and", bankId, 0.99, 0.99, ""});
+        planted.moneyData->currencyCounts[HardCurrencyEntry]->count = hardCurrency;
         return planted.ToJson();
     }
+    static std::int32_t HardCurrency(const Save::PlayerData& data) {
+        return data.moneyData->currencyCounts[HardCurrencyEntry]->count;
+    }
+    static bool HasPurchase(const Save::PlayerData& data, std::int32_t bankId) {
+        const auto& items = data.billing->items;
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.bankId == bankId; });
+    }
+    static constexpr std::size_t HardCurrencyEntry = 1;
 
     Quorlin::Testing::LocalGameServer server;
     Ref<Stage::Node> onlineNode;
@@ -266,6 +279,83 @@ TEST_F(SyncTest, WithUnsentChangesTheNextStartAsksAndRestartsWithTheChosenProgre
         EXPECT_EQ(data.ref, keepLocal ? "offline" : "") << keepLocal;
         EXPECT_EQ(ServerSave()->levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
         EXPECT_EQ(window->opened, 1);  // the restart asks no more
+        Quit();
+        store->DeleteAll();
+        ReopenStore();
+    }
+}
+
+// Each side of the conflict holds a purchase the other lacks: whichever side is chosen, both
+// purchases go on, each with its gems once, and later starts grant nothing more.
+TEST_F(SyncTest, TheChosenSideKeepsThePurchasesOfTheOtherWithTheirGoodsOnce) {
+    constexpr std::int32_t ServerBank = 5, ServerGems = 200;  // bought on the other phone
+    constexpr std::int32_t LocalBank = 2000, LocalGems = 80;  // bought here, off line
+    constexpr std::int32_t ServerBalance = 1000;
+    for (const bool keepLocal : {true, false}) {
+        Launch();
+        Seconds(31);
+        Quit();
+        server.PlantSave(PlantedSave(40, ServerBank, ServerBalance));
+        StartAndFinalize();
+        player->Money()->ChangeRealMoneyData(2, LocalGems);
+        player->AddBilling(Save::BillingItem{2000, "and", LocalBank, 0.99, 0.99, ""});
+        const std::int32_t localBalance = HardCurrency(*player->GetData());
+        Quit();
+
+        window->keepLocal = keepLocal;
+        EXPECT_TRUE(Launch());
+        const std::int32_t expected = keepLocal ? localBalance + ServerGems : ServerBalance + LocalGems;
+        for (const auto& data : {player->GetData(), ServerSave()}) {
+            ASSERT_TRUE(data);
+            EXPECT_TRUE(HasPurchase(*data, ServerBank)) << keepLocal;
+            EXPECT_TRUE(HasPurchase(*data, LocalBank)) << keepLocal;
+            EXPECT_EQ(data->billing->items.size(), 2u) << keepLocal;
+            EXPECT_EQ(HardCurrency(*data), expected) << keepLocal;
+        }
+        Quit();
+        EXPECT_FALSE(Launch());
+        EXPECT_EQ(HardCurrency(*player->GetData()), expected) << keepLocal;
+        Quit();
+        store->DeleteAll();
+        ReopenStore();
+    }
+}
+
+// The upload that follows the answer does not end (a stop, a cut line): the stored document holds
+// the answer, so the next start sends it rather than asking the same question again.
+TEST_F(SyncTest, AnAnswerWhoseUploadDidNotEndIsNotAskedAgain) {
+    for (const bool keepLocal : {true, false}) {
+        Launch();
+        Seconds(31);
+        Quit();
+        server.PlantSave(PlantedSave(40));
+        StartAndFinalize();
+        player->SetRef("offline");
+        Quit();
+
+        window->keepLocal = keepLocal;
+        window->opened = 0;
+        window->answers = 1;
+        server.SetError("sync.setData", 104);
+        EXPECT_TRUE(Launch());
+        Quit();
+        server.SetError("sync.setData", 0);
+        EXPECT_FALSE(Launch());
+        EXPECT_EQ(window->opened, 1) << keepLocal;
+        const auto& data = *player->GetData();
+        EXPECT_EQ(data.levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+        EXPECT_EQ(data.ref, keepLocal ? "offline" : "") << keepLocal;
+        EXPECT_EQ(ServerSave()->levels->currentLevelOrder, keepLocal ? 1u : 40u) << keepLocal;
+
+        // A newer copy from the other device is a new question.
+        Quit();
+        server.PlantSave(PlantedSave(50));
+        StartAndFinalize();
+        player->SetRef("again");
+        Quit();
+        window->answers = -1;
+        EXPECT_TRUE(Launch());
+        EXPECT_EQ(window->opened, 2) << keepLocal;
         Quit();
         store->DeleteAll();
         ReopenStore();

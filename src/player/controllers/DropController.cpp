@@ -63,6 +63,31 @@ void DropController::Init() {
     _npcController = player->Npc();
 }
 
+void DropController::ApplyToDocument(const Drops& drops, const Shared<Save::PlayerData>& data) {
+    if (!data) return;
+    auto money = MakeShared<MoneyController>();
+    auto lives = MakeShared<LiveController>();
+    auto decor = MakeShared<DecorController>();
+    auto boosts = MakeShared<BoostsController>();
+    auto npc = MakeShared<NpcController>();
+    const std::initializer_list<Shared<PlayerSubcontroller>> controllers{money, lives, decor, boosts, npc};
+    for (const auto& controller : controllers) controller->ReloadData(data);
+    DropController grant;
+    grant._moneyController = money;
+    grant._livesController = lives;
+    grant._decorController = decor;
+    grant._boostsController = boosts;
+    grant._npcController = npc;
+    // Disposed also when the grant fails: the lives controller may have started its timer.
+    try {
+        grant.ApplyRealDrops(drops, false, false);
+    } catch (...) {
+        for (const auto& controller : controllers) controller->Dispose();
+        throw;
+    }
+    for (const auto& controller : controllers) controller->Dispose();
+}
+
 void DropController::ApplyInstantDrop(const Drops& drops) {
     ApplyRealDrops(drops, true, true);
     ApplyFakeDrops(drops);

@@ -47,6 +47,10 @@ public:
     void Init() override;
     void Dispose() override { Clear(); }
 
+    /// Grants the real values into a document through controllers of its own, for a document
+    /// that the game's controllers may not hold yet; skins are added, not put on.
+    static void ApplyToDocument(const Drops& drops, const Shared<Save::PlayerData>& data);
+
     /// Real values, skins put on, then the displayed values.
     void ApplyInstantDrop(const Drops& drops);
     void ApplyRealDrops(const Drops& drops, bool putOnDecorSkins, bool putOnWardrobeSkins);

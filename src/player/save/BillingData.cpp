@@ -60,11 +60,14 @@ void BillingData::CopyFrom(const BillingData& source) {
     pendingItems = std::move(keptReports);
 }
 
-bool BillingData::AddItem(const BillingItem& item) {
-    const bool recorded = std::any_of(items.begin(), items.end(), [&](const BillingItem& known) {
+bool BillingData::Records(const BillingItem& item) const {
+    return std::any_of(items.begin(), items.end(), [&](const BillingItem& known) {
         return known.timestamp == item.timestamp && known.bankId == item.bankId;
     });
-    if (recorded) return false;
+}
+
+bool BillingData::AddItem(const BillingItem& item) {
+    if (Records(item)) return false;
     items.push_back(item);
     RecomputeTotals();
     return true;

@@ -86,6 +86,8 @@ public:
     /// All fields but `pendingItems`: the report queue stays the device's own.
     void CopyFrom(const BillingData& source);
 
+    /// Whether a purchase with the same time stamp and bank id is recorded.
+    bool Records(const BillingItem& item) const;
     /// Appends a purchase unless one with the same time stamp and bank id is recorded, then
     /// recomputes the totals. Whether it added.
     bool AddItem(const BillingItem& item);

@@ -5,6 +5,8 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/MetaRecords.h"
+#include "player/Player.h"
+#include "player/SyncManager.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -85,6 +87,12 @@ void SocialLoginRewardWindow::GrantOnce() {
         CheckInMeta(_service, "reward", records, GameEventName::CheckInMeta, EBroadcastChannel::Default));
     Reward().ApplyDrops(true);
     data->fbRewardReceived = true;
+    // The gift is the account's, given once: it goes up now, so that another phone signing in to
+    // the account finds it taken rather than a copy from before it, until the next periodic upload.
+    auto player = Player::Instance();
+    if (!player) return;
+    player->SaveData();
+    if (auto sync = SyncManager::Instance()) sync->UpdateData({}, true);
 }
 
 void SocialLoginRewardWindow::ClearOnDestroy(bool restart) {
