@@ -686,8 +686,9 @@ private:
                                   Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + " (" + HomeState() +
                                   ", screen " + ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
             // A new start waits on its welcome screen for the play button (and a new player's
-            // privacy window for its accept).
-            if (TapFirstActive({Privacy::kAcceptButton, kPlayButton})) {
+            // privacy window for its accept); a fatal error's overlay takes no back key, and its
+            // button starts the game again.
+            if (TapFirstActive({Privacy::kAcceptButton, kPlayButton, "FatalErrorOverlay/card/button"})) {
                 ++attempts;
                 _session.Step(30);
                 continue;
