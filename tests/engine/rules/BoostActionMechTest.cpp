@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "RulesFixture.h"
 #include "base/Object.h"
 #include "engine/rules/api/MechApi.h"
+#include "engine/rules/bar/BarMechDescriptor.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/boosts/BoostActionMech.h"
+#include "engine/rules/sources/ExtraTileStackMech.h"
 #include "engine/rules/tiles/MjTile.h"
 
 namespace Quorlin::Engines::Testing {
@@ -142,6 +147,84 @@ TEST(BoostActionMechTest, SuccessfulTriggersAreCountedPerType) {
     EXPECT_EQ(counts.at(BoostActionType::UndoPick), 1);
     EXPECT_EQ(counts.at(BoostActionType::Shuffle), 2);
     EXPECT_FALSE(counts.contains(BoostActionType::SendToExtraBoard));
+}
+
+// The marks of the extra stacks, bottom first: whether some order of picks clears them all
+// without the bar filling up.
+class ExtraStacksSolver {
+public:
+    explicit ExtraStacksSolver(std::vector<std::vector<int>> stacks) : _stacks(std::move(stacks)) {}
+
+    bool Clearable() {
+        std::vector<std::size_t> heights;
+        for (const auto& stack : _stacks) heights.push_back(stack.size());
+        return Clearable(heights, {}, 0);
+    }
+
+private:
+    bool Clearable(const std::vector<std::size_t>& heights, const std::map<int, int>& bar, int inBar) {
+        std::string key;
+        for (std::size_t h : heights) key += std::to_string(h) + ",";
+        for (const auto& [mark, count] : bar) key += std::to_string(mark) + ":" + std::to_string(count) + ";";
+        if (_deadEnds.contains(key)) return false;
+        bool empty = true;
+        for (std::size_t s = 0; s < _stacks.size(); ++s) {
+            if (heights[s] == 0) continue;
+            empty = false;
+            const int mark = _stacks[s][heights[s] - 1];
+            auto nextBar = bar;
+            int nextInBar = inBar + 1;
+            if (++nextBar[mark] == 3) {
+                nextBar.erase(mark);
+                nextInBar -= 3;
+            } else if (nextInBar >= BarMechDescriptor::SIZE) {
+                continue;  // the bar is full: the round fails
+            }
+            auto nextHeights = heights;
+            --nextHeights[s];
+            if (Clearable(nextHeights, nextBar, nextInBar)) return true;
+        }
+        if (empty) return true;
+        _deadEnds.insert(key);
+        return false;
+    }
+
+    std::vector<std::vector<int>> _stacks;
+    std::set<std::string> _deadEnds;
+};
+
+// Every board tile goes to the extra stacks, three at a time, in the order of their layers from
+// the top down, so each stack holds tiles from lower layers above tiles from higher ones. The
+// shuffle then deals the whole board there; whatever the seed, the deal must still be clearable.
+TEST(BoostActionMechTest, AShuffleOfTheExtraStacksDealsAClearableBoard) {
+    constexpr int kTiles = 24;
+    constexpr int kMarks = 8;
+    constexpr int kSeeds = 400;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        std::vector<int> marks;
+        for (int k = 0; k < kTiles; ++k) marks.push_back(k % kMarks + 1);
+        LevelPlan plan{RowOfTiles(marks)};
+        for (int k = 0; k < kTiles; ++k) plan.tiles[static_cast<std::size_t>(k)].layer = kTiles - 1 - k;
+        plan.seed = seed;
+        RulesRound round(plan);
+        ASSERT_EQ(round.LoadResult(), 0);
+        for (int first = 1; first <= kTiles; first += 3) {
+            round.PickAndSettle({first, first + 1, first + 2});
+            ASSERT_TRUE(round.Boost(BoostActionType::SendToExtraBoard));
+            round.Settle();
+        }
+        ASSERT_TRUE(round.BarIds().empty());
+        ASSERT_TRUE(round.Boost(BoostActionType::Shuffle));
+        round.Settle();
+
+        std::vector<std::vector<int>> stacks;
+        for (const auto& stack : round.Api().ExtraTileStackMech->Stacks) {
+            std::vector<int> stackMarks;
+            for (const auto& tile : stack->Tiles) stackMarks.push_back(tile->MarkId());
+            stacks.push_back(stackMarks);
+        }
+        EXPECT_TRUE(ExtraStacksSolver(stacks).Clearable()) << "seed " << seed;
+    }
 }
 
 TEST(BoostActionMechTest, TheFactoryKnowsOnlyTheThreeBoosts) {

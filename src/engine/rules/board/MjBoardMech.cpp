@@ -130,10 +130,22 @@ void MjBoardMech::RemoveTile(MjTile& tile) {
 void MjBoardMech::ReceiveTile(IMjBoardTileProvideMech& provideMech, MjTile& tile, GridPoint logicalPos,
                               GridPoint visualPos) {
     tile.SetLogicalPos(logicalPos);
+    tile.SetLayerIndex(LayerAboveTilesUnder(tile));
     _tiles.push_back(api->GetTileById(tile.Id()));
     _tileProvideMechsByTileId.Insert(tile.Id(), InterfaceRef(provideMech));
     UpdateAllCoverStates(true);
     tile.MoveVisualTo(visualPos, MjTile::MOVE_SPEED, MjTile::DoneHandler(this, &MjBoardMech::OnReceivedTileLanded));
+}
+
+// The mark generator tells lower tiles from higher ones by layer: a tile laid on top must not
+// keep the layer of its old place (a tile sent to an extra stack may come from a lower layer
+// than the tile it now covers), or a boost shuffle deals as if the stack stood upside down.
+int MjBoardMech::LayerAboveTilesUnder(const MjTile& tile) const {
+    int layer = 0;
+    for (const auto& under : _tiles)
+        if (under.Get() != &tile && MjTile::GetTilesLogicalIntersectionType(tile, *under) != Intersection::None)
+            layer = std::max(layer, under->LayerIndex() + 1);
+    return layer;
 }
 
 void MjBoardMech::OnReceivedTileLanded(MjTile& tile) {

@@ -49,7 +49,7 @@ public:
 
     /// Takes a picked tile off the board, keeping what an undo needs.
     void RemoveTile(MjTile& tile);
-    /// Puts a tile on top of all others and flies it to its place.
+    /// Puts a tile on top of all others, in layer too, and flies it to its place.
     void ReceiveTile(IMjBoardTileProvideMech& provideMech, MjTile& tile, GridPoint logicalPos, GridPoint visualPos);
     /// Puts the tile of the latest pick back (the bar has given it up already).
     void UndoRemoveTile();
@@ -62,6 +62,8 @@ private:
     void UpdateAllCoverStates(bool suppressEvents, MjTileList* outputChangeList = nullptr);
     Core::Ref<IMjBoardTileProvideMech> ProviderOf(const MjTile& tile) const;
     Core::Ref<IMjBoardTileProvideMech> ProviderById(int mechId) const;
+    /// One layer above every board tile that `tile` lies on, 0 when it lies on none.
+    int LayerAboveTilesUnder(const MjTile& tile) const;
     void OnReceivedTileLanded(MjTile& tile);
     void OnUndoneTileLanded(MjTile& tile);
 
