@@ -39,7 +39,7 @@ LevelBoostsPanel* g_levelBoostsPanel = nullptr;
 constexpr const char* kItemTemplate = "LevelBoostsPanelItem";
 constexpr const char* kInsideLevelPlace = "inside_level";
 constexpr const char* kSpendEventName = "BOOST_SPEND_LEVEL";
-constexpr const char* kBoostUsePlace = "boost_use";
+constexpr const char* kBoostUseType = "boost_use";
 
 Core::Ref<BoostsController> Boosts() {
     auto player = Player::Instance();
@@ -163,7 +163,7 @@ void LevelBoostsPanelItem::LogSpend() {
                                                           static_cast<std::uint32_t>(hard), 1, kSpendEventName,
                                                           EBroadcastChannel::Quorlin));
     GameAnalyticsController::LogEvent(
-        DropChangedMetaData(kBoostUsePlace, kBoostUsePlace, EBroadcastChannel::Default, 0, 0, {id}, {-1}, {}, 0, {}));
+        DropChangedMetaData(kBoostUseType, EBroadcastChannel::Default, 0, 0, 0, {id}, {-1}));
 }
 
 void LevelBoostsPanelItem::Dispose() {

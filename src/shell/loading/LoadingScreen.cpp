@@ -9,6 +9,7 @@
 #include "library/core/ControlLibrary.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
+#include "net/analytics/GameEventName.h"
 #include "net/analytics/records/MetaRecords.h"
 #include "net/social/SocialLoginHelper.h"
 #include "player/Player.h"
@@ -210,8 +211,8 @@ void LoadingScreen::TryPerformButtonsInteraction(Callback<void()> onDone) {
     front->ActivateButtons(enableSocial,
                            Callback<void()>(this,
                                             [this] {
-                                                GameAnalyticsController::LogEvent(
-                                                    ClickStartMetaData("play_button", EBroadcastChannel::Default));
+                                                GameAnalyticsController::LogEvent(ClickStartMetaData(
+                                                    GameEventName::ClickStartMeta, EBroadcastChannel::Default));
                                                 if (auto shown = Front()) shown->DeactivateButtons();
                                                 auto done = std::move(_buttonsDone);
                                                 _buttonsDone.Reset();
