@@ -52,6 +52,29 @@ TEST(BattlePassWindowRulesTest, AReleasedDragFinishesByItsFlickOrHowFarItCame) {
         EXPECT_EQ(BattlePassWindow::DragFinishes(c.speed, c.ratio), c.finishes) << c.speed << " " << c.ratio;
 }
 
+TEST(BattlePassWindowRulesTest, TheHandleTurnsOverAsTheDragComesBetweenItsTwoMoments) {
+    // A transition is 0.2 s long; a drag at ratio r stands at r * 0.2 s of it. The handle is
+    // upside down while collapsed; it turns over from 0.06 s to 0.14 s.
+    struct Case {
+        float seconds;
+        bool toExpanded;
+        float angle;
+    };
+    for (const Case& c : {Case{0, true, 180}, Case{0.06f, true, 180}, Case{0.14f, true, 0}, Case{0.2f, true, 0},
+                          Case{0, false, 0}, Case{0.05f, false, 0}, Case{0.14f, false, 180}, Case{0.2f, false, 180}})
+        EXPECT_NEAR(BattlePassWindow::HandleTurnAt(c.seconds, c.toExpanded), c.angle, 0.01f)
+            << c.seconds << (c.toExpanded ? " expanding" : " collapsing");
+    // Half way through a drag the handle is part turned, not still where it started.
+    float last = 180;
+    for (float seconds : {0.08f, 0.1f, 0.12f}) {
+        const float angle = BattlePassWindow::HandleTurnAt(seconds, true);
+        EXPECT_GT(angle, 0) << seconds;
+        EXPECT_LT(angle, last) << seconds;
+        EXPECT_NEAR(BattlePassWindow::HandleTurnAt(seconds, false), 180 - angle, 0.01f) << seconds;
+        last = angle;
+    }
+}
+
 TEST(BattlePassWindowRulesTest, ScrollPositionPutsTheRowBelowTheTopMargin) {
     // Content 3000 in a view of 1000: 2000 to scroll. A row of 300 centred 1238 down has its top
     // 1088 down, which is 1000 (half the way) beyond the margin.

@@ -79,6 +79,9 @@ public:
     static constexpr float FlickSpeed = 0.3f;
     static constexpr float FlickWindowSeconds = 0.08f;
     static constexpr float RotatorSpeed = 0.22f;
+    /// The handle turns over between these two moments of a transition.
+    static constexpr float HandleTurnStart = 0.06f;
+    static constexpr float HandleTurnSeconds = 0.08f;
 
     /// The pass window being shown.
     static Core::Ref<BattlePassWindow> CurrentInstance;
@@ -131,6 +134,9 @@ public:
     static float DragSpeed(float ratio, float lastRatio, std::int64_t nowMs, std::int64_t lastMs);
     /// Whether a released drag goes on to the other state.
     static bool DragFinishes(float speed, float ratio);
+    /// The handle's turn about z at `seconds` into a transition: it stays, then turns over with
+    /// the default ease, then rests.
+    static float HandleTurnAt(float seconds, bool toExpanded);
     void PerformStateTransition(bool toExpanded, std::optional<float> startFromRatio, bool andPlay,
                                 Core::Callback<void()> onDone);
     void MoveContent(Core::Callback<void()> onDone);

@@ -16,6 +16,8 @@
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/Node.h"
+#include "stage/tween/Ease.h"
+#include "stage/tween/Tweens.h"
 #include "ui/fitting/ClickDragHandler.h"
 #include "ui/widgets/BaseButton.h"
 
@@ -46,6 +48,12 @@ float BattlePassWindow::DragSpeed(float ratio, float lastRatio, std::int64_t now
 bool BattlePassWindow::DragFinishes(float speed, float ratio) {
     if (std::abs(speed) > FlickSpeed) return speed >= 0;
     return ratio >= 0.5f;
+}
+
+float BattlePassWindow::HandleTurnAt(float seconds, bool toExpanded) {
+    const float share = std::clamp((seconds - HandleTurnStart) / HandleTurnSeconds, 0.0f, 1.0f);
+    return Stage::EaseValue(Stage::Tweens::DefaultEase(), toExpanded ? 180.0f : 0.0f, toExpanded ? 0.0f : 180.0f,
+                            share);
 }
 
 void BattlePassWindow::SetCharacterPosition(bool toExpanded) {
@@ -106,7 +114,8 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
                              _ratioPerSec.reset();
                          }});
     SetLocalY(_content, s + r * (e - s));
-    if (handle && at >= 0.14f) handle->SetLocalEulerAngles({0, 0, toExpanded ? 0.0f : 180.0f});
+    // A drag that has come part of the way finds the handle part turned; the rest turns on play.
+    if (handle) handle->SetLocalEulerAngles({0, 0, HandleTurnAt(at, toExpanded)});
     _sequence = Stage::Sequence(this);
     for (auto& step : steps) {
         if (step.time <= at)
@@ -120,10 +129,12 @@ void BattlePassWindow::PerformStateTransition(bool toExpanded, std::optional<flo
         _sequence.Insert(0, D::DOAnchorPosYDbg(panel, "BattlePassWindow:AnimateStateTransition2",
                                                AnchoredForLocal(*_content, 1, e), rest)
                                 .SetEase(Stage::Ease::InOutSine));
-    if (handle && at < 0.14f)
-        _sequence.Insert(std::max(0.06f - at, 0.0f),
-                         D::DOLocalRotateDbg(handle, "BattlePassWindow:AnimateStateTransition3",
-                                             {0, 0, toExpanded ? 0.0f : 180.0f}, 0.08f - std::max(at - 0.06f, 0.0f)));
+    const float turnEnd = HandleTurnStart + HandleTurnSeconds;
+    if (handle && at < turnEnd)
+        _sequence.Insert(
+            std::max(HandleTurnStart - at, 0.0f),
+            D::DOLocalRotateDbg(handle, "BattlePassWindow:AnimateStateTransition3", {0, 0, toExpanded ? 0.0f : 180.0f},
+                                turnEnd - std::max(at, HandleTurnStart)));
     _sequence.OnComplete([this, close, onDone] {
         if (close) close->Unlock();
         if (_infoButton) _infoButton->Unlock();
