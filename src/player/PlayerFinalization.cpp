@@ -162,7 +162,10 @@ void Player::RequestTrackingAuthorization(Callback<void()> done) {
     const auto control = ControlClientOrNone();
     const bool rewardEnabled = control && control->idfa.rewardEnabled;
     const bool noRewardWindowEnabled = control && control->idfa.noRewardWindowEnabled;
-    if (!ATTracking::NeedsRequestAtStart(RunsOnIPhone(), SystemVersionNumber(), IDFARequested(), rewardEnabled,
+    const bool iPhone = RunsOnIPhone();
+    const float systemVersion = iPhone ? SystemVersionNumber() : 0.0f;
+    if (iPhone) QZ_LOG_FORMAT("AskIDFAWindowShowed floatVersionVal:{0}", systemVersion);
+    if (!ATTracking::NeedsRequestAtStart(iPhone, systemVersion, IDFARequested(), rewardEnabled,
                                          noRewardWindowEnabled)) {
         done();
         return;

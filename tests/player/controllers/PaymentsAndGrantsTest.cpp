@@ -12,8 +12,10 @@
 #include "player/controllers/NpcController.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/PriceController.h"
+#include "player/save/DailyBonusData.h"
 #include "player/save/LivesData.h"
 #include "player/save/NpcData.h"
+#include "player/save/PlayerData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {
@@ -22,9 +24,11 @@ namespace {
 /// finishing the running flights lands what the test gave it to land.
 class FakeHud : public IRewardFlightPort, public IBankWindowPort, public IHudOverlayPort {
 public:
-    void ShowHudDrop(const Drops&, float, float, std::int32_t transactionId, std::int32_t, float, std::int32_t,
-                     Callback<void()>, bool, bool) override {
+    void ShowHudDrop(const Drops&, float, float, std::int32_t transactionId, std::int32_t, float,
+                     std::int32_t previewType, Callback<void()> onComplete, bool, bool) override {
         flights.push_back(transactionId);
+        previews.push_back(previewType);
+        flightDone = std::move(onComplete);
     }
     void CompleteRunningFlights() override {
         ++completed;
@@ -41,6 +45,8 @@ public:
     void ShowQuestRewardOverlay(const Drops&, Callback<void()>, std::int32_t, const std::string&) override {}
 
     std::vector<std::int32_t> flights;
+    std::vector<std::int32_t> previews;
+    Callback<void()> flightDone;
     int completed = 0;
     std::function<void()> landOnComplete;
     std::vector<std::string> opened;
@@ -164,6 +170,42 @@ TEST_F(PaymentsAndGrantsTest, AnimatedGrantRaisesTheDisplayAsPartsLandThenRealig
     EXPECT_TRUE(drop->Transactions().empty());
     EXPECT_EQ(lives->FakeCount(), 4);
     EXPECT_EQ(money->GetFakeSoftCount(), 150) << "closing the last transaction realigns";
+}
+
+TEST_F(PaymentsAndGrantsTest, DailyBonusFliesTheWeekPreviewForTheDayReachedByThePickup) {
+    struct Case {
+        std::int32_t dayBefore;
+        std::int32_t preview;
+    };
+    // The 15th pickup starts a new cycle at day 0, so it flies the plain preview.
+    const Case cases[] = {{0, 2}, {6, 3}, {7, 2}, {13, 3}, {14, 2}};
+    int soft = money->GetSoftCount();
+    for (const auto& c : cases) {
+        player->GetData()->dailyBonus->currentDayIndex = c.dayBefore;
+        hud->previews.clear();
+        bool done = false;
+        player->PickupDailyBonus(Reward(10), 0, 0, Callback<void()>::Unowned([&done] { done = true; }), true);
+        soft += 10;
+        ASSERT_EQ(hud->previews.size(), 1u) << c.dayBefore;
+        EXPECT_EQ(hud->previews.front(), c.preview) << c.dayBefore;
+        EXPECT_EQ(money->GetSoftCount(), soft) << "the real balance rises before the flight";
+        EXPECT_FALSE(done) << "the callback waits for the flight";
+        auto land = std::move(hud->flightDone);
+        ASSERT_TRUE(land);
+        land();
+        EXPECT_TRUE(done);
+    }
+}
+
+TEST_F(PaymentsAndGrantsTest, DailyBonusWithoutAnimationGrantsCollectsAndCallsBackAtOnce) {
+    player->GetData()->dailyBonus->currentDayIndex = 6;
+    bool done = false;
+    player->PickupDailyBonus(Reward(10), 0, 0, Callback<void()>::Unowned([&done] { done = true; }), false);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(hud->previews.empty());
+    EXPECT_EQ(money->GetSoftCount(), 110);
+    EXPECT_EQ(money->GetFakeSoftCount(), 110);
+    EXPECT_EQ(player->GetData()->dailyBonus->currentDayIndex, 7);
 }
 
 TEST_F(PaymentsAndGrantsTest, GrantOfSkinsAndInfiniteLivesClosesOnceItsCountedPartsLanded) {
