@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Quorlin::Game::Drive {
+
+/// The welcome screen's play button, which a new start shows before the rooms.
+inline constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 
 /// Whether the home screen is usable: the screen manager rests on a main screen (not the
 /// loading screen), so its switch has ended with the curtains open and input on. The HUD's

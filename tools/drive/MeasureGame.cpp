@@ -46,7 +46,6 @@ constexpr int kGameMeasuredFrames = 300;
 constexpr int kMeasureFinger = 1;
 constexpr double kStartLimitSeconds = 60.0;  // of game time
 constexpr double kSettleSeconds = 3.0;       // the home screen's entrance animations end
-constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 constexpr std::string_view kLevelButton = "LevelStartPanel/button";
 // The save the level's measure starts from, moved on to the level with the most tiles.
 constexpr const char* kLevelSave = "level59";

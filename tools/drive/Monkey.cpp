@@ -66,7 +66,6 @@ constexpr int kPlanBudget = 20000;
 constexpr double kSettleLimitSeconds = 5.0;
 constexpr double kFirstScreenLimitSeconds = 30.0;  // of game time, for a start to show its first screen  // of game
                                                    // time, for loads and calls to finish before an action
-constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 
 // What the game logs by design while play goes on: a level started while a tutorial step the
 // player walked away from still shows (the dressing screen's steps have no hider, and the level

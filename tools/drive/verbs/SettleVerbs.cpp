@@ -15,7 +15,6 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr std::string_view kPlayButton = "WelcomeScreenButtonsPanel/playBtn";
 /// What a start may put before the home screen, answered in this order (what lies above first): a
 /// purchase paid before the stop and its reward, the skip's confirmation, alerts a purchase left
 /// behind, a rate-us prompt, and the story's opening scene.
