@@ -26,6 +26,7 @@ function(lumora_tests name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  add_dependencies(lumora-tests test_${name})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # Test sources are short and read the same large headers, so a batch of sixteen pays.
