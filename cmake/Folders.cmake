@@ -16,9 +16,10 @@ endfunction()
 
 find_file(LUMORA_GL_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 
-# One test program per folder: tests/<folder>/*.cpp linked with GoogleTest, in unity batches. SHARDS n runs the program as n ctest entries, each with its share of the tests
-# (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that ctest -j spreads a long program
-# over several cores; the entries are named <folder>.1 to <folder>.n.
+# One test program per folder: tests/<folder>/*.cpp linked with GoogleTest, in unity batches.
+# SHARDS n runs the program as n ctest entries, each with its share of the tests (GoogleTest's
+# GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that ctest -j spreads a long program over several
+# cores; the entries are named <folder>.1 to <folder>.n.
 function(lumora_tests name)
   cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
