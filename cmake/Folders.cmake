@@ -16,22 +16,24 @@ endfunction()
 
 find_file(LUMORA_GL_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 
-# One test program per folder: tests/<folder>/*.cpp linked with GoogleTest. SEPARATE builds the sources
-# one at a time, outside unity batches, for folders whose tests keep short file-local fixture names.
+# One test program per folder: tests/<folder>/*.cpp linked with GoogleTest, in unity batches.
+# SHARDS n runs the program as n ctest entries, each with its share of the tests (GoogleTest's
+# GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that ctest -j spreads a long program over several
+# cores; the entries are named <folder>.1 to <folder>.n.
 function(lumora_tests name)
-  cmake_parse_arguments(ARG "SEPARATE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  add_dependencies(lumora-tests test_${name})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  if(ARG_SEPARATE)
-    set_target_properties(test_${name} PROPERTIES UNITY_BUILD OFF)
-  endif()
-  add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # Test sources are short and read the same large headers, so a batch of sixteen pays.
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                                UNITY_BUILD_BATCH_SIZE 16)
+  lumora_test_code_options(test_${name})
   set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   if(LUMORA_SANITIZE)
     # The software GL driver is unloaded before the leak check runs, so its own leaks would have no
@@ -41,7 +43,25 @@ function(lumora_tests name)
       list(APPEND environment "LD_PRELOAD=${LUMORA_GL_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0")
     endif()
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}.${shard} COMMAND test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # Sharded programs are the long ones: a higher cost makes a cold ctest -j start them first.
+    set_tests_properties(${name}.${shard} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}" COST 100)
+  endforeach()
+endfunction()
+
+# The test programs and the support code only they link are not measured for speed: -Og and line
+# tables only compile them in under half the time of the release flags (-O2 -g).
+# The game's libraries, the tools and the benchmarks keep the build type's own flags.
+function(lumora_test_code_options target)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
 endfunction()
 
 # Links folder libraries whole, so that the component and verb registrations in their

@@ -47,7 +47,7 @@ std::size_t CountEntries(const std::string& folder) {
 }
 
 TEST(AtomicWrite, EveryFailedStepLeavesTheOldFileOrTheNew) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto path = folder.File("save.json");
     const std::string oldText = "{\"level\":1}", newText = "{\"level\":2,\"coins\":9000}";
     int failAt = 1;
@@ -81,7 +81,7 @@ TEST(AtomicWrite, EveryFailedStepLeavesTheOldFileOrTheNew) {
 }
 
 TEST(AtomicWrite, TheFirstWriteRemovesTheTemporariesOfStoppedProcesses) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     // What processes stopped between creating their temporary and renaming it left behind.
     for (const char* name : {"save.json.tmp-999999-0", "save.json.tmp-999998-4", "other.json.tmp-999999-0"})
         std::ofstream(folder.File(name)) << "{\"level\":";
@@ -99,7 +99,7 @@ TEST(AtomicWrite, FullDiskIsToldApartFromOtherFailures) {
     };
     for (auto [error, outcome] : {Case{ENOSPC, FileOutcome::DiskFull}, Case{EDQUOT, FileOutcome::DiskFull},
                                   Case{EIO, FileOutcome::Failed}, Case{EACCES, FileOutcome::Failed}}) {
-        Testing::TempFolder folder;
+        Quorlin::Testing::TempFolder folder;
         FileSystem::Override use(MakeShared<FailingFileSystem>(2, error));  // the write itself
         auto result = Files::Write(folder.File("a.bin"), "bytes");
         EXPECT_EQ(result.outcome, outcome) << error;
@@ -109,7 +109,7 @@ TEST(AtomicWrite, FullDiskIsToldApartFromOtherFailures) {
 }
 
 TEST(Files, ReadsMissingFilesAndFoldersPlainly) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     std::string bytes;
     EXPECT_EQ(Files::Read(folder.File("none"), bytes).outcome, FileOutcome::NotFound);
     EXPECT_EQ(Files::ReadText(folder.File("none")), "");

@@ -32,16 +32,16 @@ std::optional<Outcome> Fetch(Stage::BundleCache& cache, BundleDownload::Request 
 }
 
 TEST(BundleDownload, DownloadsOnceChecksAndServesFromTheCache) {
-    const std::string zip = Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
+    const std::string zip = Quorlin::Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
     const auto crc = Core::Crypto::Crc32(zip);
     std::atomic<int> hits{0};
-    Testing::LocalServer server;
+    Quorlin::Testing::LocalServer server;
     server.Server().Get("/kit.bundle", [&](const httplib::Request&, httplib::Response& res) {
         ++hits;
         res.set_content(zip, "application/octet-stream");
     });
     auto base = server.Start();
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     Stage::BundleCache cache(folder.Path());
 
     auto first = Fetch(cache, {base + "/kit.bundle", "kit", 3, crc});

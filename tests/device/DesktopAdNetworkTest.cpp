@@ -16,7 +16,7 @@ namespace Quorlin::Device {
 namespace {
 
 TEST(DesktopAdNetwork, EveryAnswerToALoadHasRunOnTheNetworkThreadWhenTheLoadReturns) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     const std::string previousFolder = DataFolder::Path();
     DataFolder::Set(folder.Path());
     {

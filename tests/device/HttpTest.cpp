@@ -68,7 +68,7 @@ protected:
         Http::AbortAll();
     }
 
-    Testing::LocalServer _server;
+    Quorlin::Testing::LocalServer _server;
     std::string _base;
 };
 
@@ -138,7 +138,7 @@ TEST_F(HttpTest, FailuresHaveTheirKinds) {
 
     std::string closed;
     {
-        Testing::LocalServer gone;
+        Quorlin::Testing::LocalServer gone;
         closed = gone.Start();
     }
     auto refused = Call(HttpRequest::Get(closed + "/echo"));
@@ -218,7 +218,7 @@ TEST_F(HttpTest, ACallInFlightTellsTheBytesItHasReceived) {
 }
 
 TEST_F(HttpTest, DownloadsToAFileOnlyOnSuccess) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto path = folder.File("level.bin");
     auto big = Call(HttpRequest::Get(_base + "/big").ToFile(path));
     ASSERT_TRUE(big.Ok()) << big.error;
@@ -283,7 +283,7 @@ struct SelfSigned {
 TEST(HttpTls, AnUntrustedPeerIsRefusedUntilItsCaIsGiven) {
     Core::Log::SetEcho(false);
     SelfSigned identity;
-    Testing::LocalServer server(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));
+    Quorlin::Testing::LocalServer server(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));
     server.Server().Get("/hello",
                         [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
     auto base = server.Start("https");
@@ -292,7 +292,7 @@ TEST(HttpTls, AnUntrustedPeerIsRefusedUntilItsCaIsGiven) {
     EXPECT_EQ(refused.failure, HttpFailure::Network);
     EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
 
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     ASSERT_TRUE(identity.WritePem(folder.File("ca.pem")));
     Http::SetExtraCaFile(folder.File("ca.pem"));
     auto trusted = Call(HttpRequest::Get(base + "/hello"));

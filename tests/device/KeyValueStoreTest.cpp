@@ -20,7 +20,7 @@ struct QuietLog {
 };
 
 TEST(KeyValueStore, ValuesSurviveSaveAndReopenWithTheirTypes) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto path = folder.File("data/settings.json");
     {
         KeyValueStore store(path);
@@ -58,7 +58,7 @@ TEST(KeyValueStore, ValuesSurviveSaveAndReopenWithTheirTypes) {
 TEST(KeyValueStore, UnreadableFileIsKeptAsideAndReported) {
     QuietLog quiet;
     for (std::string bad : {"{\"a\": 1,", "[1,2]", "{\"a\": {\"nested\": 1}}", "{\"a\": null}", ""}) {
-        Testing::TempFolder folder;
+        Quorlin::Testing::TempFolder folder;
         auto path = folder.File("settings.json");
         ASSERT_TRUE(Core::Files::Write(path, bad));
         KeyValueStore store(path);
@@ -76,7 +76,7 @@ TEST(KeyValueStore, UnreadableFileIsKeptAsideAndReported) {
 
 TEST(KeyValueStore, FailedSaveIsReportedAndKeepsTheOldFile) {
     QuietLog quiet;
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto path = folder.File("settings.json");
     KeyValueStore store(path);
     store.SetInt("coins", 10);
@@ -97,7 +97,7 @@ TEST(KeyValueStore, FailedSaveIsReportedAndKeepsTheOldFile) {
 
 TEST(KeyValueStore, AfterAFailedReadSaveIsRefusedUntilAReloadSucceeds) {
     QuietLog quiet;
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto path = folder.File("settings.json");
     {
         KeyValueStore first(path);

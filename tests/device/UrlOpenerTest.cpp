@@ -63,7 +63,7 @@ TEST(UrlOpener, OpensOnlyWebAndMailAddressesAsOneArgument) {
 
 TEST(UrlOpener, TheHandlerGetsTheAddressAsOneArgumentWithoutAShell) {
     // A stand-in handler, first on the search path, that writes down its arguments.
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     auto handler = folder.File("xdg-open");
     {
         std::ofstream script(handler);

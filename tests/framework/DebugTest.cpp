@@ -11,11 +11,11 @@
 namespace Quorlin::Core {
 namespace {
 
-using Testing::LogCapture;
+using Quorlin::Testing::LogCapture;
 
 class DebugTest : public ::testing::Test {
 protected:
-    Testing::TestClock clock{0};
+    Quorlin::Testing::TestClock clock{0};
     LogCapture log;
     void SetUp() override { Stage::Time::Advance(1.5f); }
 };

@@ -27,8 +27,8 @@ public:
 
 class UniversalFileTest : public ::testing::Test {
 protected:
-    Testing::TempFolder folder;
-    Testing::LogCapture log;
+    Quorlin::Testing::TempFolder folder;
+    Quorlin::Testing::LogCapture log;
     Shared<DiskFullListener> listener = MakeShared<DiskFullListener>();
     void SetUp() override { UniversalFile::OnDiskFull.Add(listener.Get(), &DiskFullListener::OnDiskFull); }
     void TearDown() override { UniversalFile::OnDiskFull.RemoveAll(listener.Get()); }
@@ -92,7 +92,7 @@ TEST_F(UniversalFileTest, FailuresAreLoggedAndOnlyAFullDiskIsAnnounced) {
     for (const auto& c : cases) {
         listener->heard = 0;
         log.entries.clear();
-        FileSystem::Override use(MakeShared<Testing::FailingFileSystem>(2, c.error));
+        FileSystem::Override use(MakeShared<Quorlin::Testing::FailingFileSystem>(2, c.error));
         UniversalFile::Save(folder.File("a.txt"), std::string_view("x"));
         EXPECT_EQ(listener->heard, c.notices) << c.error;
         EXPECT_EQ(log.Of(LogType::Warning).size(), static_cast<std::size_t>(c.notices)) << c.error;
@@ -120,7 +120,7 @@ TEST_F(UniversalFileTest, FailingEachStepOfASaveLeavesTheOldContentOrTheNew) {
     for (; failAt < 20; ++failAt) {
         UniversalFile::Save(path, std::string_view(oldText));
         listener->heard = 0;
-        auto failing = MakeShared<Testing::FailingFileSystem>(failAt, ENOSPC);
+        auto failing = MakeShared<Quorlin::Testing::FailingFileSystem>(failAt, ENOSPC);
         {
             FileSystem::Override use(failing);
             UniversalFile::Save(path, std::string_view(newText));
@@ -165,7 +165,7 @@ public:
 };
 
 TEST(CloudTest, OnePendingAnswerPerKey) {
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     std::vector<std::string> answers;
     auto collect = [&answers](std::string tag) {
         return BaseCloud::OnRead::Unowned([&answers, tag](const ReadResult& read) {

@@ -18,7 +18,7 @@ struct ServerAnswer {
 };
 
 TEST(JsonUtilityTest, AFailedReadIsLoggedWithTypeAndTextThenThrown) {
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     const auto answer = Json::JsonUtility::FromJson<ServerAnswer>(R"({"code":3,"message":"ok","extra":1})");
     EXPECT_EQ(answer.code, 3);
     EXPECT_EQ(answer.message, "ok");

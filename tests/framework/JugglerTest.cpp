@@ -12,7 +12,7 @@
 namespace Quorlin::Core::Testing {
 namespace {
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 /// Records its calls; `onUpdate` runs inside its Update.
 class Recorder : public Object,
@@ -23,7 +23,7 @@ class Recorder : public Object,
                  public IFocusHandler,
                  public IQuitHandler {
 public:
-    Recorder(std::string name, Log& log) : _name(std::move(name)), _log(log) {}
+    Recorder(std::string name, CallLog& log) : _name(std::move(name)), _log(log) {}
     void Update() override {
         _log.push_back(_name);
         // A copy: the call may replace it.
@@ -39,7 +39,7 @@ public:
 
 private:
     std::string _name;
-    Log& _log;
+    CallLog& _log;
 };
 
 class JugglerTest : public HubTest {
@@ -51,9 +51,9 @@ public:
     }
     static Ref<IUpdateHandler> U(const Shared<Recorder>& r) { return Ref<IUpdateHandler>(r); }
     static Ref<IUpdateHandler> U(Recorder* r) { return Ref<IUpdateHandler>(r); }
-    Log TakeLog() { return std::exchange(log, {}); }
+    CallLog TakeLog() { return std::exchange(log, {}); }
 
-    Log log;
+    CallLog log;
     std::vector<Shared<Recorder>> recorders;
 };
 
@@ -61,8 +61,8 @@ TEST_F(JugglerTest, HandlersChangingTheListDuringAPass) {
     struct Case {
         const char* name;
         std::function<void(JugglerTest&, Shared<Recorder>&, Shared<Recorder>&, Shared<Recorder>&)> arrange;
-        Log firstFrame;
-        Log secondFrame;
+        CallLog firstFrame;
+        CallLog secondFrame;
     };
     const std::vector<Case> cases = {
         {"a removes itself",
@@ -136,7 +136,7 @@ TEST_F(JugglerTest, OneFrameRunsUpdatesThenAnimationThenTheQueueAndLateUpdates) 
     Juggler::AddLateUpdateHandler(Ref<ILateUpdateHandler>(a));
     Juggler::EnqueueInMainThread(Callback<void()>::Unowned([this] { log.push_back("queued"); }));
     Frames(1, 0.25f);
-    EXPECT_EQ(TakeLog(), (Log{"a", "a.animate 0.250000", "queued", "a.late"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"a", "a.animate 0.250000", "queued", "a.late"}));
 
     Juggler::AddPauseHandler(Ref<IPauseHandler>(a));
     Juggler::AddFocusHandler(Ref<IFocusHandler>(a));
@@ -144,7 +144,7 @@ TEST_F(JugglerTest, OneFrameRunsUpdatesThenAnimationThenTheQueueAndLateUpdates) 
     Stage::World::Instance().Pause(true);
     Stage::World::Instance().Focus(false);
     Stage::World::Instance().Quit();
-    EXPECT_EQ(TakeLog(), (Log{"a.pause 1", "a.focus 0", "a.quit"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"a.pause 1", "a.focus 0", "a.quit"}));
 }
 
 TEST_F(JugglerTest, HandlersRegisteredBeforeTheHubExistsRunFromItsFirstFrame) {
@@ -156,7 +156,7 @@ TEST_F(JugglerTest, HandlersRegisteredBeforeTheHubExistsRunFromItsFirstFrame) {
     auto node = Stage::Node::Create("Juggler");
     node->AddComponent<JugglerComponent>();
     Frames(1);
-    EXPECT_EQ(TakeLog(), Log{"a"});
+    EXPECT_EQ(TakeLog(), CallLog{"a"});
 }
 
 TEST_F(JugglerTest, AGoneHandlerIsSkippedAndAThrowingOneEndsOnlyThatFrame) {
@@ -170,14 +170,14 @@ TEST_F(JugglerTest, AGoneHandlerIsSkippedAndAThrowingOneEndsOnlyThatFrame) {
         if (!std::exchange(thrown, true)) throw std::runtime_error("boom");
     };
     Frames(1, 0.5f);
-    EXPECT_EQ(TakeLog(), Log{"b"});
+    EXPECT_EQ(TakeLog(), CallLog{"b"});
     EXPECT_EQ(errors.size(), 1u);
     Frames(1, 0.5f);
-    EXPECT_EQ(TakeLog(), (Log{"b", "c", "c.animate 0.500000"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"b", "c", "c.animate 0.500000"}));
 }
 
 TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
-    Log calls;
+    CallLog calls;
     auto note = [&calls](std::string text) {
         return Callback<void()>::Unowned([&calls, text] { calls.push_back(text); });
     };
@@ -185,7 +185,7 @@ TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
     Juggler::Invoke(0.15f, note("delay 0.15"));
     Juggler::InvokeAfterWaitFrame(note("after -1"), -1);
     Juggler::Invoke(HubComponent(), 0, note("frames 0"));
-    EXPECT_EQ(calls, (Log{"after -1", "frames 0"}));
+    EXPECT_EQ(calls, (CallLog{"after -1", "frames 0"}));
     calls.clear();
 
     auto a = Make("a");
@@ -205,16 +205,16 @@ TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
     Juggler::AddUpdateHandler(U(a));
     Stage::World::Instance().BeginFrame(0.1f);
     Stage::World::Instance().Update();
-    EXPECT_EQ(calls, Log{"delay 0"});  // the zero delay resumes in the next frame, never inside Invoke
+    EXPECT_EQ(calls, CallLog{"delay 0"});  // the zero delay resumes in the next frame, never inside Invoke
     Stage::World::Instance().LateUpdate();
     Stage::World::Instance().EndFrame();
-    EXPECT_EQ(calls, (Log{"delay 0", "after 0"}));
+    EXPECT_EQ(calls, (CallLog{"delay 0", "after 0"}));
     calls.clear();
     Frames(1);
-    EXPECT_EQ(calls, (Log{"delay 0.15", "args 7", "owner 3", "frames 2"}));
+    EXPECT_EQ(calls, (CallLog{"delay 0.15", "args 7", "owner 3", "frames 2"}));
     calls.clear();
     Frames(1);
-    EXPECT_EQ(calls, Log{"after 2"});
+    EXPECT_EQ(calls, CallLog{"after 2"});
 }
 
 TEST_F(JugglerTest, GuardedCallsThrowBeforeTheStartAndDoNothingOnceTheHubIsGone) {
@@ -262,7 +262,7 @@ TEST_F(JugglerTest, ASecondLiveHubIsRefused) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("There must be only one Juggler!"), std::string::npos);
     Frames(1);
-    EXPECT_EQ(TakeLog(), Log{"a"});
+    EXPECT_EQ(TakeLog(), CallLog{"a"});
 
     // Once the first hub's object is gone, a new one may take over.
     hubNode->Destroy();
@@ -302,9 +302,9 @@ TEST_F(JugglerTest, WorkPostedFromAnotherThreadRunsInOrderInTheNextFrame) {
     leaving.Reset();
     EXPECT_TRUE(log.empty());
     Frames(1, 0.5f);
-    EXPECT_EQ(TakeLog(), (Log{"a.animate 0.500000", "first", "routine", "second", "third"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"a.animate 0.500000", "first", "routine", "second", "third"}));
     Frames(1, 0.5f);
-    EXPECT_EQ(TakeLog(), (Log{"a.animate 0.500000", "routine again"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"a.animate 0.500000", "routine again"}));
 }
 
 TEST_F(JugglerTest, AFailingDrainReleasesTheLockAndLeavesTheRestForTheNextFrame) {
@@ -312,7 +312,7 @@ TEST_F(JugglerTest, AFailingDrainReleasesTheLockAndLeavesTheRestForTheNextFrame)
     Juggler::EnqueueInMainThread(Callback<void()>::Unowned([] { throw std::runtime_error("queued failure"); }));
     Juggler::EnqueueInMainThread(Callback<void()>::Unowned([this] { log.push_back("same drain"); }));
     Frames(1);
-    EXPECT_EQ(TakeLog(), Log{"same drain"});
+    EXPECT_EQ(TakeLog(), CallLog{"same drain"});
     EXPECT_EQ(errors.size(), 1u);
 
     // Starting queued work before the hub has started throws out of the drain itself.
@@ -327,7 +327,7 @@ TEST_F(JugglerTest, AFailingDrainReleasesTheLockAndLeavesTheRestForTheNextFrame)
     }).join();
     Juggler::Execute();
     Frames(1);
-    EXPECT_EQ(TakeLog(), (Log{"second", "posted after"}));
+    EXPECT_EQ(TakeLog(), (CallLog{"second", "posted after"}));
 }
 
 }  // namespace

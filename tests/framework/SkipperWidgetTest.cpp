@@ -12,7 +12,7 @@ namespace {
 using Tag = SkipperWidget::SkipHandlerTagType;
 
 /// A step that can be skipped, counting its skips.
-class Step : public Object {
+class SkippableStep : public Object {
 public:
     int skipped = 0;
     int aborted = 0;
@@ -27,11 +27,11 @@ protected:
 };
 
 TEST_F(SkipperWidgetTest, SkipRunsTheLatestAndRemovalTakesTheSameOwnerAndMethod) {
-    auto first = MakeShared<Step>();
-    auto second = MakeShared<Step>();
-    SkipperWidget::AddSkipHandler(first.Get(), &Step::Skip, Tag::WidgetSkip);
-    SkipperWidget::AddSkipHandler(second.Get(), &Step::Skip, Tag::NotDefined);
-    SkipperWidget::AddSkipHandler(first.Get(), &Step::Abort, Tag::SkipTutorial);
+    auto first = MakeShared<SkippableStep>();
+    auto second = MakeShared<SkippableStep>();
+    SkipperWidget::AddSkipHandler(first.Get(), &SkippableStep::Skip, Tag::WidgetSkip);
+    SkipperWidget::AddSkipHandler(second.Get(), &SkippableStep::Skip, Tag::NotDefined);
+    SkipperWidget::AddSkipHandler(first.Get(), &SkippableStep::Abort, Tag::SkipTutorial);
     EXPECT_EQ(SkipperWidget::SkipHandlersTags(), (std::vector<std::string>{"W", "S"}));
 
     ASSERT_TRUE(SkipperWidget::SkipLatest());
@@ -39,65 +39,65 @@ TEST_F(SkipperWidgetTest, SkipRunsTheLatestAndRemovalTakesTheSameOwnerAndMethod)
     EXPECT_EQ(first->skipped, 0);
 
     // Another owner's or another method's pair removes nothing.
-    SkipperWidget::RemoveSkipHandler(second.Get(), &Step::Abort, Tag::NotDefined);
+    SkipperWidget::RemoveSkipHandler(second.Get(), &SkippableStep::Abort, Tag::NotDefined);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 3u);
-    SkipperWidget::RemoveSkipHandler(first.Get(), &Step::Abort, Tag::SkipTutorial);
+    SkipperWidget::RemoveSkipHandler(first.Get(), &SkippableStep::Abort, Tag::SkipTutorial);
     EXPECT_EQ(SkipperWidget::SkipHandlersTags(), (std::vector<std::string>{"W"}));
     ASSERT_TRUE(SkipperWidget::SkipLatest());
     EXPECT_EQ(second->skipped, 1);
 
-    SkipperWidget::RemoveSkipHandler(second.Get(), &Step::Skip, Tag::NotDefined);
-    SkipperWidget::RemoveSkipHandler(first.Get(), &Step::Skip, Tag::WidgetSkip);
+    SkipperWidget::RemoveSkipHandler(second.Get(), &SkippableStep::Skip, Tag::NotDefined);
+    SkipperWidget::RemoveSkipHandler(first.Get(), &SkippableStep::Skip, Tag::WidgetSkip);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 0u);
     EXPECT_TRUE(SkipperWidget::SkipHandlersTags().empty());
     EXPECT_FALSE(SkipperWidget::SkipLatest());
 
     // The same pair twice is two registrations; one removal takes one. Removing what is not
     // registered still takes the first letter of its tag.
-    SkipperWidget::AddSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
-    SkipperWidget::AddSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
-    SkipperWidget::RemoveSkipHandler(first.Get(), &Step::Skip, Tag::SkipBtn);
+    SkipperWidget::AddSkipHandler(first.Get(), &SkippableStep::Skip, Tag::SkipBtn);
+    SkipperWidget::AddSkipHandler(first.Get(), &SkippableStep::Skip, Tag::SkipBtn);
+    SkipperWidget::RemoveSkipHandler(first.Get(), &SkippableStep::Skip, Tag::SkipBtn);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 1u);
     EXPECT_EQ(SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"B"});
-    SkipperWidget::RemoveSkipHandler(second.Get(), &Step::Skip, Tag::SkipBtn);
+    SkipperWidget::RemoveSkipHandler(second.Get(), &SkippableStep::Skip, Tag::SkipBtn);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 1u);
     EXPECT_TRUE(SkipperWidget::SkipHandlersTags().empty());
 }
 
 TEST_F(SkipperWidgetTest, HandlersOfGoneOwnersLeaveWithTheirLetterAtTheNextRegistration) {
-    auto gone = MakeShared<Step>();
-    auto staying = MakeShared<Step>();
-    SkipperWidget::AddSkipHandler(gone.Get(), &Step::Skip, Tag::SkipBtn);
+    auto gone = MakeShared<SkippableStep>();
+    auto staying = MakeShared<SkippableStep>();
+    SkipperWidget::AddSkipHandler(gone.Get(), &SkippableStep::Skip, Tag::SkipBtn);
     gone.Reset();
-    SkipperWidget::AddSkipHandler(staying.Get(), &Step::Skip, Tag::Continue);
+    SkipperWidget::AddSkipHandler(staying.Get(), &SkippableStep::Skip, Tag::Continue);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 1u);
     EXPECT_EQ(SkipperWidget::SkipHandlersTags(), std::vector<std::string>{"C"});
 }
 
 TEST_F(SkipperWidgetTest, MoreThanTenAtOnceLogsTheTagsAndTakesNoMore) {
-    Testing::LogCapture log;
-    std::vector<Shared<Step>> steps;
+    Quorlin::Testing::LogCapture log;
+    std::vector<Shared<SkippableStep>> steps;
     for (std::size_t i = 0; i < SkipperWidget::kMaxSkipHandlers; ++i) {
-        steps.push_back(MakeShared<Step>());
-        SkipperWidget::AddSkipHandler(steps.back().Get(), &Step::Skip, i % 2 ? Tag::SkipBtn : Tag::NotDefined);
+        steps.push_back(MakeShared<SkippableStep>());
+        SkipperWidget::AddSkipHandler(steps.back().Get(), &SkippableStep::Skip, i % 2 ? Tag::SkipBtn : Tag::NotDefined);
     }
     EXPECT_FALSE(SkipperWidget::SkipperCorrupted());
     EXPECT_TRUE(log.Of(LogType::Error).empty());
 
-    steps.push_back(MakeShared<Step>());
-    SkipperWidget::AddSkipHandler(steps.back().Get(), &Step::Skip, Tag::TryWin);
+    steps.push_back(MakeShared<SkippableStep>());
+    SkipperWidget::AddSkipHandler(steps.back().Get(), &SkippableStep::Skip, Tag::TryWin);
     EXPECT_TRUE(SkipperWidget::SkipperCorrupted());
     EXPECT_TRUE(log.Has(LogType::Error, "SkipperWidget::AddSkipperHandler failed! B B B B B T"));
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 11u);  // the one that overflowed stays
 
-    steps.push_back(MakeShared<Step>());
-    SkipperWidget::AddSkipHandler(steps.back().Get(), &Step::Skip, Tag::Continue);
+    steps.push_back(MakeShared<SkippableStep>());
+    SkipperWidget::AddSkipHandler(steps.back().Get(), &SkippableStep::Skip, Tag::Continue);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 11u);
 
     // Removing still works, and the registry stays closed for the run.
-    SkipperWidget::RemoveSkipHandler(steps[10].Get(), &Step::Skip, Tag::TryWin);
+    SkipperWidget::RemoveSkipHandler(steps[10].Get(), &SkippableStep::Skip, Tag::TryWin);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 10u);
-    SkipperWidget::AddSkipHandler(steps[10].Get(), &Step::Skip, Tag::TryWin);
+    SkipperWidget::AddSkipHandler(steps[10].Get(), &SkippableStep::Skip, Tag::TryWin);
     EXPECT_EQ(SkipperWidget::SkipHandlerCount(), 10u);
 }
 

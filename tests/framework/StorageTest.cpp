@@ -80,7 +80,7 @@ std::string WithoutHeader(const std::string& output) {
 
 TEST(AesTest, AgreesWithTheOpensslCommandLine) {
     if (!HaveOpenssl()) GTEST_SKIP() << "no openssl command";
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     const std::string plain = "{\"coins\":120,\"name\":\"Zoë\"} and more than one block of text";
 
     // The byte form takes the pass phrase's bytes as they are.
@@ -160,8 +160,8 @@ struct Record : ISerializableData {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    Testing::TempFolder folder;
-    Testing::LogCapture log;
+    Quorlin::Testing::TempFolder folder;
+    Quorlin::Testing::LogCapture log;
     std::string path = folder.File("settings.json");
     Shared<Device::KeyValueStore> store = MakeShared<Device::KeyValueStore>(path);
     PlayerPrefsStorage storage{MakeShared<Aes>(MakeAes()), store};
@@ -244,7 +244,7 @@ TEST_F(PlayerPrefsTest, AFailedFlushAtAnyStepLeavesTheOldFileOrTheNew) {
         store->SetString("PlayerSettings", "old");
         ASSERT_TRUE(store->Save());
         log.entries.clear();
-        auto failing = MakeShared<Testing::FailingFileSystem>(failAt, ENOSPC);
+        auto failing = MakeShared<Quorlin::Testing::FailingFileSystem>(failAt, ENOSPC);
         {
             FileSystem::Override use(failing);
             storage.Save("PlayerSettings", "new, and longer than before");
@@ -270,7 +270,7 @@ TEST_F(PlayerPrefsTest, AFailedFlushAtAnyStepLeavesTheOldFileOrTheNew) {
 
 TEST_F(PlayerPrefsTest, AStoreWhoseFileCannotBeReadFailsReads) {
     storage.Save("PlayerData", "x");
-    auto failing = MakeShared<Testing::FailingFileSystem>(1000, 0, EACCES);
+    auto failing = MakeShared<Quorlin::Testing::FailingFileSystem>(1000, 0, EACCES);
     FileSystem::Override use(failing);
     PlayerPrefsStorage locked(MakeShared<Aes>(MakeAes()), MakeShared<Device::KeyValueStore>(path));
     reads.clear();

@@ -11,7 +11,7 @@
 namespace Quorlin::Core {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> SyslogLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class SyslogTest : public ::testing::Test {
 protected:
     // 2024-05-07 10:20:30 UTC, shown at 12:20:30 two hours east.
-    Testing::TestClock clock{Utils::DateTime::FromParts(2024, 5, 7, 10, 20, 30).milliseconds, "XST-2"};
+    Quorlin::Testing::TestClock clock{Utils::DateTime::FromParts(2024, 5, 7, 10, 20, 30).milliseconds, "XST-2"};
     void SetUp() override {
         Syslog::Reset();
         Stage::Time::Advance(2.25f);
@@ -33,7 +33,7 @@ TEST_F(SyslogTest, LinesCarryTypeLocalTimeAndSeconds) {
     Syslog::LogInfo("opened {0}");
     Syslog::LogWarning("slow");
     Syslog::LogError("broken");
-    EXPECT_EQ(Lines(Syslog::AppLog()),
+    EXPECT_EQ(SyslogLines(Syslog::AppLog()),
               (std::vector<std::string>{"[i] 12:20:30 [2.25s] opened {0}", "[w] 12:20:30 [2.25s] slow",
                                         "[e] 12:20:30 [2.25s] broken"}));
 }
@@ -41,32 +41,33 @@ TEST_F(SyslogTest, LinesCarryTypeLocalTimeAndSeconds) {
 TEST_F(SyslogTest, StateLinesShowThePreviousStateAndTheNew) {
     Syslog::LogAppState("Main");
     Syslog::LogAppState({});
-    EXPECT_EQ(Lines(Syslog::AppLog()),
+    EXPECT_EQ(SyslogLines(Syslog::AppLog()),
               (std::vector<std::string>{"[s] 12:20:30 [2.25s] =>Main", "[s] 12:20:30 [2.25s] Main=>"}));
 }
 
 TEST_F(SyslogTest, TheLineThatReachesTheLimitStartsTheLogAgain) {
     for (int i = 1; i <= 1000; ++i) Syslog::LogInfo("line " + std::to_string(i));
-    auto app = Lines(Syslog::AppLog());
+    auto app = SyslogLines(Syslog::AppLog());
     ASSERT_EQ(app.size(), 2u);
     EXPECT_EQ(app[0], "[i] 12:20:30 [2.25s] log has been truncated");
     EXPECT_EQ(app[1], "[i] 12:20:30 [2.25s] line 1000");
     // The notice counts: 998 more lines fill the log to 1000, the next one clears it again.
     for (int i = 1001; i <= 1998; ++i) Syslog::LogInfo("line " + std::to_string(i));
-    EXPECT_EQ(Lines(Syslog::AppLog()).size(), 1000u);
+    EXPECT_EQ(SyslogLines(Syslog::AppLog()).size(), 1000u);
     Syslog::LogInfo("line 1999");
-    EXPECT_EQ(Lines(Syslog::AppLog()).size(), 2u);
+    EXPECT_EQ(SyslogLines(Syslog::AppLog()).size(), 2u);
 
     auto request = Device::HttpRequest::Get("https://host/a");
     for (int i = 1; i <= 1000; ++i) Syslog::LogRequest(i, &request, nullptr);
-    EXPECT_EQ(Lines(Syslog::RequestsLog()), (std::vector<std::string>{"[1000] [12:20:30] [GET] [https://host/a]"}));
+    EXPECT_EQ(SyslogLines(Syslog::RequestsLog()),
+              (std::vector<std::string>{"[1000] [12:20:30] [GET] [https://host/a]"}));
 }
 
 TEST_F(SyslogTest, ALimitOfOneKeepsTheNoticeAndTheLatestLine) {
     Syslog::UpdateLogsLimit(1, 0);
     for (int i = 1; i <= 3; ++i) {
         Syslog::LogInfo("line " + std::to_string(i));
-        EXPECT_EQ(Lines(Syslog::AppLog()),
+        EXPECT_EQ(SyslogLines(Syslog::AppLog()),
                   (std::vector<std::string>{"[i] 12:20:30 [2.25s] log has been truncated",
                                             "[i] 12:20:30 [2.25s] line " + std::to_string(i)}));
     }
@@ -77,9 +78,9 @@ TEST_F(SyslogTest, LimitsOfZeroOrBelowAreKept) {
     Syslog::UpdateLogsLimit(-5, -1);
     auto request = Device::HttpRequest::Get("u");
     for (int i = 1; i <= 3; ++i) Syslog::LogRequest(i, &request, nullptr);
-    EXPECT_EQ(Lines(Syslog::RequestsLog()).size(), 1u);  // the request limit is 3
+    EXPECT_EQ(SyslogLines(Syslog::RequestsLog()).size(), 1u);  // the request limit is 3
     for (int i = 1; i <= 999; ++i) Syslog::LogInfo("x");
-    EXPECT_EQ(Lines(Syslog::AppLog()).size(), 999u);  // the application limit is still 1000
+    EXPECT_EQ(SyslogLines(Syslog::AppLog()).size(), 999u);  // the application limit is still 1000
 }
 
 TEST_F(SyslogTest, RequestAndAnswerLines) {
@@ -101,7 +102,7 @@ TEST_F(SyslogTest, RequestAndAnswerLines) {
     Syslog::LogResponse(5, nullptr, &answer, false, true);
 
     EXPECT_EQ(
-        Lines(Syslog::RequestsLog()),
+        SyslogLines(Syslog::RequestsLog()),
         (std::vector<std::string>{
             R"([1] [12:20:30] [POST] [https://host/api] [{"wwwArgs":[{"key":"method","value":"initV3"},{"key":"a\"b","value":"1"}]}])",
             "[2] [12:20:30] [POST] [https://host/api]",

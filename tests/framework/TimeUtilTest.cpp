@@ -24,7 +24,7 @@ std::int64_t Ms(int year, int month, int day, int hour = 0, int minute = 0, int 
 }
 
 TEST(TimeUtilTest, StampsAndDatesFollowTheWallClockAndTheZone) {
-    Testing::TestClock clock(Ms(2024, 5, 7, 22, 30, 15) + 250, "XST-2");
+    Quorlin::Testing::TestClock clock(Ms(2024, 5, 7, 22, 30, 15) + 250, "XST-2");
     EXPECT_EQ(TimeUtil::GetTimestamp(), Ms(2024, 5, 7, 22, 30, 15) / 1000);
     EXPECT_EQ(TimeUtil::GetTimestampInMilliseconds(), Ms(2024, 5, 7, 22, 30, 15) + 250);
     EXPECT_EQ(TimeUtil::GetLocalTimestamp(), Ms(2024, 5, 8, 0, 30, 15) / 1000);
@@ -43,7 +43,7 @@ TEST(TimeUtilTest, StampsAndDatesFollowTheWallClockAndTheZone) {
 }
 
 TEST(TimeUtilTest, SameDayIsTheLocalCalendarDay) {
-    Testing::TestClock clock(0, "XST-2");
+    Quorlin::Testing::TestClock clock(0, "XST-2");
     const double localMidnight = static_cast<double>(Ms(2024, 5, 8) / 1000 - 2 * 3600);
     EXPECT_FALSE(TimeUtil::IsSameDay(localMidnight - 1, localMidnight));
     EXPECT_TRUE(TimeUtil::IsSameDay(localMidnight, localMidnight + 86399));
@@ -62,7 +62,7 @@ TEST(TimeUtilTest, NightDelaysMoveToElevenInTheMorning) {
         {0, 0, 17 * 3600 + 15 * 60, 27 * 3600},            // 01:15 -> 11:00
         {0, 0, 2 * 3600 + 59 * 60, 3 * 3600},              // 10:59 -> 11:00
     };
-    Testing::TestClock clock(Ms(2024, 5, 7, 5, 0, 0), "XST-3");  // 08:00 local
+    Quorlin::Testing::TestClock clock(Ms(2024, 5, 7, 5, 0, 0), "XST-3");  // 08:00 local
     for (const auto& c : cases) {
         int seconds = c.delay;
         TimeUtil::MissNightTime(seconds);
@@ -94,7 +94,7 @@ TEST(TimeUtilTest, DurationTexts) {
 
 class GameTimeTest : public ::testing::Test {
 protected:
-    Testing::TestClock clock{Ms(2024, 5, 7, 12, 0, 0)};
+    Quorlin::Testing::TestClock clock{Ms(2024, 5, 7, 12, 0, 0)};
     Game::Utils::TimeUtilPorts saved = Game::Utils::TimeUtilPorts::Current();
     void TearDown() override {
         Game::Utils::TimeUtilPorts::Current() = saved;

@@ -32,6 +32,13 @@
 
 namespace Quorlin::Game::Testing {
 
+/// The ids of bank records, in their order.
+inline std::vector<int> BankItemIds(const std::vector<Shared<BankLibItem>>& items) {
+    std::vector<int> ids;
+    for (const auto& item : items) ids.push_back(item->id);
+    return ids;
+}
+
 /// The real player over the sample library with the tests' own offers (`TestOffers`), online
 /// through the local server's static host, with the wall clock and the server clock in the test's
 /// hands: the server time is what the last answer brought, and nothing else moves it.

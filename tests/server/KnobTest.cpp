@@ -12,11 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 class KnobTest : public testing::Test {
 protected:
     json Init() {

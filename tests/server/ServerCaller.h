@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,12 @@
 #include "support/LocalServer.h"
 
 namespace Quorlin::Testing {
+
+/// The wall clock in milliseconds since 1970, as the server stamps its answers.
+inline std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 /// Calls the local game server the way the game does: the address, the authvars and the MD5
 /// signature built here from the wire format, independently of the server's own code.

@@ -18,11 +18,6 @@ constexpr const char* LibraryList =
                                {"locale": "ru", "fileName": "library/Library_ru.json"}],
                      "localeDefault": "en"}})";
 
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 /// A server with a shipped library list, and a caller signed like the game.
 class ServerTest : public testing::Test {
 protected:

@@ -21,7 +21,7 @@ protected:
         std::filesystem::create_symlink(std::filesystem::path(folder.Path()) / "secret.pem", root / "link.pem");
     }
 
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     std::filesystem::path root;
 };
 

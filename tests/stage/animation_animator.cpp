@@ -79,7 +79,7 @@ Shown -> Hide when !visible
 Shown -> Hide when danger > 0.5
 )";
 
-class AnimatorTest : public Testing::StageTest {
+class AnimatorTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

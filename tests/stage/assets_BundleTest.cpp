@@ -10,7 +10,7 @@ namespace Quorlin::Stage {
 namespace {
 
 std::string KitZip() {
-    return Testing::ZipMaker()
+    return Quorlin::Testing::ZipMaker()
         .Add("templates/kit/Window.xml", "<Node name=\"Window\"/>")
         .Add("templates/kit/Button.green.xml", "<Node/>")
         .Add("templates/kit/Pill.xml", "kit pill")
@@ -95,15 +95,15 @@ TEST(Bundle, BrokenBundlesGiveClearErrors) {
         {good.substr(0, good.size() - 10), "bundle 'kit': truncated or not a zip file"},
         {"", "bundle 'kit': truncated or not a zip file"},
         {"just some text, not an archive at all", "bundle 'kit': truncated or not a zip file"},
-        {Testing::ZipMaker().Add("../evil.txt", "x").Build(),
+        {Quorlin::Testing::ZipMaker().Add("../evil.txt", "x").Build(),
          "bundle 'kit': entry '../evil.txt' has an unsafe name (absolute or with '..')"},
-        {Testing::ZipMaker().Add("ok.txt", "x").Add("templates/../../etc/passwd", "x").Build(),
+        {Quorlin::Testing::ZipMaker().Add("ok.txt", "x").Add("templates/../../etc/passwd", "x").Build(),
          "bundle 'kit': entry 'templates/../../etc/passwd' has an unsafe name (absolute or with '..')"},
-        {Testing::ZipMaker().Add("/etc/passwd", "x").Build(),
+        {Quorlin::Testing::ZipMaker().Add("/etc/passwd", "x").Build(),
          "bundle 'kit': entry '/etc/passwd' has an unsafe name (absolute or with '..')"},
-        {Testing::ZipMaker().Add("C:/windows/x", "x").Build(),
+        {Quorlin::Testing::ZipMaker().Add("C:/windows/x", "x").Build(),
          "bundle 'kit': entry 'C:/windows/x' has an unsafe name (absolute or with '..')"},
-        {Testing::ZipMaker().Add("a\\..\\b", "x").Build(),
+        {Quorlin::Testing::ZipMaker().Add("a\\..\\b", "x").Build(),
          "bundle 'kit': entry 'a\\..\\b' has an unsafe name (absolute or with '..')"},
     };
     for (const auto& c : cases) {
@@ -114,7 +114,7 @@ TEST(Bundle, BrokenBundlesGiveClearErrors) {
 
     std::string error;
     auto damaged = Bundle::OpenMemory(
-        Testing::ZipMaker().Add("a.txt", "hello").Add("b.txt", "fine", 0xdeadbeef).Build(), "kit", error);
+        Quorlin::Testing::ZipMaker().Add("a.txt", "hello").Add("b.txt", "fine", 0xdeadbeef).Build(), "kit", error);
     ASSERT_TRUE(damaged) << error;
     EXPECT_EQ(damaged->ReadText("a", error).value_or(error), "hello");
     EXPECT_FALSE(damaged->ReadText("b", error));

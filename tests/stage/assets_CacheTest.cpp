@@ -89,7 +89,8 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     CacheFolder folder;
     fs::create_directories(folder.root);
     auto path = folder.root + "/kit_00000000.bundle";
-    std::ofstream(path, std::ios::binary) << Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
+    std::ofstream(path, std::ios::binary)
+        << Quorlin::Testing::ZipMaker().Add("templates/kit/Window.xml", "<Node/>").Build();
 
     Ref<Bundle> opened;
     std::string openError = "unset";
@@ -131,7 +132,7 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
 
 TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {
     std::string error;
-    auto bundle = Assets::LoadMemory(Testing::ZipMaker().Add("atlases/ui_0.png", "png").Build(), "ui", error);
+    auto bundle = Assets::LoadMemory(Quorlin::Testing::ZipMaker().Add("atlases/ui_0.png", "png").Build(), "ui", error);
     ASSERT_TRUE(bundle) << error;
     std::weak_ptr<Core::Object> made;
     auto texture =

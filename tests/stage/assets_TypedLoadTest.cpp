@@ -24,15 +24,15 @@ namespace Quorlin::Stage {
 namespace {
 
 std::string UiBundle() {
-    return Testing::ZipMaker()
+    return Quorlin::Testing::ZipMaker()
         .Add(
             "atlases/ui.atlas.json",
             R"({"pages":["ui_0.png"],"sprites":{"kit/dot":{"page":0,"x":0,"y":0,"w":2,"h":2,"pivot":[0.5,0.5],"border":[0,0,0,0],"scale":2}}})")
-        .Add("atlases/ui_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
+        .Add("atlases/ui_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
         .Add("atlases/broken.atlas.json", R"({"pages":["missing_0.png"],"sprites":{}})")
-        .Add("art/logo.png", Testing::SolidPng(3, 2, 0x00ff00ff))
+        .Add("art/logo.png", Quorlin::Testing::SolidPng(3, 2, 0x00ff00ff))
         .Add("art/bad.png", "not a png")
-        .Add("sounds/kit/click.wav", Testing::Wav(800))
+        .Add("sounds/kit/click.wav", Quorlin::Testing::Wav(800))
         .Add("fonts/Broken.ttf", "not a font")
         .Add("clips/kit/WindowShow.clip", "length 0.42\n")
         .Add("clips/kit/Window.states", "state Show kit/WindowShow\n")
@@ -105,9 +105,9 @@ TEST(BundleAssets, BundlesCarryingTheSameAtlasShareItUntilTheLastLetsGo) {
     std::string error;
     auto first = Bundle::OpenMemory(UiBundle(), "first", error);
     auto second = Bundle::OpenMemory(UiBundle(), "second", error);
-    auto repainted = Bundle::OpenMemory(Testing::ZipMaker()
+    auto repainted = Bundle::OpenMemory(Quorlin::Testing::ZipMaker()
                                             .Add("atlases/ui.atlas.json", R"({"pages":["ui_0.png"],"sprites":{}})")
-                                            .Add("atlases/ui_0.png", Testing::SolidPng(4, 4, 0x00ff00ff))
+                                            .Add("atlases/ui_0.png", Quorlin::Testing::SolidPng(4, 4, 0x00ff00ff))
                                             .Build(),
                                         "repainted", error);
     ASSERT_TRUE(first && second && repainted) << error;
@@ -128,10 +128,10 @@ TEST(BundleAssets, BundlesCarryingTheSameAtlasShareItUntilTheLastLetsGo) {
 
 // A bundle with one atlas, "<name>/dot" on a page of the given colour, and maybe a broken font.
 std::string AtlasBundle(const std::string& name, std::uint32_t colour, bool brokenFont = false) {
-    Testing::ZipMaker zip;
+    Quorlin::Testing::ZipMaker zip;
     zip.Add("atlases/" + name + ".atlas.json", "{\"pages\":[\"" + name + "_0.png\"],\"sprites\":{\"" + name +
                                                    "/dot\":{\"page\":0,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
-    zip.Add("atlases/" + name + "_0.png", Testing::SolidPng(4, 4, colour));
+    zip.Add("atlases/" + name + "_0.png", Quorlin::Testing::SolidPng(4, 4, colour));
     if (brokenFont) zip.Add("fonts/Broken.ttf", "not a font");
     return zip.Build();
 }
@@ -144,18 +144,19 @@ TEST(BundleAssets, AnAtlasIsSharedWhateverOtherAtlasesItsBundleCarries) {
                "/dot\":{\"page\":0,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}";
     };
     std::string error;
-    auto alone = Bundle::OpenMemory(Testing::ZipMaker()
+    auto alone = Bundle::OpenMemory(Quorlin::Testing::ZipMaker()
                                         .Add("atlases/levelwindows.atlas.json", json("levelwindows"))
-                                        .Add("atlases/levelwindows_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
+                                        .Add("atlases/levelwindows_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
                                         .Build(),
                                     "alone", error);
-    auto joined = Bundle::OpenMemory(Testing::ZipMaker()
-                                         .Add("atlases/levelwindows.atlas.json", json("levelwindows"))
-                                         .Add("atlases/levelwindows_0.png", Testing::SolidPng(4, 4, 0xff0000ff))
-                                         .Add("atlases/windows.atlas.json", json("windows"))
-                                         .Add("atlases/windows_0.png", Testing::SolidPng(4, 4, 0x00ff00ff))
-                                         .Build(),
-                                     "joined", error);
+    auto joined =
+        Bundle::OpenMemory(Quorlin::Testing::ZipMaker()
+                               .Add("atlases/levelwindows.atlas.json", json("levelwindows"))
+                               .Add("atlases/levelwindows_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
+                               .Add("atlases/windows.atlas.json", json("windows"))
+                               .Add("atlases/windows_0.png", Quorlin::Testing::SolidPng(4, 4, 0x00ff00ff))
+                               .Build(),
+                           "joined", error);
     ASSERT_TRUE(alone && joined) << error;
     auto atlas = BundleAssets::LoadAtlas(*alone, "levelwindows", error);
     ASSERT_TRUE(atlas) << error;
@@ -290,10 +291,10 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
 
     // A whole-bundle preload in the background: a good bundle, then one with a broken atlas.
     auto good = Assets::LoadMemory(
-        Testing::ZipMaker()
+        Quorlin::Testing::ZipMaker()
             .Add("atlases/hud.atlas.json",
                  R"({"pages":["hud_0.png"],"sprites":{"hud/star":{"page":0,"x":0,"y":0,"w":1,"h":1}}})")
-            .Add("atlases/hud_0.png", Testing::SolidPng(2, 2, 0xffffffff))
+            .Add("atlases/hud_0.png", Quorlin::Testing::SolidPng(2, 2, 0xffffffff))
             .Build(),
         "hud", error);
     ASSERT_TRUE(good) << error;
@@ -336,10 +337,10 @@ TEST(Assets, TypedLoadsFindTheOneEntryInTheOpenBundles) {
     std::string error;
     auto ui = Assets::LoadMemory(UiBundle(), "ui", error);
     ASSERT_TRUE(ui) << error;
-    auto other = Assets::LoadMemory(Testing::ZipMaker()
-                                        .Add("art/logo.png", Testing::SolidPng(1, 1, 0xffffffff))
-                                        .Add("art/title/star.png", Testing::SolidPng(5, 5, 0xffffffff))
-                                        .Add("art/hud/star.png", Testing::SolidPng(6, 6, 0xffffffff))
+    auto other = Assets::LoadMemory(Quorlin::Testing::ZipMaker()
+                                        .Add("art/logo.png", Quorlin::Testing::SolidPng(1, 1, 0xffffffff))
+                                        .Add("art/title/star.png", Quorlin::Testing::SolidPng(5, 5, 0xffffffff))
+                                        .Add("art/hud/star.png", Quorlin::Testing::SolidPng(6, 6, 0xffffffff))
                                         .Build(),
                                     "other", error);
     ASSERT_TRUE(other) << error;
@@ -419,7 +420,7 @@ namespace {
 // Several atlases of several pages each: the pages are decoded side by side, so each must land
 // on its own atlas and page, premultiplied, and a broken page still reports its atlas.
 TEST(BundleAssets, LoadsManyAtlasesWithTheirOwnPages) {
-    Testing::ZipMaker zip;
+    Quorlin::Testing::ZipMaker zip;
     std::vector<std::string> names;
     for (int a = 0; a < 5; ++a) {
         const auto name = "set" + std::to_string(a);
@@ -427,8 +428,8 @@ TEST(BundleAssets, LoadsManyAtlasesWithTheirOwnPages) {
         zip.Add("atlases/" + name + ".atlas.json", "{\"pages\":[\"" + name + "_0.png\",\"" + name +
                                                        "_1.png\"],\"sprites\":{\"" + name +
                                                        "/a\":{\"page\":1,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
-        zip.Add("atlases/" + name + "_0.png", Testing::SolidPng(2 + a, 3, 0xff0000ff));
-        zip.Add("atlases/" + name + "_1.png", Testing::SolidPng(4 + a, 5, 0xffffff80));
+        zip.Add("atlases/" + name + "_0.png", Quorlin::Testing::SolidPng(2 + a, 3, 0xff0000ff));
+        zip.Add("atlases/" + name + "_1.png", Quorlin::Testing::SolidPng(4 + a, 5, 0xffffff80));
     }
     zip.Add("atlases/broken.atlas.json", R"({"pages":["broken_0.png"],"sprites":{}})");
     zip.Add("atlases/broken_0.png", "not a png");
@@ -459,7 +460,7 @@ TEST(BundleAssets, LoadsManyAtlasesWithTheirOwnPages) {
 }
 
 TEST(Texture, DecodedPixelsArePremultipliedOnlyWhenAsked) {
-    const auto png = Testing::SolidPng(1, 1, 0xffffff80);
+    const auto png = Quorlin::Testing::SolidPng(1, 1, 0xffffff80);
     std::vector<std::uint8_t> bytes(png.begin(), png.end());
     auto straight = Texture::DecodePng(bytes, {.premultiply = false}, "dot");
     auto premultiplied = Texture::DecodePng(bytes, {}, "dot");

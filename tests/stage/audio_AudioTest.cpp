@@ -27,7 +27,7 @@ double TestClock() { return testNow; }
 
 Shared<AudioClip> Clip(double seconds, std::uint16_t channels = 1) {
     std::string error;
-    auto clip = AudioClip::Decode(Testing::Wav(std::uint32_t(seconds * 8000), 8000, channels), "tone", error);
+    auto clip = AudioClip::Decode(Quorlin::Testing::Wav(std::uint32_t(seconds * 8000), 8000, channels), "tone", error);
     EXPECT_TRUE(clip) << error;
     return clip;
 }
@@ -40,7 +40,7 @@ TEST(AudioClip, DecodesSoundsAndRefusesTheRest) {
     EXPECT_EQ(mono->SampleRate(), 8000);
     EXPECT_EQ(Clip(0.25, 2)->Frames(), 2000u);
 
-    auto good = Testing::Wav(100);
+    auto good = Quorlin::Testing::Wav(100);
     for (std::string bad :
          {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
         std::string error;

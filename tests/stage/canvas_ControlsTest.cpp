@@ -20,7 +20,7 @@ using Quorlin::Stage::Testing::CanvasFixture;
 namespace {
 
 /// Records what it hears.
-struct Listener : Quorlin::Core::Object {};
+struct ControlsListener : Quorlin::Core::Object {};
 
 /// A component that takes safe-area offsets, as panels do.
 class OffsetTaker : public Component, public SafeAreaMoveHandler {
@@ -81,7 +81,7 @@ TEST_F(CanvasControls, TogglesInAGroupKeepOneOn) {
     auto group = groupNode->GetNode().AddComponent<ToggleGroup>();
     std::vector<Ref<Toggle>> toggles;
     std::vector<int> changes(3, 0);
-    auto listener = Quorlin::Core::MakeShared<Listener>();
+    auto listener = Quorlin::Core::MakeShared<ControlsListener>();
     for (int i = 0; i < 3; ++i) {
         auto image =
             Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
@@ -111,7 +111,7 @@ TEST_F(CanvasControls, SliderFollowsTheFinger) {
     slider->SetRange(0, 10);
     slider->SetWholeNumbers(true);
     float heard = -1;
-    auto listener = Quorlin::Core::MakeShared<Listener>();
+    auto listener = Quorlin::Core::MakeShared<ControlsListener>();
     slider->OnValueChanged.Add(listener.Get(), [&heard](float v) { heard = v; });
     auto& events = EventSystem::Instance();
     events.PointerDown(0, Screen({-300, 0}));  // 20% along
@@ -136,7 +136,7 @@ TEST_F(CanvasControls, InputFieldTakesTypedTextItAllows) {
     label->SetRaycastTarget(false);
     field->SetTextComponent(label);
     std::vector<std::string> ended;
-    auto listener = Quorlin::Core::MakeShared<Listener>();
+    auto listener = Quorlin::Core::MakeShared<ControlsListener>();
     field->OnEndEdit.Add(listener.Get(), [&ended](const std::string& text) { ended.push_back(text); });
 
     InputField::FeedText("ignored");  // nothing focused
@@ -196,7 +196,7 @@ TEST_F(CanvasControls, DropdownListsOptionsAndTakesAChoice) {
     dropdown->SetList(list->NodeRef(), toggle);
     dropdown->SetOptions({"English", "Русский", "Deutsch"});
     int heard = -1;
-    auto listener = Quorlin::Core::MakeShared<Listener>();
+    auto listener = Quorlin::Core::MakeShared<ControlsListener>();
     dropdown->OnValueChanged.Add(listener.Get(), [&heard](int value) { heard = value; });
     EXPECT_EQ(caption->GetText(), "English");
 

@@ -25,11 +25,11 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-const std::uint32_t Black = Testing::Rgba(0, 0, 0), White = Testing::Rgba(255, 255, 255),
-                    Red = Testing::Rgba(255, 0, 0), Green = Testing::Rgba(0, 255, 0);
+const std::uint32_t Black = Stage::Testing::Rgba(0, 0, 0), White = Stage::Testing::Rgba(255, 255, 255),
+                    Red = Stage::Testing::Rgba(255, 0, 0), Green = Stage::Testing::Rgba(0, 255, 0);
 
 /// A 64 x 64 canvas drawn by the 64 x 64 test camera: one canvas unit is one pixel.
-class CanvasDraw : public Testing::RenderTest {
+class CanvasDraw : public Stage::Testing::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -66,11 +66,11 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     image->SetSprite("test/frame");
     image->SetType(Image::Type::Sliced);
     const auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
-    EXPECT_TRUE(Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
-    EXPECT_TRUE(Testing::Near(At(picture, -12, 0), Green));
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 8), Red));  // and on top
-    EXPECT_TRUE(Testing::Near(At(picture, -25, 0), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -12, 0), Green));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 8), Red));  // and on top
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -25, 0), Black));
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
@@ -92,16 +92,16 @@ TEST_F(CanvasDraw, FilledImagesDrawTheirShare) {
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0.5f);
     auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, -10, 0), White));
-    EXPECT_TRUE(Testing::Near(At(picture, 10, 0), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -10, 0), White));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 10, 0), Black));
 
     bar->SetFillMethod(FillMethod::Radial360);
     bar->SetFillOrigin(2);  // from the top, clockwise
     bar->SetFillAmount(0.25f);
     picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, 8, 5), White));
-    EXPECT_TRUE(Testing::Near(At(picture, -8, 5), Black));
-    EXPECT_TRUE(Testing::Near(At(picture, 8, -5), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 8, 5), White));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -8, 5), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 8, -5), Black));
 }
 
 TEST_F(CanvasDraw, GreyGroupsAndClipping) {
@@ -122,9 +122,9 @@ TEST_F(CanvasDraw, GreyGroupsAndClipping) {
     EXPECT_EQ(g >> 24, g >> 16 & 0xFF);  // red turned grey
     EXPECT_EQ(g >> 16 & 0xFF, g >> 8 & 0xFF);
     EXPECT_GT(g >> 24, 20u);
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
-    EXPECT_TRUE(Testing::Near(At(picture, 20, 0), White));   // inside the clip
-    EXPECT_TRUE(Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 0), White));   // inside the clip
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
 }
 
 TEST_F(CanvasDraw, LabelsDrawInsideTheirRectangle) {
@@ -168,8 +168,8 @@ TEST_F(CanvasDraw, ACanvasKeepsItsCameraOnItAndTapsGoThroughIt) {
     EXPECT_EQ(camera->OrthographicSize(), 32);
     auto image = Picture({20, 20});
     const auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), White));
-    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), White));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 15, 0), Black));
     auto hit = EventSystem::Instance().Raycast({32, 32});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->graphic, image.Get());
@@ -182,9 +182,9 @@ TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
     auto child = Picture({40, 40}, mask->NodeRef());
     child->SetColor({0, 1, 0, 1});
     const auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
-    EXPECT_TRUE(Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
-    EXPECT_TRUE(Testing::Near(At(picture, 0, -15), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, -15), Black));
 }
 
 TEST_F(CanvasDraw, AGraphicIsClippedTheFrameItEntersAMaskAndFreedTheFrameItLeaves) {
@@ -196,8 +196,8 @@ TEST_F(CanvasDraw, AGraphicIsClippedTheFrameItEntersAMaskAndFreedTheFrameItLeave
     child->SetColor({0, 1, 0, 1});
     const auto clipped = [&] {
         const auto picture = Render();
-        EXPECT_TRUE(Testing::Near(At(picture, 0, 0), Green));
-        return Testing::Near(At(picture, 15, 0), Black);
+        EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
+        return Stage::Testing::Near(At(picture, 15, 0), Black);
     };
     EXPECT_FALSE(clipped());
     holder->SetParent(mask->NodeRef(), false);  // a parent of the graphic moves under the mask
@@ -226,11 +226,11 @@ TEST_F(CanvasDraw, AGroupAtAlphaZeroHidesItsGraphicsDownToAGroupIgnoringIt) {
     own->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({20, 0});
     own->GetNode().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, -20, 0), Black));
-    EXPECT_TRUE(Testing::Near(At(picture, 20, 0), White));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -20, 0), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 0), White));
     group->SetAlpha(1);
     picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, -20, 0), White));
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -20, 0), White));
 }
 
 /// Labels in DejaVu Sans, whose characters outside it come from the fallback set per test.
@@ -304,14 +304,14 @@ TEST_F(CanvasLabels, AnUnchangedLabelFollowsItsNodeAndColour) {
     picture = Render();
     int red = 0;
     for (int y = -20; y < 20; ++y)
-        for (int x = -32; x < -8; ++x) red += Testing::Near(At(picture, x, y), Red, 40);
+        for (int x = -32; x < -8; ++x) red += Stage::Testing::Near(At(picture, x, y), Red, 40);
     EXPECT_GT(red, 20);
 }
 
 TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
     // A red floor under a dark layer whose texture holds a shape on its left half.
     Picture({64, 64})->SetColor({1, 0, 0, 1});
-    auto shapes = MakeTexture(64, 64, [](int x, int) { return x < 32 ? White : Testing::Rgba(0, 0, 0, 0); });
+    auto shapes = MakeTexture(64, 64, [](int x, int) { return x < 32 ? White : Stage::Testing::Rgba(0, 0, 0, 0); });
     auto layer = Node::Create("dim", root);
     layer->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
     auto dim = layer->AddComponent<RawImage>();
@@ -319,8 +319,8 @@ TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
     dim->SetColor({0, 0, 1, 0.5f});
     dim->SetMaterial(ShaderMaterial::Create(ShaderMaterial::CutoutShader));
     const auto picture = Render();
-    EXPECT_TRUE(Testing::Near(At(picture, -16, 0), Red));                        // cut out: the floor shows
-    EXPECT_TRUE(Testing::Near(At(picture, 16, 0), Testing::Rgba(128, 0, 127)));  // half the tint over it
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, -16, 0), Red));  // cut out: the floor shows
+    EXPECT_TRUE(Stage::Testing::Near(At(picture, 16, 0), Stage::Testing::Rgba(128, 0, 127)));  // half the tint over it
 
     // Templates name the shader; a name the renderer lacks is refused.
     const auto found = Templates::Check("bad", R"(<Node><RawImage shader="Custom/UI/Glass"/></Node>)", {});

@@ -8,7 +8,7 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-const Quorlin::Core::Color White{1, 1, 1, 1};
+const Quorlin::Core::Color OpaqueWhite{1, 1, 1, 1};
 
 bool Inside(const UIMesh& mesh, const Rect& rect) {
     return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [&](const UIVertex& v) {
@@ -25,7 +25,7 @@ TEST(CanvasImageMesh, SlicedKeepsCornersAndStretchesTheMiddle) {
     sprite.uv = {0, 0, 0.5f, 0.5f};
     sprite.border = {20, 10, 30, 40};
     UIMesh mesh;
-    ImageMesh::Sliced(mesh, {0, 0, 400, 200}, sprite, White, true);
+    ImageMesh::Sliced(mesh, {0, 0, 400, 200}, sprite, OpaqueWhite, true);
     ASSERT_EQ(mesh.vertices.size(), 9u * 4);
     EXPECT_FLOAT_EQ(mesh.Area(), 400 * 200);
     // The first quad is the bottom-left corner at the border's size, with the corner's texels.
@@ -35,12 +35,12 @@ TEST(CanvasImageMesh, SlicedKeepsCornersAndStretchesTheMiddle) {
 
     // Without the centre the middle is hollow.
     UIMesh hollow;
-    ImageMesh::Sliced(hollow, {0, 0, 400, 200}, sprite, White, false);
+    ImageMesh::Sliced(hollow, {0, 0, 400, 200}, sprite, OpaqueWhite, false);
     EXPECT_FLOAT_EQ(hollow.Area(), 400 * 200 - (400 - 50) * (200 - 50));
 
     // Smaller than its borders: the corners shrink together and nothing folds over.
     UIMesh small;
-    ImageMesh::Sliced(small, {0, 0, 25, 25}, sprite, White, true);
+    ImageMesh::Sliced(small, {0, 0, 25, 25}, sprite, OpaqueWhite, true);
     EXPECT_TRUE(Inside(small, {0, 0, 25, 25}));
     EXPECT_FLOAT_EQ(small.Area(), 25 * 25);
 }
@@ -78,7 +78,7 @@ TEST(CanvasImageMesh, FilledCoversTheRightShare) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UIMesh mesh;
-        ImageMesh::Filled(mesh, rect, uv, White, c.method, c.origin, c.amount, c.clockwise);
+        ImageMesh::Filled(mesh, rect, uv, OpaqueWhite, c.method, c.origin, c.amount, c.clockwise);
         EXPECT_NEAR(mesh.Area(), c.area, 1.0f);
         EXPECT_TRUE(Inside(mesh, rect));
         // A point is covered when one of the triangles holds it.
@@ -108,7 +108,7 @@ TEST(CanvasImageMesh, TiledRepeatsAndCutsTheLastTiles) {
     SpriteFrame sprite;
     sprite.size = {40, 40};
     UIMesh mesh;
-    ImageMesh::Tiled(mesh, {0, 0, 100, 40}, sprite, White);
+    ImageMesh::Tiled(mesh, {0, 0, 100, 40}, sprite, OpaqueWhite);
     ASSERT_EQ(mesh.vertices.size(), 3u * 4);
     EXPECT_FLOAT_EQ(mesh.Area(), 100 * 40);
     // The last tile is half a tile and shows half the sprite.

@@ -18,7 +18,7 @@ public:
     void OnRectChanged() override { ++changes; }
 };
 
-void ExpectNear(glm::vec3 a, glm::vec3 b) {
+void ExpectNearXY(glm::vec3 a, glm::vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
@@ -31,8 +31,8 @@ TEST_F(CanvasRectTransform, RootCanvasCoversTheScreen) {
     auto rect = root->GetComponent<RectTransform>();
     EXPECT_EQ(rect->Size(), glm::vec2(1080, 1920));
     const auto corners = rect->WorldCorners();
-    ExpectNear(corners[0], {-540, -960, 0});
-    ExpectNear(corners[2], {540, 960, 0});
+    ExpectNearXY(corners[0], {-540, -960, 0});
+    ExpectNearXY(corners[2], {540, 960, 0});
     // A wider phone in portrait keeps the width (match width) and grows taller.
     ScreenMetrics::SetSize({1440, 3200});
     Canvas::PrepareFrame();
@@ -50,8 +50,8 @@ TEST_F(CanvasRectTransform, NestedCornersAndStretchFollowTheParent) {
     auto panel = Box("panel", {880, 640}, {0, -60});
     panel->SetAnchors({0.5f, 1}, {0.5f, 1});
     panel->SetPivot({0.5f, 1});
-    ExpectNear(panel->WorldCorners()[1], {-440, 900, 0});  // top-left, 60 under the top edge
-    ExpectNear(panel->WorldCorners()[3], {440, 260, 0});   // bottom-right
+    ExpectNearXY(panel->WorldCorners()[1], {-440, 900, 0});  // top-left, 60 under the top edge
+    ExpectNearXY(panel->WorldCorners()[3], {440, 260, 0});   // bottom-right
 
     auto fill = Box("fill", {-96, -96}, {0, 0}, panel->NodeRef());
     fill->SetAnchors({0, 0}, {1, 1});
@@ -59,16 +59,16 @@ TEST_F(CanvasRectTransform, NestedCornersAndStretchFollowTheParent) {
     auto corner = Box("badge", {40, 40}, {-10, -10}, fill->NodeRef());
     corner->SetAnchors({1, 1}, {1, 1});
     corner->SetPivot({1, 1});
-    ExpectNear(corner->WorldCorners()[2], {392 - 10, 900 - 48 - 10, 0});
+    ExpectNearXY(corner->WorldCorners()[2], {392 - 10, 900 - 48 - 10, 0});
 
     auto* watcher = fill->GetNode().AddComponent<RectWatcher>().Get();
     panel->SetSizeDelta({1000, 640});
     EXPECT_EQ(fill->Size(), glm::vec2(904, 544));
-    ExpectNear(corner->WorldCorners()[2], {452 - 10, 900 - 48 - 10, 0});
+    ExpectNearXY(corner->WorldCorners()[2], {452 - 10, 900 - 48 - 10, 0});
     EXPECT_EQ(watcher->changes, 1);
     panel->SetAnchoredPosition({0, -100});  // moving does not resize
     EXPECT_EQ(watcher->changes, 1);
-    ExpectNear(corner->WorldCorners()[2], {452 - 10, 900 - 88 - 10, 0});
+    ExpectNearXY(corner->WorldCorners()[2], {452 - 10, 900 - 88 - 10, 0});
 }
 
 TEST_F(CanvasRectTransform, OffsetsAreTheEdgesFromTheAnchors) {
@@ -80,7 +80,7 @@ TEST_F(CanvasRectTransform, OffsetsAreTheEdgesFromTheAnchors) {
     EXPECT_EQ(rect->Size(), glm::vec2(984, 100));
     EXPECT_EQ(rect->OffsetMin(), glm::vec2(48, 20));
     EXPECT_EQ(rect->OffsetMax(), glm::vec2(-48, 120));
-    ExpectNear(rect->WorldCorners()[0], {-492, -940, 0});
+    ExpectNearXY(rect->WorldCorners()[0], {-492, -940, 0});
 }
 
 TEST_F(CanvasRectTransform, ReparentedRectanglesArePlacedAgainBeforeDrawing) {
@@ -92,7 +92,7 @@ TEST_F(CanvasRectTransform, ReparentedRectanglesArePlacedAgainBeforeDrawing) {
     child->GetNode().SetParent(big->NodeRef(), false);
     Canvas::PrepareFrame();
     EXPECT_EQ(child->Size(), glm::vec2(1000, 1000));
-    ExpectNear(child->WorldCorners()[0], {-500, -500, 0});
+    ExpectNearXY(child->WorldCorners()[0], {-500, -500, 0});
 }
 
 // The canvases look for moved nodes only after a move or a change of root canvases: a node moved
@@ -107,7 +107,7 @@ TEST_F(CanvasRectTransform, MovedRectanglesArePlacedAfterEveryMoveAndWhenTheirCa
     auto corner = Box("corner", {10, 10}, {0, 0}, small->NodeRef());
     corner->SetAnchors({0, 0}, {0, 0});
     Canvas::PrepareFrame();
-    ExpectNear(corner->WorldCorners()[0], {-55, -55, 0});
+    ExpectNearXY(corner->WorldCorners()[0], {-55, -55, 0});
 
     other->SetEnabled(false);
     corner->GetNode().SetParent(big->NodeRef(), false);
@@ -115,11 +115,11 @@ TEST_F(CanvasRectTransform, MovedRectanglesArePlacedAfterEveryMoveAndWhenTheirCa
     Canvas::PrepareFrame();
     other->SetEnabled(true);
     Canvas::PrepareFrame();
-    ExpectNear(corner->WorldCorners()[0], {-505, -505, 0});
+    ExpectNearXY(corner->WorldCorners()[0], {-505, -505, 0});
 
     corner->GetNode().SetParent(small->NodeRef(), false);
     Canvas::PrepareFrame();
-    ExpectNear(corner->WorldCorners()[0], {-55, -55, 0});
+    ExpectNearXY(corner->WorldCorners()[0], {-55, -55, 0});
 }
 
 TEST_F(CanvasRectTransform, TemplateAttributesPlaceTheNode) {
@@ -129,7 +129,7 @@ TEST_F(CanvasRectTransform, TemplateAttributesPlaceTheNode) {
         EXPECT_TRUE(rect->ApplyAttribute(name, value, error));
         EXPECT_EQ(error, "");
     }
-    ExpectNear(rect->WorldCorners()[1], {-440, 900, 0});
+    ExpectNearXY(rect->WorldCorners()[1], {-440, 900, 0});
     EXPECT_FALSE(rect->ApplyAttribute("name", "x", error));
     EXPECT_TRUE(rect->ApplyAttribute("anchor", "sideways", error));
     EXPECT_NE(error, "");

@@ -15,7 +15,7 @@ struct Arrivals : Core::Object {
     void Arrive() { ++count; }
 };
 
-class Agents : public Testing::StageTest {
+class Agents : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

@@ -10,12 +10,12 @@
 
 using namespace Quorlin;
 using namespace Quorlin::Stage;
-using Testing::Rgba;
+using Stage::Testing::Rgba;
 
 namespace {
 
 /// Cards 16 x 16 pixels drawn at the centre of the 64 x 64 test screen.
-class MeshDrawing : public Testing::RenderTest {
+class MeshDrawing : public Stage::Testing::RenderTest {
 public:
     Ref<MeshRenderer> Card(const Shared<Sprite>& sprite, glm::vec3 at = {0, 0, 0}, int order = 0) {
         auto node = Node::Create("card");
@@ -57,7 +57,7 @@ TEST_F(MeshDrawing, TheDecorShaderMultipliesTextureColourAndEmission) {
         SCOPED_TRACE(c.name);
         material->SetColor(c.color);
         material->SetFloat(ShaderMaterial::EmissionProperty, c.emission);
-        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.pixel));
+        EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), c.pixel));
     }
 }
 
@@ -67,44 +67,44 @@ TEST_F(MeshDrawing, TheFaceShaderLaysMakeUpOverTheBaseByItsWeights) {
     auto eye = SolidSprite(Rgba(0, 0, 255, 128), 16, 16);  // half covering
     face->SetSharedMaterial(ShaderMaterial::Create(ShaderMaterial::FaceShader));
     auto material = face->GetMaterial();
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), red));  // no make-up: the base alone
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), red));  // no make-up: the base alone
 
     material->SetTexture("_LipsTex", lips);
     material->SetFloat("_LipsAlpha", 0.5f);
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Rgba(128, 128, 0)));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Rgba(128, 128, 0)));
     material->SetTexture("_LEyeTex", eye);
     material->SetFloat("_LipsAlpha", 1.0f);  // lips, then the eye over them
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Rgba(0, 128, 128)));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Rgba(0, 128, 128)));
     material->SetFloat("_LEyeTexAlpha", 0.0f);
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), green));
 
     // A cleared texture draws nothing although its weight stays 1 (a default skin takes make-up off).
     material->SetTexture("_LipsTex", nullptr);
     face->GetPropertyBlock().SetFloat("_LipsAlpha", 1.0f);
     EXPECT_FLOAT_EQ(face->GetPropertyBlock().GetFloat("_LipsAlpha", material.Get()), 1.0f);
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), red));
 }
 
 TEST_F(MeshDrawing, ACardReadsTheRightWayRoundFromEitherSide) {
     auto card = Card(Halves());
     auto left = [&] { return At(Render(), -4, 0); };
-    EXPECT_TRUE(Testing::Near(left(), red));
+    EXPECT_TRUE(Stage::Testing::Near(left(), red));
     card->GetNode().SetLocalEulerAngles({0, 180, 0});  // turned round: its front, still readable
-    EXPECT_TRUE(Testing::Near(left(), red));
+    EXPECT_TRUE(Stage::Testing::Near(left(), red));
     card->SetBackSprite(SolidSprite(blue, 16, 16));
-    EXPECT_TRUE(Testing::Near(left(), red));
+    EXPECT_TRUE(Stage::Testing::Near(left(), red));
     card->GetNode().SetLocalEulerAngles({0, 0, 0});  // at rest the camera sees the back
-    EXPECT_TRUE(Testing::Near(left(), blue));
+    EXPECT_TRUE(Stage::Testing::Near(left(), blue));
 
     // Layered cards turn over as a stack: each side keeps its own order.
     auto over = Card(SolidSprite(green, 16, 16), {0, 0, 0}, 5);
     over->SetBackSortingOrder(-5);
     card->GetNode().SetLocalEulerAngles({0, 180, 0});
     over->GetNode().SetLocalEulerAngles({0, 180, 0});
-    EXPECT_TRUE(Testing::Near(left(), green));  // fronts: the upper card on top
+    EXPECT_TRUE(Stage::Testing::Near(left(), green));  // fronts: the upper card on top
     card->GetNode().SetLocalEulerAngles({0, 0, 0});
     over->GetNode().SetLocalEulerAngles({0, 0, 0});
-    EXPECT_TRUE(Testing::Near(left(), blue));  // backs: the stack reversed
+    EXPECT_TRUE(Stage::Testing::Near(left(), blue));  // backs: the stack reversed
 }
 
 // A character turns as a whole: its layered cards pick their side and order from the turn of the
@@ -126,7 +126,7 @@ TEST_F(MeshDrawing, LayeredCardsTurnWithTheirRootAllTheWayRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);
         root->SetLocalEulerAngles({0, c.yaw, 0});
-        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.seen));
+        EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), c.seen));
     }
 }
 
@@ -162,11 +162,11 @@ TEST_F(MeshDrawing, CardsOfTwoRoomsInterleavedByOrderDrawOncePerAtlas) {
     }
     auto image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 20, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 20, 0), green));
     // A card of the right atlas over the left room keeps the cards above it in their own batch.
     Card(right, {-20, 0, 0}, 1)->GetNode().SetLocalScale({0.5f, 0.5f, 1});
     image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 3);
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), red)) << "the left card of order 2 lies over it";
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), red)) << "the left card of order 2 lies over it";
 }

@@ -38,7 +38,7 @@ std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
 
 /// The canvas fixture's 1080 x 1920 screen, with a scene camera at z -50 that sees 10 units
 /// of height, and a physics raycaster on it.
-class Raycasts : public Testing::CanvasFixture {
+class Raycasts : public Stage::Testing::CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();

@@ -19,7 +19,7 @@ namespace {
 /// A strip 2 units wide and 4 high, cut into 1 x 2 quads: vertices 0, 1 at the bottom (y -2),
 /// 2, 3 in the middle (y 0), 4, 5 at the top (y 2). Its skeleton: "hips" at the bottom and
 /// "chest" at the top, under its own root.
-class Skinning : public Testing::StageTest {
+class Skinning : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
@@ -53,7 +53,7 @@ protected:
     Shared<Sprite> sprite;
 };
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+void ExpectSkinnedNear(glm::vec3 actual, glm::vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -64,17 +64,17 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
 TEST_F(Skinning, VerticesFollowTheirNearestBonesFromTheRestPose) {
     auto skeleton = MakeSkeleton("character");
     auto strip = MakeStrip(skeleton);
-    ExpectNear(At(strip, 4), {-1, 2, 0});  // at rest the strip is where its node puts it
+    ExpectSkinnedNear(At(strip, 4), {-1, 2, 0});  // at rest the strip is where its node puts it
 
-    skeleton.chest->SetLocalPosition({1, 4, 0});  // the chest leans right by one unit
-    ExpectNear(At(strip, 0), {-1, -2, 0});        // the bottom row belongs to the hips
-    ExpectNear(At(strip, 5), {2, 2, 0});          // the top row to the chest
-    const glm::vec3 middle = At(strip, 2);        // halfway: shared equally
+    skeleton.chest->SetLocalPosition({1, 4, 0});   // the chest leans right by one unit
+    ExpectSkinnedNear(At(strip, 0), {-1, -2, 0});  // the bottom row belongs to the hips
+    ExpectSkinnedNear(At(strip, 5), {2, 2, 0});    // the top row to the chest
+    const glm::vec3 middle = At(strip, 2);         // halfway: shared equally
     EXPECT_NEAR(middle.x, -0.5f, 1e-4f);
 
     skeleton.hips->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
-    ExpectNear(At(strip, 0), {1, -2, 0});  // turning the hips turns the chest below them too
-    ExpectNear(At(strip, 4), {0, -6, 0});
+    ExpectSkinnedNear(At(strip, 0), {1, -2, 0});  // turning the hips turns the chest below them too
+    ExpectSkinnedNear(At(strip, 4), {0, -6, 0});
 }
 
 TEST_F(Skinning, BlendShapesMoveVerticesBeforeTheBones) {
@@ -92,12 +92,12 @@ TEST_F(Skinning, BlendShapesMoveVerticesBeforeTheBones) {
     EXPECT_TRUE(face->TrySetBlendShapeWeight("smile", 50));
     EXPECT_TRUE(face->TrySetBlendShapeWeight("wide", 100));
     EXPECT_FALSE(face->TrySetBlendShapeWeight("frown", 100));  // no such shape: nothing changes
-    ExpectNear(At(face, 4), {-1, 2.5f, 0});
-    ExpectNear(At(face, 2), {-2, 0, 0});
+    ExpectSkinnedNear(At(face, 4), {-1, 2.5f, 0});
+    ExpectSkinnedNear(At(face, 2), {-2, 0, 0});
     EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(0), 50);
 
     node->SetLocalScale({2, 2, 2});  // shapes are in the mesh's units, scaled with it
-    ExpectNear(At(face, 5), {2, 5, 0});
+    ExpectSkinnedNear(At(face, 5), {2, 5, 0});
     EXPECT_TRUE(errors.empty());
 }
 
@@ -118,9 +118,9 @@ TEST_F(Skinning, ASkinMovesOntoAnotherSkeletonByBoneNames) {
     EXPECT_EQ(dress->Bones()[0].Raw(), character.hips.Raw());
     EXPECT_EQ(dress->Bones()[1].Raw(), character.chest.Raw());
     EXPECT_EQ(dress->RootBone().Raw(), character.hips.Raw());
-    ExpectNear(At(dress, 4), {9, 2, 0});  // it stands where the character's bones are
+    ExpectSkinnedNear(At(dress, 4), {9, 2, 0});  // it stands where the character's bones are
     character.chest->SetLocalPosition({1, 4, 0});
-    ExpectNear(At(dress, 4), {10, 2, 0});
+    ExpectSkinnedNear(At(dress, 4), {10, 2, 0});
 
     cloth->ReplaceBones(map);  // the skin's cloth follows the same map
     EXPECT_EQ(cloth->Bones()[0].Raw(), character.chest.Raw());
@@ -145,7 +145,7 @@ TEST_F(Skinning, MissingBoneNamesAreReportedOnce) {
     ASSERT_TRUE(node);
     auto doll = node->GetComponent<SkinnedMeshRenderer>();
     doll->SetSprite(sprite);
-    for (int draw = 0; draw < 3; ++draw) ExpectNear(At(doll, 4), {-1, 2, 0});
+    for (int draw = 0; draw < 3; ++draw) ExpectSkinnedNear(At(doll, 4), {-1, 2, 0});
     Frames(3);
     EXPECT_EQ(errors.size(), 2u);  // tail and wing, once each
     EXPECT_TRUE(doll->Bones().empty());

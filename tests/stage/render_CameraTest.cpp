@@ -15,7 +15,7 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-class Cameras : public Testing::RenderTest {
+class Cameras : public Stage::Testing::RenderTest {
 public:
     Ref<SpriteRenderer> Add(std::uint32_t colour, glm::vec3 at, int size = 8) {
         auto node = Node::Create("sprite");
@@ -34,7 +34,8 @@ public:
         second->SetDepth(1);
         return second;
     }
-    const std::uint32_t red = Testing::Rgba(255, 0, 0), blue = Testing::Rgba(0, 0, 255), black = Testing::Rgba(0, 0, 0);
+    const std::uint32_t red = Stage::Testing::Rgba(255, 0, 0), blue = Stage::Testing::Rgba(0, 0, 255),
+                        black = Stage::Testing::Rgba(0, 0, 0);
 };
 
 TEST_F(Cameras, ScreenAndWorldPointsRoundTrip) {
@@ -63,13 +64,13 @@ TEST_F(Cameras, CullingMaskAndDepthRangeChooseWhatDraws) {
     camera->SetCullingMask(~(1u << 5));
     camera->SetNearPlane(-3);
     Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -10, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -10, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), black));
     camera->SetCullingMask(1u << 5 | 1u);
     camera->SetNearPlane(-6);
     image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -10, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -10, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), blue));
 }
 
 TEST_F(Cameras, ViewportsAndDepthOrderComposeTwoCameras) {
@@ -79,8 +80,8 @@ TEST_F(Cameras, ViewportsAndDepthOrderComposeTwoCameras) {
     second->SetClearFlags(CameraClear::SolidColor);
     second->SetBackgroundColor({0, 0, 1, 1});
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 20, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 20, 0), blue));
     EXPECT_EQ(Renderer::Instance().LastStats().cameras, 2);
 }
 
@@ -88,9 +89,9 @@ TEST_F(Cameras, EachCameraShowsItsOwnSpritesAsTheyChangeFromFrameToFrame) {
     // Two cameras over the two halves of the screen, each seeing one sprite of the same size: a
     // frame like the last draws the same again, and a change of tint shows in the next frame.
     const glm::vec4 redTint{1, 0, 0, 1}, blueTint{0, 0, 1, 1};
-    auto left = Add(Testing::Rgba(255, 255, 255), {0, 0, 0}, 64);
+    auto left = Add(Stage::Testing::Rgba(255, 255, 255), {0, 0, 0}, 64);
     left->GetNode().SetLayer(1);
-    auto right = Add(Testing::Rgba(255, 255, 255), {1000, 0, 0}, 64);
+    auto right = Add(Stage::Testing::Rgba(255, 255, 255), {1000, 0, 0}, 64);
     right->GetNode().SetLayer(2);
     camera->SetCullingMask(1u << 1);
     camera->SetViewport({0, 0, 0.5f, 1});
@@ -106,8 +107,8 @@ TEST_F(Cameras, EachCameraShowsItsOwnSpritesAsTheyChangeFromFrameToFrame) {
         left->SetColor(step.leftTint);
         right->SetColor(step.rightTint);
         const Bitmap image = Render();
-        EXPECT_TRUE(Testing::Near(At(image, -16, 0), step.leftSeen));
-        EXPECT_TRUE(Testing::Near(At(image, 16, 0), step.rightSeen));
+        EXPECT_TRUE(Stage::Testing::Near(At(image, -16, 0), step.leftSeen));
+        EXPECT_TRUE(Stage::Testing::Near(At(image, 16, 0), step.rightSeen));
     }
 }
 
@@ -126,9 +127,9 @@ TEST_F(Cameras, ARenderTextureShowsUprightThroughASprite) {
     shown->SetSprite(Core::MakeShared<Sprite>("target", target, Rect{0, 0, 16, 16}));
     shown->GetNode().SetLocalScale({2, 2, 1});
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, 0, 8), red));
-    EXPECT_TRUE(Testing::Near(At(image, 0, -8), blue));
-    EXPECT_TRUE(Testing::Near(At(image, -14, 14), Testing::Rgba(0, 255, 0)));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 8), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, -8), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -14, 14), Stage::Testing::Rgba(0, 255, 0)));
 }
 
 TEST_F(Cameras, ResizingTheDisplayResizesWhatIsDrawn) {
@@ -137,8 +138,8 @@ TEST_F(Cameras, ResizingTheDisplayResizesWhatIsDrawn) {
     const Bitmap image = Render();
     ASSERT_EQ(image.width, 100);
     ASSERT_EQ(image.height, 40);
-    EXPECT_TRUE(Testing::Near(image.At(99, 39), red));
-    EXPECT_TRUE(Testing::Near(image.At(0, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(image.At(99, 39), red));
+    EXPECT_TRUE(Stage::Testing::Near(image.At(0, 0), red));
 }
 
 TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
@@ -157,7 +158,7 @@ TEST_F(Cameras, ScreenshotsRoundTripThroughPng) {
 }
 
 TEST_F(Cameras, TexturesOfAClosedContextAreDeadAfterReopening) {
-    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
+    if (Stage::Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
     auto old = SolidSprite(red, 8, 8);
     display->Close();
     EXPECT_FALSE(old->GetTexture()->IsLoaded());
@@ -169,10 +170,10 @@ TEST_F(Cameras, TexturesOfAClosedContextAreDeadAfterReopening) {
     EXPECT_EQ(Texture::LiveCount(), live - 1);
     // The renderer and new textures work in the new context.
     Add(blue, {0, 0, 0});
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), blue));
 }
 
-class Atlases : public Testing::RenderTest {};
+class Atlases : public Stage::Testing::RenderTest {};
 
 TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     // A 4 x 2 page: left half red, right half blue.
@@ -199,13 +200,13 @@ TEST_F(Atlases, LoadRegistersSpritesAndUnloadFreesPages) {
     auto node = Node::Create("s");
     node->SetLocalScale({8, 8, 1});
     node->AddComponent<SpriteRenderer>()->SetSpriteName("kit/blue");
-    EXPECT_TRUE(Testing::Near(At(Render(), 4, -4), Testing::Rgba(0, 0, 255)));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 4, -4), Stage::Testing::Rgba(0, 0, 255)));
 
     atlas->Unload();
     EXPECT_EQ(Texture::LiveCount(), before);
     EXPECT_FALSE(SpriteRegistry::Instance().Contains("kit/red"));
     // A renderer still holding an unloaded sprite draws nothing.
-    EXPECT_TRUE(Testing::Near(At(Render(), 4, -4), Testing::Rgba(0, 0, 0)));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 4, -4), Stage::Testing::Rgba(0, 0, 0)));
 }
 
 TEST_F(Atlases, BadAtlasesAreRefusedWithTheReason) {

@@ -12,7 +12,7 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-class Effects : public Testing::RenderTest {
+class Effects : public Stage::Testing::RenderTest {
 public:
     Ref<ParticleSystem> MakeSystem(const std::function<void(ParticleSettings&)>& configure) {
         auto node = Node::Create("fx");

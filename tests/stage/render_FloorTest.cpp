@@ -8,7 +8,7 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-class Floor : public Testing::RenderTest {};
+class Floor : public Stage::Testing::RenderTest {};
 
 TEST_F(Floor, DrawsTheBackgroundAndTheTiles) {
     display->Resize(720, 1280);

@@ -5,10 +5,10 @@
 namespace Quorlin::Stage {
 namespace {
 
-using Testing::Near;
-using Testing::Rgba;
+using Stage::Testing::Near;
+using Stage::Testing::Rgba;
 
-class RenderTextures : public Testing::RenderTest {
+class RenderTextures : public Stage::Testing::RenderTest {
 protected:
     static std::uint32_t Packed(const std::optional<glm::vec4>& pixel) {
         if (!pixel) return 0;

@@ -24,7 +24,7 @@ public:
     Rect box;
 };
 
-class SpriteDrawing : public Testing::RenderTest {
+class SpriteDrawing : public Stage::Testing::RenderTest {
 public:
     Ref<SpriteRenderer> Add(const Shared<Sprite>& sprite, glm::vec3 at, int order = 0, Ref<Node> parent = {}) {
         auto node = Node::Create("sprite", parent);
@@ -34,9 +34,9 @@ public:
         renderer->SetSortingOrder(order);
         return renderer;
     }
-    const std::uint32_t red = Testing::Rgba(255, 0, 0), green = Testing::Rgba(0, 255, 0),
-                        blue = Testing::Rgba(0, 0, 255);
-    const std::uint32_t black = Testing::Rgba(0, 0, 0);
+    const std::uint32_t red = Stage::Testing::Rgba(255, 0, 0), green = Stage::Testing::Rgba(0, 255, 0),
+                        blue = Stage::Testing::Rgba(0, 0, 255);
+    const std::uint32_t black = Stage::Testing::Rgba(0, 0, 0);
 };
 
 TEST_F(SpriteDrawing, ASpriteNamedInATemplateIsFoundByItsWholeName) {
@@ -60,13 +60,13 @@ TEST_F(SpriteDrawing, ASpriteCoversItsRectangleAroundThePivot) {
     Add(SolidSprite(red, 10, 6), {5, 0, 0});
     const Bitmap image = Render();
     // 10 x 6 centred on (5, 0): x from 0 to 10, y from -3 to 3.
-    EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 9, 2), red));
-    EXPECT_TRUE(Testing::Near(At(image, 9, -3), red));
-    EXPECT_TRUE(Testing::Near(At(image, -1, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 5, 3), black));
-    EXPECT_TRUE(Testing::Near(At(image, 5, -4), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 9, 2), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 9, -3), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -1, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 5, 3), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 5, -4), black));
 }
 
 TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {
@@ -77,12 +77,12 @@ TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {Testing::Rgba(255, 255, 255), {1, 0, 0, 1}, 0.0f, Testing::Rgba(255, 0, 0)},
-        {Testing::Rgba(255, 0, 0), {1, 1, 1, 0.5f}, 0.0f, Testing::Rgba(128, 0, 0)},
+        {Stage::Testing::Rgba(255, 255, 255), {1, 0, 0, 1}, 0.0f, Stage::Testing::Rgba(255, 0, 0)},
+        {Stage::Testing::Rgba(255, 0, 0), {1, 1, 1, 0.5f}, 0.0f, Stage::Testing::Rgba(128, 0, 0)},
         // Half-transparent texels over black: straight texels are premultiplied on load.
-        {Testing::Rgba(0, 255, 0, 128), {1, 1, 1, 1}, 0.0f, Testing::Rgba(0, 128, 0)},
-        {Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 1.0f, Testing::Rgba(76, 76, 76)},
-        {Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 0.5f, Testing::Rgba(166, 38, 38)},
+        {Stage::Testing::Rgba(0, 255, 0, 128), {1, 1, 1, 1}, 0.0f, Stage::Testing::Rgba(0, 128, 0)},
+        {Stage::Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 1.0f, Stage::Testing::Rgba(76, 76, 76)},
+        {Stage::Testing::Rgba(255, 0, 0), {1, 1, 1, 1}, 0.5f, Stage::Testing::Rgba(166, 38, 38)},
     };
     for (const Case& c : cases) {
         World::Instance().Reset();
@@ -90,7 +90,8 @@ TEST_F(SpriteDrawing, TintAlphaAndGreyBlendPremultiplied) {
         auto renderer = Add(SolidSprite(c.texel, 8, 8), {0, 0, 0});
         renderer->SetColor(c.tint);
         renderer->SetGreyAmount(c.grey);
-        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.expected, 4)) << std::hex << c.texel << " grey " << c.grey;
+        EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), c.expected, 4))
+            << std::hex << c.texel << " grey " << c.grey;
     }
 }
 
@@ -101,12 +102,12 @@ TEST_F(SpriteDrawing, FlipAndScaleFollowTheNode) {
     auto renderer = Add(sprite, {0, 0, 0});
     renderer->GetNode().SetLocalScale({2, 2, 1});
     Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -7, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 6, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -7, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 6, 0), blue));
     renderer->SetFlipX(true);
     image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -7, 0), blue));
-    EXPECT_TRUE(Testing::Near(At(image, 6, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -7, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 6, 0), red));
 }
 
 TEST_F(SpriteDrawing, SlicedSpritesKeepCornersAndShowNoSeams) {
@@ -121,12 +122,12 @@ TEST_F(SpriteDrawing, SlicedSpritesKeepCornersAndShowNoSeams) {
     renderer->SetSize({40, 20});
     const Bitmap image = Render();
     // The rectangle spans x -20..20, y -10..10; corners stay 2 x 2.
-    EXPECT_TRUE(Testing::Near(At(image, -20, 9), blue));
-    EXPECT_TRUE(Testing::Near(At(image, 19, -10), blue));
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), green));
-    EXPECT_TRUE(Testing::Near(At(image, 0, 9), green));
-    EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 8, 3), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 9), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 19, -10), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 9), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 8, 3), red));
     // Across the whole width the middle row never shows the background.
     for (int x = -20; x < 20; ++x) EXPECT_NE(At(image, x, 0) & 0xFFFFFF00u, 0u) << "seam at " << x;
 }
@@ -179,7 +180,7 @@ TEST_F(SpriteDrawing, SortingLayersOrdersAndGroupsDecideWhatIsOnTop) {
         World::Instance().Reset();
         SetUp();
         c.build(*this);
-        EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), c.top)) << c.what;
+        EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), c.top)) << c.what;
     }
     SortingLayers::Set({"Default"});
 }
@@ -194,7 +195,7 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
         // The mask covers the left half of the face.
         auto maskNode = Node::Create("mask", tile);
         maskNode->SetLocalPosition({-3, 0, 0});
-        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Testing::Rgba(255, 255, 255), 6, 12));
+        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Stage::Testing::Rgba(255, 255, 255), 6, 12));
         return tile;
     };
     makeTile(-14, MaskInteraction::VisibleInsideMask);
@@ -202,13 +203,13 @@ TEST_F(SpriteDrawing, MasksShowInsideOrOutsideWithinTheirGroupOnly) {
     // A renderer outside the groups is not affected by their masks.
     Add(SolidSprite(green, 4, 4), {0, 20, 0})->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -18, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, -10, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 18, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 0, 20), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -18, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -10, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 18, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 20), green));
     // Masks draw no colour of their own.
-    EXPECT_TRUE(Testing::Near(At(image, -17, 8), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -17, 8), black));
 }
 
 TEST_F(SpriteDrawing, MoreMasksThanStencilValuesStartTheStencilOver) {
@@ -218,15 +219,15 @@ TEST_F(SpriteDrawing, MoreMasksThanStencilValuesStartTheStencilOver) {
         Add(SolidSprite(colour, 12, 12), at, 0, tile)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
         auto maskNode = Node::Create("mask", tile);
         maskNode->SetLocalPosition(maskAt);
-        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Testing::Rgba(255, 255, 255), 6, 12));
+        maskNode->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Stage::Testing::Rgba(255, 255, 255), 6, 12));
     };
     maskedTile({0, 0, 0}, {-3, 0, 0}, red);
     for (int i = 1; i < 255; ++i) maskedTile({1000, 0, 0}, {1000, 0, 0}, green);
     // The 256th mask lies far away, so its face over the first tile's mask must stay hidden.
     maskedTile({0, 0, 0}, {1000, 0, 0}, blue);
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -3, 0), red));
-    EXPECT_TRUE(Testing::Near(At(image, 3, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -3, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 3, 0), black));
 }
 
 TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
@@ -237,32 +238,32 @@ TEST_F(SpriteDrawing, ClipRectanglesNestAndCutTheirSubtree) {
     Add(SolidSprite(red, 60, 60), {0, 0, 0}, 0, outer);
     Add(SolidSprite(blue, 60, 60), {0, 0, 0}, 1, inner);
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -20, -20), red));
-    EXPECT_TRUE(Testing::Near(At(image, -21, 0), black));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), black));  // outside the outer box
-    EXPECT_TRUE(Testing::Near(At(image, 5, 0), blue));    // inside both
-    EXPECT_TRUE(Testing::Near(At(image, 5, 6), red));     // outside the inner box only
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, -20), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -21, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), black));  // outside the outer box
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 5, 0), blue));    // inside both
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 5, 6), red));     // outside the inner box only
 }
 
 TEST_F(SpriteDrawing, AdditiveAndStraightAlphaBlendCorrectly) {
-    Add(SolidSprite(Testing::Rgba(100, 0, 0), 8, 8), {-10, 0, 0});
-    Add(SolidSprite(Testing::Rgba(100, 50, 0, 128), 8, 8), {-10, 0, 0}, 1)->SetMaterial(Material::Additive);
+    Add(SolidSprite(Stage::Testing::Rgba(100, 0, 0), 8, 8), {-10, 0, 0});
+    Add(SolidSprite(Stage::Testing::Rgba(100, 50, 0, 128), 8, 8), {-10, 0, 0}, 1)->SetMaterial(Material::Additive);
     // A texture kept straight is premultiplied in the shader instead.
     TextureOptions straight;
     straight.premultiply = false;
     auto texture = MakeTexture(
-        4, 4, [](int, int) { return Testing::Rgba(0, 255, 0, 128); }, straight);
+        4, 4, [](int, int) { return Stage::Testing::Rgba(0, 255, 0, 128); }, straight);
     Add(Core::MakeShared<Sprite>("straight", texture, Rect{0, 0, 4, 4}), {10, 0, 0});
     const Bitmap image = Render();
-    EXPECT_TRUE(Testing::Near(At(image, -10, 0), Testing::Rgba(150, 25, 0), 4));
-    EXPECT_TRUE(Testing::Near(At(image, 10, 0), Testing::Rgba(0, 128, 0), 4));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -10, 0), Stage::Testing::Rgba(150, 25, 0), 4));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 10, 0), Stage::Testing::Rgba(0, 128, 0), 4));
 }
 
 TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
     SetUp();
     display->Resize(720, 1280);
     camera->SetOrthographicSize(640);
-    auto background = Add(SolidSprite(Testing::Rgba(40, 90, 200), 720, 1280), {0, 0, 0}, -1);
+    auto background = Add(SolidSprite(Stage::Testing::Rgba(40, 90, 200), 720, 1280), {0, 0, 0}, -1);
     (void)background;
     auto atlas = MakeTexture(64, 64, [&](int x, int) { return x < 32 ? red : green; });
     auto left = Core::MakeShared<Sprite>("a", atlas, Rect{0, 0, 32, 64});
@@ -313,10 +314,10 @@ TEST_F(SpriteDrawing, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
         auto other = Add(SolidSprite(green, 8, 8), c.at, 1);
         const Bitmap image = Render();
         EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, c.drawCalls);
-        EXPECT_TRUE(Testing::Near(At(image, 0, 0), red));
+        EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red));
         if (c.drawCalls == 2) {
             const int x = c.at.x > 0 ? 31 : c.at.x < 0 ? -32 : 0, y = c.at.y > 0 ? 31 : c.at.y < 0 ? -32 : 0;
-            EXPECT_TRUE(Testing::Near(At(image, x, y), green)) << "the part inside still shows";
+            EXPECT_TRUE(Stage::Testing::Near(At(image, x, y), green)) << "the part inside still shows";
         }
         other->GetNode().Destroy();
         World::Instance().EndFrame();
@@ -326,7 +327,7 @@ TEST_F(SpriteDrawing, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
     Add(SolidSprite(green, 8, 8), {100, 0, 0}, 1);
     const Bitmap image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 1);
-    EXPECT_TRUE(Testing::Near(At(image, 0, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), green));
 }
 
 TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
@@ -334,7 +335,7 @@ TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     auto atlas = MakeTexture(8, 4, [&](int x, int) { return x < 4 ? red : blue; });
     auto redPart = Core::MakeShared<Sprite>("red", atlas, Rect{0, 0, 4, 4});
     auto bluePart = Core::MakeShared<Sprite>("blue", atlas, Rect{4, 0, 4, 4});
-    const std::uint32_t yellow = Testing::Rgba(255, 255, 0);
+    const std::uint32_t yellow = Stage::Testing::Rgba(255, 255, 0);
     int order = 0;
     auto add = [&](const Shared<Sprite>& sprite, float x) {
         Add(sprite, {x, 0, 0}, order++)->GetNode().SetLocalScale({2.5f, 2.5f, 1});  // 10 x 10
@@ -346,10 +347,10 @@ TEST_F(SpriteDrawing, ADrawJoinsAnEarlierBatchOnlyPastWhatItDoesNotCover) {
     add(bluePart, 4);                     // over the green's right side: stays after it
     const Bitmap image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 4);
-    EXPECT_TRUE(Testing::Near(At(image, 2, 0), blue)) << "the blue still covers the green";
-    EXPECT_TRUE(Testing::Near(At(image, -3, 0), green));
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), yellow));
-    EXPECT_TRUE(Testing::Near(At(image, 20, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 2, 0), blue)) << "the blue still covers the green";
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -3, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), yellow));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 20, 0), red));
 }
 
 TEST_F(SpriteDrawing, ADrawPassesUnderTheGapBetweenTheDrawsOfALaterBatch) {
@@ -368,10 +369,10 @@ TEST_F(SpriteDrawing, ADrawPassesUnderTheGapBetweenTheDrawsOfALaterBatch) {
     add(redPart, 21);  // under the right label: stays after it
     const Bitmap image = Render();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 3);
-    EXPECT_TRUE(Testing::Near(At(image, -20, 0), green));
-    EXPECT_TRUE(Testing::Near(At(image, 0, 0), blue));
-    EXPECT_TRUE(Testing::Near(At(image, 18, 0), green));
-    EXPECT_TRUE(Testing::Near(At(image, 22, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -20, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), blue));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 18, 0), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 22, 0), red));
 }
 
 }  // namespace

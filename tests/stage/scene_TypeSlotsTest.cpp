@@ -27,7 +27,7 @@ class Laden : public Payload, public Derived {
     STAGE_COMPONENT(Laden)
 };
 
-using TypeSlotsTest = Testing::StageTest;
+using TypeSlotsTest = Stage::Testing::StageTest;
 
 template <class T>
 void ExpectSameCasts(const Node& node) {

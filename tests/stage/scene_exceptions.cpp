@@ -36,7 +36,7 @@ Routine CountFrames(int& frames) {
     }
 }
 
-class FrameLoopCatches : public Testing::CanvasFixture {
+class FrameLoopCatches : public Stage::Testing::CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();

@@ -52,7 +52,7 @@ STAGE_REGISTER(Quiet);
 /// A quiet component of a more particular kind.
 class QuietButton : public Quiet {};
 
-class SceneHooks : public Testing::StageTest {
+class SceneHooks : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
@@ -276,8 +276,8 @@ TEST_F(SceneHooks, TimeScalesGameTimeButNotRealTime) {
 namespace {
 
 /// Hosts subscriptions, callbacks, tweens and routines.
-class Listener : public Component {
-    STAGE_COMPONENT(Listener)
+class HookListener : public Component {
+    STAGE_COMPONENT(HookListener)
 };
 
 Core::Routine CountEveryFrame(int& heard) {
@@ -291,7 +291,7 @@ Core::Routine CountEveryFrame(int& heard) {
 
 TEST_F(SceneHooks, AComponentDestroyedEarlierInTheFrameHearsNothingMore) {
     auto node = Node::Create("window");
-    auto listener = node->AddComponent<Listener>();
+    auto listener = node->AddComponent<HookListener>();
     auto* raw = listener.Get();
     int heard = 0;
     Core::Event<> event;

@@ -19,7 +19,7 @@ class Host : public Component {
     STAGE_COMPONENT(Host)
 };
 
-class Routines : public Testing::StageTest {
+class Routines : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

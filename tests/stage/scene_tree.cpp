@@ -32,9 +32,9 @@ public:
 };
 STAGE_REGISTER(Linker);
 
-class SceneTree : public Testing::StageTest {};
+class SceneTree : public Stage::Testing::StageTest {};
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+void ExpectPlacedNear(glm::vec3 actual, glm::vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -47,17 +47,17 @@ TEST_F(SceneTree, WorldTransformsComposeAndInvert) {
     parent->SetLocalScale({2, 2, 2});
     auto child = Node::Create("c", parent);
     child->SetLocalPosition({1, 0, 0});
-    ExpectNear(child->Position(), {10, 2, 0});
-    ExpectNear(child->InverseTransformPoint(child->Position()), {0, 0, 0});
-    ExpectNear(child->EulerAngles(), {0, 0, 90});
-    ExpectNear(child->LossyScale(), {2, 2, 2});
+    ExpectPlacedNear(child->Position(), {10, 2, 0});
+    ExpectPlacedNear(child->InverseTransformPoint(child->Position()), {0, 0, 0});
+    ExpectPlacedNear(child->EulerAngles(), {0, 0, 90});
+    ExpectPlacedNear(child->LossyScale(), {2, 2, 2});
 
     child->SetPosition({10, 0, 0});
-    ExpectNear(child->LocalPosition(), {0, 0, 0});
+    ExpectPlacedNear(child->LocalPosition(), {0, 0, 0});
     auto version = child->TransformVersion();
     parent->SetLocalPosition({0, 0, 0});
     EXPECT_NE(child->TransformVersion(), version);
-    ExpectNear(child->Position(), {0, 0, 0});
+    ExpectPlacedNear(child->Position(), {0, 0, 0});
 }
 
 TEST_F(SceneTree, ZeroScaleKeepsTheInverseFinite) {
@@ -95,18 +95,18 @@ TEST_F(SceneTree, ReparentingWithAndWithoutKeepingTheWorldPosition) {
     n->SetLocalPosition({1, 0, 0});
 
     n->SetParent(b, true);
-    ExpectNear(n->Position(), {6, 5, 0});
-    ExpectNear(n->LossyScale(), {1, 1, 1});
+    ExpectPlacedNear(n->Position(), {6, 5, 0});
+    ExpectPlacedNear(n->LossyScale(), {1, 1, 1});
     EXPECT_EQ(n->Parent(), b);
     EXPECT_EQ(a->ChildCount(), 0u);
 
     n->SetParent(a, false);
-    ExpectNear(n->LocalPosition(), {4.5f, 2.5f, 0});  // the local values stay as they were
-    ExpectNear(n->LossyScale(), {0.5f, 0.5f, 1});
+    ExpectPlacedNear(n->LocalPosition(), {4.5f, 2.5f, 0});  // the local values stay as they were
+    ExpectPlacedNear(n->LossyScale(), {0.5f, 0.5f, 1});
 
     n->SetParent({}, true);
     EXPECT_FALSE(n->Parent());
-    ExpectNear(n->Position(), {9.5f, 7.5f, 0});
+    ExpectPlacedNear(n->Position(), {9.5f, 7.5f, 0});
 
     n->SetParent(a);
     a->SetParent(n);  // a cycle is refused

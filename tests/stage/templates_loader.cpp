@@ -104,7 +104,7 @@ const std::map<std::string, std::string, std::less<>> files = {
 </Node>)"},
 };
 
-class TemplateTest : public Testing::StageTest {
+class TemplateTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

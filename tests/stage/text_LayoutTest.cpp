@@ -182,7 +182,7 @@ public:
     TextLayoutResult layout;
 };
 
-class TextDrawing : public Testing::RenderTest {};
+class TextDrawing : public Stage::Testing::RenderTest {};
 
 TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
     auto& fonts = FontLibrary::Instance();
@@ -203,16 +203,16 @@ TEST_F(TextDrawing, GlyphsReachTheScreenWithTheirOutline) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const std::uint32_t p = image.At(x, y);
-            white += Testing::Near(p, Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
-            red += Testing::Near(p, Testing::Rgba(255, 0, 0), 8) ? 1 : 0;
+            white += Stage::Testing::Near(p, Stage::Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
+            red += Stage::Testing::Near(p, Stage::Testing::Rgba(255, 0, 0), 8) ? 1 : 0;
         }
     EXPECT_GT(white, 40);
     EXPECT_GT(red, 40);
-    EXPECT_TRUE(Testing::Near(image.At(62, 1), Testing::Rgba(0, 0, 0)));
+    EXPECT_TRUE(Stage::Testing::Near(image.At(62, 1), Stage::Testing::Rgba(0, 0, 0)));
 }
 
 TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
-    if (Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
+    if (Stage::Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
     auto& fonts = FontLibrary::Instance();
     if (!fonts.Find("DejaVuSans")) fonts.Load("DejaVuSans", ReadFile(DejaVu));
     TextStyle style;
@@ -228,7 +228,8 @@ TEST_F(TextDrawing, GlyphsLaidOutBeforeADisplayOpensStillShow) {
     const Bitmap image = Render();
     int lit = 0;
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) lit += Testing::Near(image.At(x, y), Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
+        for (int x = 0; x < 64; ++x)
+            lit += Stage::Testing::Near(image.At(x, y), Stage::Testing::Rgba(255, 255, 255), 8) ? 1 : 0;
     EXPECT_GT(lit, 40);
 }
 

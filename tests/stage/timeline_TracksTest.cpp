@@ -24,28 +24,28 @@ using namespace Quorlin::Stage::Testing;
 namespace {
 
 /// Writes down the signals its reactions send it.
-class Listener : public Component {
-    STAGE_COMPONENT(Listener)
+class TrackListener : public Component {
+    STAGE_COMPONENT(TrackListener)
 public:
     std::vector<std::string> heard;
     void Bind(Core::Fields& fields) override { METHODS(fields, Hear, Count); }
     void Hear(const std::string& text) { heard.push_back(text); }
     void Count(int number) { heard.push_back("#" + std::to_string(number)); }
 };
-STAGE_REGISTER(Listener);
+STAGE_REGISTER(TrackListener);
 
 class TracksTest : public TimelineTest {
 protected:
     Ref<Node> Listening(const std::string& name) {
         auto node = Node::Create(name);
-        listener = node->AddComponent<Listener>();
+        listener = node->AddComponent<TrackListener>();
         auto receiver = node->AddComponent<SignalReceiver>();
-        receiver->AddReaction("Hello", "Listener.Hear");
+        receiver->AddReaction("Hello", "TrackListener.Hear");
         receiver->AddReaction("Count", "Count");
         return node;
     }
 
-    Ref<Listener> listener;
+    Ref<TrackListener> listener;
 };
 
 TEST_F(TracksTest, SignalsReachReceiverReactionsWhenPlayCrossesThem) {

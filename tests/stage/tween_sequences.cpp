@@ -15,7 +15,7 @@ struct Owner : Core::Object {
     std::vector<std::string> log;
 };
 
-class Sequences : public Testing::StageTest {
+class Sequences : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

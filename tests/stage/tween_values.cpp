@@ -19,7 +19,7 @@ struct Box : Core::Object {
     Core::Color color{1, 1, 1, 1};
 };
 
-class TweenTest : public Testing::StageTest {
+class TweenTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

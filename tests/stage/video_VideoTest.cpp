@@ -87,7 +87,7 @@ TEST(VideoDecoder, RefusesWhatIsNotAReadableVideo) {
         EXPECT_THROW(VideoDecoder{path}, std::runtime_error) << path;
 }
 
-class VideoPlayers : public Testing::StageTest {
+class VideoPlayers : public Stage::Testing::StageTest {
 protected:
     struct Seen {
         int prepared = 0, started = 0, stopped = 0, ended = 0;

@@ -61,16 +61,18 @@ lumora_install_npm() {
     lumora_stamp_set npm "$digest"
 }
 
-# Configures once; later changes to CMake files are picked up by the build itself.
+# Configures once; later changes to CMake files are picked up by the build itself. The sanitize
+# preset is only run by ctest, so it builds the test programs alone (lumora-tests).
 lumora_build() {
-    local preset="$1"
+    local preset="$1" targets=()
+    [ "$preset" = sanitize ] && targets=(--target lumora-tests)
     if [ ! -f "$LUMORA_ROOT/build/$preset/build.ninja" ]; then
         lumora_say "Configuring ($preset)"
         (cd "$LUMORA_ROOT" && cmake --preset "$preset" >/dev/null) || return 1
     fi
     (
         cd "$LUMORA_ROOT" || exit 1
-        cmake --build --preset "$preset" -j "$LUMORA_JOBS" |
+        cmake --build --preset "$preset" -j "$LUMORA_JOBS" "${targets[@]}" |
             { grep -v -e '^ninja: no work to do' -e 'Re-checking globbed directories' || true; }
         exit "${PIPESTATUS[0]}"
     )

@@ -8,7 +8,7 @@
 namespace Quorlin::Stage {
 namespace {
 
-std::vector<std::string> Words(std::string_view line) {
+std::vector<std::string> StateWords(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
     for (std::string word; in >> word;) words.push_back(word);
@@ -33,7 +33,7 @@ AnimatorStates AnimatorStates::Parse(std::string_view text, std::string_view nam
         auto end = text.find_first_of("\n;", start);
         if (end == std::string_view::npos) end = text.size();
         line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
-        auto w = Words(text.substr(start, end - start));
+        auto w = StateWords(text.substr(start, end - start));
         start = end + 1;
         if (w.empty() || w[0].front() == '#') continue;
         if (w[0] == "state") {

@@ -9,7 +9,7 @@ namespace Quorlin::Stage {
 namespace {
 
 /// Splits a line into words; a double-quoted text is one word (without its quotes).
-std::vector<std::string> Words(std::string_view line) {
+std::vector<std::string> ClipWords(std::string_view line) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -50,7 +50,7 @@ public:
             auto line = text.substr(0, end);
             text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
             ++lineNumber;
-            Line(Words(line), lineNumber);
+            Line(ClipWords(line), lineNumber);
         }
         std::stable_sort(_clip.events.begin(), _clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
         bool lengthGiven = _clip.length > 0;

@@ -9,14 +9,14 @@
 namespace Quorlin::Stage {
 namespace {
 
-struct Library {
+struct ClipLibrary {
     Clips::Source clips, states;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> loadedClips;
     std::map<std::string, std::shared_ptr<const AnimatorStates>, std::less<>> loadedStates;
 };
 
-Library& Lib() {
-    static Library library;
+ClipLibrary& ClipLib() {
+    static ClipLibrary library;
     return library;
 }
 
@@ -42,26 +42,27 @@ std::shared_ptr<const T> LoadFrom(const Clips::Source& source,
 }  // namespace
 
 void Clips::SetSource(Source source) {
-    Lib().clips = std::move(source);
-    Lib().loadedClips.clear();
+    ClipLib().clips = std::move(source);
+    ClipLib().loadedClips.clear();
 }
 
 void Clips::SetStatesSource(Source source) {
-    Lib().states = std::move(source);
-    Lib().loadedStates.clear();
+    ClipLib().states = std::move(source);
+    ClipLib().loadedStates.clear();
 }
 
 std::shared_ptr<const Clip> Clips::Load(std::string_view name) {
-    return LoadFrom<Clip>(Lib().clips, Lib().loadedClips, name, "clip", &Clip::Parse);
+    return LoadFrom<Clip>(ClipLib().clips, ClipLib().loadedClips, name, "clip", &Clip::Parse);
 }
 
 std::shared_ptr<const AnimatorStates> Clips::LoadStates(std::string_view name) {
-    return LoadFrom<AnimatorStates>(Lib().states, Lib().loadedStates, name, "state list", &AnimatorStates::Parse);
+    return LoadFrom<AnimatorStates>(ClipLib().states, ClipLib().loadedStates, name, "state list",
+                                    &AnimatorStates::Parse);
 }
 
 void Clips::ClearCache() {
-    Lib().loadedClips.clear();
-    Lib().loadedStates.clear();
+    ClipLib().loadedClips.clear();
+    ClipLib().loadedStates.clear();
 }
 
 std::vector<TemplateError> Clips::Check(std::string_view name, std::string_view text, const CheckContext&) {

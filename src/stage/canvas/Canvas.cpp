@@ -18,7 +18,7 @@ STAGE_REGISTER(Canvas);
 
 namespace {
 
-std::vector<Canvas*>& Registry() {
+std::vector<Canvas*>& CanvasRegistry() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
@@ -119,7 +119,7 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Registry())
+    for (Canvas* canvas : CanvasRegistry())
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
@@ -174,13 +174,14 @@ void Canvas::Bind(Core::Fields& fields) {
 }
 
 void Canvas::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    if (std::find(CanvasRegistry().begin(), CanvasRegistry().end(), this) == CanvasRegistry().end())
+        CanvasRegistry().push_back(this);
     FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() { std::erase(CanvasRegistry(), this); }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { std::erase(CanvasRegistry(), this); }
 
 void Canvas::OnLateUpdate() {
     if (!IsRootCanvas()) return;

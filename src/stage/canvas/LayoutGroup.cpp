@@ -13,14 +13,14 @@ STAGE_REGISTER(VerticalLayoutGroup);
 
 namespace {
 
-std::vector<LayoutGroup*>& Registry() {
+std::vector<LayoutGroup*>& GroupRegistry() {
     static std::vector<LayoutGroup*> groups;
     return groups;
 }
 
 }  // namespace
 
-const std::vector<LayoutGroup*>& LayoutGroup::EnabledGroups() { return Registry(); }
+const std::vector<LayoutGroup*>& LayoutGroup::EnabledGroups() { return GroupRegistry(); }
 
 void LayoutGroup::SetPadding(glm::vec4 padding) {
     if (padding == _padding) return;
@@ -59,14 +59,15 @@ void LayoutGroup::Bind(Core::Fields& fields) {
 }
 
 void LayoutGroup::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    if (std::find(GroupRegistry().begin(), GroupRegistry().end(), this) == GroupRegistry().end())
+        GroupRegistry().push_back(this);
     _lastSignature = 0;
     Changed();
 }
 
-void LayoutGroup::OnDisable() { std::erase(Registry(), this); }
+void LayoutGroup::OnDisable() { std::erase(GroupRegistry(), this); }
 
-void LayoutGroup::OnDestroy() { std::erase(Registry(), this); }
+void LayoutGroup::OnDestroy() { std::erase(GroupRegistry(), this); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;

@@ -19,7 +19,7 @@ struct Pending {
     bool rebuilding = false;
 };
 
-Pending& State() {
+Pending& RebuildState() {
     static Pending pending;
     return pending;
 }
@@ -53,7 +53,7 @@ void RunAxis(Node& node, int axis) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuild(Node& root) {
-    auto& state = State();
+    auto& state = RebuildState();
     const bool outer = !state.rebuilding;
     state.rebuilding = true;
     Core::Log::Guard([&] {
@@ -64,7 +64,7 @@ void LayoutRebuilder::ForceRebuild(Node& root) {
 }
 
 void LayoutRebuilder::MarkForRebuild(Node& node) {
-    auto& state = State();
+    auto& state = RebuildState();
     if (state.rebuilding) return;
     // Only changes that some layout can see are kept (the parent's group, or the node's own).
     const auto parent = node.Parent();
@@ -73,7 +73,7 @@ void LayoutRebuilder::MarkForRebuild(Node& node) {
 }
 
 void LayoutRebuilder::RebuildPending() {
-    auto& state = State();
+    auto& state = RebuildState();
     if (state.rebuilding) return;
     std::vector<Ref<Node>> marked;
     marked.swap(state.nodes);

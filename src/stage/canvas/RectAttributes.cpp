@@ -34,7 +34,7 @@ const std::array<NamedPreset, 16> Presets = {{
     {"stretch-right", {{Hi, Lo}, {Hi, Hi}, {Hi, Mid}, {-1, 1}}},
 }};
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimAttribute(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
@@ -49,14 +49,14 @@ bool ParseFloat(std::string_view text, float& out) {
 }  // namespace
 
 std::optional<AnchorPreset> ParseAnchorPreset(std::string_view name) {
-    name = Trim(name);
+    name = TrimAttribute(name);
     for (const auto& entry : Presets)
         if (entry.name == name) return entry.preset;
     return std::nullopt;
 }
 
 std::optional<glm::vec2> ParseVector2(std::string_view text) {
-    text = Trim(text);
+    text = TrimAttribute(text);
     auto space = text.find_first_of(" \t,");
     float a = 0, b = 0;
     if (space == std::string_view::npos) {

@@ -9,19 +9,19 @@ struct Metrics {
     Rect safe{0, 0, 1080.0f, 1920.0f};
 };
 
-Metrics& State() {
+Metrics& MetricsState() {
     static Metrics metrics;
     return metrics;
 }
 
 }  // namespace
 
-glm::vec2 ScreenMetrics::Size() { return State().size; }
+glm::vec2 ScreenMetrics::Size() { return MetricsState().size; }
 
-Rect ScreenMetrics::SafeArea() { return State().safe; }
+Rect ScreenMetrics::SafeArea() { return MetricsState().safe; }
 
 void ScreenMetrics::SetSize(glm::vec2 pixels) {
-    auto& state = State();
+    auto& state = MetricsState();
     if (state.size == pixels && state.safe == Rect{0, 0, pixels.x, pixels.y}) return;
     state.size = pixels;
     state.safe = {0, 0, pixels.x, pixels.y};
@@ -29,7 +29,7 @@ void ScreenMetrics::SetSize(glm::vec2 pixels) {
 }
 
 void ScreenMetrics::SetSafeArea(Rect pixels) {
-    auto& state = State();
+    auto& state = MetricsState();
     if (state.safe == pixels) return;
     state.safe = pixels;
     Changed().Raise();

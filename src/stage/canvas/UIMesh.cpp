@@ -9,7 +9,7 @@ namespace Quorlin::Stage {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
+constexpr float MeshPi = 3.14159265358979f;
 /// A guard against a tiny sprite tiled over a huge rectangle.
 constexpr int MaxTiles = 4096;
 
@@ -130,7 +130,7 @@ void Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, Core::Color color, F
     auto sweepOf = [&](float angle) { return clockwise ? WrapDegrees(start - angle) : WrapDegrees(angle - start); };
     auto angleOf = [&](float sweep) { return clockwise ? start - sweep : start + sweep; };
     auto edgePoint = [&](float degrees) {
-        const glm::vec2 direction{std::cos(degrees * Pi / 180.0f), std::sin(degrees * Pi / 180.0f)};
+        const glm::vec2 direction{std::cos(degrees * MeshPi / 180.0f), std::sin(degrees * MeshPi / 180.0f)};
         const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
         const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
         return centre + direction * std::min(tx, ty);
@@ -143,7 +143,7 @@ void Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, Core::Color color, F
     for (glm::vec2 corner :
          {rect.Min(), glm::vec2(rect.x, rect.Max().y), rect.Max(), glm::vec2(rect.Max().x, rect.y)}) {
         const glm::vec2 d = corner - centre;
-        const float sweep = sweepOf(std::atan2(d.y, d.x) * 180.0f / Pi);
+        const float sweep = sweepOf(std::atan2(d.y, d.x) * 180.0f / MeshPi);
         if (sweep > 0 && sweep < sweepEnd) corners.push_back({sweep, corner});
     }
     std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.sweep < b.sweep; });

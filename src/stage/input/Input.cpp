@@ -18,7 +18,7 @@ constexpr float kSwipeDistanceMinimum = 24.0f;
 constexpr float kSwipeSpeedShare = 0.4f;         // short sides per second
 constexpr double kShortestStroke = 1.0 / 120.0;  // seconds; keeps the speed of a one-frame stroke finite
 
-struct State {
+struct InputState {
     std::vector<Finger> fingers;
     std::vector<Tap> taps;
     std::vector<Swipe> swipes;
@@ -37,8 +37,8 @@ struct State {
     glm::vec2 pinchCentre{0.0f};
 };
 
-State& S() {
-    static State state;
+InputState& S() {
+    static InputState state;
     return state;
 }
 
@@ -232,7 +232,7 @@ void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
 void Input::Reset() {
     auto size = S().windowSize;
-    S() = State{};
+    S() = InputState{};
     S().windowSize = size;
     quitSignal.store(false);
 }

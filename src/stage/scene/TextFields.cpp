@@ -11,7 +11,7 @@
 namespace Quorlin::Stage {
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimField(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
@@ -101,7 +101,7 @@ bool ParseAll(std::string_view text, T& value) {
 }  // namespace
 
 bool TextFields::ParseDouble(std::string_view text, double& value) {
-    text = Trim(text);
+    text = TrimField(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     return ParseAll(text, value);
 }
@@ -123,7 +123,7 @@ bool TextFields::ParseFloats(std::string_view text, float* values, std::size_t c
 }
 
 bool TextFields::ParseColour(std::string_view text, float* rgba) {
-    text = Trim(text);
+    text = TrimField(text);
     if (text.size() != 7 && text.size() != 9) return false;
     if (text.front() != '#') return false;
     rgba[3] = 1;
@@ -138,7 +138,7 @@ bool TextFields::ParseColour(std::string_view text, float* rgba) {
 void TextFields::Value(std::string_view key, bool& value) {
     auto* text = Find(key);
     if (!text) return;
-    auto t = Trim(*text);
+    auto t = TrimField(*text);
     if (t == "true" || t == "1")
         value = true;
     else if (t == "false" || t == "0")
@@ -149,12 +149,12 @@ void TextFields::Value(std::string_view key, bool& value) {
 
 void TextFields::Value(std::string_view key, std::int64_t& value) {
     auto* text = Find(key);
-    if (text && !ParseAll(Trim(*text), value)) Fail(key, "expects a whole number");
+    if (text && !ParseAll(TrimField(*text), value)) Fail(key, "expects a whole number");
 }
 
 void TextFields::Value(std::string_view key, std::uint64_t& value) {
     auto* text = Find(key);
-    if (text && !ParseAll(Trim(*text), value)) Fail(key, "expects a whole number");
+    if (text && !ParseAll(TrimField(*text), value)) Fail(key, "expects a whole number");
 }
 
 void TextFields::Value(std::string_view key, double& value) {
@@ -169,7 +169,7 @@ void TextFields::Value(std::string_view key, std::string& value) {
 void TextFields::Enum(std::string_view key, std::int64_t& value, const Core::EnumNames& names) {
     auto* text = Find(key);
     if (!text) return;
-    auto t = Trim(*text);
+    auto t = TrimField(*text);
     if (auto named = names.ValueOf(t)) {
         value = *named;
         return;
@@ -182,7 +182,7 @@ void TextFields::Vector(std::string_view key, float* values, std::size_t count, 
     if (!text) return;
     float parsed[4] = {values[0], count > 1 ? values[1] : 0, count > 2 ? values[2] : 0, count > 3 ? values[3] : 0};
     std::size_t read = 0;
-    if (colour && !Trim(*text).empty() && Trim(*text).front() == '#') {
+    if (colour && !TrimField(*text).empty() && TrimField(*text).front() == '#') {
         if (!ParseColour(*text, parsed)) return Fail(key, "expects a colour #RRGGBB or #RRGGBBAA");
         read = count;
     } else if (!ParseFloats(*text, parsed, count, &read)) {
@@ -196,7 +196,7 @@ void TextFields::Vector(std::string_view key, float* values, std::size_t count, 
 void TextFields::Reference(std::string_view key, const Core::ObjectSlot& slot) {
     auto* text = Find(key);
     if (!text) return;
-    auto t = Trim(*text);
+    auto t = TrimField(*text);
     if (t.empty() || t.front() != '#') return Fail(key, "a reference is written #path");
     // A list's items are read with an empty key; the resolver places them by the list's own.
     const std::string_view placed = key.empty() && _listItems ? std::string_view(_listKey) : key;

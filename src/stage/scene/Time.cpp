@@ -18,7 +18,7 @@ struct Clocks {
     Time::WallClock wallClock;
 };
 
-Clocks& State() {
+Clocks& ClockState() {
     static Clocks clocks;
     return clocks;
 }
@@ -30,27 +30,27 @@ std::int64_t SystemMilliseconds() {
 
 }  // namespace
 
-float Time::Delta() { return State().delta; }
-float Time::UnscaledDelta() { return State().unscaledDelta; }
-double Time::Now() { return State().now; }
-double Time::RealNow() { return State().realNow; }
-std::uint64_t Time::Frame() { return State().frame; }
-float Time::Scale() { return State().scale; }
-void Time::SetScale(float scale) { State().scale = std::max(0.0f, scale); }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+float Time::Delta() { return ClockState().delta; }
+float Time::UnscaledDelta() { return ClockState().unscaledDelta; }
+double Time::Now() { return ClockState().now; }
+double Time::RealNow() { return ClockState().realNow; }
+std::uint64_t Time::Frame() { return ClockState().frame; }
+float Time::Scale() { return ClockState().scale; }
+void Time::SetScale(float scale) { ClockState().scale = std::max(0.0f, scale); }
+int Time::TargetFrameRate() { return ClockState().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { ClockState().targetFrameRate = framesPerSecond; }
 
 std::int64_t Time::UtcMilliseconds() {
-    auto& clock = State().wallClock;
+    auto& clock = ClockState().wallClock;
     return clock ? clock() : SystemMilliseconds();
 }
 
-void Time::SetWallClock(WallClock clock) { State().wallClock = std::move(clock); }
-bool Time::IsDevelopmentBuild() { return State().development; }
-void Time::SetDevelopmentBuild(bool development) { State().development = development; }
+void Time::SetWallClock(WallClock clock) { ClockState().wallClock = std::move(clock); }
+bool Time::IsDevelopmentBuild() { return ClockState().development; }
+void Time::SetDevelopmentBuild(bool development) { ClockState().development = development; }
 
 void Time::Advance(float realDelta) {
-    auto& s = State();
+    auto& s = ClockState();
     s.unscaledDelta = std::max(0.0f, realDelta);
     s.delta = s.unscaledDelta * s.scale;
     s.now += s.delta;
@@ -59,7 +59,7 @@ void Time::Advance(float realDelta) {
 }
 
 void Time::Reset() {
-    auto& s = State();
+    auto& s = ClockState();
     auto clock = std::move(s.wallClock);
     bool development = s.development;
     s = Clocks();

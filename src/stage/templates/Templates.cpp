@@ -328,20 +328,20 @@ private:
 
 // Run-time state --------------------------------------------------------------------------
 
-struct Library {
+struct TemplateLibrary {
     Templates::Source source;
     Templates::LayoutHandler layout;
     std::unique_ptr<Loader> loader;
     std::set<std::string, std::less<>> reported;
 };
 
-Library& Lib() {
-    static Library library;
+TemplateLibrary& TemplateLib() {
+    static TemplateLibrary library;
     return library;
 }
 
 Loader& RuntimeLoader() {
-    auto& lib = Lib();
+    auto& lib = TemplateLib();
     if (!lib.loader) lib.loader = std::make_unique<Loader>(lib.source);
     return *lib.loader;
 }
@@ -352,7 +352,7 @@ void LogErrors(std::vector<TemplateError>& errors) {
 }
 
 bool IsLayoutKey(std::string_view key) {
-    auto& keys = Lib().layout.keys;
+    auto& keys = TemplateLib().layout.keys;
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -402,7 +402,7 @@ Ref<Node> BuildInstance(const NodeDesc& desc, Ref<Node> parent, Built& built, bo
 }
 
 void FinishInstance(Built& built) {
-    auto& lib = Lib();
+    auto& lib = TemplateLib();
     for (auto [node, desc] : built.nodes) {
         Templates::Attributes layout;
         for (auto& [key, attr] : desc->attrs) {
@@ -594,15 +594,15 @@ private:
 }  // namespace
 
 void Templates::SetSource(Source source) {
-    Lib().source = std::move(source);
+    TemplateLib().source = std::move(source);
     ClearCache();
 }
 
-void Templates::SetLayoutHandler(LayoutHandler handler) { Lib().layout = std::move(handler); }
+void Templates::SetLayoutHandler(LayoutHandler handler) { TemplateLib().layout = std::move(handler); }
 
 void Templates::ClearCache() {
-    Lib().loader.reset();
-    Lib().reported.clear();
+    TemplateLib().loader.reset();
+    TemplateLib().reported.clear();
 }
 
 Ref<Node> Templates::Instantiate(std::string_view name, Ref<Node> parent) {
@@ -633,7 +633,7 @@ Ref<Component> Templates::InstantiateWith(std::string_view name, Ref<Node> paren
 }
 
 std::vector<TemplateError> Templates::Check(std::string_view name, std::string_view text, const CheckContext& context) {
-    Loader loader(context.templateText ? Source(context.templateText) : Lib().source);
+    Loader loader(context.templateText ? Source(context.templateText) : TemplateLib().source);
     auto parsed = loader.Parse(name, text);
     std::vector<TemplateError> errors;
     for (auto& e : loader.errors)

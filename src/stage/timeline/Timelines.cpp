@@ -11,15 +11,15 @@
 namespace Quorlin::Stage {
 namespace {
 
-struct Library {
+struct TimelineLibrary {
     Timelines::Source source;
     std::map<std::string, Core::Shared<Timeline>, std::less<>> loaded;
     // Read from other loaders: one asset per name and text, as a bundle keeps one object per asset.
     std::map<std::string, std::pair<std::string, Core::Shared<Timeline>>, std::less<>> read;
 };
 
-Library& Lib() {
-    static Library library;
+TimelineLibrary& TimelineLib() {
+    static TimelineLibrary library;
     return library;
 }
 
@@ -84,12 +84,12 @@ void CheckTrack(const TimelineTrack& track, const CheckContext& context, std::st
 }  // namespace
 
 void Timelines::SetSource(Source source) {
-    Lib().source = std::move(source);
-    Lib().loaded.clear();
+    TimelineLib().source = std::move(source);
+    TimelineLib().loaded.clear();
 }
 
 Core::Shared<Timeline> Timelines::Load(std::string_view name) {
-    auto& lib = Lib();
+    auto& lib = TimelineLib();
     if (auto it = lib.loaded.find(name); it != lib.loaded.end()) return it->second;
     auto text = lib.source ? lib.source(name) : std::nullopt;
     if (!text) {
@@ -102,7 +102,7 @@ Core::Shared<Timeline> Timelines::Load(std::string_view name) {
 }
 
 Core::Shared<Timeline> Timelines::Read(std::string_view name, std::string_view text) {
-    auto& read = Lib().read;
+    auto& read = TimelineLib().read;
     if (auto it = read.find(name); it != read.end() && it->second.first == text) return it->second.second;
     auto timeline = ParseLogged(name, text);
     read[std::string(name)] = {std::string(text), timeline};
@@ -110,8 +110,8 @@ Core::Shared<Timeline> Timelines::Read(std::string_view name, std::string_view t
 }
 
 void Timelines::ClearCache() {
-    Lib().loaded.clear();
-    Lib().read.clear();
+    TimelineLib().loaded.clear();
+    TimelineLib().read.clear();
 }
 
 std::vector<TemplateError> Timelines::Check(std::string_view name, std::string_view text, const CheckContext& context) {

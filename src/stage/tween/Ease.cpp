@@ -9,7 +9,7 @@
 namespace Quorlin::Stage {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float EasePi = std::numbers::pi_v<float>;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -29,9 +29,9 @@ float Elastic(Ease ease, float t, const EaseShape& shape) {
         amplitude = 1;
         shift = period / 4;
     } else {
-        shift = period / (2 * Pi) * std::asin(1 / amplitude);
+        shift = period / (2 * EasePi) * std::asin(1 / amplitude);
     }
-    auto wave = [&](float x) { return amplitude * std::sin((x - shift) * (2 * Pi) / period); };
+    auto wave = [&](float x) { return amplitude * std::sin((x - shift) * (2 * EasePi) / period); };
     if (ease == Ease::InElastic) return -std::exp2(10 * (t - 1)) * wave(t - 1);
     if (ease == Ease::OutElastic) return std::exp2(-10 * t) * wave(t) + 1;
     t *= 2;
@@ -57,11 +57,11 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * Pi / 2);
+            return 1 - std::cos(t * EasePi / 2);
         case Ease::OutSine:
-            return std::sin(t * Pi / 2);
+            return std::sin(t * EasePi / 2);
         case Ease::InOutSine:
-            return -(std::cos(Pi * t) - 1) / 2;
+            return -(std::cos(EasePi * t) - 1) / 2;
         case Ease::InQuad:
             return Power(t, 2, 0);
         case Ease::OutQuad:

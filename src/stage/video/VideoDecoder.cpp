@@ -24,7 +24,7 @@ std::string ErrorText(int code) {
     return text;
 }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what, int code = 0) {
+[[noreturn]] void FailDecoding(const std::string& path, const std::string& what, int code = 0) {
     throw std::runtime_error("video " + path + ": " + what + (code ? " (" + ErrorText(code) + ")" : ""));
 }
 
@@ -47,20 +47,21 @@ struct StreamReader {
     // Opens the file and the best stream of the type; false when the file has none.
     bool Open(const std::string& path, AVMediaType type) {
         if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
-            Fail(path, "cannot open", code);
+            FailDecoding(path, "cannot open", code);
         if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
-            Fail(path, "cannot read the streams", code);
+            FailDecoding(path, "cannot read the streams", code);
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(format, type, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) return false;
         codec = avcodec_alloc_context3(decoder);
         packet = av_packet_alloc();
         frame = av_frame_alloc();
-        if (!codec || !packet || !frame) Fail(path, "out of memory");
+        if (!codec || !packet || !frame) FailDecoding(path, "out of memory");
         if (const int code = avcodec_parameters_to_context(codec, format->streams[stream]->codecpar); code < 0)
-            Fail(path, "bad stream parameters", code);
+            FailDecoding(path, "bad stream parameters", code);
         codec->thread_count = 1;
-        if (const int code = avcodec_open2(codec, decoder, nullptr); code < 0) Fail(path, "cannot decode", code);
+        if (const int code = avcodec_open2(codec, decoder, nullptr); code < 0)
+            FailDecoding(path, "cannot decode", code);
         return true;
     }
 
@@ -70,7 +71,7 @@ struct StreamReader {
             const int received = avcodec_receive_frame(codec, frame);
             if (received == 0) return true;
             if (received == AVERROR_EOF) return false;
-            if (received != AVERROR(EAGAIN)) Fail(path, "broken picture or sound", received);
+            if (received != AVERROR(EAGAIN)) FailDecoding(path, "broken picture or sound", received);
             if (drained) return false;
             const int read = av_read_frame(format, packet);
             if (read == AVERROR_EOF) {
@@ -78,11 +79,11 @@ struct StreamReader {
                 avcodec_send_packet(codec, nullptr);
                 continue;
             }
-            if (read < 0) Fail(path, "cannot read", read);
+            if (read < 0) FailDecoding(path, "cannot read", read);
             if (packet->stream_index == stream) {
                 const int sent = avcodec_send_packet(codec, packet);
                 av_packet_unref(packet);
-                if (sent < 0 && sent != AVERROR(EAGAIN)) Fail(path, "broken picture or sound", sent);
+                if (sent < 0 && sent != AVERROR(EAGAIN)) FailDecoding(path, "broken picture or sound", sent);
             } else {
                 av_packet_unref(packet);
             }
@@ -134,15 +135,15 @@ VideoDecoder::VideoDecoder(const std::string& path) : _state(std::make_unique<St
     SilenceVideoLibraryLog();
     auto& s = *_state;
     s.path = path;
-    if (!s.video.Open(path, AVMEDIA_TYPE_VIDEO)) Fail(path, "holds no pictures");
+    if (!s.video.Open(path, AVMEDIA_TYPE_VIDEO)) FailDecoding(path, "holds no pictures");
     const AVStream* stream = s.video.format->streams[s.video.stream];
     auto& info = s.info;
     info.width = s.video.codec->width;
     info.height = s.video.codec->height;
-    if (info.width <= 0 || info.height <= 0) Fail(path, "has pictures of no size");
+    if (info.width <= 0 || info.height <= 0) FailDecoding(path, "has pictures of no size");
     const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
-    if (info.frameRate <= 0) Fail(path, "has no picture rate");
+    if (info.frameRate <= 0) FailDecoding(path, "has no picture rate");
     s.timeBase = av_q2d(stream->time_base);
     s.startTime = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * s.timeBase : 0;
     if (stream->duration > 0)
@@ -163,11 +164,12 @@ bool VideoDecoder::NextFrame(VideoFrame& frame) {
     auto& s = *_state;
     if (!s.video.Next(s.path)) return false;
     const AVFrame& picture = *s.video.frame;
-    if (picture.width != s.info.width || picture.height != s.info.height) Fail(s.path, "changes its picture size");
+    if (picture.width != s.info.width || picture.height != s.info.height)
+        FailDecoding(s.path, "changes its picture size");
     s.scaler =
         sws_getCachedContext(s.scaler, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
                              s.info.width, s.info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!s.scaler) Fail(s.path, "cannot convert its pictures");
+    if (!s.scaler) FailDecoding(s.path, "cannot convert its pictures");
     frame.rgba.resize(static_cast<std::size_t>(s.info.width) * s.info.height * 4);
     std::uint8_t* planes[4] = {frame.rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {s.info.width * 4, 0, 0, 0};
@@ -186,7 +188,7 @@ VideoSound VideoDecoder::DecodeSound() {
     if (!reader.Open(_state->path, AVMEDIA_TYPE_AUDIO)) return sound;
     sound.channels = std::min(reader.codec->ch_layout.nb_channels, 2);
     sound.sampleRate = reader.codec->sample_rate;
-    if (sound.channels < 1 || sound.sampleRate < 1) Fail(_state->path, "has a sound track of no format");
+    if (sound.channels < 1 || sound.sampleRate < 1) FailDecoding(_state->path, "has a sound track of no format");
     while (reader.Next(_state->path)) {
         const AVFrame& frame = *reader.frame;
         const auto format = static_cast<AVSampleFormat>(frame.format);

@@ -160,7 +160,7 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 /// Counts the countdown it hears.
-class Countdown : public Core::Object {
+class PassCountdown : public Core::Object {
 public:
     void OnUpdate(std::int32_t seconds) { heard.push_back(seconds); }
     std::vector<std::int32_t> heard;
@@ -169,9 +169,9 @@ public:
 TEST_F(BattlePassTest, TheCountdownReachesZeroAtTheEndSecondAndEndsThePassAfterIt) {
     StartWithPasses();
     auto weekend = player->ShortBattlePass();
-    auto countdown = MakeShared<Countdown>();
-    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
-    weekend->OnUpdate.Add(countdown.Get(), &Countdown::OnUpdate);
+    auto countdown = MakeShared<PassCountdown>();
+    weekend->OnUpdate.Add(countdown.Get(), &PassCountdown::OnUpdate);
+    weekend->OnUpdate.Add(countdown.Get(), &PassCountdown::OnUpdate);
     const std::int32_t end = weekend->EndStamp();
     weekend->Update(0);
     weekend->Update(end - 5);

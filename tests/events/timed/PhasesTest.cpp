@@ -12,7 +12,7 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 /// Counts down for a test: the seconds each tick reported.
-class Countdown : public Core::Object {
+class PhaseCountdown : public Core::Object {
 public:
     void OnLeft(int seconds) { reported.push_back(seconds); }
     std::vector<int> reported;
@@ -58,9 +58,9 @@ TEST_F(TimedEventsTest, AReturnInsideALaterPhaseJoinsItAndTheCountdownFollowsThe
 
     // The game is away through two pauses and comes back 50 s before the phase ends.
     Restart();
-    auto countdown = MakeShared<Countdown>();
-    Mystery()->AddOnUpdate(countdown.Get(), &Countdown::OnLeft);
-    Mystery()->AddOnUpdate(countdown.Get(), &Countdown::OnLeft);
+    auto countdown = MakeShared<PhaseCountdown>();
+    Mystery()->AddOnUpdate(countdown.Get(), &PhaseCountdown::OnLeft);
+    Mystery()->AddOnUpdate(countdown.Get(), &PhaseCountdown::OnLeft);
     TickAt(begin + 650);
     EXPECT_TRUE(Mystery()->IsActive());
     EXPECT_EQ(Mystery()->GetLeftTime(), 50);

@@ -31,7 +31,7 @@ TEST(GameConfig, ShippedDevelopmentValuesReadAndBuildTheSaveCipher) {
 }
 
 TEST(GameConfig, LaterFilesAndTheOverlayWinKeyByKey) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     Write(folder.File("config/a.json"), R"({"host": "a.example:1", "caFile": "a.pem", "developmentBuild": true})");
     Write(folder.File("config/b.json"), R"({"host": "b.example:2"})");
     Write(folder.File("config/notes.txt"), "not read");
@@ -77,7 +77,7 @@ TEST(GameConfig, MalformedKnownKeysAreRefusedWithoutShowingTheValue) {
 }
 
 TEST(GameConfig, UnreadableOrNonFlatFilesFailNamingTheFile) {
-    Testing::TempFolder folder;
+    Quorlin::Testing::TempFolder folder;
     Write(folder.File("config/a.json"), R"({"host": {"nested": 1}})");
     EXPECT_THROW(GameConfig::Read(folder.Path()), GameConfigError);
     EXPECT_THROW(GameConfig::Read("content", folder.File("missing.json")), GameConfigError);

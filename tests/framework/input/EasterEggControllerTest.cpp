@@ -14,18 +14,18 @@ using Core::EasterEggController;
 
 namespace {
 
-struct Listener : Core::Object {
+struct EasterEggListener : Core::Object {
     int activations = 0;
     void OnActivate() { ++activations; }
 };
 
-class EasterEggTest : public Testing::StageTest {
+class EasterEggTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         detector = Node::Create("easter")->AddComponent<EasterEggController>();
-        listener = Core::MakeShared<Listener>();
-        detector->OnEasterEggActivate.Add(listener.Get(), &Listener::OnActivate);
+        listener = Core::MakeShared<EasterEggListener>();
+        detector->OnEasterEggActivate.Add(listener.Get(), &EasterEggListener::OnActivate);
         Frames(1);  // started, and the game clock is past 0
     }
 
@@ -75,7 +75,7 @@ protected:
     }
 
     Ref<EasterEggController> detector;
-    Shared<Listener> listener;
+    Shared<EasterEggListener> listener;
 };
 
 TEST_F(EasterEggTest, TheSequenceRaisesTheEventAndOnlyIt) {

@@ -24,16 +24,16 @@ public:
 class ContainersTest : public ::testing::Test {
 public:
     Shared<Probe> Make(const std::string& name, bool sync = false) { return MakeShared<Probe>(name, log, sync); }
-    Log Take() { return std::exchange(log, {}); }
+    ProbeLog Take() { return std::exchange(log, {}); }
     /// Just the "name.execute" entries, in order.
-    Log Started() const {
-        Log started;
+    ProbeLog Started() const {
+        ProbeLog started;
         for (const auto& line : log)
             if (line.ends_with(".execute")) started.push_back(line.substr(0, line.size() - 8));
         return started;
     }
 
-    Log log;
+    ProbeLog log;
     Shared<Listener> listener = MakeShared<Listener>(log);
 };
 
@@ -47,7 +47,7 @@ TEST_F(ContainersTest, EmptyContainersCompleteInsideExecute) {
         SCOPED_TRACE(name);
         container->Execute(listener->Note("done"));
         EXPECT_EQ(container->CurrentState(), State::Complete);
-        EXPECT_EQ(Take(), Log{"done"});
+        EXPECT_EQ(Take(), ProbeLog{"done"});
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(ContainersTest, AChildThatEndsItsContainerStopsThePass) {
             auto container = row.build(*this, kill);
             listener->WatchKill(*container, "container killed");
             container->Execute(listener->Note("done"));
-            EXPECT_EQ(Started(), Log{"a"});
+            EXPECT_EQ(Started(), ProbeLog{"a"});
             EXPECT_EQ(container->CurrentState(), kill ? State::Aborted : State::Complete);
             const auto& calls = log;
             EXPECT_EQ(std::count(calls.begin(), calls.end(), "done"), kill ? 0 : 1);
@@ -182,11 +182,11 @@ TEST_F(ContainersTest, SerialRunsInOrderAndChainsSynchronousChildrenInOnePass) {
                               [this](int n, std::string s) { log.push_back(s + std::to_string(n)); }),
                           2, "sync ");
     serial->Execute(listener->Note("done"));
-    EXPECT_EQ(Take(), (Log{"sync 1", "async.execute"}));
+    EXPECT_EQ(Take(), (ProbeLog{"sync 1", "async.execute"}));
     auto appended = Make("appended", true);
     serial->AddItem(appended);
     async->Finish();
-    EXPECT_EQ(Take(), (Log{"sync 2", "appended.execute", "appended.cleanup", "done", "async.cleanup"}));
+    EXPECT_EQ(Take(), (ProbeLog{"sync 2", "appended.execute", "appended.cleanup", "done", "async.cleanup"}));
     EXPECT_EQ(serial->CurrentState(), State::Complete);
     EXPECT_EQ(serial->ItemCount(), 0);
 }
@@ -200,7 +200,7 @@ TEST_F(ContainersTest, KillingAContainerKillsItsChildrenInOrderBeforeItsOwnNotic
     serial->Execute(listener->Note("done"));
     Take();
     serial->KillIfIncomplete();
-    EXPECT_EQ(Take(), (Log{"b.abort", "b.cleanup", "c.cleanup", "serial killed"}));
+    EXPECT_EQ(Take(), (ProbeLog{"b.abort", "b.cleanup", "c.cleanup", "serial killed"}));
     EXPECT_EQ(serial->CurrentState(), State::Aborted);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ContainersTest, AKilledChildStallsItsContainer) {
     serial->Execute(listener->Note("done"));
     first->KillIfIncomplete();
     EXPECT_EQ(serial->CurrentState(), State::InProgress);
-    EXPECT_EQ(Started(), Log{"a"});
+    EXPECT_EQ(Started(), ProbeLog{"a"});
     serial->KillIfIncomplete();
 }
 
@@ -235,14 +235,14 @@ TEST_F(ContainersTest, ParallelStartsSideBySideWithinItsCap) {
         std::invalid_argument);
     parallel->SetMaxActiveItemCount(2);
     parallel->Execute(listener->Note("done"));
-    EXPECT_EQ(Started(), (Log{"1", "2"}));
+    EXPECT_EQ(Started(), (ProbeLog{"1", "2"}));
     children[1]->Finish();
-    EXPECT_EQ(Started(), (Log{"1", "2", "3"}));
+    EXPECT_EQ(Started(), (ProbeLog{"1", "2", "3"}));
     children[0]->Finish();
-    EXPECT_EQ(Started(), (Log{"1", "2", "3", "4"}));
+    EXPECT_EQ(Started(), (ProbeLog{"1", "2", "3", "4"}));
     children[3]->Finish();
     children[2]->Finish();
-    EXPECT_EQ(Started(), (Log{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Started(), (ProbeLog{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(parallel->CurrentState(), State::InProgress);
     children[4]->Finish();
     EXPECT_EQ(parallel->CurrentState(), State::Complete);
@@ -257,12 +257,12 @@ TEST_F(ContainersTest, ParallelWithoutACapStartsAllAndLetsSynchronousChildrenPas
     parallel->AddItem(Make("b", true));
     parallel->AddItem(c);
     parallel->Execute(listener->Note("done"));
-    EXPECT_EQ(Started(), (Log{"a", "b", "c"}));
+    EXPECT_EQ(Started(), (ProbeLog{"a", "b", "c"}));
     c->Finish();
     EXPECT_EQ(parallel->CurrentState(), State::InProgress);
     Take();
     a->Finish();
-    EXPECT_EQ(Take(), (Log{"done", "a.cleanup"}));
+    EXPECT_EQ(Take(), (ProbeLog{"done", "a.cleanup"}));
 }
 
 TEST_F(ContainersTest, AChildAbortedInsideExecuteEndsTheParallelPass) {
@@ -274,9 +274,9 @@ TEST_F(ContainersTest, AChildAbortedInsideExecuteEndsTheParallelPass) {
     parallel->AddItem(dead);
     parallel->AddItem(Make("c", true));
     parallel->Execute();
-    EXPECT_EQ(Started(), (Log{"a", "dead"}));
+    EXPECT_EQ(Started(), (ProbeLog{"a", "dead"}));
     a->Finish();  // resumes the pass
-    EXPECT_EQ(Started(), (Log{"a", "dead", "c"}));
+    EXPECT_EQ(Started(), (ProbeLog{"a", "dead", "c"}));
     EXPECT_EQ(parallel->CurrentState(), State::Complete);
 }
 
@@ -284,7 +284,7 @@ TEST_F(ContainersTest, AGraphStartsEachChildOnceItsRequirementsAreComplete) {
     struct Row {
         const char* name;
         std::function<void(ConditionalProcess&, ContainersTest&)> build;
-        Log started;
+        ProbeLog started;
     };
     const Row rows[] = {
         {"C needs A and B",
@@ -316,9 +316,9 @@ TEST_F(ContainersTest, AGraphStartsEachChildOnceItsRequirementsAreComplete) {
     auto itemA = graph->AddItem(a);
     graph->AddItem(Make("B", true))->AddRequirements(itemA);
     graph->Execute(listener->Note("done"));
-    EXPECT_EQ(Started(), Log{"A"});
+    EXPECT_EQ(Started(), ProbeLog{"A"});
     a->Finish();
-    EXPECT_EQ(Started(), (Log{"A", "B"}));
+    EXPECT_EQ(Started(), (ProbeLog{"A", "B"}));
     EXPECT_EQ(graph->CurrentState(), State::Complete);
 }
 
@@ -328,7 +328,7 @@ TEST_F(ContainersTest, AGraphChildAddedDuringAPassRunsBeforeTheGraphCompletes) {
     a->onExecute = [this, raw = graph.Get()] { raw->AddItem(Make("N", true)); };
     graph->AddItem(a);
     graph->Execute(listener->Note("done"));
-    EXPECT_EQ(Started(), (Log{"A", "N"}));
+    EXPECT_EQ(Started(), (ProbeLog{"A", "N"}));
     EXPECT_EQ(graph->CurrentState(), State::Complete);
     EXPECT_EQ(log.back(), "done");
 }
@@ -364,7 +364,7 @@ TEST_F(ContainersTest, DisablingAnItemHandsItsRequirementsOn) {
     EXPECT_TRUE(itemC->Requires(*itemA));
     graph->Execute();
     a->Finish();
-    EXPECT_EQ(Started(), (Log{"A", "C"}));
+    EXPECT_EQ(Started(), (ProbeLog{"A", "C"}));
     EXPECT_EQ(graph->CurrentState(), State::Complete);
 }
 

@@ -27,14 +27,14 @@ public:
     Callback<void()> Note(std::string text) {
         return Callback<void()>::Unowned([this, text] { log.push_back(text); });
     }
-    Log Take() { return std::exchange(log, {}); }
+    ProbeLog Take() { return std::exchange(log, {}); }
 
-    Log log;
+    ProbeLog log;
     Shared<Listener> listener = MakeShared<Listener>(log);
 };
 
 TEST_F(LeavesTest, SynchronousLeavesCompleteInsideExecuteWithTheirArguments) {
-    const std::vector<std::pair<Shared<Process>, Log>> rows = {
+    const std::vector<std::pair<Shared<Process>, ProbeLog>> rows = {
         {ProcessFactory::FromSyncAction(Note("plain")), {"plain"}},
         {ProcessFactory::FromSyncAction<int>(
              Callback<void(int)>::Unowned([this](int n) { log.push_back(std::to_string(n)); }), 7),
@@ -64,7 +64,7 @@ TEST_F(LeavesTest, AnAsynchronousActionCompletesWhenItCallsBackAndNotAfterAKill)
                                              3);
     now->Execute(Note("done"));
     EXPECT_EQ(now->CurrentState(), State::Complete);
-    EXPECT_EQ(Take(), (Log{"action 3", "done"}));
+    EXPECT_EQ(Take(), (ProbeLog{"action 3", "done"}));
 
     ProcessDone later;
     auto keep = [&later](ProcessDone done) { later = std::move(done); };
@@ -73,7 +73,7 @@ TEST_F(LeavesTest, AnAsynchronousActionCompletesWhenItCallsBackAndNotAfterAKill)
     EXPECT_EQ(waiting->CurrentState(), State::InProgress);
     later();
     later();
-    EXPECT_EQ(Take(), Log{"waiting done"});
+    EXPECT_EQ(Take(), ProbeLog{"waiting done"});
 
     auto killed = ProcessFactory::FromAsyncAction<int, int>(
         Callback<void(int, int, ProcessDone)>::Unowned([&later](int, int, ProcessDone done) { later = done; }), 1, 2);
@@ -110,7 +110,7 @@ TEST_F(LeavesTest, AnAsyncOperationIsFollowedUntilItFinishes) {
     killed->KillIfIncomplete();
     EXPECT_EQ(dropped->Completed.Count(), 0u);
     dropped->Done();
-    EXPECT_EQ(Take(), (Log{"instant", "followed"}));
+    EXPECT_EQ(Take(), (ProbeLog{"instant", "followed"}));
 }
 
 TEST_F(LeavesTest, AnAssetLoadCompletesOnceItsAnswerReachesTheMainThread) {
@@ -125,7 +125,7 @@ TEST_F(LeavesTest, AnAssetLoadCompletesOnceItsAnswerReachesTheMainThread) {
     EXPECT_EQ(load->CurrentState(), State::Complete);
     EXPECT_FALSE(operation->Asset());
     EXPECT_FALSE(operation->Error().empty());
-    EXPECT_EQ(Take(), Log{"loaded"});
+    EXPECT_EQ(Take(), ProbeLog{"loaded"});
 }
 
 TEST_F(LeavesTest, ARoutineRunsOnTheHubAndCompletesAfterItEnds) {
@@ -136,16 +136,16 @@ TEST_F(LeavesTest, ARoutineRunsOnTheHubAndCompletesAfterItEnds) {
     };
     auto routine = ProcessFactory::FromCoroutine(CoroutineProcess::CoroutineMethod::Unowned(steps));
     routine->Execute(Note("done"));
-    EXPECT_EQ(Take(), Log{"step 1"});
+    EXPECT_EQ(Take(), ProbeLog{"step 1"});
     Frames(1);
-    EXPECT_EQ(Take(), (Log{"step 2", "done"}));
+    EXPECT_EQ(Take(), (ProbeLog{"step 2", "done"}));
     EXPECT_EQ(routine->CurrentState(), State::Complete);
 
     auto stopped = ProcessFactory::FromCoroutine(CoroutineProcess::CoroutineMethod::Unowned(steps));
     stopped->Execute(Note("stopped done"));
     stopped->KillIfIncomplete();
     Frames(2);
-    EXPECT_EQ(Take(), Log{"step 1"});
+    EXPECT_EQ(Take(), ProbeLog{"step 1"});
 
     hubNode->Destroy();
     auto orphan = ProcessFactory::FromCoroutine(CoroutineProcess::CoroutineMethod::Unowned(steps));
@@ -165,7 +165,7 @@ TEST_F(LeavesTest, ASequenceWaitsForItsProcessAndAKillStopsIt) {
     played->Execute(Note("played"));
     Frames(4);
     EXPECT_EQ(played->CurrentState(), State::Complete);
-    EXPECT_EQ(Take(), Log{"played"});
+    EXPECT_EQ(Take(), ProbeLog{"played"});
 
     auto waiting = make();
     auto neverRun = ProcessFactory::FromSequence(waiting);
@@ -188,7 +188,7 @@ TEST_F(LeavesTest, ASequenceWaitsForItsProcessAndAKillStopsIt) {
     auto instant = ProcessFactory::FromSequence(finished);
     instant->Execute(Note("instant"));
     EXPECT_EQ(instant->CurrentState(), State::Complete);
-    EXPECT_EQ(Take(), Log{"instant"});
+    EXPECT_EQ(Take(), ProbeLog{"instant"});
 }
 
 TEST_F(LeavesTest, ALazyProcessBuildsItsInnerProcessOnlyWhenItRuns) {
@@ -211,7 +211,7 @@ TEST_F(LeavesTest, ALazyProcessBuildsItsInnerProcessOnlyWhenItRuns) {
     EXPECT_EQ(lazy->GetDebugInfo(), "InProgress > Process \"\"\n    InProgress > Process \"\"");
     Take();
     lazy->KillIfIncomplete();
-    EXPECT_EQ(Take(), (Log{"inner.abort", "inner.cleanup", "lazy killed"}));
+    EXPECT_EQ(Take(), (ProbeLog{"inner.abort", "inner.cleanup", "lazy killed"}));
 
     auto sync = ProcessFactory::CreateLazy(
         LazyProcess::CreationMethod::Unowned([] { return Shared<Process>(ProcessFactory::CreateEmpty()); }));
@@ -220,7 +220,7 @@ TEST_F(LeavesTest, ALazyProcessBuildsItsInnerProcessOnlyWhenItRuns) {
     serial->AddSyncAction(Note("next in the same pass"));
     serial->Execute();
     EXPECT_EQ(serial->CurrentState(), State::Complete);
-    EXPECT_EQ(Take(), Log{"next in the same pass"});
+    EXPECT_EQ(Take(), ProbeLog{"next in the same pass"});
 }
 
 // Processes are used once; running one again after it ended must not touch what its cleanup
@@ -257,7 +257,7 @@ TEST_F(LeavesTest, ALeafRunAgainAfterItEndedUsesNothingItDropped) {
         Take();
         row.process->Execute(Note("again"));
         EXPECT_EQ(row.process->CurrentState(), row.again);
-        EXPECT_EQ(Take(), row.again == State::Complete ? Log{"again"} : Log{});
+        EXPECT_EQ(Take(), row.again == State::Complete ? ProbeLog{"again"} : ProbeLog{});
         row.process->KillIfIncomplete();
     }
 

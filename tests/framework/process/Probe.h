@@ -8,13 +8,13 @@
 
 namespace Quorlin::Core::Testing {
 
-using Log = std::vector<std::string>;
+using ProbeLog = std::vector<std::string>;
 
 /// A process the test drives: it completes inside Execute when made `sync`, otherwise when the
 /// test calls Finish. Its steps are written to the log as "name.step".
 class Probe : public Process {
 public:
-    Probe(std::string name, Log& log, bool sync = false) : _name(std::move(name)), _log(log), _sync(sync) {}
+    Probe(std::string name, ProbeLog& log, bool sync = false) : _name(std::move(name)), _log(log), _sync(sync) {}
 
     void Finish() { SetComplete(); }
 
@@ -35,14 +35,14 @@ private:
     void Note(const char* step) { _log.push_back(_name + "." + step); }
 
     std::string _name;
-    Log& _log;
+    ProbeLog& _log;
     bool _sync;
 };
 
 /// Records a named event into the log: the completion callback or the kill notice of a process.
 class Listener : public Object {
 public:
-    explicit Listener(Log& log) : _log(log) {}
+    explicit Listener(ProbeLog& log) : _log(log) {}
     Callback<void()> Note(std::string text) {
         return Callback<void()>(this, [this, text] { _log.push_back(text); });
     }
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    Log& _log;
+    ProbeLog& _log;
 };
 
 }  // namespace Quorlin::Core::Testing

@@ -9,9 +9,9 @@ namespace {
 class ProcessTest : public ::testing::Test {
 protected:
     Shared<Probe> Make(const std::string& name, bool sync = false) { return MakeShared<Probe>(name, log, sync); }
-    Log Take() { return std::exchange(log, {}); }
+    ProbeLog Take() { return std::exchange(log, {}); }
 
-    Log log;
+    ProbeLog log;
     Shared<Listener> listener = MakeShared<Listener>(log);
 };
 
@@ -23,8 +23,8 @@ TEST_F(ProcessTest, ACompletionInsideExecuteCallsBackUnlessTheParentSkipsIt) {
         p->Execute(listener->Note("done"));
         log.push_back("returned");
         EXPECT_EQ(p->CurrentState(), Process::State::Complete);
-        EXPECT_EQ(Take(), skip ? (Log{"p.execute", "p.cleanup", "returned"})
-                               : (Log{"p.execute", "p.cleanup", "done", "returned"}));
+        EXPECT_EQ(Take(), skip ? (ProbeLog{"p.execute", "p.cleanup", "returned"})
+                               : (ProbeLog{"p.execute", "p.cleanup", "done", "returned"}));
     }
 }
 
@@ -36,7 +36,7 @@ TEST_F(ProcessTest, ALaterCompletionCallsBackBeforeTheCleanupAndOnlyOnce) {
     p->Finish();
     p->Finish();
     p->KillIfIncomplete();
-    EXPECT_EQ(Take(), (Log{"p.execute", "done", "p.cleanup", "p.cleanup"}));
+    EXPECT_EQ(Take(), (ProbeLog{"p.execute", "done", "p.cleanup", "p.cleanup"}));
 }
 
 TEST_F(ProcessTest, KillingStopsWorkOnlyWhenItRunsAndNeverCallsBack) {
@@ -44,7 +44,7 @@ TEST_F(ProcessTest, KillingStopsWorkOnlyWhenItRunsAndNeverCallsBack) {
         const char* name;
         bool execute;
         bool completeFirst;
-        Log expected;
+        ProbeLog expected;
         Process::State state;
     };
     const Case cases[] = {
@@ -111,7 +111,7 @@ TEST_F(ProcessTest, ARunningProcessOwnsItselfUntilItEnds) {
     ASSERT_FALSE(watch.expired());
     raw->Finish();
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(Take(), (Log{"p.execute", "done", "p.cleanup"}));
+    EXPECT_EQ(Take(), (ProbeLog{"p.execute", "done", "p.cleanup"}));
 }
 
 TEST_F(ProcessTest, AParentMayDropAChildThatCompletesIntoIt) {
@@ -128,7 +128,7 @@ TEST_F(ProcessTest, AParentMayDropAChildThatCompletesIntoIt) {
         log.push_back("container done");
     }));
     raw->Finish();
-    EXPECT_EQ(Take(), (Log{"child.execute", "container done", "child.cleanup"}));
+    EXPECT_EQ(Take(), (ProbeLog{"child.execute", "container done", "child.cleanup"}));
     EXPECT_TRUE(childWatch.expired());
     EXPECT_TRUE(holderWatch.expired());
 }

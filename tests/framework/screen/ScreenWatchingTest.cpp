@@ -27,14 +27,14 @@ using Core::ScreenWatcher;
 
 namespace {
 
-struct Listener : Core::Object {
+struct ScreenListener : Core::Object {
     std::vector<std::string> heard;
     void OnOrientation(ScreenOrientation o) { heard.push_back(std::string(Core::EnumName(o)) + "@" + Frame()); }
     void OnRect() { heard.push_back("rect@" + Frame()); }
     static std::string Frame() { return std::to_string(Time::Frame()); }
 };
 
-class ScreenTest : public Testing::StageTest {
+class ScreenTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
@@ -57,16 +57,16 @@ protected:
     Ref<ScreenWatcher> MakeWatcher(int rotation, bool init = true) {
         Device::DesktopDevice::Get().autoRotation = rotation;
         auto watcher = Node::Create("watcher")->AddComponent<ScreenWatcher>();
-        listener = Core::MakeShared<Listener>();
-        watcher->OnOrientationChanged.Add(listener.Get(), &Listener::OnOrientation);
-        watcher->OnRectDimensionsChanged.Add(listener.Get(), &Listener::OnRect);
+        listener = Core::MakeShared<ScreenListener>();
+        watcher->OnOrientationChanged.Add(listener.Get(), &ScreenListener::OnOrientation);
+        watcher->OnRectDimensionsChanged.Add(listener.Get(), &ScreenListener::OnRect);
         if (init) watcher->Init();
         return watcher;
     }
 
     ScreenOrientation reported = ScreenOrientation::Portrait;
     Ref<Camera> camera;
-    Shared<Listener> listener;
+    Shared<ScreenListener> listener;
 };
 
 TEST_F(ScreenTest, AFlipIsToldThreeFrameEndsAfterItIsSeen) {
@@ -195,7 +195,7 @@ TEST_F(ScreenTest, CameraLetterboxKeepsTheRatioAsTheWindowChanges) {
 
 // Online state ----------------------------------------------------------------------------------
 
-class OnlineTest : public Testing::StageTest {
+class OnlineTest : public Stage::Testing::StageTest {
 protected:
     void TearDown() override {
         Device::Http::SetResponder({});

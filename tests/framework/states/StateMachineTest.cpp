@@ -11,12 +11,12 @@
 namespace Quorlin::Core::Testing {
 namespace {
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 /// A state that logs its steps; it can hold its preparation back or fail in a chosen step.
 class Step : public BaseState {
 public:
-    Step(std::string type, Log& log) : BaseState(std::move(type)), _log(log) {}
+    Step(std::string type, CallLog& log) : BaseState(std::move(type)), _log(log) {}
 
     void PrepareToEnter(Callback<void()> onDone) override {
         _log.push_back(Type() + ".prepare");
@@ -45,7 +45,7 @@ protected:
         if (failIn == "exit") throw std::runtime_error("no exit");
     }
 
-    Log& _log;
+    CallLog& _log;
 
 private:
     Callback<void()> _pending;
@@ -73,7 +73,7 @@ private:
 class StateMachineTest : public HubTest {
 protected:
     Shared<Step> MakeStep(const std::string& type) { return MakeShared<Step>(type, log); }
-    Log Take() { return std::exchange(log, {}); }
+    CallLog Take() { return std::exchange(log, {}); }
     static std::string MessageOf(const std::function<void()>& call) {
         try {
             call();
@@ -83,20 +83,20 @@ protected:
         return "no exception";
     }
 
-    Log log;
+    CallLog log;
     Shared<Machine> machine = BaseStateMachine::Create<Machine>("test", log);
 };
 
 TEST_F(StateMachineTest, ANewMachineIsInTheEmptyStateAndSwitchesInOrder) {
-    EXPECT_EQ(Take(), Log{"set none -> Empty"});
+    EXPECT_EQ(Take(), CallLog{"set none -> Empty"});
     EXPECT_EQ(machine->CurrentState(), BaseStateMachine::EMPTY_STATE());
     auto a = MakeStep("A");
     bool completed = false;
     machine->SwitchToState(a, Callback<void()>::Unowned([&completed] { completed = true; }));
     EXPECT_TRUE(completed);
-    EXPECT_EQ(Take(), (Log{"A.prepare", "A.enter", "set Empty -> A"}));
+    EXPECT_EQ(Take(), (CallLog{"A.prepare", "A.enter", "set Empty -> A"}));
     machine->SwitchToEmptyState();
-    EXPECT_EQ(Take(), (Log{"A.prepareExit", "A.exit", "set A -> Empty"}));
+    EXPECT_EQ(Take(), (CallLog{"A.prepareExit", "A.exit", "set A -> Empty"}));
 }
 
 TEST_F(StateMachineTest, SwitchesThatCannotStartSayWhy) {
@@ -153,7 +153,7 @@ TEST_F(StateMachineTest, OnlyAnUpdatableCurrentStateOfAnActiveMachineGetsFrames)
     machine->Activate();
     machine->Activate();
     Frames(1);
-    EXPECT_EQ(Take(), Log{"T.update"});
+    EXPECT_EQ(Take(), CallLog{"T.update"});
     machine->SwitchToState(MakeStep("Still"));
     Take();
     Frames(1);

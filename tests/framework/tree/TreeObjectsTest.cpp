@@ -11,22 +11,22 @@
 namespace Quorlin::Core::Testing {
 namespace {
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 class Leaf : public TObject {
 public:
-    Leaf(std::string name, Log& log) : _name(std::move(name)), _log(log) {}
+    Leaf(std::string name, CallLog& log) : _name(std::move(name)), _log(log) {}
 
 protected:
     void PerformDispose() override { _log.push_back(_name); }
 
 private:
     std::string _name;
-    Log& _log;
+    CallLog& _log;
 };
 
-Log& MonoLog() {
-    static Log log;
+CallLog& MonoLog() {
+    static CallLog log;
     return log;
 }
 
@@ -42,7 +42,7 @@ protected:
 using TreeObjectsTest = Stage::Testing::StageTest;
 
 TEST_F(TreeObjectsTest, DisposingAParentDisposesEachChildOnceFirst) {
-    Log log;
+    CallLog log;
     auto root = MakeShared<Leaf>("root", log);
     auto a = TObject::Create<Leaf>(Ref<IObject>(root), "a", log);
     auto b = TObject::Create<Leaf>(Ref<IObject>(root), "b", log);
@@ -55,7 +55,7 @@ TEST_F(TreeObjectsTest, DisposingAParentDisposesEachChildOnceFirst) {
 
     root->Dispose();
     root->Dispose();
-    EXPECT_EQ(log, (Log{"a", "root"}));
+    EXPECT_EQ(log, (CallLog{"a", "root"}));
     EXPECT_TRUE(a->Disposed());
     EXPECT_FALSE(b->Disposed());
 }
@@ -64,13 +64,13 @@ TEST_F(TreeObjectsTest, AComponentEndsWithItsNodeAndTakesItsChildren) {
     MonoLog().clear();
     auto node = Stage::Node::Create("box");
     auto box = node->AddComponent<MonoLeaf>();
-    Log log;
+    CallLog log;
     auto child = TObject::Create<Leaf>(Ref<IObject>(box), "child", log);
     Frames(1);
     EXPECT_EQ(box->Name(), "box");
     box->Dispose();
-    EXPECT_EQ(log, Log{"child"});
-    EXPECT_EQ(MonoLog(), (Log{"create box", "post box", "dispose box"}));
+    EXPECT_EQ(log, CallLog{"child"});
+    EXPECT_EQ(MonoLog(), (CallLog{"create box", "post box", "dispose box"}));
     EXPECT_TRUE(node->IsDestroyed());
 
     auto other = Stage::Node::Create("other");

@@ -25,7 +25,7 @@ namespace {
 
 using D = DebugTweenShortcutExtensions;
 
-class GuardedTweenTest : public Testing::StageTest {
+class GuardedTweenTest : public Stage::Testing::StageTest {
 protected:
     // Frames of 1/8 s: exact in binary, so times add up without drift.
     static void Run(int frames) { Frames(frames, 0.125f); }

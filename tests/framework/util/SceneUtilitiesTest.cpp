@@ -22,7 +22,7 @@ using Core::GameObjectExtensions;
 
 namespace {
 
-class SceneUtilitiesTest : public Testing::StageTest {
+class SceneUtilitiesTest : public Stage::Testing::StageTest {
 protected:
     /// Root/Room/{Lamp, Shelf/Lamp, Off (inactive)/Lamp}
     void BuildRoom() {
@@ -121,7 +121,7 @@ TEST_F(SceneUtilitiesTest, WorldToCanvasPointIsRelativeToTheCanvasCentre) {
 
 // Animator state events --------------------------------------------------------------------
 
-class AnimatorStateEventTest : public Testing::StageTest {
+class AnimatorStateEventTest : public Stage::Testing::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();

@@ -265,7 +265,7 @@ TEST(BundleLibraryTest, NamesIgnoreCaseAndFileFaultsOnlyLog) {
         bundle->file.binary = binary;
         data.bundle.push_back(bundle);
     }
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     EXPECT_TRUE(library->TestDataValidity(data));
     EXPECT_EQ(log.Of(Core::LogType::Error),
               (std::vector<std::string>{"[0.00s] Бандл id: 2 - нет файла!", "[0.00s] Бандл id: 2 - неверный CRC!",

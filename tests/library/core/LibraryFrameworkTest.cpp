@@ -205,7 +205,7 @@ TEST(LibraryFrameworkTest, OneInstancePerClass) {
 }
 
 TEST(LibraryFrameworkTest, ItemValidationLogsEveryFaultyRecord) {
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     auto library = MakeShared<ThingLibrary>();
     TestData data;
     data.things = Things({1, 2, 3});

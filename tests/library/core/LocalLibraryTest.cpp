@@ -70,7 +70,7 @@ TEST_F(LibraryFixture, CorruptSavedCopyIsRestoredSilentlyAndWithoutShippedFilesT
 TEST_F(LibraryFixture, SavedCopyThatReadsButDoesNotLoadIsReplacedByTheShippedOne) {
     ASSERT_EQ(Start(), "");
     Core::Files::Write(SavedCopy(), R"({"version":"broken","level":[]})");  // no control, no texts
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     EXPECT_EQ(Restart(), "");
     EXPECT_EQ(_controller->CurrentSource(), LibrarySource::Embed);
     EXPECT_TRUE(ControlLibrary::Instance()->Client());

@@ -50,7 +50,7 @@ TEST(ControlRecordTest, NestedRecordsReadAsDefaultsAndTheReminderTellsItsTransit
 TEST(ControlRecordTest, LanguageNamesComeFromTheListAndAnUnknownCodeShowsItself) {
     auto record = Core::Json::FromJson<ControlLibData>(
         R"({"client":{"languages":[{"key":"en","value":"English"},{"key":"ru","value":"Русский"}]}})");
-    Testing::LogCapture log;
+    Quorlin::Testing::LogCapture log;
     EXPECT_EQ(record.client.GetLanguageName("ru"), "Русский");
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(record.client.GetLanguageName("de"), "de");

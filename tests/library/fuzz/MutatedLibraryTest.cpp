@@ -114,7 +114,7 @@ void Read(int& refusals, F&& read) {
 
 /// Reads an applied set the way the game does after a start: every listed library, the level
 /// order, the texts, and the bundle selection of the start and the next chapters.
-int UseLibraries(Game::LibrariesData& data) {
+int ReadAppliedLibraries(Game::LibrariesData& data) {
     using namespace Game;
     int refusals = 0;
     Read(refusals, ReadAll<BankLibrary>);
@@ -206,7 +206,7 @@ TEST_F(LibraryFixture, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCurrentS
         savedUrl = StoredUrl();
         ASSERT_EQ(savedUrl, kCandidateUrl) << i;
         // Only a set the libraries judged valid reaches play; its reads must hold.
-        if (judged) refusedReads += UseLibraries(*candidate);
+        if (judged) refusedReads += ReadAppliedLibraries(*candidate);
         // Back to the sample, without writing it again (the next refused case checks the copy).
         ASSERT_TRUE(_controller->SetData(good, false, kGoodUrl, Game::LibrarySource::Cache, false)) << i;
         if (HasFailure()) break;

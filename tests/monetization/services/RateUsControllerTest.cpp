@@ -20,7 +20,7 @@ namespace {
 constexpr std::int32_t kRateUsDay = 86400;
 
 /// The library asks the player whether a record's targeting passes, as the app wires it.
-class PlayerTargetingPorts : public DefaultLibraryPorts {
+class RateUsTargetingPorts : public DefaultLibraryPorts {
 public:
     bool CheckTargeting(const std::vector<Shared<ResponseTargeting>>& targeting) const override {
         auto player = Player::Instance();
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         RecordPorts::SetPlayer(MakeShared<RecordPlayerPort>());
-        LibraryPorts::Set(MakeShared<PlayerTargetingPorts>());
+        LibraryPorts::Set(MakeShared<RateUsTargetingPorts>());
         Online(true);
         StartAndFinalize();
         rateUs = player->RateUs();

@@ -14,7 +14,8 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 /// The strip of the decor plus skin window: a viewport of 400 over a strip of 1000, items 200 wide.
-const char* const kWindow = R"(<Node name="DecorStrip" size="800 600"><CanvasGroup/><UiTransition/><WindowDummy/>
+const char* const DecorStripTemplate =
+    R"(<Node name="DecorStrip" size="800 600"><CanvasGroup/><UiTransition/><WindowDummy/>
     <DecorPlusNpcSkinSpecialOfferWindow scrollRect="#strip" content="#content" itemsPanel="#viewport"
         decorItemTemplate="#template"/>
     <Node name="strip" anchor="center" size="400 200">
@@ -34,7 +35,7 @@ protected:
         OfferTest::SetUp();
         Stage::RectTransform::InstallTemplateAttributes();
         Stage::Templates::SetSource([](std::string_view name) -> std::optional<std::string> {
-            if (name == "test/DecorStrip") return std::string(kWindow);
+            if (name == "test/DecorStrip") return std::string(DecorStripTemplate);
             return std::nullopt;
         });
         At(0);

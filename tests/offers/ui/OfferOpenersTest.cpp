@@ -13,7 +13,8 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-const char* const kWindow = R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
+const char* const NpcSkinConversionTemplate =
+    R"(<Node name="NpcSkinConversionSpecialOfferWindow"><CanvasGroup/><UiTransition/>
     <WindowDummy/><NpcSkinConversionSpecialOfferWindow/></Node>)";
 
 /// The skin offer running, opened through the game's window manager.
@@ -21,7 +22,7 @@ class OfferOpenersTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
         OfferWindowFixture::SetUp();
-        Serve("NpcSkinConversionSpecialOfferWindow", kWindow);
+        Serve("NpcSkinConversionSpecialOfferWindow", NpcSkinConversionTemplate);
         StartAtLevel(10);
         Control().maxSlotsOffer = 4;
         Check();

@@ -15,7 +15,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-std::optional<std::string> ItemTemplate(std::string_view name) {
+std::optional<std::string> PassIconTemplate(std::string_view name) {
     const std::string kind = name == "test/RegularIcon" ? "BattlePassRegularSidePanelItem"
                              : name == "test/ShortIcon" ? "BattlePassShortSidePanelItem"
                                                         : "";
@@ -31,7 +31,7 @@ class BattlePassHudTest : public BattlePassTest {
 protected:
     void SetUp() override {
         BattlePassTest::SetUp();
-        Stage::Templates::SetSource(&ItemTemplate);
+        Stage::Templates::SetSource(&PassIconTemplate);
     }
     void TearDown() override {
         for (auto& node : nodes)

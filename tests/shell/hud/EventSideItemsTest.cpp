@@ -18,7 +18,7 @@
 namespace Quorlin::Game::Testing {
 namespace {
 
-std::optional<std::string> ItemTemplate(std::string_view name) {
+std::optional<std::string> MysteryIconTemplate(std::string_view name) {
     if (name != "test/MysteryIcon") return std::nullopt;
     return R"(<Node name="MysteryIcon" size="156 176">
       <MysteryCaseEventItem timerText="#timer/time" timerCanvasGroup="#timer" loadingImage="#timer/loading" reminder="#reminder"/>
@@ -37,7 +37,7 @@ protected:
         bundles = std::make_unique<WebBundleStage>();
         ASSERT_EQ(bundles->initError, "");
         assets = GameAssetsController::Create();
-        Stage::Templates::SetSource(&ItemTemplate);
+        Stage::Templates::SetSource(&MysteryIconTemplate);
         begin = static_cast<std::int32_t>(std::time(nullptr)) + 10'000;
         Rhythm(MysteryCaseId, begin, 100, 200);
         Disable(WheelId);

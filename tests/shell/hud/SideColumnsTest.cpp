@@ -53,7 +53,7 @@ STAGE_REGISTER(FakeSideItem);
 
 namespace {
 
-using State = SidePanelItem::SidePanelState;
+using SideState = SidePanelItem::SidePanelState;
 
 class SideColumnsTest : public Testing::SceneFixture {
 protected:
@@ -200,7 +200,7 @@ TEST_F(SideColumnsTest, AnIconThatComesOrGoesKeepsTheRotationOfBothColumns) {
     // A right item comes: it shows with its clip and joins once shown.
     Item(right, "R2")->Want(true);
     Seconds(0.3f);
-    EXPECT_EQ(Item(right, "R2")->State(), State::Shown);
+    EXPECT_EQ(Item(right, "R2")->State(), SideState::Shown);
     EXPECT_EQ(Sequence(), (std::vector<std::string>{"L1", "R1", "R2"}));
     ExpectFollows(Turns(6), {"L1", "R1", "R2"});
 

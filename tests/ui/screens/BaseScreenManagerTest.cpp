@@ -13,7 +13,7 @@ namespace {
 using Testing::Error;
 using Testing::JournalScreen;
 using Testing::NamedParams;
-using State = BaseScreenManager::StateType;
+using ManagerState = BaseScreenManager::StateType;
 
 /// A manager over journal screens whose curtains may be held closed.
 class TestManager : public BaseScreenManager {
@@ -82,7 +82,7 @@ TEST_F(ScreenManagerBase, AFullSwitchLeavesTheOldScreenBehindCurtainsAndBringsTh
                                         "Loading.PerformUnload", "Location.PerformInit", "current=Location",
                                         "Location.PerformLoad(npc 3)", "Location.PerformBeginDisplaying",
                                         "curtains.Hide", "Location.PerformBeginWork", "done"}));
-    EXPECT_EQ(manager->State(), State::Standby);
+    EXPECT_EQ(manager->State(), ManagerState::Standby);
     EXPECT_EQ(manager->PreviousScreen()->Name(), "Loading");
     EXPECT_TRUE(manager->CurrentScreen()->IsWorking());
 
@@ -99,7 +99,7 @@ TEST_F(ScreenManagerBase, ASecondSwitchWhileOneRunsIsRefusedAndTheFirstGoesOn) {
     Switch("Loading", false);
     manager->holdShow = true;
     Switch("Location");
-    EXPECT_EQ(manager->State(), State::Switching);
+    EXPECT_EQ(manager->State(), ManagerState::Switching);
     EXPECT_EQ(Error([&] { Switch("Match3"); }), "invalid state! current is 'Switching' while 'Standby' expected!");
     EXPECT_EQ(Error([&] { manager->PreSwitchToScreen("Match3", nullptr, {}); }),
               "invalid state! current is 'Switching' while 'Standby' expected!");
@@ -107,7 +107,7 @@ TEST_F(ScreenManagerBase, ASecondSwitchWhileOneRunsIsRefusedAndTheFirstGoesOn) {
     manager->ReleaseShow();
     EXPECT_EQ(manager->CurrentScreen()->Name(), "Location");
     EXPECT_EQ(Take().back(), "done");
-    EXPECT_EQ(manager->State(), State::Standby);
+    EXPECT_EQ(manager->State(), ManagerState::Standby);
     EXPECT_FALSE(manager->GetScreen("Match3")) << "the refused switch created nothing";
 }
 
@@ -116,7 +116,7 @@ TEST_F(ScreenManagerBase, APreSwitchLoadsBehindAndOnlyTheMatchingPostSwitchShows
     Take();
     manager->PreSwitchToScreen("Location", Core::MakeShared<NamedParams>("npc 1"), Done());
     EXPECT_EQ(Take(), (std::vector<std::string>{"Location.PerformInit", "Location.PerformLoad(npc 1)", "done"}));
-    EXPECT_EQ(manager->State(), State::PreSwitchedStandby);
+    EXPECT_EQ(manager->State(), ManagerState::PreSwitchedStandby);
     EXPECT_EQ(manager->CurrentScreen()->Name(), "Loading") << "the loading screen stays in front";
 
     // Wrong names are refused before the state changes, so the right switch still goes through.
@@ -124,7 +124,7 @@ TEST_F(ScreenManagerBase, APreSwitchLoadsBehindAndOnlyTheMatchingPostSwitchShows
               "invalid state! current is 'PreSwitchedStandby' while 'Standby' expected!");
     EXPECT_EQ(Error([&] { manager->PostSwitchToScreen("Wardrobe", true, {}); }),
               "target screen 'Wardrobe' does not match pre-switched screen 'Location'!");
-    EXPECT_EQ(manager->State(), State::PreSwitchedStandby);
+    EXPECT_EQ(manager->State(), ManagerState::PreSwitchedStandby);
     EXPECT_TRUE(journal->empty());
 
     manager->PostSwitchToScreen("Location", true, Done());
@@ -133,7 +133,7 @@ TEST_F(ScreenManagerBase, APreSwitchLoadsBehindAndOnlyTheMatchingPostSwitchShows
                                         "Loading.PerformUnload", "current=Location", "Location.PerformBeginDisplaying",
                                         "curtains.Hide", "Location.PerformBeginWork", "done"}))
         << "no second load";
-    EXPECT_EQ(manager->State(), State::Standby);
+    EXPECT_EQ(manager->State(), ManagerState::Standby);
     EXPECT_EQ(Error([&] { manager->PostSwitchToScreen("Location", true, {}); }),
               "invalid state! current is 'Standby' while 'PreSwitchedStandby' expected!");
 }
@@ -142,7 +142,7 @@ TEST_F(ScreenManagerBase, DisposingAllButThePreSwitchedScreenKeepsItsPostSwitch)
     Switch("Loading", false);
     manager->PreSwitchToScreen("Location", nullptr, {});
     manager->DisposeAllScreensWithExcept("Location");
-    EXPECT_EQ(manager->State(), State::PreSwitchedStandby);
+    EXPECT_EQ(manager->State(), ManagerState::PreSwitchedStandby);
     EXPECT_FALSE(manager->CurrentScreen());
     manager->PostSwitchToScreen("Location", false, Done());
     EXPECT_EQ(Take().back(), "done");
@@ -157,7 +157,7 @@ TEST_F(ScreenManagerBase, DisposingAllButOneKeepsOnlyThatScreenAndDropsAWaitingP
     Take();
     const int changes = manager->currentChanges;
     manager->DisposeAllScreensWithExcept("Loading");
-    EXPECT_EQ(manager->State(), State::Standby);
+    EXPECT_EQ(manager->State(), ManagerState::Standby);
     EXPECT_TRUE(manager->GetScreen("Loading"));
     EXPECT_FALSE(manager->GetScreen("Location"));
     EXPECT_FALSE(manager->GetScreen("Wardrobe"));
@@ -169,7 +169,7 @@ TEST_F(ScreenManagerBase, DisposingAllButOneKeepsOnlyThatScreenAndDropsAWaitingP
     EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Wardrobe.PerformUnload"), 1) << "the loaded one unloads";
     // The pre-switch is gone: a new one is accepted.
     manager->PreSwitchToScreen("Location", nullptr, {});
-    EXPECT_EQ(manager->State(), State::PreSwitchedStandby);
+    EXPECT_EQ(manager->State(), ManagerState::PreSwitchedStandby);
 }
 
 TEST_F(ScreenManagerBase, AnUnknownScreenFailsAndTheLifeCycleCallsCheckTheirState) {

@@ -16,7 +16,7 @@ namespace {
 using Testing::Error;
 using Testing::JournalScreen;
 using Testing::NamedParams;
-using State = BaseScreen::StateType;
+using ScreenState = BaseScreen::StateType;
 
 class BaseScreenTest : public Stage::Testing::StageTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         return made;
     }
     /// Drives a fresh screen to `state` through the ordinary calls, then forgets the journal.
-    Core::Shared<JournalScreen> At(State state) {
+    Core::Shared<JournalScreen> At(ScreenState state) {
         auto s = Make();
         const auto noop = Core::Callback<void()>::Unowned([] {});
         const int target = static_cast<int>(state);
@@ -42,7 +42,7 @@ protected:
         if (target >= 6) s->BeginWork();
         if (target >= 7) s->EndWork();
         if (target >= 8) s->EndDisplaying();
-        if (target == 2 && s->State() != State::WaitingForLoad) ADD_FAILURE();
+        if (target == 2 && s->State() != ScreenState::WaitingForLoad) ADD_FAILURE();
         journal->clear();
         return s;
     }
@@ -55,10 +55,10 @@ TEST_F(BaseScreenTest, AVisitRunsTheHooksInOrderAndIsWorkingOnlyBetweenBeginAndE
     int initDone = 0, loadDone = 0;
     s->holdInit = true;
     s->Init(Core::Callback<void()>::Unowned([&] { ++initDone; }));
-    EXPECT_EQ(s->State(), State::Initializing);
+    EXPECT_EQ(s->State(), ScreenState::Initializing);
     s->ReleaseInit();
     EXPECT_EQ(initDone, 1);
-    EXPECT_EQ(s->State(), State::WaitingForLoad);
+    EXPECT_EQ(s->State(), ScreenState::WaitingForLoad);
     s->Load(Core::MakeShared<NamedParams>("npc 3"), Core::Callback<void()>::Unowned([&] { ++loadDone; }));
     EXPECT_EQ(loadDone, 1);
     s->BeginDisplaying();
@@ -69,7 +69,7 @@ TEST_F(BaseScreenTest, AVisitRunsTheHooksInOrderAndIsWorkingOnlyBetweenBeginAndE
     EXPECT_FALSE(s->workingDuringHook) << "already false while PerformEndWork runs";
     s->EndDisplaying();
     s->Unload();
-    EXPECT_EQ(s->State(), State::WaitingForLoad) << "ready for the next visit";
+    EXPECT_EQ(s->State(), ScreenState::WaitingForLoad) << "ready for the next visit";
     EXPECT_EQ(*journal, (std::vector<std::string>{"Location.PerformInit", "Location.PerformLoad(npc 3)",
                                                   "Location.PerformBeginDisplaying", "Location.PerformBeginWork",
                                                   "Location.PerformEndWork", "Location.PerformEndDisplaying",
@@ -77,10 +77,10 @@ TEST_F(BaseScreenTest, AVisitRunsTheHooksInOrderAndIsWorkingOnlyBetweenBeginAndE
 }
 
 TEST_F(BaseScreenTest, AWrongOrderThrowsTheStateErrorAndChangesNothing) {
-    auto s = At(State::WaitingForBeginDisplaying);
+    auto s = At(ScreenState::WaitingForBeginDisplaying);
     EXPECT_EQ(Error([&] { s->Load(nullptr, {}); }),
               "invalid state! current is 'WaitingForBeginDisplaying' while 'WaitingForLoad' expected!");
-    EXPECT_EQ(s->State(), State::WaitingForBeginDisplaying);
+    EXPECT_EQ(s->State(), ScreenState::WaitingForBeginDisplaying);
     EXPECT_TRUE(journal->empty());
     EXPECT_EQ(Error([&] { s->BeginWork(); }),
               "invalid state! current is 'WaitingForBeginDisplaying' while 'WaitingForBeginWork' expected!");
@@ -91,22 +91,22 @@ TEST_F(BaseScreenTest, AWrongOrderThrowsTheStateErrorAndChangesNothing) {
 
 TEST_F(BaseScreenTest, DisposeUndoesOnlyWhatWasDoneFromEveryState) {
     struct Case {
-        State from;
+        ScreenState from;
         std::vector<std::string> hooks;  // or the error in hooks[0] when `throws`
         bool throws = false;
     };
     const std::string w = "Location.PerformEndWork", d = "Location.PerformEndDisplaying", u = "Location.PerformUnload",
                       x = "Location.PerformDispose";
     for (const Case& c : {
-             Case{State::WaitingForInit, {"can not dispose while waiting for init!"}, true},
-             Case{State::Initializing, {"can not dispose while initializing or loading!"}, true},
-             Case{State::Loading, {"can not dispose while initializing or loading!"}, true},
-             Case{State::WaitingForLoad, {x}},
-             Case{State::WaitingForBeginDisplaying, {u, x}},
-             Case{State::WaitingForBeginWork, {d, u, x}},
-             Case{State::WaitingForEndWork, {w, d, u, x}},
-             Case{State::WaitingForEndDisplaying, {d, u, x}},
-             Case{State::WaitingForUnload, {u, x}},
+             Case{ScreenState::WaitingForInit, {"can not dispose while waiting for init!"}, true},
+             Case{ScreenState::Initializing, {"can not dispose while initializing or loading!"}, true},
+             Case{ScreenState::Loading, {"can not dispose while initializing or loading!"}, true},
+             Case{ScreenState::WaitingForLoad, {x}},
+             Case{ScreenState::WaitingForBeginDisplaying, {u, x}},
+             Case{ScreenState::WaitingForBeginWork, {d, u, x}},
+             Case{ScreenState::WaitingForEndWork, {w, d, u, x}},
+             Case{ScreenState::WaitingForEndDisplaying, {d, u, x}},
+             Case{ScreenState::WaitingForUnload, {u, x}},
          }) {
         SCOPED_TRACE(Core::EnumName(c.from));
         auto s = At(c.from);
@@ -117,7 +117,7 @@ TEST_F(BaseScreenTest, DisposeUndoesOnlyWhatWasDoneFromEveryState) {
         }
         s->Dispose();
         EXPECT_EQ(*journal, c.hooks);
-        EXPECT_EQ(s->State(), State::Disposed);
+        EXPECT_EQ(s->State(), ScreenState::Disposed);
         EXPECT_FALSE(s->IsWorking());
         journal->clear();
         s->Dispose();
@@ -176,7 +176,7 @@ TEST_F(SceneScreenTest, InitLoadsTheSceneFindsItsRootComponentThenRunsTheSecondS
     EXPECT_FALSE(done) << "waits for the second set-up";
     std::exchange(s->pendingInit2, {})();
     EXPECT_TRUE(done);
-    EXPECT_EQ(s->State(), State::WaitingForLoad);
+    EXPECT_EQ(s->State(), ScreenState::WaitingForLoad);
 
     s->Dispose();
     EXPECT_TRUE(pendingScene->IsUnloading()) << "the scene goes with the screen";
@@ -192,7 +192,7 @@ TEST_F(SceneScreenTest, ASceneWithoutTheRootComponentFailsInitNamingTheScene) {
     EXPECT_NE(errors[0].find("BaseSceneForScreen component not found in loaded scene 'Match3'"), std::string::npos);
     errors.clear();
     EXPECT_FALSE(done);
-    EXPECT_EQ(s->State(), State::Initializing);
+    EXPECT_EQ(s->State(), ScreenState::Initializing);
 }
 
 }  // namespace

@@ -25,18 +25,12 @@ Shared<BankLibItem> Priced(int id, float price) {
     return item;
 }
 
-std::vector<int> Ids(const std::vector<Shared<BankLibItem>>& items) {
-    std::vector<int> ids;
-    for (const auto& item : items) ids.push_back(item->id);
-    return ids;
-}
-
 TEST(TwoPackOfferWindowTest, PacksComeCheapestFirstByExactPriceAndEqualPricesKeepTheirOrder) {
     auto sorted = TwoPackOfferWindow::CheapestFirst({Priced(1, 4.99f), Priced(2, 1.99f)});
-    EXPECT_EQ(Ids(sorted), (std::vector<int>{2, 1}));
+    EXPECT_EQ(BankItemIds(sorted), (std::vector<int>{2, 1}));
     sorted =
         TwoPackOfferWindow::CheapestFirst({Priced(1, 1.49f), Priced(2, 0.99f), Priced(3, 1.49f), Priced(4, 0.99f)});
-    EXPECT_EQ(Ids(sorted), (std::vector<int>{2, 4, 1, 3})) << "0.99 is below 1.49, not equal to it";
+    EXPECT_EQ(BankItemIds(sorted), (std::vector<int>{2, 4, 1, 3})) << "0.99 is below 1.49, not equal to it";
 }
 
 TEST(SimpleSpecialOfferWindowTest, ANarrowScreenHidesTheBackgroundsSecondPart) {

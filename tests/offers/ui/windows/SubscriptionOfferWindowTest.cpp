@@ -18,7 +18,7 @@ constexpr int SampleSubscription = 4070;  // 100 crystals now, 20 a day for 7 da
 constexpr std::int64_t Day = 86400;
 
 /// The subscription window with the parts it binds, and no art or motion.
-const char* const kWindow =
+const char* const SubscriptionTemplate =
     "<Node name=\"SubscriptionOfferWindow\" size=\"600 400\"><CanvasGroup/><UiTransition/>"
     "<WindowDummy/><SubscriptionOfferWindow coinsCount=\"#coins\" buyButton=\"#buy\" notBoughtLayout=\"#notBought\" "
     "boughtLayout=\"#bought\" discount=\"#discount\" descriptionLabel=\"#description\"/>"
@@ -37,7 +37,7 @@ class SubscriptionOfferWindowTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
         OfferWindowFixture::SetUp();
-        Serve("SubscriptionOfferWindow", kWindow);
+        Serve("SubscriptionOfferWindow", SubscriptionTemplate);
         StartAtLevel(1);
         Check();
         ASSERT_TRUE(Offers()->AddOffer(BankType::SubscriptionDisposable));

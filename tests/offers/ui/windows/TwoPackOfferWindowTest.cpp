@@ -32,7 +32,7 @@ public:
 STAGE_REGISTER(TwoPackProbe);
 
 /// The window with the hard-currency panel it locks, and no pack views, art or motion.
-const char* const kWindow =
+const char* const TwoPackTemplate =
     "<Node name=\"TwoPack\" size=\"600 400\"><CanvasGroup/><UiTransition/><WindowDummy/>"
     "<TwoPackProbe hardCurrencyPanel=\"#crystals\"/>"
     "<Node name=\"crystals\"><HardCurrencyPanel currencyCountText=\"#crystals/count\" "
@@ -45,17 +45,11 @@ constexpr int LargePack = 4041;  // 179.1, 120 crystals and two boosts
 constexpr int DecorPart = 4050;  // 89.1, 800 coins and the fountain's decor (with-image)
 constexpr int CrystalPart = 4051;
 
-std::vector<int> Ids(const std::vector<Shared<BankLibItem>>& items) {
-    std::vector<int> ids;
-    for (const auto& item : items) ids.push_back(item->id);
-    return ids;
-}
-
 class TwoPackWindowTest : public OfferWindowFixture {
 protected:
     void SetUp() override {
         OfferWindowFixture::SetUp();
-        Serve("TwoPack", kWindow);
+        Serve("TwoPack", TwoPackTemplate);
         StartAtLevel(20);
         ASSERT_TRUE(Offers()->AddOffer(BankType::SimpleOffer));
         // Room for every offer: one starts at each check.
@@ -93,7 +87,7 @@ TEST_F(TwoPackWindowTest, AnOfferOfOnePackOpensNothingAndLogsNothing) {
     Offer(BankType::SimpleOffer)->Rebind(entry);
     ASSERT_TRUE(window->Load(Counting()));
     EXPECT_EQ(Available(), 1);
-    EXPECT_EQ(Ids(window->BankLibItems()), (std::vector<int>{SmallPack, LargePack}));
+    EXPECT_EQ(BankItemIds(window->BankLibItems()), (std::vector<int>{SmallPack, LargePack}));
 }
 
 TEST_F(TwoPackWindowTest, ABuyLocksTheHardCurrencyPanelOnceAndItsEndFreesItOnce) {
@@ -123,7 +117,7 @@ TEST_F(TwoPackWindowTest, AWindowGoneMidPurchaseLeavesThePanelFree) {
 
 TEST_F(TwoPackWindowTest, TheSetsBonusIsTheDecorOfItsCheapestPartAndThePartsCreditNoDecor) {
     const auto parts = TwoPackOfferWindow::LibraryRecordsCheapestFirst({Bank(CrystalPart), Bank(DecorPart)});
-    EXPECT_EQ(Ids(parts), (std::vector<int>{DecorPart, CrystalPart}));
+    EXPECT_EQ(BankItemIds(parts), (std::vector<int>{DecorPart, CrystalPart}));
     const auto bonus = TwoPackOfferWindow::CompletionBonusOf(parts);
     ASSERT_EQ(bonus.decorSkins.size(), 1u);
     EXPECT_TRUE(bonus.money.empty() && bonus.boosts.empty()) << "the decor alone";
