@@ -88,12 +88,21 @@ void LivesBuyWindow::Bind(Core::Fields& fields) {
     REQUIRED(fields, _background, _livesCountLabel, _fullLivesCountLabel, _timer, _buyButton, _watchAdvButton,
              _playButton, _notEnoughInfo, _enoughInfo, _group);
     FIELDS(fields, _notEnoughDescription, _enoughDescription, _softCurrencyPanel, _hardCurrencyPanel, _livesPanel,
-           _verticalWidth, _horizontalWidth);
+           _verticalWidth, _horizontalWidth, _countersBottom);
 }
 
 float LivesBuyWindow::GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight) {
     return WindowFit::Scale({canvasWidth, canvasHeight}, {groupWidth, groupHeight},
                             {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
+}
+
+LivesBuyWindow::GroupPlacement LivesBuyWindow::PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom) {
+    GroupPlacement placement{WindowFit::Scale(canvas, group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}), 0};
+    if (group.y <= 0 || (canvas.y - group.y * placement.scale) / 2 >= countersBottom) return placement;
+    const float room = canvas.y - countersBottom - GROUP_BOTTOM_MARGIN;
+    placement.scale = std::max(0.0f, std::min(placement.scale, room / group.y));
+    placement.drop = countersBottom + group.y * placement.scale / 2 - canvas.y / 2;
+    return placement;
 }
 
 std::int32_t LivesBuyWindow::PriceFlightPart(std::int32_t hardPrice) {
@@ -122,7 +131,15 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
 }
 
 void LivesBuyWindow::FitGroup() {
-    if (_group) WindowFit::Fit(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
+    if (!_group) return;
+    auto canvas = GetNode().GetComponentInParent<Stage::Canvas>();
+    auto canvasRect = canvas ? canvas->RootCanvas().GetNode().GetComponent<Stage::RectTransform>()
+                             : Core::Ref<Stage::RectTransform>();
+    if (!canvasRect) return;
+    // On a shallow canvas the frame would otherwise rise under the counters shown over the dimmer.
+    const auto placement = PlaceGroup(canvasRect->Size(), _group->Size(), _countersBottom);
+    _group->GetNode().SetLocalScale({placement.scale, placement.scale, 1.0f});
+    _group->SetAnchoredPosition({_group->AnchoredPosition().x, -placement.drop});
 }
 
 void LivesBuyWindow::SetEnoughContent() {
