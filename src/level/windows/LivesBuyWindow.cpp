@@ -96,13 +96,9 @@ float LivesBuyWindow::GroupFitScale(float canvasWidth, float canvasHeight, float
                             {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
 }
 
-LivesBuyWindow::GroupPlacement LivesBuyWindow::PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom) {
-    GroupPlacement placement{WindowFit::Scale(canvas, group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}), 0};
-    if (group.y <= 0 || (canvas.y - group.y * placement.scale) / 2 >= countersBottom) return placement;
-    const float room = canvas.y - countersBottom - GROUP_BOTTOM_MARGIN;
-    placement.scale = std::max(0.0f, std::min(placement.scale, room / group.y));
-    placement.drop = countersBottom + group.y * placement.scale / 2 - canvas.y / 2;
-    return placement;
+WindowFit::Placement LivesBuyWindow::PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom) {
+    return WindowFit::PlaceBelow(canvas, group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, countersBottom,
+                                 GROUP_BOTTOM_MARGIN);
 }
 
 std::int32_t LivesBuyWindow::PriceFlightPart(std::int32_t hardPrice) {
@@ -131,15 +127,10 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
 }
 
 void LivesBuyWindow::FitGroup() {
-    if (!_group) return;
-    auto canvas = GetNode().GetComponentInParent<Stage::Canvas>();
-    auto canvasRect = canvas ? canvas->RootCanvas().GetNode().GetComponent<Stage::RectTransform>()
-                             : Core::Ref<Stage::RectTransform>();
-    if (!canvasRect) return;
     // On a shallow canvas the frame would otherwise rise under the counters shown over the dimmer.
-    const auto placement = PlaceGroup(canvasRect->Size(), _group->Size(), _countersBottom);
-    _group->GetNode().SetLocalScale({placement.scale, placement.scale, 1.0f});
-    _group->SetAnchoredPosition({_group->AnchoredPosition().x, -placement.drop});
+    if (_group)
+        WindowFit::FitBelow(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, _countersBottom,
+                            GROUP_BOTTOM_MARGIN);
 }
 
 void LivesBuyWindow::SetEnoughContent() {

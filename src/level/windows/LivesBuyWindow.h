@@ -6,6 +6,7 @@
 
 #include "base/Callback.h"
 #include "level/windows/LivesAdvertWindow.h"
+#include "level/windows/WindowFit.h"
 
 namespace Quorlin::Stage {
 class RectTransform;
@@ -53,11 +54,7 @@ public:
     /// The group's scale and how far its centre drops below the canvas's centre, so that its top
     /// stays under the counters' bottom edge (`countersBottom`, from the canvas's top): a group
     /// that would reach up into them moves down and shrinks into the room under them.
-    struct GroupPlacement {
-        float scale = 1;
-        float drop = 0;
-    };
-    static GroupPlacement PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom);
+    static WindowFit::Placement PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom);
     /// The parts a hard price flies in: max(price / 5, 1).
     static std::int32_t PriceFlightPart(std::int32_t hardPrice);
 
