@@ -84,6 +84,29 @@ TEST_F(TextLayouts, OverflowAndAutoSize) {
     EXPECT_FALSE(floor.fits);
 }
 
+TEST_F(TextLayouts, AutoSizeShrinksAWrappedWordRatherThanBreakIt) {
+    // A tall, narrow button label: at the largest size "Privacy" would be cut inside to fit the
+    // width; the label shrinks until every word lies whole on its line.
+    style.wrap = true;
+    style.autoSize = true;
+    style.minSize = 6;
+    style.maxSize = 40;
+    const glm::vec2 box{90, 400};
+    const auto label = TextLayout::Layout("Privacy policy", style, box);
+    EXPECT_TRUE(label.fits);
+    EXPECT_LT(label.fontSize, 40);
+    EXPECT_EQ(label.lineCount, 2) << label.fontSize;
+    TextStyle fixed = style;
+    fixed.autoSize = false;
+    fixed.size = label.fontSize;
+    EXPECT_EQ(TextLayout::Layout("Privacy", fixed, box).lineCount, 1);
+    // A word too long for the line even at the least size is still broken, at the largest size.
+    style.minSize = 30;
+    const auto broken = TextLayout::Layout("Privacy policy", style, box);
+    EXPECT_FLOAT_EQ(broken.fontSize, 40);
+    EXPECT_GT(broken.lineCount, 2);
+}
+
 TEST_F(TextLayouts, AlignmentPlacesLinesInTheBox) {
     const glm::vec2 box{300, 100};
     auto leftmost = [](const TextLayoutResult& r) {

@@ -53,7 +53,8 @@ Ref<PriceController> Prices() {
 void BoostBuyWindow::Bind(Core::Fields& fields) {
     Window::Bind(fields);
     FIELDS(fields, _background, _buyButton, _description, _buttonLabel, _boostCount, _boostImage, _hardCurrencyPanel,
-           _softCurrencyPanel, _livesPanel, _hardCurrencyPanelCrystalIcon, _buyButtonCrystalIcon, _flyAnimationHelper);
+           _softCurrencyPanel, _livesPanel, _hardCurrencyPanelCrystalIcon, _buyButtonCrystalIcon, _flyAnimationHelper,
+           _countersBottom);
 }
 
 void BoostBuyWindow::Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow> startLevelWindow,
@@ -87,7 +88,10 @@ void BoostBuyWindow::Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow
 }
 
 void BoostBuyWindow::UpdateBackgroundScale() {
-    if (_background) WindowFit::Fit(GetNode(), *_background, {CanvasMarginX, CanvasMarginY});
+    // On a shallow canvas the frame drops below the counters rather than rise under them.
+    if (_background)
+        WindowFit::FitBelow(GetNode(), *_background, {CanvasMarginX, CanvasMarginY}, _countersBottom,
+                            CanvasBottomMargin);
 }
 
 void BoostBuyWindow::ReloadContent() {

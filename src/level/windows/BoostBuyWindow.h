@@ -36,6 +36,8 @@ public:
     static constexpr float BackgroundScaleDelay = 0.01f;
     static constexpr float CanvasMarginX = 80;
     static constexpr float CanvasMarginY = 240;
+    /// Below the counters the frame keeps this margin to the canvas's bottom edge.
+    static constexpr float CanvasBottomMargin = 48;
 
     /// `startLevelWindow` is kept for the start-level window's flow and not read here.
     void Load(Core::Shared<BoostLibItem> boost, Core::Ref<BaseWindow> startLevelWindow, Core::Callback<void()> callback,
@@ -70,6 +72,8 @@ private:
     void OnCrystalsLanded();
 
     Core::Ref<Stage::RectTransform> _background;
+    /// The bottom edge of the counters at the top of the screen, from the canvas's top.
+    float _countersBottom = 0;
     Core::Ref<SimpleTextButton> _buyButton;
     Core::Ref<Stage::Text> _description;
     Core::Ref<Stage::Text> _buttonLabel;

@@ -88,12 +88,17 @@ void LivesBuyWindow::Bind(Core::Fields& fields) {
     REQUIRED(fields, _background, _livesCountLabel, _fullLivesCountLabel, _timer, _buyButton, _watchAdvButton,
              _playButton, _notEnoughInfo, _enoughInfo, _group);
     FIELDS(fields, _notEnoughDescription, _enoughDescription, _softCurrencyPanel, _hardCurrencyPanel, _livesPanel,
-           _verticalWidth, _horizontalWidth);
+           _verticalWidth, _horizontalWidth, _countersBottom);
 }
 
 float LivesBuyWindow::GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight) {
     return WindowFit::Scale({canvasWidth, canvasHeight}, {groupWidth, groupHeight},
                             {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
+}
+
+WindowFit::Placement LivesBuyWindow::PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom) {
+    return WindowFit::PlaceBelow(canvas, group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, countersBottom,
+                                 GROUP_BOTTOM_MARGIN);
 }
 
 std::int32_t LivesBuyWindow::PriceFlightPart(std::int32_t hardPrice) {
@@ -122,7 +127,10 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
 }
 
 void LivesBuyWindow::FitGroup() {
-    if (_group) WindowFit::Fit(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN});
+    // On a shallow canvas the frame would otherwise rise under the counters shown over the dimmer.
+    if (_group)
+        WindowFit::FitBelow(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, _countersBottom,
+                            GROUP_BOTTOM_MARGIN);
 }
 
 void LivesBuyWindow::SetEnoughContent() {

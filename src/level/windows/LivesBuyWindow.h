@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+
 #include "base/Callback.h"
 #include "level/windows/LivesAdvertWindow.h"
+#include "level/windows/WindowFit.h"
 
 namespace Quorlin::Stage {
 class RectTransform;
@@ -31,6 +34,8 @@ public:
     /// The content group keeps this margin to the canvas edges (both axes).
     static constexpr float GROUP_FIT_MARGIN = 180.0f;
     static constexpr float GROUP_FIT_DELAY = 0.01f;
+    /// Below the window's own counters the group keeps this margin to the canvas's bottom edge.
+    static constexpr float GROUP_BOTTOM_MARGIN = 48.0f;
     static constexpr float PRICE_FLIGHT_DURATION = 0.8f;
     static constexpr float PRICE_FLIGHT_STAGGER = 0.1f;
     static constexpr int PRICE_FLIGHT_PREVIEW = 150;
@@ -46,6 +51,10 @@ public:
 
     /// The scale that fits a group into a canvas with the margin, never enlarging.
     static float GroupFitScale(float canvasWidth, float canvasHeight, float groupWidth, float groupHeight);
+    /// The group's scale and how far its centre drops below the canvas's centre, so that its top
+    /// stays under the counters' bottom edge (`countersBottom`, from the canvas's top): a group
+    /// that would reach up into them moves down and shrinks into the room under them.
+    static WindowFit::Placement PlaceGroup(glm::vec2 canvas, glm::vec2 group, float countersBottom);
     /// The parts a hard price flies in: max(price / 5, 1).
     static std::int32_t PriceFlightPart(std::int32_t hardPrice);
 
@@ -96,6 +105,8 @@ private:
     Core::Ref<Stage::RectTransform> _group;
     float _verticalWidth = 0;
     float _horizontalWidth = 0;
+    /// The bottom edge of the counters over the dimmer, from the canvas's top.
+    float _countersBottom = 0;
     Core::Shared<MarketLibItem> _marketLib;
     bool _scheduledForClosing = false;
     bool _livesBuyed = false;

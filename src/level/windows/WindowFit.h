@@ -16,6 +16,19 @@ struct WindowFit {
     static float Scale(glm::vec2 canvas, glm::vec2 size, glm::vec2 margin);
     /// Scales `content` to fit the root canvas above `window`.
     static void Fit(const Stage::Node& window, Stage::RectTransform& content, glm::vec2 margin);
+
+    /// The content's scale and how far its centre drops below the canvas's centre.
+    struct Placement {
+        float scale = 1;
+        float drop = 0;
+    };
+    /// `Scale`, and where the content centred would reach up above `clearTop` (from the canvas's
+    /// top: the counters a window shows over the dimmer) it drops below that line and shrinks
+    /// into the room down to `bottomMargin` from the canvas's bottom.
+    static Placement PlaceBelow(glm::vec2 canvas, glm::vec2 size, glm::vec2 margin, float clearTop, float bottomMargin);
+    /// Scales and places the centred `content` so on the root canvas above `window`.
+    static void FitBelow(const Stage::Node& window, Stage::RectTransform& content, glm::vec2 margin, float clearTop,
+                         float bottomMargin);
 };
 
 }  // namespace Quorlin::Game

@@ -124,6 +124,7 @@ struct Measure {
     float ascender = 0;
     float lineStep = 0;
     bool fits = true;
+    bool brokeWord = false;  ///< a word longer than the line was broken inside
 };
 
 float Scale(const Font& font, float size) { return size / static_cast<float>(font.GetImpl().unitsPerEm); }
@@ -132,6 +133,7 @@ void Run(const std::vector<Char>& chars, const TextStyle& style, const Font* pri
          Measure& m) {
     m.placed.clear();
     m.lines.clear();
+    m.brokeWord = false;
     const Font::Impl& face = primary->GetImpl();
     const float scale = Scale(*primary, size);
     m.ascender = face.ascender * scale;
@@ -181,6 +183,7 @@ void Run(const std::vector<Char>& chars, const TextStyle& style, const Font* pri
                 pen -= shift;
             } else {
                 // A word longer than the line is broken where it overflows.
+                m.brokeWord = true;
                 closeLine(m.placed.size(), m.placed.size());
                 pen = 0;
             }
@@ -208,12 +211,17 @@ const Font* Primary(const TextStyle& style) {
 float ChooseSize(const std::vector<Char>& chars, const TextStyle& style, const Font* font, glm::vec2 box, Measure& m) {
     if (!style.autoSize) return style.size;
     float low = std::min(style.minSize, style.maxSize), high = std::max(style.minSize, style.maxSize);
+    // A shrinking label keeps its words whole when the least size lets it: only a word too long
+    // for the line even then is broken, at the largest size that fits.
+    Run(chars, style, font, low, box, m);
+    const bool wholeWords = !m.brokeWord;
+    const auto good = [&] { return m.fits && (!wholeWords || !m.brokeWord); };
     Run(chars, style, font, high, box, m);
-    if (m.fits) return high;
+    if (good()) return high;
     for (int step = 0; step < AutoSizeSteps; ++step) {
         const float middle = (low + high) * 0.5f;
         Run(chars, style, font, middle, box, m);
-        if (m.fits)
+        if (good())
             low = middle;
         else
             high = middle;

@@ -26,6 +26,27 @@ TEST(LivesBuyWindowRulesTest, TheGroupShrinksToTheCanvasAndThePriceFliesInFifths
     for (const auto& [price, part] : parts) EXPECT_EQ(LivesBuyWindow::PriceFlightPart(price), part) << price;
 }
 
+TEST(LivesBuyWindowRulesTest, TheGroupStaysBelowTheCountersOverTheDimmer) {
+    struct Place {
+        glm::vec2 canvas, group;
+        float scale, drop;
+    };
+    // Tall canvas: room to spare above the frame, it stays centred. Shallow canvas: centred at 0.9
+    // its top would be 90 from the canvas's top, under counters reaching 160; it drops and shrinks
+    // into the 872 between them and the bottom margin. A group grown by the pass's panel likewise.
+    const Place places[] = {{{1080, 1920}, {960, 1000}, 0.9375f, 0},
+                            {{1920, 1080}, {960, 1000}, 0.872f, 56},
+                            {{1920, 1080}, {960, 1400}, 872.0f / 1400, 56}};
+    for (const auto& p : places) {
+        const auto placement = LivesBuyWindow::PlaceGroup(p.canvas, p.group, 160);
+        EXPECT_NEAR(placement.scale, p.scale, 1e-4) << p.canvas.y << " " << p.group.y;
+        EXPECT_NEAR(placement.drop, p.drop, 1e-3) << p.canvas.y << " " << p.group.y;
+        const float top = (p.canvas.y - p.group.y * placement.scale) / 2 + placement.drop;
+        EXPECT_GE(top, 160 - 1e-3) << p.group.y;
+        EXPECT_LE(top + p.group.y * placement.scale, p.canvas.y - LivesBuyWindow::GROUP_BOTTOM_MARGIN + 1e-3);
+    }
+}
+
 class LivesWindowsTest : public LevelHudTest {
 protected:
     void SetUp() override {
@@ -80,7 +101,10 @@ TEST_F(LivesWindowsTest, InLandscapeTheGroupShrinksToTheCanvasAndTheBodyTakesIts
     auto window = OpenLives();
     ASSERT_TRUE(window);
     Frames(2, 1.0f / 60);
-    EXPECT_FLOAT_EQ(window->GetNode().Find("group")->LocalScale().x, 0.9f);
+    // Centred at 0.9 the frame would rise under the counters (their bottom edge at 160): it drops
+    // below them and shrinks into the room down to the bottom margin.
+    EXPECT_FLOAT_EQ(window->GetNode().Find("group")->LocalScale().x, 0.872f);
+    EXPECT_NEAR(window->GetNode().Find("group")->GetComponent<Stage::RectTransform>()->AnchoredPosition().y, -56, 1e-3);
     EXPECT_FLOAT_EQ(window->GetNode().Find("group/frame")->GetComponent<Stage::RectTransform>()->SizeDelta().x, 960);
 }
 

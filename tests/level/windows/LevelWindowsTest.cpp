@@ -125,6 +125,21 @@ TEST(BoostBuyWindowFitTest, ABackgroundTooLargeForTheCanvasShrinksAndASmallOneKe
     const Fit fits[] = {{1080, 1920, 1250, 800, 0.8f}, {1920, 1080, 900, 1050, 0.8f}, {1080, 1920, 1000, 1680, 1.0f}};
     for (const auto& f : fits)
         EXPECT_FLOAT_EQ(WindowFit::Scale({f.canvasW, f.canvasH}, {f.width, f.height}, margin), f.scale) << f.width;
+    // Placed below counters reaching 160: on the tall canvas the centred frame is far below them;
+    // on the shallow one, centred at 0.84 its top would be 120 down, so it drops 40 and keeps its
+    // scale, and a taller frame shrinks too, into the 872 left above the bottom margin.
+    struct Place {
+        glm::vec2 canvas, size;
+        float scale, drop;
+    };
+    const Place places[] = {{{1080, 1920}, {880, 1000}, 1.0f, 0},
+                            {{1920, 1080}, {880, 1000}, 0.84f, 40},
+                            {{1920, 1080}, {880, 1200}, 0.7f, 40}};
+    for (const auto& p : places) {
+        const auto placed = WindowFit::PlaceBelow(p.canvas, p.size, margin, 160, BoostBuyWindow::CanvasBottomMargin);
+        EXPECT_NEAR(placed.scale, p.scale, 1e-4) << p.size.y;
+        EXPECT_NEAR(placed.drop, p.drop, 1e-3) << p.size.y;
+    }
 }
 
 TEST_F(LevelWindowsTest, TheAdvertOffersFollowThePackAndAPackWithoutOneOpensNothing) {

@@ -26,9 +26,11 @@ void LanguageSettingsWindow::Load() {
                          Core::ScreenUtil::IsVertical() ? _verticalColumns : _horizontalColumns);
     SetTitle(Locale().mainSettings.title);
     if (_description) _description->SetText(Locale().languageSettings.title);
-    _buildVersionLabel->SetText("Build version: " + Core::OperatingSystem::GameVersion());
+    // The footer reads as the main settings' does, in the player's language.
+    const auto& texts = Locale().mainSettings;
+    _buildVersionLabel->SetText(texts.version + " " + Core::OperatingSystem::GameVersion());
     const auto settings = SettingsAccess::Settings();
-    _userIdLabel->SetText("User id: " + std::to_string(settings ? settings->Id() : 0u));
+    _userIdLabel->SetText(texts.userID + " " + std::to_string(settings ? settings->Id() : 0u));
 
     const auto control = SettingsAccess::Control();
     if (!control) return;

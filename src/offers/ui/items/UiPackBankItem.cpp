@@ -100,11 +100,10 @@ void UiPackBankItem::SetInfo(const Core::Shared<BankLibItem>& record, std::int32
     // A view filled again for another place lights up with that place's clip from then on.
     _numberIcoAnimClip = titleIndex;
     _icoLoop.SetHighlight(IconClip());
-    // A title index beyond the pictures the template gives keeps the picture as it is.
-    if (_titleImage && titleIndex >= 0 && titleIndex < static_cast<std::int32_t>(_designTitle.size())) {
+    // A title index beyond the pictures the template gives keeps the picture as it is. The ribbons
+    // are sliced: each keeps the card's ribbon size, which its title is fitted to.
+    if (_titleImage && titleIndex >= 0 && titleIndex < static_cast<std::int32_t>(_designTitle.size()))
         _titleImage->SetSprite(_designTitle[static_cast<std::size_t>(titleIndex)]);
-        _titleImage->SetNativeSize();
-    }
     if (_buyButton) _buyButton->SetText(price);
 }
 

@@ -16,6 +16,12 @@ const Texts& DailyTexts() {
     return library && library->Locale() ? library->Locale()->windows.dailyBonus : none;
 }
 
+const std::string& InfiniteLivesTitle() {
+    static const std::string none;
+    auto library = LocaleLibrary::Instance();
+    return library && library->Locale() ? library->Locale()->windows.lives.unlimitedTitle : none;
+}
+
 Core::Shared<Stage::Sprite> MainUiSprite(const std::string& name) {
     auto assets = GameAssetsController::Instance();
     const auto& mainUi = assets ? assets->MainUi() : Core::Shared<IAssetFactory>();

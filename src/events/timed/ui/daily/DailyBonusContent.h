@@ -22,6 +22,8 @@ using Texts = LocaleLibData::WindowsLocale::DailyBonus;
 
 /// The daily-bonus texts of the current locale; empty texts without one.
 const Texts& DailyTexts();
+/// The name of a day of unlimited lives, as the lives windows give it; empty without a locale.
+const std::string& InfiniteLivesTitle();
 
 /// A sprite of the main UI art by name; none when it or the art is missing.
 Core::Shared<Stage::Sprite> MainUiSprite(const std::string& name);

@@ -168,7 +168,7 @@ void UiDailyBonusItemScrollable::SetDrop(const Drops& drops) {
         if (_footer) _footer->SetColor(_decorColor);
         SetDecorSkin(drops, texts.decorTitle, false);
     } else if (drops.infiniteLives && drops.infiniteLives->value != 0) {
-        SetInfiniteLivesImage(InfiniteLivesName);
+        SetInfiniteLivesImage(DailyBonusContent::InfiniteLivesTitle());
     } else {
         SetDummyImage();
     }

@@ -40,7 +40,6 @@ public:
     static constexpr int HardCurrencyId = 2;
     static constexpr const char* MoneySprite = "pic_money";
     static constexpr const char* InfiniteLivesSprite = "ico_unlimited_heart";
-    static constexpr const char* InfiniteLivesName = "#infinite lives";
 
     /// Sets the state on the cell's own look: today's cell is `_scaleCoeff` times its own size,
     /// however often the window sets it again.
