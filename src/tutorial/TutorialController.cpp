@@ -339,6 +339,12 @@ void TutorialController::ForceAbortTutorialPlaying() {
     SaveStepChainComplete(record);
 }
 
+void TutorialController::GiveWay() {
+    if (!_playingStepController) return;
+    Log(StepLine(*_playingStepController->Step(), "gives way, abort"));
+    AbortPlaying();
+}
+
 void TutorialController::OnTargetUnavailable() {
     // Nothing to point at: the step ends without closing its chain, so it can play another time.
     if (!_playingStepController) return;

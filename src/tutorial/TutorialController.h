@@ -66,6 +66,9 @@ public:
     bool IsLockingAll() const;
     /// Skips the playing step and closes its chain.
     void ForceAbortTutorialPlaying();
+    /// Ends the playing step without closing its chain, as when its target is gone, so that a
+    /// window the player must answer is not held under the dimming and the input lock.
+    void GiveWay();
     void Dispose();
 
     void Update() override;

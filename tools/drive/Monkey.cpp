@@ -685,10 +685,11 @@ private:
                                   " back keys, closes and quits in " +
                                   Seconds(Stage::Time::RealNow() - until + kHomeLimitSeconds) + " (" + HomeState() +
                                   ", screen " + ScreenName() + (WindowsOpen() ? ", a window open" : "") + ")");
+            // A fatal error's overlay takes no back key, and its button starts the game again; it
+            // covers the welcome screen, whose play button stays active under it, so it comes first.
             // A new start waits on its welcome screen for the play button (and a new player's
-            // privacy window for its accept); a fatal error's overlay takes no back key, and its
-            // button starts the game again.
-            if (TapFirstActive({Privacy::kAcceptButton, kPlayButton, "FatalErrorOverlay/card/button"})) {
+            // privacy window for its accept).
+            if (TapFirstActive({"FatalErrorOverlay/card/button", Privacy::kAcceptButton, kPlayButton})) {
                 ++attempts;
                 _session.Step(30);
                 continue;

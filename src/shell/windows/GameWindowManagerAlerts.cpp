@@ -7,6 +7,7 @@
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTexts.h"
 #include "stage/scene/Node.h"
+#include "tutorial/TutorialController.h"
 #include "ui/overlays/FatalErrorOverlay.h"
 #include "ui/windows/dialogs/AlertWindow.h"
 #include "ui/windows/dialogs/EmptyWindow.h"
@@ -55,6 +56,8 @@ Core::Ref<InternetAlertWindow> GameWindowManager::OpenInternetAlertWindow(Core::
 }
 
 Core::Ref<AlertWindow> GameWindowManager::OpenSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue) {
+    // Its button is the only way on: a tutorial step's dimming and input lock would hold it.
+    if (auto tutorial = Tutorial::TutorialController::Instance()) tutorial->GiveWay();
     // Told during a start, before windows can be made: the scene's overlay stands in, as for an alert.
     if (!WindowsReady() && SceneFatalErrorOverlay()) {
         OpenFatalErrorWindow(0, std::move(okClick), false);
