@@ -142,15 +142,31 @@ struct Box {
 // True when the box lies wholly beyond one edge of the view: none of its pixels can show. The
 // cameras are orthographic, so clip space is an affine map of the plane (w is 1) and the box's
 // clip-space extent on each axis is that of its corners, taken term by term.
-bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
+bool OutsideBounds(const Box& box, const glm::mat4& viewProjection, float bound) {
     auto beyond = [&](int axis) {
         const float ax = viewProjection[0][axis], ay = viewProjection[1][axis], offset = viewProjection[3][axis];
         const float x0 = ax * box.min.x, x1 = ax * box.max.x, y0 = ay * box.min.y, y1 = ay * box.max.y;
         const float low = offset + std::min(x0, x1) + std::min(y0, y1);
         const float high = offset + std::max(x0, x1) + std::max(y0, y1);
-        return low > 1.0f || high < -1.0f;
+        return low > bound || high < -bound;
     };
     return beyond(0) || beyond(1);
+}
+
+bool OutsideView(const Box& box, const glm::mat4& viewProjection) { return OutsideBounds(box, viewProjection, 1.0f); }
+
+// How far past the view's edges art counts as about to come into view, in view sizes.
+constexpr float kNearViewMargin = 0.5f;
+
+/// Within half a view of the view's edges (clip space runs from -1 to 1).
+bool NearView(const Box& box, const glm::mat4& viewProjection) {
+    return !OutsideBounds(box, viewProjection, 1.0f + 2.0f * kNearViewMargin);
+}
+
+/// Starts a page's decode ahead of its first draw, when it waits for one.
+void DecodeAhead(const Texture* texture) {
+    // Pages are mutable objects; the draw state only reads them.
+    if (texture && texture->IsDeferred() && !texture->IsDecodingAhead()) const_cast<Texture*>(texture)->DecodeAhead();
 }
 
 /// How many batches back a draw looks for one that it may join.
@@ -222,6 +238,9 @@ struct Renderer::Impl {
     TypeSlots<Kind> kindSlots;  // the kinds met last, before the map
     Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
+    bool streamPages = false;  // this frame's screen cameras do not wait for pages (Pages::Stream)
+    bool streaming = false;    // the camera being drawn does not
+    int waiting = 0;           // draws it left out for them
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
 
@@ -343,6 +362,9 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
             wrapping[wrapped++] = drawable;
         } else if (visible && !(faded && drawable->FadesWithGroups())) {
             Core::Log::Guard([&] { drawable->Draw(list); });
+        } else if (visible) {
+            // Hidden by its group for now (a window about to fade in): its page decodes meanwhile.
+            DecodeAhead(drawable->MainTexture());
         }
     }
     nodeDrawables.resize(first);
@@ -419,6 +441,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     usesStencil = false;
     nextStencil = 1;
     bool clearStencilNext = false;
+    waiting = 0;
 
     auto scissorOf = [&](int clip, glm::ivec4& out) {
         if (clip < 0) return false;
@@ -478,10 +501,24 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         }
         // What lies wholly outside the view is not handed to GL: the rooms off screen cost nothing
         // past this test. A mask out of view only marks pixels that nothing here draws.
-        if (OutsideView(box, viewProjectionMatrix)) continue;
+        if (OutsideView(box, viewProjectionMatrix)) {
+            // Art about to come into view (a panel sliding in) has its page decoded meanwhile.
+            if (NearView(box, viewProjectionMatrix)) DecodeAhead(item.state.texture);
+            continue;
+        }
         const Texture* texture = item.state.texture;
-        // The first page met that waits for its pixels has every such page of the list decoded.
-        if (texture && texture->IsDeferred()) RealizeDeferred();
+        if (texture && texture->IsDeferred()) {
+            if (!streaming) {
+                // The first page met that waits for its pixels has every such page of the list decoded.
+                RealizeDeferred();
+            } else if (!const_cast<Texture*>(texture)->RealizeWithoutWaiting()) {
+                // Left out until a worker has its pixels; drawn in this frame all the same, so
+                // that a screen switch keeps it.
+                texture->MarkDrawn();
+                ++waiting;
+                continue;
+            }
+        }
         if (texture) texture->MarkDrawn();
         // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
@@ -773,17 +810,19 @@ void Renderer::RenderCamera(const Camera& camera) {
     stats.vertices += static_cast<int>(impl.vertices.size());
     stats.batches += static_cast<int>(impl.batches.size());
     ++stats.cameras;
+    stats.waiting += impl.waiting;
     if (!impl.batches.empty()) {
         impl.Upload(impl.NextStream());
         impl.Submit(impl.viewProjectionMatrix, stats);
     }
 }
 
-void Renderer::RenderFrame() {
+void Renderer::RenderFrame(Pages pages) {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
     _impl->Init();
     _impl->nextStream = 0;
+    _impl->streamPages = pages == Pages::Stream;
     Texture::BeginFrame();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
@@ -792,8 +831,11 @@ void Renderer::RenderFrame() {
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;
+        _impl->streaming = _impl->streamPages && !camera->TargetTexture();
         RenderCamera(*camera);
+        _impl->streaming = false;
     }
+    _impl->streamPages = false;
     if (!screenDrawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();

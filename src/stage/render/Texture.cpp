@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -25,6 +29,7 @@ namespace TextureLocal {
 
 int liveTextures = 0;
 std::uint64_t drawnFrame = 0;
+double uploadedMs = 0.0;   // spent this frame uploading pages decoded ahead
 bool trimPending = false;  // pages were released: hand the heap's free pages back at the next frame
 
 // The driver keeps a page's pixels in the heap, and a heap gives back only what lies at its top:
@@ -80,6 +85,112 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 
 }  // namespace TextureLocal
 using namespace TextureLocal;
+
+/// One page decoding ahead of its draw. The worker touches only this record, never the texture,
+/// which may go (or drop the decode) while it runs.
+struct Texture::AheadDecode {
+    std::string name;
+    TextureOptions options;
+    std::vector<std::uint8_t> png;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<Decoded> pixels;
+    std::string failure;
+    std::atomic<bool> claimed{false};
+    std::uint64_t startedIn = 0;  // the frame that asked for it
+
+    /// True for the one thread that is to decode it: a worker, or a draw that needs it before a
+    /// worker took it up.
+    bool Claim() { return !claimed.exchange(true); }
+    void Run() {
+        std::optional<Decoded> decoded;
+        std::string why;
+        try {
+            decoded = DecodePng(png, options, name);
+        } catch (const std::exception& error) {
+            why = error.what();
+        }
+        std::vector<std::uint8_t>().swap(png);
+        std::lock_guard lock(mutex);
+        pixels = std::move(decoded);
+        failure = std::move(why);
+        done = true;
+        finished.notify_all();
+    }
+    /// The pixels, once the worker is done with them (none when the decode failed).
+    std::optional<Decoded> Wait() {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+        return std::move(pixels);
+    }
+    /// The worker is done with it, without waiting.
+    bool IsDone() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+    /// The bytes its pixels hold now, without waiting.
+    std::size_t HeldBytes() {
+        std::lock_guard lock(mutex);
+        return pixels ? pixels->rgba.size() : 0;
+    }
+};
+
+namespace TextureLocal {
+
+// Pages decoded ahead of need, a few at a time, the oldest request first: a decode ahead that is
+// dropped before a worker takes it up costs nothing.
+constexpr std::size_t kAheadThreads = 4;
+
+class AheadWorkers {
+public:
+    static AheadWorkers& Instance() {
+        static AheadWorkers workers;
+        return workers;
+    }
+    void Post(const std::shared_ptr<Texture::AheadDecode>& job) {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(job);
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        if (_threads.size() < std::min(kAheadThreads, cores) && _idle == 0) _threads.emplace_back([this] { Work(); });
+        _wake.notify_one();
+    }
+    ~AheadWorkers() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            --_idle;
+            if (_stopping) return;
+            auto job = _queue.front().lock();
+            _queue.pop_front();
+            if (!job || !job->Claim()) continue;  // dropped, or drawn before its turn
+            lock.unlock();
+            job->Run();
+            job.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::weak_ptr<Texture::AheadDecode>> _queue;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
+
+}  // namespace TextureLocal
 
 Texture::~Texture() {
     ReleasedOnce().erase(this);
@@ -171,6 +282,7 @@ std::uint64_t Texture::BeginFrame() {
         trimPending = false;
         TrimHeap();
     }
+    uploadedMs = 0.0;
     return ++drawnFrame;
 }
 
@@ -187,10 +299,32 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
         if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
+        if (texture->_ahead) {
+            // Decoded ahead for a screen that has gone without drawing it.
+            freed += texture->_ahead->HeldBytes();
+            texture->_ahead.reset();
+        }
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     trimPending = trimPending || freed > 0;
     return freed;
+}
+
+void Texture::DecodeAhead() {
+    if (!_deferred || _ahead) return;
+    auto job = std::make_shared<AheadDecode>();
+    job->name = _name;
+    job->options = _deferred->options;
+    job->startedIn = drawnFrame;
+    // The bytes are read here, on the thread that owns the bundles; a page that keeps its own bytes
+    // hands them over, as it decodes from this job from now on.
+    if (!_deferred->png.empty())
+        job->png = std::move(_deferred->png);
+    else if (_source)
+        job->png = _source();
+    if (job->png.empty()) return;  // its draw reports what is missing
+    _ahead = job;
+    AheadWorkers::Instance().Post(job);
 }
 
 void Texture::Realize(const std::vector<Texture*>& textures) {
@@ -212,14 +346,22 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
                 }
     }
     if (pending.empty()) return;
+    // The decodes of this frame go first; those started ahead are only waited for, last.
+    std::stable_partition(pending.begin(), pending.end(), [](const Texture* texture) { return !texture->_ahead; });
     std::vector<std::optional<Decoded>> decoded(pending.size());
     std::vector<std::string> failures(pending.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
             try {
-                // A released texture reads its bytes again; a new one has them still.
                 Texture& texture = *pending[i];
+                if (texture._ahead) {
+                    if (texture._ahead->Claim()) texture._ahead->Run();
+                    decoded[i] = texture._ahead->Wait();
+                    if (!decoded[i]) failures[i] = texture._ahead->failure;
+                    continue;
+                }
+                // A released texture reads its bytes again; a new one has them still.
                 std::vector<std::uint8_t> again;
                 if (texture._deferred->png.empty() && texture._source) {
                     again = texture._source();
@@ -233,28 +375,61 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min({kRealizeThreads, cores, pending.size()}) - 1;
+    const std::size_t fresh = static_cast<std::size_t>(
+        std::count_if(pending.begin(), pending.end(), [](const Texture* texture) { return !texture->_ahead; }));
+    const std::size_t helpers = std::min({kRealizeThreads, cores, std::max<std::size_t>(fresh, 1)}) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (auto& thread : threads) thread.join();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Texture& texture = *pending[i];
-        const TextureOptions options = texture._deferred->options;
-        texture._deferred.reset();
-        if (!decoded[i]) {
-            Core::Log::Error("{}", failures[i]);
-            continue;
-        }
-        if (decoded[i]->width != texture._width || decoded[i]->height != texture._height) {
-            Core::Log::Error("texture {}: its pixels are not the size its header gave", texture._name);
-            continue;
-        }
-        texture._premultiplied = decoded[i]->premultiplied;
-        if (ReleasedOnce().contains(&texture)) DecodedAgainAt()[&texture] = drawnFrame;
-        texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
-        decoded[i].reset();  // the video memory has its copy
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i]->Adopt(decoded[i], failures[i]);
+}
+
+void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure) {
+    const TextureOptions options = _deferred->options;
+    _deferred.reset();
+    _ahead.reset();
+    if (!decoded) {
+        Core::Log::Error("{}", failure);
+        return;
     }
+    if (decoded->width != _width || decoded->height != _height) {
+        Core::Log::Error("texture {}: its pixels are not the size its header gave", _name);
+        decoded.reset();
+        return;
+    }
+    _premultiplied = decoded->premultiplied;
+    if (ReleasedOnce().contains(this)) DecodedAgainAt()[this] = drawnFrame;
+    Allocate(_width, _height, TextureFormat::Rgba8, decoded->rgba.data(), options);
+    decoded.reset();  // the video memory has its copy
+}
+
+bool Texture::RealizeWithoutWaiting() {
+    if (!_deferred) return true;
+    if (!_ahead) {
+        // The rest of its set is decoded with it, as Realize does.
+        if (auto set = _deferred->set)
+            for (const auto& companion : set->textures)
+                if (auto alive = companion.Lock();
+                    alive && alive.Get() != this && alive->_deferred && alive->_deferred->set == set)
+                    alive->DecodeAhead();
+        DecodeAhead();
+        if (!_ahead) {
+            // No bytes to decode: it draws nothing, as when Realize finds them gone.
+            std::optional<Decoded> none;
+            Adopt(none, "texture " + _name + ": its PNG is gone");
+            return true;
+        }
+    }
+    // Not in the frame that started it: a page's decode takes frames, and so a frame shows the
+    // same whichever way the race with the worker went.
+    if (_ahead->startedIn == drawnFrame || !_ahead->IsDone() || uploadedMs >= kUploadBudgetMs) return false;
+    const auto start = std::chrono::steady_clock::now();
+    auto job = _ahead;
+    std::optional<Decoded> pixels = job->Wait();
+    Adopt(pixels, job->failure);
+    uploadedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return true;
 }
 
 Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name, PngSource source) {
@@ -339,6 +514,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 
 void Texture::Unload() {
     _deferred.reset();
+    _ahead.reset();
     _source = nullptr;
     if (!_handle) return;
     // After its context has gone the driver has already freed it.
