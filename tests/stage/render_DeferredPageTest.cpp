@@ -360,7 +360,7 @@ TEST_F(DeferredPages, AStreamedFrameLeavesOutAPageUntilAWorkerHasDecodedItThenDr
     EXPECT_EQ(Renderer::Instance().LastStats().waiting, 3) << "both draws of the page and the broken one";
     EXPECT_TRUE(page->IsDecodingAhead() && companion->IsDecodingAhead()) << "its set decodes with it";
     page->DecodeAhead();  // asked again while decoding: nothing more is read
-    const Bitmap shown = StreamUntil([&] { return page->IsLoaded() && !cut->IsDeferred(); });
+    const Bitmap shown = StreamUntil([&] { return !page->IsDeferred() && !cut->IsDeferred(); });
     EXPECT_TRUE(Stage::Testing::Near(At(shown, 0, 0), red)) << "drawn in the frame that uploads it";
     EXPECT_TRUE(Stage::Testing::Near(At(shown, -20, 0), red));
     EXPECT_TRUE(Stage::Testing::Near(At(shown, 0, 20), black)) << "a broken page draws nothing";
@@ -371,10 +371,38 @@ TEST_F(DeferredPages, AStreamedFrameLeavesOutAPageUntilAWorkerHasDecodedItThenDr
     EXPECT_NE(errors[0].find("cut_0.png"), std::string::npos) << errors[0];
     EXPECT_TRUE(companion->IsDecodingAhead()) << "decoded, and uploaded when first drawn";
     Add(Core::MakeShared<Sprite>("other", companion, Rect{0, 0, 4, 4}), {2, -20, 0});
-    EXPECT_TRUE(Stage::Testing::Near(At(StreamUntil([&] { return companion->IsLoaded(); }), 0, -20), green));
+    EXPECT_TRUE(Stage::Testing::Near(At(StreamUntil([&] { return !companion->IsDeferred(); }), 0, -20), green));
     EXPECT_EQ(*other.reads, 1);
     EXPECT_FALSE(cut->IsLoaded() || cut->IsDeferred()) << "not decoded again every frame";
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(DeferredPages, ALargePageGoesUpInStripsAndIsDrawnOnlyWhole) {
+    // Two strips' worth of rows: red above, green below.
+    Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (512 * 4)), {}};
+    art.rgba.resize(static_cast<std::size_t>(art.width) * art.height * 4);
+    for (int y = 0; y < art.height; ++y)
+        for (int x = 0; x < art.width; ++x) {
+            std::uint8_t* p = &art.rgba[(static_cast<std::size_t>(y) * art.width + x) * 4];
+            p[0] = y < art.height / 2 ? 255 : 0, p[1] = y < art.height / 2 ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+    auto page = Texture::FromPngDeferred(Display::EncodePng(art), {}, "large_0.png");
+    const float h = static_cast<float>(art.height);
+    Add(Core::MakeShared<Sprite>("first", page, Rect{0, 0, 10, 6}), {5, 10, 0});
+    Add(Core::MakeShared<Sprite>("last", page, Rect{0, h - 6, 10, 6}), {5, -10, 0});
+    bool partly = false;
+    const Bitmap whole = StreamUntil([&] {
+        const Bitmap now = display->ReadPixels();
+        const bool blank = Stage::Testing::Near(At(now, 0, 10), black) && Stage::Testing::Near(At(now, 0, -10), black);
+        partly = partly || (!blank && page->IsDeferred());
+        return !page->IsDeferred();
+    });
+    EXPECT_FALSE(partly) << "nothing of it is drawn before its last strip is up";
+    const std::uint32_t top = At(whole, 0, 10), bottom = At(whole, 0, -10);
+    EXPECT_TRUE(Stage::Testing::Near(top, red) || Stage::Testing::Near(top, green)) << std::hex << top;
+    EXPECT_FALSE(Stage::Testing::Near(top, bottom)) << "both strips are there";
+    EXPECT_TRUE(Stage::Testing::Near(bottom, red) || Stage::Testing::Near(bottom, green)) << std::hex << bottom;
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThosePixels) {
@@ -436,7 +464,7 @@ TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsS
         bundle.Reset();
         atlas.Reset();
         if (keepObjects) {
-            const Bitmap image = StreamUntil([&] { return page->IsLoaded(); });
+            const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
             EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "its bytes were read when it was asked for";
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -831,7 +831,7 @@ void Renderer::RenderFrame(Pages pages) {
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;
-        _impl->streaming = _impl->streamPages && !camera->TargetTexture();
+        _impl->streaming = _impl->streamPages && (!camera->TargetTexture() || camera->DrawsLive());
         RenderCamera(*camera);
         _impl->streaming = false;
     }

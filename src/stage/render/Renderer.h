@@ -31,7 +31,8 @@ public:
     enum class Pages {
         Wait,    ///< decodes and uploads it now: the frame shows everything (pictures, tests)
         Stream,  ///< the screen's cameras leave out what it draws until a worker has decoded it
-                 ///< (Texture::RealizeWithoutWaiting); cameras that draw into textures still wait
+                 ///< (Texture::RealizeWithoutWaiting); cameras that draw into textures still wait,
+                 ///< unless they draw live (Camera::SetDrawsLive)
     };
     /// Draws every camera. When no camera is enabled the screen is cleared to black.
     void RenderFrame(Pages pages = Pages::Wait);

@@ -99,6 +99,7 @@ struct Texture::AheadDecode {
     std::string failure;
     std::atomic<bool> claimed{false};
     std::uint64_t startedIn = 0;  // the frame that asked for it
+    int rowsUploaded = -1;        // rows sent to video memory so far; -1: none, no storage yet
 
     /// True for the one thread that is to decode it: a worker, or a draw that needs it before a
     /// worker took it up.
@@ -300,8 +301,9 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
         Texture* texture = ref.Get();
         if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
         if (texture->_ahead) {
-            // Decoded ahead for a screen that has gone without drawing it.
+            // Decoded ahead for a screen that has gone without drawing it (or part uploaded).
             freed += texture->_ahead->HeldBytes();
+            if (texture->_ahead->rowsUploaded >= 0) texture->DropStorage();
             texture->_ahead.reset();
         }
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
@@ -400,8 +402,21 @@ void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure)
     }
     _premultiplied = decoded->premultiplied;
     if (ReleasedOnce().contains(this)) DecodedAgainAt()[this] = drawnFrame;
-    Allocate(_width, _height, TextureFormat::Rgba8, decoded->rgba.data(), options);
+    if (IsLoaded()) {
+        // Its storage was made for an upload in strips: the rest goes at once.
+        Update(0, 0, _width, _height, decoded->rgba.data());
+    } else {
+        DropStorage();
+        Allocate(_width, _height, TextureFormat::Rgba8, decoded->rgba.data(), options);
+    }
     decoded.reset();  // the video memory has its copy
+}
+
+void Texture::DropStorage() {
+    if (!_handle) return;
+    if (IsLoaded()) glDeleteTextures(1, &_handle);
+    _handle = 0;
+    --liveTextures;
 }
 
 bool Texture::RealizeWithoutWaiting() {
@@ -424,11 +439,42 @@ bool Texture::RealizeWithoutWaiting() {
     // Not in the frame that started it: a page's decode takes frames, and so a frame shows the
     // same whichever way the race with the worker went.
     if (_ahead->startedIn == drawnFrame || !_ahead->IsDone() || uploadedMs >= kUploadBudgetMs) return false;
-    const auto start = std::chrono::steady_clock::now();
     auto job = _ahead;
-    std::optional<Decoded> pixels = job->Wait();
-    Adopt(pixels, job->failure);
-    uploadedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto start = std::chrono::steady_clock::now();
+    auto spent = [&] {
+        return uploadedMs + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The worker is done: its pixels are this thread's now. A large page goes up in strips of rows
+    // over as many frames as the budget needs, and is drawn once all of it is there.
+    const Decoded* pixels = job->pixels ? &*job->pixels : nullptr;
+    if (pixels && pixels->width == _width && pixels->height == _height && Display::HasContext()) {
+        if (job->rowsUploaded < 0) {
+            DropStorage();
+            Allocate(_width, _height, TextureFormat::Rgba8, nullptr, _deferred->options);
+            job->rowsUploaded = 0;
+        }
+        const int stripRows = std::max(1, static_cast<int>(kUploadStripBytes / (static_cast<std::size_t>(_width) * 4)));
+        while (job->rowsUploaded < _height && (job->rowsUploaded == 0 || spent() < kUploadBudgetMs)) {
+            const int rows = std::min(stripRows, _height - job->rowsUploaded);
+            const std::size_t offset = static_cast<std::size_t>(job->rowsUploaded) * _width * 4;
+            Update(0, job->rowsUploaded, _width, rows, pixels->rgba.data() + offset);
+            job->rowsUploaded += rows;
+            if (spent() >= kUploadBudgetMs) break;
+        }
+        if (job->rowsUploaded < _height) {
+            uploadedMs = spent();
+            return false;
+        }
+        _premultiplied = pixels->premultiplied;
+        if (ReleasedOnce().contains(this)) DecodedAgainAt()[this] = drawnFrame;
+        _deferred.reset();
+        _ahead.reset();
+        uploadedMs = spent();
+        return true;
+    }
+    std::optional<Decoded> decoded = job->Wait();
+    Adopt(decoded, job->failure);
+    uploadedMs = spent();
     return true;
 }
 

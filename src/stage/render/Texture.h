@@ -126,6 +126,9 @@ public:
     /// Milliseconds a frame spends uploading pages decoded ahead before the rest wait for the next
     /// one; a frame that meets a decoded page with none spent yet always uploads it.
     static constexpr double kUploadBudgetMs = 3.0;
+    /// A page decoded ahead goes to video memory in strips of about this many bytes, as many a frame
+    /// as kUploadBudgetMs allows (at least one); it is drawn once the last strip is there.
+    static constexpr std::size_t kUploadStripBytes = 1u << 20;
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
@@ -151,6 +154,8 @@ private:
     /// Ends the wait of a deferred texture with its decoded pixels (none: the decode failed, for
     /// `failure`), on the thread of the context.
     void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
+    /// Frees its video memory, if any.
+    void DropStorage();
 
     struct DeferredPixels {
         std::vector<std::uint8_t> png;
@@ -158,9 +163,9 @@ private:
         std::shared_ptr<DeferredSet> set;
     };
     std::unique_ptr<DeferredPixels> _deferred;  ///< until realized
-    std::shared_ptr<AheadDecode> _ahead;  ///< a decode ahead on a worker, until realized
-    PngSource _source;                    ///< reads the PNG again after a release
-    TextureOptions _options;              ///< how it is decoded again
+    std::shared_ptr<AheadDecode> _ahead;        ///< a decode ahead on a worker, until realized
+    PngSource _source;                          ///< reads the PNG again after a release
+    TextureOptions _options;                    ///< how it is decoded again
     mutable std::uint64_t _lastDrawn = 0;
 };
 
