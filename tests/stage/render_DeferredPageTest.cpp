@@ -377,6 +377,25 @@ TEST_F(DeferredPages, AStreamedFrameLeavesOutAPageUntilAWorkerHasDecodedItThenDr
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(DeferredPages, AFrameReadsThePagesItStartsWithinItsBudgetAndTheRestStartLater) {
+    // Each read takes longer than a frame's reading budget.
+    const std::string png = Quorlin::Testing::SolidPng(10, 6, 0xff0000ff);
+    auto slow = [png] {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Texture::kReadBudgetMs + 1));
+        return Bytes(png);
+    };
+    auto first = Texture::FromPngDeferred(Bytes(png), {}, "slow_0.png", nullptr, slow);
+    auto second = Texture::FromPngDeferred(Bytes(png), {}, "slow_1.png", nullptr, slow);
+    Add(Core::MakeShared<Sprite>("first", first, Rect{0, 0, 10, 6}), {5, 10, 0});
+    Add(Core::MakeShared<Sprite>("second", second, Rect{0, 0, 10, 6}), {5, -10, 0});
+    Stream();
+    EXPECT_NE(first->IsDecodingAhead(), second->IsDecodingAhead()) << "one read in the first frame";
+    const Bitmap image = StreamUntil([&] { return !first->IsDeferred() && !second->IsDeferred(); });
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 10), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, -10), red));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DeferredPages, ALargePageGoesUpInStripsAndIsDrawnOnlyWhole) {
     // Two strips' worth of rows: red above, green below.
     Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (512 * 4)), {}};

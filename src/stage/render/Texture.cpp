@@ -30,6 +30,7 @@ namespace TextureLocal {
 int liveTextures = 0;
 std::uint64_t drawnFrame = 0;
 double uploadedMs = 0.0;   // spent this frame uploading pages decoded ahead
+double readMs = 0.0;       // spent this frame reading the bytes of pages to decode ahead
 bool trimPending = false;  // pages were released: hand the heap's free pages back at the next frame
 
 // The driver keeps a page's pixels in the heap, and a heap gives back only what lies at its top:
@@ -284,6 +285,7 @@ std::uint64_t Texture::BeginFrame() {
         TrimHeap();
     }
     uploadedMs = 0.0;
+    readMs = 0.0;
     return ++drawnFrame;
 }
 
@@ -312,21 +314,30 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     return freed;
 }
 
-void Texture::DecodeAhead() {
-    if (!_deferred || _ahead) return;
+void Texture::DecodeAhead() { StartAhead(); }
+
+Texture::AheadStart Texture::StartAhead() {
+    if (!_deferred) return AheadStart::NoBytes;
+    if (_ahead) return AheadStart::Started;
     auto job = std::make_shared<AheadDecode>();
     job->name = _name;
     job->options = _deferred->options;
     job->startedIn = drawnFrame;
     // The bytes are read here, on the thread that owns the bundles; a page that keeps its own bytes
-    // hands them over, as it decodes from this job from now on.
-    if (!_deferred->png.empty())
+    // hands them over, as it decodes from this job from now on. A frame reads for at most
+    // kReadBudgetMs (at least one page): the rest start in the frames after.
+    if (!_deferred->png.empty()) {
         job->png = std::move(_deferred->png);
-    else if (_source)
+    } else if (_source) {
+        if (readMs >= kReadBudgetMs) return AheadStart::Later;
+        const auto start = std::chrono::steady_clock::now();
         job->png = _source();
-    if (job->png.empty()) return;  // its draw reports what is missing
+        readMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (job->png.empty()) return AheadStart::NoBytes;  // its draw reports what is missing
     _ahead = job;
     AheadWorkers::Instance().Post(job);
+    return AheadStart::Started;
 }
 
 void Texture::Realize(const std::vector<Texture*>& textures) {
@@ -428,8 +439,9 @@ bool Texture::RealizeWithoutWaiting() {
                 if (auto alive = companion.Lock();
                     alive && alive.Get() != this && alive->_deferred && alive->_deferred->set == set)
                     alive->DecodeAhead();
-        DecodeAhead();
-        if (!_ahead) {
+        const AheadStart started = StartAhead();
+        if (started == AheadStart::Later) return false;
+        if (started == AheadStart::NoBytes) {
             // No bytes to decode: it draws nothing, as when Realize finds them gone.
             std::optional<Decoded> none;
             Adopt(none, "texture " + _name + ": its PNG is gone");

@@ -129,6 +129,9 @@ public:
     /// A page decoded ahead goes to video memory in strips of about this many bytes, as many a frame
     /// as kUploadBudgetMs allows (at least one); it is drawn once the last strip is there.
     static constexpr std::size_t kUploadStripBytes = 1u << 20;
+    /// Milliseconds a frame spends reading the PNG bytes of pages whose decode ahead it starts (the
+    /// first one always); the pages past it start in the next frames.
+    static constexpr double kReadBudgetMs = 4.0;
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
@@ -156,6 +159,10 @@ private:
     void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
     /// Frees its video memory, if any.
     void DropStorage();
+    enum class AheadStart { Started, Later, NoBytes };
+    /// DecodeAhead, saying whether it started (or had), waits for a frame with reading time left,
+    /// or found no bytes to decode.
+    AheadStart StartAhead();
 
     struct DeferredPixels {
         std::vector<std::uint8_t> png;
