@@ -291,25 +291,22 @@ TEST_F(DeferredPages, AReleasedPageOfAClosedBundleComesBackFromItsFileWhileTheFi
     std::filesystem::remove(file);
 }
 
-TEST_F(DeferredPages, ArtJustOutsideTheViewDecodesAheadAndItsFirstDrawOnlyUploads) {
+TEST_F(DeferredPages, ArtJustOutsideTheViewHoldsNoPixelsUntilItComesIntoView) {
     ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
-    ReadAgain farPng{red.png};
     auto near = Texture::FromPngDeferred(Bytes(red.png), {}, "near_0.png", nullptr, red.Source());
-    auto far = Texture::FromPngDeferred(Bytes(red.png), {}, "far_0.png", nullptr, farPng.Source());
     auto sliding = Node::Create("sliding");
     sliding->SetLocalPosition({45, 0, 0});  // the view ends at 32
     sliding->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("near", near, Rect{0, 0, 10, 6}));
-    Add(Core::MakeShared<Sprite>("far", far, Rect{0, 0, 10, 6}), {300, 0, 0});
-    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), black));
-    EXPECT_TRUE(near->IsDecodingAhead() && near->IsDeferred()) << "decoding, not uploaded while out of view";
-    EXPECT_FALSE(far->IsDecodingAhead()) << "far from the view: nothing is started";
-    EXPECT_EQ(*red.reads, 1);
-    EXPECT_EQ(*farPng.reads, 0);
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black));
+    EXPECT_FALSE(near->IsDecodingAhead()) << "a room beside the view holds no pixels";
+    EXPECT_EQ(*red.reads, 0);
 
     sliding->SetLocalPosition({5, 0, 0});
-    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "drawn with its art in the frame it shows";
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black)) << "in view: its decode starts";
+    EXPECT_TRUE(near->IsDecodingAhead());
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "a picture waits for it";
     EXPECT_TRUE(near->IsLoaded() && !near->IsDecodingAhead());
-    EXPECT_EQ(*red.reads, 1) << "the decode ahead is used, not done again";
+    EXPECT_EQ(*red.reads, 1) << "the decode started is used, not done again";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -142,25 +142,15 @@ struct Box {
 // True when the box lies wholly beyond one edge of the view: none of its pixels can show. The
 // cameras are orthographic, so clip space is an affine map of the plane (w is 1) and the box's
 // clip-space extent on each axis is that of its corners, taken term by term.
-bool OutsideBounds(const Box& box, const glm::mat4& viewProjection, float bound) {
+bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
     auto beyond = [&](int axis) {
         const float ax = viewProjection[0][axis], ay = viewProjection[1][axis], offset = viewProjection[3][axis];
         const float x0 = ax * box.min.x, x1 = ax * box.max.x, y0 = ay * box.min.y, y1 = ay * box.max.y;
         const float low = offset + std::min(x0, x1) + std::min(y0, y1);
         const float high = offset + std::max(x0, x1) + std::max(y0, y1);
-        return low > bound || high < -bound;
+        return low > 1.0f || high < -1.0f;
     };
     return beyond(0) || beyond(1);
-}
-
-bool OutsideView(const Box& box, const glm::mat4& viewProjection) { return OutsideBounds(box, viewProjection, 1.0f); }
-
-// How far past the view's edges art counts as about to come into view, in view sizes.
-constexpr float kNearViewMargin = 0.5f;
-
-/// Within half a view of the view's edges (clip space runs from -1 to 1).
-bool NearView(const Box& box, const glm::mat4& viewProjection) {
-    return !OutsideBounds(box, viewProjection, 1.0f + 2.0f * kNearViewMargin);
 }
 
 /// Starts a page's decode ahead of its first draw, when it waits for one.
@@ -501,11 +491,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         }
         // What lies wholly outside the view is not handed to GL: the rooms off screen cost nothing
         // past this test. A mask out of view only marks pixels that nothing here draws.
-        if (OutsideView(box, viewProjectionMatrix)) {
-            // Art about to come into view (a panel sliding in) has its page decoded meanwhile.
-            if (NearView(box, viewProjectionMatrix)) DecodeAhead(item.state.texture);
-            continue;
-        }
+        // Art off screen is not decoded ahead either: the home screen's neighbouring rooms would hold
+        // their pages' pixels at rest (some 11 MB); what slides in streams its pages like any other.
+        if (OutsideView(box, viewProjectionMatrix)) continue;
         const Texture* texture = item.state.texture;
         if (texture && texture->IsDeferred()) {
             if (!streaming) {
