@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "render_Support.h"
+#include "stage/assets_PngMaker.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/EventSystem.h"
@@ -125,6 +126,27 @@ TEST_F(CanvasDraw, GreyGroupsAndClipping) {
     EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
     EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 0), White));   // inside the clip
     EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
+}
+
+TEST_F(CanvasDraw, AnImageItsGroupHidesHasItsPageDecodedAheadAndDrawnWhenShown) {
+    auto reads = std::make_shared<int>(0);
+    const std::string png = Quorlin::Testing::SolidPng(16, 16, 0xff0000ff);
+    auto page = Texture::FromPngDeferred({png.begin(), png.end()}, {}, "window_0.png", nullptr, [png, reads] {
+        ++*reads;
+        return std::vector<std::uint8_t>(png.begin(), png.end());
+    });
+    SpriteRegistry::Instance().Add(Quorlin::Core::MakeShared<Sprite>("test/window", page, Rect{0, 0, 16, 16}));
+    auto window = Node::Create("window", root);
+    window->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto group = window->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    Picture({20, 20}, window)->SetSprite("test/window");
+    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Black));
+    EXPECT_TRUE(page->IsDecodingAhead()) << "decoding while its window is still transparent";
+    group->SetAlpha(1);
+    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Red)) << "shown with its art";
+    EXPECT_EQ(*reads, 1);
+    SpriteRegistry::Instance().Remove("test/window");
 }
 
 TEST_F(CanvasDraw, LabelsDrawInsideTheirRectangle) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "stage/assets/Bundle.h"
@@ -29,7 +31,23 @@ public:
         node->SetLocalPosition(at);
         node->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     }
+    /// A frame as the host draws it: pages met for the first time are decoded on a worker.
+    Bitmap Stream() {
+        Renderer::Instance().RenderFrame(Renderer::Pages::Stream);
+        return display->ReadPixels();
+    }
+    /// Streamed frames until `done` holds (a worker decodes meanwhile), the last one's picture.
+    Bitmap StreamUntil(const std::function<bool()>& done) {
+        Bitmap image = Stream();
+        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            image = Stream();
+        }
+        EXPECT_TRUE(done()) << "the worker never finished";
+        return image;
+    }
     const std::uint32_t red = Stage::Testing::Rgba(255, 0, 0), black = Stage::Testing::Rgba(0, 0, 0);
+    const std::uint32_t green = Stage::Testing::Rgba(0, 255, 0);
 };
 
 TEST_F(DeferredPages, ADeferredPageDecodesWithItsSetOnItsFirstDraw) {
@@ -271,6 +289,208 @@ TEST_F(DeferredPages, AReleasedPageOfAClosedBundleComesBackFromItsFileWhileTheFi
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("decor_0.png"), std::string::npos) << errors[0];
     std::filesystem::remove(file);
+}
+
+TEST_F(DeferredPages, ArtJustOutsideTheViewHoldsNoPixelsUntilItComesIntoView) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    auto near = Texture::FromPngDeferred(Bytes(red.png), {}, "near_0.png", nullptr, red.Source());
+    auto sliding = Node::Create("sliding");
+    sliding->SetLocalPosition({45, 0, 0});  // the view ends at 32
+    sliding->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("near", near, Rect{0, 0, 10, 6}));
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black));
+    EXPECT_FALSE(near->IsDecodingAhead()) << "a room beside the view holds no pixels";
+    EXPECT_EQ(*red.reads, 0);
+
+    sliding->SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black)) << "in view: its decode starts";
+    EXPECT_TRUE(near->IsDecodingAhead());
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red)) << "a picture waits for it";
+    EXPECT_TRUE(near->IsLoaded() && !near->IsDecodingAhead());
+    EXPECT_EQ(*red.reads, 1) << "the decode started is used, not done again";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, ADecodeAheadNothingDrewGoesWithTheScreenAndABrokenOneIsLoggedWhenDrawn) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    auto page = Texture::FromPngDeferred(Bytes(red.png), {}, "ahead_0.png", nullptr, red.Source());
+    page->DecodeAhead();
+    ASSERT_TRUE(page->IsDecodingAhead());
+    Render();
+    EXPECT_TRUE(page->IsDecodingAhead()) << "a frame that does not draw it leaves it be";
+    Texture::ReleaseNotDrawnSince(Texture::CurrentFrame());
+    EXPECT_FALSE(page->IsDecodingAhead()) << "its screen went without drawing it";
+    EXPECT_TRUE(page->IsDeferred()) << "still drawable later";
+    Add(Core::MakeShared<Sprite>("ahead", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
+    EXPECT_EQ(*red.reads, 2) << "read again for its draw";
+
+    // Kept bytes are handed to the decode ahead; a fault in them shows when the page is drawn.
+    auto png = Bytes(red.png);
+    png.resize(40);
+    auto cut = Texture::FromPngDeferred(png, {}, "cut_0.png");
+    cut->DecodeAhead();
+    EXPECT_TRUE(errors.empty()) << "not drawn yet";
+    Add(Core::MakeShared<Sprite>("cut", cut, Rect{0, 0, 10, 6}), {-5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), -5, 0), black));
+    EXPECT_FALSE(cut->IsDeferred() || cut->IsDecodingAhead() || cut->IsLoaded());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cut_0.png"), std::string::npos) << errors[0];
+}
+
+TEST_F(DeferredPages, AStreamedFrameLeavesOutAPageUntilAWorkerHasDecodedItThenDrawsIt) {
+    ReadAgain hud{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    ReadAgain other{Quorlin::Testing::SolidPng(4, 4, 0x00ff00ff)};
+    auto set = std::make_shared<Texture::DeferredSet>();
+    auto page = Texture::FromPngDeferred(Bytes(hud.png), {}, "hud_0.png", set, hud.Source());
+    auto companion = Texture::FromPngDeferred(Bytes(other.png), {}, "hud_1.png", set, other.Source());
+    auto cutBytes = Bytes(hud.png);
+    cutBytes.resize(40);
+    auto cut = Texture::FromPngDeferred(cutBytes, {}, "cut_0.png");
+    const auto sprite = Core::MakeShared<Sprite>("hud", page, Rect{0, 0, 10, 6});
+    Add(sprite, {5, 0, 0});
+    Add(sprite, {-15, 0, 0});  // the same page drawn twice in a frame
+    Add(Core::MakeShared<Sprite>("cut", cut, Rect{0, 0, 10, 6}), {5, 20, 0});
+
+    const Bitmap first = Stream();
+    EXPECT_TRUE(Stage::Testing::Near(At(first, 0, 0), black)) << "left out in the frame that meets it";
+    EXPECT_TRUE(Stage::Testing::Near(At(first, -20, 0), black));
+    EXPECT_EQ(Renderer::Instance().LastStats().waiting, 3) << "both draws of the page and the broken one";
+    EXPECT_TRUE(page->IsDecodingAhead() && companion->IsDecodingAhead()) << "its set decodes with it";
+    page->DecodeAhead();  // asked again while decoding: nothing more is read
+    const Bitmap shown = StreamUntil([&] { return !page->IsDeferred() && !cut->IsDeferred(); });
+    EXPECT_TRUE(Stage::Testing::Near(At(shown, 0, 0), red)) << "drawn in the frame that uploads it";
+    EXPECT_TRUE(Stage::Testing::Near(At(shown, -20, 0), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(shown, 0, 20), black)) << "a broken page draws nothing";
+    EXPECT_EQ(Renderer::Instance().LastStats().waiting, 0);
+    EXPECT_EQ(*hud.reads, 1);
+    EXPECT_EQ(*other.reads, 1);
+    ASSERT_EQ(errors.size(), 1u) << "the broken page is logged once, when its decode ends";
+    EXPECT_NE(errors[0].find("cut_0.png"), std::string::npos) << errors[0];
+    EXPECT_TRUE(companion->IsDecodingAhead()) << "decoded, and uploaded when first drawn";
+    Add(Core::MakeShared<Sprite>("other", companion, Rect{0, 0, 4, 4}), {2, -20, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(StreamUntil([&] { return !companion->IsDeferred(); }), 0, -20), green));
+    EXPECT_EQ(*other.reads, 1);
+    EXPECT_FALSE(cut->IsLoaded() || cut->IsDeferred()) << "not decoded again every frame";
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(DeferredPages, AFrameReadsThePagesItStartsWithinItsBudgetAndTheRestStartLater) {
+    // Each read takes longer than a frame's reading budget.
+    const std::string png = Quorlin::Testing::SolidPng(10, 6, 0xff0000ff);
+    auto slow = [png] {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Texture::kReadBudgetMs + 1));
+        return Bytes(png);
+    };
+    auto first = Texture::FromPngDeferred(Bytes(png), {}, "slow_0.png", nullptr, slow);
+    auto second = Texture::FromPngDeferred(Bytes(png), {}, "slow_1.png", nullptr, slow);
+    Add(Core::MakeShared<Sprite>("first", first, Rect{0, 0, 10, 6}), {5, 10, 0});
+    Add(Core::MakeShared<Sprite>("second", second, Rect{0, 0, 10, 6}), {5, -10, 0});
+    Stream();
+    EXPECT_NE(first->IsDecodingAhead(), second->IsDecodingAhead()) << "one read in the first frame";
+    const Bitmap image = StreamUntil([&] { return !first->IsDeferred() && !second->IsDeferred(); });
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 10), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, -10), red));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, ALargePageGoesUpInStripsAndIsDrawnOnlyWhole) {
+    // Two strips' worth of rows: red above, green below.
+    Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (512 * 4)), {}};
+    art.rgba.resize(static_cast<std::size_t>(art.width) * art.height * 4);
+    for (int y = 0; y < art.height; ++y)
+        for (int x = 0; x < art.width; ++x) {
+            std::uint8_t* p = &art.rgba[(static_cast<std::size_t>(y) * art.width + x) * 4];
+            p[0] = y < art.height / 2 ? 255 : 0, p[1] = y < art.height / 2 ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+    auto page = Texture::FromPngDeferred(Display::EncodePng(art), {}, "large_0.png");
+    const float h = static_cast<float>(art.height);
+    Add(Core::MakeShared<Sprite>("first", page, Rect{0, 0, 10, 6}), {5, 10, 0});
+    Add(Core::MakeShared<Sprite>("last", page, Rect{0, h - 6, 10, 6}), {5, -10, 0});
+    bool partly = false;
+    const Bitmap whole = StreamUntil([&] {
+        const Bitmap now = display->ReadPixels();
+        const bool blank = Stage::Testing::Near(At(now, 0, 10), black) && Stage::Testing::Near(At(now, 0, -10), black);
+        partly = partly || (!blank && page->IsDeferred());
+        return !page->IsDeferred();
+    });
+    EXPECT_FALSE(partly) << "nothing of it is drawn before its last strip is up";
+    const std::uint32_t top = At(whole, 0, 10), bottom = At(whole, 0, -10);
+    EXPECT_TRUE(Stage::Testing::Near(top, red) || Stage::Testing::Near(top, green)) << std::hex << top;
+    EXPECT_FALSE(Stage::Testing::Near(top, bottom)) << "both strips are there";
+    EXPECT_TRUE(Stage::Testing::Near(bottom, red) || Stage::Testing::Near(bottom, green)) << std::hex << bottom;
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThosePixels) {
+    auto colour = std::make_shared<std::uint32_t>(0xff0000ff);
+    auto reads = std::make_shared<int>(0);
+    auto source = [colour, reads] {
+        ++*reads;
+        return Bytes(Quorlin::Testing::SolidPng(10, 6, *colour));
+    };
+    auto page = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(10, 6, *colour)), {}, "window_0.png", nullptr,
+                                         source);
+    page->DecodeAhead();
+    ASSERT_TRUE(page->IsDecodingAhead());
+    // Its screen goes before anything drew it, whether or not the worker is done.
+    Texture::ReleaseNotDrawnSince(Texture::CurrentFrame() + 1);
+    EXPECT_FALSE(page->IsDecodingAhead());
+    EXPECT_TRUE(page->IsDeferred()) << "still drawable later";
+    *colour = 0x00ff00ff;  // what its bundle holds now
+    Add(Core::MakeShared<Sprite>("window", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), green)) << "read again for its draw, not the dropped decode";
+    EXPECT_EQ(*reads, 2);
+
+    auto unloaded = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)), {}, "gone_0.png",
+                                             nullptr, source);
+    Add(Core::MakeShared<Sprite>("gone", unloaded, Rect{0, 0, 10, 6}), {5, 20, 0});
+    Stream();
+    ASSERT_TRUE(unloaded->IsDecodingAhead());
+    unloaded->Unload();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Bitmap after = Stream();
+    EXPECT_TRUE(Stage::Testing::Near(At(after, 0, 20), black)) << "an unloaded page draws nothing";
+    EXPECT_FALSE(unloaded->IsLoaded() || unloaded->IsDeferred() || unloaded->IsDecodingAhead());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsSpritesNeed) {
+    const std::string zip =
+        Quorlin::Testing::ZipMaker()
+            .Add("atlases/props.atlas.json",
+                 R"({"pages":["props_0.png"],"sprites":{"props/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+            .Add("atlases/props_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
+            .Build();
+    std::string error;
+    for (const bool keepObjects : {true, false}) {
+        SCOPED_TRACE(keepObjects ? "the bundle's objects kept" : "the bundle's objects unloaded");
+        auto bundle = Bundle::OpenMemory(zip, "props", error);
+        ASSERT_TRUE(bundle) << error;
+        ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({bundle.Get()}, error, BundleAssets::Decode::EachAlone)) << error;
+        auto atlas = BundleAssets::LoadAtlas(*bundle, "props", error);
+        ASSERT_TRUE(atlas) << error;
+        auto page = atlas->Pages()[0];
+        auto node = Node::Create("prop");
+        node->SetLocalPosition({2, 0, 0});
+        node->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("dot", page, Rect{0, 0, 4, 4}));
+        Stream();
+        ASSERT_TRUE(page->IsDecodingAhead());
+
+        bundle->ReleaseCached(!keepObjects);
+        bundle.Reset();
+        atlas.Reset();
+        if (keepObjects) {
+            const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
+            EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "its bytes were read when it was asked for";
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black)) << "unloaded with its bundle";
+            EXPECT_FALSE(page->IsDeferred() || page->IsDecodingAhead());
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        node->Destroy();
+        page.Reset();
+    }
 }
 
 TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {

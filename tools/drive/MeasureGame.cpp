@@ -138,7 +138,7 @@ bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
     double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
     if (!host.Frame()) return false;
     Stage::Canvas::PrepareFrame();
-    Stage::Renderer::Instance().RenderFrame();
+    Stage::Renderer::Instance().RenderFrame(Stage::Renderer::Pages::Stream);
     double cpuSubmitted = ThreadCpuMilliseconds();
     host.GetDisplay().Finish();
     double finished = Milliseconds();
@@ -166,7 +166,8 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames, bool& introSkip
     double cpu = 0, frame = 0;
     frames = 0;
     bool offersOut = false;
-    while (!HomeReady()) {
+    // Usable, and drawn whole: no page it shows still decoding.
+    while (!HomeReady() || Stage::Renderer::Instance().LastStats().waiting > 0) {
         if (Stage::Time::Now() > kStartLimitSeconds) return false;
         if (Privacy::WindowOpen(session)) {
             session.Tap(session.ActiveCentre(Privacy::kAcceptButton));

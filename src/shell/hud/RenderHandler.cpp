@@ -36,6 +36,7 @@ void RenderHandler::Initialize(Core::Ref<Stage::RawImage> image, Core::Shared<St
     _camera = std::move(camera);
     _camera->GetNode().SetActive(true);
     _camera->SetTargetTexture(_uiCharacterRenderTexture);
+    _camera->SetDrawsLive(true);
     if (!canvas)
         if (auto* content = Core::AppContent::Instance()) canvas = content->UiCanvas;
     _canvas = std::move(canvas);
@@ -81,6 +82,7 @@ void RenderHandler::Release() {
     if (_image) _image->SetTexture({});
     if (_camera) {
         _camera->SetTargetTexture({});
+        _camera->SetDrawsLive(false);
         _camera->GetNode().SetActive(false);
     }
     if (_uiCharacterRenderTexture) _uiCharacterRenderTexture->ReleaseMemory();

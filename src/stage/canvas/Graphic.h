@@ -53,8 +53,6 @@ public:
     /// shapes them changed (the graphic's settings, its rectangle, its draw colour, or what it looks
     /// up by name).
     const UIMesh& CurrentMesh();
-    /// The texture the mesh samples; null draws plain colour.
-    virtual const Texture* MainTexture() const { return nullptr; }
     /// Desaturation, 0 to 1.
     virtual float Grey() const { return 0.0f; }
     /// The disabled look a control above lays over the graphic: a grey amount and an alpha factor.

@@ -219,7 +219,9 @@ void Host::DeliverTyping() {
 void Host::Draw() {
     Canvas::PrepareFrame();
     auto& renderer = Renderer::Instance();
-    renderer.RenderFrame();
+    // A page met for the first time is decoded on a worker while the frames go on; a picture
+    // (TakePicture) waits for every page it shows.
+    renderer.RenderFrame(Renderer::Pages::Stream);
     _lastDrawCalls = renderer.LastStats().drawCalls;
     if (!_settings.offscreen) _display->Swap();
 }

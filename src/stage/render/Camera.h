@@ -50,6 +50,11 @@ public:
     /// Draws into this texture instead of the screen (empty = the screen).
     const Shared<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(Shared<RenderTexture> target) { _target = std::move(target); }
+    /// A camera that draws into a texture every frame (a live view in the HUD), not once for a
+    /// still: in a frame that streams its pages (Renderer::Pages::Stream) it leaves out art still
+    /// decoding, as screen cameras do, instead of waiting for it.
+    bool DrawsLive() const { return _drawsLive; }
+    void SetDrawsLive(bool live) { _drawsLive = live; }
 
     /// Size in pixels of what it draws into: the target texture, else the screen.
     glm::ivec2 TargetSize() const;
@@ -101,6 +106,7 @@ private:
     float _farPlane = 1000.0f;
     float _aspect = 0.0f;
     Shared<RenderTexture> _target;
+    bool _drawsLive = false;
     std::uint64_t _enableOrder = 0;
 };
 

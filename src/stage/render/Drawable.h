@@ -6,6 +6,7 @@
 namespace Quorlin::Stage {
 
 class Camera;
+class Texture;
 
 /// A component that draws. The renderer walks each camera's nodes in hierarchy order and calls
 /// Draw on every active and enabled drawable whose node layer the camera sees. A drawable that
@@ -24,6 +25,9 @@ public:
     bool WrapsChildren() const { return _wrapsChildren; }
     /// True for canvas graphics, which a canvas group at alpha 0 hides (sprites and particles stay).
     virtual bool FadesWithGroups() const { return false; }
+    /// The texture its picture samples; null draws plain colour. The renderer starts decoding it
+    /// while a canvas group still hides the drawable (Texture::DecodeAhead).
+    virtual const Texture* MainTexture() const { return nullptr; }
 
 protected:
     void SetWrapsChildren(bool wraps) { _wrapsChildren = wraps; }

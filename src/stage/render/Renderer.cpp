@@ -153,6 +153,12 @@ bool OutsideView(const Box& box, const glm::mat4& viewProjection) {
     return beyond(0) || beyond(1);
 }
 
+/// Starts a page's decode ahead of its first draw, when it waits for one.
+void DecodeAhead(const Texture* texture) {
+    // Pages are mutable objects; the draw state only reads them.
+    if (texture && texture->IsDeferred() && !texture->IsDecodingAhead()) const_cast<Texture*>(texture)->DecodeAhead();
+}
+
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
 
@@ -222,6 +228,9 @@ struct Renderer::Impl {
     TypeSlots<Kind> kindSlots;  // the kinds met last, before the map
     Kind KindOf(const Component& component);
     std::uint8_t nextStencil = 1;
+    bool streamPages = false;  // this frame's screen cameras do not wait for pages (Pages::Stream)
+    bool streaming = false;    // the camera being drawn does not
+    int waiting = 0;           // draws it left out for them
     glm::mat4 viewProjectionMatrix{1.0f};
     glm::ivec4 viewport{0};
 
@@ -343,6 +352,9 @@ void Renderer::Impl::Visit(const Node& node, const Camera& camera, bool faded) {
             wrapping[wrapped++] = drawable;
         } else if (visible && !(faded && drawable->FadesWithGroups())) {
             Core::Log::Guard([&] { drawable->Draw(list); });
+        } else if (visible) {
+            // Hidden by its group for now (a window about to fade in): its page decodes meanwhile.
+            DecodeAhead(drawable->MainTexture());
         }
     }
     nodeDrawables.resize(first);
@@ -419,6 +431,7 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     usesStencil = false;
     nextStencil = 1;
     bool clearStencilNext = false;
+    waiting = 0;
 
     auto scissorOf = [&](int clip, glm::ivec4& out) {
         if (clip < 0) return false;
@@ -478,10 +491,22 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         }
         // What lies wholly outside the view is not handed to GL: the rooms off screen cost nothing
         // past this test. A mask out of view only marks pixels that nothing here draws.
+        // Art off screen is not decoded ahead either: the home screen's neighbouring rooms would hold
+        // their pages' pixels at rest (some 11 MB); what slides in streams its pages like any other.
         if (OutsideView(box, viewProjectionMatrix)) continue;
         const Texture* texture = item.state.texture;
-        // The first page met that waits for its pixels has every such page of the list decoded.
-        if (texture && texture->IsDeferred()) RealizeDeferred();
+        if (texture && texture->IsDeferred()) {
+            if (!streaming) {
+                // The first page met that waits for its pixels has every such page of the list decoded.
+                RealizeDeferred();
+            } else if (!const_cast<Texture*>(texture)->RealizeWithoutWaiting()) {
+                // Left out until a worker has its pixels; drawn in this frame all the same, so
+                // that a screen switch keeps it.
+                texture->MarkDrawn();
+                ++waiting;
+                continue;
+            }
+        }
         if (texture) texture->MarkDrawn();
         // A texture whose memory went (its atlas was unloaded) draws nothing rather than white.
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
@@ -773,17 +798,19 @@ void Renderer::RenderCamera(const Camera& camera) {
     stats.vertices += static_cast<int>(impl.vertices.size());
     stats.batches += static_cast<int>(impl.batches.size());
     ++stats.cameras;
+    stats.waiting += impl.waiting;
     if (!impl.batches.empty()) {
         impl.Upload(impl.NextStream());
         impl.Submit(impl.viewProjectionMatrix, stats);
     }
 }
 
-void Renderer::RenderFrame() {
+void Renderer::RenderFrame(Pages pages) {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
     _impl->Init();
     _impl->nextStream = 0;
+    _impl->streamPages = pages == Pages::Stream;
     Texture::BeginFrame();
     auto cameras = Camera::AllCameras();
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
@@ -792,8 +819,11 @@ void Renderer::RenderFrame() {
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) screenDrawn = true;
+        _impl->streaming = _impl->streamPages && (!camera->TargetTexture() || camera->DrawsLive());
         RenderCamera(*camera);
+        _impl->streaming = false;
     }
+    _impl->streamPages = false;
     if (!screenDrawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();

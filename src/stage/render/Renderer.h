@@ -17,6 +17,7 @@ struct RenderStats {
     int items = 0;
     int vertices = 0;
     int cameras = 0;
+    int waiting = 0;  ///< draws left out for pages a worker still decodes (Pages::Stream)
 };
 
 /// The batching renderer: for every enabled camera in depth order it walks the scenes, collects
@@ -26,8 +27,15 @@ class Renderer {
 public:
     static Renderer& Instance();
 
+    /// What a frame's draw does with an atlas page that has not its pixels yet.
+    enum class Pages {
+        Wait,    ///< decodes and uploads it now: the frame shows everything (pictures, tests)
+        Stream,  ///< the screen's cameras leave out what it draws until a worker has decoded it
+                 ///< (Texture::RealizeWithoutWaiting); cameras that draw into textures still wait,
+                 ///< unless they draw live (Camera::SetDrawsLive)
+    };
     /// Draws every camera. When no camera is enabled the screen is cleared to black.
-    void RenderFrame();
+    void RenderFrame(Pages pages = Pages::Wait);
     /// Draws one camera (render-texture passes, tests).
     void RenderCamera(const Camera& camera);
     /// Collects, sorts and batches a camera's draw list without touching GL (benchmarks, tests).

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -25,6 +29,8 @@ namespace TextureLocal {
 
 int liveTextures = 0;
 std::uint64_t drawnFrame = 0;
+double uploadedMs = 0.0;   // spent this frame uploading pages decoded ahead
+double readMs = 0.0;       // spent this frame reading the bytes of pages to decode ahead
 bool trimPending = false;  // pages were released: hand the heap's free pages back at the next frame
 
 // The driver keeps a page's pixels in the heap, and a heap gives back only what lies at its top:
@@ -80,6 +86,113 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 
 }  // namespace TextureLocal
 using namespace TextureLocal;
+
+/// One page decoding ahead of its draw. The worker touches only this record, never the texture,
+/// which may go (or drop the decode) while it runs.
+struct Texture::AheadDecode {
+    std::string name;
+    TextureOptions options;
+    std::vector<std::uint8_t> png;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<Decoded> pixels;
+    std::string failure;
+    std::atomic<bool> claimed{false};
+    std::uint64_t startedIn = 0;  // the frame that asked for it
+    int rowsUploaded = -1;        // rows sent to video memory so far; -1: none, no storage yet
+
+    /// True for the one thread that is to decode it: a worker, or a draw that needs it before a
+    /// worker took it up.
+    bool Claim() { return !claimed.exchange(true); }
+    void Run() {
+        std::optional<Decoded> decoded;
+        std::string why;
+        try {
+            decoded = DecodePng(png, options, name);
+        } catch (const std::exception& error) {
+            why = error.what();
+        }
+        std::vector<std::uint8_t>().swap(png);
+        std::lock_guard lock(mutex);
+        pixels = std::move(decoded);
+        failure = std::move(why);
+        done = true;
+        finished.notify_all();
+    }
+    /// The pixels, once the worker is done with them (none when the decode failed).
+    std::optional<Decoded> Wait() {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+        return std::move(pixels);
+    }
+    /// The worker is done with it, without waiting.
+    bool IsDone() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+    /// The bytes its pixels hold now, without waiting.
+    std::size_t HeldBytes() {
+        std::lock_guard lock(mutex);
+        return pixels ? pixels->rgba.size() : 0;
+    }
+};
+
+namespace TextureLocal {
+
+// Pages decoded ahead of need, a few at a time, the oldest request first: a decode ahead that is
+// dropped before a worker takes it up costs nothing.
+constexpr std::size_t kAheadThreads = 4;
+
+class AheadWorkers {
+public:
+    static AheadWorkers& Instance() {
+        static AheadWorkers workers;
+        return workers;
+    }
+    void Post(const std::shared_ptr<Texture::AheadDecode>& job) {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(job);
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        if (_threads.size() < std::min(kAheadThreads, cores) && _idle == 0) _threads.emplace_back([this] { Work(); });
+        _wake.notify_one();
+    }
+    ~AheadWorkers() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            --_idle;
+            if (_stopping) return;
+            auto job = _queue.front().lock();
+            _queue.pop_front();
+            if (!job || !job->Claim()) continue;  // dropped, or drawn before its turn
+            lock.unlock();
+            job->Run();
+            job.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::weak_ptr<Texture::AheadDecode>> _queue;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
+
+}  // namespace TextureLocal
 
 Texture::~Texture() {
     ReleasedOnce().erase(this);
@@ -171,6 +284,8 @@ std::uint64_t Texture::BeginFrame() {
         trimPending = false;
         TrimHeap();
     }
+    uploadedMs = 0.0;
+    readMs = 0.0;
     return ++drawnFrame;
 }
 
@@ -187,10 +302,42 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
     for (const auto& ref : textures) {
         Texture* texture = ref.Get();
         if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
+        if (texture->_ahead) {
+            // Decoded ahead for a screen that has gone without drawing it (or part uploaded).
+            freed += texture->_ahead->HeldBytes();
+            if (texture->_ahead->rowsUploaded >= 0) texture->DropStorage();
+            texture->_ahead.reset();
+        }
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     trimPending = trimPending || freed > 0;
     return freed;
+}
+
+void Texture::DecodeAhead() { StartAhead(); }
+
+Texture::AheadStart Texture::StartAhead() {
+    if (!_deferred) return AheadStart::NoBytes;
+    if (_ahead) return AheadStart::Started;
+    auto job = std::make_shared<AheadDecode>();
+    job->name = _name;
+    job->options = _deferred->options;
+    job->startedIn = drawnFrame;
+    // The bytes are read here, on the thread that owns the bundles; a page that keeps its own bytes
+    // hands them over, as it decodes from this job from now on. A frame reads for at most
+    // kReadBudgetMs (at least one page): the rest start in the frames after.
+    if (!_deferred->png.empty()) {
+        job->png = std::move(_deferred->png);
+    } else if (_source) {
+        if (readMs >= kReadBudgetMs) return AheadStart::Later;
+        const auto start = std::chrono::steady_clock::now();
+        job->png = _source();
+        readMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (job->png.empty()) return AheadStart::NoBytes;  // its draw reports what is missing
+    _ahead = job;
+    AheadWorkers::Instance().Post(job);
+    return AheadStart::Started;
 }
 
 void Texture::Realize(const std::vector<Texture*>& textures) {
@@ -212,14 +359,22 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
                 }
     }
     if (pending.empty()) return;
+    // The decodes of this frame go first; those started ahead are only waited for, last.
+    std::stable_partition(pending.begin(), pending.end(), [](const Texture* texture) { return !texture->_ahead; });
     std::vector<std::optional<Decoded>> decoded(pending.size());
     std::vector<std::string> failures(pending.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
             try {
-                // A released texture reads its bytes again; a new one has them still.
                 Texture& texture = *pending[i];
+                if (texture._ahead) {
+                    if (texture._ahead->Claim()) texture._ahead->Run();
+                    decoded[i] = texture._ahead->Wait();
+                    if (!decoded[i]) failures[i] = texture._ahead->failure;
+                    continue;
+                }
+                // A released texture reads its bytes again; a new one has them still.
                 std::vector<std::uint8_t> again;
                 if (texture._deferred->png.empty() && texture._source) {
                     again = texture._source();
@@ -233,28 +388,106 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min({kRealizeThreads, cores, pending.size()}) - 1;
+    const std::size_t fresh = static_cast<std::size_t>(
+        std::count_if(pending.begin(), pending.end(), [](const Texture* texture) { return !texture->_ahead; }));
+    const std::size_t helpers = std::min({kRealizeThreads, cores, std::max<std::size_t>(fresh, 1)}) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (auto& thread : threads) thread.join();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Texture& texture = *pending[i];
-        const TextureOptions options = texture._deferred->options;
-        texture._deferred.reset();
-        if (!decoded[i]) {
-            Core::Log::Error("{}", failures[i]);
-            continue;
-        }
-        if (decoded[i]->width != texture._width || decoded[i]->height != texture._height) {
-            Core::Log::Error("texture {}: its pixels are not the size its header gave", texture._name);
-            continue;
-        }
-        texture._premultiplied = decoded[i]->premultiplied;
-        if (ReleasedOnce().contains(&texture)) DecodedAgainAt()[&texture] = drawnFrame;
-        texture.Allocate(texture._width, texture._height, TextureFormat::Rgba8, decoded[i]->rgba.data(), options);
-        decoded[i].reset();  // the video memory has its copy
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i]->Adopt(decoded[i], failures[i]);
+}
+
+void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure) {
+    const TextureOptions options = _deferred->options;
+    _deferred.reset();
+    _ahead.reset();
+    if (!decoded) {
+        Core::Log::Error("{}", failure);
+        return;
     }
+    if (decoded->width != _width || decoded->height != _height) {
+        Core::Log::Error("texture {}: its pixels are not the size its header gave", _name);
+        decoded.reset();
+        return;
+    }
+    _premultiplied = decoded->premultiplied;
+    if (ReleasedOnce().contains(this)) DecodedAgainAt()[this] = drawnFrame;
+    if (IsLoaded()) {
+        // Its storage was made for an upload in strips: the rest goes at once.
+        Update(0, 0, _width, _height, decoded->rgba.data());
+    } else {
+        DropStorage();
+        Allocate(_width, _height, TextureFormat::Rgba8, decoded->rgba.data(), options);
+    }
+    decoded.reset();  // the video memory has its copy
+}
+
+void Texture::DropStorage() {
+    if (!_handle) return;
+    if (IsLoaded()) glDeleteTextures(1, &_handle);
+    _handle = 0;
+    --liveTextures;
+}
+
+bool Texture::RealizeWithoutWaiting() {
+    if (!_deferred) return true;
+    if (!_ahead) {
+        // The rest of its set is decoded with it, as Realize does.
+        if (auto set = _deferred->set)
+            for (const auto& companion : set->textures)
+                if (auto alive = companion.Lock();
+                    alive && alive.Get() != this && alive->_deferred && alive->_deferred->set == set)
+                    alive->DecodeAhead();
+        const AheadStart started = StartAhead();
+        if (started == AheadStart::Later) return false;
+        if (started == AheadStart::NoBytes) {
+            // No bytes to decode: it draws nothing, as when Realize finds them gone.
+            std::optional<Decoded> none;
+            Adopt(none, "texture " + _name + ": its PNG is gone");
+            return true;
+        }
+    }
+    // Not in the frame that started it: a page's decode takes frames, and so a frame shows the
+    // same whichever way the race with the worker went.
+    if (_ahead->startedIn == drawnFrame || !_ahead->IsDone() || uploadedMs >= kUploadBudgetMs) return false;
+    auto job = _ahead;
+    const auto start = std::chrono::steady_clock::now();
+    auto spent = [&] {
+        return uploadedMs + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The worker is done: its pixels are this thread's now. A large page goes up in strips of rows
+    // over as many frames as the budget needs, and is drawn once all of it is there.
+    const Decoded* pixels = job->pixels ? &*job->pixels : nullptr;
+    if (pixels && pixels->width == _width && pixels->height == _height && Display::HasContext()) {
+        if (job->rowsUploaded < 0) {
+            DropStorage();
+            Allocate(_width, _height, TextureFormat::Rgba8, nullptr, _deferred->options);
+            job->rowsUploaded = 0;
+        }
+        const int stripRows = std::max(1, static_cast<int>(kUploadStripBytes / (static_cast<std::size_t>(_width) * 4)));
+        while (job->rowsUploaded < _height && (job->rowsUploaded == 0 || spent() < kUploadBudgetMs)) {
+            const int rows = std::min(stripRows, _height - job->rowsUploaded);
+            const std::size_t offset = static_cast<std::size_t>(job->rowsUploaded) * _width * 4;
+            Update(0, job->rowsUploaded, _width, rows, pixels->rgba.data() + offset);
+            job->rowsUploaded += rows;
+            if (spent() >= kUploadBudgetMs) break;
+        }
+        if (job->rowsUploaded < _height) {
+            uploadedMs = spent();
+            return false;
+        }
+        _premultiplied = pixels->premultiplied;
+        if (ReleasedOnce().contains(this)) DecodedAgainAt()[this] = drawnFrame;
+        _deferred.reset();
+        _ahead.reset();
+        uploadedMs = spent();
+        return true;
+    }
+    std::optional<Decoded> decoded = job->Wait();
+    Adopt(decoded, job->failure);
+    uploadedMs = spent();
+    return true;
 }
 
 Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name, PngSource source) {
@@ -339,6 +572,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 
 void Texture::Unload() {
     _deferred.reset();
+    _ahead.reset();
     _source = nullptr;
     if (!_handle) return;
     // After its context has gone the driver has already freed it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -109,11 +110,36 @@ public:
     bool IsDeferred() const { return _deferred != nullptr; }
     /// Decodes and uploads a deferred texture now; nothing for any other.
     void Realize() { Realize({this}); }
+    /// Starts decoding a deferred texture's pixels on a worker, ahead of the draw that will need them
+    /// (a graphic still hidden, art just outside the view): that draw then waits for this one decode,
+    /// if it is not done yet, and only uploads. Nothing for any other texture or one already decoding.
+    /// A decode ahead of a releasable page that no frame drew is dropped by ReleaseNotDrawnSince.
+    void DecodeAhead();
+    /// A decode ahead was started and its pixels are not uploaded yet.
+    bool IsDecodingAhead() const { return _ahead != nullptr; }
+    /// Realize for a frame that must not wait: a deferred texture (with the rest of its set) is
+    /// decoded ahead on a worker, and once its pixels are there they are uploaded, within what the
+    /// frame may spend on uploads (kUploadBudgetMs). True once it waits no more (uploaded, or
+    /// failed and logged: either way it is no longer deferred); false while it must wait, and
+    /// always in the frame that starts its decode.
+    bool RealizeWithoutWaiting();
+    /// Milliseconds a frame spends uploading pages decoded ahead before the rest wait for the next
+    /// one; a frame that meets a decoded page with none spent yet always uploads it.
+    static constexpr double kUploadBudgetMs = 3.0;
+    /// A page decoded ahead goes to video memory in strips of about this many bytes, as many a frame
+    /// as kUploadBudgetMs allows (at least one); it is drawn once the last strip is there.
+    static constexpr std::size_t kUploadStripBytes = 1u << 20;
+    /// Milliseconds a frame spends reading the PNG bytes of pages whose decode ahead it starts (the
+    /// first one always); the pages past it start in the next frames.
+    static constexpr double kReadBudgetMs = 4.0;
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
     /// Textures alive with video memory (tests check that unloading frees).
     static int LiveCount();
+
+    /// A decode ahead as the worker threads see it (Texture.cpp).
+    struct AheadDecode;
 
 protected:
     void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels,
@@ -128,12 +154,23 @@ protected:
     std::uint64_t _context = 0;  ///< the context generation the handle belongs to
 
 private:
+    /// Ends the wait of a deferred texture with its decoded pixels (none: the decode failed, for
+    /// `failure`), on the thread of the context.
+    void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
+    /// Frees its video memory, if any.
+    void DropStorage();
+    enum class AheadStart { Started, Later, NoBytes };
+    /// DecodeAhead, saying whether it started (or had), waits for a frame with reading time left,
+    /// or found no bytes to decode.
+    AheadStart StartAhead();
+
     struct DeferredPixels {
         std::vector<std::uint8_t> png;
         TextureOptions options;
         std::shared_ptr<DeferredSet> set;
     };
     std::unique_ptr<DeferredPixels> _deferred;  ///< until realized
+    std::shared_ptr<AheadDecode> _ahead;        ///< a decode ahead on a worker, until realized
     PngSource _source;                          ///< reads the PNG again after a release
     TextureOptions _options;                    ///< how it is decoded again
     mutable std::uint64_t _lastDrawn = 0;
