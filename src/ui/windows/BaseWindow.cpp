@@ -94,6 +94,12 @@ void BaseWindow::Hide() {
     RunAnimation(&BaseWindow::AnimateHide, &BaseWindow::OnHideAnimationDone);
 }
 
+void BaseWindow::CloseUnshown() {
+    _state = WindowState::Closed;
+    PerformClosed();
+    OnClosed.Raise(Core::Ref<BaseWindow>(this));
+}
+
 void BaseWindow::OnHideAnimationDone() {
     _state = WindowState::Closed;
     _currentProcess.Reset();

@@ -48,6 +48,9 @@ public:
     void Show();
     /// Called by the manager's Close.
     void Hide();
+    /// Called by the manager's Close on a window still waiting for its content: nothing was
+    /// shown, so it is closed at once.
+    void CloseUnshown();
     /// Asks the window manager to close this window.
     virtual void Close();
     /// A close request (close button, dimming layer, back key): closes when ClosedByTriggered.

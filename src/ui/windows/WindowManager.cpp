@@ -183,14 +183,17 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         return;
     }
     OnWindowClose(window);
+    // A window still waiting for its content has no show to undo, and no hide would ever end.
+    const bool unshown = window->State() == BaseWindow::WindowState::Closed;
     if (Alive(_activeWindow) && _activeWindow.Get() == window.Get()) {
         _closingWindows.push_back(window);
         window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
         window->OnClosed.Add(this, &WindowManager::OnActiveWindowClosed);
         window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
         TryChangeFullScreenWindowCount(window, true);
-        window->Hide();
+        if (!unshown) window->Hide();
         if (_queuedWindows.empty()) CheckAllWindowsClosing();
+        if (unshown) CloseUnshown(window);
     } else if (Holds(_queuedWindows, window.Get())) {
         Forget(_queuedWindows, window.Get());
     } else if (Holds(_unqueuedWindows, window.Get())) {
@@ -198,8 +201,9 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         window->OnClosed.Add(this, &WindowManager::OnWindowClosed);
         window->OnClosed.Add(this, &WindowManager::TryCheckAllWindowsClosed);
         TryChangeFullScreenWindowCount(window, true);
-        window->Hide();
+        if (!unshown) window->Hide();
         if (!Alive(_activeWindow)) CheckAllWindowsClosing();
+        if (unshown) CloseUnshown(window);
     } else {
         Core::Debug::LogError(
             fmt::format("WindowManager -> Close: window ({}) not registered in WindowManager. ActiveWindow= {}. "
@@ -209,6 +213,12 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         window->Hide();
     }
     OnWindowCloseEvent.Raise(window);
+}
+
+void WindowManager::CloseUnshown(const Core::Ref<BaseWindow>& window) {
+    // Its content, when it comes, opens nothing.
+    window->OnLoaded.Remove(this, &WindowManager::OnWindowReadyToOpen);
+    window->CloseUnshown();
 }
 
 void WindowManager::OnWindowClosed(Core::Ref<BaseWindow> window) {

@@ -106,6 +106,7 @@ private:
     void PlaceWindowOnWindowsLayer(BaseWindow& window);
     void PrepareWindow(Core::Ref<BaseWindow> window);
     void OnWindowReadyToOpen(Core::Ref<BaseWindow> window);
+    void CloseUnshown(const Core::Ref<BaseWindow>& window);
     void DispatchOnWindowOpened(Core::Ref<BaseWindow> window);
     void RearrangeHider();
     void OnWindowClosed(Core::Ref<BaseWindow> window);

@@ -24,6 +24,15 @@ struct Events : Core::Object {
     }
 };
 
+/// A window whose content comes when the test hands it over, as a bundle's would.
+class SlowContentWindow : public Window {
+public:
+    void Arrive() { Window::PrepareContent(); }
+
+protected:
+    void PrepareContent() override {}
+};
+
 class WindowManagerTest : public WindowsFixture {
 protected:
     void SetUp() override {
@@ -132,6 +141,33 @@ TEST_F(WindowManagerTest, AQueuedWindowClosedBeforeItShowedJustLeavesTheQueue) {
     EXPECT_FALSE(bClosed);
     EXPECT_EQ(b->State(), State::Closed);
     EXPECT_FALSE(manager->HasOpenedWindows());
+}
+
+TEST_F(WindowManagerTest, AWindowClosedWhileItsContentLoadsClosesAtOnceAndNeverShows) {
+    for (bool useQueue : {true, false}) {
+        SCOPED_TRACE(useQueue ? "queued" : "unqueued");
+        auto slow = MakeWindow<SlowContentWindow>("Slow");
+        auto next = MakeWindow("Next");
+        int closedRaised = 0;
+        slow->OnClosed.Add(events.Get(), [&closedRaised](Core::Ref<BaseWindow>) { ++closedRaised; });
+        const int closedBefore = events->closed;
+        manager->Open(slow, useQueue);
+        manager->Open(next, true);
+        manager->Close(slow);
+        EXPECT_EQ(closedRaised, 1) << "whoever waits for its close hears of it";
+        slow->Arrive();
+        Frames(2);
+        EXPECT_EQ(slow->State(), State::Closed) << "content that comes late opens nothing";
+        if (useQueue) {
+            EXPECT_EQ(manager->ActiveWindow().Get(), next.Get()) << "the queue goes on";
+        }
+        CompleteShow(next);
+        CloseHidden(next);
+        EXPECT_FALSE(manager->HasOpenedWindows());
+        EXPECT_EQ(events->closed, closedBefore + 1);
+        EXPECT_NE(manager->Hider()->State(), WindowsHider::WindowsHiderState::Show);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 }
 
 TEST_F(WindowManagerTest, TheClosingEventWaitsForTheLastWindowAndTheDimmerHidesAfterIt) {
