@@ -179,14 +179,14 @@ void Narrow(Fields& fields, std::string_view key, T& value, Wide wide) {
 
 template <class T>
 void Number(Fields& fields, std::string_view key, T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, float>) {
+    // The types Fields reads and writes as they are; the others go through a wider one.
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>) {
         fields.Value(key, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         double wide = static_cast<double>(value);
         fields.Value(key, wide);
         if (fields.Reading()) value = static_cast<T>(wide);
-    } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>) {
-        fields.Value(key, value);
     } else if constexpr (std::is_signed_v<T>) {
         std::int64_t wide = value;
         fields.Value(key, wide);

@@ -67,7 +67,7 @@ class Drops;
 class QuestLibItem;
 class BankLibItem;
 struct PurchasedProductInfo;
-struct ResponseTargeting;
+class ResponseTargeting;
 class TargetingEvaluator;
 
 /// The one owner of the player's state for a session: the settings, the save document and the

@@ -14,7 +14,7 @@ void SyncManager::SendGetData(bool force) {
         return;
     }
     process->Handle(Callback<void(RequestResult<SyncGetDataResponse>)>(
-        this, [this, force](RequestResult<SyncGetDataResponse> result) {
+        this, [this, force](const RequestResult<SyncGetDataResponse>& result) {
             OnGetData(force, result.isSuccess, result.data.game, static_cast<std::int32_t>(result.data.sessionId));
         }));
 }
@@ -26,7 +26,7 @@ void SyncManager::SendSetData(Callback<void(bool)> onDone) {
         return;
     }
     process->Handle(Callback<void(RequestResult<SyncSetDataResponse>)>(
-        this, [onDone](RequestResult<SyncSetDataResponse> result) { onDone(result.isSuccess); }));
+        this, [onDone](const RequestResult<SyncSetDataResponse>& result) { onDone(result.isSuccess); }));
 }
 
 }  // namespace Quorlin::Game

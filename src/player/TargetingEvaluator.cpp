@@ -88,7 +88,7 @@ std::int64_t ParseUtcDate(const std::string& text) {
     if (month < 1 || month > 12 || day < 1 || day > 31)
         throw std::runtime_error("targeting: the date '" + text + "' cannot be read");
     return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * SecondsPerDay +
-            hour * 3600 + minute * 60 + second) *
+            static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second) *
            1000;
 }
 
@@ -174,7 +174,7 @@ std::int32_t MemoryMegabytes() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(pages) * pageSize / 1024 / 1024);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace Quorlin::Game {
 
 using Core::Shared;
 
-struct ResponseTargeting;
+class ResponseTargeting;
 struct TargetingData;
 class SettingsController;
 

@@ -50,6 +50,18 @@ public:
     const std::uint32_t green = Stage::Testing::Rgba(0, 255, 0);
 };
 
+TEST(TexturesFromPng, ABrokenPngIsReportedUnderItsName) {
+    const std::string png = Quorlin::Testing::SolidPng(4, 4, 0xff0000ff);
+    for (const std::string& bytes : {std::string("not a picture"), png.substr(0, png.size() - 20)}) {
+        try {
+            Texture::FromPng(Bytes(bytes), {}, "logo_0.png");
+            ADD_FAILURE() << "decoded " << bytes.size() << " bytes";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("texture logo_0.png: ", 0), 0u) << error.what();
+        }
+    }
+}
+
 TEST_F(DeferredPages, ADeferredPageDecodesWithItsSetOnItsFirstDraw) {
     auto set = std::make_shared<Texture::DeferredSet>();
     auto drawn = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)), {}, "drawn_0.png", set);

@@ -51,12 +51,13 @@ public:
     }
     template <class T>
     void ShuffleListRange(std::vector<T>& list, int rangeStart, int rangeSize) {
+        const auto start = static_cast<std::size_t>(rangeStart);
         for (int i = rangeSize; i > 1;) {
             const int j = GetInt(i);
             --i;
             if (j != i) {
                 using std::swap;
-                swap(list[static_cast<std::size_t>(rangeStart + i)], list[static_cast<std::size_t>(rangeStart + j)]);
+                swap(list[start + static_cast<std::size_t>(i)], list[start + static_cast<std::size_t>(j)]);
             }
         }
     }

@@ -224,11 +224,11 @@ void BattlePassChestRewardOverlay::Load(const Drops& drops, Core::Callback<void(
     _dropManagement = dropManagement;
     if (_dropManagement == DropManagement::All) drops.ApplyRealDrops(true, true);
     drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(
-        this, [this, serial](std::vector<UIDropData> rows) { OnCellData(serial, std::move(rows)); }));
+        this, [this, serial](const std::vector<UIDropData>& rows) { OnCellData(serial, rows); }));
     PrerareForAnimation();
 }
 
-void BattlePassChestRewardOverlay::OnCellData(int serial, std::vector<UIDropData> rows) {
+void BattlePassChestRewardOverlay::OnCellData(int serial, const std::vector<UIDropData>& rows) {
     if (serial != _serial || !_dropInstantiator || !_dropLayout) return;
     auto cells = _dropInstantiator->InstantiateDrops(rows, _dropLayout, DropsPerRow, _rows.rows, 1.0f, true, false);
     _rows.list = _dropLayout;

@@ -66,7 +66,7 @@ protected:
     void PerformDispose() override;
 
 private:
-    void OnCellData(int serial, std::vector<UIDropData> rows);
+    void OnCellData(int serial, const std::vector<UIDropData>& rows);
     void PrerareForAnimation();
     void OnChestArrived();
     void ScheduleBob(bool first);

@@ -412,8 +412,9 @@ Core::Shared<Core::SerialProcess> DecorRewardOverlay::AfterRewardSteps(Drops rew
     steps->AddAsyncAction(
         Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) { EditDecor(std::move(done)); }));
     steps->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-        this,
-        [this, reward, transaction](Core::ProcessDone done) { ShowLeftovers(reward, transaction, std::move(done)); }));
+        this, [this, reward = std::move(reward), transaction](Core::ProcessDone done) {
+            ShowLeftovers(reward, transaction, std::move(done));
+        }));
     return steps;
 }
 

@@ -150,7 +150,7 @@ void ReturnRewardOverlay::CharactersIn() {
             PlaceAt(figure.figure, offStage);
             auto rect = RectOf(figure.figure), to = RectOf(figure.finish);
             if (!rect || !to) continue;
-            walk.Insert(i * SecondFigureDelay,
+            walk.Insert(static_cast<float>(i) * SecondFigureDelay,
                         Tweens::DOAnchorPosDbg(rect, "ReturnRewardOverlay:CharactersIn(" + std::to_string(tag++) + ")",
                                                to->AnchoredPosition(), CharactersWalkIn)
                             .SetEase(Stage::Ease::OutBack));
@@ -278,7 +278,7 @@ void ReturnRewardOverlay::WalkOff() {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             auto rect = RectOf(figures[i].figure), to = RectOf(offStage);
             if (!rect || !to) continue;
-            walk.Insert(i * SecondFigureDelay,
+            walk.Insert(static_cast<float>(i) * SecondFigureDelay,
                         Tweens::DOAnchorPosDbg(rect, "ReturnRewardOverlay:WalkOff(" + std::to_string(tag++) + ")",
                                                to->AnchoredPosition(), CharactersWalkOff)
                             .SetEase(Stage::Ease::InBack));

@@ -119,7 +119,7 @@ void RewardOverlay::Begin(Showing showing) {
     _logType.clear();
     _status.clear();
     showing.drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(
-        this, [this, serial](std::vector<UIDropData> rows) { OnCellData(serial, std::move(rows)); }));
+        this, [this, serial](const std::vector<UIDropData>& rows) { OnCellData(serial, rows); }));
 }
 
 void RewardOverlay::Credit(const Drops& drops, bool setNpcSkins, bool setDecorSkins) {
@@ -156,7 +156,7 @@ void RewardOverlay::LayOut() {
         _presentContainer->SetLocalScale(glm::vec3(vertical ? _verticalPresentScale : _horizontalPresentScale));
 }
 
-void RewardOverlay::OnCellData(int serial, std::vector<UIDropData> rows) {
+void RewardOverlay::OnCellData(int serial, const std::vector<UIDropData>& rows) {
     // Data of an earlier showing, or data that came after this showing went on without it.
     if (serial != _serial || !_isShowing || _cellsReady) return;
     BuildCells(rows);

@@ -119,7 +119,7 @@ protected:
 private:
     void Begin(Showing showing);
     void Credit(const Drops& drops, bool setNpcSkins, bool setDecorSkins);
-    void OnCellData(int serial, std::vector<UIDropData> rows);
+    void OnCellData(int serial, const std::vector<UIDropData>& rows);
     void OnTransitionShown();
     void TryGoOnAfterShow();
     void OnCellDataLate(int serial);

@@ -113,8 +113,7 @@ void RewardPresenter::InsertUnpacking(Stage::Sequence& sequence, float startAt,
     layout.Rebuild();
     for (const auto& info : drops)
         if (info.Drop) UiMotion::SetWorldPosition(*info.Drop, appearPosition);
-    const RewardLayout kept = layout;
-    sequence.InsertCallback(end, [kept] { kept.SetEnabled(true); });
+    sequence.InsertCallback(end, [kept = layout] { kept.SetEnabled(true); });
 }
 
 Stage::Sequence RewardPresenter::PopIn(const Core::Object* owner, const std::vector<DropAnimationInfo>& drops,
@@ -140,6 +139,7 @@ Stage::Sequence RewardPresenter::Flight(const Core::Object* owner, const std::ve
                                         DropManagement mode, Callback<void()> onDone, const char* tag,
                                         bool rebuildLayout) {
     std::vector<glm::vec3> remembered;
+    remembered.reserve(drops.size());
     for (const auto& info : drops) remembered.push_back(info.Drop ? info.Drop->Position() : glm::vec3(0.0f));
 
     Stage::Sequence sequence(owner);
@@ -173,9 +173,7 @@ Stage::Sequence RewardPresenter::Flight(const Core::Object* owner, const std::ve
     for (std::size_t i = 0; i < drops.size(); ++i)
         if (drops[i].Drop) UiMotion::SetWorldPosition(*drops[i].Drop, remembered[i]);
 
-    const std::vector<DropAnimationInfo> cells = drops;
-    const RewardLayout kept = layout;
-    sequence.OnComplete([cells, kept, onDone] {
+    sequence.OnComplete([cells = drops, kept = layout, onDone] {
         for (const auto& info : cells)
             if (info.Drop) info.Drop->SetActive(false);
         kept.SetEnabled(true);

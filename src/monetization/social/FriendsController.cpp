@@ -28,9 +28,9 @@ Shared<User> At(const FriendsController::Users& list, std::size_t index) {
 void FriendsController::ReloadData(const Shared<Save::PlayerData>&) {}
 
 void FriendsController::Clear() {
-    m_friends.clear();
-    m_friendsInGame.clear();
-    m_friendsNotInGame.clear();
+    _friends.clear();
+    _friendsInGame.clear();
+    _friendsNotInGame.clear();
 }
 
 void FriendsController::Init() {
@@ -41,22 +41,22 @@ void FriendsController::Init() {
 void FriendsController::Dispose() { Clear(); }
 
 Shared<User> FriendsController::GetFriend(const std::string& uid) const {
-    auto found = m_friends.find(uid);
-    return found == m_friends.end() ? Shared<User>() : found->second;
+    auto found = _friends.find(uid);
+    return found == _friends.end() ? Shared<User>() : found->second;
 }
 
-Shared<User> FriendsController::GetFriendInGame(std::size_t index) const { return At(m_friendsInGame, index); }
+Shared<User> FriendsController::GetFriendInGame(std::size_t index) const { return At(_friendsInGame, index); }
 
-Shared<User> FriendsController::GetFriendNotInGame(std::size_t index) const { return At(m_friendsNotInGame, index); }
+Shared<User> FriendsController::GetFriendNotInGame(std::size_t index) const { return At(_friendsNotInGame, index); }
 
 FriendsController::Users FriendsController::GetRandomFriendsInGame(const std::vector<std::string>& exceptUids,
                                                                    bool onlineOnly) const {
-    return Pick(m_friendsInGame, exceptUids, onlineOnly);
+    return Pick(_friendsInGame, exceptUids, onlineOnly);
 }
 
 FriendsController::Users FriendsController::GetRandomFriendsNotInGame(const std::vector<std::string>& exceptUids,
                                                                       bool onlineOnly) const {
-    return Pick(m_friendsNotInGame, exceptUids, onlineOnly);
+    return Pick(_friendsNotInGame, exceptUids, onlineOnly);
 }
 
 FriendsController::Users FriendsController::GetRandomFriends(const std::vector<std::string>& exceptUids,
@@ -94,21 +94,21 @@ FriendsController::Users FriendsController::GetRandomPick(const Users& list,
 void FriendsController::AddFriend(Shared<User> user) {
     if (!user) return;
     auto uid = user->Uid;
-    m_friends[uid] = std::move(user);
+    _friends[uid] = std::move(user);
 }
 
 void FriendsController::ParseFriends() {
-    m_friendsInGame.clear();
-    m_friendsNotInGame.clear();
-    for (const auto& [uid, user] : m_friends) (user->isAppUser ? m_friendsInGame : m_friendsNotInGame).push_back(user);
-    std::stable_sort(m_friendsInGame.begin(), m_friendsInGame.end(),
+    _friendsInGame.clear();
+    _friendsNotInGame.clear();
+    for (const auto& [uid, user] : _friends) (user->isAppUser ? _friendsInGame : _friendsNotInGame).push_back(user);
+    std::stable_sort(_friendsInGame.begin(), _friendsInGame.end(),
                      [](const Shared<User>& a, const Shared<User>& b) { return a->LastOnline < b->LastOnline; });
 }
 
 FriendsController::Users FriendsController::AllFriends() const {
     Users all;
-    all.reserve(m_friends.size());
-    for (const auto& [uid, user] : m_friends) all.push_back(user);
+    all.reserve(_friends.size());
+    for (const auto& [uid, user] : _friends) all.push_back(user);
     return all;
 }
 

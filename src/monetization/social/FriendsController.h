@@ -32,10 +32,10 @@ public:
     Core::Event<> OnUpdated;
     Core::Event<> OnInitialized;
 
-    std::size_t FriendsCount() const { return m_friends.size(); }
-    std::size_t FriendsInGameCount() const { return m_friendsInGame.size(); }
-    std::size_t FriendsNotInGameCount() const { return m_friendsNotInGame.size(); }
-    bool IsExists(const std::string& uid) const { return m_friends.contains(uid); }
+    std::size_t FriendsCount() const { return _friends.size(); }
+    std::size_t FriendsInGameCount() const { return _friendsInGame.size(); }
+    std::size_t FriendsNotInGameCount() const { return _friendsNotInGame.size(); }
+    bool IsExists(const std::string& uid) const { return _friends.contains(uid); }
     /// Empty when there is no such friend.
     Shared<User> GetFriend(const std::string& uid) const;
     Shared<User> GetFriendInGame(std::size_t index) const;
@@ -58,9 +58,9 @@ private:
     Users AllFriends() const;
 
     bool _initialized = false;
-    std::map<std::string, Shared<User>> m_friends;
-    Users m_friendsInGame;
-    Users m_friendsNotInGame;
+    std::map<std::string, Shared<User>> _friends;
+    Users _friendsInGame;
+    Users _friendsNotInGame;
 };
 
 }  // namespace Quorlin::Game

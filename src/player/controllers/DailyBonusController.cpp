@@ -93,7 +93,7 @@ void DailyBonusController::SetServerTime() {
         ping->Handle(Core::Callback<void(RequestResult<Response>)>(this, &DailyBonusController::OnPing));
 }
 
-void DailyBonusController::OnPing(RequestResult<Response> result) {
+void DailyBonusController::OnPing(const RequestResult<Response>& result) {
     // A failed ping keeps the time known before.
     if (result.isSuccess && result.system.time != 0) _serverTime = result.system.time;
 }

@@ -59,7 +59,7 @@ public:
     std::uint64_t ServerTime() const { return _serverTime; }
 
 private:
-    void OnPing(RequestResult<Response> result);
+    void OnPing(const RequestResult<Response>& result);
     void GetFactory();
     void OnFactoryReady();
     void OnFactoryError();

@@ -127,7 +127,7 @@ bool QuestController::NeedPayForQuest(const QuestLibItem& quest) const {
 
 // Quest states -------------------------------------------------------------------------------
 
-void QuestController::SetQuestState(const QuestLibItem& quest, QuestState state, std::function<void()> onDone) {
+void QuestController::SetQuestState(const QuestLibItem& quest, QuestState state, const std::function<void()>& onDone) {
     auto pair = FindQuest(quest.id);
     if (pair.IsEmpty()) {
         Core::Debug::LogErrorFormat("QuestController -> SetQuestState: CurrentQuests = {0}",

@@ -82,7 +82,7 @@ public:
     void RemoveQuestForReminder(int questId) { std::erase(_newQuestsForReminder, questId); }
 
     // Quest states.
-    void SetQuestState(const QuestLibItem& quest, Save::QuestState state, std::function<void()> onDone = {});
+    void SetQuestState(const QuestLibItem& quest, Save::QuestState state, const std::function<void()>& onDone = {});
     void StartQuestCompletion(const QuestLibItem& quest);
     void SetQuestSelectedVariant(const QuestLibItem& quest, const std::string& variantName);
     void ResumeQuest(const QuestLibItem& quest);

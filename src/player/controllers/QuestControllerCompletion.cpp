@@ -93,7 +93,7 @@ void QuestController::AddCompletedQuest(const Shared<QuestLibItem>& quest) {
             chapterTitle = chapter->title;
         }
     }
-    if (!chapterStep) chapterStep = [](std::function<void()> onDone) { onDone(); };
+    if (!chapterStep) chapterStep = [](const std::function<void()>& onDone) { onDone(); };
 
     for (const auto& next : active) {
         if (FindQuest(next.QuestId).IsEmpty()) {
@@ -121,18 +121,19 @@ void QuestController::RunRewardSequence(std::optional<Drops> rangeReward, std::o
     auto sequence = MakeShared<Core::SerialProcess>(false, "QuestRewards");
     _rewardSequence = sequence;
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-        this, [this, rangeReward](Core::ProcessDone done) { TryShowReward(rangeReward, {}, [done] { done(); }); }));
+        this, [this, rangeReward = std::move(rangeReward)](Core::ProcessDone done) {
+            TryShowReward(rangeReward, {}, [done] { done(); });
+        }));
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(this, [this](Core::ProcessDone done) {
         Stage::Tween::DelayedCall(
             this, kBetweenRewardsSeconds, [done] { done(); }, true);
     }));
-    sequence->AddAsyncAction(
-        Core::Callback<void(Core::ProcessDone)>(this, [this, chapterReward, chapterTitle](Core::ProcessDone done) {
-            TryShowReward(chapterReward, chapterTitle, [done] { done(); });
-        }));
     sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
-        this, [chapterStep](Core::ProcessDone done) { chapterStep([done] { done(); }); }));
-    sequence->AddSyncAction(Core::Callback<void()>(this, [announcements] {
+        this, [this, chapterReward = std::move(chapterReward), chapterTitle = std::move(chapterTitle)](
+                  Core::ProcessDone done) { TryShowReward(chapterReward, chapterTitle, [done] { done(); }); }));
+    sequence->AddAsyncAction(Core::Callback<void(Core::ProcessDone)>(
+        this, [chapterStep = std::move(chapterStep)](Core::ProcessDone done) { chapterStep([done] { done(); }); }));
+    sequence->AddSyncAction(Core::Callback<void()>(this, [announcements = std::move(announcements)] {
         for (const auto& announce : announcements) announce();
     }));
     sequence->Execute();
@@ -207,7 +208,7 @@ void QuestController::AddCompletedChapter(Announcements* collector, std::optiona
 void QuestController::MakeAfterChapterStep(const Shared<QuestChapterLibItem>& completed, int npcId,
                                            std::optional<ChapterStep>& chapterStep) {
     Ref<QuestController> self(this);
-    chapterStep = [self, completed, npcId](std::function<void()> onDone) {
+    chapterStep = [self, completed, npcId](const std::function<void()>& onDone) {
         if (!self) return;
         self->OnChapterComplete.Raise(completed);
         auto screens = PlayerPorts::Screens;
@@ -306,7 +307,7 @@ void QuestController::TryShowReward(const std::optional<Drops>& reward, const st
     }
     overlays->ShowQuestRewardOverlay(*reward,
                                      Core::Callback<void()>(this,
-                                                            [onDone] {
+                                                            [onDone = std::move(onDone)] {
                                                                 if (onDone) onDone();
                                                             }),
                                      kDropManagementFake, title);

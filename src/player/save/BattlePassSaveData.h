@@ -11,7 +11,7 @@ class Fields;
 }
 
 namespace Quorlin::Game {
-struct DropData;
+class DropData;
 enum class BattlePassType;
 }  // namespace Quorlin::Game
 

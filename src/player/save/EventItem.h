@@ -10,7 +10,7 @@ class Fields;
 }
 
 namespace Quorlin::Game {
-struct DropData;
+class DropData;
 }
 
 namespace Quorlin::Game::Save {

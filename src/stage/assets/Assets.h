@@ -65,8 +65,8 @@ public:
     template <class T>
     using Loaded = Core::Callback<void(Shared<T> asset, const std::string& error)>;
     template <class T, class O, class F>
-    static void LoadAsync(O* owner, std::string name, F&& done) {
-        LoadAsyncTyped(std::move(name), Loaded<T>(owner, std::forward<F>(done)));
+    static void LoadAsync(O* owner, std::string_view name, F&& done) {
+        LoadAsyncTyped(name, Loaded<T>(owner, std::forward<F>(done)));
     }
 
     /// The open bundle that the reads below take `name` from: the first added that has it.
@@ -104,10 +104,10 @@ private:
     static Shared<Atlas> LoadTyped(std::string_view name, std::string& error, Atlas*);
     static Shared<Font> LoadTyped(std::string_view name, std::string& error, Font*);
     static Shared<AudioClip> LoadTyped(std::string_view name, std::string& error, AudioClip*);
-    static void LoadAsyncTyped(std::string name, Loaded<Texture> done);
-    static void LoadAsyncTyped(std::string name, Loaded<Atlas> done);
-    static void LoadAsyncTyped(std::string name, Loaded<Font> done);
-    static void LoadAsyncTyped(std::string name, Loaded<AudioClip> done);
+    static void LoadAsyncTyped(std::string_view name, Loaded<Texture> done);
+    static void LoadAsyncTyped(std::string_view name, Loaded<Atlas> done);
+    static void LoadAsyncTyped(std::string_view name, Loaded<Font> done);
+    static void LoadAsyncTyped(std::string_view name, Loaded<AudioClip> done);
 };
 
 }  // namespace Quorlin::Stage

@@ -713,7 +713,7 @@ Shared<T> LoadOpen(Kind kind, std::string_view name, std::string& error) {
 }
 
 template <class T>
-void LoadOpenAsync(Kind kind, std::string name, Assets::Loaded<T> done) {
+void LoadOpenAsync(Kind kind, std::string_view name, Assets::Loaded<T> done) {
     std::string error;
     auto located = Locate(kind, name, error);
     if (!located) {
@@ -764,17 +764,17 @@ Shared<Font> Assets::LoadTyped(std::string_view name, std::string& error, Font*)
 Shared<AudioClip> Assets::LoadTyped(std::string_view name, std::string& error, AudioClip*) {
     return LoadOpen<AudioClip>(Kind::Clip, name, error);
 }
-void Assets::LoadAsyncTyped(std::string name, Loaded<Texture> done) {
-    LoadOpenAsync<Texture>(Kind::Texture, std::move(name), std::move(done));
+void Assets::LoadAsyncTyped(std::string_view name, Loaded<Texture> done) {
+    LoadOpenAsync<Texture>(Kind::Texture, name, std::move(done));
 }
-void Assets::LoadAsyncTyped(std::string name, Loaded<Atlas> done) {
-    LoadOpenAsync<Atlas>(Kind::Atlas, std::move(name), std::move(done));
+void Assets::LoadAsyncTyped(std::string_view name, Loaded<Atlas> done) {
+    LoadOpenAsync<Atlas>(Kind::Atlas, name, std::move(done));
 }
-void Assets::LoadAsyncTyped(std::string name, Loaded<Font> done) {
-    LoadOpenAsync<Font>(Kind::Font, std::move(name), std::move(done));
+void Assets::LoadAsyncTyped(std::string_view name, Loaded<Font> done) {
+    LoadOpenAsync<Font>(Kind::Font, name, std::move(done));
 }
-void Assets::LoadAsyncTyped(std::string name, Loaded<AudioClip> done) {
-    LoadOpenAsync<AudioClip>(Kind::Clip, std::move(name), std::move(done));
+void Assets::LoadAsyncTyped(std::string_view name, Loaded<AudioClip> done) {
+    LoadOpenAsync<AudioClip>(Kind::Clip, name, std::move(done));
 }
 
 void BundleAssets::InstallFinders() {

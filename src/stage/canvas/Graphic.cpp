@@ -8,6 +8,7 @@
 #include "stage/scene/TypeSlots.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/mat4x4.hpp>
 
 namespace Quorlin::Stage {
@@ -98,7 +99,7 @@ void Graphic::DrawCurrentMesh(DrawList& list, const DrawState& state, float grey
     const UIMesh& mesh = CurrentMesh();
     if (mesh.indices.empty()) return;
     const glm::mat4& toWorld = GetNode().LocalToWorld();
-    const auto greyByte = static_cast<std::uint8_t>(std::clamp(grey, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto greyByte = static_cast<std::uint8_t>(std::lround(std::clamp(grey, 0.0f, 1.0f) * 255.0f));
     if (!_placed.valid || toWorld != _placed.toWorld || greyByte != _placed.grey) {
         _placed.vertices.clear();
         _placed.vertices.reserve(mesh.vertices.size());

@@ -78,7 +78,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 
 float LayoutGroup::AlignmentOn(int axis) const {
     const int value = static_cast<int>(_childAlignment);
-    return (axis == 0 ? value % 3 : value / 3) * 0.5f;
+    return static_cast<float>(axis == 0 ? value % 3 : value / 3) * 0.5f;
 }
 
 void LinearLayoutGroup::SetSpacing(float spacing) {

@@ -98,7 +98,9 @@ int FlexibleRows(const GridSettings& grid, float height) {
     return std::max(1, static_cast<int>(std::floor((inner + grid.spacing.y + 0.001f) / step)));
 }
 
-float Span(int cells, float cell, float spacing) { return cells > 0 ? cells * cell + (cells - 1) * spacing : 0.0f; }
+float Span(int cells, float cell, float spacing) {
+    return cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * spacing : 0.0f;
+}
 
 }  // namespace
 

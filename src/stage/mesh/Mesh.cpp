@@ -23,11 +23,12 @@ Core::Shared<Mesh> Mesh::Grid(glm::vec2 size, glm::ivec2 cells, glm::vec2 pivot)
     std::vector<glm::vec3> positions;
     std::vector<glm::vec2> uvs;
     std::vector<std::uint16_t> indices;
-    positions.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    positions.reserve(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
     uvs.reserve(positions.capacity());
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= columns; ++c) {
-            const glm::vec2 uv{static_cast<float>(c) / columns, static_cast<float>(r) / rows};
+            const glm::vec2 uv{static_cast<float>(c) / static_cast<float>(columns),
+                               static_cast<float>(r) / static_cast<float>(rows)};
             uvs.push_back(uv);
             positions.emplace_back((uv.x - pivot.x) * size.x, (uv.y - pivot.y) * size.y, 0.0f);
         }

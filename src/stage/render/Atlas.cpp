@@ -25,8 +25,8 @@ Shared<Sprite> MakeSprite(const std::string& atlas, const std::string& name, con
     glm::vec2 pivot = record.pivot.empty() ? glm::vec2(0.5f) : glm::vec2(record.pivot[0], record.pivot[1]);
     glm::vec4 border(0.0f);
     if (!record.border.empty()) border = {record.border[0], record.border[1], record.border[2], record.border[3]};
-    if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 || border.x + border.z > record.w ||
-        border.y + border.w > record.h)
+    if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 ||
+        border.x + border.z > static_cast<float>(record.w) || border.y + border.w > static_cast<float>(record.h))
         fail("border larger than the sprite");
     Rect pixels{float(record.x), float(record.y), float(record.w), float(record.h)};
     return Core::MakeShared<Sprite>(name, pages[record.page], pixels, pivot, border, record.scale);

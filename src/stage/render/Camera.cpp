@@ -98,7 +98,7 @@ bool Camera::InDepthRange(float z) const {
 }
 
 glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
-    const glm::ivec4 viewport = PixelViewport();
+    const glm::vec4 viewport{PixelViewport()};
     const float targetHeight = static_cast<float>(TargetSize().y);
     const float glY = targetHeight - screen.y;
     const glm::vec4 ndc{(screen.x - viewport.x) / viewport.z * 2.0f - 1.0f,
@@ -108,7 +108,7 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
 }
 
 glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
-    const glm::ivec4 viewport = PixelViewport();
+    const glm::vec4 viewport{PixelViewport()};
     const float targetHeight = static_cast<float>(TargetSize().y);
     const glm::vec4 clip = ViewProjection() * glm::vec4(world.x, world.y, 0.0f, 1.0f);
     const float x = viewport.x + (clip.x * 0.5f + 0.5f) * viewport.z;
@@ -119,7 +119,7 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
 glm::vec3 Camera::Forward() const { return GetNode().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-    const glm::ivec4 viewport = PixelViewport();
+    const glm::vec4 viewport{PixelViewport()};
     const float targetHeight = static_cast<float>(TargetSize().y);
     const glm::vec2 ndc{(screen.x - viewport.x) / viewport.z * 2.0f - 1.0f,
                         (targetHeight - screen.y - viewport.y) / viewport.w * 2.0f - 1.0f};
@@ -132,7 +132,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
 }
 
 bool Camera::ScreenPointInViewport(glm::vec2 screen) const {
-    const glm::ivec4 viewport = PixelViewport();
+    const glm::vec4 viewport{PixelViewport()};
     const float glY = static_cast<float>(TargetSize().y) - screen.y;
     return screen.x >= viewport.x && screen.x <= viewport.x + viewport.z && glY >= viewport.y &&
            glY <= viewport.y + viewport.w;

@@ -1,6 +1,7 @@
 #include "stage/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -14,7 +15,7 @@ constexpr std::size_t ReservedVertices = 16384;
 using namespace DrawListLocal;
 
 std::uint32_t PackColor(glm::vec4 rgba) {
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return byte(rgba.r) | byte(rgba.g) << 8 | byte(rgba.b) << 16 | byte(rgba.a) << 24;
 }
 

@@ -60,8 +60,8 @@ std::vector<std::uint8_t> TileArt() {
     const float half = TileArtPixels * 0.5f, radius = TileArtPixels * 0.18f;
     for (int y = 0; y < TileArtPixels; ++y)
         for (int x = 0; x < TileArtPixels; ++x) {
-            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.0f);
-            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.0f);
+            const float dx = std::max(std::abs(static_cast<float>(x) + 0.5f - half) - (half - radius), 0.0f);
+            const float dy = std::max(std::abs(static_cast<float>(y) + 0.5f - half) - (half - radius), 0.0f);
             const float alpha = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * TileArtPixels + x) * 4];
             p[0] = static_cast<std::uint8_t>(255 * alpha);
@@ -103,9 +103,9 @@ FloorBench::FloorBench() : _impl(std::make_unique<Impl>()) {
     impl.screen = glGetUniformLocation(impl.program, "uScreen");
     impl.tile = MakeTexture(TileArtPixels, TileArtPixels, TileArt());
     impl.background = MakeTexture(1, 256, BackgroundPixels(256));
-    impl.vertices.resize((TileCount + 1) * 4);
+    impl.vertices.resize(static_cast<std::size_t>(TileCount + 1) * 4);
     std::vector<std::uint32_t> indices;
-    indices.reserve((TileCount + 1) * 6);
+    indices.reserve(static_cast<std::size_t>(TileCount + 1) * 6);
     for (std::uint32_t q = 0; q <= TileCount; ++q)
         indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
     glGenVertexArrays(1, &impl.vao);
@@ -137,16 +137,18 @@ void FloorBench::DrawFrame(float time) {
     const glm::vec2 full[4] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
     WriteQuad(impl.vertices.data(), full, {0, 1, 1, 0}, 0xFFFFFFFFu);
     const float tile = static_cast<float>(TilePixels);
-    const float stepX = size.x / Columns, stepY = size.y / (TileCount / Columns + 1);
+    constexpr int Rows = TileCount / Columns + 1;  // the last row is partly filled
+    const float stepX = size.x / static_cast<float>(Columns), stepY = size.y / static_cast<float>(Rows);
     for (int i = 0; i < TileCount; ++i) {
         const float phase = time * 2.0f + static_cast<float>(i) * 0.37f;
         const float x = (static_cast<float>(i % Columns) + 0.5f) * stepX + std::sin(phase) * 6.0f;
-        const float y = (static_cast<float>(i / Columns) + 1.0f) * stepY + std::cos(phase) * 6.0f;
+        const int row = i / Columns;
+        const float y = (static_cast<float>(row) + 1.0f) * stepY + std::cos(phase) * 6.0f;
         const glm::vec2 corners[4] = {{x - tile / 2, y - tile / 2},
                                       {x + tile / 2, y - tile / 2},
                                       {x + tile / 2, y + tile / 2},
                                       {x - tile / 2, y + tile / 2}};
-        WriteQuad(impl.vertices.data() + (i + 1) * 4, corners, {0, 1, 1, 0}, 0xF2FFFFFFu);
+        WriteQuad(impl.vertices.data() + static_cast<std::ptrdiff_t>(i + 1) * 4, corners, {0, 1, 1, 0}, 0xF2FFFFFFu);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -166,6 +168,7 @@ void FloorBench::DrawFrame(float time) {
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
     glBindTexture(GL_TEXTURE_2D, impl.tile);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
     glDrawElements(GL_TRIANGLES, TileCount * 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(6 * sizeof(std::uint32_t)));
     ++_drawCalls;
     glBindVertexArray(0);

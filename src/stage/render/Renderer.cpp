@@ -438,10 +438,11 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         const Rect& r = clips[clip];
         glm::vec4 a = viewProjectionMatrix * glm::vec4(r.x, r.y, 0, 1);
         glm::vec4 b = viewProjectionMatrix * glm::vec4(r.XMax(), r.YMax(), 0, 1);
-        float x0 = viewport.x + (std::min(a.x, b.x) * 0.5f + 0.5f) * viewport.z;
-        float x1 = viewport.x + (std::max(a.x, b.x) * 0.5f + 0.5f) * viewport.z;
-        float y0 = viewport.y + (std::min(a.y, b.y) * 0.5f + 0.5f) * viewport.w;
-        float y1 = viewport.y + (std::max(a.y, b.y) * 0.5f + 0.5f) * viewport.w;
+        const glm::vec4 view{viewport};
+        float x0 = view.x + (std::min(a.x, b.x) * 0.5f + 0.5f) * view.z;
+        float x1 = view.x + (std::max(a.x, b.x) * 0.5f + 0.5f) * view.z;
+        float y0 = view.y + (std::min(a.y, b.y) * 0.5f + 0.5f) * view.w;
+        float y1 = view.y + (std::max(a.y, b.y) * 0.5f + 0.5f) * view.w;
         (void)flipY;
         (void)targetHeight;
         out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
@@ -732,6 +733,7 @@ void Renderer::Impl::Submit(const glm::mat4& viewProjectionMatrix, RenderStats& 
             currentScissor = batch.scissorRect;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }

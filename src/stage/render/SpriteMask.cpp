@@ -1,6 +1,7 @@
 #include "stage/render/SpriteMask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "stage/render/Camera.h"
 #include "stage/render/SpriteRegistry.h"
@@ -31,12 +32,12 @@ void SpriteMask::Draw(DrawList& list) {
     const glm::mat4& m = GetNode().LocalToWorld();
     if (const Camera* camera = list.GetCamera(); camera && !camera->InDepthRange(m[3].z)) return;
     const glm::vec2 axes[3] = {glm::vec2(m[0]), glm::vec2(m[1]), glm::vec2(m[3])};
-    const auto cutoff = static_cast<std::uint8_t>(std::clamp(_cutoff, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto cutoff = static_cast<std::uint8_t>(std::lround(std::clamp(_cutoff, 0.0f, 1.0f) * 255.0f));
     Vertex vertices[36];
     const int quads =
         BuildSpriteQuads(*_sprite, _sprite->Size(), false, false, false, axes, 0xFFFFFFFFu, cutoff, vertices);
     Vertex* out = list.AddMaskQuads(_sprite->GetTexture().Get(), static_cast<std::size_t>(quads));
-    std::copy(vertices, vertices + quads * 4, out);
+    std::copy(vertices, vertices + static_cast<std::ptrdiff_t>(quads) * 4, out);
 }
 
 }  // namespace Quorlin::Stage

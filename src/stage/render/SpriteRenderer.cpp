@@ -1,6 +1,7 @@
 #include "stage/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "stage/render/Camera.h"
@@ -62,7 +63,8 @@ int BuildSpriteQuads(const Sprite& sprite, glm::vec2 size, bool sliced, bool fli
             glm::vec2 corners[4];
             for (int i = 0; i < 4; ++i)
                 corners[i] = axes[0] * (local[i].x * fx) + axes[1] * (local[i].y * fy) + axes[2];
-            WriteQuad(out + quads * 4, corners, {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y}, color, grey);
+            WriteQuad(out + static_cast<std::ptrdiff_t>(quads) * 4, corners, {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y},
+                      color, grey);
             ++quads;
         }
     }
@@ -150,7 +152,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     const glm::vec2 axes[3] = {glm::vec2(m[0]), glm::vec2(m[1]), glm::vec2(m[3])};
     const bool sliced = _drawMode == SpriteDrawMode::Sliced && sprite->HasBorder();
     const std::uint32_t color = PackColor(_color);
-    const auto grey = static_cast<std::uint8_t>(std::clamp(_grey, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(_grey, 0.0f, 1.0f) * 255.0f));
     Vertex vertices[36];
     const int quads = BuildSpriteQuads(*sprite, Size(), sliced, _flipX, _flipY, axes, color, grey, vertices);
     if (quads == 0) return;
@@ -159,7 +161,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     state.material = _material;
     state.mask = _mask;
     Vertex* out = list.AddQuads(state, SortKey{LayerValue(), _order}, static_cast<std::size_t>(quads));
-    std::copy(vertices, vertices + quads * 4, out);
+    std::copy(vertices, vertices + static_cast<std::ptrdiff_t>(quads) * 4, out);
 }
 
 }  // namespace Quorlin::Stage

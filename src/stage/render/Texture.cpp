@@ -208,7 +208,9 @@ bool Texture::IsLoaded() const {
 }
 
 Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptions options, std::string name) {
-    return FromDecoded(DecodePng(png, options, name), options, std::move(name));
+    // Decoded first: the name is moved into the call below.
+    Decoded image = DecodePng(png, options, name);
+    return FromDecoded(image, options, std::move(name));
 }
 
 Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOptions options,

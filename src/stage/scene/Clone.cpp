@@ -52,7 +52,9 @@ Ref<Node> Node::Clone(Ref<Node> parent) const {
     // Each component is written to a tree, its references are pointed at the copies made above
     // (references to objects outside the copied branch stay as they are) and the tree is read
     // into the copy.
-    for (auto [from, to] : state.components) {
+    for (const auto& copied : state.components) {
+        auto* from = copied.first;
+        auto* to = copied.second;
         auto tree = Core::ToTree(*from);
         tree.VisitObjects([&state](std::shared_ptr<Core::Object>& object) {
             if (!object) return;

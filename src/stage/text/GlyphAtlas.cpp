@@ -53,7 +53,8 @@ bool Rasterise(FT_Face face, std::uint32_t glyph, int pixelSize, int outline, Ra
     if (outline > 0 && image->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker stroker = nullptr;
         if (FT_Stroker_New(static_cast<FT_Library>(FreeTypeLibrary()), &stroker) == 0) {
-            FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&image, stroker, false, true);
             FT_Stroker_Done(stroker);
         }

@@ -73,7 +73,8 @@ bool ParseHexColor(std::string_view hex, glm::vec4& out, float alpha) {
         }
         value[k] = v;
     }
-    out = {value[0] / 255.0f, value[1] / 255.0f, value[2] / 255.0f, value[3] / 255.0f * alpha};
+    out = {static_cast<float>(value[0]) / 255.0f, static_cast<float>(value[1]) / 255.0f,
+           static_cast<float>(value[2]) / 255.0f, static_cast<float>(value[3]) / 255.0f * alpha};
     return true;
 }
 
@@ -136,8 +137,8 @@ void Run(const std::vector<Char>& chars, const TextStyle& style, const Font* pri
     m.brokeWord = false;
     const Font::Impl& face = primary->GetImpl();
     const float scale = Scale(*primary, size);
-    m.ascender = face.ascender * scale;
-    m.lineStep = face.lineHeight * scale * style.lineSpacing;
+    m.ascender = static_cast<float>(face.ascender) * scale;
+    m.lineStep = static_cast<float>(face.lineHeight) * scale * style.lineSpacing;
     const bool wrap = style.wrap && box.x > 0;
     const auto& fonts = FontLibrary::Instance();
 
@@ -167,8 +168,8 @@ void Run(const std::vector<Char>& chars, const TextStyle& style, const Font* pri
         const Font::Impl& impl = font->GetImpl();
         const std::uint32_t glyph = impl.GlyphIndex(ch.code);
         const float fontScale = Scale(*font, size);
-        if (previousFont == font) pen += impl.Kerning(previousGlyph, glyph) * fontScale;
-        const float advance = impl.Advance(glyph) * fontScale;
+        if (previousFont == font) pen += static_cast<float>(impl.Kerning(previousGlyph, glyph)) * fontScale;
+        const float advance = static_cast<float>(impl.Advance(glyph)) * fontScale;
         const bool space = IsSpace(ch.code);
         if (wrap && !space && pen + advance > box.x + FitSlack && m.placed.size() > line.first) {
             if (lastBreak != SIZE_MAX) {
@@ -198,7 +199,7 @@ void Run(const std::vector<Char>& chars, const TextStyle& style, const Font* pri
     closeLine(m.placed.size(), m.placed.size());
     m.width = 0;
     for (auto& l : m.lines) m.width = std::max(m.width, l.width);
-    const float lineBox = (face.ascender - face.descender) * scale;
+    const float lineBox = static_cast<float>(face.ascender - face.descender) * scale;
     m.height = lineBox + m.lineStep * static_cast<float>(m.lines.size() - 1);
     m.fits = m.width <= box.x + FitSlack && m.height <= box.y + FitSlack;
 }

@@ -20,7 +20,7 @@ void SignalReceiver::AddReaction(std::string signal, std::string method) {
 
 void SignalReceiver::Notify(const std::string& signal, const Core::MethodArgument& argument) {
     auto self = NodeRef();
-    for (auto reaction : std::vector<std::string>(_reactions)) {
+    for (const auto& reaction : std::vector<std::string>(_reactions)) {
         auto eq = reaction.find('=');
         if (eq == std::string::npos || reaction.compare(0, eq, signal) != 0) continue;
         auto method = reaction.substr(eq + 1);

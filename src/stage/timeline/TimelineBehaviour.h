@@ -11,7 +11,7 @@
 #define TIMELINE_BEHAVIOUR(Type)                                                                                       \
 public:                                                                                                                \
     static constexpr std::string_view StaticTypeName = #Type;                                                          \
-    std::string_view TypeName() const override { return #Type; }                                                       \
+    std::string_view TypeName() const override { return StaticTypeName; }                                              \
     ::Quorlin::Core::Shared<::Quorlin::Stage::TimelineBehaviour> Copy() const override {                               \
         return ::Quorlin::Core::Shared<::Quorlin::Stage::TimelineBehaviour>(::Quorlin::Core::MakeShared<Type>(*this)); \
     }                                                                                                                  \

@@ -57,9 +57,9 @@ private:
 
 /// Inside a clip asset class: TIMELINE_CLIP(TimeMachineClip) names its type for timeline files.
 /// Register it once in a source file with TIMELINE_REGISTER_CLIP (see TimelineRegistry.h).
-#define TIMELINE_CLIP(Type)                                      \
-public:                                                          \
-    static constexpr std::string_view StaticTypeName = #Type;    \
-    std::string_view TypeName() const override { return #Type; } \
-                                                                 \
+#define TIMELINE_CLIP(Type)                                               \
+public:                                                                   \
+    static constexpr std::string_view StaticTypeName = #Type;             \
+    std::string_view TypeName() const override { return StaticTypeName; } \
+                                                                          \
 private:

@@ -92,9 +92,9 @@ private:
 
 /// Inside a track class: TIMELINE_TRACK(TimeMachineTrack) names its type for timeline files.
 /// Register it once in a source file with TIMELINE_REGISTER_TRACK (see TimelineRegistry.h).
-#define TIMELINE_TRACK(Type)                                     \
-public:                                                          \
-    static constexpr std::string_view StaticTypeName = #Type;    \
-    std::string_view TypeName() const override { return #Type; } \
-                                                                 \
+#define TIMELINE_TRACK(Type)                                              \
+public:                                                                   \
+    static constexpr std::string_view StaticTypeName = #Type;             \
+    std::string_view TypeName() const override { return StaticTypeName; } \
+                                                                          \
 private:

@@ -573,11 +573,13 @@ Tween Tween::To(Owner owner, std::function<glm::quat()> get, std::function<void(
                 float duration) {
     auto s = NewState(owner, duration);
     auto values = std::make_shared<std::pair<glm::quat, glm::quat>>();
-    s->setup = [get, end, values](TweenState& s) {
+    s->setup = [get = std::move(get), end, values](TweenState& s) {
         values->first = get();
         values->second = s.relative ? values->first * end : end;
     };
-    s->apply = [set, values](TweenState&, float eased, int) { set(glm::slerp(values->first, values->second, eased)); };
+    s->apply = [set = std::move(set), values](TweenState&, float eased, int) {
+        set(glm::slerp(values->first, values->second, eased));
+    };
     return Tween(s);
 }
 
@@ -601,7 +603,7 @@ Tween Tween::Rotate(Owner owner, std::function<glm::vec3()> get, std::function<v
             values->second[i] = change;
         }
     };
-    s->apply = [get, set, values](TweenState& s, float eased, int loop) {
+    s->apply = [get = std::move(get), set = std::move(set), values](TweenState& s, float eased, int loop) {
         Write<glm::vec3>(s, get, set, values->first + values->second * (eased + float(loop)));
     };
     return Tween(s);
@@ -611,8 +613,8 @@ Tween Tween::Punch(Owner owner, std::function<glm::vec3()> get, std::function<vo
                    float duration, int vibrato, float elasticity) {
     auto s = NewState(owner, duration);
     auto start = std::make_shared<glm::vec3>();
-    s->setup = [get, start](TweenState&) { *start = get(); };
-    s->apply = [set, start, punch, vibrato, elasticity](TweenState&, float eased, int) {
+    s->setup = [get = std::move(get), start](TweenState&) { *start = get(); };
+    s->apply = [set = std::move(set), start, punch, vibrato, elasticity](TweenState&, float eased, int) {
         set(*start + punch * PunchWave(eased, vibrato, elasticity));
     };
     return Tween(s).SetEase(Ease::OutQuad);
@@ -627,7 +629,7 @@ Tween Tween::Jump(Owner owner, std::function<glm::vec3()> get, std::function<voi
         values->first = get();
         values->second = s.relative ? end : end - values->first;
     };
-    s->apply = [get, set, values, power, hops](TweenState& s, float eased, int loop) {
+    s->apply = [get = std::move(get), set = std::move(set), values, power, hops](TweenState& s, float eased, int loop) {
         glm::vec3 position = values->first + values->second * (eased + float(loop));
         float phase = std::clamp(eased, 0.0f, 1.0f) * float(hops);
         float f = phase - std::floor(phase);
@@ -643,13 +645,15 @@ Tween Tween::Path(Owner owner, std::function<glm::vec3()> get, std::function<voi
     auto s = NewState(owner, duration);
     auto path = std::make_shared<MeasuredPath>();
     resolution = std::max(1, resolution);
-    s->setup = [get, points, path, type, resolution](TweenState& s) {
+    s->setup = [get, points = std::move(points), path, type, resolution](TweenState& s) {
         glm::vec3 start = get();
         std::vector<glm::vec3> way{start};
         for (auto p : points) way.push_back(s.relative ? start + p : p);
         path->Build(way, type, resolution);
     };
-    s->apply = [get, set, path](TweenState& s, float eased, int) { Write<glm::vec3>(s, get, set, path->At(eased)); };
+    s->apply = [get = std::move(get), set = std::move(set), path](TweenState& s, float eased, int) {
+        Write<glm::vec3>(s, get, set, path->At(eased));
+    };
     return Tween(s);
 }
 

@@ -98,9 +98,9 @@ float SampleAt(const AVFrame& frame, AVSampleFormat format, int channels, int in
     const int at = planar ? index : index * channels + channel;
     switch (av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_U8:
-            return (data[at] - 128) / 128.0f;
+            return static_cast<float>(data[at] - 128) / 128.0f;
         case AV_SAMPLE_FMT_S16:
-            return reinterpret_cast<const std::int16_t*>(data)[at] / 32768.0f;
+            return static_cast<float>(reinterpret_cast<const std::int16_t*>(data)[at]) / 32768.0f;
         case AV_SAMPLE_FMT_S32:
             return static_cast<float>(reinterpret_cast<const std::int32_t*>(data)[at] / 2147483648.0);
         case AV_SAMPLE_FMT_FLT:
@@ -145,11 +145,11 @@ VideoDecoder::VideoDecoder(const std::string& path) : _state(std::make_unique<St
     info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     if (info.frameRate <= 0) FailDecoding(path, "has no picture rate");
     s.timeBase = av_q2d(stream->time_base);
-    s.startTime = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * s.timeBase : 0;
+    s.startTime = stream->start_time != AV_NOPTS_VALUE ? static_cast<double>(stream->start_time) * s.timeBase : 0;
     if (stream->duration > 0)
-        info.length = stream->duration * s.timeBase;
+        info.length = static_cast<double>(stream->duration) * s.timeBase;
     else if (s.video.format->duration > 0)
-        info.length = s.video.format->duration / static_cast<double>(AV_TIME_BASE);
+        info.length = static_cast<double>(s.video.format->duration) / AV_TIME_BASE;
     info.frameCount = stream->nb_frames > 0 ? static_cast<int>(stream->nb_frames)
                                             : static_cast<int>(std::lround(info.length * info.frameRate));
     if (info.length <= 0) info.length = info.frameCount / info.frameRate;
@@ -175,7 +175,8 @@ bool VideoDecoder::NextFrame(VideoFrame& frame) {
     int strides[4] = {s.info.width * 4, 0, 0, 0};
     sws_scale(s.scaler, picture.data, picture.linesize, 0, picture.height, planes, strides);
     const std::int64_t pts = picture.best_effort_timestamp;
-    frame.time = pts != AV_NOPTS_VALUE ? std::max(0.0, pts * s.timeBase - s.startTime) : s.decoded / s.info.frameRate;
+    frame.time = pts != AV_NOPTS_VALUE ? std::max(0.0, static_cast<double>(pts) * s.timeBase - s.startTime)
+                                       : s.decoded / s.info.frameRate;
     frame.index = s.decoded++;
     av_frame_unref(s.video.frame);
     return true;

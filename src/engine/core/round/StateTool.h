@@ -30,6 +30,7 @@ inline Core::Shared<BaseTileState> SaveTile(const BaseTile* tile) { return tile 
 template <class TileCollection>
 std::vector<Core::Shared<BaseTileState>> SaveTileCollection(const TileCollection& tiles) {
     std::vector<Core::Shared<BaseTileState>> states;
+    states.reserve(std::size(tiles));
     for (const auto& tile : tiles) states.push_back(SaveTile(tile.Get()));
     return states;
 }

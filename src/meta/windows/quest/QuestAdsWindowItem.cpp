@@ -17,7 +17,7 @@ void QuestAdsWindowItem::Bind(Core::Fields& fields) {
 }
 
 void QuestAdsWindowItem::Load(const Drops& drops) {
-    drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(this, [this](std::vector<UIDropData> rows) {
+    drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>(this, [this](const std::vector<UIDropData>& rows) {
         for (const auto& row : rows)
             if (_drop) _drop->SetData(row, true);
     }));

@@ -54,7 +54,7 @@ std::vector<QuestChapterView::RangeEntry> QuestChapterView::GetSortedRanges(std:
         if (!quests.empty() && !_isComplete(quests.front().questId))
             entries.push_back({ids[i], RangeMarkerType::Inactive});
     }
-    for (std::size_t i = static_cast<std::size_t>(index + 1); i < ids.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < ids.size(); ++i) {
         auto range = _findRange(ids[i]);
         if (range && !HasCompletedRange(*range)) entries.push_back({ids[i], RangeMarkerType::Inactive});
     }

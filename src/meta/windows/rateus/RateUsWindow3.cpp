@@ -48,7 +48,7 @@ void RateUsWindow3::LoadRewardCells() {
     if (!_libItem || _libItem->Drop().IsEmpty() || !_rewardRoot || !_rewardCellTemplate) return;
     const int serial = ++_cellsSerial;
     _libItem->Drop().ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](std::vector<UIDropData> rows) {
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](const std::vector<UIDropData>& rows) {
             if (serial != _cellsSerial || _isDestroyed) return;
             for (const auto& row : rows) {
                 auto cell = _rewardCellTemplate->Clone(_rewardRoot);

@@ -9,7 +9,7 @@
 
 namespace Quorlin::Game {
 
-struct DropData;
+class DropData;
 class Drops;
 
 /// The family of meta-game records, table "meta". The fill operations are the family's ways of

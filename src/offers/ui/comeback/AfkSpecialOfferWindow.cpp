@@ -59,12 +59,12 @@ void AfkSpecialOfferWindow::SetText() {
 void AfkSpecialOfferWindow::SetDrops() {
     const int serial = _dropsSerial;
     _dropData.ToUIDrops(
-        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](std::vector<UIDropData> rows) {
-            if (serial == _dropsSerial) OnDropRows(std::move(rows));
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](const std::vector<UIDropData>& rows) {
+            if (serial == _dropsSerial) OnDropRows(rows);
         }));
 }
 
-void AfkSpecialOfferWindow::OnDropRows(std::vector<UIDropData> rows) {
+void AfkSpecialOfferWindow::OnDropRows(const std::vector<UIDropData>& rows) {
     if (!_dropInstantiator || !_dropLayout) return;
     DestroyRows();
     _dropInstantiator->InstantiateDrops(rows, _dropLayout, DropsPerRow, _rows, DropSpacingMultiplier, false, false);
@@ -102,13 +102,13 @@ void AfkSpecialOfferWindow::DetachListeners() {
 void AfkSpecialOfferWindow::Lock() {
     if (_buyButton) _buyButton->RemoveClickListener(this, &AfkSpecialOfferWindow::OnBuyClick);
     // The frame's own listeners only: the purchase keeps listening for its result.
-    Window::DetachListeners();
+    Window::DetachListeners();  // NOLINT(bugprone-parent-virtual-call): the frame's alone, as above
 }
 
 void AfkSpecialOfferWindow::Unlock() {
     Lock();
     if (_buyButton) _buyButton->AddClickListener(this, &AfkSpecialOfferWindow::OnBuyClick);
-    Window::AttachListeners();
+    Window::AttachListeners();  // NOLINT(bugprone-parent-virtual-call): the frame's alone, as in Lock
 }
 
 void AfkSpecialOfferWindow::OnBuyClick(Core::Ref<BaseButton>) {

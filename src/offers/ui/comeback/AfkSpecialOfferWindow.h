@@ -57,7 +57,7 @@ protected:
 
 private:
     void OnBuyClick(Core::Ref<BaseButton> button);
-    void OnDropRows(std::vector<UIDropData> rows);
+    void OnDropRows(const std::vector<UIDropData>& rows);
     void Lock();
     void Unlock();
     void DestroyRows();

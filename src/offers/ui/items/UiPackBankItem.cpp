@@ -45,7 +45,7 @@ bool ShowsSaleObject(BankType type) {
 
 void UiPackBankItem::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, icoAnimName, _designBgUsual, _designBgGold, _designBgBestPrice, _designEdgingUsual,
+    FIELDS(fields, _icoAnimName, _designBgUsual, _designBgGold, _designBgBestPrice, _designEdgingUsual,
            _designEdgingGold, _designTitle, _stampTitle, _packTitle, _endTimer, _currencyImageTransform, _currencyLabel,
            _buyButton, _buyCost, _boostPanel, _sale, _saleTextValue, _saleTextAbout, _grayscaleBtn, _boughtRect,
            _offerGroup, _hardGroup, _bgImage, _edgingImage, _titleImage, _stampCanvasGroup, _petParent, _icoAnimator,
@@ -250,7 +250,7 @@ void UiPackBankItem::StartLoops() {
     _btnLoop.Start(*this, _btnAnimator, HighlightLoop::Clips{});
 }
 
-std::string UiPackBankItem::IconClip() const { return icoAnimName + std::to_string(_numberIcoAnimClip); }
+std::string UiPackBankItem::IconClip() const { return _icoAnimName + std::to_string(_numberIcoAnimClip); }
 
 void UiPackBankItem::StopLoops() {
     _icoLoop.Stop();

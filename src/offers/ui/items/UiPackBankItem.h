@@ -104,7 +104,7 @@ private:
     void FadeGrey(float from, float to);
 
     /// The light-up clips of the icon are this name followed by the title index ("bankIcoLighting0").
-    std::string icoAnimName = "bankIcoLighting";
+    std::string _icoAnimName = "bankIcoLighting";
     // The design's sprites by name, as the template gives them.
     std::string _designBgUsual, _designBgGold, _designBgBestPrice;
     std::string _designEdgingUsual, _designEdgingGold;

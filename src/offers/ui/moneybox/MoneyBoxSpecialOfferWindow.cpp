@@ -199,13 +199,13 @@ void MoneyBoxSpecialOfferWindow::DetachListeners() {
 void MoneyBoxSpecialOfferWindow::Lock() {
     if (auto button = BuyButton()) button->RemoveClickListener(this, &MoneyBoxSpecialOfferWindow::OnBuyClick);
     // The frame's own listeners only: the purchase keeps listening for its result.
-    Window::DetachListeners();
+    Window::DetachListeners();  // NOLINT(bugprone-parent-virtual-call): the frame's alone, as above
 }
 
 void MoneyBoxSpecialOfferWindow::Unlock() {
     Lock();
     if (auto button = WiredBuyButton()) button->AddClickListener(this, &MoneyBoxSpecialOfferWindow::OnBuyClick);
-    Window::AttachListeners();
+    Window::AttachListeners();  // NOLINT(bugprone-parent-virtual-call): the frame's alone, as in Lock
 }
 
 void MoneyBoxSpecialOfferWindow::OnBuyClick(Core::Ref<BaseButton>) {

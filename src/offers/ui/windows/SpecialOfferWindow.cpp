@@ -73,10 +73,10 @@ std::string OfferTag(const char* step, int n) {
 void SpecialOfferWindow::Bind(Core::Fields& fields) {
     OfferWindow::Bind(fields);
     FIELDS(fields, _buyButton, _title, _descriptionLabel, _uniqItemDescription, _coinsCount, _timer, _boostPanel,
-           _uniqItemImg, _coinTransform, boostItem, _outDecorTransform, _actionPicture, _moneyPanel, _buttonsGroup,
+           _uniqItemImg, _coinTransform, _boostItem, _outDecorTransform, _actionPicture, _moneyPanel, _buttonsGroup,
            _fullContent, _onlyDecorContent, _uniqItemBigImg, _uniqItemBigDescription, _buyGroupButton,
            _closeGroupButton);
-    REQUIRED(fields, _buyButton, _boostPanel, boostItem, _actionPicture);
+    REQUIRED(fields, _buyButton, _boostPanel, _boostItem, _actionPicture);
 }
 
 int SpecialOfferWindow::DrawIntervalParticle(int count) {
@@ -198,7 +198,7 @@ void SpecialOfferWindow::LayOutBoosts() {
     _boostItems.clear();
     auto assets = GameAssetsController::Instance();
     for (const auto& boost : _dropData.boosts) {
-        auto tile = boostItem->Clone(_boostPanel);
+        auto tile = _boostItem->Clone(_boostPanel);
         tile->SetActive(true);
         if (auto image = tile->GetComponentInChildren<Stage::Image>(true)) {
             auto sprite = assets ? assets->GetUiBoostSprite(boost->id, true) : Core::Shared<Stage::Sprite>();
@@ -212,7 +212,7 @@ void SpecialOfferWindow::LayOutBoosts() {
 
 Core::Ref<Stage::Node> SpecialOfferWindow::TileAt(std::size_t position) {
     if (position < _boostItems.size() && _boostItems[position]) return _boostItems[position];
-    auto tile = boostItem->Clone(_boostPanel);
+    auto tile = _boostItem->Clone(_boostPanel);
     _boostItems.push_back(tile);
     return tile;
 }

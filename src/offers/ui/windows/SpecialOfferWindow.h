@@ -97,7 +97,7 @@ private:
     Core::Ref<Stage::Node> _boostPanel;
     Core::Ref<Stage::Image> _uniqItemImg;
     Core::Ref<Stage::Node> _coinTransform;
-    Core::Ref<Stage::Node> boostItem;
+    Core::Ref<Stage::Node> _boostItem;
     Core::Ref<Stage::Node> _outDecorTransform;
     Core::Ref<Stage::CanvasGroup> _actionPicture;
     Core::Ref<Stage::Node> _moneyPanel;

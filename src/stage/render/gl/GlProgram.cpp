@@ -60,14 +60,18 @@ std::uint32_t LinkProgram(std::string_view vertexSource, std::string_view fragme
 
 void BindVertexLayout() {
     glEnableVertexAttribArray(0);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL reads it as a buffer offset
                           reinterpret_cast<void*>(offsetof(Vertex, grey)));
 }
 
