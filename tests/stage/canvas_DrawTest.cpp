@@ -141,10 +141,10 @@ TEST_F(CanvasDraw, AnImageItsGroupHidesHasItsPageDecodedAheadAndDrawnWhenShown) 
     auto group = window->AddComponent<CanvasGroup>();
     group->SetAlpha(0);
     Picture({20, 20}, window)->SetSprite("test/window");
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Black));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Black));
     EXPECT_TRUE(page->IsDecodingAhead()) << "decoding while its window is still transparent";
     group->SetAlpha(1);
-    EXPECT_TRUE(Testing::Near(At(Render(), 0, 0), Red)) << "shown with its art";
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Red)) << "shown with its art";
     EXPECT_EQ(*reads, 1);
     SpriteRegistry::Instance().Remove("test/window");
 }
