@@ -23,6 +23,15 @@ namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+/// A bundle's bytes with one atlas of one page, `ATLAS_0.png`, holding the 4 by 4 sprite `ATLAS/dot` in one colour.
+std::string OneDotAtlasZip(const std::string& atlas, std::uint32_t colour) {
+    return Quorlin::Testing::ZipMaker()
+        .Add("atlases/" + atlas + ".atlas.json", R"({"pages":[")" + atlas + R"(_0.png"],"sprites":{")" + atlas +
+                                                     R"(/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+        .Add("atlases/" + atlas + "_0.png", Quorlin::Testing::SolidPng(4, 4, colour))
+        .Build();
+}
+
 /// Pages whose pixels wait for their first draw, drawn on the shared offscreen display.
 class DeferredPages : public Stage::Testing::RenderTest {
 public:
@@ -237,12 +246,7 @@ TEST_F(DeferredPages, APageWhoseBytesAreGoneIsLoggedAndDrawsNothing) {
 
 TEST_F(DeferredPages, AReleasedPageOfASharedAtlasComesBackFromTheBundleStillHoldingIt) {
     // Two bundles carry the same atlas; the one that brought it first closes while the other draws on.
-    const std::string zip =
-        Quorlin::Testing::ZipMaker()
-            .Add("atlases/shared.atlas.json",
-                 R"({"pages":["shared_0.png"],"sprites":{"shared/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
-            .Add("atlases/shared_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
-            .Build();
+    const std::string zip = OneDotAtlasZip("shared", 0xff0000ff);
     std::string error;
     auto first = Bundle::OpenMemory(zip, "first", error);
     auto second = Bundle::OpenMemory(zip, "second", error);
@@ -266,13 +270,7 @@ TEST_F(DeferredPages, AReleasedPageOfASharedAtlasComesBackFromTheBundleStillHold
 }
 
 TEST_F(DeferredPages, AReleasedPageOfAClosedBundleComesBackFromItsFileWhileTheFileHoldsTheSameAtlas) {
-    auto zipOf = [](std::uint32_t colour) {
-        return Quorlin::Testing::ZipMaker()
-            .Add("atlases/decor.atlas.json",
-                 R"({"pages":["decor_0.png"],"sprites":{"decor/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
-            .Add("atlases/decor_0.png", Quorlin::Testing::SolidPng(4, 4, colour))
-            .Build();
-    };
+    auto zipOf = [](std::uint32_t colour) { return OneDotAtlasZip("decor", colour); };
     const std::string file = ::testing::TempDir() + "deferred_decor.bundle";
     auto write = [&](const std::string& zip) { std::ofstream(file, std::ios::binary | std::ios::trunc) << zip; };
     write(zipOf(0xff0000ff));
@@ -467,12 +465,7 @@ TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThoseP
 }
 
 TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsSpritesNeed) {
-    const std::string zip =
-        Quorlin::Testing::ZipMaker()
-            .Add("atlases/props.atlas.json",
-                 R"({"pages":["props_0.png"],"sprites":{"props/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
-            .Add("atlases/props_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
-            .Build();
+    const std::string zip = OneDotAtlasZip("props", 0xff0000ff);
     std::string error;
     for (const bool keepObjects : {true, false}) {
         SCOPED_TRACE(keepObjects ? "the bundle's objects kept" : "the bundle's objects unloaded");
@@ -506,16 +499,9 @@ TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsS
 }
 
 TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {
-    auto bundleOf = [](const std::string& atlas, std::uint32_t colour) {
-        return Quorlin::Testing::ZipMaker()
-            .Add("atlases/" + atlas + ".atlas.json", R"({"pages":[")" + atlas + R"(_0.png"],"sprites":{")" + atlas +
-                                                         R"(/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
-            .Add("atlases/" + atlas + "_0.png", Quorlin::Testing::SolidPng(4, 4, colour))
-            .Build();
-    };
     std::string error;
-    auto first = Bundle::OpenMemory(bundleOf("first", 0xff0000ff), "first", error);
-    auto fixed = Bundle::OpenMemory(bundleOf("fixed", 0xff0000ff), "fixed", error);
+    auto first = Bundle::OpenMemory(OneDotAtlasZip("first", 0xff0000ff), "first", error);
+    auto fixed = Bundle::OpenMemory(OneDotAtlasZip("fixed", 0xff0000ff), "fixed", error);
     ASSERT_TRUE(first && fixed) << error;
     ASSERT_TRUE(BundleAssets::LoadAll({first.Get()}, error, BundleAssets::Kept::WhileDrawn)) << error;
     ASSERT_TRUE(BundleAssets::LoadAll({fixed.Get()}, error)) << error;
