@@ -33,12 +33,7 @@ Core::Callback<void()> NotedLetter(std::string what) {
 
 // "letter open 3": the reward letter of that record, by its type.
 DRIVE_VERB("letter open", "letter open RECORD_ID", 1, 1, [](Session& session, const Words& words) {
-    int id = 0;
-    try {
-        id = std::stoi(words[0]);
-    } catch (const std::exception&) {
-        throw ScriptError("letter open takes a record id, not '" + words[0] + "'");
-    }
+    const int id = ParseInt(words[0], "letter open's record id");
     auto library = RewardLibrary::Instance();
     auto record = library ? library->GetItem(id) : Core::Shared<RewardLibItem>();
     if (!record) throw ScriptError("no reward-letter record " + words[0]);

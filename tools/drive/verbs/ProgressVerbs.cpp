@@ -13,12 +13,7 @@ namespace {
 
 // "progress level 10": level 10 is the next to play; the save keeps it at once.
 DRIVE_VERB("progress level", "progress level ORDER", 1, 1, [](Session& session, const Words& words) {
-    int order = 0;
-    try {
-        order = std::stoi(words[0]);
-    } catch (const std::exception&) {
-        throw ScriptError("progress level takes a level order, not '" + words[0] + "'");
-    }
+    const int order = ParseInt(words[0], "progress level's level order");
     if (order < 1) throw ScriptError("levels are counted from 1, not " + words[0]);
     auto player = Player::Instance();
     if (!player || !player->Levels()) throw ScriptError("no player is loaded yet");

@@ -130,13 +130,13 @@ DRIVE_VERB("expect wears", "expect wears NPC|PATH SKIN...", 2, 8, [](Session& se
     std::vector<Core::Ref<SceneCharacter>> instances;
     const bool byNpc = !words[0].empty() && std::isdigit(static_cast<unsigned char>(words[0][0]));
     if (byNpc)
-        instances = storage->GetAllInstances(std::stoi(words[0]));
+        instances = storage->GetAllInstances(ParseInt(words[0], "a character id"));
     else if (auto character = session.Need(words[0])->GetComponent<SceneCharacter>())
         instances.push_back(character);
     std::erase_if(instances, [](const Core::Ref<SceneCharacter>& character) { return !character; });
     if (instances.empty()) throw ScriptError("no character " + words[0] + " is loaded");
     for (std::size_t i = 1; i < words.size(); ++i) {
-        auto skin = skins->GetItem(std::stoi(words[i]));
+        auto skin = skins->GetItem(ParseInt(words[i], "a skin id"));
         if (!skin) throw ScriptError("no skin " + words[i]);
         for (const auto& character : instances)
             if (const int worn = character->WornSkinId(skin->npcBodyPart); worn != skin->id)

@@ -12,7 +12,7 @@ namespace {
 DRIVE_VERB("tutorial text", "tutorial text STEP_ID \"TEXT\"", 2, 2, [](Session&, const Words& words) {
     auto library = TutorialStepLibrary::Instance();
     if (!library) throw ScriptError("the tutorial steps are not loaded yet");
-    auto step = library->GetItem(std::stoi(words[0]));
+    auto step = library->GetItem(ParseInt(words[0], "a tutorial step id"));
     if (!step) throw ScriptError("no tutorial step " + words[0]);
     // The runner holds the library's own records, so it shows the new text from the next start on.
     step->bubble.text = words[1];
