@@ -3,12 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "base/Ref.h"
 #include "library/records/BankType.h"
 #include "library/records/ResponseTargeting.h"
+
+namespace Quorlin::Game {
+class BaseSpecialOfferController;
+}
 
 namespace Quorlin::Game::Drive {
 
 class Session;
+
+/// The running player's offer of that type; none without a player or such an offer.
+Core::Ref<BaseSpecialOfferController> OfferOf(BankType type);
 
 /// A targeting that no player meets.
 TargetingList Nobody();

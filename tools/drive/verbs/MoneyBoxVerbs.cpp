@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Log.h"
+#include "drive/OfferWorld.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -17,12 +18,6 @@
 
 namespace Quorlin::Game::Drive {
 namespace {
-
-Core::Ref<BaseSpecialOfferController> OfferOf(BankType type) {
-    auto player = Player::Instance();
-    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
-    return offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
-}
 
 bool IsRunning(BankType type) {
     auto offer = OfferOf(type);

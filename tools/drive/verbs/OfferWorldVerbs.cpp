@@ -79,6 +79,12 @@ bool IsNobody(const TargetingList& targeting) {
            targeting[0]->data.level.max == INT_MAX - 1;
 }
 
+Core::Ref<BaseSpecialOfferController> OfferOf(BankType type) {
+    auto player = Player::Instance();
+    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
+    return offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
+}
+
 void KeepOnlyOffers(Session& session, const std::vector<BankType>& kept) {
     // Through a loading (a new language loads the library again) it waits for both.
     session.StepUntil([] { return BankLibrary::Instance() && OffersOf() && OffersOf()->IsStarted(); },

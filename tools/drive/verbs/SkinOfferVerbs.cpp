@@ -8,6 +8,7 @@
 
 #include "base/Callback.h"
 #include "base/Log.h"
+#include "drive/OfferWorld.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -37,12 +38,6 @@ BankType SkinOfferType(const std::string& word) {
     if (word == "16") return BankType::NpcSkinConversion;
     if (word == "23") return BankType::NpcSkinConversionAds;
     throw ScriptError("the character-skin offers are of the types 16 and 23, not " + word);
-}
-
-Core::Ref<BaseSpecialOfferController> OfferOf(BankType type) {
-    auto player = Player::Instance();
-    auto offers = player ? player->SpecialOffers() : Core::Ref<SpecialOffersController>();
-    return offers ? offers->GetOffer(type) : Core::Ref<BaseSpecialOfferController>();
 }
 
 bool Ready(BankType type) {
