@@ -55,6 +55,7 @@ void BaseWindow::Show() {
     PrepareForAnimation();
     if (_state == WindowState::Opening || _state == WindowState::Open) return;
     _state = WindowState::Opening;
+    _showBegun = false;
     StopShowStep();
     _showRoutine = StartRoutine(TryShow());
 }
@@ -62,6 +63,7 @@ void BaseWindow::Show() {
 Core::Routine BaseWindow::TryShow() {
     co_await Core::WaitEndOfFrame{};
     if (_isDisposed || _state != WindowState::Opening) co_return;
+    _showBegun = true;
     BeginShow();
     OnOpening.Raise(Core::Ref<BaseWindow>(this));
     RunAnimation(&BaseWindow::AnimateShow, &BaseWindow::OnShowAnimationDone);
@@ -81,8 +83,18 @@ void BaseWindow::OnShowAnimationDone() {
     OnOpened.Raise(Core::Ref<BaseWindow>(this));
 }
 
+bool BaseWindow::IsUnshown() const {
+    return _state == WindowState::Closed || (_state == WindowState::Opening && !_showBegun);
+}
+
 void BaseWindow::Hide() {
     if (_state == WindowState::Closing || _state == WindowState::Closed) return;
+    // Before its show step ran nothing of it was seen, and its transition may still rest on the
+    // hide it ended last time: asked to play that again, it would go on resting, never finishing.
+    if (IsUnshown()) {
+        CloseUnshown();
+        return;
+    }
     // A hide during the opening ends the show step, or it would set Open under the hide.
     if (_state == WindowState::Opening) {
         StopShowStep();
@@ -95,6 +107,15 @@ void BaseWindow::Hide() {
 }
 
 void BaseWindow::CloseUnshown() {
+    StopShowStep();
+    KillCurrentProcess();
+    // One whose content came was told to show: its close is told from the start. One still
+    // waiting for its content began nothing, and hears only that it closed.
+    if (_state != WindowState::Closed) {
+        _state = WindowState::Closing;
+        OnClosing.Raise(Core::Ref<BaseWindow>(this));
+        LockInteraction();
+    }
     _state = WindowState::Closed;
     PerformClosed();
     OnClosed.Raise(Core::Ref<BaseWindow>(this));

@@ -48,9 +48,11 @@ public:
     void Show();
     /// Called by the manager's Close.
     void Hide();
-    /// Called by the manager's Close on a window still waiting for its content: nothing was
-    /// shown, so it is closed at once.
+    /// Called by the manager's Close on a window not yet seen (see IsUnshown): it is closed at once.
     void CloseUnshown();
+    /// Nothing of the window is on screen yet: it waits for its content, or its show step (at the
+    /// end of the frame it was shown in) has not run.
+    bool IsUnshown() const;
     /// Asks the window manager to close this window.
     virtual void Close();
     /// A close request (close button, dimming layer, back key): closes when ClosedByTriggered.
@@ -115,6 +117,7 @@ private:
     bool _tempCloseByTriggered = false;
     bool _triggeredIsLocked = false;
     bool _isDisposed = false;
+    bool _showBegun = false;
 };
 
 }  // namespace Quorlin::Game

@@ -183,8 +183,9 @@ void WindowManager::Close(Core::Ref<BaseWindow> window) {
         return;
     }
     OnWindowClose(window);
-    // A window still waiting for its content has no show to undo, and no hide would ever end.
-    const bool unshown = window->State() == BaseWindow::WindowState::Closed;
+    // A window not yet seen (its content still loading, or its show step not run) has no show to
+    // undo, and its hide might never end.
+    const bool unshown = window->IsUnshown();
     if (Alive(_activeWindow) && _activeWindow.Get() == window.Get()) {
         _closingWindows.push_back(window);
         window->OnClosed.Add(this, &WindowManager::OnWindowClosed);

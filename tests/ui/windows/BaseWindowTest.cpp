@@ -62,9 +62,13 @@ TEST_F(BaseWindowTest, HidingWhileOpeningEndsTheShowStep) {
         manager->Open(window, false);
         if (!beforeEndOfFrame) Frames(1);
         manager->Close(window);
+        // Before its show step nothing was seen: it closes at once, with no hide to wait for.
+        if (beforeEndOfFrame) {
+            EXPECT_EQ(window->State(), State::Closed);
+        }
         Frames(1);
         CompleteShow(window);  // the show's clip mark arrives late
-        EXPECT_EQ(window->State(), State::Closing);
+        EXPECT_EQ(window->State(), beforeEndOfFrame ? State::Closed : State::Closing);
         CompleteHide(window);
         EXPECT_EQ(window->State(), State::Closed);
         EXPECT_EQ(opened, 0);

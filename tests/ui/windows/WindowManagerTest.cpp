@@ -143,30 +143,42 @@ TEST_F(WindowManagerTest, AQueuedWindowClosedBeforeItShowedJustLeavesTheQueue) {
     EXPECT_FALSE(manager->HasOpenedWindows());
 }
 
-TEST_F(WindowManagerTest, AWindowClosedWhileItsContentLoadsClosesAtOnceAndNeverShows) {
-    for (bool useQueue : {true, false}) {
-        SCOPED_TRACE(useQueue ? "queued" : "unqueued");
-        auto slow = MakeWindow<SlowContentWindow>("Slow");
-        auto next = MakeWindow("Next");
-        int closedRaised = 0;
-        slow->OnClosed.Add(events.Get(), [&closedRaised](Core::Ref<BaseWindow>) { ++closedRaised; });
-        const int closedBefore = events->closed;
-        manager->Open(slow, useQueue);
-        manager->Open(next, true);
-        manager->Close(slow);
-        EXPECT_EQ(closedRaised, 1) << "whoever waits for its close hears of it";
-        slow->Arrive();
-        Frames(2);
-        EXPECT_EQ(slow->State(), State::Closed) << "content that comes late opens nothing";
-        if (useQueue) {
-            EXPECT_EQ(manager->ActiveWindow().Get(), next.Get()) << "the queue goes on";
+// A window closed before anything of it was seen: its content still loading, or its content there
+// but its show step (at the end of the frame) not run yet. The second is the case of a question
+// opened in the frame a cutscene starts and closes every window: a hide asked of a transition that
+// still rests on its last hide never ends, and the dimmer stayed over the cutscene.
+TEST_F(WindowManagerTest, AWindowClosedBeforeItWasSeenClosesAtOnceAndNeverShows) {
+    for (bool contentLoads : {true, false}) {
+        for (bool useQueue : {true, false}) {
+            SCOPED_TRACE(std::string(contentLoads ? "content loading, " : "show step pending, ") +
+                         (useQueue ? "queued" : "unqueued"));
+            auto slow = contentLoads ? Core::Ref<Window>(MakeWindow<SlowContentWindow>("Slow")) : MakeWindow("Ready");
+            auto next = MakeWindow("Next");
+            int closedRaised = 0, closingRaised = 0;
+            slow->OnClosed.Add(events.Get(), [&closedRaised](Core::Ref<BaseWindow>) { ++closedRaised; });
+            slow->OnClosing.Add(events.Get(), [&closingRaised](Core::Ref<BaseWindow>) { ++closingRaised; });
+            const int closedBefore = events->closed;
+            manager->Open(slow, useQueue);
+            manager->Open(next, true);
+            EXPECT_TRUE(slow->IsUnshown());
+            manager->Close(slow);
+            EXPECT_EQ(closedRaised, 1) << "whoever waits for its close hears of it";
+            EXPECT_EQ(closingRaised, contentLoads ? 0 : 1) << "a window told to show is told of its close whole";
+            if (contentLoads) Core::RefCast<SlowContentWindow>(slow)->Arrive();
+            Frames(2);
+            EXPECT_EQ(slow->State(), State::Closed) << "content that comes late, or the show step, opens nothing";
+            if (useQueue) {
+                EXPECT_EQ(manager->ActiveWindow().Get(), next.Get()) << "the queue goes on";
+            }
+            CompleteShow(next);
+            EXPECT_FALSE(next->IsUnshown());
+            CloseHidden(next);
+            EXPECT_FALSE(manager->HasOpenedWindows());
+            EXPECT_EQ(events->closed, closedBefore + 1);
+            Frames(30);
+            EXPECT_EQ(manager->Hider()->State(), WindowsHider::WindowsHiderState::Hide) << "the dimmer goes";
+            EXPECT_TRUE(errors.empty()) << errors.front();
         }
-        CompleteShow(next);
-        CloseHidden(next);
-        EXPECT_FALSE(manager->HasOpenedWindows());
-        EXPECT_EQ(events->closed, closedBefore + 1);
-        EXPECT_NE(manager->Hider()->State(), WindowsHider::WindowsHiderState::Show);
-        EXPECT_TRUE(errors.empty()) << errors.front();
     }
 }
 
