@@ -236,6 +236,30 @@ TEST_F(QuestsCutscenesTest, DeactivatingStopsTheRunningChainAndKeepsTheState) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The conversation on screen when the content stops closes with its chain (no curtain is left to
+// carry it), and its request ends: the next restore shows it afresh instead of taking it for one
+// still showing and moving the quest on unseen.
+TEST_F(QuestsCutscenesTest, DeactivatingClosesTheDialogueOnScreenAndTheRestoreShowsItAgain) {
+    FinishFirst();
+    ASSERT_TRUE(viewer->IsRunning());
+    ASSERT_EQ(viewer->shows, 1);
+    cutscenes->Deactivate();
+    EXPECT_FALSE(viewer->IsRunning());
+    EXPECT_FALSE(viewer->IsShown());
+    EXPECT_FALSE(dialogues->HasActiveDialogue());
+    EXPECT_EQ(State(2), QuestState::Before);
+    log.clear();
+    cutscenes->Activate();
+    cutscenes->RestorePreviousSessionCutscenes();
+    Deliver();
+    EXPECT_EQ(log, (std::vector<std::string>{"started 0"}));
+    EXPECT_TRUE(viewer->IsRunning());
+    EXPECT_EQ(viewer->shows, 2);
+    EXPECT_EQ(State(2), QuestState::Before);
+    FinishSecond();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(QuestsCutscenesTest, TheFirstQuestsBundleStaysWhileTheNextQuestPlaysFromIt) {
     FinishFirst();  // quest 1 ends; quest 2, from the same bundle 40, starts its before-content
     EXPECT_TRUE(cutscenes->IsBundleLoaded(40));
