@@ -341,6 +341,10 @@ void DressingScreen::PerformUnload() {
         if (_sceneRefs->charPoint) _sceneRefs->charPoint->SetActive(false);
         _sceneRefs->GetNode().SetActive(false);
     }
+    // As on the location: quest content that starts while the screen goes (a quest announced on
+    // the way to a level) must not play over the next screen, where no curtain carries it; the
+    // quest keeps its state and plays again when a main screen restores it.
+    if (auto cutscenes = QuestsCutscenesController::Instance()) cutscenes->Deactivate();
     if (auto curtain = CurtainController::Instance()) curtain->Deactivate();
     if (auto machine = LocationSceneStateMachine::Instance();
         machine && machine->CurrentStateType() != Core::EmptyState::TYPE)

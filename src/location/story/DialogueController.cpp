@@ -106,6 +106,13 @@ void DialogueController::Deactivate() {
     GetNode().SetActive(false);
 }
 
+void DialogueController::Close() {
+    ++_generation;
+    _running = false;
+    _isActive = false;
+    Deactivate();
+}
+
 void DialogueController::Dispose() {
     if (_skipButton && _skipButton->IsInitialized() && !_skipButton->IsDisposed()) _skipButton->Dispose();
     GetNode().Destroy();

@@ -33,6 +33,9 @@ public:
     virtual void Init() = 0;
     /// Clears and hides the viewer.
     void Deactivate();
+    /// Ends the dialogue on the viewer at once, untold, and hides it: its requester has stopped.
+    /// Delayed calls of the dialogue (its first phrase, a hide under way) find nothing to do.
+    virtual void Close();
     /// Ends the current dialogue; nothing when it has already ended.
     void CompleteDialogue(bool skipped);
 

@@ -169,6 +169,11 @@ void GameDialogueController::Clear() {
     UnsubscribeCurtain();
 }
 
+void GameDialogueController::Close() {
+    DialogueController::Close();
+    ReleaseRender();
+}
+
 void GameDialogueController::Dispose() {
     Deactivate();
     ReleaseRender();

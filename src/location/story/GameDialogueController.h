@@ -29,6 +29,8 @@ public:
     void Init() override;
     void Load(Core::Shared<DialogLibItem> dialogue, bool needClose) override;
     void Dispose() override;
+    /// Also gives the character render back, as the hide animation does.
+    void Close() override;
 
     void LoadBg();
     /// The texts of all phrases that are neither absent nor empty.

@@ -148,6 +148,25 @@ void GameDialogueManager::OnViewerHide(bool needClose, bool skipped) {
     OnCurrentDialogueHide(needClose);
 }
 
+void GameDialogueManager::WithdrawDialogue(int dialogueId) {
+    auto waiting = std::find_if(_pendingDialogues.begin(), _pendingDialogues.end(),
+                                [dialogueId](const auto& request) { return request->DialogId() == dialogueId; });
+    if (waiting != _pendingDialogues.end()) {
+        auto request = *waiting;
+        _pendingDialogues.erase(waiting);
+        if (auto onDone = request->OnDone()) onDone();
+        return;
+    }
+    if (!_currentShowDialogueProcess || _currentShowDialogueProcess->DialogId() != dialogueId) return;
+    Core::Debug::LogFormat("GameDialogueManager: dialogue {0} withdrawn", dialogueId);
+    DetachViewer();
+    if (_currentDialogueViewer) _currentDialogueViewer->Close();
+    auto callback = std::move(_currentOnShown);
+    _currentOnShown = {};
+    callback();
+    OnCurrentDialogueHide(false);
+}
+
 void GameDialogueManager::OnCurrentDialogueHide(bool needClose) {
     auto viewer = _currentDialogueViewer;
     if (needClose && viewer) viewer->Deactivate();

@@ -52,6 +52,10 @@ public:
     /// Shows the dialogue now or after those waiting; `onDone` runs when it ends, or at once when
     /// the request is refused (no record, or the same dialogue already showing or waiting).
     void ShowDialogue(Core::Shared<DialogLibItem> dialogue, bool needClose, Core::Callback<void()> onDone);
+    /// Withdraws a request whose requester has stopped: a waiting one leaves the queue, the one
+    /// showing closes its viewer at once and the next waiting one follows. Either way the
+    /// requester is called back, as at an end, so that nothing stays waiting on it.
+    void WithdrawDialogue(int dialogueId);
     bool HasActiveDialogue() const;
     std::size_t PendingCount() const { return _pendingDialogues.size(); }
     void Dispose();

@@ -96,6 +96,14 @@ void QuestsCutscenesController::Deactivate() {
     auto players = std::move(_cutscenesControllers);
     _cutscenesControllers.clear();
     for (auto& [player, state] : players) player->Dispose();
+    // A dialogue on screen closes with its chain: no curtain is left to carry it. Its end runs
+    // back through the player's play, which finishes and lets go of itself; the killed chain
+    // hears nothing of it.
+    auto dialogues = std::move(_requestedDialogues);
+    _requestedDialogues.clear();
+    auto manager = _dialogueManager ? _dialogueManager : GameDialogueManager::Instance();
+    if (manager)
+        for (int dialogueId : dialogues) manager->WithdrawDialogue(dialogueId);
     _isCutsceneShowing = false;
 }
 
@@ -431,7 +439,18 @@ void QuestsCutscenesController::CreateShowDialogueProcess(Core::Ref<CutscenesCon
 void QuestsCutscenesController::ShowDialogue(QuestStep::DialogInfo info, Done onDone) {
     auto manager = _dialogueManager ? _dialogueManager : GameDialogueManager::Instance();
     if (!manager) return onDone();
-    manager->ShowDialogue(info.dialogue, info.closeDialog, std::move(onDone));
+    const int dialogueId = info.dialogue ? info.dialogue->id : 0;
+    _requestedDialogues.push_back(dialogueId);
+    Core::Ref<QuestsCutscenesController> self(this);
+    manager->ShowDialogue(info.dialogue, info.closeDialog, Done::Unowned([self, dialogueId, onDone] {
+                              if (auto controller = self.Lock()) {
+                                  auto& requested = controller->_requestedDialogues;
+                                  if (auto it = std::find(requested.begin(), requested.end(), dialogueId);
+                                      it != requested.end())
+                                      requested.erase(it);
+                              }
+                              onDone();
+                          }));
 }
 
 // Range and chapter completion, skip, restore.

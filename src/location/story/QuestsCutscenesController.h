@@ -176,6 +176,8 @@ private:
     std::map<int, Core::Shared<IAssetFactory>> _loadingFactories;
     /// The step chains running now; Deactivate kills them.
     std::vector<Core::Shared<Core::Process>> _runningChains;
+    /// The dialogues the steps asked for that have not ended; Deactivate withdraws them.
+    std::vector<int> _requestedDialogues;
     std::string _prevCutscenePrefix;
     int _currentQuestId = 0;
     int _prevQuestId = 0;

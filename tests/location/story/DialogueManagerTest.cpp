@@ -162,5 +162,33 @@ TEST_F(DialogueManagerTest, ADialogueOfAnUnknownTypeIsPassedOverWithAWarning) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A requester that stops withdraws its dialogue: a waiting one leaves the queue, the one on screen
+// closes at once. Each requester still hears of the end once, so that nothing waits on it for good.
+TEST_F(DialogueManagerTest, AWithdrawnDialogueEndsAtOnceAndTheNextOneShows) {
+    Show(Dialog(50, "common", 3), false);  // would keep the viewer open at its end
+    Show(Dialog(51, "sms", 1), true);
+    Show(Dialog(52, "common", 1), true);
+    manager->WithdrawDialogue(51);
+    EXPECT_EQ(ended, std::vector<int>{51});
+    EXPECT_EQ(manager->PendingCount(), 1u);
+    EXPECT_FALSE(sms->IsRunning());
+
+    manager->WithdrawDialogue(50);  // before its first phrase is due
+    EXPECT_EQ(ended, (std::vector<int>{51, 50}));
+    EXPECT_TRUE(common->IsRunning()) << "52 follows";
+    EXPECT_EQ(common->shows, 2) << "in a viewer shown afresh, not in one taken for still open";
+    manager->WithdrawDialogue(50);
+    manager->WithdrawDialogue(99);
+    EXPECT_EQ(ended, (std::vector<int>{51, 50}));
+
+    TapThrough(*common, 1);
+    Frames(4, 0.1f);
+    EXPECT_EQ(ended, (std::vector<int>{51, 50, 52}));
+    EXPECT_FALSE(manager->HasActiveDialogue());
+    EXPECT_EQ(allDone, 1);
+    EXPECT_EQ(analytics->Named("FINISH_CUTSCENE_META").size(), 1u) << "a withdrawn dialogue did not finish";
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace Quorlin::Game

@@ -215,6 +215,28 @@ TEST_F(DialogueViewersTest, AConversationShowsOnePhraseATapAndTheHintOnTheLast) 
     EXPECT_FALSE(common->GetNode().ActiveSelf());
 }
 
+// A conversation withdrawn in the middle of a phrase is gone at once: nothing of it comes back as
+// time goes on, and the next dialogue opens the viewer afresh from its first phrase.
+TEST_F(DialogueViewersTest, AWithdrawnConversationClosesAtOnceAndTheNextOneOpensAfresh) {
+    Show(12, false);
+    Seconds(0.8f);
+    common->TryContinueDialogue();  // "Hi" fades in
+    manager->WithdrawDialogue(12);
+    EXPECT_EQ(ended, std::vector<int>{12});
+    EXPECT_FALSE(common->GetNode().ActiveSelf());
+    EXPECT_FALSE(common->IsShown());
+    Seconds(1.0f);
+    EXPECT_FALSE(common->GetNode().ActiveSelf());
+    EXPECT_EQ(ended, std::vector<int>{12});
+
+    Show(12, true);
+    EXPECT_TRUE(common->GetNode().ActiveSelf());
+    EXPECT_TRUE(common->IsShown()) << "shown with its show animation, not taken for one kept open";
+    Seconds(0.8f);
+    EXPECT_EQ(common->PhrasePanel()->PhraseText(), "Hello");
+    errors.clear();  // the story's phrase without text, named as in the test above
+}
+
 TEST_F(DialogueViewersTest, NamePlatesSwapSidesInLandscape) {
     struct Case {
         glm::vec2 screen;

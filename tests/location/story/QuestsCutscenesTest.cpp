@@ -10,6 +10,7 @@
 #include "library/records/QuestLibrary.h"
 #include "library/records/RecordPorts.h"
 #include "library/rewards/Drops.h"
+#include "location/dressing/WardrobeScreen.h"
 #include "location/story/GameDialogueManager.h"
 #include "location/story/QuestJumpPort.h"
 #include "location/story/QuestsCutscenesController.h"
@@ -234,6 +235,59 @@ TEST_F(QuestsCutscenesTest, DeactivatingStopsTheRunningChainAndKeepsTheState) {
     Frames(5, 0.1f);
     EXPECT_EQ(State(2), QuestState::Before) << "its content plays again at the next restore";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The conversation on screen when the content stops closes with its chain (no curtain is left to
+// carry it), and its request ends: the next restore shows it afresh instead of taking it for one
+// still showing and moving the quest on unseen.
+TEST_F(QuestsCutscenesTest, DeactivatingClosesTheDialogueOnScreenAndTheRestoreShowsItAgain) {
+    FinishFirst();
+    ASSERT_TRUE(viewer->IsRunning());
+    ASSERT_EQ(viewer->shows, 1);
+    cutscenes->Deactivate();
+    EXPECT_FALSE(viewer->IsRunning());
+    EXPECT_FALSE(viewer->IsShown());
+    EXPECT_FALSE(dialogues->HasActiveDialogue());
+    EXPECT_EQ(State(2), QuestState::Before);
+    log.clear();
+    cutscenes->Activate();
+    cutscenes->RestorePreviousSessionCutscenes();
+    Deliver();
+    EXPECT_EQ(log, (std::vector<std::string>{"started 0"}));
+    EXPECT_TRUE(viewer->IsRunning());
+    EXPECT_EQ(viewer->shows, 2);
+    EXPECT_EQ(State(2), QuestState::Before);
+    FinishSecond();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+/// A wardrobe whose unload the test calls directly.
+class LeavingWardrobe : public WardrobeScreen {
+public:
+    void Leave() { PerformUnload(); }
+};
+
+// A quest announced as the wardrobe goes (a level chosen from it) starts its before-content with no
+// screen left to show it. The wardrobe's unload stops it as the location's does: otherwise it runs
+// on over the next screens, and the screen that restores the quest finds its player still there,
+// plays nothing and never brings the curtain that carries the conversation.
+TEST_F(QuestsCutscenesTest, AWardrobeThatGoesStopsTheChainThatStartedAsItWent) {
+    FinishFirst();
+    ASSERT_TRUE(viewer->IsRunning());
+    Core::MakeShared<LeavingWardrobe>()->Leave();
+    EXPECT_TRUE(cutscenes->CutscenesControllers().empty());
+    EXPECT_FALSE(viewer->IsRunning()) << "the conversation goes with the wardrobe";
+    Frames(1, 0.1f);
+    viewer->Tap();
+    viewer->Tap();
+    Frames(5, 0.1f);
+    EXPECT_EQ(State(2), QuestState::Before) << "the taps reach no chain";
+    log.clear();
+    cutscenes->Activate();
+    cutscenes->RestorePreviousSessionCutscenes();
+    Deliver();
+    EXPECT_EQ(log, (std::vector<std::string>{"started 0"})) << "the next screen plays it under the curtain";
+    EXPECT_TRUE(viewer->IsRunning());
 }
 
 TEST_F(QuestsCutscenesTest, TheFirstQuestsBundleStaysWhileTheNextQuestPlaysFromIt) {
