@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/Debug.h"
+#include "framework/game/TimeUtil.h"
 #include "framework/process/SerialProcess.h"
-#include "library/core/LocaleLibrary.h"
 #include "library/records/RecordPorts.h"
 #include "stage/render/Sprite.h"
 
@@ -35,12 +35,6 @@ bool HasId(const std::vector<Core::Shared<T>>& items, int id) {
     for (const auto& item : items)
         if (item->id == id) return true;
     return false;
-}
-
-std::string MinutesUnit() {
-    auto library = LocaleLibrary::Instance();
-    if (!library || !library->Locale()) return {};
-    return library->Locale()->shared.time.minutes;
 }
 
 }  // namespace
@@ -384,7 +378,7 @@ void Drops::ToUIDrops(Core::Callback<void(std::vector<UIDropData>)> onRows) cons
         rows->push_back(
             {lives, multiplier + std::to_string(lives->value), lives->GetPreview(), false, LIVES_ROW_WEIGHT});
     if (infiniteLives->value != 0)
-        rows->push_back({infiniteLives, std::to_string(infiniteLives->value) + MinutesUnit(),
+        rows->push_back({infiniteLives, Utils::TimeUtil::GetHoursOrMinutesText(infiniteLives->value),
                          infiniteLives->GetPreview(), false, INFINITE_LIVES_ROW_WEIGHT});
     for (const auto& item : money)
         if (item->value != 0)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/LogCapture.h"
+#include "framework/game/TimeUtilPorts.h"
 #include "library/rewards/Drops.h"
 #include "library/rewards/RewardTestData.h"
 
@@ -218,6 +221,27 @@ TEST(DropsTest, RowsComeInTheirOrderWithLabels) {
     EXPECT_EQ(rows[1].Weight, 1);
     EXPECT_EQ(rows[2].Label, "x0") << "a boost row shows even at count 0";
     EXPECT_EQ(rows[2].Weight, 2);
+}
+
+TEST(DropsTest, InfiniteLivesRowReadsAsATimedGift) {
+    // The record's minutes read as the other timed gifts do: whole hours from an hour on, so a
+    // chapter's 3600 minutes is "60h", not "3600m".
+    auto& ports = Utils::TimeUtilPorts::Current();
+    const auto saved = ports.timeSuffixes;
+    ports.timeSuffixes = decltype(ports.timeSuffixes)::Unowned([] {
+        return std::optional<Core::Utils::TimeUtil::Time>({"s", "m", "h", "d"});
+    });
+    const std::pair<int, const char*> cases[] = {{30, "30m"}, {60, "1h"}, {3600, "60h"}};
+    for (const auto& [minutes, text] : cases) {
+        Drops drops(Records(R"([{"id":4,"data":{"unlLives":)" + std::to_string(minutes) + "}}]"));
+        std::vector<UIDropData> rows;
+        drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>::Unowned(
+            [&](std::vector<UIDropData> made) { rows = std::move(made); }));
+        ASSERT_EQ(rows.size(), 1u) << minutes;
+        EXPECT_EQ(rows[0].Label, text) << minutes;
+        EXPECT_EQ(rows[0].Weight, 5) << minutes;
+    }
+    ports.timeSuffixes = saved;
 }
 
 }  // namespace

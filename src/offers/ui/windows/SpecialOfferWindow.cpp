@@ -226,10 +226,8 @@ void SpecialOfferWindow::AddInfiniteLivesTile(std::size_t position, int minutes)
     if (auto image = tile->GetComponentInChildren<Stage::Image>(true))
         if (auto sprite = mainUi ? mainUi->GetSprite("ico_unlimited_heart", true) : Core::Shared<Stage::Sprite>())
             image->SetSprite(sprite->Name());
-    std::string unit;
-    if (auto locale = LocaleLibrary::Instance(); locale && locale->Locale())
-        unit = locale->Locale()->shared.time.minutes;
-    if (auto label = tile->GetComponentInChildren<Stage::Text>(true)) label->SetText(std::to_string(minutes) + unit);
+    if (auto label = tile->GetComponentInChildren<Stage::Text>(true))
+        label->SetText(Utils::TimeUtil::GetHoursOrMinutesText(minutes));
 }
 
 void SpecialOfferWindow::RequestDecorPicture() {

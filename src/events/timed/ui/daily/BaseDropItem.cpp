@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/core/LocaleLibrary.h"
+#include "framework/game/TimeUtil.h"
 #include "library/rewards/DropItem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
@@ -53,10 +53,7 @@ void BaseDropItem::SetCurrency(const MoneyDropItem& item) {
 void BaseDropItem::SetInfiniteLives(const InfiniteLivesDropItem& item) {
     Activate();
     ShowPicture(item.GetPreview());
-    std::string minutes;
-    if (auto locale = LocaleLibrary::Instance(); locale && locale->Locale())
-        minutes = locale->Locale()->shared.time.minutes;
-    ShowCount(std::to_string(item.value) + minutes);
+    ShowCount(Utils::TimeUtil::GetHoursOrMinutesText(item.value));
 }
 
 void BaseDropItem::SetBoostSprite(const Core::Shared<Stage::Sprite>& sprite, int count) {
