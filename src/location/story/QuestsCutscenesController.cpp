@@ -93,6 +93,7 @@ void QuestsCutscenesController::Deactivate() {
     auto chains = std::move(_runningChains);
     _runningChains.clear();
     for (auto& chain : chains) chain->KillIfIncomplete();
+    _beforeContentQuestId = 0;
     auto players = std::move(_cutscenesControllers);
     _cutscenesControllers.clear();
     for (auto& [player, state] : players) player->Dispose();
@@ -292,7 +293,25 @@ QuestsCutscenesController::QuestItemPair QuestsCutscenesController::FindCurrentP
 }
 
 void QuestsCutscenesController::SetQuestState(const Core::Shared<QuestLibItem>& quest, State state) {
-    if (_playerQuestController && quest) _playerQuestController->SetQuestState(*quest, state);
+    if (!_playerQuestController || !quest) return;
+    // Content that ends late (the quest was completed meanwhile) has nothing left to move on.
+    if (FindCurrentPair(quest->id).IsEmpty()) {
+        Core::Debug::LogWarningFormat(
+            "QuestsCutscenesController -> SetQuestState: quest id:{0} is no longer current, state {1} not set",
+            quest->id, static_cast<int>(state));
+        return;
+    }
+    _playerQuestController->SetQuestState(*quest, state);
+}
+
+void QuestsCutscenesController::CompleteQuest(const Core::Shared<QuestLibItem>& quest) {
+    if (!_playerQuestController || !quest) return;
+    if (FindCurrentPair(quest->id).IsEmpty()) {
+        Core::Debug::LogWarningFormat("QuestsCutscenesController -> CompleteQuest: quest id:{0} is no longer current",
+                                      quest->id);
+        return;
+    }
+    _playerQuestController->AddCompletedQuest(quest);
 }
 
 void QuestsCutscenesController::OnQuestStateChanged(int questId, State newState) {
@@ -325,6 +344,12 @@ void QuestsCutscenesController::RunChain(Core::Shared<Core::Process> chain, Done
 
 void QuestsCutscenesController::PlayQuestCutscene(QuestItemPair pair) {
     if (!pair.QuestDataItem) return;
+    // A quest moved on while its before-content plays (paid for from the quest window) keeps its
+    // steps in order: the new state plays when that content is over.
+    if (pair.QuestId == _beforeContentQuestId && pair.QuestDataItem->state != State::Before) {
+        Core::Debug::LogFormat("PlayQuestCutscene: quest: {0} waits for its before-content", pair.QuestId);
+        return;
+    }
     _currentState = pair.QuestDataItem->state;
     switch (_currentState) {
         case State::Before:

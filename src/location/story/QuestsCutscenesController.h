@@ -144,7 +144,12 @@ private:
 
     /// Runs a step chain with a player; the chain is stopped when the controller deactivates.
     void RunChain(Core::Shared<Core::Process> chain, Done onDone);
+    /// Moves a quest on when its content ends; a quest no longer current is left alone.
     void SetQuestState(const Core::Shared<QuestLibItem>& quest, State state);
+    /// The end of a quest's before-content: During, or the later state that came meanwhile.
+    void FinishBeforeContent(const Core::Shared<QuestLibItem>& quest, Core::Ref<CutscenesController> player);
+    /// Hands the quest to completion when it is still current.
+    void CompleteQuest(const Core::Shared<QuestLibItem>& quest);
     void OnBundleReady(Core::Shared<BundleLibItem> bundle, Core::Shared<IAssetFactory> factory);
     void OnBundleError(Core::Shared<QuestLibItem> quest, Core::Shared<BundleLibItem> bundle,
                        Core::Shared<IAssetFactory> factory);
@@ -178,6 +183,9 @@ private:
     std::vector<Core::Shared<Core::Process>> _runningChains;
     /// The dialogues the steps asked for that have not ended; Deactivate withdraws them.
     std::vector<int> _requestedDialogues;
+    /// The quest whose before-content plays now (0: none). A later state it reaches meanwhile (the
+    /// player pays for it from the quest window) waits until that content is over.
+    int _beforeContentQuestId = 0;
     std::string _prevCutscenePrefix;
     int _currentQuestId = 0;
     int _prevQuestId = 0;

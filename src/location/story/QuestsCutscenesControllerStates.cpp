@@ -82,13 +82,13 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
             CreateStepsForQuestState(player, QuestFactory(*quest), quest->before, BEFORE_CUTSCENE_PREFIX, false);
         auto finished = std::make_shared<bool>(false);
         Core::Ref<CutscenesController> watched = player;
+        _beforeContentQuestId = quest->id;
         RunChain(chain, Core::Callback<void()>(this, [this, quest, watched, finished] {
                      *finished = true;
+                     if (_beforeContentQuestId == quest->id) _beforeContentQuestId = 0;
                      _isCutsceneShowing = false;
                      OnShowAllCutscenesDone.Raise();
-                     SetQuestState(quest, State::During);
-                     if (auto owned = watched.Lock()) DisposePlayer(owned);
-                     PlayAllNpcs();
+                     FinishBeforeContent(quest, watched);
                  }));
         chainRunning = !*finished;
     } else {
@@ -103,6 +103,21 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
         OnShowCutscenesStarted.Raise(_currentState);
     }
     DestroyPreviousQuestFactory();
+}
+
+void QuestsCutscenesController::FinishBeforeContent(const Core::Shared<QuestLibItem>& quest,
+                                                    Core::Ref<CutscenesController> player) {
+    auto pair = FindCurrentPair(quest->id);
+    const bool movedOn = pair.QuestDataItem && pair.QuestDataItem->state != State::Before;
+    if (!movedOn) SetQuestState(quest, State::During);
+    if (auto owned = player.Lock()) DisposePlayer(owned);
+    PlayAllNpcs();
+    if (!movedOn) return;
+    // The state the quest reached while its conversation was on has waited: it plays now, as a
+    // state change does.
+    _isSkipCutsceneState = false;
+    _currentQuestId = quest->id;
+    PlayQuestCutscene(pair);
 }
 
 void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
@@ -297,10 +312,7 @@ void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
     _prevQuestId = _currentQuestId;
     auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) return;
-    if (quest->after.empty()) {
-        if (_playerQuestController) _playerQuestController->AddCompletedQuest(quest);
-        return;
-    }
+    if (quest->after.empty()) return CompleteQuest(quest);
     auto player = CreatePlayer(*quest, State::After);
     RegisterPlayer(player, State::After);
     _isCutsceneShowing = true;
@@ -309,7 +321,7 @@ void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
     Core::Ref<CutscenesController> watched = player;
     RunChain(chain, Core::Callback<void()>(this, [this, quest, watched] {
                  if (auto owned = watched.Lock()) DisposePlayer(owned);
-                 if (_playerQuestController) _playerQuestController->AddCompletedQuest(quest);
+                 CompleteQuest(quest);
              }));
 }
 

@@ -290,6 +290,46 @@ TEST_F(QuestsCutscenesTest, AWardrobeThatGoesStopsTheChainThatStartedAsItWent) {
     EXPECT_TRUE(viewer->IsRunning());
 }
 
+// Quest 2 is paid for from the quest window while its conversation is still on. Its steps keep
+// their order: the conversation first, then what the payment asked for; the quest is not completed
+// under the conversation, and the conversation's end does not set a state on a completed quest.
+TEST_F(QuestsCutscenesTest, AQuestPaidForDuringItsConversationMovesOnWhenTheConversationEnds) {
+    FinishFirst();
+    ASSERT_TRUE(viewer->IsRunning());
+    quests->StartQuestCompletion(*Quest(2));
+    Deliver();
+    EXPECT_FALSE(quests->IsQuestComplete(2)) << "the variant steps wait for the conversation";
+    EXPECT_TRUE(viewer->IsRunning());
+    EXPECT_TRUE(quests->FindQuest(3).IsEmpty());
+    Frames(1, 0.1f);
+    viewer->Tap();
+    viewer->Tap();
+    Frames(5, 0.1f);
+    Deliver();
+    EXPECT_TRUE(quests->IsQuestComplete(2)) << "its later steps played once the conversation ended";
+    EXPECT_EQ(State(3), QuestState::During);
+    EXPECT_TRUE(cutscenes->CutscenesControllers().empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A quest completed by other means while its before-content plays: the content's end leaves it,
+// and the quest now current, alone.
+TEST_F(QuestsCutscenesTest, ABeforeChainThatEndsAfterItsQuestWasCompletedSetsNoState) {
+    FinishFirst();
+    ASSERT_TRUE(viewer->IsRunning());
+    quests->AddCompletedQuest(Quest(2));
+    Deliver();
+    ASSERT_EQ(State(3), QuestState::During) << "quest 3 has nothing to say first";
+    Frames(1, 0.1f);
+    viewer->Tap();
+    viewer->Tap();
+    Frames(5, 0.1f);
+    EXPECT_TRUE(quests->IsQuestComplete(2));
+    EXPECT_EQ(State(3), QuestState::During);
+    EXPECT_TRUE(cutscenes->CutscenesControllers().empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(QuestsCutscenesTest, TheFirstQuestsBundleStaysWhileTheNextQuestPlaysFromIt) {
     FinishFirst();  // quest 1 ends; quest 2, from the same bundle 40, starts its before-content
     EXPECT_TRUE(cutscenes->IsBundleLoaded(40));
