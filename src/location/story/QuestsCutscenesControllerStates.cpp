@@ -65,7 +65,7 @@ void PlayAllNpcs() {
 
 }  // namespace
 
-void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateBefore_Cutscenes(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestBeforeCutscene: quest: " + std::to_string(pair.QuestId));
     auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) {
@@ -105,7 +105,7 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
     DestroyPreviousQuestFactory();
 }
 
-void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateSelectVariant(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestSelectVariant: quest: " + std::to_string(pair.QuestId));
     HideCutsceneHider();
     auto quest = StateQuestRecord(pair.QuestId);
@@ -129,7 +129,7 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
             screen->SetupQuestDecor(decor,
                                     Core::Callback<void(std::string)>(
                                         this,
-                                        [this, quest](std::string variant) {
+                                        [this, quest](const std::string& variant) {
                                             if (_playerQuestController)
                                                 _playerQuestController->SetQuestSelectedVariant(*quest, variant);
                                             SetQuestState(quest, State::SetVariant);
@@ -164,7 +164,7 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
              }));
 }
 
-void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateSetVariant_Cutscene(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestSetVariantCutscene: quest: " + std::to_string(pair.QuestId));
     auto quest = StateQuestRecord(pair.QuestId);
     if (!quest || !pair.QuestDataItem) return;
@@ -199,7 +199,7 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
         QuestTimelines::FindAsync(factory, path,
                                   Core::Callback<void(std::shared_ptr<Stage::Timeline>)>(
                                       this, [this, pair, quest, cutsceneName,
-                                             decorId = decor->id](std::shared_ptr<Stage::Timeline> timeline) {
+                                             decorId = decor->id](const std::shared_ptr<Stage::Timeline>& timeline) {
                                           if (!timeline) {
                                               Core::Debug::LogFormat(
                                                   "Play_StateSetVariant_Cutscene -> CreateAssetAsync -> "
@@ -248,8 +248,9 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
     }));
 }
 
-void QuestsCutscenesController::PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
-                                                  std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName) {
+void QuestsCutscenesController::PlaySetupCutscene(const QuestItemPair& pair, Core::Shared<QuestLibItem> quest,
+                                                  std::shared_ptr<Stage::Timeline> timeline,
+                                                  const std::string& cutsceneName) {
     (void)pair;
     (void)cutsceneName;
     auto player = CreatePlayer(*quest, State::SetVariant);
@@ -292,7 +293,7 @@ void QuestsCutscenesController::PlayBodyPartAnimation(Core::Shared<QuestLibItem>
     }));
 }
 
-void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateAfter_Cutscenes(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestAfterCutscene: quest: " + std::to_string(pair.QuestId));
     _prevQuestId = _currentQuestId;
     auto quest = StateQuestRecord(pair.QuestId);

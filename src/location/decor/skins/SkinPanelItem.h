@@ -54,6 +54,9 @@ public:
     void SetNormal();
     void SetChosen();
     void PrepareForAnimation();
+    // The button's own show and hide stay callable beside the timed ones of a card.
+    using BaseButton::AnimateHide;
+    using BaseButton::AnimateShow;
     void AnimateShow(float duration);
     void AnimateHide(float duration);
 
