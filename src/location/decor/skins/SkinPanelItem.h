@@ -54,9 +54,6 @@ public:
     void SetNormal();
     void SetChosen();
     void PrepareForAnimation();
-    // The button's own show and hide stay callable beside the timed ones of a card.
-    using BaseButton::AnimateHide;
-    using BaseButton::AnimateShow;
     void AnimateShow(float duration);
     void AnimateHide(float duration);
 
@@ -69,6 +66,9 @@ public:
     void OnDestroy() override;
 
 protected:
+    // The button's own show and hide stay beside the timed ones of a card.
+    using BaseButton::AnimateHide;
+    using BaseButton::AnimateShow;
     void PerformOnClick() override;
 
 private:
