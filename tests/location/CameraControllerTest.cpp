@@ -17,7 +17,6 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 constexpr glm::vec2 kCentre{540.0f, 960.0f};
-constexpr float kPixelsPerUnit = 1920.0f / 10.0f;  // size 5 on a 1920-pixel screen
 
 class CameraControllerTest : public LocationTest {
 protected:

@@ -166,7 +166,7 @@ TEST_F(LocationScreenTest, AFullScreenWindowStopsTheMainCameraDrawing) {
 
 TEST_F(LocationScreenTest, AQuestDecorChoiceNeedsADecorThatTheSceneHolds) {
     Enter(Visit(1));
-    auto none = Core::Callback<void(std::string)>::Unowned([](std::string) {});
+    auto none = Core::Callback<void(std::string)>::Unowned([](const std::string&) {});
     try {
         screen->SetupQuestDecor(nullptr, none, Done());
         ADD_FAILURE() << "no throw";
@@ -187,7 +187,7 @@ TEST_F(LocationScreenTest, AQuestDecorChoiceNeedsADecorThatTheSceneHolds) {
 
 TEST_F(LocationScreenTest, AQuestDecorInTheSceneDrawsTheCameraToIt) {
     Enter(Visit(1));
-    auto none = Core::Callback<void(std::string)>::Unowned([](std::string) {});
+    auto none = Core::Callback<void(std::string)>::Unowned([](const std::string&) {});
     screen->SetupQuestDecor(DecorLibrary::Instance()->GetItem(1), none, Done());
     EXPECT_EQ(screen->CurrentCutsceneCamera()->GetNode().Position(), glm::vec3(-6.0f, -2.0f, 0.0f));
     EXPECT_FLOAT_EQ(screen->CurrentCutsceneCamera()->OrthographicSize(), 4.5f);

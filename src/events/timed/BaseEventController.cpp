@@ -362,7 +362,7 @@ void BaseEventController::ClearBundles() {
 }
 
 void BaseEventController::LoadUiBundle(Callback<void()> onDone,
-                                       std::function<void(const Shared<IAssetFactory>&)> storeFactory) {
+                                       const std::function<void(const Shared<IAssetFactory>&)>& storeFactory) {
     // The tick's process waits for each event: every way out answers it, so none is left open.
     if (!_libItem || _bundles.empty() || _isAllBundlesReady) return onDone();
     const bool allReady =

@@ -147,7 +147,7 @@ protected:
     /// Clears and forgets every bundle entry.
     void ClearBundles();
     /// Loads the UI bundle as both kinds do; `storeFactory` keeps the factory on the kind.
-    void LoadUiBundle(Callback<void()> onDone, std::function<void(const Shared<IAssetFactory>&)> storeFactory);
+    void LoadUiBundle(Callback<void()> onDone, const std::function<void(const Shared<IAssetFactory>&)>& storeFactory);
 
     std::map<EBundleName, Shared<BundleData>> _bundles;
     bool _isAllBundlesReady = false;

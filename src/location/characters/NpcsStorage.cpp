@@ -251,7 +251,7 @@ void NpcsStorage::ReleaseSceneCharacter(int npcId, NpcType type, const Core::Ref
         Log(line + "to ITSELF???");
         return;
     }
-    GiveBack(npcId, stored, std::move(line));
+    GiveBack(npcId, stored, line);
 }
 
 bool NpcsStorage::DropGoneOwners(StoredCharacter& stored) {
@@ -262,7 +262,7 @@ bool NpcsStorage::DropGoneOwners(StoredCharacter& stored) {
     return currentGone;
 }
 
-void NpcsStorage::GiveBack(int npcId, StoredCharacter& stored, std::string line) {
+void NpcsStorage::GiveBack(int npcId, StoredCharacter& stored, const std::string& line) {
     if (stored.Owners.empty()) {
         Log(line + "to NONE");
         if (stored.Character) {

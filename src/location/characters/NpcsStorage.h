@@ -130,7 +130,7 @@ private:
     /// Drops the owners destroyed without giving the character back; true when the current one went.
     static bool DropGoneOwners(StoredCharacter& stored);
     /// Hands the character to the current owner (or parks it when none is left).
-    void GiveBack(int npcId, StoredCharacter& stored, std::string line);
+    void GiveBack(int npcId, StoredCharacter& stored, const std::string& line);
     /// Restarts the node's components and puts it at the origin of `parent`, unturned and unscaled.
     static void ResetUnderParent(Stage::Node& node, const Core::Ref<Stage::Node>& parent);
     static std::string OwnerName(const INpcOwner* owner);

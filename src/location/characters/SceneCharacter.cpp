@@ -192,7 +192,8 @@ void SceneCharacter::LoadDefault(int npcId, State state, Done onDone, bool withS
     LoadWithSkins(npcId, state, SkinsGetter(this, &SceneCharacter::GetDefaultSkins), std::move(onDone), withShadow);
 }
 
-void SceneCharacter::LoadWithSkins(int npcId, State state, SkinsGetter skinsGetter, Done onDone, bool withShadow) {
+void SceneCharacter::LoadWithSkins(int npcId, State state, const SkinsGetter& skinsGetter, Done onDone,
+                                   bool withShadow) {
     auto npcs = NpcLibrary::Instance();
     _npcLibItem = npcs ? npcs->GetItem(npcId) : nullptr;
     _currentState = state;
@@ -250,7 +251,7 @@ Core::Shared<NpcSkinLibItem> SceneCharacter::CreateFakeDefaultSkinLibItem(int bo
     return skin;
 }
 
-void SceneCharacter::SetSkins(const Skins& skins, SkinSetter setter, Done onDone) {
+void SceneCharacter::SetSkins(const Skins& skins, const SkinSetter& setter, Done onDone) {
     auto process = Core::MakeShared<Core::ConditionalProcess>();
     std::map<int, Core::Ref<Core::ConditionalProcessItem>> items;
     for (const auto& skin : skins) {

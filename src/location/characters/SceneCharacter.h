@@ -71,14 +71,14 @@ public:
     // Loading; each calls back when done.
     void Load(int npcId, State state, Done onDone, bool withShadow);
     void LoadDefault(int npcId, State state, Done onDone, bool withShadow);
-    void LoadWithSkins(int npcId, State state, SkinsGetter skinsGetter, Done onDone, bool withShadow);
+    void LoadWithSkins(int npcId, State state, const SkinsGetter& skinsGetter, Done onDone, bool withShadow);
     /// Applies the saved skins again, for the same NPC and state.
     void Reload(Done onDone = {});
     /// Puts the defaults on again.
     void ReloadDefault(Done onDone = {});
     /// Applies skins (at most one per body part) with a setter: hair colour after hair, lips,
     /// blush and eyeshadow after the face; the rest side by side.
-    static void SetSkins(const Skins& skins, SkinSetter setter, Done onDone);
+    static void SetSkins(const Skins& skins, const SkinSetter& setter, Done onDone);
 
     // Dressing.
     /// Puts a skin on without saving, then re-applies the current state.

@@ -173,7 +173,7 @@ void CutscenesController::PutOnDirector(const Timeline& timeline) {
 
 // Play sequences.
 
-void CutscenesController::PlayDialogCutscene(Timeline timeline, bool forceLoop, const QuestStep* dialogue,
+void CutscenesController::PlayDialogCutscene(const Timeline& timeline, bool forceLoop, const QuestStep* dialogue,
                                              bool needScrollMainCamera, Done onDone) {
     auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.PlayDialogCutscene");
     std::optional<QuestStep> step;
@@ -223,7 +223,7 @@ void CutscenesController::CreateShowDialogueProcessHelper(Core::SerialProcess& p
     }));
 }
 
-void CutscenesController::PlayCutscene(Timeline timeline, Done onDone) {
+void CutscenesController::PlayCutscene(const Timeline& timeline, Done onDone) {
     _infoTrack = {};
     auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.PlayCutscene");
     if (timeline) {
@@ -239,11 +239,11 @@ void CutscenesController::PlayCutscene(Timeline timeline, Done onDone) {
     process->Execute(std::move(onDone));
 }
 
-void CutscenesController::PlayTestCutSceneDebug(Timeline timeline, Done onDone) {
-    PlayDialogCutscene(std::move(timeline), false, nullptr, false, std::move(onDone));
+void CutscenesController::PlayTestCutSceneDebug(const Timeline& timeline, Done onDone) {
+    PlayDialogCutscene(timeline, false, nullptr, false, std::move(onDone));
 }
 
-void CutscenesController::ProcessPlayingCutscene(Timeline timeline, bool loop) {
+void CutscenesController::ProcessPlayingCutscene(const Timeline& timeline, bool loop) {
     if (!_director) return;
     _currentCutscene = timeline;
     _isLoop = loop;
@@ -289,7 +289,7 @@ void CutscenesController::ProcessCutsceneEnded() {
 
 // Skips and ends.
 
-void CutscenesController::SkipCutscene(Timeline timeline, Done onDone) {
+void CutscenesController::SkipCutscene(const Timeline& timeline, Done onDone) {
     if (!timeline) {
         if (onDone) onDone();
         return;
@@ -319,7 +319,7 @@ Core::Routine CutscenesController::ProcessSkipCutscene(Core::Ref<CutscenesContro
     player->OnCutsceneEnded.Raise(ended);
 }
 
-void CutscenesController::SkipCutsceneDebug(Timeline timeline, Done onDone) {
+void CutscenesController::SkipCutsceneDebug(const Timeline& timeline, Done onDone) {
     if (!timeline) {
         if (onDone) onDone();
         return;
@@ -441,7 +441,7 @@ void CutscenesController::RepairBindings(bool force, Done onDone) {
     RepairBindings(_currentCutscene, std::move(onDone));
 }
 
-void CutscenesController::RepairBindings(Timeline timeline, Done onDone) {
+void CutscenesController::RepairBindings(const Timeline& timeline, Done onDone) {
     auto info = timeline ? InfoTrack(timeline) : Core::Ref<TimelineInfoTrack>();
     if (!timeline || !info || !_director) {
         if (onDone) onDone();
@@ -495,7 +495,7 @@ void CutscenesController::RestoreBindingsFromScene(const Timeline& timeline) {
     }
 }
 
-void CutscenesController::RestoreBindingFromBundle(RepairBindingData data, Done onDone) {
+void CutscenesController::RestoreBindingFromBundle(const RepairBindingData& data, Done onDone) {
     if (data.timeLineInfoItem.bingingObject.empty()) {
         Debug::LogWarning("data.timeLineInfoItem or data.timeLineInfoItem.bingingObject == null");
         if (onDone) onDone();
@@ -735,7 +735,7 @@ void CutscenesController::DisableSceneCamera() {
     if (auto screen = CurrentLocationScreen()) screen->DisableSceneCamera();
 }
 
-void CutscenesController::PrepareCutsceneCamera(Timeline timeline, Done onDone) {
+void CutscenesController::PrepareCutsceneCamera(const Timeline& timeline, Done onDone) {
     auto process = Core::MakeShared<Core::SerialProcess>(false, "CutscenesController.PrepareCutsceneCamera");
     process->AddCoroutine(Core::Callback<Core::Routine()>(this, [this, timeline, onDone] {
         return PrepareCamera(Core::Ref<CutscenesController>(this), timeline, onDone);

@@ -91,15 +91,15 @@ public:
 
     /// The quest path: binds, hands over the camera, shows the cutscene's characters, plays
     /// (looping with `forceLoop` and no dialogue), shows the dialogue over it and waits for the end.
-    void PlayDialogCutscene(Timeline timeline, bool forceLoop, const QuestStep* dialogue, bool needScrollMainCamera,
-                            Done onDone);
+    void PlayDialogCutscene(const Timeline& timeline, bool forceLoop, const QuestStep* dialogue,
+                            bool needScrollMainCamera, Done onDone);
     /// Binds and plays once, then calls back at the end.
-    void PlayCutscene(Timeline timeline, Done onDone);
-    void PlayTestCutSceneDebug(Timeline timeline, Done onDone);
+    void PlayCutscene(const Timeline& timeline, Done onDone);
+    void PlayTestCutSceneDebug(const Timeline& timeline, Done onDone);
     /// Applies the timeline's end state without playing it; with none it calls back at once.
-    void SkipCutscene(Timeline timeline, Done onDone);
+    void SkipCutscene(const Timeline& timeline, Done onDone);
     /// The developer quest jump: evaluates the whole timeline in half-second steps.
-    void SkipCutsceneDebug(Timeline timeline, Done onDone);
+    void SkipCutsceneDebug(const Timeline& timeline, Done onDone);
     /// Jumps near the end, shows the end state and ends.
     void AbortCurrentCutscene();
     void AbortCurrentCutsceneBySkipper();
@@ -118,9 +118,9 @@ public:
     Timeline GetCurrentClipDebug() const { return _currentCutscene; }
     /// Re-binds the current timeline; with `force` its bindings are dropped first.
     void RepairBindings(bool force, Done onDone);
-    void RepairBindings(Timeline timeline, Done onDone);
+    void RepairBindings(const Timeline& timeline, Done onDone);
     /// Puts the cutscene camera where `timeline` starts, unless the main camera is shown.
-    void PrepareCutsceneCamera(Timeline timeline, Done onDone);
+    void PrepareCutsceneCamera(const Timeline& timeline, Done onDone);
 
     /// Binds the timeline's "CutSceneCamera" outputs to `cameraObject` on `director`, mutes the
     /// other tracks and puts the timeline on the director.
@@ -145,7 +145,7 @@ private:
     void PutOnDirector(const Timeline& timeline);
     void CreateShowDialogueProcessHelper(Core::SerialProcess& process, const Timeline& timeline,
                                          const QuestStep& dialogue);
-    void ProcessPlayingCutscene(Timeline timeline, bool loop);
+    void ProcessPlayingCutscene(const Timeline& timeline, bool loop);
     void DispatchCutsceneEnd();
     void ProcessCutsceneEnded();
     // The routines watch the player through `self`: it may be let go of while they wait, and
@@ -159,7 +159,7 @@ private:
     void ShowHideNpcs(const Timeline& timeline);
     void InfoTrackTest(const Timeline& timeline);
     void SkipFlagTest(const Timeline& timeline);
-    void RestoreBindingFromBundle(RepairBindingData data, Done onDone);
+    void RestoreBindingFromBundle(const RepairBindingData& data, Done onDone);
     void RestoreBindingsFromScene(const Timeline& timeline);
     void LoadBindingObject(const std::string& path, Core::Callback<void(Core::Ref<Stage::Node>)> onLoaded);
     static Core::Routine PrepareCamera(Core::Ref<CutscenesController> self, Timeline timeline, Done onDone);

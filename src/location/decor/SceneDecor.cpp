@@ -201,7 +201,7 @@ void SceneDecor::InstantiateVariant(const Core::Shared<BundleLibItem>& bundle, c
 
 void SceneDecor::InstantiateWithArt(const Core::Shared<IAssetFactory>& factory, const std::string& asset,
                                     Core::Ref<Stage::Node> parent,
-                                    std::function<void(Core::Ref<Stage::Node>)> onInstantiated) {
+                                    const std::function<void(Core::Ref<Stage::Node>)>& onInstantiated) {
     // A variant's cards name their pictures when they are made: the bundle's atlases come first.
     factory->PreloadAllAtlases(IAssetFactory::Handler(this, [factory, asset, parent, onInstantiated] {
         onInstantiated(factory->InstantiateObject(asset, parent, true));

@@ -111,7 +111,8 @@ private:
                             bool needHandleError, Core::Callback<void()> onDone);
     void ReleaseFactory(const Core::Shared<BundleLibItem>& bundle, const std::string& variantName);
     void InstantiateWithArt(const Core::Shared<IAssetFactory>& factory, const std::string& asset,
-                            Core::Ref<Stage::Node> parent, std::function<void(Core::Ref<Stage::Node>)> onInstantiated);
+                            Core::Ref<Stage::Node> parent,
+                            const std::function<void(Core::Ref<Stage::Node>)>& onInstantiated);
 
     std::vector<Core::Ref<Stage::Node>> _variants;
     std::string _currentVariantName;

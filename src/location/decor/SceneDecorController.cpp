@@ -140,7 +140,8 @@ void SceneDecorController::CheckBundlesError(const std::vector<Core::Ref<SceneDe
         Core::Callback<void()>(this, [this, decors, onDone] { RestoreAfterAlert(decors, onDone); }), true);
 }
 
-void SceneDecorController::RestoreAfterAlert(std::vector<Core::Ref<SceneDecor>> decors, Core::Callback<void()> onDone) {
+void SceneDecorController::RestoreAfterAlert(const std::vector<Core::Ref<SceneDecor>>& decors,
+                                             Core::Callback<void()> onDone) {
     RestoreDecorProcess(decors)->Execute(
         Core::Callback<void()>(this, [this, decors, onDone] { CheckBundlesError(decors, onDone); }));
 }

@@ -114,7 +114,7 @@ private:
     void LockRoom(const std::string& roomName);
     void UnlockRoom(const std::string& roomName);
     void TintRoom(const std::string& roomName, float tint);
-    void RestoreAfterAlert(std::vector<Core::Ref<SceneDecor>> decors, Core::Callback<void()> onDone);
+    void RestoreAfterAlert(const std::vector<Core::Ref<SceneDecor>>& decors, Core::Callback<void()> onDone);
 
     float _beginMovementThreshold = 0;
     float _decorMoveThreshold = 0;

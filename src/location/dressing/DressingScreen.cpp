@@ -601,7 +601,7 @@ void DressingScreen::ShowSkinDrop() {
     auto library = NpcSkinLibrary::Instance();
     auto skin = library ? library->GetItem(_skinDropGet->id) : nullptr;
     if (!skin) return;
-    auto show = [this, skin] {
+    auto show = [skin] {
         auto hud = GameUIController::Instance();
         auto npc = skin->NpcLibItem();
         if (!hud || !npc) return;

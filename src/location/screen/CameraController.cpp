@@ -39,13 +39,13 @@ Core::Shared<CameraController>& CameraControllerSlot() {
 
 glm::vec2 ViewportPoint(const Stage::Camera& camera, glm::vec3 world) {
     const glm::vec3 screen = camera.WorldToScreen(world);
-    const glm::ivec4 viewport = camera.PixelViewport();
+    const glm::vec4 viewport(camera.PixelViewport());
     const float height = static_cast<float>(camera.TargetSize().y);
     return {(screen.x - viewport.x) / viewport.z, (height - screen.y - viewport.y) / viewport.w};
 }
 
 glm::vec3 WorldOfViewportPoint(const Stage::Camera& camera, glm::vec2 point) {
-    const glm::ivec4 viewport = camera.PixelViewport();
+    const glm::vec4 viewport(camera.PixelViewport());
     const float height = static_cast<float>(camera.TargetSize().y);
     const glm::vec2 screen{viewport.x + point.x * viewport.z, height - (viewport.y + point.y * viewport.w)};
     return camera.ScreenToWorld(screen);

@@ -274,7 +274,8 @@ void LocationScreen::EditDecor(Core::Ref<SceneDecor> decor, Core::Callback<void(
     auto machine = Machine();
     if (!machine) return;
     machine->SwitchToBuyDecorState(
-        std::move(decor), Core::Callback<void(std::string)>(this, [this](std::string) { SwitchToDefaultState(); }),
+        std::move(decor),
+        Core::Callback<void(std::string)>(this, [this](const std::string&) { SwitchToDefaultState(); }),
         Core::Callback<void()>(this, &LocationScreen::SwitchToDefaultState), false, std::move(onDone));
 }
 
@@ -379,7 +380,8 @@ void LocationScreen::SetupDecorDropGet() {
                                    if (!machine) return SwitchBackFromPlacing();
                                    Core::Callback<void()> back(this, &LocationScreen::SwitchBackFromPlacing);
                                    machine->SwitchToBuyDecorState(
-                                       decor, Core::Callback<void(std::string)>(this, [back](std::string) { back(); }),
+                                       decor,
+                                       Core::Callback<void(std::string)>(this, [back](const std::string&) { back(); }),
                                        back, false, {});
                                }),
         kRewardScrollSpeed, false);

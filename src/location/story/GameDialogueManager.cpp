@@ -109,7 +109,7 @@ Core::Ref<DialogueController> GameDialogueManager::PickViewer(const DialogLibIte
     return {};
 }
 
-void GameDialogueManager::ProcessShowNextDialogue(Dialogue::DialogInfo info, Core::Callback<void()> onShown) {
+void GameDialogueManager::ProcessShowNextDialogue(const Dialogue::DialogInfo& info, Core::Callback<void()> onShown) {
     auto viewer = PickViewer(*info.libItem);
     _currentOnShown = std::move(onShown);
     if (!viewer) {

@@ -70,7 +70,7 @@ public:
 
 private:
     void ShowNextDialogue(Core::Shared<Dialogue::ShowDialogueProcess> request);
-    void ProcessShowNextDialogue(Dialogue::DialogInfo info, Core::Callback<void()> onShown);
+    void ProcessShowNextDialogue(const Dialogue::DialogInfo& info, Core::Callback<void()> onShown);
     void OnViewerHide(bool needClose, bool skipped);
     void OnCurrentDialogueHide(bool needClose);
     void TryShowPendingDialogue();

@@ -342,7 +342,7 @@ void QuestsCutscenesController::RunChain(Core::Shared<Core::Process> chain, Done
         std::erase_if(_runningChains, [&](const auto& running) { return running.Get() == chain.Get(); });
 }
 
-void QuestsCutscenesController::PlayQuestCutscene(QuestItemPair pair) {
+void QuestsCutscenesController::PlayQuestCutscene(const QuestItemPair& pair) {
     if (!pair.QuestDataItem) return;
     // A quest moved on while its before-content plays (paid for from the quest window) keeps its
     // steps in order: the new state plays when that content is over.
@@ -375,7 +375,7 @@ void QuestsCutscenesController::PlayQuestCutscene(QuestItemPair pair) {
     }
 }
 
-void QuestsCutscenesController::Play_StateDuring_Cutscenes(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateDuring_Cutscenes(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestDuringCutscene: quest: " + std::to_string(pair.QuestId));
     if (auto hider = HiderController::Instance()) hider->Hide();
     _isCutsceneShowing = false;
@@ -445,7 +445,7 @@ void QuestsCutscenesController::ShowCutscene(Core::Ref<CutscenesController> play
 }
 
 void QuestsCutscenesController::CreateShowDialogueProcess(Core::Ref<CutscenesController> player,
-                                                          std::shared_ptr<Stage::Timeline> timeline,
+                                                          const std::shared_ptr<Stage::Timeline>& timeline,
                                                           const std::optional<QuestStep>& dialogue, Done onDone) {
     auto graph = Core::MakeShared<Core::SerialProcess>(false, "QuestsCutscenesController.ShowDialogue");
     if (dialogue && !_isSkipCutsceneState) {
@@ -461,7 +461,7 @@ void QuestsCutscenesController::CreateShowDialogueProcess(Core::Ref<CutscenesCon
     graph->Execute(std::move(onDone));
 }
 
-void QuestsCutscenesController::ShowDialogue(QuestStep::DialogInfo info, Done onDone) {
+void QuestsCutscenesController::ShowDialogue(const QuestStep::DialogInfo& info, Done onDone) {
     auto manager = _dialogueManager ? _dialogueManager : GameDialogueManager::Instance();
     if (!manager) return onDone();
     const int dialogueId = info.dialogue ? info.dialogue->id : 0;

@@ -87,7 +87,8 @@ public:
     /// After a bought decor: every registered player repairs its bindings (forced).
     void RepairBindingsAfterAnyChange(Done onDone = {});
     /// The cutscene player's call for a step that carries a dialogue.
-    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player, std::shared_ptr<Stage::Timeline> timeline,
+    void CreateShowDialogueProcess(Core::Ref<CutscenesController> player,
+                                   const std::shared_ptr<Stage::Timeline>& timeline,
                                    const std::optional<QuestStep>& dialogue, Done onDone);
     /// The developer quest jump: remembers the target and restarts softly.
     void SetQuest(int questId);
@@ -116,7 +117,7 @@ public:
 
     /// Loads the quest's bundle once per run (atlases preloaded); concurrent requests share one load.
     void LoadQuestBundle(Core::Shared<QuestLibItem> quest, Done onDone);
-    void PlayQuestCutscene(QuestItemPair pair);
+    void PlayQuestCutscene(const QuestItemPair& pair);
 
     /// The step chain of one state's steps: a serial process of `ShowQuestStep` items.
     Core::Shared<Core::SerialProcess> CreateStepsForQuestState(Core::Ref<CutscenesController> player,
@@ -125,20 +126,20 @@ public:
                                                                const std::string& cutscenePrefix, bool forceLoop);
     void ShowQuestStep(Core::Ref<CutscenesController> player, QuestStepData step, Done onDone);
     void ShowCutscene(Core::Ref<CutscenesController> player, QuestStepData step, Done onDone);
-    void ShowDialogue(QuestStep::DialogInfo info, Done onDone);
+    void ShowDialogue(const QuestStep::DialogInfo& info, Done onDone);
 
     /// Bundles loaded in this run, and those being loaded (for tests and the developer tools).
     bool IsBundleLoaded(int bundleId) const;
     bool IsBundleLoading(int bundleId) const;
 
 private:
-    void Play_StateBefore_Cutscenes(QuestItemPair pair);
-    void Play_StateDuring_Cutscenes(QuestItemPair pair);
-    void Play_StateSelectVariant(QuestItemPair pair);
-    void Play_StateSetVariant_Cutscene(QuestItemPair pair);
-    void Play_StateAfter_Cutscenes(QuestItemPair pair);
-    void PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
-                           std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName);
+    void Play_StateBefore_Cutscenes(const QuestItemPair& pair);
+    void Play_StateDuring_Cutscenes(const QuestItemPair& pair);
+    void Play_StateSelectVariant(const QuestItemPair& pair);
+    void Play_StateSetVariant_Cutscene(const QuestItemPair& pair);
+    void Play_StateAfter_Cutscenes(const QuestItemPair& pair);
+    void PlaySetupCutscene(const QuestItemPair& pair, Core::Shared<QuestLibItem> quest,
+                           std::shared_ptr<Stage::Timeline> timeline, const std::string& cutsceneName);
     void SetNextState(Core::Shared<QuestLibItem> quest);
     void PlayBodyPartAnimation(Core::Shared<QuestLibItem> quest);
 
@@ -147,7 +148,7 @@ private:
     /// Moves a quest on when its content ends; a quest no longer current is left alone.
     void SetQuestState(const Core::Shared<QuestLibItem>& quest, State state);
     /// The end of a quest's before-content: During, or the later state that came meanwhile.
-    void FinishBeforeContent(const Core::Shared<QuestLibItem>& quest, Core::Ref<CutscenesController> player);
+    void FinishBeforeContent(const Core::Shared<QuestLibItem>& quest, const Core::Ref<CutscenesController>& player);
     /// Hands the quest to completion when it is still current.
     void CompleteQuest(const Core::Shared<QuestLibItem>& quest);
     void OnBundleReady(Core::Shared<BundleLibItem> bundle, Core::Shared<IAssetFactory> factory);

@@ -65,7 +65,7 @@ void PlayAllNpcs() {
 
 }  // namespace
 
-void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateBefore_Cutscenes(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestBeforeCutscene: quest: " + std::to_string(pair.QuestId));
     auto quest = StateQuestRecord(pair.QuestId);
     if (!quest) {
@@ -106,7 +106,7 @@ void QuestsCutscenesController::Play_StateBefore_Cutscenes(QuestItemPair pair) {
 }
 
 void QuestsCutscenesController::FinishBeforeContent(const Core::Shared<QuestLibItem>& quest,
-                                                    Core::Ref<CutscenesController> player) {
+                                                    const Core::Ref<CutscenesController>& player) {
     auto pair = FindCurrentPair(quest->id);
     const bool movedOn = pair.QuestDataItem && pair.QuestDataItem->state != State::Before;
     if (!movedOn) SetQuestState(quest, State::During);
@@ -120,7 +120,7 @@ void QuestsCutscenesController::FinishBeforeContent(const Core::Shared<QuestLibI
     PlayQuestCutscene(pair);
 }
 
-void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateSelectVariant(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestSelectVariant: quest: " + std::to_string(pair.QuestId));
     HideCutsceneHider();
     auto quest = StateQuestRecord(pair.QuestId);
@@ -144,7 +144,7 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
             screen->SetupQuestDecor(decor,
                                     Core::Callback<void(std::string)>(
                                         this,
-                                        [this, quest](std::string variant) {
+                                        [this, quest](const std::string& variant) {
                                             if (_playerQuestController)
                                                 _playerQuestController->SetQuestSelectedVariant(*quest, variant);
                                             SetQuestState(quest, State::SetVariant);
@@ -179,7 +179,7 @@ void QuestsCutscenesController::Play_StateSelectVariant(QuestItemPair pair) {
              }));
 }
 
-void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateSetVariant_Cutscene(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestSetVariantCutscene: quest: " + std::to_string(pair.QuestId));
     auto quest = StateQuestRecord(pair.QuestId);
     if (!quest || !pair.QuestDataItem) return;
@@ -214,7 +214,7 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
         QuestTimelines::FindAsync(factory, path,
                                   Core::Callback<void(std::shared_ptr<Stage::Timeline>)>(
                                       this, [this, pair, quest, cutsceneName,
-                                             decorId = decor->id](std::shared_ptr<Stage::Timeline> timeline) {
+                                             decorId = decor->id](const std::shared_ptr<Stage::Timeline>& timeline) {
                                           if (!timeline) {
                                               Core::Debug::LogFormat(
                                                   "Play_StateSetVariant_Cutscene -> CreateAssetAsync -> "
@@ -263,8 +263,9 @@ void QuestsCutscenesController::Play_StateSetVariant_Cutscene(QuestItemPair pair
     }));
 }
 
-void QuestsCutscenesController::PlaySetupCutscene(QuestItemPair pair, Core::Shared<QuestLibItem> quest,
-                                                  std::shared_ptr<Stage::Timeline> timeline, std::string cutsceneName) {
+void QuestsCutscenesController::PlaySetupCutscene(const QuestItemPair& pair, Core::Shared<QuestLibItem> quest,
+                                                  std::shared_ptr<Stage::Timeline> timeline,
+                                                  const std::string& cutsceneName) {
     (void)pair;
     (void)cutsceneName;
     auto player = CreatePlayer(*quest, State::SetVariant);
@@ -307,7 +308,7 @@ void QuestsCutscenesController::PlayBodyPartAnimation(Core::Shared<QuestLibItem>
     }));
 }
 
-void QuestsCutscenesController::Play_StateAfter_Cutscenes(QuestItemPair pair) {
+void QuestsCutscenesController::Play_StateAfter_Cutscenes(const QuestItemPair& pair) {
     Core::Debug::Log("PlayQuestAfterCutscene: quest: " + std::to_string(pair.QuestId));
     _prevQuestId = _currentQuestId;
     auto quest = StateQuestRecord(pair.QuestId);

@@ -26,11 +26,13 @@ std::int32_t CodeOf(Device::StoreSdk::PurchaseFailure failure) {
 STAGE_REGISTER(AccountManager);
 STAGE_REGISTER(IapManager);
 
-void AccountManager::SignIn(std::function<void(const std::string&)> onSuccess, std::function<void(const Failure&)>) {
+void AccountManager::SignIn(const std::function<void(const std::string&)>& onSuccess,
+                            const std::function<void(const Failure&)>& /*onFailure*/) {
     if (onSuccess) onSuccess(DisplayName);
 }
 
-void IapManager::CheckIapAvailability(std::function<void()> onSuccess, std::function<void(const Failure&)> onFailure) {
+void IapManager::CheckIapAvailability(const std::function<void()>& onSuccess,
+                                      const std::function<void(const Failure&)>& onFailure) {
     if (!Device::StoreSdk::Current()) {
         if (onFailure) onFailure({StoreUnavailableCode, "no store", ""});
         return;
@@ -41,8 +43,8 @@ void IapManager::CheckIapAvailability(std::function<void()> onSuccess, std::func
 void IapManager::ObtainProductInfo(const std::vector<std::string>& consumables,
                                    const std::vector<std::string>& nonConsumables,
                                    const std::vector<std::string>& subscriptions,
-                                   std::function<void(const std::vector<ProductInfoResult>&)> onSuccess,
-                                   std::function<void(const Failure&)> onFailure) {
+                                   const std::function<void(const std::vector<ProductInfoResult>&)>& onSuccess,
+                                   const std::function<void(const Failure&)>& onFailure) {
     _store = Device::StoreSdk::Current();
     std::vector<Device::StoreSdk::ProductDefinition> definitions;
     const std::pair<const std::vector<std::string>*, std::int32_t> lists[] = {{&consumables, PriceTypeConsumable},

@@ -53,8 +53,8 @@ class AccountManager : public Stage::Component {
 public:
     static constexpr const char* DisplayName = "Desktop player";
     /// Answers may come from any thread.
-    void SignIn(std::function<void(const std::string& displayName)> onSuccess,
-                std::function<void(const Failure&)> onFailure);
+    void SignIn(const std::function<void(const std::string& displayName)>& onSuccess,
+                const std::function<void(const Failure&)>& onFailure);
 };
 
 /// The purchase half, over the device's store: a bought product stays owned until consumed.
@@ -62,11 +62,12 @@ class IapManager : public Stage::Component {
     STAGE_COMPONENT(IapManager)
 
 public:
-    void CheckIapAvailability(std::function<void()> onSuccess, std::function<void(const Failure&)> onFailure);
+    void CheckIapAvailability(const std::function<void()>& onSuccess,
+                              const std::function<void(const Failure&)>& onFailure);
     void ObtainProductInfo(const std::vector<std::string>& consumables, const std::vector<std::string>& nonConsumables,
                            const std::vector<std::string>& subscriptions,
-                           std::function<void(const std::vector<ProductInfoResult>&)> onSuccess,
-                           std::function<void(const Failure&)> onFailure);
+                           const std::function<void(const std::vector<ProductInfoResult>&)>& onSuccess,
+                           const std::function<void(const Failure&)>& onFailure);
     void BuyProduct(const ProductInfo& product, const std::string& payload,
                     std::function<void(const PurchaseResultInfo&)> onSuccess,
                     std::function<void(std::int32_t code)> onFailure);

@@ -120,7 +120,7 @@ void PurchaseFlow::OnCompleted_PurchaseProcess(const PurchasingResult& result) {
                 auto purchase = std::move(*it);
                 _released.erase(it);
                 if (_released.empty() && !_attached) Unsubscribe();
-                SettleReleased(std::move(purchase), result);
+                SettleReleased(purchase, result);
                 return;
             }
     if (!IsBusy()) return;
@@ -135,7 +135,7 @@ void PurchaseFlow::OnCompleted_PurchaseProcess(const PurchasingResult& result) {
         Fail(result);
 }
 
-void PurchaseFlow::SettleReleased(Purchase purchase, const PurchasingResult& result) {
+void PurchaseFlow::SettleReleased(const Purchase& purchase, const PurchasingResult& result) {
     if (!result.Succeeded()) {
         Core::Debug::Log("OnCompleted_PurchaseProcess failure: " + std::string(Core::EnumName(result.FailureReason)));
         AlertOnError(purchase, result);

@@ -135,7 +135,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnCompleted_PurchaseProcess(const PurchasingResult& result);
-    void SettleReleased(Purchase purchase, const PurchasingResult& result);
+    void SettleReleased(const Purchase& purchase, const PurchasingResult& result);
     void Succeed(const PurchasingResult& result);
     void Fail(const PurchasingResult& result);
     /// Credits the goods, records the billing and logs the analytics of a successful purchase;

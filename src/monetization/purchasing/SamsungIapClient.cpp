@@ -10,6 +10,7 @@ void SamsungIapClient::GetProductsDetails(const std::vector<std::string>& itemId
                                           Core::Callback<void(const std::vector<ProductVo>&)> onDone) {
     _store = Device::StoreSdk::Current();
     std::vector<Device::StoreSdk::ProductDefinition> definitions;
+    definitions.reserve(itemIds.size());
     for (const auto& id : itemIds) definitions.push_back({id, Device::StoreSdk::ProductType::Consumable});
     Device::StoreSdk::Listener listener;
     listener.processPurchase = Core::Callback<Device::StoreSdk::ProcessResult(

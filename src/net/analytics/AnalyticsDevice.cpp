@@ -13,7 +13,7 @@
 namespace Quorlin::Game::AnalyticsDevice {
 
 namespace {
-constexpr std::uint64_t BytesPerMegabyte = 1024 * 1024;
+constexpr std::uint64_t BytesPerMegabyte = std::uint64_t{1024} * 1024;
 constexpr std::size_t HostNameLength = 256;
 }  // namespace
 

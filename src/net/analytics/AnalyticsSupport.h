@@ -27,9 +27,8 @@ std::map<std::string, std::string> AsTextMap(const Device::AnalyticsParameters& 
 template <class T>
 void Add(Device::AnalyticsParameters& parameters, std::string_view key, const T& value) {
     Device::AnalyticsParameter::Value typed;
-    if constexpr (std::is_same_v<T, bool>)
-        typed = static_cast<std::int64_t>(value);
-    else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>)
+    // A bool goes as a signed 0 or 1.
+    if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
         typed = static_cast<std::uint64_t>(value);
     else if constexpr (std::is_integral_v<T>)
         typed = static_cast<std::int64_t>(value);

@@ -48,7 +48,6 @@ const char* DataFolderOf(AssetKind kind) {
         case AssetKind::RenderTexture:
             return "textures";
         case AssetKind::RuntimeAnimatorController:
-            return "clips";
         case AssetKind::AnimationClip:
             return "clips";
         default:
@@ -395,7 +394,7 @@ void AssetFactory::InstantiateObjectAsync(const std::string& name, Instantiated 
                                           bool nullResultAllowed) {
     GetAssetAsync(AssetKind::Prefab, name,
                   AssetDone(this,
-                            [this, callback, parent](Core::Shared<Core::Object> asset) {
+                            [callback, parent](Core::Shared<Core::Object> asset) {
                                 auto prefab = Core::SharedCast<BundleDataAsset>(asset);
                                 if (!prefab) {
                                     callback({});

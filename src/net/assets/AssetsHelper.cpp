@@ -35,20 +35,18 @@ std::shared_ptr<Core::ClipsCacheInfo> AssetsHelper::_clipsCacheInfo;
 void AssetsHelper::Init(InitDone onDone) {
     if (_initCalled) throw std::logic_error("AssetsHelper already initialized!");
     _initCalled = true;
-    LoadTextFile(ShippedPath("/BundlesCacheInfo.txt"), TextDone::Unowned([onDone](std::optional<std::string> text) {
-                     OnBundlesIndex(std::move(text), onDone);
-                 }));
+    LoadTextFile(ShippedPath("/BundlesCacheInfo.txt"),
+                 TextDone::Unowned([onDone](const std::optional<std::string>& text) { OnBundlesIndex(text, onDone); }));
 }
 
-void AssetsHelper::OnBundlesIndex(std::optional<std::string> text, InitDone onDone) {
+void AssetsHelper::OnBundlesIndex(const std::optional<std::string>& text, InitDone onDone) {
     _cacheInfo = Parse<Core::BundlesCacheInfo>(text);
     if (!_cacheInfo) return Fail(kBundlesMissing, onDone);
-    LoadTextFile(ShippedPath("/ClipsCacheInfo.txt"), TextDone::Unowned([onDone](std::optional<std::string> text) {
-                     OnClipsIndex(std::move(text), onDone);
-                 }));
+    LoadTextFile(ShippedPath("/ClipsCacheInfo.txt"),
+                 TextDone::Unowned([onDone](const std::optional<std::string>& text) { OnClipsIndex(text, onDone); }));
 }
 
-void AssetsHelper::OnClipsIndex(std::optional<std::string> text, InitDone onDone) {
+void AssetsHelper::OnClipsIndex(const std::optional<std::string>& text, InitDone onDone) {
     _clipsCacheInfo = Parse<Core::ClipsCacheInfo>(text);
     if (!_clipsCacheInfo) return Fail(kClipsMissing, onDone);
     onDone(std::string());

@@ -38,8 +38,8 @@ public:
     static void Reset();
 
 private:
-    static void OnBundlesIndex(std::optional<std::string> text, InitDone onDone);
-    static void OnClipsIndex(std::optional<std::string> text, InitDone onDone);
+    static void OnBundlesIndex(const std::optional<std::string>& text, InitDone onDone);
+    static void OnClipsIndex(const std::optional<std::string>& text, InitDone onDone);
     static void Fail(const std::string& message, const InitDone& onDone);
 
     static inline bool _initCalled = false;

@@ -47,7 +47,7 @@ public:
         Core::Shared<BundlePlatform> _previous;
     };
 
-    virtual ~BundlePlatform() = default;
+    ~BundlePlatform() override = default;
 
     /// The read-only folder of shipped files ("StreamingAssets" of the build).
     virtual std::string ShippedFolder() = 0;

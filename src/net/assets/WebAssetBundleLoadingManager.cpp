@@ -82,10 +82,10 @@ void WebAssetBundleLoadingManager::TryProcessNextRequest() {
     if (_activeCount >= _maxActiveProcessCount || queue.empty()) return;
     auto request = std::move(queue.front());
     queue.pop_front();
-    StartRequestNow(std::move(request));
+    StartRequestNow(request);
 }
 
-void WebAssetBundleLoadingManager::StartRequestNow(Request request) {
+void WebAssetBundleLoadingManager::StartRequestNow(const Request& request) {
     ++_activeCount;
     auto webRequest = Core::MakeShared<BundleWebRequest>(request.uri);
     auto generation = Generation();

@@ -59,7 +59,7 @@ public:
 private:
     static void Enqueue(Request request);
     static void TryProcessNextRequest();
-    static void StartRequestNow(Request request);
+    static void StartRequestNow(const Request& request);
     static void OnRequestDone(const Request& request, Core::Shared<Stage::Bundle> bundle, const std::string& error);
 
     static inline int _maxActiveProcessCount = DEFAULT_MAX_ACTIVE_PROCESS_COUNT;

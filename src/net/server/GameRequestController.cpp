@@ -66,7 +66,7 @@ void CallAll(std::vector<Core::Callback<void(bool)>>& waiters, bool success) {
 }  // namespace
 
 GameRequestController::GameRequestController(std::string projectName, std::string playerId, std::string preferredLocale,
-                                             std::string initialServerUrl, std::string /*referrer*/)
+                                             std::string initialServerUrl, const std::string& /*referrer*/)
     : RequestController(std::move(projectName), Core::GameConfig::Instance().GetString(SERVER_KEY_SETTING),
                         std::move(playerId), Core::OperatingSystem::ExternalPlatformName(),
                         AuthData::BareHost(std::move(initialServerUrl))) {

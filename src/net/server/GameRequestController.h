@@ -32,7 +32,7 @@ public:
     static constexpr const char* ADMIN_TYPE = "admin";
 
     GameRequestController(std::string projectName, std::string playerId, std::string preferredLocale,
-                          std::string initialServerUrl, std::string referrer = {});
+                          std::string initialServerUrl, const std::string& referrer = {});
     ~GameRequestController() override;
 
     static Core::Ref<GameRequestController> Instance();

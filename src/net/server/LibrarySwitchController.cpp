@@ -195,12 +195,12 @@ void LibrarySwitchController::GetLibrarySwitchInfos(InfoList& infos, Done onDone
     const auto& mainUrl = session->InitResponseMainLibrary().url;
     const auto& currentUrl = session->InitResponseCurrentLibrary().url;
     std::string newVersion, newUrl;
-    if (mode == Mode::Hack && TestNeedExitFromCurrentHack()) {
+    // Leaving a hack or an A/B test goes back to the main library.
+    if ((mode == Mode::Hack && TestNeedExitFromCurrentHack()) ||
+        (mode == Mode::Ab && TestNeedExitFromCurrentAb(record))) {
         AddInfo(infos, {Mode::Main, MainLibver(), mainUrl});
     } else if (mode != Mode::Ab) {
         AddInfo(infos, {mode, libver, currentUrl});
-    } else if (TestNeedExitFromCurrentAb(record)) {
-        AddInfo(infos, {Mode::Main, MainLibver(), mainUrl});
     } else if (TestNeedUpdateCurrentAb(*record, newVersion, newUrl)) {
         AddInfo(infos, {Mode::Main, MainLibver(), mainUrl});
         AddInfo(infos, {Mode::Ab, newVersion, newUrl, record->id, record->track, record->name});

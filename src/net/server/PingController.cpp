@@ -59,7 +59,7 @@ void PingController::Dispose() {
     if (PingControllerSlot().Get() == this) PingControllerSlot().Reset();
 }
 
-void PingController::OnSystemGet(SystemData system) {
+void PingController::OnSystemGet(const SystemData& system) {
     if (system.time == 0) return;
     _lastServerTimeSyncTimestamp = GameClockSeconds();
     _clientDelta = 0;

@@ -31,7 +31,7 @@ public:
     /// the instance.
     void Dispose();
 
-    void OnSystemGet(SystemData system);
+    void OnSystemGet(const SystemData& system);
     void Update() override;
 
     std::uint64_t ApproximateServerTimeMs();

@@ -27,7 +27,7 @@ struct RequestResult {
     }
     static RequestResult FromError(RequestError error) {
         RequestResult result;
-        result.error = std::move(error);
+        result.error.emplace(std::move(error));
         return result;
     }
 };

@@ -28,7 +28,7 @@ public:
 
     /// Over the scene's dimming object (the tutorial references of AppContent).
     explicit TutorialHider(Core::Ref<Stage::Node> dimmingObject);
-    ~TutorialHider();
+    ~TutorialHider() override;
 
     /// Repaints the holes; `onDone` runs once the dimming has faded in (at once when it is in).
     void Show(const std::vector<TutorialHiderHole>& holes, Core::Callback<void()> onDone);

@@ -221,9 +221,11 @@ TEST_F(CutsceneItemsTest, EveryPathTheTimelinesBindIsInTheLocationArtAndCharacte
                 if (path.starts_with("Rooms/") && std::count(path.begin(), path.end(), '/') >= 4) continue;
                 Core::Ref<Stage::Node> target;
                 EXPECT_NO_THROW(target = CutscenesController::FindBindingObject(path, false)) << file << ": " << path;
-                foundIn[file + ": " + path];
+                auto key = file + ": ";
+                key += path;
+                auto& ids = foundIn[key];
                 if (!target) continue;
-                foundIn[file + ": " + path].insert(id);
+                ids.insert(id);
                 if (path.starts_with("Characters/")) modelRoots[path] = target->ChildCount();
             }
         }

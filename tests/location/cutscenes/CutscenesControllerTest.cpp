@@ -37,7 +37,7 @@ protected:
         auto directorNode = Stage::Node::Create("CutscenesController (test)");
         player = Core::MakeShared<CutscenesController>(directorNode->AddComponent<Stage::TimelineDirector>());
         player->Activate();
-        player->OnCutsceneEnded.Add(player.Get(), [this](CutscenesController::Timeline timeline) {
+        player->OnCutsceneEnded.Add(player.Get(), [this](const CutscenesController::Timeline& timeline) {
             ended.push_back(timeline ? timeline->Name() : std::string("none"));
         });
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ protected:
         return texts;
     }
     static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Stage::World::Instance().Step(1.0f / 60.0f);
+        const auto frames = static_cast<int>(std::lround(seconds * 60.0f));
+        for (int i = 0; i < frames; ++i) Stage::World::Instance().Step(1.0f / 60.0f);
     }
     void PressContinue() { sms->GetNode().Find("phone/tap")->GetComponent<FullscreenButton>()->Press(); }
 

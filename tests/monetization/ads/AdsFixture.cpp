@@ -1,5 +1,7 @@
 #include "monetization/ads/AdsFixture.h"
 
+#include <cmath>
+
 #include "device/DataFolder.h"
 #include "device/desktop/StandInDialogs.h"
 #include "library/core/ControlClient.h"
@@ -57,7 +59,7 @@ void AdsTest::Start(EAdMediator mediator) {
 }
 
 void AdsTest::Step(float seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) {
         Device::StandInDialogs::Pump();
         main->Network().WaitIdle();

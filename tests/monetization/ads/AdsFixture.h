@@ -41,7 +41,7 @@ public:
         });
     }
     AdsController::PaidAdCallback OnPaid() {
-        return AdsController::PaidAdCallback(this, [this](PaidAdResult paid) { this->paid.push_back(paid); });
+        return AdsController::PaidAdCallback(this, [this](const PaidAdResult& paid) { this->paid.push_back(paid); });
     }
     int FinalCount() const {
         return static_cast<int>(std::count_if(statuses.begin(), statuses.end(), [](EAdStatus status) {

@@ -1,5 +1,6 @@
 #include "monetization/policy/PolicyFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -110,7 +111,7 @@ void PolicyTest::Restart() {
 }
 
 void PolicyTest::Step(float seconds) {
-    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) {
         Device::StandInDialogs::Pump();
         main->Network().WaitIdle();

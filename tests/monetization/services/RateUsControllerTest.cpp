@@ -178,7 +178,7 @@ TEST_F(RateUsControllerTest, TheIntervalSessionAndVersionRules) {
         {"revote on: another version's rating does not", kRateUsDay + 1, 3, 4, true, false, true},
         {"revote off: the version does not count", kRateUsDay + 1, 3, 4, false, true, true},
     };
-    SetClock(1000 * kRateUsDay);
+    SetClock(std::int64_t{1000} * kRateUsDay);
     const auto sessionId = player->GetData()->sessionId;
     for (const auto& c : cases) {
         Rules().revoteSupported = c.revote;

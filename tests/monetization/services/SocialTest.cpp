@@ -53,6 +53,7 @@ Shared<User> MakeUser(std::string uid, bool plays, std::uint64_t lastOnline = 0,
 
 std::vector<std::string> Uids(const std::vector<Shared<User>>& users) {
     std::vector<std::string> uids;
+    uids.reserve(users.size());
     for (const auto& user : users) uids.push_back(user->Uid);
     return uids;
 }
@@ -129,6 +130,7 @@ TEST_F(SocialTest, RandomPicksTakeSmallListsWholeAndSampleLargerOnesWithoutRepea
     EXPECT_EQ(Uids(friends->GetRandomFriends({"n1", ""}, false)), (std::vector<std::string>{"n2", "n3", "p1", "p2"}));
 
     std::vector<Shared<User>> six;
+    six.reserve(6);
     for (int i = 0; i < 6; ++i) six.push_back(MakeUser("u" + std::to_string(i), true, 0, i % 2 ? "1h ago" : ""));
     const auto pick = FriendsController::GetRandomPick(six, {"u0"});
     EXPECT_LE(pick.size(), 5u);

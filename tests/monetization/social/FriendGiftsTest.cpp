@@ -52,7 +52,7 @@ TEST(FriendGiftsTest, ANewDayOfTheMonthStartsTheGiftsAfresh) {
     FriendGifts::ResetIfNewDay(record, MorningMs);
     FriendGifts::Take(record, &action, "anna");
     FriendGifts::Take(record, &action, "ben");
-    FriendGifts::ResetIfNewDay(record, MorningMs + 3600 * 1000);
+    FriendGifts::ResetIfNewDay(record, MorningMs + 3600ull * 1000);
     EXPECT_EQ(record.currentGiftCount, 2) << "later the same day";
     EXPECT_EQ(record.lastGenerateTime, MorningMs);
 

@@ -250,9 +250,9 @@ TEST_F(RecordsTest, UnknownServicesAndDressingKindsAreArgumentErrors) {
         Action action;
         std::string type;
     };
-    for (auto c : {Case{DressingType::Wardrobe, Action::Place, "wardrobe_place"},
-                   Case{DressingType::Makeup, Action::Tap, "makeup_tap"},
-                   Case{DressingType::Makeup, Action::SkinBuyAds, "skin_buy_ads"}})
+    for (const auto& c : {Case{DressingType::Wardrobe, Action::Place, "wardrobe_place"},
+                          Case{DressingType::Makeup, Action::Tap, "makeup_tap"},
+                          Case{DressingType::Makeup, Action::SkinBuyAds, "skin_buy_ads"}})
         EXPECT_EQ(DressingMetaData::GetType(c.dressing, c.action), c.type);
     EXPECT_THROW(DressingMetaData::GetPlace(static_cast<DressingType>(5)), std::invalid_argument);
     EXPECT_THROW(DressingMetaData::GetType(DressingType::Wardrobe, static_cast<Action>(9)), std::invalid_argument);

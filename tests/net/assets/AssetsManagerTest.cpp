@@ -45,7 +45,7 @@ protected:
             clear();
         AssetsTest::TearDown();
     }
-    Core::Shared<AssetsManager> Start(ControlClient client = {}) {
+    Core::Shared<AssetsManager> Start(const ControlClient& client = {}) {
         LoadControl(client);
         auto manager = AssetsManager::Create();
         manager->OnAllAssetsLoaded.Add(manager.Get(), [this](bool all) { passEnds.push_back(all); });

@@ -227,7 +227,7 @@ TEST_F(LibrarySwitchLiveTest, AFailedBundleDownloadOffersRetryOrTryLater) {
     EXPECT_FALSE(Check());
     ASSERT_FALSE(switchWindows->opened.empty());
     const auto& window = switchWindows->opened.back();
-    EXPECT_NE(window.find("|"), std::string::npos) << window;
+    EXPECT_NE(window.find('|'), std::string::npos) << window;
     EXPECT_NE(window.find(" queued"), std::string::npos) << window;
     auto before = switchWindows->opened.size();
     switchWindows->cancel();  // retry: the same candidate again, the same window again

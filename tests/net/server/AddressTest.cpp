@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
 #include "net/server/RequestLogger.h"
@@ -11,8 +13,8 @@ namespace {
 
 class Plain : public Request<Response> {
 public:
-    Plain(std::string method, std::vector<std::pair<std::string, std::string>> args)
-        : Request<Response>(method, false) {
+    Plain(std::string method, const std::vector<std::pair<std::string, std::string>>& args)
+        : Request<Response>(std::move(method), false) {
         for (const auto& [key, value] : args) AddArgument(key, value);
     }
 };
@@ -23,14 +25,14 @@ struct Built {
 };
 
 Built Build(const std::string& host, const std::string& pid, const std::string& method,
-            std::vector<std::pair<std::string, std::string>> args, const std::string& platformId = "viewer-1",
+            const std::vector<std::pair<std::string, std::string>>& args, const std::string& platformId = "viewer-1",
             const std::string& locale = "en") {
     auto auth = Core::MakeShared<AuthData>("lumora", kTestKey, platformId, "and", host);
     auth->pid = pid;
     auth->locale = locale;
     RequestUrlBuilder builder(auth, std::make_shared<RequestLogger>());
     Built built;
-    built.url = builder.BuildURL(*Core::MakeShared<Plain>(method, std::move(args)), &built.problem);
+    built.url = builder.BuildURL(*Core::MakeShared<Plain>(method, args), &built.problem);
     return built;
 }
 
@@ -123,8 +125,8 @@ TEST_F(AddressTest, ARequestWithAnUnsafeAddressFailsWithoutGoingOut) {
     std::optional<RequestResult<Response>> result;
     Core::MakeShared<Plain>("ping", std::vector<std::pair<std::string, std::string>>{})
         ->PerformSend({}, true, false)
-        ->Handle(
-            Core::Callback<void(RequestResult<Response>)>::Unowned([&](RequestResult<Response> r) { result = r; }));
+        ->Handle(Core::Callback<void(RequestResult<Response>)>::Unowned(
+            [&](const RequestResult<Response>& r) { result = r; }));
     Settle();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->error->Code, RequestErrorCode::UnsafeAddress);

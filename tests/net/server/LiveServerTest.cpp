@@ -116,7 +116,7 @@ TEST_F(LiveServer, ErrorFourIsFatalAndOnlyLogGoesOn) {
     bool logged = false;
     LogRequest::Send("errors", "log", "{}", {})
         ->Handle(Core::Callback<void(RequestResult<StatResponse>)>::Unowned(
-            [&](RequestResult<StatResponse> result) { logged = result.isSuccess; }));
+            [&](const RequestResult<StatResponse>& result) { logged = result.isSuccess; }));
     Settle();
     EXPECT_TRUE(logged);
     EXPECT_EQ(server->Methods(), (std::vector<std::string>{"log"}));
@@ -139,7 +139,7 @@ TEST_F(LiveServer, ARedirectIsInvisible) {
     EXPECT_EQ(controller->CurrentFailedRequests(), 0);
     bool synced = false;
     SyncGetDataRequest::Send()->Handle(Core::Callback<void(RequestResult<SyncGetDataResponse>)>::Unowned(
-        [&](RequestResult<SyncGetDataResponse> result) { synced = result.isSuccess; }));
+        [&](const RequestResult<SyncGetDataResponse>& result) { synced = result.isSuccess; }));
     Settle();
     EXPECT_TRUE(synced);
 }
@@ -179,8 +179,8 @@ TEST_F(LiveServer, AWrongSignatureAndAnUntrustedCertificateAreRefused) {
         ASSERT_TRUE(initDone);
         EXPECT_FALSE(controller->IsInitRequestDone());
         std::optional<RequestResult<Response>> result;
-        PingRequest::Send({})->Handle(
-            Core::Callback<void(RequestResult<Response>)>::Unowned([&](RequestResult<Response> r) { result = r; }));
+        PingRequest::Send({})->Handle(Core::Callback<void(RequestResult<Response>)>::Unowned(
+            [&](const RequestResult<Response>& r) { result = r; }));
         Settle();
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->isSuccess);
@@ -235,7 +235,7 @@ TEST_F(LiveServer, PurchaseReportsNameTheirBankAndARepeatedTokenIsRefused) {
     Start();
     std::vector<RequestResult<BillingCallbackResponse>> results;
     auto keep = Core::Callback<void(RequestResult<BillingCallbackResponse>)>::Unowned(
-        [&](RequestResult<BillingCallbackResponse> result) { results.push_back(result); });
+        [&](const RequestResult<BillingCallbackResponse>& result) { results.push_back(result); });
     BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.store.crystals.1", 0, false)->Handle(keep);
     BillingCallbackRequest::Send("token-1", "lumora.game", "lumora.store.crystals.1", 5, false)->Handle(keep);
     Settle();

@@ -39,7 +39,7 @@ protected:
     }
     void SendSync() {
         SyncGetDataRequest::Send()->Handle(Core::Callback<void(RequestResult<SyncGetDataResponse>)>::Unowned(
-            [this](RequestResult<SyncGetDataResponse> result) { syncResults.push_back(result.isSuccess); }));
+            [this](const RequestResult<SyncGetDataResponse>& result) { syncResults.push_back(result.isSuccess); }));
     }
 
     Core::Shared<FakeServerWindows> windows;

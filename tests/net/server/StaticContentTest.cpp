@@ -55,6 +55,7 @@ TEST_F(StaticContentTest, TextLoadsAnswerWithTheTextOrNothing) {
 TEST_F(StaticContentTest, ABatchKeepsSixteenInFlightAndReportsEachFile) {
     Device::Http::SetHoldAnswers(true);
     std::vector<StaticContentUtil::Job> jobs;
+    jobs.reserve(40);
     for (int i = 0; i < 40; ++i) jobs.push_back({"f" + std::to_string(i), {}});
     std::vector<std::pair<int, int>> progress;
     std::vector<bool> done;
@@ -86,6 +87,7 @@ TEST_F(StaticContentTest, ABatchEndsOnceAtTheFirstFailureAndAtCancellation) {
     std::vector<bool> done;
     auto onDone = Core::Callback<void(bool)>::Unowned([&](bool ok) { done.push_back(ok); });
     std::vector<StaticContentUtil::Job> jobs;
+    jobs.reserve(8);
     for (int i = 0; i < 8; ++i) jobs.push_back({"f" + std::to_string(i), {}});
     StaticContentUtil::DownloadFilesAsync("https://s.test", jobs, onDone, {}, 60, nullptr);
     Settle();

@@ -57,7 +57,7 @@ TEST_F(TransportTest, OneCallInFlightAndTheNextStartsAfterEveryCallbackOfTheFirs
     server.Answer("echo.say", R"({"response":{"said":"hi","count":2},"system":{"time":5,"host":"h","pid":3}})");
     std::vector<std::string> order;
     auto first = Send();
-    first->Handle(Core::Callback<void(RequestResult<Echo>)>::Unowned([&](RequestResult<Echo>) {
+    first->Handle(Core::Callback<void(RequestResult<Echo>)>::Unowned([&](const RequestResult<Echo>&) {
         order.push_back("first callback, in flight: " + std::to_string(server.Seen().size()));
     }));
     auto second = Send();
@@ -172,7 +172,7 @@ TEST_F(TransportTest, ClientFailuresBecomeTheirErrors) {
 
 TEST_F(TransportTest, OnSystemGetHearsFailuresTooWithAnEmptyRecord) {
     std::vector<std::uint64_t> times;
-    plain->OnSystemGet.Add(plain.Get(), [&](SystemData system) { times.push_back(system.time); });
+    plain->OnSystemGet.Add(plain.Get(), [&](const SystemData& system) { times.push_back(system.time); });
     server.Answer("echo.say", R"({"system":{"time":42}})");
     Send();
     Settle();
@@ -222,11 +222,11 @@ TEST_F(TransportTest, ErrorFourIsFatalAndOnlyLogStillGoesOut) {
     bool pinged = false;
     auto ping = PingRequest::Send({});
     ping->Handle(
-        Core::Callback<void(RequestResult<Response>)>::Unowned([&](RequestResult<Response>) { pinged = true; }));
+        Core::Callback<void(RequestResult<Response>)>::Unowned([&](const RequestResult<Response>&) { pinged = true; }));
     bool logged = false;
     LogRequest::Send("errors", "log", "{}", {})
         ->Handle(Core::Callback<void(RequestResult<StatResponse>)>::Unowned(
-            [&](RequestResult<StatResponse> result) { logged = result.isSuccess; }));
+            [&](const RequestResult<StatResponse>& result) { logged = result.isSuccess; }));
     Settle();
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(pinged);
@@ -240,8 +240,8 @@ TEST_F(TransportTest, ErrorSixRunsTheRequestsServerErrorHandlerBeforeItsResult) 
     server.Answer("echo.say", R"({"error":{"code":6,"message":"session"}})");
     auto process =
         Send(Core::MakeShared<EchoRequest>(), Core::Callback<void()>::Unowned([&] { order.push_back("handler"); }));
-    process->Handle(
-        Core::Callback<void(RequestResult<Echo>)>::Unowned([&](RequestResult<Echo>) { order.push_back("result"); }));
+    process->Handle(Core::Callback<void(RequestResult<Echo>)>::Unowned(
+        [&](const RequestResult<Echo>&) { order.push_back("result"); }));
     Settle();
     EXPECT_EQ(order, (std::vector<std::string>{"handler", "result"}));
     EXPECT_FALSE(RequestController::IsExistsFatalError());
@@ -294,7 +294,8 @@ TEST_F(TransportTest, DisposeAbortsTheCallInFlightAndTheQueueAndDropsTheirCallba
 // that disposes the controller from a result callback.
 TEST_F(TransportTest, CallbacksMayAbortTheirRequestOrDisposeTheController) {
     auto first = Send();
-    first->Handle(Core::Callback<void(RequestResult<Echo>)>::Unowned([first](RequestResult<Echo>) { first->Abort(); }));
+    first->Handle(
+        Core::Callback<void(RequestResult<Echo>)>::Unowned([first](const RequestResult<Echo>&) { first->Abort(); }));
     Send();
     Settle();
     EXPECT_EQ(results.size(), 2u) << "the queue goes on after a handler aborted its own request";
@@ -302,7 +303,7 @@ TEST_F(TransportTest, CallbacksMayAbortTheirRequestOrDisposeTheController) {
     results.clear();
     auto third = Send();
     third->Handle(
-        Core::Callback<void(RequestResult<Echo>)>::Unowned([this](RequestResult<Echo>) { plain->Dispose(); }));
+        Core::Callback<void(RequestResult<Echo>)>::Unowned([this](const RequestResult<Echo>&) { plain->Dispose(); }));
     Send();
     Settle();
     EXPECT_EQ(results.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -114,7 +115,7 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Stage::World::Instance().Step(Frame);
     }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame + 0.5f)); }
+    static void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / Frame))); }
     /// A point of the node in canvas units (the canvas is centred on the world origin at scale 1).
     glm::vec2 InCanvas(const Stage::Node& node, glm::vec3 local = {}) const {
         return glm::vec2(root->InverseTransformPoint(node.TransformPoint(local)));

@@ -66,6 +66,9 @@ public:
     void OnDestroy() override;
 
 protected:
+    // The button's own show and hide stay beside the timed ones of a card.
+    using BaseButton::AnimateHide;
+    using BaseButton::AnimateShow;
     void PerformOnClick() override;
 
 private:

@@ -18,15 +18,15 @@ bool AdMobAppOpenAd::PerformLoadAd() {
     return AdMobFullScreenAd::PerformLoadAd();
 }
 
-void AdMobAppOpenAd::OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, std::string message, int code) {
+void AdMobAppOpenAd::OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, const std::string& message, int code) {
     if (ad) _loadTime = Core::Utils::TimeUtil::GetTimestampInMilliseconds();
-    AdMobFullScreenAd::OnLoadAnswer(std::move(ad), std::move(message), code);
+    AdMobFullScreenAd::OnLoadAnswer(std::move(ad), message, code);
 }
 
 // Both run on the main thread, like every other state change of the ads.
-void AdMobAppOpenAd::OnFailedToShow(std::string message, int code) {
+void AdMobAppOpenAd::OnFailedToShow(const std::string& message, int code) {
     DropSdkAd();
-    AdMobFullScreenAd::OnFailedToShow(std::move(message), code);
+    AdMobFullScreenAd::OnFailedToShow(message, code);
 }
 
 void AdMobAppOpenAd::OnClosed() {

@@ -20,8 +20,8 @@ public:
 protected:
     bool IsUsable() const override;
     bool PerformLoadAd() override;
-    void OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, std::string message, int code) override;
-    void OnFailedToShow(std::string message, int code) override;
+    void OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, const std::string& message, int code) override;
+    void OnFailedToShow(const std::string& message, int code) override;
     void OnClosed() override;
 
 private:

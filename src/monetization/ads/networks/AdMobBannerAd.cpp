@@ -88,7 +88,7 @@ void AdMobBannerAd::OnLoaded() {
     LogInfo(Line("OnAdLoaded"));
 }
 
-void AdMobBannerAd::OnFailedToLoad(std::string message, int /*code*/) {
+void AdMobBannerAd::OnFailedToLoad(const std::string& message, int /*code*/) {
     ShowAdResult.Status = EAdStatus::NotAvailable;
     NotifyCompleteAdLoading(false);
     LogWarning(Line("OnAdFailedToLoad message: " + message));
@@ -104,7 +104,7 @@ void AdMobBannerAd::OnClosed() {
     PerformOnAdClosed();
 }
 
-void AdMobBannerAd::OnPaid(Device::AdValue value) {
+void AdMobBannerAd::OnPaid(const Device::AdValue& value) {
     PaidAdResult.Status = ShowAdResult.Status;
     PaidAdResult.AdRevenue = AdRevenueData{value.valueMicros, 0, value.precision, value.currencyCode,
                                            _bannerView ? _bannerView->MediationAdapterClassName() : std::string()};

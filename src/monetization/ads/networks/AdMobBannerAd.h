@@ -27,10 +27,10 @@ private:
     void AddListeners();
     void DetachListeners();
     void OnLoaded();
-    void OnFailedToLoad(std::string message, int code);
+    void OnFailedToLoad(const std::string& message, int code);
     void OnOpened();
     void OnClosed();
-    void OnPaid(Device::AdValue value);
+    void OnPaid(const Device::AdValue& value);
     void FailOffline();
 
     Core::Shared<Device::NetworkBanner> _bannerView;

@@ -31,7 +31,7 @@ bool AdMobFullScreenAd::PerformLoadAd() {
     return true;
 }
 
-void AdMobFullScreenAd::OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, std::string message, int code) {
+void AdMobFullScreenAd::OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, const std::string& message, int code) {
     if (!ad) {
         ShowAdResult.Status = EAdStatus::NotAvailable;
         NotifyCompleteAdLoading(false);
@@ -99,13 +99,13 @@ void AdMobFullScreenAd::OnOpened() {
     LogInfo(Line("OnAdOpening"));
 }
 
-void AdMobFullScreenAd::OnFailedToShow(std::string message, int code) {
+void AdMobFullScreenAd::OnFailedToShow(const std::string& message, int code) {
     ShowAdResult.Status = EAdStatus::Failed;
     PerformOnAdFailedToShow();
     if (!message.empty()) LogWarning(FailureLine("OnAdFailedToShow", message, code));
 }
 
-void AdMobFullScreenAd::OnPaid(Device::AdValue value) {
+void AdMobFullScreenAd::OnPaid(const Device::AdValue& value) {
     PaidAdResult.Status = ShowAdResult.Status;
     PaidAdResult.AdRevenue = AdRevenueData{value.valueMicros, 0, value.precision, value.currencyCode,
                                            _sdkAd ? _sdkAd->MediationAdapterClassName() : std::string()};

@@ -28,12 +28,12 @@ protected:
     /// The failure lines of the reward ad carry the SDK's code.
     virtual bool LogsCodes() const { return false; }
 
-    virtual void OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, std::string message, int code);
+    virtual void OnLoadAnswer(Core::Shared<Device::NetworkAd> ad, const std::string& message, int code);
     virtual void OnOpened();
-    virtual void OnFailedToShow(std::string message, int code);
+    virtual void OnFailedToShow(const std::string& message, int code);
     virtual void OnClosed() = 0;
     virtual void OnRewarded() {}
-    void OnPaid(Device::AdValue value);
+    void OnPaid(const Device::AdValue& value);
     /// Drops the SDK advert (a closed or failed app-open ad).
     void DropSdkAd();
     std::string FailureLine(const std::string& what, const std::string& message, int code) const;

@@ -65,7 +65,7 @@ void YandexMobileAd::OnLoaded() {
     LogInfo(Line("OnAdLoaded"));
 }
 
-void YandexMobileAd::OnFailedToLoad(std::string message, int /*code*/) {
+void YandexMobileAd::OnFailedToLoad(const std::string& message, int /*code*/) {
     ShowAdResult.Status = EAdStatus::NotAvailable;
     NotifyCompleteAdLoading(false);
     if (!message.empty()) LogWarning(Line("OnAdFailedToLoad message: " + message));
@@ -76,13 +76,13 @@ void YandexMobileAd::OnShown() {
     PerformOnAdOpening();
 }
 
-void YandexMobileAd::OnFailedToShow(std::string message, int /*code*/) {
+void YandexMobileAd::OnFailedToShow(const std::string& message, int /*code*/) {
     ShowAdResult.Status = EAdStatus::Failed;
     PerformOnAdFailedToShow();
     LogWarning(Line("OnAdFailedToShow message: " + message));
 }
 
-void YandexMobileAd::OnImpression(std::string impressionJson) {
+void YandexMobileAd::OnImpression(const std::string& impressionJson) {
     PaidAdResult.Status = ShowAdResult.Status;
     PaidAdResult.AdRevenue = YandexMobileILRDData::ToRevenue(impressionJson);
     PerformOnAdPaidEvent();

@@ -25,12 +25,12 @@ protected:
     void DetachListeners();
 
     void OnLoaded();
-    void OnFailedToLoad(std::string message, int code);
+    void OnFailedToLoad(const std::string& message, int code);
     virtual void OnShown();
-    void OnFailedToShow(std::string message, int code);
+    void OnFailedToShow(const std::string& message, int code);
     virtual void OnDismissed() = 0;
     virtual void OnRewarded() {}
-    void OnImpression(std::string impressionJson);
+    void OnImpression(const std::string& impressionJson);
 
     Device::AdFormat _format;
     Core::Shared<Device::NetworkAd> _sdkAd;

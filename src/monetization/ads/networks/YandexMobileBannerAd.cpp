@@ -59,7 +59,7 @@ void YandexMobileBannerAd::OnLoaded() {
     LogInfo(Line("OnAdLoaded"));
 }
 
-void YandexMobileBannerAd::OnFailedToLoad(std::string message, int /*code*/) {
+void YandexMobileBannerAd::OnFailedToLoad(const std::string& message, int /*code*/) {
     ShowAdResult.Status = EAdStatus::NotAvailable;
     NotifyCompleteAdLoading(false);
     if (!message.empty()) LogWarning(Line("OnAdFailedToLoad message: " + message));
@@ -78,7 +78,7 @@ void YandexMobileBannerAd::HideAd() {
     if (_bannerView) _bannerView->Hide();
 }
 
-void YandexMobileBannerAd::OnPaid(Device::AdValue value) {
+void YandexMobileBannerAd::OnPaid(const Device::AdValue& value) {
     PaidAdResult.Status = ShowAdResult.Status;
     PaidAdResult.AdRevenue = AdRevenueData{value.valueMicros, 0, value.precision, value.currencyCode, {}};
     PerformOnAdPaidEvent();

@@ -22,8 +22,8 @@ protected:
 
 private:
     void OnLoaded();
-    void OnFailedToLoad(std::string message, int code);
-    void OnPaid(Device::AdValue value);
+    void OnFailedToLoad(const std::string& message, int code);
+    void OnPaid(const Device::AdValue& value);
     void FailOffline();
     void DestroyBanner();
 

@@ -77,7 +77,8 @@ void GameAdsController::ShowAd(EAdsPlace place, const Drops* adDrops, ShowAdCall
     _adsController->ShowAd(
         show->PlaceName(), show->adType,
         Game::AdsController::ShowAdCallback(this, [this, show](ShowAdResult result) { OnShowResult(show, result); }),
-        Game::AdsController::PaidAdCallback(this, [this, show](PaidAdResult paid) { OnPaidResult(show, paid); }));
+        Game::AdsController::PaidAdCallback(this,
+                                            [this, show](const PaidAdResult& paid) { OnPaidResult(show, paid); }));
 }
 
 void GameAdsController::DeliverLater(const Shared<Show>& show, EAdStatus status) {

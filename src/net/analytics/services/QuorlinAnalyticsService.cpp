@@ -1,6 +1,7 @@
 #include "net/analytics/services/QuorlinAnalyticsService.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 
 #include "base/Files.h"
@@ -151,8 +152,9 @@ Core::Routine QuorlinAnalyticsService::LogAfterDelay() {
         co_await Core::WaitRealSeconds{BatchDelaySeconds};
         auto count = std::min<std::size_t>(state.afterDelayLogs.size(), static_cast<std::size_t>(MaxLogSize()));
         if (count == 0) continue;
-        std::vector<std::string> batch(state.afterDelayLogs.begin(), state.afterDelayLogs.begin() + count);
-        state.afterDelayLogs.erase(state.afterDelayLogs.begin(), state.afterDelayLogs.begin() + count);
+        auto batchEnd = state.afterDelayLogs.begin() + static_cast<std::ptrdiff_t>(count);
+        std::vector<std::string> batch(state.afterDelayLogs.begin(), batchEnd);
+        state.afterDelayLogs.erase(state.afterDelayLogs.begin(), batchEnd);
         SendLog(Join(batch, SEPARATOR), false);
     }
     state.batcher.reset();
@@ -171,7 +173,7 @@ void QuorlinAnalyticsService::SendLog(const std::string& batch, bool addToInProc
         return;
     }
     process->Handle(Core::Callback<void(RequestResult<StatResponse>)>::Unowned(
-        [records](RequestResult<StatResponse> result) { OnBatchAnswered(records, result.isSuccess); }));
+        [records](const RequestResult<StatResponse>& result) { OnBatchAnswered(records, result.isSuccess); }));
 }
 
 void QuorlinAnalyticsService::OnOnlineStatusChange(bool online) {
@@ -201,7 +203,9 @@ std::vector<std::string> QuorlinAnalyticsService::GetConcatenatedLogs(const std:
     auto size = static_cast<std::size_t>(MaxLogSize());
     for (std::size_t start = 0; start < records.size(); start += size) {
         auto end = std::min(records.size(), start + size);
-        groups.push_back(Join(std::vector<std::string>(records.begin() + start, records.begin() + end), SEPARATOR));
+        groups.push_back(Join(std::vector<std::string>(records.begin() + static_cast<std::ptrdiff_t>(start),
+                                                       records.begin() + static_cast<std::ptrdiff_t>(end)),
+                              SEPARATOR));
     }
     return groups;
 }
