@@ -48,7 +48,7 @@ Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageRea
 }
 
 Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                 TextureOptions options, PageReader readAgain) {
+                                 TextureOptions options, PageSource readAgain) {
     return Make(std::move(name), json, [&](const std::string& page) {
         Texture::PngSource source;
         if (readAgain) source = [readAgain, page] { return readAgain(page); };
@@ -58,7 +58,7 @@ Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const 
 
 Shared<Atlas> Atlas::LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
                                   std::shared_ptr<Texture::DeferredSet> set, TextureOptions options,
-                                  PageReader readAgain) {
+                                  PageSource readAgain) {
     return Make(name, json, [&](const std::string& page) {
         std::vector<std::uint8_t> bytes = readPage(page);
         if (bytes.empty()) throw std::runtime_error("atlas " + name + ": page " + page + " is missing");
