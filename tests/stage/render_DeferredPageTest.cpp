@@ -427,6 +427,36 @@ TEST_F(DeferredPages, PagesMetInAFrameAreAllReadOnTheWorkersNotInTheFrame) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(DeferredPages, PixelsDecodedInTheBackgroundGoUpAtTheFirstDrawAndAreFreedWithTheScreenUndrawn) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    auto decoded = [&] { return Texture::DecodePng(Bytes(red.png), {}, "bg_0.png"); };
+    auto page = Texture::FromDecodedWhenDrawn(decoded(), {}, "bg_0.png", red.Source());
+    EXPECT_FALSE(page->IsLoaded()) << "no video memory before it is drawn";
+    EXPECT_EQ(page->Width(), 10);
+    Add(Core::MakeShared<Sprite>("bg", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), this->red))
+        << "a small page goes up in the frame that draws it";
+    EXPECT_TRUE(page->IsLoaded() && !page->IsDeferred());
+    EXPECT_EQ(*red.reads, 0) << "its pixels were there: nothing is read";
+
+    // One that no frame drew when its screen goes holds no pixels, and reads its bytes when drawn.
+    auto unseen = Texture::FromDecodedWhenDrawn(decoded(), {}, "unseen_0.png", red.Source());
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(Texture::CurrentFrame() + 1), 10u * 6u * 4u + 10u * 6u * 4u)
+        << "the pixels held for the one and the video memory of the other";
+    EXPECT_FALSE(unseen->IsDecodingAhead());
+    Add(Core::MakeShared<Sprite>("unseen", unseen, Rect{0, 0, 10, 6}), {5, 20, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 20), this->red));
+    EXPECT_EQ(*red.reads, 2) << "both read again for their draws";
+
+    // A picture waits for what the pixels show.
+    auto waited = Texture::FromDecodedWhenDrawn(decoded(), {}, "waited_0.png");
+    Add(Core::MakeShared<Sprite>("waited", waited, Rect{0, 0, 10, 6}), {5, -20, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, -20), this->red));
+    EXPECT_TRUE(waited->IsLoaded());
+    EXPECT_THROW(Texture::FromDecodedWhenDrawn({2, 2, {0, 0, 0}, false}, {}, "short"), std::runtime_error);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DeferredPages, ALargePageGoesUpInStripsAndIsDrawnOnlyWhole) {
     // Two strips' worth of rows: red above, green below.
     Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (512 * 4)), {}};

@@ -346,9 +346,10 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
 }
 
 /// How an atlas made now gets its pages: decoded now (from `decoded` where a page is there), the
-/// same but freed once no screen draws them (read and decoded again when next drawn), or decoded
-/// when first drawn.
-enum class Pages { Now, NowReleasable, WhenDrawn };
+/// same but freed once no screen draws them (read and decoded again when next drawn), the same
+/// again but sent to video memory only when first drawn (pixels decoded in the background, in a
+/// frame the player sees), or decoded when first drawn.
+enum class Pages { Now, NowReleasable, DecodedUploadWhenDrawn, WhenDrawn };
 
 Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
                       DecodedPages* decoded = nullptr, Pages pages = Pages::Now,
@@ -412,11 +413,11 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
             };
         };
         try {
-            auto atlas =
-                pages == Pages::WhenDrawn
-                    ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
-                    : Atlas::LoadDecoded(BareName(path), *json, readPage, {},
-                                         pages == Pages::NowReleasable ? Atlas::PageSource(readAgain) : nullptr);
+            auto atlas = pages == Pages::WhenDrawn
+                             ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
+                             : Atlas::LoadDecoded(BareName(path), *json, readPage, {},
+                                                  pages == Pages::Now ? nullptr : Atlas::PageSource(readAgain),
+                                                  pages == Pages::DecodedUploadWhenDrawn);
             if (!key.empty()) AtlasPool::Instance().Add(key, atlas, bundle);
             return Core::MakeShared<AtlasLease>(key, atlas, &bundle);
         } catch (const std::exception& failure) {
@@ -587,8 +588,9 @@ void LoadWholeAsync(Ref<Bundle> bundle, bool fonts, BundleAssets::Finished done)
             if (!alive) return done("the bundle was unloaded before it was read");
             if (!error.empty()) return done(error);
             // Pages decoded ahead of their screen, and kept only while a screen draws them: a bundle
-            // preloaded whole may bring art that shows much later, or not at all.
-            MakeEach(*alive, read, error, *decoded, fonts, Pages::NowReleasable);
+            // preloaded whole may bring art that shows much later, or not at all. This runs in a
+            // frame the player sees: the pages go to video memory when drawn, in strips.
+            MakeEach(*alive, read, error, *decoded, fonts, Pages::DecodedUploadWhenDrawn);
             done(error);
         };
     });

@@ -48,10 +48,11 @@ Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageRea
 }
 
 Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                 TextureOptions options, PageSource readAgain) {
+                                 TextureOptions options, PageSource readAgain, bool uploadWhenDrawn) {
     return Make(std::move(name), json, [&](const std::string& page) {
         Texture::PngSource source;
         if (readAgain) source = [readAgain, page] { return readAgain(page); };
+        if (uploadWhenDrawn) return Texture::FromDecodedWhenDrawn(readPage(page), options, page, std::move(source));
         return Texture::FromDecoded(readPage(page), options, page, std::move(source));
     });
 }

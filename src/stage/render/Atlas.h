@@ -51,8 +51,11 @@ public:
     using DecodedPageReader = std::function<Texture::Decoded(std::string_view page)>;
     /// Load with pages decoded beforehand, elsewhere; the same checks and errors. With `readAgain`
     /// (as LoadDeferred has it) a page may be released, to be read and decoded again when next drawn.
+    /// With `uploadWhenDrawn` the pixels go to video memory at the page's first draw, not now
+    /// (Texture::FromDecodedWhenDrawn).
     static Shared<Atlas> LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                     TextureOptions options = {}, PageSource readAgain = {});
+                                     TextureOptions options = {}, PageSource readAgain = {},
+                                     bool uploadWhenDrawn = false);
 
     /// Load with pages that are decoded only when first drawn, with the rest of `set`
     /// (Texture::FromPngDeferred): the sprites are registered now, the pages cost their PNG bytes until then.

@@ -487,9 +487,15 @@ bool Texture::RealizeWithoutWaiting() {
             DropStorage();
             Allocate(_width, _height, TextureFormat::Rgba8, nullptr, _deferred->options);
             job->rowsUploaded = 0;
+            // Making the storage of a large page can take the frame's budget by itself.
+            if (spent() >= kUploadBudgetMs) {
+                uploadedMs = spent();
+                return false;
+            }
         }
         const int stripRows = std::max(1, static_cast<int>(kUploadStripBytes / (static_cast<std::size_t>(_width) * 4)));
-        while (job->rowsUploaded < _height && (job->rowsUploaded == 0 || spent() < kUploadBudgetMs)) {
+        // At least one strip a frame that gets here, so that every page comes up.
+        for (bool first = true; job->rowsUploaded < _height && (first || spent() < kUploadBudgetMs); first = false) {
             const int rows = std::min(stripRows, _height - job->rowsUploaded);
             const std::size_t offset = static_cast<std::size_t>(job->rowsUploaded) * _width * 4;
             Update(0, job->rowsUploaded, _width, rows, pixels->rgba.data() + offset);
@@ -521,6 +527,33 @@ Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions option
     texture->_name = std::move(name);
     texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
     texture->_premultiplied = image.premultiplied;
+    if (source) {
+        texture->_source = std::move(source);
+        texture->_options = options;
+        Releasable().emplace_back(texture);
+    }
+    return texture;
+}
+
+Shared<Texture> Texture::FromDecodedWhenDrawn(Decoded image, TextureOptions options, std::string name,
+                                              PngSource source) {
+    if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
+    if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        throw std::runtime_error("texture " + name + ": pixels do not match the size");
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    texture->_width = image.width;
+    texture->_height = image.height;
+    texture->_premultiplied = image.premultiplied;
+    texture->_deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, options, nullptr});
+    // A decode ahead that is done already: its first draw only uploads.
+    auto job = std::make_shared<AheadDecode>();
+    job->name = texture->_name;
+    job->options = options;
+    job->claimed = true;
+    job->done = true;
+    job->pixels = std::move(image);
+    texture->_ahead = std::move(job);
     if (source) {
         texture->_source = std::move(source);
         texture->_options = options;

@@ -52,6 +52,11 @@ public:
     /// released (Release), to be read and decoded again when next drawn.
     static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {},
                                        PngSource source = {});
+    /// FromDecoded for pixels decoded ahead of need (a bundle loaded in the background): they are
+    /// held as they are and sent to video memory when the texture is first drawn or realized, as a
+    /// page decoded ahead is (in strips, in a frame that must not wait: RealizeWithoutWaiting).
+    static Shared<Texture> FromDecodedWhenDrawn(Decoded image, TextureOptions options, std::string name,
+                                                PngSource source = {});
     /// From straight-alpha RGBA8 pixels, rows top first.
     static Shared<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options = {},
                                       std::string name = {});
@@ -134,7 +139,7 @@ public:
     static constexpr double kUploadBudgetMs = 3.0;
     /// A page decoded ahead goes to video memory in strips of about this many bytes, as many a frame
     /// as kUploadBudgetMs allows (at least one); it is drawn once the last strip is there.
-    static constexpr std::size_t kUploadStripBytes = 1u << 20;
+    static constexpr std::size_t kUploadStripBytes = 1u << 18;
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
