@@ -308,7 +308,8 @@ TEST(BundleAssets, LoadsInTheBackgroundAndFindsClipsForTemplates) {
     EXPECT_EQ(results[0], "");
     auto star = SpriteRegistry::Instance().Find("hud/star");
     ASSERT_TRUE(star);
-    EXPECT_FALSE(star->GetTexture()->IsDeferred()) << "its page decoded ahead, on the worker";
+    EXPECT_TRUE(star->GetTexture()->IsDecodingAhead() && !star->GetTexture()->IsLoaded())
+        << "its page decoded ahead, on the worker, and sent to video memory when first drawn";
     EXPECT_TRUE(star->GetTexture()->IsReleasable()) << "and freed once no screen draws it";
     star = nullptr;
     EXPECT_TRUE(results[1].starts_with("bundle 'ui': atlas 'atlases/broken.atlas.json': ")) << results[1];

@@ -132,8 +132,10 @@ TEST_F(CanvasDraw, AnImageItsGroupHidesHasItsPageDecodedAheadAndDrawnWhenShown) 
     auto reads = std::make_shared<int>(0);
     const std::string png = Quorlin::Testing::SolidPng(16, 16, 0xff0000ff);
     auto page = Texture::FromPngDeferred({png.begin(), png.end()}, {}, "window_0.png", nullptr, [png, reads] {
-        ++*reads;
-        return std::vector<std::uint8_t>(png.begin(), png.end());
+        return [png, reads] {
+            ++*reads;
+            return std::vector<std::uint8_t>(png.begin(), png.end());
+        };
     });
     SpriteRegistry::Instance().Add(Quorlin::Core::MakeShared<Sprite>("test/window", page, Rect{0, 0, 16, 16}));
     auto window = Node::Create("window", root);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "stage/assets/Bundle.h"
@@ -45,14 +49,15 @@ public:
         Renderer::Instance().RenderFrame(Renderer::Pages::Stream);
         return display->ReadPixels();
     }
-    /// Streamed frames until `done` holds (a worker decodes meanwhile), the last one's picture.
+    /// Streamed frames until `done` holds, each after the workers have settled what the last one
+    /// started; the last one's picture.
     Bitmap StreamUntil(const std::function<bool()>& done) {
         Bitmap image = Stream();
-        for (int frame = 0; frame < 5000 && !done(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int frame = 0; frame < 100 && !done(); ++frame) {
+            Texture::WaitForDecodesAhead();
             image = Stream();
         }
-        EXPECT_TRUE(done()) << "the worker never finished";
+        EXPECT_TRUE(done()) << "the page never came up";
         return image;
     }
     const std::uint32_t red = Stage::Testing::Rgba(255, 0, 0), black = Stage::Testing::Rgba(0, 0, 0);
@@ -122,8 +127,10 @@ struct ReadAgain {
     std::shared_ptr<int> reads = std::make_shared<int>(0);
     Texture::PngSource Source() const {
         return [png = png, reads = reads] {
-            ++*reads;
-            return Bytes(png);
+            return [png, reads] {
+                ++*reads;
+                return Bytes(png);
+            };
         };
     }
 };
@@ -232,8 +239,9 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
 TEST_F(DeferredPages, APageWhoseBytesAreGoneIsLoggedAndDrawsNothing) {
     auto png = Quorlin::Testing::SolidPng(4, 4, 0xff0000ff);
     auto gone = std::make_shared<bool>(false);
-    auto page = Texture::FromPngDeferred(Bytes(png), {}, "closed_0.png", nullptr,
-                                         [png, gone] { return *gone ? std::vector<std::uint8_t>{} : Bytes(png); });
+    auto page = Texture::FromPngDeferred(Bytes(png), {}, "closed_0.png", nullptr, [png, gone] {
+        return [png, gone] { return *gone ? std::vector<std::uint8_t>{} : Bytes(png); };
+    });
     Add(Core::MakeShared<Sprite>("closed", page, Rect{0, 0, 4, 4}), {2, 0, 0});
     Render();
     ASSERT_TRUE(page->Release());
@@ -330,9 +338,12 @@ TEST_F(DeferredPages, ADecodeAheadNothingDrewGoesWithTheScreenAndABrokenOneIsLog
     Texture::ReleaseNotDrawnSince(Texture::CurrentFrame());
     EXPECT_FALSE(page->IsDecodingAhead()) << "its screen went without drawing it";
     EXPECT_TRUE(page->IsDeferred()) << "still drawable later";
+    Texture::WaitForDecodesAhead();
+    const int readBefore = *red.reads;  // the dropped decode's read ran, or never started
+    EXPECT_LE(readBefore, 1);
     Add(Core::MakeShared<Sprite>("ahead", page, Rect{0, 0, 10, 6}), {5, 0, 0});
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->red));
-    EXPECT_EQ(*red.reads, 2) << "read again for its draw";
+    EXPECT_EQ(*red.reads, readBefore + 1) << "read again for its draw";
 
     // Kept bytes are handed to the decode ahead; a fault in them shows when the page is drawn.
     auto png = Bytes(red.png);
@@ -384,22 +395,65 @@ TEST_F(DeferredPages, AStreamedFrameLeavesOutAPageUntilAWorkerHasDecodedItThenDr
     EXPECT_EQ(errors.size(), 1u);
 }
 
-TEST_F(DeferredPages, AFrameReadsThePagesItStartsWithinItsBudgetAndTheRestStartLater) {
-    // Each read takes longer than a frame's reading budget.
+TEST_F(DeferredPages, PagesMetInAFrameAreAllReadOnTheWorkersNotInTheFrame) {
+    // Each read notes the thread it ran on; the frame only asks for the reads.
     const std::string png = Quorlin::Testing::SolidPng(10, 6, 0xff0000ff);
-    auto slow = [png] {
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Texture::kReadBudgetMs + 1));
-        return Bytes(png);
+    auto readers = std::make_shared<std::vector<std::thread::id>>();
+    auto mutex = std::make_shared<std::mutex>();
+    auto asked = std::make_shared<int>(0);
+    auto source = [png, readers, mutex, asked]() -> Texture::PngRead {
+        ++*asked;
+        return [png, readers, mutex] {
+            std::lock_guard lock(*mutex);
+            readers->push_back(std::this_thread::get_id());
+            return Bytes(png);
+        };
     };
-    auto first = Texture::FromPngDeferred(Bytes(png), {}, "slow_0.png", nullptr, slow);
-    auto second = Texture::FromPngDeferred(Bytes(png), {}, "slow_1.png", nullptr, slow);
-    Add(Core::MakeShared<Sprite>("first", first, Rect{0, 0, 10, 6}), {5, 10, 0});
-    Add(Core::MakeShared<Sprite>("second", second, Rect{0, 0, 10, 6}), {5, -10, 0});
+    std::vector<Shared<Texture>> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(
+            Texture::FromPngDeferred(Bytes(png), {}, "read_" + std::to_string(i) + ".png", nullptr, source));
+        Add(Core::MakeShared<Sprite>("page", pages.back(), Rect{0, 0, 10, 6}), {5, 10.0f * (i - 1), 0});
+    }
     Stream();
-    EXPECT_NE(first->IsDecodingAhead(), second->IsDecodingAhead()) << "one read in the first frame";
-    const Bitmap image = StreamUntil([&] { return !first->IsDeferred() && !second->IsDeferred(); });
-    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 10), red));
-    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, -10), red));
+    for (const auto& page : pages) EXPECT_TRUE(page->IsDecodingAhead()) << page->Name() << ": all start at once";
+    EXPECT_EQ(*asked, 3);
+    const Bitmap image = StreamUntil(
+        [&] { return std::none_of(pages.begin(), pages.end(), [](const auto& page) { return page->IsDeferred(); }); });
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 10 * (i - 1)), red)) << i;
+    std::lock_guard lock(*mutex);
+    ASSERT_EQ(readers->size(), 3u) << "each read once";
+    for (const auto& reader : *readers) EXPECT_NE(reader, std::this_thread::get_id()) << "read in the frame";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, PixelsDecodedInTheBackgroundGoUpAtTheFirstDrawAndAreFreedWithTheScreenUndrawn) {
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)};
+    auto decoded = [&] { return Texture::DecodePng(Bytes(red.png), {}, "bg_0.png"); };
+    auto page = Texture::FromDecodedWhenDrawn(decoded(), {}, "bg_0.png", red.Source());
+    EXPECT_FALSE(page->IsLoaded()) << "no video memory before it is drawn";
+    EXPECT_EQ(page->Width(), 10);
+    Add(Core::MakeShared<Sprite>("bg", page, Rect{0, 0, 10, 6}), {5, 0, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), this->red))
+        << "a small page goes up in the frame that draws it";
+    EXPECT_TRUE(page->IsLoaded() && !page->IsDeferred());
+    EXPECT_EQ(*red.reads, 0) << "its pixels were there: nothing is read";
+
+    // One that no frame drew when its screen goes holds no pixels, and reads its bytes when drawn.
+    auto unseen = Texture::FromDecodedWhenDrawn(decoded(), {}, "unseen_0.png", red.Source());
+    EXPECT_EQ(Texture::ReleaseNotDrawnSince(Texture::CurrentFrame() + 1), 10u * 6u * 4u + 10u * 6u * 4u)
+        << "the pixels held for the one and the video memory of the other";
+    EXPECT_FALSE(unseen->IsDecodingAhead());
+    Add(Core::MakeShared<Sprite>("unseen", unseen, Rect{0, 0, 10, 6}), {5, 20, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 20), this->red));
+    EXPECT_EQ(*red.reads, 2) << "both read again for their draws";
+
+    // A picture waits for what the pixels show.
+    auto waited = Texture::FromDecodedWhenDrawn(decoded(), {}, "waited_0.png");
+    Add(Core::MakeShared<Sprite>("waited", waited, Rect{0, 0, 10, 6}), {5, -20, 0});
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, -20), this->red));
+    EXPECT_TRUE(waited->IsLoaded());
+    EXPECT_THROW(Texture::FromDecodedWhenDrawn({2, 2, {0, 0, 0}, false}, {}, "short"), std::runtime_error);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -435,8 +489,10 @@ TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThoseP
     auto colour = std::make_shared<std::uint32_t>(0xff0000ff);
     auto reads = std::make_shared<int>(0);
     auto source = [colour, reads] {
-        ++*reads;
-        return Bytes(Quorlin::Testing::SolidPng(10, 6, *colour));
+        return [colour, reads] {
+            ++*reads;
+            return Bytes(Quorlin::Testing::SolidPng(10, 6, *colour));
+        };
     };
     auto page = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(10, 6, *colour)), {}, "window_0.png", nullptr,
                                          source);
@@ -446,10 +502,14 @@ TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThoseP
     Texture::ReleaseNotDrawnSince(Texture::CurrentFrame() + 1);
     EXPECT_FALSE(page->IsDecodingAhead());
     EXPECT_TRUE(page->IsDeferred()) << "still drawable later";
+    // The dropped read ran, or was never taken up: either way nothing of it is used.
+    Texture::WaitForDecodesAhead();
+    const int readBefore = *reads;
+    EXPECT_LE(readBefore, 1);
     *colour = 0x00ff00ff;  // what its bundle holds now
     Add(Core::MakeShared<Sprite>("window", page, Rect{0, 0, 10, 6}), {5, 0, 0});
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), green)) << "read again for its draw, not the dropped decode";
-    EXPECT_EQ(*reads, 2);
+    EXPECT_EQ(*reads, readBefore + 1);
 
     auto unloaded = Texture::FromPngDeferred(Bytes(Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)), {}, "gone_0.png",
                                              nullptr, source);
@@ -457,7 +517,7 @@ TEST_F(DeferredPages, APageReleasedOrUnloadedWhileItDecodesAheadNeverTakesThoseP
     Stream();
     ASSERT_TRUE(unloaded->IsDecodingAhead());
     unloaded->Unload();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Texture::WaitForDecodesAhead();
     const Bitmap after = Stream();
     EXPECT_TRUE(Stage::Testing::Near(At(after, 0, 20), black)) << "an unloaded page draws nothing";
     EXPECT_FALSE(unloaded->IsLoaded() || unloaded->IsDeferred() || unloaded->IsDecodingAhead());
@@ -488,7 +548,7 @@ TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsS
             const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
             EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "its bytes were read when it was asked for";
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Texture::WaitForDecodesAhead();
             EXPECT_TRUE(Stage::Testing::Near(At(Stream(), 0, 0), black)) << "unloaded with its bundle";
             EXPECT_FALSE(page->IsDeferred() || page->IsDecodingAhead());
         }
@@ -496,6 +556,50 @@ TEST_F(DeferredPages, ABundleClosedWhileItsPageDecodesAheadLeavesThePageWhatItsS
         node->Destroy();
         page.Reset();
     }
+}
+
+TEST_F(DeferredPages, ABundleClosedAfterItsPageIsAskedForButBeforeAWorkerReadsItStillGivesThePage) {
+    // Every worker is held on a read of its own, so the page's read waits behind them in the queue.
+    struct HeldReads {
+        std::promise<void> hold;
+        bool let = false;
+        void Let() {
+            if (!std::exchange(let, true)) hold.set_value();
+        }
+        ~HeldReads() { Let(); }
+    } reads;
+    const std::shared_future<void> held = reads.hold.get_future().share();
+    const std::string png = Quorlin::Testing::SolidPng(4, 4, 0x0000ffff);
+    std::vector<Shared<Texture>> blockers;
+    for (std::size_t i = 0; i < Texture::kAheadThreads; ++i) {
+        blockers.push_back(Texture::FromPngDeferred(Bytes(png), {}, "held_" + std::to_string(i) + ".png", nullptr,
+                                                    [png, held]() -> Texture::PngRead {
+                                                        return [png, held] {
+                                                            held.wait();
+                                                            return Bytes(png);
+                                                        };
+                                                    }));
+        blockers.back()->DecodeAhead();
+    }
+    std::string error;
+    auto bundle = Bundle::OpenMemory(OneDotAtlasZip("shelf", 0xff0000ff), "shelf", error);
+    ASSERT_TRUE(bundle) << error;
+    ASSERT_TRUE(BundleAssets::LoadAllWhenDrawn({bundle.Get()}, error, BundleAssets::Decode::EachAlone)) << error;
+    auto page = BundleAssets::LoadAtlas(*bundle, "shelf", error)->Pages()[0];
+    Add(Core::MakeShared<Sprite>("dot", page, Rect{0, 0, 4, 4}), {2, 0, 0});
+    Stream();
+    const bool asked = page->IsDecodingAhead();
+
+    // Closed as a screen switch closes it, keeping what it made; only then may the workers read.
+    bundle->ReleaseCached(false);
+    bundle.Reset();
+    reads.Let();
+    ASSERT_TRUE(asked);
+    const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "read from the bundle held since it was asked for";
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    for (const auto& blocker : blockers) blocker->Unload();
 }
 
 TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {

@@ -346,9 +346,10 @@ DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, 
 }
 
 /// How an atlas made now gets its pages: decoded now (from `decoded` where a page is there), the
-/// same but freed once no screen draws them (read and decoded again when next drawn), or decoded
-/// when first drawn.
-enum class Pages { Now, NowReleasable, WhenDrawn };
+/// same but freed once no screen draws them (read and decoded again when next drawn), the same
+/// again but sent to video memory only when first drawn (pixels decoded in the background, in a
+/// frame the player sees), or decoded when first drawn.
+enum class Pages { Now, NowReleasable, DecodedUploadWhenDrawn, WhenDrawn };
 
 Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource& read, std::string& error,
                       DecodedPages* decoded = nullptr, Pages pages = Pages::Now,
@@ -381,33 +382,42 @@ Shared<Atlas> AtlasAt(Bundle& bundle, const std::string& path, const ByteSource&
         // A page drawn when needed is read again after a release: from its own bundle while that is
         // open, else from another open bundle that holds the same atlas, else from its bundle's file
         // opened again, while that file still carries this very atlas (a sprite may outlive the
-        // bundle that made it).
-        auto readAgain = [source = Core::Ref<Bundle>(&bundle), folder, key, path, json = *json, file = bundle.File(),
-                          name = bundle.Name()](std::string_view page) {
-            std::vector<std::uint8_t> bytes;
-            const std::string entry = folder + std::string(page);
-            auto readFrom = [&](const Bundle& from) {
-                std::string pageError;
-                if (auto read = from.ReadBytes(entry, pageError)) bytes.assign(read->begin(), read->end());
-                return !bytes.empty();
+        // bundle that made it). It is asked for on the game thread, which holds the bundles the read
+        // may use; the read itself runs on a decode worker.
+        struct PageOrigin {
+            Core::Ref<Bundle> bundle;
+            std::string folder, key, path, json, file, name;
+        };
+        auto origin = std::make_shared<const PageOrigin>(
+            PageOrigin{Core::Ref<Bundle>(&bundle), folder, key, path, *json, bundle.File(), bundle.Name()});
+        auto readAgain = [origin](std::string_view page) -> Texture::PngRead {
+            std::vector<Shared<Bundle>> open;
+            if (auto own = origin->bundle.Lock()) open.push_back(std::move(own));
+            if (!origin->key.empty())
+                for (auto& holder : AtlasPool::Instance().OpenHolders(origin->key)) open.push_back(std::move(holder));
+            return [origin, open = std::move(open), entry = origin->folder + std::string(page)] {
+                std::vector<std::uint8_t> bytes;
+                auto readFrom = [&](const Bundle& from) {
+                    std::string pageError;
+                    if (auto read = from.ReadBytes(entry, pageError)) bytes.assign(read->begin(), read->end());
+                    return !bytes.empty();
+                };
+                for (const auto& bundle : open)
+                    if (readFrom(*bundle)) return bytes;
+                if (origin->file.empty() || origin->key.empty()) return bytes;
+                std::string openError;
+                if (auto reopened = Bundle::OpenFile(origin->file, origin->name, openError);
+                    reopened && AtlasKey(*reopened, origin->path, origin->json) == origin->key)
+                    readFrom(*reopened);
+                return bytes;
             };
-            if (auto own = source.Lock(); own && readFrom(*own)) return bytes;
-            if (!key.empty())
-                for (const auto& holder : AtlasPool::Instance().OpenHolders(key))
-                    if (readFrom(*holder)) return bytes;
-            if (file.empty() || key.empty()) return bytes;
-            std::string openError;
-            if (auto reopened = Bundle::OpenFile(file, name, openError);
-                reopened && AtlasKey(*reopened, path, json) == key)
-                readFrom(*reopened);
-            return bytes;
         };
         try {
-            auto atlas =
-                pages == Pages::WhenDrawn
-                    ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
-                    : Atlas::LoadDecoded(BareName(path), *json, readPage, {},
-                                         pages == Pages::NowReleasable ? Atlas::PageReader(readAgain) : nullptr);
+            auto atlas = pages == Pages::WhenDrawn
+                             ? Atlas::LoadDeferred(BareName(path), *json, readPageBytes, set, {}, readAgain)
+                             : Atlas::LoadDecoded(BareName(path), *json, readPage, {},
+                                                  pages == Pages::Now ? nullptr : Atlas::PageSource(readAgain),
+                                                  pages == Pages::DecodedUploadWhenDrawn);
             if (!key.empty()) AtlasPool::Instance().Add(key, atlas, bundle);
             return Core::MakeShared<AtlasLease>(key, atlas, &bundle);
         } catch (const std::exception& failure) {
@@ -578,8 +588,9 @@ void LoadWholeAsync(Ref<Bundle> bundle, bool fonts, BundleAssets::Finished done)
             if (!alive) return done("the bundle was unloaded before it was read");
             if (!error.empty()) return done(error);
             // Pages decoded ahead of their screen, and kept only while a screen draws them: a bundle
-            // preloaded whole may bring art that shows much later, or not at all.
-            MakeEach(*alive, read, error, *decoded, fonts, Pages::NowReleasable);
+            // preloaded whole may bring art that shows much later, or not at all. This runs in a
+            // frame the player sees: the pages go to video memory when drawn, in strips.
+            MakeEach(*alive, read, error, *decoded, fonts, Pages::DecodedUploadWhenDrawn);
             done(error);
         };
     });

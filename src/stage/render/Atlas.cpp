@@ -48,17 +48,18 @@ Shared<Atlas> Atlas::Load(std::string name, std::string_view json, const PageRea
 }
 
 Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                 TextureOptions options, PageReader readAgain) {
+                                 TextureOptions options, PageSource readAgain, bool uploadWhenDrawn) {
     return Make(std::move(name), json, [&](const std::string& page) {
         Texture::PngSource source;
         if (readAgain) source = [readAgain, page] { return readAgain(page); };
+        if (uploadWhenDrawn) return Texture::FromDecodedWhenDrawn(readPage(page), options, page, std::move(source));
         return Texture::FromDecoded(readPage(page), options, page, std::move(source));
     });
 }
 
 Shared<Atlas> Atlas::LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
                                   std::shared_ptr<Texture::DeferredSet> set, TextureOptions options,
-                                  PageReader readAgain) {
+                                  PageSource readAgain) {
     return Make(name, json, [&](const std::string& page) {
         std::vector<std::uint8_t> bytes = readPage(page);
         if (bytes.empty()) throw std::runtime_error("atlas " + name + ": page " + page + " is missing");

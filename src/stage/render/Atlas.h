@@ -44,20 +44,26 @@ public:
     /// naming the atlas and the fault (bad JSON, a page index out of range, a rectangle outside its page).
     static Shared<Atlas> Load(std::string name, std::string_view json, const PageReader& readPage,
                               TextureOptions options = {});
+    /// Asked on the thread of the context for a page named in the JSON when it is to be read again;
+    /// the read it returns runs on any thread (Texture::PngSource).
+    using PageSource = std::function<Texture::PngRead(std::string_view page)>;
     /// Returns a page named in the JSON already decoded (Texture::DecodePng).
     using DecodedPageReader = std::function<Texture::Decoded(std::string_view page)>;
     /// Load with pages decoded beforehand, elsewhere; the same checks and errors. With `readAgain`
     /// (as LoadDeferred has it) a page may be released, to be read and decoded again when next drawn.
+    /// With `uploadWhenDrawn` the pixels go to video memory at the page's first draw, not now
+    /// (Texture::FromDecodedWhenDrawn).
     static Shared<Atlas> LoadDecoded(std::string name, std::string_view json, const DecodedPageReader& readPage,
-                                     TextureOptions options = {}, PageReader readAgain = {});
+                                     TextureOptions options = {}, PageSource readAgain = {},
+                                     bool uploadWhenDrawn = false);
 
     /// Load with pages that are decoded only when first drawn, with the rest of `set`
     /// (Texture::FromPngDeferred): the sprites are registered now, the pages cost their PNG bytes until then.
-    /// With `readAgain` (which any thread may call, for as long as the atlas lives) a page keeps no
-    /// bytes once decoded and may be released, to be read and decoded again when next drawn.
+    /// With `readAgain` (asked for as long as the atlas lives) a page keeps no bytes once decoded and
+    /// may be released, to be read and decoded again when next drawn.
     static Shared<Atlas> LoadDeferred(std::string name, std::string_view json, const PageReader& readPage,
                                       std::shared_ptr<Texture::DeferredSet> set, TextureOptions options = {},
-                                      PageReader readAgain = {});
+                                      PageSource readAgain = {});
 
     ~Atlas() override;
     void Unload();

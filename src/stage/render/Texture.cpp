@@ -30,7 +30,6 @@ namespace TextureLocal {
 int liveTextures = 0;
 std::uint64_t drawnFrame = 0;
 double uploadedMs = 0.0;   // spent this frame uploading pages decoded ahead
-double readMs = 0.0;       // spent this frame reading the bytes of pages to decode ahead
 bool trimPending = false;  // pages were released: hand the heap's free pages back at the next frame
 
 // The driver keeps a page's pixels in the heap, and a heap gives back only what lies at its top:
@@ -92,7 +91,8 @@ using namespace TextureLocal;
 struct Texture::AheadDecode {
     std::string name;
     TextureOptions options;
-    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> png;  // the bytes a new page kept; else `read` gives them
+    PngRead read;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -109,10 +109,15 @@ struct Texture::AheadDecode {
         std::optional<Decoded> decoded;
         std::string why;
         try {
+            if (png.empty() && read) png = read();
+            // What the read held (its bundle) is let go as soon as the bytes are in.
+            read = nullptr;
+            if (png.empty()) throw std::runtime_error("texture " + name + ": its PNG is gone");
             decoded = DecodePng(png, options, name);
         } catch (const std::exception& error) {
             why = error.what();
         }
+        read = nullptr;
         std::vector<std::uint8_t>().swap(png);
         std::lock_guard lock(mutex);
         pixels = std::move(decoded);
@@ -140,9 +145,8 @@ struct Texture::AheadDecode {
 
 namespace TextureLocal {
 
-// Pages decoded ahead of need, a few at a time, the oldest request first: a decode ahead that is
-// dropped before a worker takes it up costs nothing.
-constexpr std::size_t kAheadThreads = 4;
+// Pages decoded ahead of need, a few at a time (kAheadThreads), the oldest request first: a decode
+// ahead that is dropped before a worker takes it up costs nothing.
 
 class AheadWorkers {
 public:
@@ -153,9 +157,16 @@ public:
     void Post(const std::shared_ptr<Texture::AheadDecode>& job) {
         std::lock_guard lock(_mutex);
         _queue.push_back(job);
+        ++_unsettled;
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        if (_threads.size() < std::min(kAheadThreads, cores) && _idle == 0) _threads.emplace_back([this] { Work(); });
+        if (_threads.size() < std::min(Texture::kAheadThreads, cores) && _idle == 0)
+            _threads.emplace_back([this] { Work(); });
         _wake.notify_one();
+    }
+    /// Until every job posted so far has been run or dropped.
+    void WaitUntilSettled() {
+        std::unique_lock lock(_mutex);
+        _settled.wait(lock, [this] { return _unsettled == 0 || _stopping; });
     }
     ~AheadWorkers() {
         {
@@ -176,19 +187,28 @@ private:
             if (_stopping) return;
             auto job = _queue.front().lock();
             _queue.pop_front();
-            if (!job || !job->Claim()) continue;  // dropped, or drawn before its turn
-            lock.unlock();
-            job->Run();
-            job.reset();
-            lock.lock();
+            if (job && job->Claim()) {
+                lock.unlock();
+                job->Run();
+                job.reset();
+                lock.lock();
+            } else if (job) {
+                // Drawn before its turn: the draw runs it, and the wait for it is the draw's.
+                lock.unlock();
+                job.reset();
+                lock.lock();
+            }
+            if (--_unsettled == 0) _settled.notify_all();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _settled;
     std::deque<std::weak_ptr<Texture::AheadDecode>> _queue;
     std::vector<std::thread> _threads;
     std::size_t _idle = 0;
+    std::size_t _unsettled = 0;  // posted, not yet run or dropped
     bool _stopping = false;
 };
 
@@ -202,6 +222,8 @@ Texture::~Texture() {
 }
 
 int Texture::LiveCount() { return liveTextures; }
+
+void Texture::WaitForDecodesAhead() { AheadWorkers::Instance().WaitUntilSettled(); }
 
 bool Texture::IsLoaded() const {
     return _handle != 0 && Display::HasContext() && _context == Display::ContextGeneration();
@@ -287,7 +309,6 @@ std::uint64_t Texture::BeginFrame() {
         TrimHeap();
     }
     uploadedMs = 0.0;
-    readMs = 0.0;
     return ++drawnFrame;
 }
 
@@ -325,18 +346,14 @@ Texture::AheadStart Texture::StartAhead() {
     job->name = _name;
     job->options = _deferred->options;
     job->startedIn = drawnFrame;
-    // The bytes are read here, on the thread that owns the bundles; a page that keeps its own bytes
-    // hands them over, as it decodes from this job from now on. A frame reads for at most
-    // kReadBudgetMs (at least one page): the rest start in the frames after.
-    if (!_deferred->png.empty()) {
+    // A page that keeps its own bytes hands them over, as it decodes from this job from now on; one
+    // that reads them again is read on the worker, from what its source holds from now (a bundle
+    // closed after this still gives them).
+    if (!_deferred->png.empty())
         job->png = std::move(_deferred->png);
-    } else if (_source) {
-        if (readMs >= kReadBudgetMs) return AheadStart::Later;
-        const auto start = std::chrono::steady_clock::now();
-        job->png = _source();
-        readMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    if (job->png.empty()) return AheadStart::NoBytes;  // its draw reports what is missing
+    else if (_source)
+        job->read = _source();
+    if (job->png.empty() && !job->read) return AheadStart::NoBytes;  // its draw reports what is missing
     _ahead = job;
     AheadWorkers::Instance().Post(job);
     return AheadStart::Started;
@@ -365,6 +382,12 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
     std::stable_partition(pending.begin(), pending.end(), [](const Texture* texture) { return !texture->_ahead; });
     std::vector<std::optional<Decoded>> decoded(pending.size());
     std::vector<std::string> failures(pending.size());
+    // A released texture reads its bytes again (asked for here, read by whichever thread decodes
+    // it); a new one has them still.
+    std::vector<PngRead> reads(pending.size());
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (!pending[i]->_ahead && pending[i]->_deferred->png.empty() && pending[i]->_source)
+            reads[i] = pending[i]->_source();
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
@@ -376,10 +399,10 @@ void Texture::Realize(const std::vector<Texture*>& textures) {
                     if (!decoded[i]) failures[i] = texture._ahead->failure;
                     continue;
                 }
-                // A released texture reads its bytes again; a new one has them still.
                 std::vector<std::uint8_t> again;
                 if (texture._deferred->png.empty() && texture._source) {
-                    again = texture._source();
+                    if (reads[i]) again = reads[i]();
+                    reads[i] = nullptr;
                     if (again.empty()) throw std::runtime_error("texture " + texture._name + ": its PNG is gone");
                 }
                 const auto& png = again.empty() ? texture._deferred->png : again;
@@ -441,9 +464,7 @@ bool Texture::RealizeWithoutWaiting() {
                 if (auto alive = companion.Lock();
                     alive && alive.Get() != this && alive->_deferred && alive->_deferred->set == set)
                     alive->DecodeAhead();
-        const AheadStart started = StartAhead();
-        if (started == AheadStart::Later) return false;
-        if (started == AheadStart::NoBytes) {
+        if (StartAhead() == AheadStart::NoBytes) {
             // No bytes to decode: it draws nothing, as when Realize finds them gone.
             std::optional<Decoded> none;
             Adopt(none, "texture " + _name + ": its PNG is gone");
@@ -466,9 +487,15 @@ bool Texture::RealizeWithoutWaiting() {
             DropStorage();
             Allocate(_width, _height, TextureFormat::Rgba8, nullptr, _deferred->options);
             job->rowsUploaded = 0;
+            // Making the storage of a large page can take the frame's budget by itself.
+            if (spent() >= kUploadBudgetMs) {
+                uploadedMs = spent();
+                return false;
+            }
         }
         const int stripRows = std::max(1, static_cast<int>(kUploadStripBytes / (static_cast<std::size_t>(_width) * 4)));
-        while (job->rowsUploaded < _height && (job->rowsUploaded == 0 || spent() < kUploadBudgetMs)) {
+        // At least one strip a frame that gets here, so that every page comes up.
+        for (bool first = true; job->rowsUploaded < _height && (first || spent() < kUploadBudgetMs); first = false) {
             const int rows = std::min(stripRows, _height - job->rowsUploaded);
             const std::size_t offset = static_cast<std::size_t>(job->rowsUploaded) * _width * 4;
             Update(0, job->rowsUploaded, _width, rows, pixels->rgba.data() + offset);
@@ -500,6 +527,33 @@ Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions option
     texture->_name = std::move(name);
     texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
     texture->_premultiplied = image.premultiplied;
+    if (source) {
+        texture->_source = std::move(source);
+        texture->_options = options;
+        Releasable().emplace_back(texture);
+    }
+    return texture;
+}
+
+Shared<Texture> Texture::FromDecodedWhenDrawn(Decoded image, TextureOptions options, std::string name,
+                                              PngSource source) {
+    if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
+    if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        throw std::runtime_error("texture " + name + ": pixels do not match the size");
+    auto texture = Core::MakeShared<Texture>();
+    texture->_name = std::move(name);
+    texture->_width = image.width;
+    texture->_height = image.height;
+    texture->_premultiplied = image.premultiplied;
+    texture->_deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, options, nullptr});
+    // A decode ahead that is done already: its first draw only uploads.
+    auto job = std::make_shared<AheadDecode>();
+    job->name = texture->_name;
+    job->options = options;
+    job->claimed = true;
+    job->done = true;
+    job->pixels = std::move(image);
+    texture->_ahead = std::move(job);
     if (source) {
         texture->_source = std::move(source);
         texture->_options = options;

@@ -42,12 +42,21 @@ public:
     };
     /// The CPU half of FromPng: needs no GL context, so any thread may run it. Throws like FromPng.
     static Decoded DecodePng(std::span<const std::uint8_t> png, TextureOptions options, const std::string& name);
-    /// Reads a texture's PNG bytes again, on any thread; empty when they can no longer be had.
-    using PngSource = std::function<std::vector<std::uint8_t>()>;
+    /// Reads a texture's PNG bytes, on any thread (a decode worker); empty when they can no longer be had.
+    using PngRead = std::function<std::vector<std::uint8_t>()>;
+    /// Asked, on the thread of the context, each time a texture's PNG bytes are needed again: the
+    /// read it returns holds what it reads from (a bundle) until it has run, so a bundle closed
+    /// after the ask still gives the bytes. Empty when they can no longer be had.
+    using PngSource = std::function<PngRead()>;
     /// The GL half of FromPng, on the thread of the context. With a `source` the texture can be
     /// released (Release), to be read and decoded again when next drawn.
     static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {},
                                        PngSource source = {});
+    /// FromDecoded for pixels decoded ahead of need (a bundle loaded in the background): they are
+    /// held as they are and sent to video memory when the texture is first drawn or realized, as a
+    /// page decoded ahead is (in strips, in a frame that must not wait: RealizeWithoutWaiting).
+    static Shared<Texture> FromDecodedWhenDrawn(Decoded image, TextureOptions options, std::string name,
+                                                PngSource source = {});
     /// From straight-alpha RGBA8 pixels, rows top first.
     static Shared<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, TextureOptions options = {},
                                       std::string name = {});
@@ -110,7 +119,7 @@ public:
     bool IsDeferred() const { return _deferred != nullptr; }
     /// Decodes and uploads a deferred texture now; nothing for any other.
     void Realize() { Realize({this}); }
-    /// Starts decoding a deferred texture's pixels on a worker, ahead of the draw that will need them
+    /// Starts reading and decoding a deferred texture's pixels on a worker, ahead of the draw that will need them
     /// (a graphic still hidden, art just outside the view): that draw then waits for this one decode,
     /// if it is not done yet, and only uploads. Nothing for any other texture or one already decoding.
     /// A decode ahead of a releasable page that no frame drew is dropped by ReleaseNotDrawnSince.
@@ -118,25 +127,27 @@ public:
     /// A decode ahead was started and its pixels are not uploaded yet.
     bool IsDecodingAhead() const { return _ahead != nullptr; }
     /// Realize for a frame that must not wait: a deferred texture (with the rest of its set) is
-    /// decoded ahead on a worker, and once its pixels are there they are uploaded, within what the
+    /// read and decoded ahead on a worker, and once its pixels are there they are uploaded, within what the
     /// frame may spend on uploads (kUploadBudgetMs). True once it waits no more (uploaded, or
     /// failed and logged: either way it is no longer deferred); false while it must wait, and
     /// always in the frame that starts its decode.
     bool RealizeWithoutWaiting();
+    /// Worker threads that read and decode pages ahead (fewer on a machine with fewer cores).
+    static constexpr std::size_t kAheadThreads = 4;
     /// Milliseconds a frame spends uploading pages decoded ahead before the rest wait for the next
     /// one; a frame that meets a decoded page with none spent yet always uploads it.
     static constexpr double kUploadBudgetMs = 3.0;
     /// A page decoded ahead goes to video memory in strips of about this many bytes, as many a frame
     /// as kUploadBudgetMs allows (at least one); it is drawn once the last strip is there.
-    static constexpr std::size_t kUploadStripBytes = 1u << 20;
-    /// Milliseconds a frame spends reading the PNG bytes of pages whose decode ahead it starts (the
-    /// first one always); the pages past it start in the next frames.
-    static constexpr double kReadBudgetMs = 4.0;
+    static constexpr std::size_t kUploadStripBytes = 1u << 18;
     /// The GL texture name (0 when unloaded, without a context, or made in a context that closed).
     std::uint32_t Handle() const { return IsLoaded() ? _handle : 0; }
 
     /// Textures alive with video memory (tests check that unloading frees).
     static int LiveCount();
+    /// Blocks until the workers have finished (or dropped) every decode ahead posted so far: for a
+    /// picture or a test that needs the pages settled, never in a frame.
+    static void WaitForDecodesAhead();
 
     /// A decode ahead as the worker threads see it (Texture.cpp).
     struct AheadDecode;
@@ -159,9 +170,8 @@ private:
     void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
     /// Frees its video memory, if any.
     void DropStorage();
-    enum class AheadStart { Started, Later, NoBytes };
-    /// DecodeAhead, saying whether it started (or had), waits for a frame with reading time left,
-    /// or found no bytes to decode.
+    enum class AheadStart { Started, NoBytes };
+    /// DecodeAhead, saying whether it started (or had) or found nothing to read its bytes from.
     AheadStart StartAhead();
 
     struct DeferredPixels {
