@@ -30,9 +30,10 @@ function(lumora_tests name)
   add_dependencies(lumora-tests test_${name})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Test sources are short and read the same large headers, so a batch of sixteen pays.
+  # Test sources are short and read the same large headers (reading and checking them is over half of a
+  # batch at -Og), so a batch of thirty-two pays.
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                                                UNITY_BUILD_BATCH_SIZE 16)
+                                                UNITY_BUILD_BATCH_SIZE 32)
   lumora_test_code_options(test_${name})
   set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   if(LUMORA_SANITIZE)

@@ -10,6 +10,8 @@ foreach(folder ${lumora_model_folders})
 endforeach()
 if(lumora_model_sources)
   add_library(lumora_model STATIC ${lumora_model_sources})
+  # A large library: batches of thirty-two emit the common inline code and templates half as often.
+  set_target_properties(lumora_model PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   target_include_directories(lumora_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(lumora_model PUBLIC lumora_library lumora_engine lumora_framework lumora_device lumora_stage
                                             lumora_base)

@@ -9,6 +9,8 @@ foreach(folder ${lumora_presentation_folders})
 endforeach()
 if(lumora_presentation_sources)
   add_library(lumora_presentation STATIC ${lumora_presentation_sources})
+  # A large library: batches of thirty-two emit the common inline code and templates half as often.
+  set_target_properties(lumora_presentation PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
   target_include_directories(lumora_presentation PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(lumora_presentation PUBLIC lumora_ui lumora_model lumora_library lumora_engine
                                                    lumora_framework lumora_device lumora_stage lumora_base)

@@ -47,7 +47,7 @@ namespace {
 constexpr float REPLAY_NEXT_PAGE_SKIP_DELAY = 1.5f;
 constexpr float PAGE_SLIDE_DURATION = 1.0f;
 constexpr float TILE_WIDTH_CANVAS_UNITS = 126.0f;
-constexpr float CANVAS_UNITS_PER_WORLD_UNIT = 100.0f;
+constexpr float WORK_CANVAS_UNITS_PER_WORLD_UNIT = 100.0f;
 constexpr float HALF = 0.5f;
 constexpr int TUTORIAL_TRIGGER_LEVEL_STARTED = 2;
 constexpr int DEBUG_SEED_END = 2147483646;
@@ -162,7 +162,8 @@ void Match3Screen::SlideInTiles() {
     const float width =
         static_cast<float>(Engines::MjBoardMechDescriptor::BOARD_AREA.colCount) * TILE_WIDTH_CANVAS_UNITS;
     const float length = BoardView::rotatedMode ? size.y : size.x;
-    const float distance = (width + (length - width) * HALF + TILE_WIDTH_CANVAS_UNITS) / CANVAS_UNITS_PER_WORLD_UNIT;
+    const float distance =
+        (width + (length - width) * HALF + TILE_WIDTH_CANVAS_UNITS) / WORK_CANVAS_UNITS_PER_WORLD_UNIT;
     tiles->SetLocalPosition(BoardView::rotatedMode ? glm::vec3(0, distance, 0) : glm::vec3(distance, 0, 0));
     auto slide = Core::DebugTweenShortcutExtensions::DOLocalMoveDbg(tiles, "Match3Screen::SlideInTiles", {0, 0, 0},
                                                                     PAGE_SLIDE_DURATION);

@@ -17,7 +17,14 @@ LUMORA_APT_PACKAGES=(
     xvfb xauth xdotool imagemagick
 )
 
-lumora_say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+# Under CI a heading also tells the seconds since the start, which time the stages in the log.
+lumora_say() {
+    if [ -n "${CI:-}" ]; then
+        printf '\033[1m==> %s\033[0m (at %d s)\n' "$*" "$SECONDS"
+    else
+        printf '\033[1m==> %s\033[0m\n' "$*"
+    fi
+}
 
 # A digest of the given strings and files; a step is done when its stamp holds the same digest.
 lumora_digest() {

@@ -13,7 +13,7 @@ GameEventsManager*& InstanceSlot() {
 }
 
 /// Epoch milliseconds to the 32-bit seconds the events count in.
-std::int32_t ToSeconds(std::uint64_t milliseconds) { return static_cast<std::int32_t>(milliseconds / 1000); }
+std::int32_t EventsToSeconds(std::uint64_t milliseconds) { return static_cast<std::int32_t>(milliseconds / 1000); }
 
 }  // namespace
 
@@ -50,7 +50,8 @@ Core::Shared<EventLibItem> GameEventsManager::GetCurrentLibItem(const std::vecto
     Core::Shared<EventLibItem> found;
     for (const auto& item : items) {
         if (!item) continue;
-        if (currentTime < ToSeconds(item->event.begin) || currentTime >= ToSeconds(item->event.end)) continue;
+        if (currentTime < EventsToSeconds(item->event.begin) || currentTime >= EventsToSeconds(item->event.end))
+            continue;
         if (!found) {
             found = item;
             continue;

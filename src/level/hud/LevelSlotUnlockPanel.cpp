@@ -34,7 +34,7 @@ LevelSlotUnlockPanel* g_levelSlotUnlockPanel = nullptr;
 constexpr glm::vec2 kAdIconVertical{-36.0f, -4.0f};
 constexpr glm::vec2 kAdIconHorizontal{-14.0f, -33.0f};
 
-Core::Ref<GameAdsController> Ads() {
+Core::Ref<GameAdsController> SlotUnlockAds() {
     auto player = Player::Instance();
     return player ? player->Ads() : Core::Ref<GameAdsController>();
 }
@@ -92,7 +92,7 @@ void LevelSlotUnlockPanel::OnButtonClick(Core::Ref<BaseButton>) {
 }
 
 void LevelSlotUnlockPanel::TryShowAds(Core::Callback<void(bool)> onResult) {
-    auto ads = Ads();
+    auto ads = SlotUnlockAds();
     if (!Core::InternetChecker::IsConnectionAvailable()) {
         GameWindowManager::OpenInternetAlertWindow(Core::Callback<void()>(this, [onResult] { onResult(false); }),
                                                    false);

@@ -19,7 +19,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(BoostUseWindow);
 
 namespace {
-constexpr const char* kDescriptionLiteral = "description";
+constexpr const char* kBoostUseDescription = "description";
 constexpr const char* kBuyPlace = "bank_advice_level";
 }  // namespace
 
@@ -36,7 +36,7 @@ void BoostUseWindow::Load(Core::Shared<BoostLibItem> boost, Core::Callback<void(
     SetTitle(texts.title);
     if (_description) _description->SetText(texts.description);
     SetButtonLabel(_acceptButton, texts.button);
-    if (_boostDescription) _boostDescription->SetText(kDescriptionLiteral);
+    if (_boostDescription) _boostDescription->SetText(kBoostUseDescription);
     if (_boostImage && _boost)
         if (auto assets = GameAssetsController::Instance())
             if (auto sprite = assets->GetUiBoostSprite(_boost->id, true)) _boostImage->SetSprite(sprite->Name());

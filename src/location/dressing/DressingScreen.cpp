@@ -57,7 +57,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Core::Ref<ScreenAspectRatioController> AspectRatioController() {
+Core::Ref<ScreenAspectRatioController> DressingAspectRatioController() {
     auto* content = Core::AppContent::Instance();
     if (!content || !content->AspectRatioController) return nullptr;
     return content->AspectRatioController->GetComponent<ScreenAspectRatioController>();
@@ -97,7 +97,8 @@ void DressingScreen::OnSceneInitialized(Core::Ref<BaseScreenScene> scene) {
     _sceneRefs = Core::RefCast<DressingScreenScene>(scene);
     if (!_sceneRefs) return;
     PlaceCharPoint();
-    if (auto aspect = AspectRatioController(); aspect && _sceneRefs->uiCamera) aspect->AddCamera(_sceneRefs->uiCamera);
+    if (auto aspect = DressingAspectRatioController(); aspect && _sceneRefs->uiCamera)
+        aspect->AddCamera(_sceneRefs->uiCamera);
 }
 
 void DressingScreen::PlaceCharPoint() {
@@ -366,7 +367,7 @@ void DressingScreen::PerformDispose() {
     _renderHandler = {};
     if (_characterHandler) _characterHandler->Release();
     _characterHandler = {};
-    if (auto aspect = AspectRatioController(); aspect && _sceneRefs && _sceneRefs->uiCamera)
+    if (auto aspect = DressingAspectRatioController(); aspect && _sceneRefs && _sceneRefs->uiCamera)
         aspect->RemoveCamera(_sceneRefs->uiCamera);
     BaseScreenWithScene::PerformDispose();
 }

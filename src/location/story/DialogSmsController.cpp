@@ -48,7 +48,7 @@ Core::Shared<NpcLibItem> Npc(int id) {
     return library ? library->GetItem(id) : Core::Shared<NpcLibItem>();
 }
 
-const LocaleLibData* Locale() {
+const LocaleLibData* SmsLocale() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? library->Locale().Get() : nullptr;
 }
@@ -75,7 +75,7 @@ void DialogSmsController::PrepareForActivation() {
     _timeTween = Stage::Sequence(this).AppendInterval(kClockPeriod).AppendCallback([this] { UpdateTime(); });
     _timeTween.SetLoops(-1);
     UpdateTime();
-    const auto* locale = Locale();
+    const auto* locale = SmsLocale();
     if (_selectAnswer) {
         _selectAnswer->SetAlpha(0.0f);
         _selectAnswer->GetNode().SetActive(false);

@@ -175,7 +175,7 @@ void InsertKeyframes(Stage::Sequence& sequence, std::span<const Keyframe> keys, 
     }
 }
 
-std::string TapToOpenText() {
+std::string ChestTapToOpenText() {
     auto library = LocaleLibrary::Instance();
     return library && library->Locale() ? library->Locale()->overlays.reward.tapToOpen : std::string();
 }
@@ -216,7 +216,7 @@ void BattlePassChestRewardOverlay::Load(const Drops& drops, Core::Callback<void(
         Core::Color color = prompt->Color();
         color.a = 0;
         prompt->SetColor(color);
-        _description->SetText(TapToOpenText());
+        _description->SetText(ChestTapToOpenText());
     }
     if (_title) _title->SetText(TitleText());
     _isSecondStep = _listenClick = _chestOpenClick = _idlePlaying = _openingStarted = false;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double MillisecondsPerSecond = 1000.0;
 
-ControlClient::PostboxControls Controls() {
+ControlClient::PostboxControls MailControls() {
     if (auto control = ControlLibrary::Instance())
         if (const auto& client = control->Client()) return client->postbox;
     return {};
@@ -113,7 +113,7 @@ void MailController::RebuildSavedLetters() {
 }
 
 void MailController::GenerateLetters() {
-    const auto limit = Controls().postboxLimit;
+    const auto limit = MailControls().postboxLimit;
     if (limit <= 0) return;
     const auto pairs = Pairs();
     const std::size_t friendsCount = _friends ? _friends->FriendsCount() : 0;
@@ -168,12 +168,12 @@ void MailController::RemoveLetter(const Letter& letter) {
 }
 
 bool MailController::CanShowAutomaticMailWindow() const {
-    return !_automaticMailWindowShowed && _automaticMailWindowCounter < Controls().showCountInSession;
+    return !_automaticMailWindowShowed && _automaticMailWindowCounter < MailControls().showCountInSession;
 }
 
 void MailController::OnAutomaticWindowShowed() {
     _automaticMailWindowShowed = true;
-    if (_automaticMailWindowCounter < Controls().showCountInSession) ++_automaticMailWindowCounter;
+    if (_automaticMailWindowCounter < MailControls().showCountInSession) ++_automaticMailWindowCounter;
 }
 
 void MailController::ResetMainWindowsFlags() { _automaticMailWindowShowed = false; }

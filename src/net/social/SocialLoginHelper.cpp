@@ -20,7 +20,7 @@
 namespace Quorlin::Game {
 namespace {
 
-Core::Shared<ControlClient> Control() {
+Core::Shared<ControlClient> SocialControl() {
     auto library = ControlLibrary::Instance();
     return library ? library->Client() : Core::Shared<ControlClient>();
 }
@@ -40,7 +40,7 @@ void Restart() {
 }  // namespace
 
 bool SocialLoginHelper::Facebook() {
-    auto control = Control();
+    auto control = SocialControl();
     return control && control->fbAuthorizeButtonsEnabled;
 }
 
@@ -69,7 +69,7 @@ void SocialLoginHelper::InitSocialServices(Core::Callback<void()> onDone) {
                 if (service != ESocialService::Facebook) return instance->Initialize(std::move(done));
                 // The SDK's own event logging follows the control record once it is up.
                 instance->Initialize(Core::Callback<void()>::Unowned([done] {
-                    auto control = Control();
+                    auto control = SocialControl();
                     Device::SocialSignInSdk::Current()->SetAutoLogAppEventsEnabled(
                         control && control->facebook.setAutoLogAppEventsEnabled);
                     done();

@@ -22,7 +22,7 @@
 namespace Quorlin::Game {
 namespace {
 
-constexpr std::int32_t SecondsPerMinute = 60;
+constexpr std::int32_t kDropSecondsPerMinute = 60;
 
 /// The decor skin record of a reward and its decor; both empty when either is missing from the
 /// library, which is a fault of the reward's data: there is nothing to grant.
@@ -96,7 +96,7 @@ void DropController::ApplyInstantDrop(const Drops& drops) {
 void DropController::ApplyRealDrops(const Drops& drops, bool putOnDecorSkins, bool putOnWardrobeSkins) {
     for (const auto& money : drops.money) _moneyController->ChangeRealMoneyData(money->id, money->value);
     if (drops.lives) _livesController->ChangeRealLivesData(drops.lives->value, false);
-    if (drops.infiniteLives) _livesController->AddInfiniteLives(drops.infiniteLives->value * SecondsPerMinute);
+    if (drops.infiniteLives) _livesController->AddInfiniteLives(drops.infiniteLives->value * kDropSecondsPerMinute);
     _livesController->OnFakeChanged.Raise();
     GrantDecorSkins(drops, putOnDecorSkins);
     for (const auto& boost : drops.boosts) _boostsController->ChangeBoostData(boost->id, boost->value, true);

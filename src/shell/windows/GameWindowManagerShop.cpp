@@ -16,7 +16,7 @@
 namespace Quorlin::Game {
 namespace {
 
-bool PurchasingReady() {
+bool ShopPurchasingReady() {
     auto service = PurchasingService::Instance();
     return service && service->IsInitialized();
 }
@@ -76,7 +76,7 @@ Core::Ref<RestorePurchaseWindow> GameWindowManager::OpenAdminRewardWindow(const 
 }
 
 bool GameWindowManager::OpenBankWindowUnavailableAlert(bool useQueue, Core::Callback<void()> callBackIfNotOpen) {
-    if (Core::InternetChecker::IsConnectionAvailable() && PurchasingReady()) return true;
+    if (Core::InternetChecker::IsConnectionAvailable() && ShopPurchasingReady()) return true;
     if (Core::InternetChecker::IsConnectionAvailable()) Core::Debug::LogWarning("PurchasingService not initialized");
     auto alert = OpenInternetAlertWindow({}, useQueue);
     if (!alert) {

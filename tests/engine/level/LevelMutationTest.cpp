@@ -113,17 +113,27 @@ std::vector<std::string> MutationBases() {
             ReadSample("tests/fixtures/levels/level_2_1.json")};
 }
 
-TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
+// The mutations run as parts, one test each, so that the program's shards share them: each part
+// loads its own stretch of the one sequence of files, which it reaches by drawing the files
+// before it without loading them.
+constexpr int kLevelMutationParts = 4;
+
+class LevelMutationTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
     EnsureRegistry();
     const auto bases = MutationBases();
     LevelMutator mutator(20261228);
     auto level = Core::MakeShared<Level>();
     auto round = BaseLevelRound::Create<LevelRound>();
     std::map<std::string, int> outcomes;
-    const int count = MutationCount();
+    const int begin = MutationCount() * GetParam() / kLevelMutationParts;
+    const int end = MutationCount() * (GetParam() + 1) / kLevelMutationParts;
+    const int count = end - begin;
+    for (int i = 0; i < begin; ++i) mutator.Mutate(bases[i % bases.size()]);
     // Most mutated files are refused with an engine error, which the log would echo each time.
     Core::Log::SetEcho(false);
-    for (int i = 0; i < count; ++i) {
+    for (int i = begin; i < end; ++i) {
         const std::string text = mutator.Mutate(bases[i % bases.size()]);
         M3Exception::ResetFirstErrorForTesting();
         try {
@@ -148,6 +158,8 @@ TEST(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
     EXPECT_GT(outcomes["code 0"], count / 20);
     EXPECT_GT(outcomes["error"], count / 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, LevelMutationTest, ::testing::Range(0, kLevelMutationParts));
 
 }  // namespace
 }  // namespace Quorlin::Engines::LevelTesting

@@ -108,14 +108,28 @@ void UseLibraries(Game::LibrariesData& data) {
     Game::LibrariesDataUtil::GetBundlesForStartPlusNextChapters(data, 2);
 }
 
-TEST_F(LibraryFixture, MutatedDataSetsNeverCrashAndARefusedOneLeavesTheCurrent) {
+// The mutations run as parts, one test each, so that the program's shards share them: each part
+// judges its own stretch of the one sequence of data sets, which it reaches by drawing the
+// mutations before it without reading them.
+constexpr int kLibraryMutationParts = 12;
+
+class LibraryMutationPart : public LibraryFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LibraryMutationPart, MutatedDataSetsNeverCrashAndARefusedOneLeavesTheCurrent) {
     Core::Log::SetEcho(false);
     const auto good = Game::LibrariesData::FromJson(SampleJson("en"));
     ASSERT_TRUE(_controller->SetData(good, false, "good", Game::LibrarySource::Cache, false));
     const auto tree = *Core::Json::ParseTree(SampleJson("en"));
     LibraryMutator mutator(20261228);
+    const int count = MutationCount();
+    const int begin = count * GetParam() / kLibraryMutationParts;
+    const int end = count * (GetParam() + 1) / kLibraryMutationParts;
+    for (int i = 0; i < begin; ++i) {
+        auto mutated = tree;
+        for (int n = 0; n < 3; ++n) mutator.Mutate(mutated);
+    }
     int read = 0, valid = 0, applied = 0;
-    for (int i = 0; i < MutationCount(); ++i) {
+    for (int i = begin; i < end; ++i) {
         auto mutated = tree;
         for (int n = 0; n < 3; ++n) mutator.Mutate(mutated);
         auto candidate = Game::LibrariesData::FromJson(Core::Json::WriteTree(mutated));
@@ -147,6 +161,8 @@ TEST_F(LibraryFixture, MutatedDataSetsNeverCrashAndARefusedOneLeavesTheCurrent) 
     EXPECT_LT(applied, read);
     (void)valid;
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, LibraryMutationPart, ::testing::Range(0, kLibraryMutationParts));
 
 }  // namespace
 }  // namespace Quorlin::Testing

@@ -38,8 +38,11 @@
 namespace Quorlin::Testing {
 namespace {
 
-// Each case reads a whole data set, so they are fewer than the answers and saves.
+// Each case reads a whole data set, so they are fewer than the answers and saves. They run as
+// parts, one test each, so that the program's shards share them: each part takes its own stretch
+// of the one sequence of cases, which it reaches by drawing the cases before it without reading them.
 constexpr int kMutations = 6000;
+constexpr int kDownloadParts = 6;
 constexpr const char* kGoodUrl = "https://static.test/lumora/library-good.txt";
 constexpr const char* kCandidateUrl = "https://static.test/lumora/library-candidate.txt";
 
@@ -169,7 +172,9 @@ TEST(ChapterOrder, PrioritiesFarApartStillSortAscending) {
     }
 }
 
-TEST_F(LibraryFixture, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCurrentSetAndTheSavedCopy) {
+class MutatedDownloadPart : public LibraryFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MutatedDownloadPart, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCurrentSetAndTheSavedCopy) {
     Core::Log::SetEcho(false);
     const std::string goodJson = SampleJson("en");
     const auto good = Game::LibrariesData::FromJson(goodJson);
@@ -184,8 +189,11 @@ TEST_F(LibraryFixture, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCurrentS
 
     const SplitDataSet sample(goodJson);
     Mutator mutate(3102);
+    const int begin = kMutations * GetParam() / kDownloadParts;
+    const int end = kMutations * (GetParam() + 1) / kDownloadParts;
+    for (int i = 0; i < begin; ++i) sample.Mutated(mutate);
     int read = 0, valid = 0, applied = 0, refusedReads = 0;
-    for (int i = 0; i < kMutations; ++i) {
+    for (int i = begin; i < end; ++i) {
         const auto candidate = Game::LibrariesData::FromJson(sample.Mutated(mutate));
         if (!candidate) continue;  // refused before any library saw it
         ++read;
@@ -220,6 +228,8 @@ TEST_F(LibraryFixture, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCurrentS
     EXPECT_GT(valid, 0);
     EXPECT_LT(applied, read);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, MutatedDownloadPart, ::testing::Range(0, kDownloadParts));
 
 }  // namespace
 }  // namespace Quorlin::Testing

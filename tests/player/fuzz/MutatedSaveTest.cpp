@@ -33,6 +33,9 @@ constexpr int kCipherMutations = 18000;
 constexpr int kJsonMutations = 18000;
 // Loaded documents that also go through the finalization, where every controller reads its part.
 constexpr int kFinalizeEvery = 4;
+// Each loop runs as parts, one test each, so that the program's shards share them: a part takes its
+// own stretch of the one sequence of documents, which it reaches by drawing those before it unread.
+constexpr int kSaveMutationParts = 3;
 
 /// A document of a player some way in: every list of the save holds something.
 Save::PlayerData PlayedSave() {
@@ -181,10 +184,17 @@ TEST_F(MutatedSaves, NumbersStoredFarOutOfRangeLoadAndFinalizeWithoutOverflow) {
     EXPECT_EQ(stopped, 0);
 }
 
-TEST_F(MutatedSaves, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
+class MutatedSaveParts : public MutatedSaves, public ::testing::WithParamInterface<int> {
+protected:
+    int Begin(int count) const { return count * GetParam() / kSaveMutationParts; }
+    int End(int count) const { return count * (GetParam() + 1) / kSaveMutationParts; }
+};
+
+TEST_P(MutatedSaveParts, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
     Mutator mutate(5102);
+    for (int i = 0; i < Begin(kCipherMutations); ++i) mutate.Bytes(good);
     int counts[3] = {};
-    for (int i = 0; i < kCipherMutations; ++i) {
+    for (int i = Begin(kCipherMutations); i < End(kCipherMutations); ++i) {
         const auto entry = mutate.Bytes(good);
         ++counts[static_cast<int>(StartOver(entry, Deciphered(entry), i % kFinalizeEvery == 0))];
         if (HasFailure()) FAIL() << "case " << i;
@@ -196,11 +206,12 @@ TEST_F(MutatedSaves, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
     EXPECT_GT(counts[static_cast<int>(Outcome::Refused)], 0) << "a changed block still deciphers";
 }
 
-TEST_F(MutatedSaves, BrokenDocumentsLoadOrStopTheStartAndNeverCrash) {
+TEST_P(MutatedSaveParts, BrokenDocumentsLoadOrStopTheStartAndNeverCrash) {
     RecordProperty("documentBytes", static_cast<int>(goodJson.size()));
     Mutator mutate(5101);
+    for (int i = 0; i < Begin(kJsonMutations); ++i) mutate.Json(goodTree, goodJson);
     int counts[3] = {};
-    for (int i = 0; i < kJsonMutations; ++i) {
+    for (int i = Begin(kJsonMutations); i < End(kJsonMutations); ++i) {
         const auto text = mutate.Json(goodTree, goodJson);
         ++counts[static_cast<int>(StartOver(cipher->Encrypt(text), Stored(text), i % kFinalizeEvery == 0))];
         if (HasFailure()) FAIL() << "case " << i;
@@ -211,6 +222,8 @@ TEST_F(MutatedSaves, BrokenDocumentsLoadOrStopTheStartAndNeverCrash) {
     EXPECT_GT(counts[static_cast<int>(Outcome::Refused)], 0);
     EXPECT_GT(counts[static_cast<int>(Outcome::Loaded)], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, MutatedSaveParts, ::testing::Range(0, kSaveMutationParts));
 
 }  // namespace
 }  // namespace Quorlin::Game::Testing

@@ -20,7 +20,7 @@ namespace {
 
 using Tweens = Core::DebugTweenShortcutExtensions;
 constexpr int kSoftCurrency = 1;
-constexpr int kHardCurrency = 2;
+constexpr int kRangeHardCurrency = 2;
 
 /// The lookup answers an empty entry for a currency the reward lacks.
 bool HasCurrency(const Drops& drops, int currencyId) {
@@ -65,7 +65,7 @@ void RangeItem::Load(const QuestRangeLibItem& range, EType type) {
     bool soft = false;
     if (type != EType::Completed) {
         if (auto drops = range.GetDrops(); drops && !drops->IsEmpty()) {
-            hard = HasCurrency(*drops, kHardCurrency);
+            hard = HasCurrency(*drops, kRangeHardCurrency);
             soft = HasCurrency(*drops, kSoftCurrency);
         }
     }

@@ -21,7 +21,7 @@ STAGE_REGISTER(RateUsWindowInGameReview);
 STAGE_REGISTER(RateUsWindowTHX);
 
 namespace {
-constexpr int kHardCurrencyId = 2;
+constexpr int kRateUsHardCurrencyId = 2;
 constexpr int kHardPerPartDivider = 10;
 }  // namespace
 
@@ -84,7 +84,7 @@ void RateUsRewardWindow::OnPickUpClick() {
         return;
     }
     const glm::vec3 from = _giftBox ? _giftBox->Position() : GetNode().Position();
-    const int perPart = reward.GetMoneyDropByCurrencyId(kHardCurrencyId)->value / kHardPerPartDivider;
+    const int perPart = reward.GetMoneyDropByCurrencyId(kRateUsHardCurrencyId)->value / kHardPerPartDivider;
     hud->ShowHudDrop(reward, {from}, transaction, perPart, PreviewType::size100x100,
                      Core::Callback<void()>(this, [this] { Close(); }), false, FlightTime, true);
 }

@@ -25,7 +25,7 @@ namespace Quorlin::Game {
 
 namespace {
 
-Shared<ControlClient> Control() {
+Shared<ControlClient> AdsControl() {
     auto library = ControlLibrary::Instance();
     return library ? library->Client() : Shared<ControlClient>();
 }
@@ -91,7 +91,7 @@ void GameAdsController::Dispose() {
 }
 
 bool GameAdsController::AdsEnabled() {
-    auto control = Control();
+    auto control = AdsControl();
     auto player = Player::Instance();
     if (!control || !player) return false;
     return player->CheckTargeting(control->ads.enabledTargeting);
@@ -108,7 +108,7 @@ bool GameAdsController::IsStartBoostAssigned() const { return StartLevelBoostId(
 EAdMediator GameAdsController::CurrentMediator() { return AnalyticsPorts::CurrentMediator; }
 
 EAdMediator GameAdsController::ChooseMediator() const {
-    auto control = Control();
+    auto control = AdsControl();
     auto player = Player::Instance();
     if (control && player && player->CheckTargeting(control->ads.secondaryMediatorTargeting))
         return GetSecondaryAdsMediator();

@@ -7,9 +7,9 @@
 namespace Quorlin::Game {
 
 namespace {
-constexpr std::int32_t ClearBoostId = 1;
-constexpr std::int32_t ReverseBoostId = 2;
-constexpr std::int32_t ShuffleBoostId = 3;
+constexpr std::int32_t kMetaClearBoostId = 1;
+constexpr std::int32_t kMetaReverseBoostId = 2;
+constexpr std::int32_t kMetaShuffleBoostId = 3;
 /// Players past this level order count as activated.
 constexpr std::uint32_t ActivationLevelOrder = 14;
 }  // namespace
@@ -35,13 +35,13 @@ void MetaData::FillAmounts(std::int32_t soft, std::int32_t hard, const std::vect
     hard_update = hard;
     for (std::size_t i = 0; i < boostIds.size() && i < boostCounts.size(); ++i) {
         switch (boostIds[i]) {
-            case ClearBoostId:
+            case kMetaClearBoostId:
                 boost_clear_update += boostCounts[i];
                 break;
-            case ReverseBoostId:
+            case kMetaReverseBoostId:
                 boost_reverse_update += boostCounts[i];
                 break;
-            case ShuffleBoostId:
+            case kMetaShuffleBoostId:
                 boost_shuffle_update += boostCounts[i];
                 break;
             default:
@@ -56,13 +56,13 @@ void MetaData::FillAmounts(std::int32_t soft, std::int32_t hard, const std::vect
 
 void MetaData::AddBoost(std::int32_t boostId, std::int32_t count) {
     switch (boostId) {
-        case ClearBoostId:
+        case kMetaClearBoostId:
             boost_clear_update += count;
             break;
-        case ReverseBoostId:
+        case kMetaReverseBoostId:
             boost_reverse_update += count;
             break;
-        case ShuffleBoostId:
+        case kMetaShuffleBoostId:
             boost_shuffle_update += count;
             break;
         default:

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float GreyDelay = 0.2f;
 constexpr float GreyDuration = 0.3f;
-constexpr const char* ShowState = "show";
+constexpr const char* kPackBankShowState = "show";
 
 const LocaleLibData* PackBankTexts() {
     auto library = LocaleLibrary::Instance();
@@ -224,7 +224,7 @@ void UiPackBankItem::PrepareAnimations(const std::vector<Core::Ref<Stage::Animat
     if (!animators.empty()) _additionalAnimators = animators;
     for (const auto& animator : _additionalAnimators) {
         if (!animator) continue;
-        animator->Play(ShowState, 0, 0);
+        animator->Play(kPackBankShowState, 0, 0);
         animator->SetSpeed(0);
     }
 }
@@ -233,7 +233,7 @@ void UiPackBankItem::ShowAnimations() {
     for (const auto& animator : _additionalAnimators) {
         if (!animator) continue;
         animator->SetSpeed(1);
-        animator->Play(ShowState, 0, 0);
+        animator->Play(kPackBankShowState, 0, 0);
     }
 }
 

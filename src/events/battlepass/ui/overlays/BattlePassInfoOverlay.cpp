@@ -13,7 +13,7 @@ namespace Quorlin::Game {
 STAGE_REGISTER(BattlePassInfoOverlay);
 
 namespace {
-void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
+void SetInfoLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 }  // namespace
@@ -28,14 +28,14 @@ void BattlePassInfoOverlay::Bind(Core::Fields& fields) {
 void BattlePassInfoOverlay::Load(Core::Callback<void()> callback) {
     const auto& texts = BattlePassTexts().overlays;
     const auto& info = texts.battlePassInfo;
-    SetLabel(_title, info.title);
-    SetLabel(_description, info.description);
-    SetLabel(_step1, info.step1);
-    SetLabel(_step2, info.step2);
-    SetLabel(_step3, info.step3);
-    SetLabel(_goldPassLabel, info.goladPass);
-    SetLabel(_goldPassDescriptionLabel, info.goladPassDescription);
-    SetLabel(_continueText, texts.tap.tapContinue);
+    SetInfoLabel(_title, info.title);
+    SetInfoLabel(_description, info.description);
+    SetInfoLabel(_step1, info.step1);
+    SetInfoLabel(_step2, info.step2);
+    SetInfoLabel(_step3, info.step3);
+    SetInfoLabel(_goldPassLabel, info.goladPass);
+    SetInfoLabel(_goldPassDescriptionLabel, info.goladPassDescription);
+    SetInfoLabel(_continueText, texts.tap.tapContinue);
     PrepareReveal(_canvasGroup, _groups, std::move(callback));
 }
 

@@ -28,8 +28,8 @@ STAGE_REGISTER(MysteryCaseBadBoxWindow);
 
 namespace {
 
-constexpr const char* kPlace = "mystery_case";
-constexpr const char* kEventName = "MYSTERY_CASE_EVENT_DATA";
+constexpr const char* kBadBoxPlace = "mystery_case";
+constexpr const char* kBadBoxEventName = "MYSTERY_CASE_EVENT_DATA";
 
 template <class Button>
 Ref<Stage::Node> NodeOf(const Ref<Button>& button) {
@@ -104,7 +104,7 @@ void MysteryCaseBadBoxWindow::OnBuyButtonClick(Ref<BaseButton> /*button*/) {
     auto player = Player::Instance();
     auto prices = player ? player->Price() : Ref<PriceController>();
     if (!prices || !prices->CheckCanPayPrice(price)) {
-        GameWindowManager::OpenBankWindow(false, kPlace, "", {}, false);
+        GameWindowManager::OpenBankWindow(false, kBadBoxPlace, "", {}, false);
         return;
     }
     _controller->CopyGainedRewardsInUnclaimedReward();
@@ -159,7 +159,8 @@ void MysteryCaseBadBoxWindow::FinishPurchase() {
 
 void MysteryCaseBadBoxWindow::LogAttempt(const char* status, int hardAmount) {
     const auto step = _controller ? static_cast<std::uint32_t>(_controller->CurrentLevel()) : 0u;
-    GameAnalyticsController::LogEvent(MysteryCaseMetaData(status, hardAmount, step, kEventName, kPlace, kPlace));
+    GameAnalyticsController::LogEvent(
+        MysteryCaseMetaData(status, hardAmount, step, kBadBoxEventName, kBadBoxPlace, kBadBoxPlace));
 }
 
 void MysteryCaseBadBoxWindow::OnCloseBtnClick(Ref<BaseButton> /*button*/) { Close(); }
