@@ -19,10 +19,9 @@
 using namespace Quorlin;
 using namespace Quorlin::Stage;
 
-namespace {
-
-constexpr int Tiles = 300;
-constexpr float Frame = 1.0f / 60;
+// Outside the anonymous namespace: a component's type name constant is declared for every
+// component, and an unused one there would be reported as unused.
+namespace StageBench {
 
 /// A tile that turns a little every frame.
 class Spinner : public Component {
@@ -34,12 +33,22 @@ private:
     int _frames = 0;
 };
 
+}  // namespace StageBench
+
+namespace {
+
+using StageBench::Spinner;
+
+constexpr int Tiles = 300;
+constexpr float Frame = 1.0f / 60;
+
 void TweenedTiles(benchmark::State& state) {
     World::Instance().Reset();
     auto board = Node::Create("board");
     for (int i = 0; i < Tiles; ++i) {
         auto tile = Node::Create("tile", board);
-        tile->DOLocalMove({float(i % 20) * 86, float(i / 20) * 86, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo);
+        const int row = i / 20;
+        tile->DOLocalMove({float(i % 20) * 86, float(row) * 86, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo);
         tile->DOScale(1.1f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
     }
     for (auto _ : state) World::Instance().Step(Frame);
