@@ -19,9 +19,10 @@
 using namespace Quorlin;
 using namespace Quorlin::Stage;
 
-// Outside the anonymous namespace: a component's type name constant is declared for every
-// component, and an unused one there would be reported as unused.
-namespace StageBench {
+namespace {
+
+constexpr int Tiles = 300;
+constexpr float Frame = 1.0f / 60;
 
 /// A tile that turns a little every frame.
 class Spinner : public Component {
@@ -32,15 +33,6 @@ public:
 private:
     int _frames = 0;
 };
-
-}  // namespace StageBench
-
-namespace {
-
-using StageBench::Spinner;
-
-constexpr int Tiles = 300;
-constexpr float Frame = 1.0f / 60;
 
 void TweenedTiles(benchmark::State& state) {
     World::Instance().Reset();
