@@ -54,7 +54,8 @@ std::vector<Offer> MakeOffers(int count) {
         offer.startsAt = 1767225600000ull + static_cast<std::uint64_t>(i) * 3600000;
         if (i % 4 == 0) offer.badge = "hot";
         for (int d = 0; d < 4; ++d)
-            offer.drops.push_back({"drop_" + std::to_string(d), static_cast<Kind>(d), 10 * d + i, 0.25f * d});
+            offer.drops.push_back(
+                {"drop_" + std::to_string(d), static_cast<Kind>(d), 10 * d + i, 0.25f * static_cast<float>(d)});
         offer.limits = {{"daily", 3}, {"total", 10}};
         offer.iconOffset = {12.5f, -4};
         offers.push_back(std::move(offer));

@@ -55,8 +55,8 @@ std::string PyramidLevel(int variationCount) {
     for (int layer = 0; layer < 4; ++layer)
         for (int r = 0; r < layers[layer].rows; ++r)
             for (int c = 0; c < layers[layer].cols; ++c, ++id) {
-                const int p = static_cast<int>((layers[layer].top + r) * 2) * HALF_STEPS_PER_ROW +
-                              static_cast<int>((layers[layer].left + c) * 2);
+                const int p = static_cast<int>((layers[layer].top + static_cast<float>(r)) * 2) * HALF_STEPS_PER_ROW +
+                              static_cast<int>((layers[layer].left + static_cast<float>(c)) * 2);
                 ids += (ids.empty() ? "" : ",") + std::to_string(id);
                 entries += std::string(entries.empty() ? "" : ",") + "{\"i\":" + std::to_string(id) +
                            ",\"p\":" + std::to_string(p) + ",\"l\":" + std::to_string(layer) + "}";

@@ -61,7 +61,7 @@ struct TileScene {
         cameraNode->SetLocalPosition({360, 640, -10});
         camera = cameraNode->AddComponent<Camera>();
         camera->SetOrthographicSize(640);
-        std::vector<std::uint8_t> pixels(256 * 256 * 4, 255);
+        std::vector<std::uint8_t> pixels(std::size_t{256} * 256 * 4, 255);
         auto atlas = Texture::FromPixels(256, 256, pixels.data(), {}, "atlas");
         auto backgroundTexture = Texture::FromPixels(4, 4, pixels.data(), {}, "background");
         auto face = Core::MakeShared<Sprite>("face", atlas, Rect{0, 0, 172, 172}, glm::vec2(0.5f), glm::vec4(0), 2.0f);
@@ -96,8 +96,9 @@ struct TileScene {
     void Move(float time) {
         for (int i = 0; i < Tiles; ++i) {
             const float phase = time * 2.0f + static_cast<float>(i) * 0.37f;
-            tiles[i]->SetLocalPosition(
-                {(i % 15 + 0.5f) * 48 + std::sin(phase) * 6, (i / 15 + 1.0f) * 60 + std::cos(phase) * 6, 0});
+            const int column = i % 15, row = i / 15;
+            tiles[i]->SetLocalPosition({(static_cast<float>(column) + 0.5f) * 48 + std::sin(phase) * 6,
+                                        (static_cast<float>(row) + 1.0f) * 60 + std::cos(phase) * 6, 0});
         }
     }
 };
@@ -202,14 +203,17 @@ void BM_CanvasCollect(benchmark::State& state) {
             auto node = Node::Create("picture", parent);
             auto rect = node->AddComponent<RectTransform>();
             rect->SetSizeDelta({96, 96});
-            rect->SetAnchoredPosition({(i % 6) * 110.0f - 280, (i / 6) * 110.0f - 500});
+            const int column = i % 6, row = i / 6;
+            rect->SetAnchoredPosition(
+                {static_cast<float>(column) * 110.0f - 280, static_cast<float>(row) * 110.0f - 500});
             node->AddComponent<Image>()->SetColor({0.9f, 0.6f, 0.3f, 1});
         }
         for (int i = 0; i < texts; ++i) {
             auto node = Node::Create("label", parent);
             auto rect = node->AddComponent<RectTransform>();
             rect->SetSizeDelta({300, 60});
-            rect->SetAnchoredPosition({(i % 2) * 320.0f - 160, (i / 2) * 64.0f});
+            const int column = i % 2, row = i / 2;
+            rect->SetAnchoredPosition({static_cast<float>(column) * 320.0f - 160, static_cast<float>(row) * 64.0f});
             auto label = node->AddComponent<Text>();
             label->SetFont("BenchFont");
             label->SetFontSize(36);
@@ -226,8 +230,12 @@ void BM_CanvasCollect(benchmark::State& state) {
     for (auto _ : state) {
         if (moving) {
             time += 0.016f;
-            for (std::size_t i = 0; i < labels.size(); ++i)
-                labels[i]->SetAnchoredPosition({(i % 2) * 320.0f - 160 + std::sin(time + i) * 8, (i / 2) * 64.0f});
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const std::size_t column = i % 2, row = i / 2;
+                const float sway = std::sin(time + static_cast<float>(i)) * 8;
+                labels[i]->SetAnchoredPosition(
+                    {static_cast<float>(column) * 320.0f - 160 + sway, static_cast<float>(row) * 64.0f});
+            }
         }
         Canvas::PrepareFrame();
         const DrawList& list = Renderer::Instance().Collect(*camera);
@@ -296,6 +304,7 @@ void BM_UploadAtlasPage(benchmark::State& state) {
         return;
     }
     std::vector<Texture::Decoded> decoded;
+    decoded.reserve(pages.size());
     for (const auto& [name, png] : pages) decoded.push_back(Texture::DecodePng(png, {}, name));
     for (auto _ : state) {
         for (std::size_t i = 0; i < decoded.size(); ++i) {

@@ -39,7 +39,8 @@ void TweenedTiles(benchmark::State& state) {
     auto board = Node::Create("board");
     for (int i = 0; i < Tiles; ++i) {
         auto tile = Node::Create("tile", board);
-        tile->DOLocalMove({float(i % 20) * 86, float(i / 20) * 86, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo);
+        const int row = i / 20;
+        tile->DOLocalMove({float(i % 20) * 86, float(row) * 86, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo);
         tile->DOScale(1.1f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
     }
     for (auto _ : state) World::Instance().Step(Frame);

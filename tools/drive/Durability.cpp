@@ -700,6 +700,7 @@ int RunDurability(const DurabilityPlan& plan, const ProcessRun& run, const Envir
     const auto rounds = PlanRounds(plan, figures, seconds);
     const int jobs = std::max(1, plan.jobs);
     std::vector<Worker> workers;
+    workers.reserve(static_cast<std::size_t>(jobs));
     for (int job = 0; job < jobs; ++job)
         workers.push_back(StartWorker(
             stem + "-job" + std::to_string(job) + ".txt", settings,

@@ -48,16 +48,19 @@ struct Figures {
 // straight alpha with a soft edge.
 std::vector<std::uint8_t> TilePixels() {
     const int n = kTileArtPixels;
-    const float radius = n * 0.18f, half = n * 0.5f, rim = n * 0.06f;
+    const auto side = static_cast<float>(n);
+    const float radius = side * 0.18f, half = side * 0.5f, rim = side * 0.06f;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.0f);
-            float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.0f);
+            const float fromCentreX = static_cast<float>(x) + 0.5f - half;
+            const float fromCentreY = static_cast<float>(y) + 0.5f - half;
+            float dx = std::max(std::abs(fromCentreX) - (half - radius), 0.0f);
+            float dy = std::max(std::abs(fromCentreY) - (half - radius), 0.0f);
             float inside = radius - std::sqrt(dx * dx + dy * dy);  // distance in from the edge
             float alpha = std::clamp(inside, 0.0f, 1.0f);
-            float shade = 1.0f - 0.2f * static_cast<float>(y) / n;
-            float mark = std::hypot(x + 0.5f - half, y + 0.5f - half) / (n * 0.22f);
+            float shade = 1.0f - 0.2f * static_cast<float>(y) / side;
+            float mark = std::hypot(fromCentreX, fromCentreY) / (side * 0.22f);
             glm::vec3 colour = inside < rim  ? glm::vec3(0.36f, 0.23f, 0.33f)          // ink rim
                                : mark < 1.0f ? glm::vec3(0.94f, 0.34f, 0.55f)          // pink mark
                                              : glm::vec3(1.0f, 0.97f, 0.92f) * shade;  // paper
@@ -75,7 +78,7 @@ std::vector<std::uint8_t> BackgroundPixels(int width, int height) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            float t = static_cast<float>(y) / height;
+            float t = static_cast<float>(y) / static_cast<float>(height);
             auto* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             p[0] = static_cast<std::uint8_t>(108 + 100 * t);
             p[1] = static_cast<std::uint8_t>(203 - 60 * t);
@@ -132,7 +135,8 @@ void BuildSprites() {
     for (int i = 0; i < kTiles; ++i) {
         auto tile = Node::Create("tile" + std::to_string(i), tiles);
         float x = -kSize.x / 2.0f + 40.0f + static_cast<float>(i % columns) * 80.0f;
-        float y = kSize.y / 2.0f - 60.0f - static_cast<float>(i / columns) * 34.0f;
+        const int row = i / columns;
+        float y = kSize.y / 2.0f - 60.0f - static_cast<float>(row) * 34.0f;
         tile->SetLocalPosition({x, y, 0});
         auto renderer = tile->AddComponent<SpriteRenderer>();
         renderer->SetSprite(tileSprite);
@@ -140,13 +144,13 @@ void BuildSprites() {
         Node* raw = tile.Get();
         Tween::To(
             raw, [raw] { return raw->LocalPosition(); }, [raw](glm::vec3 p) { raw->SetLocalPosition(p); },
-            glm::vec3(0, 18.0f, 0), 0.6f + 0.002f * i)
+            glm::vec3(0, 18.0f, 0), 0.6f + 0.002f * static_cast<float>(i))
             .SetRelative()
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutQuad);
         Tween::To(
             raw, [raw] { return raw->LocalScale(); }, [raw](glm::vec3 s) { raw->SetLocalScale(s); }, glm::vec3(0.9f),
-            0.8f + 0.003f * i)
+            0.8f + 0.003f * static_cast<float>(i))
             .SetLoops(-1, LoopType::Yoyo);
     }
 }

@@ -107,12 +107,15 @@ bool IsBalance(const std::string& key) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return key.find(w) != key.npos; });
 }
 
+std::string MonkeyMemberPath(const std::string& path, const std::string& name) { return path + "." + name; }
+
 void FindNegative(const Core::FieldTree& tree, const std::string& path, const std::string& key,
                   std::vector<std::string>& found) {
     using Kind = Core::FieldTree::Kind;
     switch (tree.GetKind()) {
         case Kind::Map:
-            for (const auto& [name, value] : tree.Members()) FindNegative(value, path + "." + name, name, found);
+            for (const auto& [name, value] : tree.Members())
+                FindNegative(value, MonkeyMemberPath(path, name), name, found);
             break;
         case Kind::List: {
             int i = 0;

@@ -191,6 +191,7 @@ private:
             return a.layer > b.layer;
         });
         std::vector<int> ids;
+        ids.reserve(choices.size());
         for (const auto& choice : choices) ids.push_back(choice.id);
         return ids;
     }

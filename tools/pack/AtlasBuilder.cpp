@@ -99,6 +99,7 @@ std::vector<AtlasPlacement> PackRectangles(const std::vector<std::array<int, 2>>
 
 Atlas BuildAtlas(const std::string& name, const std::vector<AtlasSprite>& sprites) {
     std::vector<std::array<int, 2>> sizes;
+    sizes.reserve(sprites.size());
     for (const auto& sprite : sprites) sizes.push_back({sprite.image.width, sprite.image.height});
     int pageWidth = 0;
     std::vector<int> pageHeights;

@@ -66,11 +66,16 @@ void ReadRecordTexts(const FieldTree& records, const fs::path& file, Texts& text
     }
 }
 
+/// A UI text's dotted key below `path` ("" at the root of the tree).
+std::string TextKeyPath(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
+
 /// Joins a part's UI text branch into the language's tree; a text given by two files is a fault, since
 /// which one wins would depend on file names.
 void JoinTextTree(FieldTree& into, const FieldTree& part, const std::string& path, const fs::path& file) {
     for (const auto& [key, value] : part.Members()) {
-        const auto at = path.empty() ? key : path + "." + key;
+        const auto at = TextKeyPath(path, key);
         auto* existing = into.Find(key);
         if (!existing) {
             into.Members().Insert(key, value);
@@ -114,7 +119,7 @@ Texts ReadTexts(const fs::path& file) {
 /// Every text of a language: an empty one would show as a blank on screen.
 void CheckTextTree(const FieldTree& tree, const std::string& path, const fs::path& file) {
     for (const auto& [key, value] : tree.Members()) {
-        const auto at = path.empty() ? key : path + "." + key;
+        const auto at = TextKeyPath(path, key);
         if (value.GetKind() == FieldTree::Kind::Map)
             CheckTextTree(value, at, file);
         else if (value.GetKind() != FieldTree::Kind::Text || value.Text().empty())
@@ -125,7 +130,7 @@ void CheckTextTree(const FieldTree& tree, const std::string& path, const fs::pat
 /// The languages must hold the same keys, so a language change changes every text.
 void CompareTextTrees(const FieldTree& a, const FieldTree& b, const std::string& path, const fs::path& file) {
     for (const auto& [key, value] : a.Members()) {
-        const auto at = path.empty() ? key : path + "." + key;
+        const auto at = TextKeyPath(path, key);
         const auto* other = b.Find(key);
         if (!other || other->GetKind() != value.GetKind())
             throw ContentError(file.generic_string(), 0, "UI text \"" + at + "\" is missing");

@@ -285,7 +285,7 @@ void Run::ReadBundles() {
                 continue;
             }
             const auto dep = std::find_if(_bundles.begin(), _bundles.end(),
-                                          [&](const BundleListing& b) { return b.name == words[i]; });
+                                          [&name = words[i]](const BundleListing& b) { return b.name == name; });
             if (dep == _bundles.end())
                 throw ContentError(file, line,
                                    "dependency \"" + words[i] + "\" must be listed above the bundle that needs it");

@@ -149,7 +149,7 @@ Surface ToSurface(const Image& image) {
     auto* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.At(x, y);
             const std::uint32_t a = p[3];
@@ -252,7 +252,7 @@ void RenderVideoFrames(const VideoRecipe& recipe, const std::string& file,
         const auto* data = cairo_image_surface_get_data(canvas.get());
         const int stride = cairo_image_surface_get_stride(canvas.get());
         for (int y = 0; y < recipe.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             for (int x = 0; x < recipe.width; ++x) {
                 // The background is opaque, so every pixel is too: no alpha to undo.
                 std::uint8_t* out = picture.At(x, y);

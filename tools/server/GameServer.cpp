@@ -217,7 +217,7 @@ struct GameServer::Impl {
         return {{"host", Host()}, {"pid", number}, {"time", Now()}, {"generation", generation}, {"origin", ""}};
     }
 
-    void Send(httplib::Response& response, int status, json envelope) {
+    void Send(httplib::Response& response, int status, const json& envelope) {
         response.status = status;
         response.set_content(envelope.dump(), JsonType);
     }
@@ -574,7 +574,7 @@ int GameServer::Bind() {
         response.status = HttpNoContent;
     });
     impl.http->set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        [](const httplib::Request&, httplib::Response& response, const std::exception_ptr& error) {
             std::string text = "internal error";
             try {
                 if (error) std::rethrow_exception(error);

@@ -92,6 +92,7 @@ bool Valid(const json& knobs, std::string* error) {
         for (const auto& [which, entry] : library->items()) {
             if (!entry.is_object()) return Fault(error, "library." + which + " must be an object");
             for (const auto& [field, value] : entry.items())
+                // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, on the way out
                 if (!value.is_string()) return Fault(error, "library." + which + "." + field + " must be a text");
         }
     }

@@ -140,7 +140,7 @@ void GameHudDropController::AddSkinDrops(const std::shared_ptr<HudParams>& param
         }
     };
     for (std::size_t i = 0; i < skins.size(); ++i) {
-        const auto skin = skins[i];
+        const auto& skin = skins[i];
         skin->SetSprite(Callback<void()>(this, [fly, skin, i] { fly(skin, i); }));
     }
     // A picture that never comes does not hold the reward back: those skins fly without it.

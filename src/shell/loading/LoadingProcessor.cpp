@@ -173,7 +173,7 @@ std::string LoadingProcessor::GetScreenNameByQuestRangeType(QuestRangeLibItem::E
     }
 }
 
-Core::Shared<Core::Process> LoadingProcessor::CreateSceneProvidingAndSetupProcess(std::string targetScreenName,
+Core::Shared<Core::Process> LoadingProcessor::CreateSceneProvidingAndSetupProcess(const std::string& targetScreenName,
                                                                                   int targetNpcId) {
     return ProcessFactory::FromAsyncAction(
         Callback<void(Core::ProcessDone)>::Unowned([targetScreenName, targetNpcId](Core::ProcessDone done) {

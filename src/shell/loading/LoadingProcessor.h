@@ -50,7 +50,7 @@ public:
     /// A quest of a chapter that has no completed quest yet still waits for its before-content.
     static bool OpensItsChapter(const QuestController& quests);
     static std::string GetScreenNameByQuestRangeType(QuestRangeLibItem::EQuestType type);
-    static Core::Shared<Core::Process> CreateSceneProvidingAndSetupProcess(std::string targetScreenName,
+    static Core::Shared<Core::Process> CreateSceneProvidingAndSetupProcess(const std::string& targetScreenName,
                                                                            int targetNpcId);
 
     /// The attribution listener's answer (success or failure): ends the wait of this run.

@@ -100,7 +100,7 @@ void LoadingScreenFrontUiVideoHelper::FitVideoImage() {
     rect->SetSizeWithCurrentAnchors(1, video.y * scale);
 }
 
-void LoadingScreenFrontUiVideoHelper::OnVideoError(std::string message) {
+void LoadingScreenFrontUiVideoHelper::OnVideoError(const std::string& message) {
     Core::Debug::LogError("VideoPlayer error: " + message);
     OnVideoDone();
 }

@@ -42,7 +42,7 @@ public:
 private:
     Core::Routine VideoRoutine();
     void FitVideoImage();
-    void OnVideoError(std::string message);
+    void OnVideoError(const std::string& message);
     void OnVideoEnded();
     void OnVideoDone();
     void StopVideo();

@@ -142,11 +142,13 @@ inline void MarkAsset(Core::Fields& fields, std::string_view key, AssetKind kind
 
 /// Inside a component class: STAGE_COMPONENT(QuestionWindow) names its type for templates.
 /// Register it once in a source file with STAGE_REGISTER(QuestionWindow) (see ComponentRegistry.h).
-#define STAGE_COMPONENT(Type)                                    \
-public:                                                          \
-    static constexpr std::string_view StaticTypeName = #Type;    \
-    std::string_view TypeName() const override { return #Type; } \
-                                                                 \
+/// StaticTypeName is read only where a type is registered or named, so a component local to one
+/// file often leaves it unused.
+#define STAGE_COMPONENT(Type)                                                  \
+public:                                                                        \
+    [[maybe_unused]] static constexpr std::string_view StaticTypeName = #Type; \
+    std::string_view TypeName() const override { return #Type; }               \
+                                                                               \
 private:
 
 #define STAGE_REQUIRED_ONE(fields, member)                                      \

@@ -37,9 +37,7 @@ void BundlesDownloadWindow::Bind(Core::Fields& fields) {
 void BundlesDownloadWindow::Load() {
     SetTitle(Locale().assetsUpdate.title);
     auto manager = AssetsManager::Instance();
-    if (!manager)
-        UpdateDesign(DownloadState::Error);
-    else if (manager->HasErrors)
+    if (!manager || manager->HasErrors)
         UpdateDesign(DownloadState::Error);
     else if (manager->UpdatedCount() == manager->TotalCount())
         UpdateDesign(DownloadState::Complete);

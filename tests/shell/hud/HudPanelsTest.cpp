@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "player/Player.h"
@@ -56,7 +57,7 @@ protected:
     static std::string TextAt(const BasePanel& panel, const char* path) {
         return panel.GetNode().Find(path)->GetComponent<Stage::Text>()->GetText();
     }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
+    static void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.05f)), 0.05f); }
 
     Ref<Player> player;
     Ref<Stage::Node> canvas;

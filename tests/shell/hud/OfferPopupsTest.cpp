@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(GamePurchasingService::Instance()->IsInitialized());
         StartOffers();
         // The windows themselves are their own features': here each open is noted and closes at once.
-        HudPorts::OpenSpecialOfferWindow = [this](int bankType, std::function<void()> onClose) {
+        HudPorts::OpenSpecialOfferWindow = [this](int bankType, const std::function<void()>& onClose) {
             openedWindows.push_back(static_cast<BankType>(bankType));
             onClose();
         };

@@ -50,7 +50,7 @@ protected:
     std::string VideoPath() const { return (_folder / LoadingScreenFrontUiVideoHelper::kVideoFile).string(); }
     void WriteVideo() const {
         Stage::VideoEncoder encoder(VideoPath(), {VideoWidth, VideoHeight, VideoRate, 8000, 2});
-        std::vector<std::uint8_t> picture(VideoWidth * VideoHeight * 4, 200);
+        std::vector<std::uint8_t> picture(static_cast<std::size_t>(VideoWidth) * VideoHeight * 4, 200);
         for (int i = 0; i < VideoPictures; ++i) encoder.AddFrame(picture);
         encoder.AddSound(std::vector<float>(8000 * VideoPictures / VideoRate, 0.1f));
         encoder.Finish();

@@ -24,7 +24,7 @@ struct LevelLocks : ILevelWindowLockPort {
 struct Calls : Core::Object {
     std::vector<std::string> list;
     Core::Callback<void()> Note(std::string what) {
-        return Core::Callback<void()>(this, [this, what] { list.push_back(what); });
+        return Core::Callback<void()>(this, [this, what = std::move(what)] { list.push_back(what); });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,7 +85,7 @@ protected:
     /// Steps whole frames until `seconds` of game time have passed; the default frame is exact in
     /// binary, so halves and quarters of a second land on frame ends.
     static void Seconds(float seconds, float delta = 1.0f / 64) {
-        Frames(static_cast<int>(seconds / delta + 0.5f), delta);
+        Frames(static_cast<int>(std::lround(seconds / delta)), delta);
     }
     bool Logged(std::string_view part) const {
         for (const auto& line : logged)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "device/Http.h"
 #include "framework/AnsweredOnline.h"
@@ -82,7 +83,7 @@ const std::map<std::string, std::string, std::less<>>& Dialogs() {
 struct Calls : Core::Object {
     std::vector<std::string> list;
     Core::Callback<void()> Note(std::string what) {
-        return Core::Callback<void()>(this, [this, what] { list.push_back(what); });
+        return Core::Callback<void()>(this, [this, what = std::move(what)] { list.push_back(what); });
     }
 };
 

@@ -28,7 +28,7 @@ const bool kAddressesLogged [[maybe_unused]] = [] {
 }();
 
 Core::Callback<void()> NotedLetter(std::string what) {
-    return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
+    return Core::Callback<void()>::Unowned([what = std::move(what)] { Core::Log::Info("drive: {} closed", what); });
 }
 
 // "letter open 3": the reward letter of that record, by its type.

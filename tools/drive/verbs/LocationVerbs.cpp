@@ -53,7 +53,8 @@ float ViewportOf(const Stage::Camera& camera, const Core::Ref<Stage::Node>& mark
     const glm::vec3 screen = camera.WorldToScreen(marker->Position());
     const glm::ivec4 viewport = camera.PixelViewport();
     const float height = static_cast<float>(camera.TargetSize().y);
-    return axis == 0 ? (screen.x - viewport.x) / viewport.z : (height - screen.y - viewport.y) / viewport.w;
+    const glm::vec4 view(viewport);
+    return axis == 0 ? (screen.x - view.x) / view.z : (height - screen.y - view.y) / view.w;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool IsReady(BankType type) {
 }
 
 Core::Callback<void()> NotedMoneyBox(std::string what) {
-    return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
+    return Core::Callback<void()>::Unowned([what = std::move(what)] { Core::Log::Info("drive: {} closed", what); });
 }
 
 BankType OfferWord(const std::string& word) {

@@ -28,7 +28,7 @@ Core::Ref<MysteryCaseEventController> Event() {
 }
 
 Core::Callback<void()> NotedMysteryCase(std::string what) {
-    return Core::Callback<void()>::Unowned([what] { Core::Log::Info("drive: {} closed", what); });
+    return Core::Callback<void()>::Unowned([what = std::move(what)] { Core::Log::Info("drive: {} closed", what); });
 }
 
 // "wait mysterycase ready": until the event runs and its UI bundle has loaded.

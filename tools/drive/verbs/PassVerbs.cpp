@@ -42,7 +42,7 @@ std::string Field(const BattlePass& pass, const std::string& name) {
 // "wait pass regular": until the pass runs with its bundles (online); "wait pass regular none":
 // until no pass of the kind is current.
 DRIVE_VERB("wait pass", "wait pass regular|short [none]", 1, 2, [](Session& session, const Words& words) {
-    const auto kind = words[0];
+    const auto& kind = words[0];
     if (words.size() == 1) return WaitForPassWithBundles(session, kind, session.WaitLimit());
     if (words[1] != "none") throw ScriptError("usage: wait pass regular|short [none]");
     PassOf(kind);

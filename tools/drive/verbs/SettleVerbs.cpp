@@ -81,15 +81,14 @@ void Settle(Session& session, bool toHome) {
             continue;
         }
         const bool there = toHome ? AtHome(session) : Shows(session, kPlayButton);
-        if (!there) {
+        // The welcome screen counts once shown; home only once it has stayed settled a while.
+        const bool settled = !toHome || (settledSince >= 0 && Stage::Time::Now() - settledSince >= kSettledSeconds);
+        if (!there)
             settledSince = -1;
-        } else if (!toHome) {
+        else if (settled)
             return;
-        } else if (settledSince < 0) {
+        else if (settledSince < 0)
             settledSince = Stage::Time::Now();
-        } else if (Stage::Time::Now() - settledSince >= kSettledSeconds) {
-            return;
-        }
         session.Step();
     }
     throw ScriptError(std::string("settle: the ") + (toHome ? "home" : "welcome") + " screen was not reached (" +

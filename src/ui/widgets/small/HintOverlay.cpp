@@ -24,7 +24,7 @@ void HintOverlay::Bind(Core::Fields& fields) {
 
 void HintOverlay::ShowHint(Core::Ref<Stage::Node> loaderText, Core::Callback<void()> callback) {
     _loaderText = loaderText;
-    OnTweenDone = std::move(callback);
+    _onTweenDone = std::move(callback);
     const int templates = static_cast<int>(_hintPrefabs.size());
     const int choice = Core::Random::Range(0, templates + static_cast<int>(_picSprites.size()));
     if (choice < templates) {
@@ -43,7 +43,7 @@ void HintOverlay::ShowHint(Core::Ref<Stage::Node> loaderText, Core::Callback<voi
     if (_imageTransform)
         _sequence.Join(Tweens::DOScaleDbg(_imageTransform, "HintOverlay::ShowHint(2)", 1.0f, SHOW_DURATION)
                            .SetEase(Stage::Ease::OutBack, SHOW_OVERSHOOT));
-    _sequence.OnComplete([this] { OnTweenDone(); });
+    _sequence.OnComplete([this] { _onTweenDone(); });
 }
 
 void HintOverlay::HideHint() {

@@ -39,7 +39,7 @@ private:
     Core::Ref<Stage::Image> _pictureImage;
     std::vector<std::string> _hintPrefabs;
     std::vector<std::string> _picSprites;
-    Core::Callback<void()> OnTweenDone;
+    Core::Callback<void()> _onTweenDone;
     Core::Ref<Stage::Node> _loaderText;
     Core::Ref<Stage::CanvasGroup> _canvasGroup;
     Stage::Sequence _sequence;

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace Quorlin::Game::HUDDebug::Testing {
 
@@ -19,9 +21,14 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
         socklen_t length = sizeof(address);
-        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        // Without a bound port the tests would wait for datagrams that can never arrive.
+        if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            const int error = errno;
+            if (_socket >= 0) ::close(_socket);
+            throw std::system_error(error, std::generic_category(), "binding the loopback receiver");
+        }
         _port = ntohs(address.sin_port);
     }
     ~UdpReceiver() { ::close(_socket); }
