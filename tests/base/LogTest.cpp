@@ -19,8 +19,10 @@ TEST(Log, NoEntryIsLostWhileThreadsWriteAndTheListenerChanges) {
     };
     Log::SetEcho(false);
     auto previous = Log::SetListener(count);
+    constexpr int threadCount = 4;
     std::vector<std::thread> workers;
-    for (int t = 0; t < 4; ++t)
+    workers.reserve(threadCount);
+    for (int t = 0; t < threadCount; ++t)
         workers.emplace_back([t] {
             for (int i = 0; i < 500; ++i) Log::Error("worker {} entry {}", t, i);
         });

@@ -177,6 +177,7 @@ TEST_F(HttpTest, AbortedCallsAndGoneOwnersAreNeverCalledBack) {
 TEST_F(HttpTest, AtMostSixteenAtOnceAndTheRestWait) {
     std::vector<std::uint64_t> order;
     std::vector<HttpHandle> handles;
+    handles.reserve(17);
     for (int i = 0; i < 17; ++i) {
         handles.push_back(Http::Send(HttpRequest::Get(_base + "/hold"), Http::Done::Unowned([&](const HttpResponse& r) {
                                          EXPECT_TRUE(r.Ok()) << r.error;

@@ -43,7 +43,8 @@ TEST_F(StandInDialogsTest, ScriptedAnswersArriveAtTheNextPumpInOrderPerStandIn) 
 
 TEST_F(StandInDialogsTest, ThePresenterDrawsEachDialogOnceAndALateTapChangesNothing) {
     std::vector<StandInDialogs::Answer> taps;
-    StandInDialogs::SetPresenter([&](const StandInDialog&, StandInDialogs::Answer choose) { taps.push_back(choose); });
+    StandInDialogs::SetPresenter(
+        [&](const StandInDialog&, const StandInDialogs::Answer& choose) { taps.push_back(choose); });
     Show("store");
     StandInDialogs::Pump();
     StandInDialogs::Pump();

@@ -141,8 +141,10 @@ TEST_F(UniversalFileTest, FailingEachStepOfASaveLeavesTheOldContentOrTheNew) {
 
 TEST_F(UniversalFileTest, DiskFullHandlersMayComeAndGoFromOtherThreads) {
     std::vector<Shared<DiskFullListener>> others;
+    others.reserve(8);
     for (int i = 0; i < 8; ++i) others.push_back(MakeShared<DiskFullListener>());
     std::vector<std::thread> threads;
+    threads.reserve(others.size());
     for (auto& other : others)
         threads.emplace_back([&other] {
             for (int n = 0; n < 200; ++n) {
@@ -167,7 +169,7 @@ public:
 TEST(CloudTest, OnePendingAnswerPerKey) {
     Quorlin::Testing::LogCapture log;
     std::vector<std::string> answers;
-    auto collect = [&answers](std::string tag) {
+    auto collect = [&answers](const std::string& tag) {
         return BaseCloud::OnRead::Unowned([&answers, tag](const ReadResult& read) {
             answers.push_back(tag + (read.IsSuccess() ? ":ok:" + read.Data().value_or("-") : ":fail:" + *read.Error()));
         });

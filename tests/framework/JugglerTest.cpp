@@ -178,7 +178,7 @@ TEST_F(JugglerTest, AGoneHandlerIsSkippedAndAThrowingOneEndsOnlyThatFrame) {
 
 TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
     CallLog calls;
-    auto note = [&calls](std::string text) {
+    auto note = [&calls](const std::string& text) {
         return Callback<void()>::Unowned([&calls, text] { calls.push_back(text); });
     };
     Juggler::Invoke(0.0f, note("delay 0"));
@@ -193,7 +193,7 @@ TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
         Juggler::InvokeAfterWaitFrame(note("after 0"), 0);
         Juggler::InvokeAfterWaitFrame(note("after 2"), 2);
         Juggler::Invoke(HubComponent(), 2, note("frames 2"));
-        Juggler::Invoke(0.1f, Callback<void(int, std::string)>::Unowned([&calls](int n, std::string s) {
+        Juggler::Invoke(0.1f, Callback<void(int, std::string)>::Unowned([&calls](int n, const std::string& s) {
                             calls.push_back(s + std::to_string(n));
                         }),
                         7, std::string("args "));

@@ -47,6 +47,7 @@ void WriteAll(const std::string& path, std::string_view bytes) {
 /// Runs a program without a shell; the exit code, or -1 when it could not be started.
 int RunProgram(std::vector<std::string> args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;

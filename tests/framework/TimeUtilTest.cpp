@@ -44,7 +44,8 @@ TEST(TimeUtilTest, StampsAndDatesFollowTheWallClockAndTheZone) {
 
 TEST(TimeUtilTest, SameDayIsTheLocalCalendarDay) {
     Quorlin::Testing::TestClock clock(0, "XST-2");
-    const double localMidnight = static_cast<double>(Ms(2024, 5, 8) / 1000 - 2 * 3600);
+    const std::int64_t localMidnightSeconds = Ms(2024, 5, 8) / 1000 - std::int64_t{2} * 3600;
+    const double localMidnight = static_cast<double>(localMidnightSeconds);
     EXPECT_FALSE(TimeUtil::IsSameDay(localMidnight - 1, localMidnight));
     EXPECT_TRUE(TimeUtil::IsSameDay(localMidnight, localMidnight + 86399));
     EXPECT_TRUE(TimeUtil::IsSameDay(localMidnight - 2 * 3600, localMidnight - 1));  // 22:00 and 23:59:59

@@ -358,8 +358,9 @@ TEST_F(OfferKindsTest, ADoubleSetAndItsStartUpCheck) {
 }
 
 TEST_F(OfferKindsTest, TheSubscriptionPaysOnEachLocalDay) {
+    constexpr std::int64_t hour = 3600, day = 24 * hour;
     // 23:00 local time, two hours east of UTC.
-    const std::int64_t midnightUtc = (StartSeconds / 86400 + 1) * 86400 - 2 * 3600;
+    const std::int64_t midnightUtc = (StartSeconds / day + 1) * day - 2 * hour;
     const auto wall = [this](std::int64_t utc) { clock->Set(utc * 1000); };
     clock.reset();
     clock = std::make_unique<Quorlin::Testing::TestClock>((midnightUtc - 3600) * 1000, "XST-2");
@@ -367,7 +368,7 @@ TEST_F(OfferKindsTest, TheSubscriptionPaysOnEachLocalDay) {
     offer->OnBought();
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 1) << "the day of the purchase counts";
     EXPECT_EQ(offer->GetLeftTime(offer->Data()->beginBuyTime), 7 * 86400);
-    EXPECT_TRUE(offer->IsActive(Server(100 * 86400))) << "a day-count offer runs until its last day";
+    EXPECT_TRUE(offer->IsActive(Server(100 * day))) << "a day-count offer runs until its last day";
 
     wall(midnightUtc - 60);
     EXPECT_FALSE(offer->CanGetDailyReward());
@@ -379,15 +380,15 @@ TEST_F(OfferKindsTest, TheSubscriptionPaysOnEachLocalDay) {
     EXPECT_FALSE(offer->CanGetDailyReward());
 
     // Three days away pays three days; the days never run past the end.
-    wall(midnightUtc + 3 * 86400 + 60);
-    EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 3 * 86400 + 60), 3);
+    wall(midnightUtc + 3 * day + 60);
+    EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 3 * day + 60), 3);
     EXPECT_EQ(offer->TryGetDailyReward(), 3);
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 5);
     int discounts = 0;
     offer->DiscountStarted.Add(offer.Get(), [&discounts] { ++discounts; });
-    wall(midnightUtc + 30 * 86400);
-    EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 30 * 86400), 3) << "bounded by the end of the subscription";
-    EXPECT_EQ(offer->DaysPayable(midnightUtc + 30 * 86400), 2) << "and by the days left to pay";
+    wall(midnightUtc + 30 * day);
+    EXPECT_EQ(offer->GetDaysDifference(midnightUtc + 30 * day), 3) << "bounded by the end of the subscription";
+    EXPECT_EQ(offer->DaysPayable(midnightUtc + 30 * day), 2) << "and by the days left to pay";
     EXPECT_EQ(offer->TryGetDailyReward(), 2) << "the take pays what the window showed";
     EXPECT_EQ(discounts, 1);
     EXPECT_EQ(offer->Data()->dailyRewardCounter, 0) << "a new run starts";

@@ -24,6 +24,7 @@
 #include "player/controllers/MoneyController.h"
 #include "player/save/BillingData.h"
 #include "player/save/LevelData.h"
+#include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"

@@ -135,7 +135,7 @@ TEST_F(AnimatorTest, EventsFireExactlyOnceWhateverTheFrameRate) {
         calls.clear();
         animator->Play("Show", 0, 0);
         for (int i = 0; i < 2000 && animator->CurrentState() == "Show"; ++i) animator->Advance(frame);
-        std::vector<std::string> show(calls.begin(), calls.begin() + std::min<std::size_t>(3, calls.size()));
+        std::vector<std::string> show(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(3, std::ssize(calls)));
         EXPECT_EQ(show, (std::vector<std::string>{"Mark:start", "Count:7", "OnCompleteShow"})) << frame;
         EXPECT_EQ(animator->CurrentState(), "Shown") << frame;
     }

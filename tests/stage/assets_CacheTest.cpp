@@ -111,11 +111,11 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
         auto owner = Core::MakeShared<Core::Object>();
         Assets::ReadAsync(
             opened, "Window", "templates",
-            Assets::Read(owner.Get(), [&](std::optional<std::string>, const std::string&) { ++orphaned; }));
+            Assets::Read(owner.Get(), [&](const std::optional<std::string>&, const std::string&) { ++orphaned; }));
     }
     Assets::ReadAsync(
         opened, "Window", "templates",
-        Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = bytes; }));
+        Assets::Read::Unowned([&](std::optional<std::string> bytes, const std::string&) { text = std::move(bytes); }));
     Assets::WaitIdle();
     EXPECT_EQ(Assets::Pending(), 0u);
     EXPECT_EQ(text.value_or("none"), "<Node/>");

@@ -426,9 +426,10 @@ TEST(BundleAssets, LoadsManyAtlasesWithTheirOwnPages) {
     for (int a = 0; a < 5; ++a) {
         const auto name = "set" + std::to_string(a);
         names.push_back(name);
-        zip.Add("atlases/" + name + ".atlas.json", "{\"pages\":[\"" + name + "_0.png\",\"" + name +
-                                                       "_1.png\"],\"sprites\":{\"" + name +
-                                                       "/a\":{\"page\":1,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
+        std::string atlas = "{\"pages\":[\"";
+        atlas.append(name).append("_0.png\",\"").append(name).append("_1.png\"],\"sprites\":{\"");
+        atlas.append(name).append("/a\":{\"page\":1,\"x\":0,\"y\":0,\"w\":2,\"h\":2}}}");
+        zip.Add("atlases/" + name + ".atlas.json", atlas);
         zip.Add("atlases/" + name + "_0.png", Quorlin::Testing::SolidPng(2 + a, 3, 0xff0000ff));
         zip.Add("atlases/" + name + "_1.png", Quorlin::Testing::SolidPng(4 + a, 5, 0xffffff80));
     }

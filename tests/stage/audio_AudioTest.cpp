@@ -41,7 +41,7 @@ TEST(AudioClip, DecodesSoundsAndRefusesTheRest) {
     EXPECT_EQ(Clip(0.25, 2)->Frames(), 2000u);
 
     auto good = Quorlin::Testing::Wav(100);
-    for (std::string bad :
+    for (const std::string& bad :
          {std::string(), std::string("not a sound at all"), good.substr(0, 20), std::string(44, '\0')}) {
         std::string error;
         EXPECT_FALSE(AudioClip::Decode(bad, "click", error)) << bad.size();

@@ -83,8 +83,8 @@ TEST_F(CanvasControls, TogglesInAGroupKeepOneOn) {
     std::vector<int> changes(3, 0);
     auto listener = Quorlin::Core::MakeShared<ControlsListener>();
     for (int i = 0; i < 3; ++i) {
-        auto image =
-            Target(("t" + std::to_string(i)).c_str(), {100, 100}, {-200.0f + 200 * i, 0}, groupNode->NodeRef());
+        auto image = Target(("t" + std::to_string(i)).c_str(), {100, 100},
+                            {-200.0f + 200.0f * static_cast<float>(i), 0}, groupNode->NodeRef());
         auto toggle = image->GetNode().AddComponent<Toggle>();
         toggle->SetGroup(group);
         toggle->OnValueChanged.Add(listener.Get(), [&changes, i](bool) { ++changes[i]; });

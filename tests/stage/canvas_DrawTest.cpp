@@ -26,11 +26,12 @@ using namespace Quorlin::Stage;
 
 namespace {
 
-const std::uint32_t Black = Stage::Testing::Rgba(0, 0, 0), White = Stage::Testing::Rgba(255, 255, 255),
-                    Red = Stage::Testing::Rgba(255, 0, 0), Green = Stage::Testing::Rgba(0, 255, 0);
+const std::uint32_t Black = Quorlin::Stage::Testing::Rgba(0, 0, 0),
+                    White = Quorlin::Stage::Testing::Rgba(255, 255, 255),
+                    Red = Quorlin::Stage::Testing::Rgba(255, 0, 0), Green = Quorlin::Stage::Testing::Rgba(0, 255, 0);
 
 /// A 64 x 64 canvas drawn by the 64 x 64 test camera: one canvas unit is one pixel.
-class CanvasDraw : public Stage::Testing::RenderTest {
+class CanvasDraw : public Quorlin::Stage::Testing::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -67,11 +68,11 @@ TEST_F(CanvasDraw, SlicedImageKeepsItsBorder) {
     image->SetSprite("test/frame");
     image->SetType(Image::Type::Sliced);
     const auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -12, 0), Green));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 8), Red));  // and on top
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -25, 0), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -19, 0), Red));  // 4 units of border on the left
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -12, 0), Green));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 8), Red));  // and on top
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -25, 0), Black));
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
@@ -93,16 +94,16 @@ TEST_F(CanvasDraw, FilledImagesDrawTheirShare) {
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0.5f);
     auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -10, 0), White));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 10, 0), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -10, 0), White));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 10, 0), Black));
 
     bar->SetFillMethod(FillMethod::Radial360);
     bar->SetFillOrigin(2);  // from the top, clockwise
     bar->SetFillAmount(0.25f);
     picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 8, 5), White));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -8, 5), Black));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 8, -5), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 8, 5), White));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -8, 5), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 8, -5), Black));
 }
 
 TEST_F(CanvasDraw, GreyGroupsAndClipping) {
@@ -123,9 +124,9 @@ TEST_F(CanvasDraw, GreyGroupsAndClipping) {
     EXPECT_EQ(g >> 24, g >> 16 & 0xFF);  // red turned grey
     EXPECT_EQ(g >> 16 & 0xFF, g >> 8 & 0xFF);
     EXPECT_GT(g >> 24, 20u);
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 0), White));   // inside the clip
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 0), Black));    // a group at alpha 0
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 20, 0), White));   // inside the clip
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 20, 10), Black));  // the child is cut at the clip
 }
 
 TEST_F(CanvasDraw, AnImageItsGroupHidesHasItsPageDecodedAheadAndDrawnWhenShown) {
@@ -143,10 +144,10 @@ TEST_F(CanvasDraw, AnImageItsGroupHidesHasItsPageDecodedAheadAndDrawnWhenShown) 
     auto group = window->AddComponent<CanvasGroup>();
     group->SetAlpha(0);
     Picture({20, 20}, window)->SetSprite("test/window");
-    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(Render(), 0, 0), Black));
     EXPECT_TRUE(page->IsDecodingAhead()) << "decoding while its window is still transparent";
     group->SetAlpha(1);
-    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), Red)) << "shown with its art";
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(Render(), 0, 0), Red)) << "shown with its art";
     EXPECT_EQ(*reads, 1);
     SpriteRegistry::Instance().Remove("test/window");
 }
@@ -192,8 +193,8 @@ TEST_F(CanvasDraw, ACanvasKeepsItsCameraOnItAndTapsGoThroughIt) {
     EXPECT_EQ(camera->OrthographicSize(), 32);
     auto image = Picture({20, 20});
     const auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), White));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 15, 0), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 0), White));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 15, 0), Black));
     auto hit = EventSystem::Instance().Raycast({32, 32});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->graphic, image.Get());
@@ -206,9 +207,9 @@ TEST_F(CanvasDraw, AMaskLimitsItsChildrenToItsShape) {
     auto child = Picture({40, 40}, mask->NodeRef());
     child->SetColor({0, 1, 0, 1});
     const auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, -15), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 0), Green));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 15, 0), Black));  // outside the mask, inside the child
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, -15), Black));
 }
 
 TEST_F(CanvasDraw, AGraphicIsClippedTheFrameItEntersAMaskAndFreedTheFrameItLeaves) {
@@ -220,8 +221,8 @@ TEST_F(CanvasDraw, AGraphicIsClippedTheFrameItEntersAMaskAndFreedTheFrameItLeave
     child->SetColor({0, 1, 0, 1});
     const auto clipped = [&] {
         const auto picture = Render();
-        EXPECT_TRUE(Stage::Testing::Near(At(picture, 0, 0), Green));
-        return Stage::Testing::Near(At(picture, 15, 0), Black);
+        EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 0, 0), Green));
+        return Quorlin::Stage::Testing::Near(At(picture, 15, 0), Black);
     };
     EXPECT_FALSE(clipped());
     holder->SetParent(mask->NodeRef(), false);  // a parent of the graphic moves under the mask
@@ -250,11 +251,11 @@ TEST_F(CanvasDraw, AGroupAtAlphaZeroHidesItsGraphicsDownToAGroupIgnoringIt) {
     own->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition({20, 0});
     own->GetNode().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -20, 0), Black));
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 20, 0), White));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -20, 0), Black));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 20, 0), White));
     group->SetAlpha(1);
     picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -20, 0), White));
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -20, 0), White));
 }
 
 /// Labels in DejaVu Sans, whose characters outside it come from the fallback set per test.
@@ -328,14 +329,15 @@ TEST_F(CanvasLabels, AnUnchangedLabelFollowsItsNodeAndColour) {
     picture = Render();
     int red = 0;
     for (int y = -20; y < 20; ++y)
-        for (int x = -32; x < -8; ++x) red += Stage::Testing::Near(At(picture, x, y), Red, 40);
+        for (int x = -32; x < -8; ++x) red += Quorlin::Stage::Testing::Near(At(picture, x, y), Red, 40);
     EXPECT_GT(red, 20);
 }
 
 TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
     // A red floor under a dark layer whose texture holds a shape on its left half.
     Picture({64, 64})->SetColor({1, 0, 0, 1});
-    auto shapes = MakeTexture(64, 64, [](int x, int) { return x < 32 ? White : Stage::Testing::Rgba(0, 0, 0, 0); });
+    auto shapes =
+        MakeTexture(64, 64, [](int x, int) { return x < 32 ? White : Quorlin::Stage::Testing::Rgba(0, 0, 0, 0); });
     auto layer = Node::Create("dim", root);
     layer->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
     auto dim = layer->AddComponent<RawImage>();
@@ -343,8 +345,9 @@ TEST_F(CanvasDraw, ACutOutGraphicDrawsItsTintOnlyWhereItsTextureIsClear) {
     dim->SetColor({0, 0, 1, 0.5f});
     dim->SetMaterial(ShaderMaterial::Create(ShaderMaterial::CutoutShader));
     const auto picture = Render();
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, -16, 0), Red));  // cut out: the floor shows
-    EXPECT_TRUE(Stage::Testing::Near(At(picture, 16, 0), Stage::Testing::Rgba(128, 0, 127)));  // half the tint over it
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, -16, 0), Red));  // cut out: the floor shows
+    EXPECT_TRUE(Quorlin::Stage::Testing::Near(At(picture, 16, 0),
+                                              Quorlin::Stage::Testing::Rgba(128, 0, 127)));  // half the tint over it
 
     // Templates name the shader; a name the renderer lacks is refused.
     const auto found = Templates::Check("bad", R"(<Node><RawImage shader="Custom/UI/Glass"/></Node>)", {});

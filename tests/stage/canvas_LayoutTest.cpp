@@ -143,6 +143,7 @@ TEST_F(CanvasLayout, GridPlacesCellsInRowsAndSizesToThem) {
     grid->GetNode().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
                                                               ContentSizeFitter::FitMode::PreferredSize);
     std::vector<Ref<RectTransform>> cells;
+    cells.reserve(3);
     for (int i = 0; i < 3; ++i) cells.push_back(Box("cell", {1, 1}, {0, 0}, grid->NodeRef()));
     Canvas::PrepareFrame();
     EXPECT_EQ(grid->Size(), glm::vec2(210, 110));

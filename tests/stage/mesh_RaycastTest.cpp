@@ -32,6 +32,7 @@ Ref<BoxCollider> Collider(const char* name, glm::vec3 at, glm::vec3 size = {2, 2
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const auto& hit : hits) names.push_back(hit.collider->Name());
     return names;
 }

@@ -413,7 +413,8 @@ TEST_F(DeferredPages, PagesMetInAFrameAreAllReadOnTheWorkersNotInTheFrame) {
     for (int i = 0; i < 3; ++i) {
         pages.push_back(
             Texture::FromPngDeferred(Bytes(png), {}, "read_" + std::to_string(i) + ".png", nullptr, source));
-        Add(Core::MakeShared<Sprite>("page", pages.back(), Rect{0, 0, 10, 6}), {5, 10.0f * (i - 1), 0});
+        Add(Core::MakeShared<Sprite>("page", pages.back(), Rect{0, 0, 10, 6}),
+            {5, 10.0f * static_cast<float>(i - 1), 0});
     }
     Stream();
     for (const auto& page : pages) EXPECT_TRUE(page->IsDecodingAhead()) << page->Name() << ": all start at once";
@@ -459,7 +460,7 @@ TEST_F(DeferredPages, PixelsDecodedInTheBackgroundGoUpAtTheFirstDrawAndAreFreedW
 
 TEST_F(DeferredPages, ALargePageGoesUpInStripsAndIsDrawnOnlyWhole) {
     // Two strips' worth of rows: red above, green below.
-    Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (512 * 4)), {}};
+    Bitmap art{512, static_cast<int>(2 * Texture::kUploadStripBytes / (std::size_t{512} * 4)), {}};
     art.rgba.resize(static_cast<std::size_t>(art.width) * art.height * 4);
     for (int y = 0; y < art.height; ++y)
         for (int x = 0; x < art.width; ++x) {

@@ -269,7 +269,8 @@ TEST_F(SpriteDrawing, ManySpritesOfOneAtlasDrawInOneBatch) {
     auto left = Core::MakeShared<Sprite>("a", atlas, Rect{0, 0, 32, 64});
     auto right = Core::MakeShared<Sprite>("b", atlas, Rect{32, 0, 32, 64});
     for (int i = 0; i < 300; ++i) {
-        auto tile = Add(i % 2 ? left : right, {float(i % 15) * 40 - 300, float(i / 15) * 50 - 500, 0}, i);
+        const int row = i / 15, column = i % 15;
+        auto tile = Add(i % 2 ? left : right, {float(column) * 40 - 300, float(row) * 50 - 500, 0}, i);
         tile->SetColor({1, 1, 1, 0.9f});
         tile->SetGreyAmount(i % 3 ? 0.0f : 0.6f);
     }

@@ -33,7 +33,7 @@ protected:
                    o, [o] { return o->b; }, [o](float v) { o->b = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
-    std::function<void()> Mark(std::string what) {
+    std::function<void()> Mark(const std::string& what) {
         return [o = owner.Get(), what] { o->log.push_back(what); };
     }
     static void Run(int frames) { Frames(frames, 0.125f); }

@@ -106,8 +106,9 @@ TEST(GridDirTest, JoinsNeighbouringDirectionsOnly) {
         {&GridDir::RIGHT, &GridDir::RIGHT}, {&GridDir::RIGHT, &GridDir::LEFT},         {&GridDir::ZERO, &GridDir::ZERO},
         {&GridDir::UP, &GridDir::UP_RIGHT}, {&GridDir::DOWN_RIGHT, &GridDir::UP_LEFT},
     };
-    for (const auto& [a, b] : refused)
-        EXPECT_EQ(ErrorOf([&] { GridDir::FromNearbyDirs(*a, *b); }), "invalid directions!") << a->ToString();
+    for (const auto& dirs : refused)
+        EXPECT_EQ(ErrorOf([&] { GridDir::FromNearbyDirs(*dirs.first, *dirs.second); }), "invalid directions!")
+            << dirs.first->ToString();
 }
 
 TEST(GridCellTest, NeighboursNodesAndEdges) {

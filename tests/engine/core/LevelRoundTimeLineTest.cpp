@@ -22,7 +22,7 @@ public:
 
 class TimeLineTest : public ::testing::Test {
 protected:
-    Action Say(std::string what) {
+    Action Say(const std::string& what) {
         return Action::Unowned([this, what] { said.push_back(what); });
     }
     /// Runs due tasks until the time line is idle, as the round's update does.

@@ -369,6 +369,7 @@ TEST_F(MarkGeneratorTest, WaitingCopiesOrderTheSpecialMatches) {
     auto ids = [](std::vector<Info> infos) {
         ReverseShuffleHelper::SortByInBarCount(infos);
         std::vector<int> marks;
+        marks.reserve(infos.size());
         for (const auto& info : infos) marks.push_back(info.markId);
         return marks;
     };

@@ -202,6 +202,7 @@ TEST(BoostActionMechTest, AShuffleOfTheExtraStacksDealsAClearableBoard) {
     constexpr int kSeeds = 400;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         std::vector<int> marks;
+        marks.reserve(kTiles);
         for (int k = 0; k < kTiles; ++k) marks.push_back(k % kMarks + 1);
         LevelPlan plan{RowOfTiles(marks)};
         for (int k = 0; k < kTiles; ++k) plan.tiles[static_cast<std::size_t>(k)].layer = kTiles - 1 - k;

@@ -48,7 +48,7 @@ std::vector<PlacedTile> EightTriples() {
 struct FinishFixture : ::testing::Test {
     std::unique_ptr<RulesRound> round;
     Core::Shared<FinishRecorder> recorder;
-    void Start(LevelPlan plan) {
+    void Start(const LevelPlan& plan) {
         round = std::make_unique<RulesRound>(plan);
         ASSERT_EQ(round->LoadResult(), 0);
         recorder = Core::MakeShared<FinishRecorder>(*round);

@@ -17,10 +17,9 @@ TEST(GoldenShellMechTest, TheMostFrequentMarkCarriesTheShells) {
         std::vector<int> marks;
         int expected;
     };
-    std::vector<int> sevenFirst;
-    for (int i = 0; i < 6; ++i) sevenFirst.push_back(7);
-    for (int i = 0; i < 6; ++i) sevenFirst.push_back(5);
-    for (int i = 0; i < 3; ++i) sevenFirst.push_back(3);
+    std::vector<int> sevenFirst(6, 7);
+    sevenFirst.insert(sevenFirst.end(), 6, 5);
+    sevenFirst.insert(sevenFirst.end(), 3, 3);
     const Case cases[] = {
         {"a tie goes to the smallest mark", {4, 2, 4, 2, 4, 2}, 2},
         {"only a greater count takes over", sevenFirst, 7},

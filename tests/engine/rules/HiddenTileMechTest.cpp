@@ -16,6 +16,7 @@ namespace {
 // Thirty open tiles, ten marks of three.
 LevelPlan ThirtyTiles(int hiddenPercent) {
     std::vector<int> marks;
+    marks.reserve(30);
     for (int i = 0; i < 30; ++i) marks.push_back(i % 10 + 1);
     LevelPlan plan{RowOfTiles(marks)};
     plan.hiddenPercent = hiddenPercent;

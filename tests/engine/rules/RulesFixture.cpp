@@ -103,7 +103,8 @@ std::vector<PlacedTile> RowOfTiles(const std::vector<int>& marks, int firstId, f
     std::vector<PlacedTile> tiles;
     constexpr int COLUMNS = 8;
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        float tileRow = row + static_cast<float>(i / COLUMNS);
+        const std::size_t rowIndex = i / COLUMNS;
+        float tileRow = row + static_cast<float>(rowIndex);
         float col = static_cast<float>(i % COLUMNS);
         tiles.push_back({firstId + static_cast<int>(i), tileRow, col, 0, marks[i]});
     }

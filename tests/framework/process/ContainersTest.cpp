@@ -179,7 +179,7 @@ TEST_F(ContainersTest, SerialRunsInOrderAndChainsSynchronousChildrenInOnePass) {
     auto async = Make("async");
     serial->AddItem(async);
     serial->AddSyncAction(Callback<void(int, std::string)>::Unowned(
-                              [this](int n, std::string s) { log.push_back(s + std::to_string(n)); }),
+                              [this](int n, const std::string& s) { log.push_back(s + std::to_string(n)); }),
                           2, "sync ");
     serial->Execute(listener->Note("done"));
     EXPECT_EQ(Take(), (ProbeLog{"sync 1", "async.execute"}));

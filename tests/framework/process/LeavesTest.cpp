@@ -24,7 +24,7 @@ public:
 
 class LeavesTest : public HubTest {
 public:
-    Callback<void()> Note(std::string text) {
+    Callback<void()> Note(const std::string& text) {
         return Callback<void()>::Unowned([this, text] { log.push_back(text); });
     }
     ProbeLog Take() { return std::exchange(log, {}); }
@@ -41,7 +41,7 @@ TEST_F(LeavesTest, SynchronousLeavesCompleteInsideExecuteWithTheirArguments) {
          {"7"}},
         {ProcessFactory::FromSyncAction<std::string, bool>(
              Callback<void(std::string, bool)>::Unowned(
-                 [this](std::string s, bool b) { log.push_back(s + (b ? " yes" : " no")); }),
+                 [this](const std::string& s, bool b) { log.push_back(s + (b ? " yes" : " no")); }),
              "two", true),
          {"two yes"}},
         {ProcessFactory::CreateEmpty(), {}},
@@ -237,16 +237,19 @@ TEST_F(LeavesTest, ALeafRunAgainAfterItEndedUsesNothingItDropped) {
     const Row rows[] = {
         {"one argument",
          ProcessFactory::FromSyncAction<std::string>(
-             Callback<void(std::string)>::Unowned([this](std::string s) { log.push_back(s.substr(0, 1)); }), text),
+             Callback<void(std::string)>::Unowned([this](const std::string& s) { log.push_back(s.substr(0, 1)); }),
+             text),
          false, State::Complete},
         {"two arguments",
          ProcessFactory::FromSyncAction<std::string, int>(
-             Callback<void(std::string, int)>::Unowned([this](std::string s, int) { log.push_back(s.substr(0, 1)); }),
+             Callback<void(std::string, int)>::Unowned(
+                 [this](const std::string& s, int) { log.push_back(s.substr(0, 1)); }),
              text, 2),
          false, State::Complete},
         {"asynchronous, killed",
          ProcessFactory::FromAsyncAction<std::string>(
-             Callback<void(std::string, ProcessDone)>::Unowned([&keep](std::string, ProcessDone done) { keep = done; }),
+             Callback<void(std::string, ProcessDone)>::Unowned(
+                 [&keep](const std::string&, ProcessDone done) { keep = done; }),
              text),
          true, State::InProgress},
     };

@@ -82,8 +82,10 @@ TEST_F(ComponentUtilityTest, ChangesReachEveryHandlerAndNoneIsHarmless) {
 TEST_F(ComponentUtilityTest, HandlersMayBeAddedAndRemovedFromOtherThreads) {
     auto settings = MakeShared<Settings>();
     std::vector<Shared<Watcher>> watchers;
+    watchers.reserve(8);
     for (int i = 0; i < 8; ++i) watchers.push_back(MakeShared<Watcher>());
     std::vector<std::thread> threads;
+    threads.reserve(watchers.size());
     for (auto& watcher : watchers)
         threads.emplace_back([&settings, watcher] {
             for (int i = 0; i < 200; ++i) {

@@ -21,7 +21,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-Core::Callback<void()> Note(Log& log, std::string text) {
+Core::Callback<void()> Note(Log& log, const std::string& text) {
     return Core::Callback<void()>::Unowned([&log, text] { log.push_back(text); });
 }
 

@@ -134,7 +134,7 @@ TEST(BoardGeometryTest, TheDropInStartsOneCellAboveTheScreenInEveryLayout) {
             above = (c.canvas.y * c.scale - 8 * 126) * 0.5f;
         else
             above = c.topOfArea * c.scale + (c.areaLength * c.scale - BOARD_AND_BAR) * 0.5f;
-        const float board = (c.rotated ? 8 : 10) * 126.0f;
+        const float board = (c.rotated ? 8.0f : 10.0f) * 126.0f;
         // Its last row ends a whole cell above the screen's top.
         ExpectNear(BoardView::AppearFxDelta(), {0, (above + board + 126) / 100.0f, 0});
     }

@@ -55,7 +55,7 @@ Core::Shared<Core::Object> LevelArt::GetAsset(AssetKind kind, const std::string&
     auto& sprite = _sprites[name];
     if (!sprite) {
         // Without a GL context a texture keeps only its size: enough for the views' logic.
-        static const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+        static const std::vector<std::uint8_t> white(std::size_t{4} * 4 * 4, 255);
         auto texture = Stage::Texture::FromPixels(4, 4, white.data());
         sprite = Core::MakeShared<Stage::Sprite>(name, texture, Stage::Rect{0, 0, 4, 4});
     }

@@ -38,12 +38,13 @@ protected:
     }
     /// Templates from `written` by name, else from the content folder.
     void UseTemplates(std::map<std::string, std::string> written = {}) {
-        Stage::Templates::SetSource([written](std::string_view name) -> std::optional<std::string> {
-            if (auto it = written.find(std::string(name)); it != written.end()) return it->second;
-            const auto path = std::filesystem::path("content/templates") / (std::string(name) + ".xml");
-            if (!std::filesystem::exists(path)) return std::nullopt;
-            return ReadFile(path);
-        });
+        Stage::Templates::SetSource(
+            [written = std::move(written)](std::string_view name) -> std::optional<std::string> {
+                if (auto it = written.find(std::string(name)); it != written.end()) return it->second;
+                const auto path = std::filesystem::path("content/templates") / (std::string(name) + ".xml");
+                if (!std::filesystem::exists(path)) return std::nullopt;
+                return ReadFile(path);
+            });
     }
     static Stage::ParticleSystem& System(const Core::Ref<Stage::Node>& root, const std::string& child) {
         auto node = root->Find(child);

@@ -136,6 +136,7 @@ TEST_F(PoolsTest, TheRegistryLoadsEveryBlockOnceAndRefillsTheBurstPoolsBeforeEac
     EXPECT_EQ(art->instantiated["GoldenShell_BreakFx5"], 1);
     auto round = Core::MakeShared<CompositeLevelRound>();
     std::vector<Core::Ref<M3GfxAnimation>> used;
+    used.reserve(4);
     for (int i = 0; i < 4; ++i) used.push_back(M3Gfx::mechs->bar->GetMatchFx(holder));
     M3Gfx::TryInitBlocks(*round);
     EXPECT_EQ(M3Pool::AllInstancesCount(), 6u + 1u);
@@ -145,6 +146,7 @@ TEST_F(PoolsTest, TheRegistryLoadsEveryBlockOnceAndRefillsTheBurstPoolsBeforeEac
     for (auto& fx : used) fx->Release();
     // Six wait again after the refill, and the four released ones join them.
     std::vector<Core::Ref<M3GfxAnimation>> taken;
+    taken.reserve(10);
     for (int i = 0; i < 10; ++i) taken.push_back(M3Gfx::mechs->bar->GetMatchFx(holder));
     EXPECT_EQ(M3Pool::AllInstancesCount(), 10u + 1u) << "six match effects, four more, and the shuffle effect";
 }

@@ -39,8 +39,8 @@ using Engines::Testing::PlacedTile;
 /// Three tiles of one picture on the bottom layer and three of another half over them.
 LevelPlan HalfCoveredRow() {
     LevelPlan plan;
-    for (int i = 0; i < 3; ++i) plan.tiles.push_back({1 + i, 8, 2.0f * i, 0, 1});
-    for (int i = 0; i < 3; ++i) plan.tiles.push_back({4 + i, 8, 2.0f * i + 0.5f, 1, 2});
+    for (int i = 0; i < 3; ++i) plan.tiles.push_back({1 + i, 8, 2.0f * static_cast<float>(i), 0, 1});
+    for (int i = 0; i < 3; ++i) plan.tiles.push_back({4 + i, 8, 2.0f * static_cast<float>(i) + 0.5f, 1, 2});
     return plan;
 }
 
@@ -315,6 +315,7 @@ TEST_F(BoardViewsTest, AViewClearedAfterTheLevelsEndLeavesTheObjectsNowUsedByOth
     Show(HalfCoveredRow());
     M3Pool::ReleaseAllInstancesOfAllPools();
     std::vector<Core::Ref<M3GfxImage>> reused;
+    reused.reserve(6);
     for (int i = 0; i < 6; ++i) reused.push_back(M3Gfx::mechs->mjBoard->GetTile(layers.tiles));
     ClearViews();
     for (const auto& tile : reused) EXPECT_FALSE(tile->IsInPool()) << "still the new user's";

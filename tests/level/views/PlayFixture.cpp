@@ -27,8 +27,9 @@ Engines::Testing::LevelPlan PlayTest::Rows(const std::vector<int>& marks) {
     for (std::size_t first = 0; first < marks.size(); first += kPerRow) {
         std::vector<int> row(marks.begin() + static_cast<long>(first),
                              marks.begin() + static_cast<long>(std::min(marks.size(), first + kPerRow)));
+        const std::size_t rowIndex = first / kPerRow;
         auto tiles =
-            Engines::Testing::RowOfTiles(row, static_cast<int>(first) + 1, 2.0f * static_cast<float>(first / kPerRow));
+            Engines::Testing::RowOfTiles(row, static_cast<int>(first) + 1, 2.0f * static_cast<float>(rowIndex));
         plan.tiles.insert(plan.tiles.end(), tiles.begin(), tiles.end());
     }
     return plan;

@@ -40,8 +40,9 @@ struct TestData : BaseLibrariesData {
     }
 };
 
-std::vector<Shared<Thing>> Things(std::vector<int> ids) {
+std::vector<Shared<Thing>> Things(const std::vector<int>& ids) {
     std::vector<Shared<Thing>> list;
+    list.reserve(ids.size());
     for (int id : ids) {
         auto thing = MakeShared<Thing>();
         thing->id = id;
@@ -53,6 +54,7 @@ std::vector<Shared<Thing>> Things(std::vector<int> ids) {
 
 std::vector<int> Ids(const std::vector<Shared<Thing>>& list) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const auto& item : list) ids.push_back(item->id);
     return ids;
 }

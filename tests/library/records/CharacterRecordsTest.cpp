@@ -15,6 +15,7 @@ namespace {
 
 std::vector<int> Ids(const std::vector<Core::Shared<NpcSkinLibItem>>& skins) {
     std::vector<int> ids;
+    ids.reserve(skins.size());
     for (const auto& skin : skins) ids.push_back(skin->id);
     return ids;
 }
@@ -90,7 +91,7 @@ TEST_F(CharacterRecordsTest, SkinPicturesAnswerOnce) {
     drops.AddWardrobeSkin(41);
     int rows = -1;
     drops.ToUIDrops(Core::Callback<void(std::vector<UIDropData>)>::Unowned(
-        [&](std::vector<UIDropData> made) { rows = static_cast<int>(made.size()); }));
+        [&](const std::vector<UIDropData>& made) { rows = static_cast<int>(made.size()); }));
     ASSERT_EQ(assets->requests.size(), 3u);
     assets->requests[2].onLoaded(FakeAssets::Sprite("hair"));
     EXPECT_EQ(rows, 2);

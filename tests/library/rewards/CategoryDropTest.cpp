@@ -46,9 +46,9 @@ TEST_F(CategoryDropTest, PrizesComeOnlyFromTheCategoriesAndNeverWeightZero) {
     for (const auto& [won, count] : counts) EXPECT_TRUE(configured.count(won)) << won << " won " << count << " times";
     EXPECT_EQ(categories.size(), 3u) << "drawing with repetition leaves the list as it was";
     // Weights 1, 3 and 4 of 8: within a few percent over this many draws.
-    EXPECT_NEAR(counts["1:1x100"], DRAWS / 8, DRAWS / 40);
-    EXPECT_NEAR(counts["1:2x5"], DRAWS * 3 / 8, DRAWS / 40);
-    EXPECT_NEAR(counts["5:31x31"], DRAWS / 2, DRAWS / 40);
+    EXPECT_NEAR(counts["1:1x100"], DRAWS / 8.0, DRAWS / 40.0);
+    EXPECT_NEAR(counts["1:2x5"], DRAWS * 3 / 8.0, DRAWS / 40.0);
+    EXPECT_NEAR(counts["5:31x31"], DRAWS / 2.0, DRAWS / 40.0);
 }
 
 TEST_F(CategoryDropTest, CategoryDrawFollowsTheRunningSumOfEntryWeights) {

@@ -20,6 +20,7 @@ using RewardTests::Records;
 
 std::vector<int> Values(const std::vector<Core::Shared<MoneyDropItem>>& items) {
     std::vector<int> values;
+    values.reserve(items.size());
     for (const auto& item : items) values.push_back(item->value);
     return values;
 }

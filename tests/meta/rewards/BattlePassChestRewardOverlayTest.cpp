@@ -33,7 +33,9 @@ protected:
         overlay->OnPointerClick(event);
     }
     /// Steps whole units of the chest's keyframe time.
-    void Units(int units) { Frames(static_cast<int>(std::lround(units * Chest::Dur / Frame)), Frame); }
+    void Units(int units) {
+        Frames(static_cast<int>(std::lround(static_cast<float>(units) * Chest::Dur / Frame)), Frame);
+    }
     bool WaitForTaps(float seconds = 3.0f) {
         return WaitFor([this] { return overlay->IsListeningForClicks(); }, seconds);
     }

@@ -64,13 +64,14 @@ protected:
         overlays.push_back(made);
         return made;
     }
-    static Drops Skins(std::vector<int> ids) {
+    static Drops Skins(const std::vector<int>& ids) {
         Drops drops;
         for (int id : ids) drops.AddDecorSkin(id);
         return drops;
     }
     static Drops Count(int n) {
         std::vector<int> ids;
+        ids.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) ids.push_back(1000 + i);
         return Skins(ids);
     }

@@ -16,7 +16,7 @@ namespace Quorlin::Game::Testing {
 namespace {
 
 /// A save with its level and currencies, in the order given.
-Core::Shared<Save::PlayerData> Save(std::uint32_t level, std::vector<std::pair<int, int>> currencies) {
+Core::Shared<Save::PlayerData> Save(std::uint32_t level, const std::vector<std::pair<int, int>>& currencies) {
     auto data = Core::MakeShared<Save::PlayerData>();
     data->levels->currentLevelOrder = level;
     data->moneyData->currencyCounts.clear();

@@ -26,7 +26,7 @@ public:
     using OfferWindow::TakeCloseCallback;
     using OfferWindow::UpdateCountdown;
 
-    void Close() { OnClosed.Raise(Ref<BaseWindow>(this)); }
+    void Close() override { OnClosed.Raise(Ref<BaseWindow>(this)); }
     void HideUntilStartsShowing() override {}
 
     std::vector<std::int32_t> written;

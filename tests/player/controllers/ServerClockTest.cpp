@@ -75,7 +75,7 @@ TEST_F(ServerClockTest, DailyBonusIsDueOnTheServersDayFromItsPing) {
     EXPECT_NE(serverTime / 1000, StartSeconds) << "the device's clock is not the server's";
 
     const std::int64_t dayStart = serverTime - serverTime % MillisecondsPerDay;
-    document->dailyBonus->lastPickupTime = dayStart - 30 * 60 * 1000;  // 23:30 the day before
+    document->dailyBonus->lastPickupTime = dayStart - std::int64_t{30} * 60 * 1000;  // 23:30 the day before
     EXPECT_TRUE(Available(*bonus));
     bonus->PickupBonus();
     EXPECT_EQ(document->dailyBonus->lastPickupTime, serverTime);
@@ -83,7 +83,7 @@ TEST_F(ServerClockTest, DailyBonusIsDueOnTheServersDayFromItsPing) {
     EXPECT_FALSE(Available(*bonus)) << "one bonus a server day";
 
     // Moving the device's clock a day on changes nothing; the server's next day does.
-    SetClock(2 * 86400);
+    SetClock(std::int64_t{2} * 86400);
     EXPECT_FALSE(Available(*bonus));
     server.ShiftClock(86400);
     bonus->SetServerTime();

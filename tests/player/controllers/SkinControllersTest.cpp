@@ -51,6 +51,7 @@ TEST_F(SkinControllersTest, RemovingAPendingDecorKeepsOnlyTheFirstOfEachDecor) {
     auto decor = Make<DecorController>();
     decor->RemovePendingDecor(52);
     std::vector<int> left;
+    left.reserve(pending.size());
     for (const auto& item : pending) left.push_back(item->id);
     EXPECT_EQ(left, (std::vector<int>{51, 61}));
 

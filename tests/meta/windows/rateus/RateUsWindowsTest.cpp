@@ -271,7 +271,8 @@ TEST_F(RateUsWindowsTest, TheStarsGlowInRoundsThatEachBeginWithTheirOwnSecond) {
         Frames(1, Frame);
         const std::string state(glow->CurrentState());
         const float time = glow->NormalizedTime();
-        if (state == "highlight" && (last != "highlight" || time < lastTime)) starts.push_back(frame / 60.0f);
+        if (state == "highlight" && (last != "highlight" || time < lastTime))
+            starts.push_back(static_cast<float>(frame) / 60.0f);
         last = state;
         lastTime = time;
     }

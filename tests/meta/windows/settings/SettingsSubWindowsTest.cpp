@@ -77,7 +77,7 @@ TEST_F(SettingsSubWindowsTest, SwitchingNotificationsOffCancelsThePlannedOnesAnd
 
 TEST_F(SettingsSubWindowsTest, TheLanguageGridFollowsTheOrientationAndEachLanguageGetsOneButton) {
     GoOnline();
-    auto open = [this](glm::vec2 screen) {
+    auto open = [](glm::vec2 screen) {
         Stage::ScreenMetrics::SetSize(screen);
         auto window = GameWindowManager::OpenLanguageSettingsWindow(false);
         Shown(window);
