@@ -10,6 +10,7 @@
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/BundleLibItem.h"
+#include "library/records/DialogLibItem.h"
 #include "library/records/QuestLibItem.h"
 #include "library/records/QuestLibrary.h"
 #include "location/characters/NpcsManager.h"
