@@ -14,6 +14,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
@@ -25,10 +26,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-void ShowText(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -54,16 +51,16 @@ void VersionAlertWindow::Load(const InitControlData* responseControl, const Core
     _confirmationDictionary = texts.confirmationDictionary;
     SetButtonLabel(_cancelBtn, texts.cancelBtn);
     SetButtonLabel(_confirmBtn, texts.confirmBtn);
-    ShowText(_title, texts.title);
-    ShowText(_confirmLabel, texts.confirmLabel);
-    ShowText(_okLabel, texts.okLabel);
+    SetText(_title, texts.title);
+    SetText(_confirmLabel, texts.confirmLabel);
+    SetText(_okLabel, texts.okLabel);
     _callback = std::move(callback);
     if (_inputField) _inputField->SetText("");
     // Currencies by id: a save's list need not hold them in a fixed order.
     const auto level = playerData && playerData->levels ? playerData->levels->currentLevelOrder : 0u;
-    ShowText(_lvlCount, std::to_string(level));
-    ShowText(_softCount, std::to_string(playerData ? SavedCurrencyCount(*playerData, SoftCurrencyId) : 0));
-    ShowText(_hardCount, std::to_string(playerData ? SavedCurrencyCount(*playerData, HardCurrencyId) : 0));
+    SetText(_lvlCount, std::to_string(level));
+    SetText(_softCount, std::to_string(playerData ? SavedCurrencyCount(*playerData, SoftCurrencyId) : 0));
+    SetText(_hardCount, std::to_string(playerData ? SavedCurrencyCount(*playerData, HardCurrencyId) : 0));
 }
 
 bool VersionAlertWindow::Validate(const std::string& text) const {

@@ -7,16 +7,11 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 
 namespace Quorlin::Game {
 
 STAGE_REGISTER(BattlePassInfoOverlay);
-
-namespace {
-void SetInfoLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
 
 void BattlePassInfoOverlay::Bind(Core::Fields& fields) {
     Overlay::Bind(fields);
@@ -28,14 +23,14 @@ void BattlePassInfoOverlay::Bind(Core::Fields& fields) {
 void BattlePassInfoOverlay::Load(Core::Callback<void()> callback) {
     const auto& texts = BattlePassTexts().overlays;
     const auto& info = texts.battlePassInfo;
-    SetInfoLabel(_title, info.title);
-    SetInfoLabel(_description, info.description);
-    SetInfoLabel(_step1, info.step1);
-    SetInfoLabel(_step2, info.step2);
-    SetInfoLabel(_step3, info.step3);
-    SetInfoLabel(_goldPassLabel, info.goladPass);
-    SetInfoLabel(_goldPassDescriptionLabel, info.goladPassDescription);
-    SetInfoLabel(_continueText, texts.tap.tapContinue);
+    SetText(_title, info.title);
+    SetText(_description, info.description);
+    SetText(_step1, info.step1);
+    SetText(_step2, info.step2);
+    SetText(_step3, info.step3);
+    SetText(_goldPassLabel, info.goladPass);
+    SetText(_goldPassDescriptionLabel, info.goladPassDescription);
+    SetText(_continueText, texts.tap.tapContinue);
     PrepareReveal(_canvasGroup, _groups, std::move(callback));
 }
 

@@ -11,6 +11,7 @@
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
@@ -25,10 +26,6 @@ const LocaleLibData& MysteryCaseInfoTexts() {
     return library && library->Locale() ? *library->Locale() : none;
 }
 
-void Put(const Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
 void MysteryCaseInfoOverlay::Bind(Core::Fields& fields) {
@@ -39,14 +36,14 @@ void MysteryCaseInfoOverlay::Bind(Core::Fields& fields) {
 void MysteryCaseInfoOverlay::Load(Core::Callback<void()> onDone) {
     if (auto hider = Hider()) hider->ChangeTargetColor({0, 0, 0, 1});
     const auto& texts = MysteryCaseInfoTexts().overlays;
-    Put(_title, texts.mysteryCaseInfo.title);
-    Put(_step1, texts.mysteryCaseInfo.step1);
-    Put(_step2, texts.mysteryCaseInfo.step2);
-    Put(_step3, texts.mysteryCaseInfo.step3);
+    SetText(_title, texts.mysteryCaseInfo.title);
+    SetText(_step1, texts.mysteryCaseInfo.step1);
+    SetText(_step2, texts.mysteryCaseInfo.step2);
+    SetText(_step3, texts.mysteryCaseInfo.step3);
     auto player = Player::Instance();
     auto event = player ? player->MysteryCaseEvent() : Ref<MysteryCaseEventController>();
-    Put(_grandPrizeCount, std::to_string(event ? event->FinalMoneyReward() : 0));
-    Put(_continueText, texts.tap.tapContinue);
+    SetText(_grandPrizeCount, std::to_string(event ? event->FinalMoneyReward() : 0));
+    SetText(_continueText, texts.tap.tapContinue);
 
     PrepareReveal(_canvasGroup, _groups, std::move(onDone));
 }
