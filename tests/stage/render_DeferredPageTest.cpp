@@ -592,10 +592,15 @@ TEST_F(DeferredPages, ABundleClosedAfterItsPageIsAskedForButBeforeAWorkerReadsIt
     const bool asked = page->IsDecodingAhead();
 
     // Closed as a screen switch closes it, keeping what it made; only then may the workers read.
+    const std::weak_ptr<Core::Object> closed = bundle.Std();
     bundle->ReleaseCached(false);
     bundle.Reset();
     reads.Let();
     ASSERT_TRUE(asked);
+    Texture::WaitForDecodesAhead();
+    EXPECT_FALSE(closed.expired()) << "a worker let go of the closed bundle's last hold";
+    Texture::BeginFrame();
+    EXPECT_TRUE(closed.expired()) << "the next frame lets go of what the read held";
     const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
     EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "read from the bundle held since it was asked for";
     EXPECT_TRUE(page->IsLoaded());

@@ -86,6 +86,31 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 }  // namespace TextureLocal
 using namespace TextureLocal;
 
+namespace TextureLocal {
+
+// A page's read holds what it reads from (a bundle) until it has run. A worker never lets go of
+// that hold itself: the bundle may have closed since, and its last hold must not go on a worker,
+// where whatever it still caches would go with it. The thread of the context drops them at its next frame.
+std::mutex heldReadsMutex;
+std::vector<Texture::PngRead> heldReads;
+
+void DropOnContextThread(Texture::PngRead& read) {
+    if (!read) return;
+    std::lock_guard lock(heldReadsMutex);
+    heldReads.push_back(std::move(read));
+    read = nullptr;
+}
+
+void DropHeldReads() {
+    std::vector<Texture::PngRead> dropped;
+    {
+        std::lock_guard lock(heldReadsMutex);
+        dropped.swap(heldReads);
+    }
+}
+
+}  // namespace TextureLocal
+
 /// One page decoding ahead of its draw. The worker touches only this record, never the texture,
 /// which may go (or drop the decode) while it runs.
 struct Texture::AheadDecode {
@@ -111,13 +136,13 @@ struct Texture::AheadDecode {
         try {
             if (png.empty() && read) png = read();
             // What the read held (its bundle) is let go as soon as the bytes are in.
-            read = nullptr;
+            DropOnContextThread(read);
             if (png.empty()) throw std::runtime_error("texture " + name + ": its PNG is gone");
             decoded = DecodePng(png, options, name);
         } catch (const std::exception& error) {
             why = error.what();
         }
-        read = nullptr;
+        DropOnContextThread(read);
         std::vector<std::uint8_t>().swap(png);
         std::lock_guard lock(mutex);
         pixels = std::move(decoded);
@@ -304,6 +329,7 @@ bool Texture::Release() {
 }
 
 std::uint64_t Texture::BeginFrame() {
+    DropHeldReads();
     if (trimPending) {
         trimPending = false;
         TrimHeap();
