@@ -302,7 +302,10 @@ private:
         const std::size_t at = Below(text.size() + 1);
         switch (Below(6)) {
             case 0:
-                if (!text.empty()) text[std::min(at, text.size() - 1)] ^= static_cast<char>(1u << Below(8));
+                if (!text.empty()) {
+                    char& byte = text[std::min(at, text.size() - 1)];
+                    byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (1u << Below(8)));
+                }
                 break;
             case 1:
                 if (!text.empty()) text[std::min(at, text.size() - 1)] = static_cast<char>(Below(256));
