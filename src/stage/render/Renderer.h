@@ -43,6 +43,13 @@ public:
     /// Batches the last Collect made.
     int PendingBatches() const;
 
+    /// Draws once with each program, blend, colour mask, stencil test and kind of texture this
+    /// renderer uses, and clears the ways it clears, into a small target of the screen's formats:
+    /// a GL driver may build its code for a drawing state the first time a draw meets it (the
+    /// software one takes 5 to 15 ms a state), and the first frame does this, under the loading
+    /// screen, so that a frame the player sees does not. Leaves the GL state as it found it.
+    void WarmUp();
+
     const RenderStats& LastStats() const { return _stats; }
     /// Frees GL objects (before the context goes).
     void Shutdown();
