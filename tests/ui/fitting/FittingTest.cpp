@@ -111,6 +111,36 @@ TEST_F(Fitting, ChildrenFitterScalesByItsDesignSize) {
     EXPECT_THROW(fitter->OnStart(), std::invalid_argument);
 }
 
+TEST_F(Fitting, ChildrenFitterFollowsTheLandscapeDesignWhenTheRoomTurns) {
+    // A window laid out 1080 x 1600 standing, and 1680 x 1080 lying with a layout of its own.
+    auto turning = Box("turning", {1080, 1920});
+    auto fitter = turning->GetNode().AddComponent<ChildrenFitter>();
+    fitter->BASE_WIDTH = 1080;
+    fitter->BASE_HEIGHT = 1600;
+    fitter->LANDSCAPE_BASE_WIDTH = 1680;
+    fitter->LANDSCAPE_BASE_HEIGHT = 1080;
+    auto plain = Box("plain", {1080, 1920});
+    auto unturned = plain->GetNode().AddComponent<ChildrenFitter>();
+    unturned->BASE_WIDTH = 1080;
+    unturned->BASE_HEIGHT = 1600;
+    struct Case {
+        const char* name;
+        glm::vec2 room;
+        float scale, plainScale;
+    };
+    for (const Case& c :
+         {Case{"tall phone", {1080, 1920}, 1.0f, 1.0f}, Case{"wide phone", {1920, 1080}, 1.0f, 1080.0f / 1600},
+          Case{"wide tablet", {1440, 1080}, 1440.0f / 1680, 1080.0f / 1600},
+          Case{"tall tablet", {1080, 1440}, 1440.0f / 1600, 1440.0f / 1600}}) {
+        SCOPED_TRACE(c.name);
+        turning->SetSizeDelta(c.room);
+        plain->SetSizeDelta(c.room);
+        Stage::World::Instance().Step(0.1f);
+        EXPECT_FLOAT_EQ(turning->GetNode().LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(plain->GetNode().LocalScale().x, c.plainScale) << "no landscape design: one rule for both";
+    }
+}
+
 TEST_F(Fitting, ClickDragHandlerReportsDurationAndMovement) {
     std::int64_t now = 1'700'000'000'000;
     Stage::Time::SetWallClock([&now] { return now; });
