@@ -94,6 +94,8 @@ protected:
 private:
     void Begin(const Drops& drop, Core::Callback<void()> onDone);
     void PrepareCells();
+    /// Gives each row of cards the height of the lines its cards fill, and the band those rows.
+    void FitBandToCards(std::size_t upCount, std::size_t downCount);
     Core::Ref<DecorRewardItem> TakeItem(std::vector<Core::Ref<DecorRewardItem>>& owned, std::size_t& used,
                                         const Core::Ref<Stage::Node>& row);
     void DescribeSingleSkin();

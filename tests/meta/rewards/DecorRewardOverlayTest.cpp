@@ -140,6 +140,25 @@ TEST_F(DecorRewardOverlayTest, FourteenSkinsScrollInSevenStepsAndNeverPastEither
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.001f) << "no step right of the end";
 }
 
+TEST_F(DecorRewardOverlayTest, AScrollingListStartsAtItsLeftEndAfterASmallerShowing) {
+    // The rows keep the last showing's width until they are laid out anew: the start is placed after.
+    const auto leftEdge = [](const Ref<Stage::RectTransform>& rect) { return rect->WorldCorners()[0].x; };
+    for (int skins : {8, 14}) {
+        SCOPED_TRACE(skins);
+        Show(overlay, Count(skins));
+        auto scroll = overlay->Scroll();
+        ASSERT_TRUE(scroll && scroll->Content() && scroll->Viewport());
+        if (skins > 12) {
+            EXPECT_NEAR(leftEdge(scroll->Content()), leftEdge(scroll->Viewport()), 0.5f) << "its first card in view";
+            EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+        }
+        Tap(overlay);
+        Tap(overlay);
+        WaitUntilDone(skins > 12 ? 2 : 1);
+        Frames(60, Frame);
+    }
+}
+
 TEST_F(DecorRewardOverlayTest, OneLockedSkinSaysItsRoomOpensLaterAndItsItemNamesTheChapter) {
     Show(overlay, Skins({61}));
     EXPECT_EQ(overlay->Title()->GetText(), "New decor!");
