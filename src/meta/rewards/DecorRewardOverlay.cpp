@@ -35,11 +35,14 @@
 #include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/OrientationGrid.h"
+#include "ui/fitting/OrientationRect.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/IconButton.h"
@@ -208,6 +211,9 @@ void DecorRewardOverlay::PrepareCells() {
 }
 
 void DecorRewardOverlay::FitBandToCards(std::size_t upCount, std::size_t downCount) {
+    _fittedUp = upCount;
+    _fittedDown = downCount;
+    _fittedScreen = Stage::ScreenMetrics::Size();
     auto rowHeight = [](const Core::Ref<Stage::Node>& row, std::size_t cards) -> float {
         auto grid = row ? row->GetComponent<Stage::GridLayoutGroup>() : Core::Ref<Stage::GridLayoutGroup>();
         if (!grid || cards == 0) return -1;
@@ -244,6 +250,17 @@ void DecorRewardOverlay::FitBandToCards(std::size_t upCount, std::size_t downCou
     // The view follows the band's height: the band keeps its margin around the view.
     const float margin = band->GetRect().height - scroll->GetRect().height;
     band->SetSizeDelta({band->SizeDelta().x, cards + margin});
+}
+
+void DecorRewardOverlay::OnLateUpdate() {
+    if (_fittedUp == 0 || Stage::ScreenMetrics::Size() == _fittedScreen) return;
+    // The rows take the new orientation's lines and sizes first, whatever order the frame runs them in.
+    for (const auto& row : {_horLayoutUp, _horLayoutDown}) {
+        if (!row) continue;
+        if (auto grid = row->GetComponent<OrientationGrid>()) grid->Apply();
+        if (auto place = row->GetComponent<OrientationRect>()) place->Apply();
+    }
+    FitBandToCards(_fittedUp, _fittedDown);
 }
 
 void DecorRewardOverlay::TakeSkinLooks() {

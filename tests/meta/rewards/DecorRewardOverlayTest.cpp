@@ -8,6 +8,8 @@
 #include "player/controllers/DecorController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "shell/flights/FlightsFixture.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
@@ -156,6 +158,31 @@ TEST_F(DecorRewardOverlayTest, AScrollingListStartsAtItsLeftEndAfterASmallerShow
         Tap(overlay);
         WaitUntilDone(skins > 12 ? 2 : 1);
         Frames(60, Frame);
+    }
+}
+
+TEST_F(DecorRewardOverlayTest, TheBandIsAsTallAsTheLinesOfItsCardsAndFollowsATurn) {
+    // Cards of 240 in lines 16 apart, rows 20 apart, the band 40 taller than its view. Standing, a row
+    // lays its cards in two lines; lying, in one.
+    struct Case {
+        int skins;
+        float standing, lying;
+    } cases[] = {{1, 280, 280}, {3, 536, 280}, {8, 1052, 540}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skins);
+        auto shown = Make();
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        Show(shown, Count(c.skins));
+        auto band = shown->GetNode().Find("content/strip");
+        ASSERT_TRUE(band);
+        const auto height = [&] { return band->GetComponent<Stage::RectTransform>()->SizeDelta().y; };
+        EXPECT_FLOAT_EQ(height(), c.standing);
+        Stage::ScreenMetrics::SetSize({1920, 1080});
+        Frames(2, Frame);
+        EXPECT_FLOAT_EQ(height(), c.lying) << "turned while it shows";
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        Frames(2, Frame);
+        EXPECT_FLOAT_EQ(height(), c.standing) << "and back";
     }
 }
 
