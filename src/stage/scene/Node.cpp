@@ -21,6 +21,16 @@ std::uint64_t NextTransformVersion() {
 
 float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
 
+// a x b, each term summed in the order glm's product sums it (the same result to the bit), in
+// plain arithmetic the compiler keeps inline.
+glm::mat4 NodeMatrixProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 product;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            product[c][r] = a[0][r] * b[c][0] + a[1][r] * b[c][1] + a[2][r] * b[c][2] + a[3][r] * b[c][3];
+    return product;
+}
+
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0) wrapped += 360.0f;
@@ -329,8 +339,8 @@ void Node::UpdateWorld() const {
             inverse[0][r] * -_localPosition.x + inverse[1][r] * -_localPosition.y + inverse[2][r] * -_localPosition.z;
     if (_parent) {
         _parent->UpdateWorld();
-        _localToWorld = _parent->_localToWorld * local;
-        _worldToLocal = inverse * _parent->_worldToLocal;
+        _localToWorld = NodeMatrixProduct(_parent->_localToWorld, local);
+        _worldToLocal = NodeMatrixProduct(inverse, _parent->_worldToLocal);
         _worldRotation = _parent->_worldRotation * _localRotation;
     } else {
         _localToWorld = local;
