@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -159,6 +160,28 @@ void DecodeAhead(const Texture* texture) {
     if (texture && texture->IsDeferred() && !texture->IsDecodingAhead()) const_cast<Texture*>(texture)->DecodeAhead();
 }
 
+/// The processor time this thread has spent, in milliseconds.
+double RendererThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+/// Adds the processor time of a run of GL calls to a total, when there is one to add to.
+class GlSpan {
+public:
+    explicit GlSpan(double* total) : _total(total), _start(total ? RendererThreadCpuMs() : 0.0) {}
+    ~GlSpan() {
+        if (_total) *_total += RendererThreadCpuMs() - _start;
+    }
+    GlSpan(const GlSpan&) = delete;
+    GlSpan& operator=(const GlSpan&) = delete;
+
+private:
+    double* _total;
+    double _start;
+};
+
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
 
@@ -247,7 +270,12 @@ struct Renderer::Impl {
     bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
     Stream& NextStream();
-    void Upload(Stream& stream);
+    /// True when the stream's buffers hold this pass's vertices and indices already.
+    bool Holds(const Stream& stream) const;
+    /// Binds the stream and fills its buffers with this pass's vertices and indices unless held.
+    void Upload(Stream& stream, bool held);
+    /// Keeps a copy of what the stream's buffers now hold.
+    void Keep(Stream& stream) const;
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
 };
 
@@ -822,13 +850,17 @@ Renderer::Impl::Stream& Renderer::Impl::NextStream() {
     return stream;
 }
 
-void Renderer::Impl::Upload(Stream& stream) {
-    glBindVertexArray(stream.vao);
+bool Renderer::Impl::Holds(const Stream& stream) const {
     auto same = [](const auto& held, const auto& now) {
         return held.size() == now.size() &&
                (now.empty() || std::memcmp(held.data(), now.data(), now.size() * sizeof(now[0])) == 0);
     };
-    if (same(stream.vertices, vertices) && same(stream.indices, indices)) return;
+    return same(stream.vertices, vertices) && same(stream.indices, indices);
+}
+
+void Renderer::Impl::Upload(Stream& stream, bool held) {
+    glBindVertexArray(stream.vao);
+    if (held) return;
     const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
     glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
@@ -836,6 +868,9 @@ void Renderer::Impl::Upload(Stream& stream) {
     // waits for the previous pass's draws.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::Keep(Stream& stream) const {
     stream.vertices.assign(vertices.begin(), vertices.end());
     stream.indices.assign(indices.begin(), indices.end());
 }
@@ -969,38 +1004,45 @@ void Renderer::RenderCamera(const Camera& camera) {
     if (target && !target->Framebuffer()) return;
     Collect(camera);
     const glm::ivec4 viewport = impl.viewport;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    // Clear only what this camera uses; a scissor only when it draws part of its target.
-    const glm::ivec2 targetSize = camera.TargetSize();
-    const bool partial = viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
-    GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
-    if (camera.ClearFlags() == CameraClear::SolidColor) {
-        const glm::vec4 c = camera.BackgroundColor();
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    if (clear) {
-        if (partial) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-        }
-        glStencilMask(0xFF);
-        glClearStencil(0);
-        glClear(clear);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    Impl::Stream* stream = impl.batches.empty() ? nullptr : &impl.NextStream();
+    const bool held = stream && impl.Holds(*stream);
     RenderStats& stats = _stats;
+    {
+        // From here on nearly every call is one into GL.
+        GlSpan span(_timesGl ? &stats.glCpuMs : nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        // Clear only what this camera uses; a scissor only when it draws part of its target.
+        const glm::ivec2 targetSize = camera.TargetSize();
+        const bool partial =
+            viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
+        GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
+        if (camera.ClearFlags() == CameraClear::SolidColor) {
+            const glm::vec4 c = camera.BackgroundColor();
+            glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+            clear |= GL_COLOR_BUFFER_BIT;
+        }
+        if (clear) {
+            if (partial) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            }
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(clear);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (stream) {
+            impl.Upload(*stream, held);
+            impl.Submit(impl.viewProjectionMatrix, stats);
+        }
+    }
+    if (stream && !held) impl.Keep(*stream);
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
     stats.batches += static_cast<int>(impl.batches.size());
     ++stats.cameras;
     stats.waiting += impl.waiting;
-    if (!impl.batches.empty()) {
-        impl.Upload(impl.NextStream());
-        impl.Submit(impl.viewProjectionMatrix, stats);
-    }
 }
 
 void Renderer::RenderFrame(Pages pages) {
@@ -1023,6 +1065,7 @@ void Renderer::RenderFrame(Pages pages) {
     }
     _impl->streamPages = false;
     if (!screenDrawn) {
+        GlSpan span(_timesGl ? &_stats.glCpuMs : nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();
         glViewport(0, 0, size.x, size.y);
