@@ -761,11 +761,12 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: a story scene's dialogue goes on with its next button; the game
-            // cycle's overlay leaves by its play button; the menu's home button leads home; a quest's
-            // dressing shows no menu until the player accepts a choice.
-            if (!TapFirstActive({"Curtain/BtnNext", "MetaTutorialOverlay/portrait/card/buttons/play",
-                                 "MetaTutorialOverlay/landscape/card/buttons/play", "MenuPanel/home",
+            // Another main screen: the game cycle's overlay leaves by its play button (it lies over
+            // all below, a story scene's dialogue too); a story scene's dialogue goes on with its next
+            // button; the menu's home button leads home; a quest's dressing shows no menu until the
+            // player accepts a choice.
+            if (!TapFirstActive({"MetaTutorialOverlay/portrait/card/buttons/play",
+                                 "MetaTutorialOverlay/landscape/card/buttons/play", "Curtain/BtnNext", "MenuPanel/home",
                                  "SelectionEndPanel/button"}) &&
                 !ChooseSkin())
                 RunLine("key back");
