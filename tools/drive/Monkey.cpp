@@ -708,6 +708,14 @@ private:
                 _session.Step(30);
                 continue;
             }
+            // The game cycle's overlay lies over windows and screens alike (a story scene's dialogue
+            // too) and takes no back key: its play button leads on, to a level whose quit leads home.
+            if (TapFirstReached({"MetaTutorialOverlay/portrait/card/buttons/play",
+                                 "MetaTutorialOverlay/landscape/card/buttons/play"})) {
+                ++attempts;
+                _session.Step(45);
+                continue;
+            }
             const bool level = ScreenName() == ScreenNames::MATCH3;
             // In a level the back key opens its quit window, whose quit ends the level; a full bar's
             // offer to go on takes no back key: its give-up leads to the same window.
@@ -761,14 +769,9 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: the game cycle's overlay leaves by its play button (it lies over
-            // all below, a story scene's dialogue too); a story scene's dialogue goes on with its next
-            // button; the menu's home button leads home; a quest's dressing shows no menu until the
-            // player accepts a choice.
-            if (!TapFirstActive({"MetaTutorialOverlay/portrait/card/buttons/play",
-                                 "MetaTutorialOverlay/landscape/card/buttons/play", "Curtain/BtnNext", "MenuPanel/home",
-                                 "SelectionEndPanel/button"}) &&
-                !ChooseSkin())
+            // Another main screen: a story scene's dialogue goes on with its next button; the menu's
+            // home button leads home; a quest's dressing shows no menu until the player accepts a choice.
+            if (!TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
                 RunLine("key back");
             _session.Step(60);
         }
