@@ -709,9 +709,11 @@ private:
                 continue;
             }
             // The game cycle's overlay lies over windows and screens alike (a story scene's dialogue
-            // too) and takes no back key: its play button leads on, to a level whose quit leads home.
+            // too) and takes no back key: its play button leads on, to a level whose quit leads home,
+            // and a tap on its dimmer beside the card, once the card is shown, closes it.
             if (TapFirstReached({"MetaTutorialOverlay/portrait/card/buttons/play",
-                                 "MetaTutorialOverlay/landscape/card/buttons/play"})) {
+                                 "MetaTutorialOverlay/landscape/card/buttons/play"}) ||
+                TapGameCycleDimmer()) {
                 ++attempts;
                 _session.Step(45);
                 continue;
@@ -788,6 +790,18 @@ private:
                     return true;
                 }
         return false;
+    }
+
+    // A tap on the game cycle's dimmer at the window's left edge, beside the card in either
+    // orientation; false when the overlay is not up or the dimmer is not what the tap reaches.
+    bool TapGameCycleDimmer() {
+        auto dimmer = _session.Find("MetaTutorialOverlay/WindowsHider");
+        if (!dimmer || !dimmer->ActiveInHierarchy()) return false;
+        const glm::vec2 at{4.0f, _session.GetHost().Size().y * 0.5f};
+        auto hit = Stage::EventSystem::Instance().Raycast(at);
+        if (!hit || !hit->graphic || &hit->graphic->GetNode() != dimmer.Get()) return false;
+        _session.Tap(at);
+        return true;
     }
 
     // A tap low in the middle, where the overlays that wait for a tap say so.
