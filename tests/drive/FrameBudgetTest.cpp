@@ -123,7 +123,7 @@ TEST(FrameBudget, FramesAreJudgedByOurOwnCodeWithTheGlDriversPartPrintedBeside) 
         "our own code (the game's thread outside GL calls), judged",
         "most 18.00 ms; 2 over the budget of 16.00 ms",
         "inside GL calls (the driver's, not judged): median 4.00 ms",
-        "the whole thread (not judged): median 20.00 ms, p99 41.00 ms, most 41.00 ms",
+        "the whole thread (not judged): median 20.00 ms, p99 41.00 ms, most 41.00 ms; 4 over 16.00 ms",
     };
     for (const auto& line : lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 }

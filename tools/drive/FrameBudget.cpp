@@ -98,7 +98,10 @@ std::string FrameBudget::Report() const {
     text += "open frames, our own code (the game's thread outside GL calls), judged: " + Spread(_open) + "; " +
             std::to_string(_over) + " over the budget of " + FormatMs(_budgetMs) + "\n";
     text += "open frames, inside GL calls (the driver's, not judged): " + Spread(_openGl) + "\n";
-    text += "open frames, the whole thread (not judged): " + Spread(_openThread) + "\n";
+    const auto overByThread =
+        std::count_if(_openThread.begin(), _openThread.end(), [this](double ms) { return ms > _budgetMs; });
+    text += "open frames, the whole thread (not judged): " + Spread(_openThread) + "; " + std::to_string(overByThread) +
+            " over " + FormatMs(_budgetMs) + "\n";
     text += "the longest open frame by the clock:\n" + FrameLine(_longestOpen);
     text += "the costliest open frames by our own code (GL and the whole thread beside; phases our own, + GL):\n";
     for (const auto& frame : _worst) text += FrameLine(frame);
