@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -128,6 +131,39 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     ASSERT_NE(error, "unset");
     EXPECT_EQ(error, "bundle 'gone': no file '" + folder.root + "/missing.bundle'");
     Assets::UnloadAll();
+}
+
+TEST(Assets, BackgroundJobsRunSideBySideAndAnswerInTheOrderPosted) {
+    // The first job works until the second has run: on a single worker it would wait out its limit.
+    std::atomic<bool> secondRan{false};
+    bool firstSawSecond = false;
+    std::vector<int> answers;
+    Assets::RunInBackground([&]() -> std::function<void()> {
+        for (int i = 0; i < 10000 && !secondRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool saw = secondRan;
+        return [&, saw] {
+            firstSawSecond = saw;
+            answers.push_back(1);
+        };
+    });
+    Assets::RunInBackground([&]() -> std::function<void()> {
+        secondRan = true;
+        return [&] { answers.push_back(2); };
+    });
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(3); }; });
+    Assets::WaitIdle();
+    EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));  // the second finished first, and waited its turn
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_TRUE(firstSawSecond);
+    }
+
+    // Answers dropped by a shutdown hold back none of the jobs posted after it.
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(4); }; });
+    Assets::Shutdown();
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(5); }; });
+    Assets::WaitIdle();
+    EXPECT_EQ(answers.back(), 5);
+    EXPECT_EQ(Assets::Pending(), 0u);
 }
 
 TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {
