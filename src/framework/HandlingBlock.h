@@ -14,11 +14,24 @@ namespace Quorlin::Core {
 template <class T>
 class HandlingBlock {
 public:
+    /// A handler in the list, with the object it is (found once, as it is added: a pass asks every
+    /// handler whether its object is gone, and a cast across the hierarchy searches its bases).
+    struct Entry {
+        explicit Entry(Ref<T> ref) : handler(std::move(ref)) {
+            if (const T* raw = handler.Get()) object = dynamic_cast<const Object*>(raw);
+        }
+        T* Raw() const { return handler.Raw(); }
+        Shared<T> Lock() const { return handler.Lock(); }
+
+        Ref<T> handler;
+        const Object* object = nullptr;  // null for a handler that is no Object
+    };
+
     void AddHandler(Ref<T> handler) {
         if (!Dispatching() && _pendingHandlers.empty())
-            handlers.push_back(std::move(handler));
+            handlers.emplace_back(std::move(handler));
         else
-            _pendingHandlers.push_back(std::move(handler));
+            _pendingHandlers.emplace_back(std::move(handler));
     }
 
     void RemoveHandler(const Ref<T>& handler) {
@@ -60,7 +73,8 @@ public:
         while (node != handlers.end()) {
             nextHandlerNodeForDispatch = std::next(node);
             auto alive = node->Lock();
-            if (IsAlive(alive.Get())) {
+            // Held, the object is there to ask.
+            if (alive && (!node->object || !node->object->IsGone())) {
                 call(*alive);
             } else {
                 handlers.erase(node);
@@ -75,7 +89,7 @@ public:
         nextHandlerNodeForDispatch = handlers.end();
     }
 
-    std::list<Ref<T>> handlers;
+    std::list<Entry> handlers;
 
 private:
     // The running pass ends (normally or by an exception) with no node saved for it.
@@ -87,15 +101,9 @@ private:
 
     bool Dispatching() const { return nextHandlerNodeForDispatch != handlers.end(); }
 
-    static bool IsAlive(const T* handler) {
-        if (!handler) return false;
-        const auto* object = dynamic_cast<const Object*>(handler);
-        return !object || !object->IsGone();
-    }
-
-    std::vector<Ref<T>> _pendingHandlers;
+    std::vector<Entry> _pendingHandlers;
     // NOLINTNEXTLINE(readability-identifier-naming): the documented name
-    typename std::list<Ref<T>>::iterator nextHandlerNodeForDispatch = handlers.end();
+    typename std::list<Entry>::iterator nextHandlerNodeForDispatch = handlers.end();
 };
 
 }  // namespace Quorlin::Core

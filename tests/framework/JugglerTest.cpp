@@ -176,6 +176,40 @@ TEST_F(JugglerTest, AGoneHandlerIsSkippedAndAThrowingOneEndsOnlyThatFrame) {
     EXPECT_EQ(TakeLog(), (CallLog{"b", "c", "c.animate 0.500000"}));
 }
 
+/// An update handler whose object part comes second in its layout, and which can be marked gone
+/// while it is still held, as a destroyed component is until the end of the frame.
+class Destroyable : public IUpdateHandler, public Object {
+public:
+    explicit Destroyable(CallLog& log) : _log(log) {}
+    void Update() override { _log.push_back(IsGone() ? "gone" : "live"); }
+    void Destroy() { MarkGone(); }
+
+private:
+    CallLog& _log;
+};
+
+/// An update handler that is no Object at all.
+class PlainHandler : public IUpdateHandler {
+public:
+    explicit PlainHandler(CallLog& log) : _log(log) {}
+    void Update() override { _log.push_back("plain"); }
+
+private:
+    CallLog& _log;
+};
+
+TEST_F(JugglerTest, AHandlerWhoseObjectIsGoneIsSkippedWhileStillHeld) {
+    auto destroyable = MakeShared<Destroyable>(log);
+    auto plain = MakeShared<PlainHandler>(log);
+    Juggler::AddUpdateHandler(Ref<IUpdateHandler>(destroyable));
+    Juggler::AddUpdateHandler(Ref<IUpdateHandler>(plain));
+    Frames(1, 0.5f);
+    EXPECT_EQ(TakeLog(), (CallLog{"live", "plain"}));
+    destroyable->Destroy();
+    Frames(2, 0.5f);
+    EXPECT_EQ(TakeLog(), (CallLog{"plain", "plain"}));
+}
+
 TEST_F(JugglerTest, DelayedCallsWaitGameTimeAndEndOfFramePoints) {
     CallLog calls;
     auto note = [&calls](const std::string& text) {

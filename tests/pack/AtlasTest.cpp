@@ -28,6 +28,7 @@ TEST(Atlas, PlacementsNeverOverlapAndStayOnTheirPage) {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> side(c.minSide, c.maxSide);
         std::vector<std::array<int, 2>> sizes;
+        sizes.reserve(static_cast<std::size_t>(c.count));
         for (int i = 0; i < c.count; ++i) sizes.push_back({side(random), side(random)});
         int width = 0;
         std::vector<int> heights;

@@ -81,7 +81,8 @@ public:
         const std::string format = R"(format={"serialize":"json"})";
         std::string signedArgs, query;
         for (const auto& [name, value] : args) {
-            signedArgs += (signedArgs.empty() ? "" : "&") + name + "=" + value;
+            if (!signedArgs.empty()) signedArgs += '&';
+            signedArgs.append(name).append("=").append(value);
             query += "&" + name + "=" + Escape(value);
         }
         std::array<std::string, 3> texts{Authvars(), format, signedArgs};

@@ -4,6 +4,7 @@
 
 #include "stage/StageFixture.h"
 #include "stage/animation/Animator.h"
+#include "stage/animation/ClipPose.h"
 #include "stage/animation/Clips.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -127,6 +128,21 @@ TEST_F(AnimatorTest, PoseFollowsTheKeys) {
     animator->Play("Show", 0, 0.25f);
     EXPECT_EQ(frame->LocalPosition(), glm::vec3(0, -100, 0));  // step: holds the first key
     EXPECT_FLOAT_EQ(panel->alpha, 0.5f);
+}
+
+TEST_F(AnimatorTest, AFieldTrackHandsOnItsValuesExactly) {
+    // A numeric field goes to its component as text: small, large and thirds must read back the same.
+    const struct { float at, alpha; } cases[] = {{0.0f, 0.1f}, {0.3f, -1e-07f}, {0.6f, 3.4e+20f}, {1.0f, 0.33333334f}};
+    std::vector<TemplateError> errors;
+    const Clip clip = Clip::Parse(
+        "length 1\ntrack . Panel.alpha\n  0 0.1 step\n  0.25 -1e-07 step\n  0.5 3.4e+20 step\n  0.75 0.33333334\n",
+        "Precise", &errors);
+    ASSERT_TRUE(errors.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        ClipPose::Apply(clip, c.at, *node);
+        EXPECT_EQ(panel->alpha, c.alpha);
+    }
 }
 
 TEST_F(AnimatorTest, EventsFireExactlyOnceWhateverTheFrameRate) {

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -592,10 +593,15 @@ TEST_F(DeferredPages, ABundleClosedAfterItsPageIsAskedForButBeforeAWorkerReadsIt
     const bool asked = page->IsDecodingAhead();
 
     // Closed as a screen switch closes it, keeping what it made; only then may the workers read.
+    const std::weak_ptr<Core::Object> closed = bundle.Std();
     bundle->ReleaseCached(false);
     bundle.Reset();
     reads.Let();
     ASSERT_TRUE(asked);
+    Texture::WaitForDecodesAhead();
+    EXPECT_FALSE(closed.expired()) << "a worker let go of the closed bundle's last hold";
+    Texture::BeginFrame();
+    EXPECT_TRUE(closed.expired()) << "the next frame lets go of what the read held";
     const Bitmap image = StreamUntil([&] { return !page->IsDeferred(); });
     EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), red)) << "read from the bundle held since it was asked for";
     EXPECT_TRUE(page->IsLoaded());
@@ -635,6 +641,71 @@ TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBa
     fixedPage.Reset();
     first->ReleaseCached();
     fixed->ReleaseCached();
+}
+
+TEST_F(DeferredPages, AReleasedPageLeavesItsStorageToTheNextPageOfItsSizeAndFormatOnly) {
+    Texture::FreePooledStorage();
+    ReadAgain red{Quorlin::Testing::SolidPng(10, 6, 0xff0000ff)}, green{Quorlin::Testing::SolidPng(10, 6, 0x00ff00ff)};
+    ReadAgain small{Quorlin::Testing::SolidPng(4, 4, 0x0000ffff)};
+    auto first = Texture::FromPngDeferred(Bytes(red.png), {}, "first_0.png", nullptr, red.Source());
+    auto firstSprite = Core::MakeShared<Sprite>("first", first, Rect{0, 0, 10, 6});
+    auto node = Node::Create("page");
+    node->SetLocalPosition({5, 0, 0});
+    auto renderer = node->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(firstSprite);
+    Render();
+    const std::uint32_t storage = first->Handle();
+    ASSERT_NE(storage, 0u);
+    ASSERT_TRUE(first->Release());
+    EXPECT_EQ(Texture::PooledStorageCount(), 1u);
+
+    // Nothing else may take it: another size, another format, a render texture (whose contents
+    // start cleared, where a page's are all written).
+    auto other = Texture::FromPngDeferred(Bytes(small.png), {}, "other_0.png", nullptr, small.Source());
+    renderer->SetSprite(Core::MakeShared<Sprite>("other", other, Rect{0, 0, 4, 4}));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 5, 0), Stage::Testing::Rgba(0, 0, 255)));
+    auto glyphs = Texture::CreateAlpha(10, 6);
+    auto target = RenderTexture::Create(10, 6);
+    for (const auto* made : {other.Get(), glyphs.Get(), static_cast<Texture*>(target.Get())})
+        EXPECT_NE(made->Handle(), storage) << made->Name();
+    EXPECT_EQ(Texture::PooledStorageCount(), 1u);
+
+    // A page of its size takes it with its own pixels, whether decoded when drawn or streamed in strips.
+    auto second = Texture::FromPngDeferred(Bytes(green.png), {}, "second_0.png", nullptr, green.Source());
+    renderer->SetSprite(Core::MakeShared<Sprite>("second", second, Rect{0, 0, 10, 6}));
+    EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), this->green)) << "not the red left in it";
+    EXPECT_EQ(second->Handle(), storage);
+    EXPECT_EQ(Texture::PooledStorageCount(), 0u);
+    ASSERT_TRUE(second->Release());
+    renderer->SetSprite(firstSprite);
+    const Bitmap streamed = StreamUntil([&] { return !first->IsDeferred(); });
+    EXPECT_TRUE(Stage::Testing::Near(At(streamed, 0, 0), this->red)) << "not the green left in it";
+    EXPECT_EQ(first->Handle(), storage);
+    EXPECT_EQ(Texture::PooledStorageCount(), 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeferredPages, TheStoragePoolKeepsTheLatestReleasedPagesAndFreesTheOldestWhenFull) {
+    Texture::FreePooledStorage();
+    ReadAgain png{Quorlin::Testing::SolidPng(8, 8, 0xff0000ff)};
+    std::vector<Shared<Texture>> pages;
+    std::vector<std::uint32_t> storage;
+    for (std::size_t i = 0; i <= Texture::kStoragePoolSize; ++i) {
+        pages.push_back(Texture::FromPngDeferred(Bytes(png.png), {}, "page_0.png", nullptr, png.Source()));
+        pages.back()->Realize();
+        storage.push_back(pages.back()->Handle());
+    }
+    const int live = Texture::LiveCount();
+    for (const auto& page : pages) ASSERT_TRUE(page->Release());
+    EXPECT_EQ(Texture::LiveCount(), live - static_cast<int>(pages.size()));
+    EXPECT_EQ(Texture::PooledStorageCount(), Texture::kStoragePoolSize);
+    EXPECT_FALSE(glIsTexture(storage.front())) << "the oldest is freed";
+    for (std::size_t i = 1; i < storage.size(); ++i) EXPECT_TRUE(glIsTexture(storage[i])) << i;
+
+    Texture::FreePooledStorage();
+    EXPECT_EQ(Texture::PooledStorageCount(), 0u);
+    for (std::uint32_t handle : storage) EXPECT_FALSE(glIsTexture(handle));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

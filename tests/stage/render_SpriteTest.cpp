@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "stage/host/FrameCosts.h"
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SortingLayers.h"
 #include "stage/render/SpriteMask.h"
@@ -374,6 +375,44 @@ TEST_F(SpriteDrawing, ADrawPassesUnderTheGapBetweenTheDrawsOfALaterBatch) {
     EXPECT_TRUE(Stage::Testing::Near(At(image, 0, 0), blue));
     EXPECT_TRUE(Stage::Testing::Near(At(image, 18, 0), green));
     EXPECT_TRUE(Stage::Testing::Near(At(image, 22, 0), red));
+}
+
+TEST_F(SpriteDrawing, AFrameAtRestDrawsWhatItsBuffersHoldAndAChangeIsSentAgain) {
+    // The second frame hands the driver nothing new; the third must not draw the kept vertices.
+    auto sprite = Add(SolidSprite(red, 8, 8), {-16, 0, 0});
+    auto other = Add(SolidSprite(blue, 8, 8), {16, 0, 0}, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap image = Render();
+        EXPECT_TRUE(Stage::Testing::Near(At(image, -16, 0), red));
+        EXPECT_TRUE(Stage::Testing::Near(At(image, 16, 0), blue));
+    }
+    sprite->GetNode().SetLocalPosition({0, 16, 0});
+    other->SetColor({0, 1, 0, 1});
+    const Bitmap moved = Render();
+    EXPECT_TRUE(Stage::Testing::Near(At(moved, -16, 0), black));
+    EXPECT_TRUE(Stage::Testing::Near(At(moved, 0, 16), red));
+    EXPECT_TRUE(Stage::Testing::Near(At(moved, 16, 0), black)) << "a blue sprite tinted green shows black";
+}
+
+TEST_F(SpriteDrawing, TheDriversTimeInTheSubmitIsCountedPerFrameOnlyWhenAskedFor) {
+    for (int i = 0; i < 20; ++i) Add(SolidSprite(i % 2 ? red : blue, 8, 8), {float(i) - 10, 0, 0}, i);
+    auto& renderer = Renderer::Instance();
+    Render();
+    EXPECT_EQ(renderer.LastStats().glCpuMs, 0.0);
+    renderer.SetTimesGlCalls(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const double before = ThreadCpuMilliseconds();
+        renderer.RenderFrame();
+        const double spent = ThreadCpuMilliseconds() - before;
+        EXPECT_EQ(renderer.LastStats().drawCalls, 20);
+        // A part of this frame alone: not the frames before it added up.
+        EXPECT_GT(renderer.LastStats().glCpuMs, 0.0);
+        EXPECT_LE(renderer.LastStats().glCpuMs, spent);
+    }
+    renderer.SetTimesGlCalls(false);
+    Render();
+    EXPECT_EQ(renderer.LastStats().glCpuMs, 0.0);
 }
 
 }  // namespace

@@ -36,7 +36,28 @@ void ExpectSameCasts(const Node& node) {
             << component->TypeName() << " as " << T::StaticTypeName;
 }
 
+template <class T>
+void ExpectSameComponentCasts(const Node& node, const char* as) {
+    for (const auto& component : node.Components())
+        EXPECT_EQ(ComponentCast<T>(component.Get()), dynamic_cast<T*>(component.Get()))
+            << component->TypeName() << " as " << as;
+}
+
 }  // namespace
+
+TEST_F(TypeSlotsTest, ComponentCastsAnswerAsDynamicCastsDoForComponentsAndInterfaces) {
+    auto node = Node::Create("node");
+    node->AddComponent<Other>();
+    node->AddComponent<Laden>();
+    node->AddComponent<Derived>();
+    for (int round = 0; round < 2; ++round) {
+        ExpectSameComponentCasts<Base>(*node, "Base");
+        ExpectSameComponentCasts<Laden>(*node, "Laden");
+        ExpectSameComponentCasts<Other>(*node, "Other");
+        ExpectSameComponentCasts<Payload>(*node, "Payload");  // no component: a cast across
+    }
+    EXPECT_EQ(ComponentCast<Base>(nullptr), nullptr);
+}
 
 TEST_F(TypeSlotsTest, CastsAnswerAsDynamicCastsDoFirstAndFromTheSlots) {
     auto node = Node::Create("node");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "stage/StageFixture.h"
 #include "stage/scene/ComponentRegistry.h"
@@ -58,6 +59,42 @@ TEST_F(SceneTree, WorldTransformsComposeAndInvert) {
     parent->SetLocalPosition({0, 0, 0});
     EXPECT_NE(child->TransformVersion(), version);
     ExpectPlacedNear(child->Position(), {0, 0, 0});
+}
+
+TEST_F(SceneTree, TheMatricesAreTheProductsOfTranslationRotationAndScaleToTheBit) {
+    // The products as they read: translation x rotation x scale, and the inverse the other way round.
+    auto composed = [](const Node& node) {
+        const glm::mat4 rotation = glm::mat4_cast(node.LocalRotation());
+        const glm::vec3 s = node.LocalScale();
+        const glm::vec3 inverseScale(s.x == 0 ? 0 : 1 / s.x, s.y == 0 ? 0 : 1 / s.y, s.z == 0 ? 0 : 1 / s.z);
+        return std::pair{
+            glm::translate(glm::mat4(1.0f), node.LocalPosition()) * rotation * glm::scale(glm::mat4(1.0f), s),
+            glm::scale(glm::mat4(1.0f), inverseScale) * glm::transpose(rotation) *
+                glm::translate(glm::mat4(1.0f), -node.LocalPosition())};
+    };
+    const struct {
+        glm::vec3 position, angles, scale;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{10.25f, -3.5f, 7}, {0, 0, 33.3f}, {2, 2, 1}},
+        {{-0.1f, 0.2f, 0.3f}, {12, 250, -71}, {0.9f, -1.7f, 3}},
+        {{5, 3, 0}, {0, 180, 0}, {0, 1, 1}},  // a scale of 0 leaves 0 in the inverse
+    };
+    auto root = Node::Create("root");
+    root->SetLocalPosition({1, 2, 3});
+    root->SetLocalEulerAngles({0, 0, 45});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.x);
+        auto node = Node::Create("node", root);
+        node->SetLocalPosition(c.position);
+        node->SetLocalEulerAngles(c.angles);
+        node->SetLocalScale(c.scale);
+        const auto [local, inverse] = composed(*node);
+        const auto [rootLocal, rootInverse] = composed(*root);
+        EXPECT_EQ(root->LocalToWorld(), rootLocal);
+        EXPECT_EQ(node->LocalToWorld(), rootLocal * local);
+        EXPECT_EQ(node->WorldToLocal(), inverse * rootInverse);
+    }
 }
 
 TEST_F(SceneTree, ZeroScaleKeepsTheInverseFinite) {

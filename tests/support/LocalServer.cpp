@@ -144,6 +144,7 @@ void LocalGameServer::Start() {
     arguments.insert(arguments.end(), _options.arguments.begin(), _options.arguments.end());
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -19,6 +19,15 @@ namespace Quorlin::Testing {
 ///     for (int i = 0; i < 1000; ++i) Feed(mutate.Json(good));
 class Mutator {
 public:
+    /// The seed of case `index` of a long sequence of cases: each case draws from a mutator of its
+    /// own, so a stretch of the sequence starts at its first case without drawing the ones before it.
+    static std::uint64_t CaseSeed(std::uint64_t seed, std::uint64_t index) {
+        std::uint64_t mixed = seed + (index + 1) * 0x9e3779b97f4a7c15ULL;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+        return mixed ^ (mixed >> 31);
+    }
+
     explicit Mutator(std::uint64_t seed) : _state(seed * 2 + 1) {}
 
     /// A number in [0, n).
@@ -293,7 +302,10 @@ private:
         const std::size_t at = Below(text.size() + 1);
         switch (Below(6)) {
             case 0:
-                if (!text.empty()) text[std::min(at, text.size() - 1)] ^= static_cast<char>(1u << Below(8));
+                if (!text.empty()) {
+                    char& byte = text[std::min(at, text.size() - 1)];
+                    byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (1u << Below(8)));
+                }
                 break;
             case 1:
                 if (!text.empty()) text[std::min(at, text.size() - 1)] = static_cast<char>(Below(256));

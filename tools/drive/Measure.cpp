@@ -41,6 +41,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 struct Figures {
     std::vector<double> frameMs;
     std::vector<double> cpuMs;
+    std::vector<double> glCpuMs;  // of cpuMs, the GL driver's work inside the submit's calls (the renderer's scenes)
     int drawCalls = 0;
 };
 
@@ -160,6 +161,7 @@ Figures MeasureSprites() {
     auto& renderer = Renderer::Instance();
     auto& display = *Display::Current();
     world.Reset();
+    renderer.SetTimesGlCalls(true);
     BuildSprites();
     Figures figures;
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
@@ -176,6 +178,7 @@ Figures MeasureSprites() {
         if (frame < kWarmFrames) continue;
         // Our own code: every phase of the frame, the renderer's included, without the wait for the drawing.
         figures.cpuMs.push_back((cpuSubmitted - cpuStart) + (cpuEnded - cpuFinished));
+        figures.glCpuMs.push_back(renderer.LastStats().glCpuMs);
         // The whole frame, drawing finished.
         figures.frameMs.push_back(ended - start);
         figures.drawCalls = renderer.LastStats().drawCalls;
@@ -252,14 +255,22 @@ bool Measure(const std::string& scene, const std::string& pictures, std::ostream
     if (scene == "floor") floorMs = Median(figures.frameMs);
     std::filesystem::create_directories(pictures);
     Display::SavePng(Display::Current()->ReadPixels(), pictures + "/measure-" + scene + ".png");
-    char line[320];
+    // The scenes drawn by the renderer split our time into the GL driver's part and the rest.
+    char split[80] = "";
+    if (!figures.glCpuMs.empty()) {
+        std::vector<double> own(figures.cpuMs.size());
+        for (std::size_t i = 0; i < own.size(); ++i) own[i] = figures.cpuMs[i] - figures.glCpuMs[i];
+        std::snprintf(split, sizeof split, ",\"glCpuMsP99\":%.3f,\"ownCpuMsP99\":%.3f", Percentile99(figures.glCpuMs),
+                      Percentile99(own));
+    }
+    char line[400];
     double frameMs = Median(figures.frameMs);
     std::snprintf(line, sizeof line,
-                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f,"
-                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f",
-                  scene.c_str(), frameMs, Percentile99(figures.cpuMs), figures.drawCalls, ResidentMegabytes(), floorMs,
-                  floorMs > 0 ? frameMs / floorMs : 0.0);
-    out << line << "}\n";
+                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f%s,\"drawCalls\":%d,\"rssMb\":%.1f,"
+                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f}",
+                  scene.c_str(), frameMs, Percentile99(figures.cpuMs), split, figures.drawCalls, ResidentMegabytes(),
+                  floorMs, floorMs > 0 ? frameMs / floorMs : 0.0);
+    out << line << "\n";
     return true;
 }
 

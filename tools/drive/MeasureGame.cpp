@@ -132,6 +132,22 @@ double ProcessAgeMs() {
     return (uptime - startTicks / static_cast<double>(::sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
+// The measured frames' figures.
+struct FrameSeries {
+    std::vector<double> cpuMs, glCpuMs, ownCpuMs, frameMs;
+    int drawCalls = 0;
+
+    // A frame just drawn: its processor time split into the GL driver's part and ours.
+    void Add(double cpu, double frame) {
+        const auto& stats = Stage::Renderer::Instance().LastStats();
+        cpuMs.push_back(cpu);
+        glCpuMs.push_back(stats.glCpuMs);
+        ownCpuMs.push_back(cpu - stats.glCpuMs);
+        frameMs.push_back(frame);
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+    }
+};
+
 // One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part (the thread's
 // processor time), without the wait for the rasteriser.
 bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
@@ -228,8 +244,7 @@ bool ReachLevel(Stage::Host& host, Session& session) {
 
 // The measured frames of the level: every few frames the plan's next tile is pressed, and released
 // a frame later, when the round takes a tap.
-bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vector<double>& frameMs, int& drawCalls,
-                        int& picks) {
+bool MeasureLevelFrames(Stage::Host& host, FrameSeries& series, int& picks) {
     auto page = CurrentPage();
     if (!page) return false;
     const auto plan = PlanPicks(*page);
@@ -248,10 +263,7 @@ bool MeasureLevelFrames(Stage::Host& host, std::vector<double>& cpuMs, std::vect
             ++picks;
         }
         if (!DrawnFrame(host, cpu, frame)) return false;
-        if (i < kGameWarmFrames) continue;
-        cpuMs.push_back(cpu);
-        frameMs.push_back(frame);
-        drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
+        if (i >= kGameWarmFrames) series.Add(cpu, frame);
     }
     return true;
 }
@@ -273,6 +285,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     settings.vsync = false;
     Stage::Host host(settings);
     WireHost(host);
+    Stage::Renderer::Instance().SetTimesGlCalls(true);
     double floorMs = scene != "start" ? FloorFrameMs() : 0.0;
     // The driver's own set-up (the local server) is no work of the game's.
     double setupStart = Milliseconds();
@@ -334,33 +347,30 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         out << "{\"scene\":\"home\",\"error\":\"the menu did not lead to the location\"}\n";
         return false;
     }
-    std::vector<double> cpuMs, frameMs;
-    int drawCalls = 0, picks = 0;
+    FrameSeries series;
+    int picks = 0;
     if (scene == "level") {
-        if (!ReachLevel(host, session) || !MeasureLevelFrames(host, cpuMs, frameMs, drawCalls, picks)) {
+        if (!ReachLevel(host, session) || !MeasureLevelFrames(host, series, picks)) {
             out << "{\"scene\":\"level\",\"error\":\"the level did not take taps\"}\n";
             return false;
         }
     } else {
         for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
             if (!DrawnFrame(host, cpu, frame)) return false;
-            if (i < kGameWarmFrames) continue;
-            cpuMs.push_back(cpu);
-            frameMs.push_back(frame);
-            drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
+            if (i >= kGameWarmFrames) series.Add(cpu, frame);
         }
     }
     std::filesystem::create_directories(pictures);
     Stage::Display::SavePng(host.GetDisplay().ReadPixels(), pictures + "/measure-" + scene + ".png");
-    double median = Median(frameMs);
-    std::snprintf(line, sizeof line,
-                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"drawCalls\":%d,\"rssMb\":%.1f,"
-                  "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f%s}",
-                  scene.c_str(), median, Percentile99(cpuMs), drawCalls, ResidentMegabytes(), floorMs,
-                  floorMs > 0 ? median / floorMs : 0.0,
-                  scene == "level"
-                      ? (",\"level\":" + std::to_string(level) + ",\"picks\":" + std::to_string(picks)).c_str()
-                      : "");
+    double median = Median(series.frameMs);
+    std::snprintf(
+        line, sizeof line,
+        "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"glCpuMsP99\":%.3f,\"ownCpuMsP99\":%.3f,"
+        "\"drawCalls\":%d,\"rssMb\":%.1f,\"floorFrameMs\":%.3f,\"ofFloor\":%.2f%s}",
+        scene.c_str(), median, Percentile99(series.cpuMs), Percentile99(series.glCpuMs), Percentile99(series.ownCpuMs),
+        series.drawCalls, ResidentMegabytes(), floorMs, floorMs > 0 ? median / floorMs : 0.0,
+        scene == "level" ? (",\"level\":" + std::to_string(level) + ",\"picks\":" + std::to_string(picks)).c_str()
+                         : "");
     out << line << "\n";
     Stage::World::Instance().Reset();
     environment.End();

@@ -32,6 +32,7 @@
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/widgets/TemplateParts.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game {
@@ -68,10 +69,6 @@ int MoneyAmount(const Drops& drops, int currencyId) {
 Ref<MoneyController> Money() {
     auto player = Player::Instance();
     return player ? player->Money() : Ref<MoneyController>();
-}
-
-void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 /// The name a tween of `method` reports when its target has gone: the method's own for its first
@@ -136,7 +133,7 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     if (auto transition = WinTransition())
         transition->OnStartHide = Core::Callback<void()>(this, &LevelWinOverlay::PrepareHide);
     if (_content.rewardsLayoutGroup) _content.rewardsLayoutGroup->SetEnabled(true);
-    SetText();
+    FillLabels();
 
     _hideStartedOnRouletteState = false;
     _softShown = false;
@@ -170,12 +167,12 @@ void LevelWinOverlay::Load(Core::Callback<void(bool)> onDone) {
     }
 }
 
-void LevelWinOverlay::SetText() {
+void LevelWinOverlay::FillLabels() {
     auto locale = LocaleLibrary::Instance();
     if (!locale || !locale->Locale()) return;
     const auto& overlays = locale->Locale()->overlays;
-    SetLabel(_content.title, overlays.levelWin.title);
-    SetLabel(_content.tapDescription, overlays.tap.tapContinue);
+    SetText(_content.title, overlays.levelWin.title);
+    SetText(_content.tapDescription, overlays.tap.tapContinue);
 }
 
 void LevelWinOverlay::AddDrop() {
@@ -309,7 +306,7 @@ void LevelWinOverlay::Hide() {
     }
     if (_hideStartedOnRouletteState) return;
     _hideStartedOnRouletteState = true;
-    SetLabel(_content.tapDescription, "");
+    SetText(_content.tapDescription, "");
     if (_content.roulette) _content.roulette->LockOnHide();
     // Both flights side by side; the overlay goes once both have landed.
     auto landed = std::make_shared<int>(0);
@@ -356,7 +353,7 @@ void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
     _finalHard = multiplied;
     if (_content.hardDrop) _content.hardDrop->SetDropCount(multiplied, "x");
     _canHide = false;
-    SetLabel(_content.tapDescription, "");
+    SetText(_content.tapDescription, "");
 
     _rouletteFinishSequence.Kill();
     _rouletteFinishSequence = Stage::Sequence(this);
@@ -382,7 +379,7 @@ void LevelWinOverlay::OnMiniGameAdsShowedSuccess() {
     });
     _rouletteFinishSequence.OnComplete([this] {
         _canHide = true;
-        SetText();
+        FillLabels();
     });
 }
 

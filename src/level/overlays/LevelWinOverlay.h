@@ -98,7 +98,8 @@ protected:
 
 private:
     void ChooseContent();
-    void SetText();
+    /// Writes the title and the tap hint from the locale texts.
+    void FillLabels();
     void AddDrop();
     void AnimateStart();
     void AnimateIdle();

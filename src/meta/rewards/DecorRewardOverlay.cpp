@@ -31,13 +31,18 @@
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/GridLayoutGroup.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/OrientationGrid.h"
+#include "ui/fitting/OrientationRect.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/TemplateParts.h"
 #include "ui/widgets/buttons/IconButton.h"
@@ -197,11 +202,65 @@ void DecorRewardOverlay::PrepareCells() {
         item->GetNode().SetActive(true);
         _decorItemsList.push_back(item);
     }
+    FitBandToCards(usedUp, usedDown);
     if (count == 1)
         DescribeSingleSkin();
     else
         SetShown(_decorDescription ? _decorDescription->NodeRef() : Core::Ref<Stage::Node>(), false);
     TakeSkinLooks();
+}
+
+void DecorRewardOverlay::FitBandToCards(std::size_t upCount, std::size_t downCount) {
+    _fittedUp = upCount;
+    _fittedDown = downCount;
+    _fittedScreen = Stage::ScreenMetrics::Size();
+    auto rowHeight = [](const Core::Ref<Stage::Node>& row, std::size_t cards) -> float {
+        auto grid = row ? row->GetComponent<Stage::GridLayoutGroup>() : Core::Ref<Stage::GridLayoutGroup>();
+        if (!grid || cards == 0) return -1;
+        const int count = static_cast<int>(cards);
+        const int fixed = std::max(1, grid->ConstraintCount());
+        int lines = 1;
+        if (grid->GetConstraint() == Stage::GridLayoutGroup::Constraint::FixedRowCount) {
+            const int columns = (count + fixed - 1) / fixed;
+            lines = (count + columns - 1) / columns;
+        } else if (grid->GetConstraint() == Stage::GridLayoutGroup::Constraint::FixedColumnCount) {
+            lines = (count + fixed - 1) / fixed;
+        } else {
+            return -1;
+        }
+        return static_cast<float>(lines) * grid->CellSize().y + static_cast<float>(lines - 1) * grid->Spacing().y;
+    };
+    auto scroll = _scrollRect ? RectOf(_scrollRect->NodeRef()) : Core::Ref<Stage::RectTransform>();
+    auto band = scroll ? RectOf(scroll->GetNode().Parent()) : Core::Ref<Stage::RectTransform>();
+    if (!scroll || !band) return;
+    float cards = 0;
+    int rows = 0;
+    for (const auto& [row, placed] : {std::pair{_horLayoutUp, upCount}, std::pair{_horLayoutDown, downCount}}) {
+        const float height = rowHeight(row, placed);
+        // Rows laid out some other way keep the heights the template gives them.
+        if (height < 0) continue;
+        auto rect = RectOf(row);
+        if (!rect) continue;
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
+        cards += height;
+        ++rows;
+    }
+    if (rows == 0) return;
+    if (rows > 1 && _verLayout) cards += _verLayout->Spacing() * static_cast<float>(rows - 1);
+    // The view follows the band's height: the band keeps its margin around the view.
+    const float margin = band->GetRect().height - scroll->GetRect().height;
+    band->SetSizeDelta({band->SizeDelta().x, cards + margin});
+}
+
+void DecorRewardOverlay::OnLateUpdate() {
+    if (_fittedUp == 0 || Stage::ScreenMetrics::Size() == _fittedScreen) return;
+    // The rows take the new orientation's lines and sizes first, whatever order the frame runs them in.
+    for (const auto& row : {_horLayoutUp, _horLayoutDown}) {
+        if (!row) continue;
+        if (auto grid = row->GetComponent<OrientationGrid>()) grid->Apply();
+        if (auto place = row->GetComponent<OrientationRect>()) place->Apply();
+    }
+    FitBandToCards(_fittedUp, _fittedDown);
 }
 
 void DecorRewardOverlay::TakeSkinLooks() {
@@ -265,6 +324,12 @@ Core::Routine DecorRewardOverlay::ShowAtEndOfFrame() {
     // The cards go on loading after a tap: the skins not yet looked at still reach the scene.
     _iconRoutine = StartRoutine(LoadIcons());
     if (_verLayout) _verLayout->SetEnabled(true);
+    // A list that scrolls starts at its left end, which it has only once the rows have been laid out
+    // for this showing's cards: the rows keep the width of the last showing until then.
+    if (_scrollRect && _drop.decorSkins.size() > 2 * MAX_COUNT_ITEMS_ON_LINE) {
+        if (auto content = _scrollRect->Content()) Stage::LayoutRebuilder::ForceRebuild(content->GetNode());
+        _scrollRect->SetHorizontalNormalizedPosition(0);
+    }
     Overlay::Show();
 }
 

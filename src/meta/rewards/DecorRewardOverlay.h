@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -85,6 +86,8 @@ public:
     Core::Ref<Stage::Node> DownRow() const;
 
     void Bind(Core::Fields& fields) override;
+    /// A screen that turns while the cards show lays them out for the new orientation.
+    void OnLateUpdate() override;
 
 protected:
     void PerformDispose() override;
@@ -94,6 +97,8 @@ protected:
 private:
     void Begin(const Drops& drop, Core::Callback<void()> onDone);
     void PrepareCells();
+    /// Gives each row of cards the height of the lines its cards fill, and the band those rows.
+    void FitBandToCards(std::size_t upCount, std::size_t downCount);
     Core::Ref<DecorRewardItem> TakeItem(std::vector<Core::Ref<DecorRewardItem>>& owned, std::size_t& used,
                                         const Core::Ref<Stage::Node>& row);
     void DescribeSingleSkin();
@@ -135,6 +140,9 @@ private:
 
     // State of one showing.
     Core::Callback<void()> _onDone;
+    /// The cards in each row and the screen size the band was fitted for.
+    std::size_t _fittedUp = 0, _fittedDown = 0;
+    glm::vec2 _fittedScreen{0, 0};
     Drops _drop;
     Drops _dropOnlySkins;
     bool _isStartQuestDrops = false;

@@ -1,8 +1,7 @@
 #include "stage/animation/ClipPose.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "base/Log.h"
@@ -12,9 +11,16 @@
 namespace Quorlin::Stage {
 namespace {
 
+// The shortest text each value reads back from exactly, written in place: a field track does it
+// every frame it plays.
 std::string JoinValues(const std::vector<float>& values) {
     std::string text;
-    for (float v : values) text += (text.empty() ? "" : " ") + fmt::format("{}", v);
+    char number[32];
+    for (float v : values) {
+        if (!text.empty()) text += ' ';
+        const auto written = std::to_chars(number, number + sizeof number, v);
+        text.append(number, written.ptr);
+    }
     return text;
 }
 

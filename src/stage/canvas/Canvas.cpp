@@ -11,6 +11,7 @@
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Parenting.h"
+#include "stage/scene/TypeSlots.h"
 
 namespace Quorlin::Stage {
 
@@ -24,8 +25,10 @@ std::vector<Canvas*>& CanvasRegistry() {
 }
 
 Canvas* EnabledCanvasOn(const Node& node) {
-    auto canvas = node.GetComponent<Canvas>();
-    return canvas && canvas->Enabled() ? canvas.Get() : nullptr;
+    // Through the type slots: the walks of every frame (the draw order, the root's search) ask it
+    // of every node they pass.
+    Canvas* canvas = FindComponent<Canvas>(node);
+    return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
 void CollectLayers(Node& node, Canvas& root, std::size_t layer, std::vector<Canvas::Layer>& layers) {
@@ -35,7 +38,7 @@ void CollectLayers(Node& node, Canvas& root, std::size_t layer, std::vector<Canv
         layer = layers.size() - 1;
     }
     for (const auto& component : node.Components())
-        if (auto* graphic = ComponentCast<Graphic>(component.Get()); graphic && graphic->IsActiveAndEnabled())
+        if (auto* graphic = SlotCast<Graphic>(component.Get()); graphic && graphic->IsActiveAndEnabled())
             layers[layer].graphics.push_back(graphic);
     for (const auto& child : node.Children()) CollectLayers(*child, root, layer, layers);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -159,6 +160,28 @@ void DecodeAhead(const Texture* texture) {
     if (texture && texture->IsDeferred() && !texture->IsDecodingAhead()) const_cast<Texture*>(texture)->DecodeAhead();
 }
 
+/// The processor time this thread has spent, in milliseconds.
+double RendererThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+/// Adds the processor time of a run of GL calls to a total, when there is one to add to.
+class GlSpan {
+public:
+    explicit GlSpan(double* total) : _total(total), _start(total ? RendererThreadCpuMs() : 0.0) {}
+    ~GlSpan() {
+        if (_total) *_total += RendererThreadCpuMs() - _start;
+    }
+    GlSpan(const GlSpan&) = delete;
+    GlSpan& operator=(const GlSpan&) = delete;
+
+private:
+    double* _total;
+    double _start;
+};
+
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
 
@@ -235,6 +258,7 @@ struct Renderer::Impl {
     glm::ivec4 viewport{0};
 
     void Init();
+    void WarmUp();
     void Release();
     void Traverse(const Camera& camera);
     void Visit(const Node& node, const Camera& camera, bool faded);
@@ -246,7 +270,12 @@ struct Renderer::Impl {
     bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
     Stream& NextStream();
-    void Upload(Stream& stream);
+    /// True when the stream's buffers hold this pass's vertices and indices already.
+    bool Holds(const Stream& stream) const;
+    /// Binds the stream and fills its buffers with this pass's vertices and indices unless held.
+    void Upload(Stream& stream, bool held);
+    /// Keeps a copy of what the stream's buffers now hold.
+    void Keep(Stream& stream) const;
     void Submit(const glm::mat4& viewProjection, RenderStats& stats);
 };
 
@@ -285,6 +314,201 @@ void Renderer::Impl::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     ready = true;
+    WarmUp();
+}
+
+void Renderer::Impl::WarmUp() {
+    if (!ready || !Display::HasContext()) return;
+    // What is changed here, to be put back.
+    GLint framebuffer = 0, program = 0, texture = 0, activeTexture = 0, vertexArray = 0, arrayBuffer = 0;
+    GLint renderbuffer = 0, unpackAlignment = 4;
+    GLint viewportBox[4] = {0, 0, 0, 0}, scissorBox[4] = {0, 0, 0, 0};
+    GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
+    GLint stencilFunc = 0, stencilRef = 0, stencilValueMask = 0, stencilWriteMask = 0, stencilClear = 0;
+    GLint stencilFail = 0, stencilDepthFail = 0, stencilPass = 0;
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLfloat clearColor[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+    glGetIntegerv(GL_VIEWPORT, viewportBox);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
+    glGetIntegerv(GL_STENCIL_FUNC, &stencilFunc);
+    glGetIntegerv(GL_STENCIL_REF, &stencilRef);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilValueMask);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWriteMask);
+    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencilClear);
+    glGetIntegerv(GL_STENCIL_FAIL, &stencilFail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilDepthFail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilPass);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    const bool blend = glIsEnabled(GL_BLEND), stencilTest = glIsEnabled(GL_STENCIL_TEST);
+    const bool scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+
+    // A target of the screen's formats (and a render texture's): colour RGBA8, depth and stencil.
+    constexpr int kSize = 4;
+    GLuint target = 0, color = 0, depthStencil = 0;
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSize, kSize);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+    // The kinds of texture drawn, as the driver tells them apart: the blank white one, pages (a
+    // width of a power of two, any height), square pages and render textures of any size; text
+    // samples the single-channel glyph atlas.
+    struct Kind {
+        int width, height;
+        bool alpha;
+    };
+    constexpr Kind kKinds[] = {{2, 3, false}, {2, 2, false}, {3, 5, false}, {2, 2, true}};
+    GLuint textures[std::size(kKinds)] = {};
+    glGenTextures(static_cast<GLsizei>(std::size(kKinds)), textures);
+    const std::vector<std::uint8_t> zeros(64, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        const Kind& kind = kKinds[i];
+        if (kind.alpha)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kind.width, kind.height, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kind.width, kind.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         zeros.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // One clear triangle over the target: it draws nothing anyone sees.
+    Vertex triangle[3];
+    triangle[0].x = triangle[0].y = triangle[1].y = triangle[2].x = -1;
+    triangle[1].x = triangle[2].y = 3;
+    for (Vertex& vertex : triangle) vertex.color = 0;
+    GLuint array = 0, buffer = 0;
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+    Gl::BindVertexLayout();
+
+    if (complete) {
+        glViewport(0, 0, kSize, kSize);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 0);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // Part of a target: a camera's viewport, a batch's stencil restart.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, kSize / 2, kSize / 2);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        const glm::mat4 identity(1.0f);
+        const StencilMode tests[] = {StencilMode::Off, StencilMode::Inside, StencilMode::Outside};
+        auto draw = [&](int program, bool additive, StencilMode stencil, GLuint sampled) {
+            glUseProgram(programs[program]);
+            glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(identity));
+            glBindTexture(GL_TEXTURE_2D, sampled);
+            if (additive)
+                glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (stencil == StencilMode::Off) {
+                glDisable(GL_STENCIL_TEST);
+            } else {
+                glEnable(GL_STENCIL_TEST);
+                if (stencil == StencilMode::Write)
+                    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+                else
+                    glStencilFunc(stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, stencil == StencilMode::Write ? GL_REPLACE : GL_KEEP);
+            }
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        };
+        const std::size_t rgbaKinds = std::size(kKinds) - 1;
+        // Sprites (the plain and the full program), plain or additive, in or out of a mask.
+        for (int program : {0, 3})
+            for (bool additive : {false, true})
+                for (StencilMode stencil : tests) {
+                    draw(program, additive, stencil, white);
+                    for (std::size_t i = 0; i < rgbaKinds; ++i) draw(program, additive, stencil, textures[i]);
+                }
+        for (StencilMode stencil : tests) {
+            draw(1, false, stencil, textures[rgbaKinds]);
+            draw(4, false, stencil, white);
+            for (std::size_t i = 0; i < rgbaKinds; ++i) draw(4, false, stencil, textures[i]);
+        }
+        // Masks write the stencil only.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        draw(2, false, StencilMode::Write, white);
+        for (std::size_t i = 0; i < rgbaKinds; ++i) draw(2, false, StencilMode::Write, textures[i]);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &buffer);
+    glDeleteTextures(static_cast<GLsizei>(std::size(kKinds)), textures);
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depthStencil);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glUseProgram(static_cast<GLuint>(program));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTexture(static_cast<GLenum>(activeTexture));
+    glBindVertexArray(static_cast<GLuint>(vertexArray));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+    glViewport(viewportBox[0], viewportBox[1], viewportBox[2], viewportBox[3]);
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    glBlendFuncSeparate(static_cast<GLenum>(blendSrcRgb), static_cast<GLenum>(blendDstRgb),
+                        static_cast<GLenum>(blendSrcAlpha), static_cast<GLenum>(blendDstAlpha));
+    glStencilFunc(static_cast<GLenum>(stencilFunc), stencilRef, static_cast<GLuint>(stencilValueMask));
+    glStencilOp(static_cast<GLenum>(stencilFail), static_cast<GLenum>(stencilDepthFail),
+                static_cast<GLenum>(stencilPass));
+    glStencilMask(static_cast<GLuint>(stencilWriteMask));
+    glClearStencil(stencilClear);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    auto enable = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
+    enable(GL_BLEND, blend);
+    enable(GL_STENCIL_TEST, stencilTest);
+    enable(GL_SCISSOR_TEST, scissorTest);
+}
+
+void Renderer::WarmUp() {
+    if (!Display::HasContext()) return;
+    // Making the programs warms them up.
+    if (!_impl->ready)
+        _impl->Init();
+    else
+        _impl->WarmUp();
 }
 
 void Renderer::Impl::Release() {
@@ -626,13 +850,17 @@ Renderer::Impl::Stream& Renderer::Impl::NextStream() {
     return stream;
 }
 
-void Renderer::Impl::Upload(Stream& stream) {
-    glBindVertexArray(stream.vao);
+bool Renderer::Impl::Holds(const Stream& stream) const {
     auto same = [](const auto& held, const auto& now) {
         return held.size() == now.size() &&
                (now.empty() || std::memcmp(held.data(), now.data(), now.size() * sizeof(now[0])) == 0);
     };
-    if (same(stream.vertices, vertices) && same(stream.indices, indices)) return;
+    return same(stream.vertices, vertices) && same(stream.indices, indices);
+}
+
+void Renderer::Impl::Upload(Stream& stream, bool held) {
+    glBindVertexArray(stream.vao);
+    if (held) return;
     const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
     const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
     glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
@@ -640,6 +868,9 @@ void Renderer::Impl::Upload(Stream& stream) {
     // waits for the previous pass's draws.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::Keep(Stream& stream) const {
     stream.vertices.assign(vertices.begin(), vertices.end());
     stream.indices.assign(indices.begin(), indices.end());
 }
@@ -773,38 +1004,45 @@ void Renderer::RenderCamera(const Camera& camera) {
     if (target && !target->Framebuffer()) return;
     Collect(camera);
     const glm::ivec4 viewport = impl.viewport;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    // Clear only what this camera uses; a scissor only when it draws part of its target.
-    const glm::ivec2 targetSize = camera.TargetSize();
-    const bool partial = viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
-    GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
-    if (camera.ClearFlags() == CameraClear::SolidColor) {
-        const glm::vec4 c = camera.BackgroundColor();
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    if (clear) {
-        if (partial) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-        }
-        glStencilMask(0xFF);
-        glClearStencil(0);
-        glClear(clear);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    Impl::Stream* stream = impl.batches.empty() ? nullptr : &impl.NextStream();
+    const bool held = stream && impl.Holds(*stream);
     RenderStats& stats = _stats;
+    {
+        // From here on nearly every call is one into GL.
+        GlSpan span(_timesGl ? &stats.glCpuMs : nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        // Clear only what this camera uses; a scissor only when it draws part of its target.
+        const glm::ivec2 targetSize = camera.TargetSize();
+        const bool partial =
+            viewport.x != 0 || viewport.y != 0 || viewport.z != targetSize.x || viewport.w != targetSize.y;
+        GLbitfield clear = impl.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
+        if (camera.ClearFlags() == CameraClear::SolidColor) {
+            const glm::vec4 c = camera.BackgroundColor();
+            glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+            clear |= GL_COLOR_BUFFER_BIT;
+        }
+        if (clear) {
+            if (partial) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            }
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(clear);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (stream) {
+            impl.Upload(*stream, held);
+            impl.Submit(impl.viewProjectionMatrix, stats);
+        }
+    }
+    if (stream && !held) impl.Keep(*stream);
     stats.items += static_cast<int>(impl.list.Items().size());
     stats.vertices += static_cast<int>(impl.vertices.size());
     stats.batches += static_cast<int>(impl.batches.size());
     ++stats.cameras;
     stats.waiting += impl.waiting;
-    if (!impl.batches.empty()) {
-        impl.Upload(impl.NextStream());
-        impl.Submit(impl.viewProjectionMatrix, stats);
-    }
 }
 
 void Renderer::RenderFrame(Pages pages) {
@@ -827,6 +1065,7 @@ void Renderer::RenderFrame(Pages pages) {
     }
     _impl->streamPages = false;
     if (!screenDrawn) {
+        GlSpan span(_timesGl ? &_stats.glCpuMs : nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();
         glViewport(0, 0, size.x, size.y);

@@ -18,6 +18,10 @@ struct RenderStats {
     int vertices = 0;
     int cameras = 0;
     int waiting = 0;  ///< draws left out for pages a worker still decodes (Pages::Stream)
+    /// The processor time of this thread inside the GL calls of the submit (targets bound and
+    /// cleared, vertex buffers filled, state set, draws issued): the driver's work on our thread.
+    /// Counted only while SetTimesGlCalls is on, else 0.
+    double glCpuMs = 0;
 };
 
 /// The batching renderer: for every enabled camera in depth order it walks the scenes, collects
@@ -43,7 +47,17 @@ public:
     /// Batches the last Collect made.
     int PendingBatches() const;
 
+    /// Draws once with each program, blend, colour mask, stencil test and kind of texture this
+    /// renderer uses, and clears the ways it clears, into a small target of the screen's formats:
+    /// a GL driver may build its code for a drawing state the first time a draw meets it (the
+    /// software one takes 5 to 15 ms a state), and the first frame does this, under the loading
+    /// screen, so that a frame the player sees does not. Leaves the GL state as it found it.
+    void WarmUp();
+
     const RenderStats& LastStats() const { return _stats; }
+    /// Whether frames count RenderStats::glCpuMs; off by default, as each span read costs a
+    /// call to the kernel (the measures turn it on).
+    void SetTimesGlCalls(bool on) { _timesGl = on; }
     /// Frees GL objects (before the context goes).
     void Shutdown();
 
@@ -54,6 +68,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     RenderStats _stats;
+    bool _timesGl = false;
 };
 
 }  // namespace Quorlin::Stage

@@ -79,12 +79,69 @@ constexpr std::size_t kRealizeThreads = 8;
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kIhdrEnd = 24;  // signature, chunk length and type, width, height
 
+// Storage of released pages, kept for the next page of the same size (Texture::kStoragePoolSize),
+// the oldest first. Never destroyed, as textures held by other statics may go after it.
+struct PooledPageStorage {
+    GLuint handle;
+    int width, height;
+    std::uint64_t context;
+};
+std::deque<PooledPageStorage>& StoragePool() {
+    static auto* pool = new std::deque<PooledPageStorage>;
+    return *pool;
+}
+// Storage made in a context that has closed went with it.
+void DropStaleStorage() {
+    std::erase_if(StoragePool(), [](const PooledPageStorage& storage) {
+        return !Display::HasContext() || storage.context != Display::ContextGeneration();
+    });
+}
+
+void SetSampling(const TextureOptions& options) {
+    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 std::uint32_t BigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
 }  // namespace TextureLocal
 using namespace TextureLocal;
+
+namespace TextureLocal {
+
+// A page's read holds what it reads from (a bundle) until it has run. A worker never lets go of
+// that hold itself: the bundle may have closed since, and its last hold must not go on a worker,
+// where whatever it still caches would go with it. The thread of the context drops them at its next frame.
+std::mutex heldReadsMutex;
+std::vector<Texture::PngRead> heldReads;
+
+void DropOnContextThread(Texture::PngRead& read) {
+    if (!read) return;
+    std::lock_guard lock(heldReadsMutex);
+    heldReads.push_back(std::move(read));
+    read = nullptr;
+}
+
+void DropHeldReads() {
+    std::vector<Texture::PngRead> dropped;
+    {
+        std::lock_guard lock(heldReadsMutex);
+        dropped.swap(heldReads);
+    }
+}
+
+}  // namespace TextureLocal
 
 /// One page decoding ahead of its draw. The worker touches only this record, never the texture,
 /// which may go (or drop the decode) while it runs.
@@ -111,13 +168,13 @@ struct Texture::AheadDecode {
         try {
             if (png.empty() && read) png = read();
             // What the read held (its bundle) is let go as soon as the bytes are in.
-            read = nullptr;
+            DropOnContextThread(read);
             if (png.empty()) throw std::runtime_error("texture " + name + ": its PNG is gone");
             decoded = DecodePng(png, options, name);
         } catch (const std::exception& error) {
             why = error.what();
         }
-        read = nullptr;
+        DropOnContextThread(read);
         std::vector<std::uint8_t>().swap(png);
         std::lock_guard lock(mutex);
         pixels = std::move(decoded);
@@ -223,6 +280,17 @@ Texture::~Texture() {
 
 int Texture::LiveCount() { return liveTextures; }
 
+std::size_t Texture::PooledStorageCount() {
+    DropStaleStorage();
+    return StoragePool().size();
+}
+
+void Texture::FreePooledStorage() {
+    DropStaleStorage();
+    for (const auto& storage : StoragePool()) glDeleteTextures(1, &storage.handle);
+    StoragePool().clear();
+}
+
 void Texture::WaitForDecodesAhead() { AheadWorkers::Instance().WaitUntilSettled(); }
 
 bool Texture::IsLoaded() const {
@@ -294,9 +362,7 @@ Shared<Texture> Texture::FromPngDeferred(std::vector<std::uint8_t> png, TextureO
 
 bool Texture::Release() {
     if (!_source || _deferred || !IsLoaded()) return false;
-    glDeleteTextures(1, &_handle);
-    _handle = 0;
-    --liveTextures;
+    PoolStorage();
     ReleasedOnce().insert(this);
     // Decoded again alone: the set it came with has been drawn.
     _deferred = std::make_unique<DeferredPixels>(DeferredPixels{{}, _options, nullptr});
@@ -304,6 +370,7 @@ bool Texture::Release() {
 }
 
 std::uint64_t Texture::BeginFrame() {
+    DropHeldReads();
     if (trimPending) {
         trimPending = false;
         TrimHeap();
@@ -328,7 +395,7 @@ std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
         if (texture->_ahead) {
             // Decoded ahead for a screen that has gone without drawing it (or part uploaded).
             freed += texture->_ahead->HeldBytes();
-            if (texture->_ahead->rowsUploaded >= 0) texture->DropStorage();
+            if (texture->_ahead->rowsUploaded >= 0) texture->PoolStorage();
             texture->_ahead.reset();
         }
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
@@ -443,7 +510,7 @@ void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure)
         Update(0, 0, _width, _height, decoded->rgba.data());
     } else {
         DropStorage();
-        Allocate(_width, _height, TextureFormat::Rgba8, decoded->rgba.data(), options);
+        AllocatePage(decoded->rgba.data(), options);
     }
     decoded.reset();  // the video memory has its copy
 }
@@ -453,6 +520,52 @@ void Texture::DropStorage() {
     if (IsLoaded()) glDeleteTextures(1, &_handle);
     _handle = 0;
     --liveTextures;
+}
+
+void Texture::PoolStorage() {
+    if (!_handle) return;
+    if (!_pageStorage || _format != TextureFormat::Rgba8 || !IsLoaded()) {
+        DropStorage();
+        return;
+    }
+    DropStaleStorage();
+    auto& pool = StoragePool();
+    pool.push_back({_handle, _width, _height, _context});
+    if (pool.size() > kStoragePoolSize) {
+        glDeleteTextures(1, &pool.front().handle);
+        pool.pop_front();
+    }
+    _handle = 0;
+    --liveTextures;
+}
+
+void Texture::AllocatePage(const std::uint8_t* pixels, const TextureOptions& options) {
+    if (options.mipmaps || !Display::HasContext()) {
+        Allocate(_width, _height, TextureFormat::Rgba8, pixels, options);
+        return;
+    }
+    DropStaleStorage();
+    auto& pool = StoragePool();
+    const auto found = std::find_if(pool.begin(), pool.end(), [&](const PooledPageStorage& storage) {
+        return storage.width == _width && storage.height == _height;
+    });
+    if (found == pool.end()) {
+        Allocate(_width, _height, TextureFormat::Rgba8, pixels, options);
+        _pageStorage = true;
+        return;
+    }
+    _handle = found->handle;
+    _context = found->context;
+    _format = TextureFormat::Rgba8;
+    _pageStorage = true;
+    pool.erase(found);
+    ++liveTextures;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (pixels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    SetSampling(options);
 }
 
 bool Texture::RealizeWithoutWaiting() {
@@ -485,7 +598,8 @@ bool Texture::RealizeWithoutWaiting() {
     if (pixels && pixels->width == _width && pixels->height == _height && Display::HasContext()) {
         if (job->rowsUploaded < 0) {
             DropStorage();
-            Allocate(_width, _height, TextureFormat::Rgba8, nullptr, _deferred->options);
+            // Storage a released page of its size left is taken as it is: the strips cover it.
+            AllocatePage(nullptr, _deferred->options);
             job->rowsUploaded = 0;
             // Making the storage of a large page can take the frame's budget by itself.
             if (spent() >= kUploadBudgetMs) {
@@ -591,6 +705,7 @@ void Texture::Allocate(int width, int height, TextureFormat format, const std::u
     _width = width;
     _height = height;
     _format = format;
+    _pageStorage = false;
     if (!Display::HasContext()) return;
     glGenTextures(1, &_handle);
     _context = Display::ContextGeneration();
@@ -601,17 +716,7 @@ void Texture::Allocate(int width, int height, TextureFormat format, const std::u
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
-    GLint min = mag;
-    if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    SetSampling(options);
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {

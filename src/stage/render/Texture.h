@@ -145,6 +145,14 @@ public:
 
     /// Textures alive with video memory (tests check that unloading frees).
     static int LiveCount();
+    /// The storage of a released page is kept for the next page of the same size and format to
+    /// take, instead of making new storage (for a large page the driver allocates and clears it,
+    /// which takes a frame's budget by itself); at most this many are kept, the oldest freed first.
+    static constexpr std::size_t kStoragePoolSize = 2;
+    /// Storage kept for reuse now (in the current context).
+    static std::size_t PooledStorageCount();
+    /// Frees the storage kept for reuse.
+    static void FreePooledStorage();
     /// Blocks until the workers have finished (or dropped) every decode ahead posted so far: for a
     /// picture or a test that needs the pages settled, never in a frame.
     static void WaitForDecodesAhead();
@@ -155,6 +163,11 @@ public:
 protected:
     void Allocate(int width, int height, TextureFormat format, const std::uint8_t* pixels,
                   const TextureOptions& options);
+    /// Allocate for an RGBA8 page whose every pixel is about to be written (`pixels`, or strips
+    /// that cover it): takes pooled storage of its size when there is some.
+    void AllocatePage(const std::uint8_t* pixels, const TextureOptions& options);
+    /// Hands its storage to the pool (an RGBA8 page without mipmaps) or frees it; it then has none.
+    void PoolStorage();
 
     std::string _name;
     int _width = 0;
@@ -183,6 +196,7 @@ private:
     std::shared_ptr<AheadDecode> _ahead;        ///< a decode ahead on a worker, until realized
     PngSource _source;                          ///< reads the PNG again after a release
     TextureOptions _options;                    ///< how it is decoded again
+    bool _pageStorage = false;                  ///< its storage may go to the pool (AllocatePage)
     mutable std::uint64_t _lastDrawn = 0;
 };
 

@@ -19,7 +19,13 @@ T* ComponentCast(Component* component) {
     const std::type_info* type = &typeid(*component);
     auto found = isA.find(type);
     if (found == isA.end()) found = isA.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-    return found->second ? dynamic_cast<T*>(component) : nullptr;
+    if (!found->second) return nullptr;
+    // A component type whose one, non-virtual base is Component is reached by a cast down that
+    // searches nothing; an interface, or a base taken virtually, needs the search.
+    if constexpr (requires(Component * c) { static_cast<T*>(c); })
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
 }
 
 }  // namespace Quorlin::Stage

@@ -21,6 +21,16 @@ std::uint64_t NextTransformVersion() {
 
 float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
 
+// a x b, each term summed in the order glm's product sums it (the same result to the bit), in
+// plain arithmetic the compiler keeps inline.
+glm::mat4 NodeMatrixProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 product;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            product[c][r] = a[0][r] * b[c][0] + a[1][r] * b[c][1] + a[2][r] * b[c][2] + a[3][r] * b[c][3];
+    return product;
+}
+
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0) wrapped += 360.0f;
@@ -311,16 +321,26 @@ void Node::MarkTransformDirty() {
 
 void Node::UpdateWorld() const {
     if (!_worldDirty) return;
-    glm::mat4 rotation = glm::mat4_cast(_localRotation);
-    glm::mat4 local =
-        glm::translate(glm::mat4(1.0f), _localPosition) * rotation * glm::scale(glm::mat4(1.0f), _localScale);
-    glm::vec3 inverseScale(SafeInverse(_localScale.x), SafeInverse(_localScale.y), SafeInverse(_localScale.z));
-    glm::mat4 inverse = glm::scale(glm::mat4(1.0f), inverseScale) * glm::transpose(rotation) *
-                        glm::translate(glm::mat4(1.0f), -_localPosition);
+    // Translation x rotation x scale, and its inverse (inverse scale x transposed rotation x the
+    // opposite translation), written out: the products of the full matrices add and multiply
+    // nothing but zeros and ones beyond these terms, and a tweened node is placed every frame.
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    const glm::vec3 inverseScale(SafeInverse(_localScale.x), SafeInverse(_localScale.y), SafeInverse(_localScale.z));
+    glm::mat4 local(1.0f), inverse(1.0f);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) {
+            local[c][r] = rotation[c][r] * _localScale[c];
+            inverse[c][r] = inverseScale[r] * rotation[r][c];
+        }
+    local[3] = glm::vec4(_localPosition, 1.0f);
+    // In the order the product sums its terms, so that the result is the same to the bit.
+    for (int r = 0; r < 3; ++r)
+        inverse[3][r] =
+            inverse[0][r] * -_localPosition.x + inverse[1][r] * -_localPosition.y + inverse[2][r] * -_localPosition.z;
     if (_parent) {
         _parent->UpdateWorld();
-        _localToWorld = _parent->_localToWorld * local;
-        _worldToLocal = inverse * _parent->_worldToLocal;
+        _localToWorld = NodeMatrixProduct(_parent->_localToWorld, local);
+        _worldToLocal = NodeMatrixProduct(inverse, _parent->_worldToLocal);
         _worldRotation = _parent->_worldRotation * _localRotation;
     } else {
         _localToWorld = local;

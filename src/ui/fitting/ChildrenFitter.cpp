@@ -27,7 +27,8 @@ Core::Ref<Stage::Node> FindUiCanvas() {
 
 void ChildrenFitter::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, BASE_HEIGHT, BASE_WIDTH, SCALE_BY_CANVAS, SCALE_UPWARDS);
+    FIELDS(fields, BASE_HEIGHT, BASE_WIDTH, LANDSCAPE_BASE_HEIGHT, LANDSCAPE_BASE_WIDTH, SCALE_BY_CANVAS,
+           SCALE_UPWARDS);
 }
 
 void ChildrenFitter::OnStart() {
@@ -41,15 +42,22 @@ void ChildrenFitter::OnStart() {
 void ChildrenFitter::ChooseRule() {
     auto measured = SCALE_BY_CANVAS ? _canvasTransform : _thisTransform;
     _transformRect = measured ? measured->GetRect() : Stage::Rect{};
-    if (BASE_WIDTH > 0 && BASE_HEIGHT > 0) {
-        _aspect = BASE_WIDTH / BASE_HEIGHT;
-        _currentAction = &ChildrenFitter::ResizeByAspect;
-    } else if (BASE_WIDTH > 0) {
-        _currentAction = &ChildrenFitter::ResizeByWidth;
-    } else if (BASE_HEIGHT > 0) {
-        _currentAction = &ChildrenFitter::ResizeByHeight;
-    } else {
+    if (BASE_WIDTH <= 0 && BASE_HEIGHT <= 0)
         throw std::invalid_argument("Child fitter must have at least one non zero field");
+    PickRuleFor(_transformRect);
+}
+
+void ChildrenFitter::PickRuleFor(const Stage::Rect& room) {
+    const bool landscape = room.width > room.height && (LANDSCAPE_BASE_WIDTH > 0 || LANDSCAPE_BASE_HEIGHT > 0);
+    _baseWidth = landscape ? LANDSCAPE_BASE_WIDTH : BASE_WIDTH;
+    _baseHeight = landscape ? LANDSCAPE_BASE_HEIGHT : BASE_HEIGHT;
+    if (_baseWidth > 0 && _baseHeight > 0) {
+        _aspect = _baseWidth / _baseHeight;
+        _currentAction = &ChildrenFitter::ResizeByAspect;
+    } else if (_baseWidth > 0) {
+        _currentAction = &ChildrenFitter::ResizeByWidth;
+    } else {
+        _currentAction = &ChildrenFitter::ResizeByHeight;
     }
 }
 
@@ -60,22 +68,24 @@ void ChildrenFitter::OnUpdate() {
     const bool same = _rect.x == _transformRect.x && _rect.y == _transformRect.y &&
                       _rect.width == _transformRect.width && _rect.height == _transformRect.height;
     if (same && GetNode().LocalScale().x == _scale) return;
+    // The screen may have turned: the design size of the new orientation applies.
+    if (!same) PickRuleFor(_transformRect);
     (this->*_currentAction)();
     _rect = _transformRect;
 }
 
 void ChildrenFitter::ResizeByHeight() {
     const float h = _transformRect.height;
-    if (h < BASE_HEIGHT || (h > BASE_HEIGHT && SCALE_UPWARDS))
-        ApplyScale(h / BASE_HEIGHT);
+    if (h < _baseHeight || (h > _baseHeight && SCALE_UPWARDS))
+        ApplyScale(h / _baseHeight);
     else
         ApplyScale(1.0f);
 }
 
 void ChildrenFitter::ResizeByWidth() {
     const float w = _transformRect.width;
-    if (w < BASE_WIDTH || (w > BASE_WIDTH && SCALE_UPWARDS))
-        ApplyScale(w / BASE_WIDTH);
+    if (w < _baseWidth || (w > _baseWidth && SCALE_UPWARDS))
+        ApplyScale(w / _baseWidth);
     else
         ApplyScale(1.0f);
 }
@@ -85,9 +95,9 @@ void ChildrenFitter::ResizeByAspect() {
     if (h <= 0) return;
     const float aspect = w / h;
     if (_aspect < aspect)
-        ApplyScale(h / BASE_HEIGHT);
+        ApplyScale(h / _baseHeight);
     else if (_aspect > aspect)
-        ApplyScale(w / BASE_WIDTH);
+        ApplyScale(w / _baseWidth);
     else
         ApplyScale(1.0f);
 }

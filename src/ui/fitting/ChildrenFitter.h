@@ -12,7 +12,9 @@ class RectTransform;
 namespace Quorlin::Game {
 
 /// Scales its element so that a group laid out for a design size fits the room it has: by
-/// height, by width, or by aspect when both design sizes are set.
+/// height, by width, or by aspect when both design sizes are set. A group with a layout of its own
+/// for landscape gives that layout's design size in the landscape fields: on a room wider than tall
+/// they take the place of the others.
 class ChildrenFitter : public Stage::Component {
     STAGE_COMPONENT(ChildrenFitter)
 
@@ -22,6 +24,8 @@ public:
 
     float BASE_HEIGHT = 0;
     float BASE_WIDTH = DEFAULT_BASE_WIDTH;
+    float LANDSCAPE_BASE_HEIGHT = 0;
+    float LANDSCAPE_BASE_WIDTH = 0;
     bool SCALE_BY_CANVAS = false;
     bool SCALE_UPWARDS = false;
 
@@ -34,6 +38,8 @@ public:
 private:
     /// Measures the rectangle and picks the rule; throws without any design size.
     void ChooseRule();
+    /// Takes the design size for the room's orientation and the rule that goes with it.
+    void PickRuleFor(const Stage::Rect& room);
     void ResizeByHeight();
     void ResizeByWidth();
     void ResizeByAspect();
@@ -44,6 +50,8 @@ private:
     Core::Ref<Stage::RectTransform> _canvasTransform;
     Stage::Rect _rect{};
     Stage::Rect _transformRect{};
+    float _baseWidth = 0;
+    float _baseHeight = 0;
     float _aspect = -1;
     float _scale = 1;
 };

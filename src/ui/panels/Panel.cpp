@@ -5,6 +5,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/SafeArea.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/OrientationRect.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/panels/PanelAnimator.h"
 
@@ -118,6 +119,12 @@ void Panel::PanelAnimator::SetPositionsIfNeeded() {
 }
 
 void Panel::PanelAnimator::AnimateShow(Core::Callback<void()> onDone) {
+    // A panel that the orientation places takes its places anew at each showing: the screen may
+    // have turned while it was hidden, and the places of the last showing belong to the old one.
+    if (auto orientation = _transform ? _transform->GetComponent<OrientationRect>() : Core::Ref<OrientationRect>()) {
+        orientation->Apply();
+        _positionsSet = false;
+    }
     SetPositionsIfNeeded();
     // The canvas may have changed size since the last show.
     _anchorPosition = ComputeAnchorPoint();

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "engine/level/DealTestSupport.h"
+#include "support/Mutator.h"
 
 namespace Quorlin::Engines::LevelTesting {
 namespace {
@@ -114,8 +115,7 @@ std::vector<std::string> MutationBases() {
 }
 
 // The mutations run as parts, one test each, so that the program's shards share them: each part
-// loads its own stretch of the one sequence of files, which it reaches by drawing the files
-// before it without loading them.
+// loads its own stretch of the one sequence of files, each file drawn from its own seed.
 constexpr int kLevelMutationParts = 4;
 
 class LevelMutationTest : public ::testing::TestWithParam<int> {};
@@ -123,17 +123,16 @@ class LevelMutationTest : public ::testing::TestWithParam<int> {};
 TEST_P(LevelMutationTest, EveryMutatedFileLoadsOrGivesItsError) {
     EnsureRegistry();
     const auto bases = MutationBases();
-    LevelMutator mutator(20261228);
     auto level = Core::MakeShared<Level>();
     auto round = BaseLevelRound::Create<LevelRound>();
     std::map<std::string, int> outcomes;
     const int begin = MutationCount() * GetParam() / kLevelMutationParts;
     const int end = MutationCount() * (GetParam() + 1) / kLevelMutationParts;
     const int count = end - begin;
-    for (int i = 0; i < begin; ++i) mutator.Mutate(bases[i % bases.size()]);
     // Most mutated files are refused with an engine error, which the log would echo each time.
     Core::Log::SetEcho(false);
     for (int i = begin; i < end; ++i) {
+        LevelMutator mutator(Quorlin::Testing::Mutator::CaseSeed(20261228, i));
         const std::string text = mutator.Mutate(bases[i % bases.size()]);
         M3Exception::ResetFirstErrorForTesting();
         try {

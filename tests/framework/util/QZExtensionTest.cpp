@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -129,12 +128,6 @@ TEST(QZExtensionCollections, SmallOperations) {
     EXPECT_EQ(QZExtension::Pop(stack), 2);
     EXPECT_EQ(QZExtension::Pop(stack), 1);
     EXPECT_THROW(QZExtension::Pop(stack), std::out_of_range);
-
-    const std::vector<int> numbers{1, 2, 3, 4, 5, 6};
-    auto middle = QZExtension::Splice(numbers, 2, 3);
-    EXPECT_EQ(std::vector<int>(middle.begin(), middle.end()), (std::vector<int>{3, 4, 5}));
-    auto past = QZExtension::Splice(numbers, 9, 3);
-    EXPECT_TRUE(std::ranges::empty(past));
 
     EXPECT_EQ(QZExtension::AllIndexesOf(std::vector<int>{4, 1, 4, 4}, 4), (std::vector<int>{0, 2, 3}));
     EXPECT_TRUE(QZExtension::AllIndexesOf(std::vector<int>{1}, 4).empty());

@@ -11,6 +11,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/records/LevelLibrary.h"
 #include "library/records/TileLibrary.h"
+#include "support/Mutator.h"
 
 namespace Quorlin::Testing {
 namespace {
@@ -109,8 +110,7 @@ void UseLibraries(Game::LibrariesData& data) {
 }
 
 // The mutations run as parts, one test each, so that the program's shards share them: each part
-// judges its own stretch of the one sequence of data sets, which it reaches by drawing the
-// mutations before it without reading them.
+// judges its own stretch of the one sequence of data sets, each set drawn from its own seed.
 constexpr int kLibraryMutationParts = 12;
 
 class LibraryMutationPart : public LibraryFixture, public ::testing::WithParamInterface<int> {};
@@ -120,16 +120,12 @@ TEST_P(LibraryMutationPart, MutatedDataSetsNeverCrashAndARefusedOneLeavesTheCurr
     const auto good = Game::LibrariesData::FromJson(SampleJson("en"));
     ASSERT_TRUE(_controller->SetData(good, false, "good", Game::LibrarySource::Cache, false));
     const auto tree = *Core::Json::ParseTree(SampleJson("en"));
-    LibraryMutator mutator(20261228);
     const int count = MutationCount();
     const int begin = count * GetParam() / kLibraryMutationParts;
     const int end = count * (GetParam() + 1) / kLibraryMutationParts;
-    for (int i = 0; i < begin; ++i) {
-        auto mutated = tree;
-        for (int n = 0; n < 3; ++n) mutator.Mutate(mutated);
-    }
     int read = 0, valid = 0, applied = 0;
     for (int i = begin; i < end; ++i) {
+        LibraryMutator mutator(Mutator::CaseSeed(20261228, i));
         auto mutated = tree;
         for (int n = 0; n < 3; ++n) mutator.Mutate(mutated);
         auto candidate = Game::LibrariesData::FromJson(Core::Json::WriteTree(mutated));

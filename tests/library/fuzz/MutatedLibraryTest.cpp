@@ -40,7 +40,7 @@ namespace {
 
 // Each case reads a whole data set, so they are fewer than the answers and saves. They run as
 // parts, one test each, so that the program's shards share them: each part takes its own stretch
-// of the one sequence of cases, which it reaches by drawing the cases before it without reading them.
+// of the one sequence of cases, each case drawn from its own seed.
 constexpr int kMutations = 6000;
 constexpr int kDownloadParts = 6;
 constexpr const char* kGoodUrl = "https://static.test/lumora/library-good.txt";
@@ -188,12 +188,11 @@ TEST_P(MutatedDownloadPart, MutatedDownloadsNeverCrashAndARefusedOneLeavesTheCur
     ASSERT_EQ(savedUrl, kGoodUrl);
 
     const SplitDataSet sample(goodJson);
-    Mutator mutate(3102);
     const int begin = kMutations * GetParam() / kDownloadParts;
     const int end = kMutations * (GetParam() + 1) / kDownloadParts;
-    for (int i = 0; i < begin; ++i) sample.Mutated(mutate);
     int read = 0, valid = 0, applied = 0, refusedReads = 0;
     for (int i = begin; i < end; ++i) {
+        Mutator mutate(Mutator::CaseSeed(3102, i));
         const auto candidate = Game::LibrariesData::FromJson(sample.Mutated(mutate));
         if (!candidate) continue;  // refused before any library saw it
         ++read;

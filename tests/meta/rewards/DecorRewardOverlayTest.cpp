@@ -8,6 +8,8 @@
 #include "player/controllers/DecorController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "shell/flights/FlightsFixture.h"
+#include "stage/canvas/RectTransform.h"
+#include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/ScrollRect.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
@@ -138,6 +140,50 @@ TEST_F(DecorRewardOverlayTest, FourteenSkinsScrollInSevenStepsAndNeverPastEither
     }
     overlay->OnRightArrClick();
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.001f) << "no step right of the end";
+}
+
+TEST_F(DecorRewardOverlayTest, AScrollingListStartsAtItsLeftEndAfterASmallerShowing) {
+    // The rows keep the last showing's width until they are laid out anew: the start is placed after.
+    const auto leftEdge = [](const Ref<Stage::RectTransform>& rect) { return rect->WorldCorners()[0].x; };
+    for (int skins : {8, 14}) {
+        SCOPED_TRACE(skins);
+        Show(overlay, Count(skins));
+        auto scroll = overlay->Scroll();
+        ASSERT_TRUE(scroll && scroll->Content() && scroll->Viewport());
+        if (skins > 12) {
+            EXPECT_NEAR(leftEdge(scroll->Content()), leftEdge(scroll->Viewport()), 0.5f) << "its first card in view";
+            EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+        }
+        Tap(overlay);
+        Tap(overlay);
+        WaitUntilDone(skins > 12 ? 2 : 1);
+        Frames(60, Frame);
+    }
+}
+
+TEST_F(DecorRewardOverlayTest, TheBandIsAsTallAsTheLinesOfItsCardsAndFollowsATurn) {
+    // Cards of 240 in lines 16 apart, rows 20 apart, the band 40 taller than its view. Standing, a row
+    // lays its cards in two lines; lying, in one.
+    struct Case {
+        int skins;
+        float standing, lying;
+    } cases[] = {{1, 280, 280}, {3, 536, 280}, {8, 1052, 540}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skins);
+        auto shown = Make();
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        Show(shown, Count(c.skins));
+        auto band = shown->GetNode().Find("content/strip");
+        ASSERT_TRUE(band);
+        const auto height = [&] { return band->GetComponent<Stage::RectTransform>()->SizeDelta().y; };
+        EXPECT_FLOAT_EQ(height(), c.standing);
+        Stage::ScreenMetrics::SetSize({1920, 1080});
+        Frames(2, Frame);
+        EXPECT_FLOAT_EQ(height(), c.lying) << "turned while it shows";
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        Frames(2, Frame);
+        EXPECT_FLOAT_EQ(height(), c.standing) << "and back";
+    }
 }
 
 TEST_F(DecorRewardOverlayTest, OneLockedSkinSaysItsRoomOpensLaterAndItsItemNamesTheChapter) {

@@ -34,7 +34,7 @@ constexpr int kJsonMutations = 18000;
 // Loaded documents that also go through the finalization, where every controller reads its part.
 constexpr int kFinalizeEvery = 4;
 // Each loop runs as parts, one test each, so that the program's shards share them: a part takes its
-// own stretch of the one sequence of documents, which it reaches by drawing those before it unread.
+// own stretch of the one sequence of documents, each drawn from its own seed.
 constexpr int kSaveMutationParts = 3;
 
 /// A document of a player some way in: every list of the save holds something.
@@ -191,10 +191,9 @@ protected:
 };
 
 TEST_P(MutatedSaveParts, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
-    Mutator mutate(5102);
-    for (int i = 0; i < Begin(kCipherMutations); ++i) mutate.Bytes(good);
     int counts[3] = {};
     for (int i = Begin(kCipherMutations); i < End(kCipherMutations); ++i) {
+        Mutator mutate(Mutator::CaseSeed(5102, i));
         const auto entry = mutate.Bytes(good);
         ++counts[static_cast<int>(StartOver(entry, Deciphered(entry), i % kFinalizeEvery == 0))];
         if (HasFailure()) FAIL() << "case " << i;
@@ -208,10 +207,9 @@ TEST_P(MutatedSaveParts, BrokenCipherTextStartsFreshOrLoadsAndNeverCrashes) {
 
 TEST_P(MutatedSaveParts, BrokenDocumentsLoadOrStopTheStartAndNeverCrash) {
     RecordProperty("documentBytes", static_cast<int>(goodJson.size()));
-    Mutator mutate(5101);
-    for (int i = 0; i < Begin(kJsonMutations); ++i) mutate.Json(goodTree, goodJson);
     int counts[3] = {};
     for (int i = Begin(kJsonMutations); i < End(kJsonMutations); ++i) {
+        Mutator mutate(Mutator::CaseSeed(5101, i));
         const auto text = mutate.Json(goodTree, goodJson);
         ++counts[static_cast<int>(StartOver(cipher->Encrypt(text), Stored(text), i % kFinalizeEvery == 0))];
         if (HasFailure()) FAIL() << "case " << i;

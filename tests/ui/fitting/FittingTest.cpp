@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "stage/canvas/GridLayoutGroup.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/render/Camera.h"
+#include "stage/scene/TextFields.h"
 #include "stage/scene/Time.h"
 #include "ui/fitting/ChildrenFitter.h"
 #include "ui/fitting/ClickDragHandler.h"
 #include "ui/fitting/ISafeAreaMoveHandler.h"
+#include "ui/fitting/OrientationGrid.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/fitting/ScreenAspectRatioController.h"
 #include "ui/widgets/small/QuestTopImagePanel.h"
@@ -109,6 +112,72 @@ TEST_F(Fitting, ChildrenFitterScalesByItsDesignSize) {
     auto fitter = rect->GetNode().AddComponent<ChildrenFitter>();
     fitter->BASE_WIDTH = 0;
     EXPECT_THROW(fitter->OnStart(), std::invalid_argument);
+}
+
+TEST_F(Fitting, ChildrenFitterFollowsTheLandscapeDesignWhenTheRoomTurns) {
+    // A window laid out 1080 x 1600 standing, and 1680 x 1080 lying with a layout of its own.
+    auto turning = Box("turning", {1080, 1920});
+    auto fitter = turning->GetNode().AddComponent<ChildrenFitter>();
+    fitter->BASE_WIDTH = 1080;
+    fitter->BASE_HEIGHT = 1600;
+    fitter->LANDSCAPE_BASE_WIDTH = 1680;
+    fitter->LANDSCAPE_BASE_HEIGHT = 1080;
+    auto plain = Box("plain", {1080, 1920});
+    auto unturned = plain->GetNode().AddComponent<ChildrenFitter>();
+    unturned->BASE_WIDTH = 1080;
+    unturned->BASE_HEIGHT = 1600;
+    struct Case {
+        const char* name;
+        glm::vec2 room;
+        float scale, plainScale;
+    };
+    for (const Case& c :
+         {Case{"tall phone", {1080, 1920}, 1.0f, 1.0f}, Case{"wide phone", {1920, 1080}, 1.0f, 1080.0f / 1600},
+          Case{"wide tablet", {1440, 1080}, 1440.0f / 1680, 1080.0f / 1600},
+          Case{"tall tablet", {1080, 1440}, 1440.0f / 1600, 1440.0f / 1600}}) {
+        SCOPED_TRACE(c.name);
+        turning->SetSizeDelta(c.room);
+        plain->SetSizeDelta(c.room);
+        Stage::World::Instance().Step(0.1f);
+        EXPECT_FLOAT_EQ(turning->GetNode().LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(plain->GetNode().LocalScale().x, c.plainScale) << "no landscape design: one rule for both";
+    }
+}
+
+TEST_F(Fitting, OrientationGridTakesItsLandscapeCountWhileTheScreenIsWide) {
+    // Six cards in two lines of three standing, in one line of six lying.
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    auto row = Box("row", {984, 496});
+    auto grid = row->GetNode().AddComponent<Stage::GridLayoutGroup>();
+    grid->SetCellSize({220, 240});
+    grid->SetSpacing({16, 16});
+    grid->SetConstraint(Stage::GridLayoutGroup::Constraint::FixedRowCount, 2);
+    std::vector<Core::Ref<Stage::RectTransform>> cards;
+    for (int i = 0; i < 6; ++i) {
+        cards.push_back(Box(("card" + std::to_string(i)).c_str(), {220, 240}));
+        cards.back()->GetNode().SetParent(row->NodeRef());
+    }
+    Stage::TextFields::Values values{{"landscapeCount", "1"}};
+    Stage::TextFields reader(values);
+    auto orientation = row->GetNode().AddComponent<OrientationGrid>();
+    orientation->Bind(reader);
+    orientation->OnEnable();
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        int count;
+        bool oneLine;
+    };
+    for (const Case& c : {Case{"standing", {1080, 1920}, 2, false}, Case{"lying", {1920, 1080}, 1, true},
+                          Case{"standing again", {1080, 1920}, 2, false}}) {
+        SCOPED_TRACE(c.name);
+        Stage::ScreenMetrics::SetSize(c.screen);
+        Stage::World::Instance().Step(0.1f);
+        Stage::World::Instance().Step(0.1f);
+        EXPECT_EQ(grid->ConstraintCount(), c.count);
+        EXPECT_EQ(cards[0]->GetNode().Position().y == cards[5]->GetNode().Position().y, c.oneLine);
+    }
+    Stage::ScreenMetrics::SetSize({1080, 1920});
 }
 
 TEST_F(Fitting, ClickDragHandlerReportsDurationAndMovement) {

@@ -7,7 +7,9 @@
 #include "framework/util/AppQuitUtil.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/SafeArea.h"
+#include "stage/scene/TextFields.h"
 #include "ui/SceneFixture.h"
+#include "ui/fitting/OrientationRect.h"
 #include "ui/fitting/RootCanvasController.h"
 #include "ui/panels/BottomSidePanel.h"
 #include "ui/panels/Panel.h"
@@ -218,6 +220,48 @@ TEST_F(PanelTest, APanelShowingWhileTheScreenTurnsEndsAtItsNewPlace) {
         panel->Dispose();
         from->GetNode().Destroy();
         rect->GetNode().Destroy();
+    }
+}
+
+TEST_F(PanelTest, APanelPlacedByOrientationShowsAtThePlaceOfTheScreenItOpensOn) {
+    // A window's gems: beside the middle standing, at the left margin lying. The window is opened,
+    // closed, and opened again after the screen has turned.
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
+    auto rect = Box("gems", {300, 100});
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({588, -40});
+    Stage::TextFields::Values values{{"landscapeAt", "48 40"}};
+    Stage::TextFields reader(values);
+    rect->GetNode().AddComponent<OrientationRect>()->Bind(reader);
+    auto from = Box("from", {10, 10});
+    from->GetNode().SetParent(rect->NodeRef());
+    from->SetAnchoredPosition({0, 320});
+    auto panel = rect->GetNode().AddComponent<TestPanel>();
+    panel->SetAnchor(Panel::Anchor::TopLeft);
+    panel->SetShowFrom(from->NodeRef());
+    const auto leftDistance = [&] {
+        return panel->GetNode().Position().x - root->GetComponent<Stage::RectTransform>()->WorldCorners()[1].x;
+    };
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        float left;
+    };
+    for (const Case& c : {Case{"standing", {1080, 1920}, 588}, Case{"lying", {1920, 1080}, 48},
+                          Case{"standing again", {1080, 1920}, 588}}) {
+        SCOPED_TRACE(c.name);
+        Stage::ScreenMetrics::SetSize(c.screen);
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(c.screen);
+        Seconds(0.1f);
+        panel->Show();
+        Seconds(1.0f);
+        ASSERT_EQ(panel->State(), BasePanel::PanelState::Shown);
+        EXPECT_NEAR(leftDistance(), c.left, 1);
+        panel->Hide();
+        Seconds(0.5f);
     }
 }
 

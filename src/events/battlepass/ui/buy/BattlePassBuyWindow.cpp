@@ -37,10 +37,6 @@ constexpr std::size_t kBoostsText = 0;
 constexpr std::size_t kBonusText = 1;
 constexpr std::size_t kLivesText = 2;
 
-void SetLabel(const Core::Ref<Stage::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
 BattlePassBuyWindow::BattlePassBuyWindow() { SetFullScreen(true); }
@@ -81,7 +77,7 @@ void BattlePassBuyWindow::Load(Core::Ref<BattlePass> pass, std::string openedFro
     Stage::Input::SetMultiTouchEnabled(false);
     SetCounts();
     SetColorsAndImages();
-    SetText();
+    FillLabels();
     SetDecorImages();
     PlayAnimators(kIn);
     StartCharacterLoading();
@@ -105,17 +101,17 @@ void BattlePassBuyWindow::SetColorsAndImages() {
     _decor->GetNode().SetActive(static_cast<bool>(sprite));
 }
 
-void BattlePassBuyWindow::SetText() {
+void BattlePassBuyWindow::FillLabels() {
     const auto& texts = Locale().battlePassBuy;
-    SetLabel(_description, texts.description);
+    SetText(_description, texts.description);
     SetTitle(texts.title);
-    SetLabel(_contentLabel, texts.contentLabel);
-    SetLabel(_goldTicket, texts.goldTicket);
-    SetLabel(_moneyDescription, "X" + std::to_string(_moneyCount));
+    SetText(_contentLabel, texts.contentLabel);
+    SetText(_goldTicket, texts.goldTicket);
+    SetText(_moneyDescription, "X" + std::to_string(_moneyCount));
     auto bank = _controller ? _controller->BankLibItem() : Core::Shared<BankLibItem>();
     if (_buyBtn) _buyBtn->SetText(bank ? AppPurchasingUtil::GetStoreLocalizedPrice(*bank) : std::string());
-    SetLabel(_boostsDescription, bank ? bank->TextLocale(kBoostsText) : std::string());
-    SetLabel(_bonusDescriptrion, bank ? bank->TextLocale(kBonusText) : std::string());
+    SetText(_boostsDescription, bank ? bank->TextLocale(kBoostsText) : std::string());
+    SetText(_bonusDescriptrion, bank ? bank->TextLocale(kBonusText) : std::string());
     const bool effects = _controller && _controller->IsPurchasedEffectsEnabled();
     SetShown(_infinityLives, !effects);
     SetShown(_lives, effects);
@@ -124,10 +120,10 @@ void BattlePassBuyWindow::SetText() {
         const auto* client = control ? control->Client().Get() : nullptr;
         const int count = client ? client->battlePassPurchasedLifesCount : 0;
         const int usual = client ? client->lives.max : 0;
-        SetLabel(_livesCounter, std::to_string(count));
-        SetLabel(_livesDescription, std::to_string(count) + " " + texts.livesDecription + std::to_string(usual));
+        SetText(_livesCounter, std::to_string(count));
+        SetText(_livesDescription, std::to_string(count) + " " + texts.livesDecription + std::to_string(usual));
     } else {
-        SetLabel(_livesDescription, bank ? bank->TextLocale(kLivesText) : std::string());
+        SetText(_livesDescription, bank ? bank->TextLocale(kLivesText) : std::string());
     }
 }
 

@@ -73,7 +73,8 @@ protected:
 private:
     void SetCounts();
     void SetColorsAndImages();
-    void SetText();
+    /// Writes the window's labels from the locale texts and the pass's bank record, and picks the lives row.
+    void FillLabels();
     void SetDecorImages();
     /// Shows the preview picture of the decor skin in the image once it arrives.
     void LoadSkinDecor(int decorSkinId, Core::Ref<Stage::Image> image);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "stage/scene/Component.h"
+
+namespace Quorlin::Game {
+
+/// Gives a grid with a fixed number of rows or columns a number of its own on a landscape screen:
+/// the grid's count in the template holds on a screen taller than wide, `landscapeCount` on one
+/// wider than tall. It applies itself whenever it is enabled and in the frame the screen turns or
+/// changes size.
+class OrientationGrid : public Stage::Component {
+    STAGE_COMPONENT(OrientationGrid)
+
+public:
+    void Apply();
+
+    void Bind(Core::Fields& fields) override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    int _landscapeCount = 0;
+    int _portraitCount = 0;
+    bool _captured = false;
+    glm::vec2 _appliedSize{0, 0};
+};
+
+}  // namespace Quorlin::Game
