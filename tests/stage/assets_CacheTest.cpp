@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -134,28 +135,28 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
 }
 
 TEST(Assets, BackgroundJobsRunSideBySideAndAnswerInTheOrderPosted) {
-    // The first job works until the second has run: on a single worker it would wait out its limit.
-    std::atomic<bool> secondRan{false};
+    // The first job goes on only once the second has run: on a single worker it would wait out the
+    // cap, which only a broken pool reaches. A machine of one core has a single worker.
+    const bool sideBySide = std::thread::hardware_concurrency() > 1;
+    std::promise<void> secondRan;
+    std::shared_future<void> second = secondRan.get_future().share();
     bool firstSawSecond = false;
     std::vector<int> answers;
     Assets::RunInBackground([&]() -> std::function<void()> {
-        for (int i = 0; i < 10000 && !secondRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const bool saw = secondRan;
+        const bool saw = sideBySide && second.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
         return [&, saw] {
             firstSawSecond = saw;
             answers.push_back(1);
         };
     });
     Assets::RunInBackground([&]() -> std::function<void()> {
-        secondRan = true;
+        secondRan.set_value();
         return [&] { answers.push_back(2); };
     });
     Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(3); }; });
     Assets::WaitIdle();
     EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));  // the second finished first, and waited its turn
-    if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_TRUE(firstSawSecond);
-    }
+    EXPECT_EQ(firstSawSecond, sideBySide);
 
     // Answers dropped by a shutdown hold back none of the jobs posted after it.
     Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(4); }; });

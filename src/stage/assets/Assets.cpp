@@ -90,7 +90,8 @@ private:
             }
             job = nullptr;
             lock.lock();
-            if (_stop) return;
+            // Kept also when stopping: what the answer holds goes with the rest in Stop, on the main
+            // thread, and not on this one.
             _early.emplace(number, std::move(finish));
             bool delivered = false;
             for (auto next = _early.find(_nextDelivered); next != _early.end(); next = _early.find(_nextDelivered)) {
