@@ -129,6 +129,33 @@ TEST_F(DriveTest, ExpectationsPassAndFailWithTheLine) {
     }
 }
 
+TEST_F(DriveTest, PathsMatchWholeNamesFromTheEnd) {
+    Stage::World::Instance().Reset();
+    auto root = Node::Create("Root");
+    Node::Create("a", Node::Create("xpanel", root));
+    Node::Create("a", Node::Create("panel", root));
+    Node::Create("c", Node::Create("panel/b", root));  // a name with a slash in it
+    Node::Create("hidden", root)->SetActive(false);
+    struct Case {
+        const char* tail;
+        const char* found;  // its path, or empty for none
+    } cases[] = {
+        {"panel/a", "Root/panel/a"},  // not xpanel/a
+        {"a", "Root/xpanel/a"},       // the first, depth first
+        {"anel/a", ""},
+        {"t/panel/a", ""},
+        {"x/Root/panel/a", ""},
+        {"Root/panel/a/b", ""},
+        {"b/c", "Root/panel/b/c"},
+        {"anel/b/c", ""},
+        {"hidden", "Root/hidden"},  // inactive, found when nothing active is
+    };
+    for (const auto& c : cases) {
+        auto node = session->Find(c.tail);
+        EXPECT_EQ(node ? node->Path() : std::string(), c.found) << c.tail;
+    }
+}
+
 TEST(MemoryTrend, TheFittedGrowthIgnoresNoiseAndSpikesAndSeesASteadyRise) {
     struct Case {
         std::vector<double> values;

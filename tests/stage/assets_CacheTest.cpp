@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -128,6 +132,39 @@ TEST(Assets, LoadsInTheBackgroundAndAnswersOnThePumpingThread) {
     ASSERT_NE(error, "unset");
     EXPECT_EQ(error, "bundle 'gone': no file '" + folder.root + "/missing.bundle'");
     Assets::UnloadAll();
+}
+
+TEST(Assets, BackgroundJobsRunSideBySideAndAnswerInTheOrderPosted) {
+    // The first job goes on only once the second has run: on a single worker it would wait out the
+    // cap, which only a broken pool reaches. A machine of one core has a single worker.
+    const bool sideBySide = std::thread::hardware_concurrency() > 1;
+    std::promise<void> secondRan;
+    std::shared_future<void> second = secondRan.get_future().share();
+    bool firstSawSecond = false;
+    std::vector<int> answers;
+    Assets::RunInBackground([&]() -> std::function<void()> {
+        const bool saw = sideBySide && second.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        return [&, saw] {
+            firstSawSecond = saw;
+            answers.push_back(1);
+        };
+    });
+    Assets::RunInBackground([&]() -> std::function<void()> {
+        secondRan.set_value();
+        return [&] { answers.push_back(2); };
+    });
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(3); }; });
+    Assets::WaitIdle();
+    EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));  // the second finished first, and waited its turn
+    EXPECT_EQ(firstSawSecond, sideBySide);
+
+    // Answers dropped by a shutdown hold back none of the jobs posted after it.
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(4); }; });
+    Assets::Shutdown();
+    Assets::RunInBackground([&]() -> std::function<void()> { return [&] { answers.push_back(5); }; });
+    Assets::WaitIdle();
+    EXPECT_EQ(answers.back(), 5);
+    EXPECT_EQ(Assets::Pending(), 0u);
 }
 
 TEST(Assets, UnloadingReleasesWhatWasMadeFromTheBundle) {

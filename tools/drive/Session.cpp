@@ -47,16 +47,29 @@ public:
     int MakeFolders(const std::string&) override { return EIO; }
 };
 
-bool EndsWithPath(const std::string& full, std::string_view tail) {
-    if (full.size() < tail.size() || full.compare(full.size() - tail.size(), tail.size(), tail) != 0) return false;
-    return full.size() == tail.size() || full[full.size() - tail.size() - 1] == '/';
+// Whether the node's path ("Root/panel/a") ends with `tail` at a name's start, read from the names
+// up the tree without making the path: the scripts look for nodes every frame, over every node.
+bool PathEndsWith(const Node& node, std::string_view tail) {
+    std::size_t left = tail.size();  // of `tail`, still to match, from its start
+    for (const Node* at = &node;;) {
+        const std::string& name = at->Name();
+        if (name.size() > left)  // `tail` starts inside this name: only after a '/' in it
+            return name.compare(name.size() - left, left, tail.substr(0, left)) == 0 &&
+                   name[name.size() - left - 1] == '/';
+        if (tail.compare(left - name.size(), name.size(), name) != 0) return false;
+        left -= name.size();
+        if (left == 0) return true;  // the path ends here, or a '/' comes before
+        at = at->ParentNode();
+        if (!at || tail[left - 1] != '/') return false;
+        --left;
+    }
 }
 
 // Depth first: the first node whose path ends with `tail`, preferring active ones.
 const Node* Search(const Node& node, std::string_view tail, bool activeOnly) {
     if (node.IsDestroyed()) return nullptr;
     if (activeOnly && !node.ActiveInHierarchy()) return nullptr;
-    if (EndsWithPath(node.Path(), tail)) return &node;
+    if (PathEndsWith(node, tail)) return &node;
     for (const auto& child : node.Children())
         if (auto* found = Search(*child, tail, activeOnly)) return found;
     return nullptr;

@@ -6,9 +6,11 @@
 #include "framework/Debug.h"
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
+#include "library/core/BundleLibItem.h"
 #include "library/records/LocationLibItem.h"
 #include "library/records/LocationLibrary.h"
 #include "location/screen/LocationArtScene.h"
+#include "net/assets/AssetsHelper.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
@@ -74,6 +76,18 @@ void LocationArtSceneStorage::PreloadArtSceneAssets(int locationId, Done onDone)
     factory->HandleOnBundleReady(Done(this, [factory, onDone] { factory->PreloadAllAtlases(onDone); }));
     factory->HandleOnBundleError(
         Done(this, [this, locationId, onDone] { RetryPreloadAfterAlert(locationId, onDone); }));
+}
+
+void LocationArtSceneStorage::PreloadShippedArtAhead(int locationId) {
+    auto library = LocationLibrary::Instance();
+    auto location = library ? library->GetItem(locationId) : nullptr;
+    auto bundle = location ? location->AssetBundle() : nullptr;
+    auto assets = GameAssetsController::Instance();
+    // A download and its retries are left to the screen's own load.
+    if (!bundle || !assets || !AssetsHelper::CheckUrlInStreamingAssets(bundle->bundleFile().binary)) return;
+    auto factory = assets->GetAssetFactory(bundle, true);
+    factory->HandleOnBundleReady(
+        Done::Unowned([factory] { factory->PreloadAllAtlases(IAssetFactory::Handler::Unowned([] {})); }));
 }
 
 void LocationArtSceneStorage::RetryPreloadAfterAlert(int locationId, Done onDone) {

@@ -36,6 +36,10 @@ public:
     /// The first root of the loaded scene that carries a LocationArtScene; throws without one.
     Core::Ref<LocationArtScene> FindArtSceneInstanceAfterLoad(int locationId) const;
 
+    /// Starts the atlases of the location's shipped bundle loading ahead of its screen's load, which
+    /// then finds them loading or loaded; nothing for an unknown location or one still to download.
+    static void PreloadShippedArtAhead(int locationId);
+
     /// Unloads every art scene.
     void Dispose();
 

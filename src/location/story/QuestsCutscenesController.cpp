@@ -22,6 +22,7 @@
 #include "location/story/GameDialogueManager.h"
 #include "location/story/QuestJumpPort.h"
 #include "location/story/QuestTimelines.h"
+#include "net/assets/AssetsHelper.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "player/save/QuestData.h"
@@ -67,6 +68,22 @@ Core::Shared<Core::Process> QuestsCutscenesController::CreateInitProcess(
             ->SetDebugTag("LoadQuestBundle");
     }
     return process;
+}
+
+void QuestsCutscenesController::PreloadCurrentQuestBundles(const QuestController& playerQuestController) {
+    auto assets = GameAssetsController::Instance();
+    if (!assets) return;
+    for (const auto& pair : playerQuestController.CurrentQuests()) {
+        auto quest = QuestRecord(pair.QuestId);
+        auto bundle = quest ? quest->GetBundleLibItem() : Core::Shared<BundleLibItem>();
+        // What LoadQuestBundle would warn about is left for it to report, and a bundle still to be
+        // downloaded for it to fetch, with its retries.
+        if (!bundle || bundle->file.binary.empty() ||
+            !AssetsHelper::CheckUrlInStreamingAssets(bundle->bundleFile().binary))
+            continue;
+        // The factory stays in the assets controller's cache, where LoadQuestBundle finds it.
+        assets->GetAssetFactory(bundle, false)->PreloadAllAtlases(IAssetFactory::Handler::Unowned([] {}));
+    }
 }
 
 void QuestsCutscenesController::Activate() {

@@ -77,6 +77,9 @@ public:
     /// Takes the quest controller, the dialogue manager and the curtain; the process loads the
     /// bundles of the current quests. Nothing plays during it.
     Core::Shared<Core::Process> CreateInitProcess(Core::Ref<QuestController> playerQuestController);
+    /// Starts reading and decoding the atlases of the current quests' bundles ahead of the init,
+    /// while the rest of the start goes on; the init then finds each one loading or loaded.
+    static void PreloadCurrentQuestBundles(const QuestController& playerQuestController);
     void Activate();
     /// Stops listening, stops every running step chain and disposes every player; quest states stay.
     void Deactivate();

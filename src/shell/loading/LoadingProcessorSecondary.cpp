@@ -12,12 +12,14 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
+#include "library/records/NpcLibrary.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/cutscenes/CurtainController.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/screen/CameraController.h"
+#include "location/screen/LocationArtSceneStorage.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/screen/states/LocationSceneStatesFactory.h"
 #include "location/story/GameDialogueManager.h"
@@ -42,6 +44,7 @@
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/loading/LoadingProcessorState.h"
 #include "shell/loading/LoadingSteps.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/assets/Assets.h"
@@ -228,6 +231,19 @@ void CreateQuestsCutscenesController(ProcessDone onDone) {
     init->Execute(std::move(onDone));
 }
 
+// The bundles the start screen shows first (the current quests' cutscenes, the location's art) are
+// read and decoded on the workers while the rest of the initialisation runs on this thread.
+void PreloadStartScreenBundles() {
+    auto player = Player::Instance();
+    if (auto quests = player ? player->Quests() : Core::Ref<QuestController>())
+        QuestsCutscenesController::PreloadCurrentQuestBundles(*quests);
+    const auto [screen, npcId] = LoadingProcessor::GetTargetStartScreenInfo();
+    if (screen != ScreenNames::LOCATION) return;
+    auto npcs = NpcLibrary::Instance();
+    if (auto npc = npcs ? npcs->GetItem(npcId) : nullptr)
+        LocationArtSceneStorage::PreloadShippedArtAhead(npc->location);
+}
+
 void CreateCameraController() {
     if (!CameraController::Instance()) CameraController::Create();
 }
@@ -365,6 +381,8 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
     Item curtain = graph->AddSyncAction(Sync(&CreateCurtainController));
     curtain->SetDebugTag("CreateCurtainController");
+    Item startBundles = graph->AddSyncAction(Sync(&PreloadStartScreenBundles));
+    startBundles->SetDebugTag("PreloadStartScreenBundles");
     Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
     Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));
@@ -388,7 +406,10 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     npcsStorage->AddRequirements(finalize, preload);
     sceneDecor->AddRequirements(camera, reload);
     curtain->AddRequirements(ui);
-    cutscenes->AddRequirements(npcsManager, sceneDecor, curtain, finalize);
+    // The start screen's bundles load from the player's finalized quests on, beside the steps that
+    // come before the controller's init and the screen's load.
+    startBundles->AddRequirements(finalize);
+    cutscenes->AddRequirements(npcsManager, sceneDecor, curtain, finalize, startBundles);
     stateMachine->AddRequirements(camera, cutscenes, curtain, sceneDecor, dialogue);
     return graph;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -13,20 +14,24 @@
 namespace Quorlin::Stage {
 namespace {
 
-/// Work for the worker: it returns what the main thread does with the result.
+/// Work for the workers: it returns what the main thread does with the result.
 using Job = std::function<std::function<void()>()>;
 
+/// Threads that open and read bundles in the background. Jobs run side by side (a bundle's pages
+/// decoding while another bundle is read), and their results reach the main thread in the order
+/// the jobs were posted, as from a single worker: a job finished early waits for those before it.
 class AssetWorker {
 public:
     ~AssetWorker() { Stop(); }
 
     void Push(Job job) {
         std::lock_guard lock(_mutex);
-        if (!_thread.joinable()) {
-            _stop = false;
-            _thread = std::thread([this] { Run(); });
-        }
-        _jobs.push_back(std::move(job));
+        _stop = false;
+        _jobs.emplace_back(_nextPosted++, std::move(job));
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        // A thread that is idle may not have woken for the jobs before this one yet.
+        if (_threads.size() < std::min(kThreads, cores) && _jobs.size() > _idle)
+            _threads.emplace_back([this] { Run(); });
         _wake.notify_one();
     }
 
@@ -47,26 +52,35 @@ public:
             _stop = true;
             _wake.notify_all();
         }
-        if (_thread.joinable()) _thread.join();
+        for (auto& thread : _threads) thread.join();
         std::lock_guard lock(_mutex);
+        _threads.clear();
+        _idle = 0;
         _jobs.clear();
+        _early.clear();
         _done.clear();
+        // Jobs dropped here never deliver: the next one posted is the next delivered.
+        _nextDelivered = _nextPosted;
     }
 
     std::size_t pending = 0;              // main thread only
     std::vector<Shared<Bundle>> bundles;  // main thread only
 
 private:
+    // Enough to read one bundle while another decodes; each whole-bundle load decodes its pages on
+    // threads of its own.
+    static constexpr std::size_t kThreads = 3;
+
     void Run() {
+        std::unique_lock lock(_mutex);
         while (true) {
-            Job job;
-            {
-                std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return _stop || !_jobs.empty(); });
-                if (_stop) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
-            }
+            ++_idle;
+            _wake.wait(lock, [this] { return _stop || !_jobs.empty(); });
+            --_idle;
+            if (_stop) return;
+            auto [number, job] = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
             std::function<void()> finish;
             try {
                 finish = job();
@@ -74,18 +88,32 @@ private:
                 std::string message = error.what();
                 finish = [message] { Core::Log::Error("background asset load failed: {}", message); };
             }
-            std::lock_guard lock(_mutex);
-            _done.push_back(std::move(finish));
-            _finished.notify_all();
+            job = nullptr;
+            lock.lock();
+            // Kept also when stopping: what the answer holds goes with the rest in Stop, on the main
+            // thread, and not on this one.
+            _early.emplace(number, std::move(finish));
+            bool delivered = false;
+            for (auto next = _early.find(_nextDelivered); next != _early.end(); next = _early.find(_nextDelivered)) {
+                _done.push_back(std::move(next->second));
+                _early.erase(next);
+                ++_nextDelivered;
+                delivered = true;
+            }
+            if (delivered) _finished.notify_all();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _finished;
-    std::deque<Job> _jobs;
-    std::deque<std::function<void()>> _done;
-    std::thread _thread;
+    std::deque<std::pair<std::uint64_t, Job>> _jobs;        // with the order each was posted in
+    std::map<std::uint64_t, std::function<void()>> _early;  // finished before a job posted earlier
+    std::deque<std::function<void()>> _done;                // in posting order, for the main thread
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    std::uint64_t _nextPosted = 0;
+    std::uint64_t _nextDelivered = 0;
     bool _stop = false;
 };
 

@@ -86,7 +86,8 @@ public:
     static void LoadAsync(std::string path, std::string name, Opened done);
     /// Reads (decompresses) an entry in the background.
     static void ReadAsync(Ref<Bundle> bundle, std::string name, std::string folder, Read done);
-    /// Runs `job` on the worker; the function it returns runs on the main thread in Pump.
+    /// Runs `job` on a worker, beside other jobs; the function it returns runs on the main thread in
+    /// Pump, in the order the jobs were posted.
     static void RunInBackground(std::function<std::function<void()>()> job);
     /// Runs the callbacks of finished background work. Main thread only.
     static void Pump();

@@ -67,11 +67,12 @@ public:
         static AtlasPool pool;
         return pool;
     }
-    /// Whether an atlas is pooled under `key`, without holding it.
+    /// Whether an atlas is pooled under `key`, without holding it: asked on the workers, where a
+    /// hold let go last would end the atlas there (its sprites, its pages), off the game's thread.
     bool Has(const std::string& key) {
         std::lock_guard lock(_mutex);
         auto it = _entries.find(key);
-        return it != _entries.end() && it->second.atlas.Lock();
+        return it != _entries.end() && static_cast<bool>(it->second.atlas);
     }
     /// The pooled atlas, now held by `bundle` too.
     Shared<Atlas> Find(const std::string& key, Bundle& bundle) {

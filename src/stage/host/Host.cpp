@@ -27,7 +27,6 @@
 namespace Quorlin::Stage {
 namespace {
 
-constexpr float kLongestDelta = 0.1f;  // seconds; a stall does not throw the game further forward
 Host* current = nullptr;
 
 // Refresh rate of the first display; 0 when unknown.

@@ -19,6 +19,9 @@ struct Bitmap;
 /// pause, focus, quit and resize. One host at a time.
 class Host {
 public:
+    /// The most game time one frame steps, in seconds: a stall does not throw the game further forward.
+    static constexpr float kLongestDelta = 0.1f;
+
     explicit Host(HostSettings settings);
     ~Host();
     Host(const Host&) = delete;

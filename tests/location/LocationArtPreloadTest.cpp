@@ -1,0 +1,66 @@
+// The start's early load of the location's shipped art, ahead of the location screen's own load.
+#include <gtest/gtest.h>
+
+#include "library/LibraryPorts.h"
+#include "library/core/DefaultLibraryPorts.h"
+#include "library/core/LibraryList.h"
+#include "library/records/LocationLibrary.h"
+#include "location/screen/LocationArtSceneStorage.h"
+#include "net/assets/AssetsFixture.h"
+#include "net/assets/GameAssetsController.h"
+#include "net/assets/IAssetFactory.h"
+
+namespace Quorlin::Game::Testing {
+namespace {
+
+class LocationArtPreloadTest : public AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        LibraryPorts::Set(Core::MakeShared<DefaultLibraryPorts>());
+        controller = GameAssetsController::Create();
+        // Location 3 ships its bundle with the game; location 4's is downloaded.
+        shipped = MakeBundle(7, "android/location-home-1a2b");
+        downloaded = MakeBundle(8, "android/location-far-3c4d");
+        LoadBundles({shipped, downloaded});
+        Ship({{7, "android/location-home-1a2b"}});
+        ShipFile("bundles_android_location-home");
+        LibrariesData data;
+        for (auto [id, bundle] : {std::pair{3, 7}, std::pair{4, 8}}) {
+            auto location = Core::MakeShared<LocationLibItem>();
+            location->id = id;
+            location->bundle = bundle;
+            data.location.push_back(location);
+        }
+        LocationLibrary::Instance()->Load(data);
+    }
+    void TearDown() override {
+        if (auto locations = LocationLibrary::Instance()) locations->Clear();
+        LibraryPorts::Reset();
+        AssetsTest::TearDown();
+    }
+
+    Core::Shared<GameAssetsController> controller;
+    Core::Shared<BundleLibItem> shipped, downloaded;
+};
+
+TEST_F(LocationArtPreloadTest, TheShippedArtLoadsAheadAndTheScreensLoadFindsItReady) {
+    LocationArtSceneStorage::PreloadShippedArtAhead(3);
+    LocationArtSceneStorage::PreloadShippedArtAhead(4);   // left to the screen, with its retries
+    LocationArtSceneStorage::PreloadShippedArtAhead(99);  // no such location
+    Pump();
+    auto early = controller->TryGetFactoryInCache(shipped);
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(early->BundleIsReady());
+    EXPECT_FALSE(controller->TryGetFactoryInCache(downloaded));
+    EXPECT_EQ(platform->started, 0);
+
+    // The screen's own load is the same factory, its atlases already in: it answers at once.
+    EXPECT_EQ(controller->GetAssetFactory(shipped, false), early);
+    int answered = 0;
+    early->PreloadAllAtlases(IAssetFactory::Handler::Unowned([&] { ++answered; }));
+    EXPECT_EQ(answered, 1);
+}
+
+}  // namespace
+}  // namespace Quorlin::Game::Testing
