@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Engines::MjTile;
 
-constexpr int LEVEL_COUNT = 61;
-constexpr int HOST_LEVELS = 11;
+constexpr int LEVEL_COUNT = 60;
+constexpr int HOST_LEVELS = 10;
 constexpr int FIRST_LEVEL_TILES = 18;
 constexpr int LARGEST_LEVEL_LEAST = 140;
 constexpr int LARGEST_LEVEL_MOST = 160;
