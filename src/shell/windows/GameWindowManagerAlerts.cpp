@@ -3,6 +3,7 @@
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "library/core/LocaleLibrary.h"
+#include "meta/windows/notes/GardenNoteWindow.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTexts.h"
@@ -53,6 +54,13 @@ Core::Ref<InternetAlertWindow> GameWindowManager::OpenInternetAlertWindow(Core::
     if (!window) return {};
     window->Load(std::move(callback));
     return Core::RefCast<InternetAlertWindow>(OpenLoaded(window, useQueue));
+}
+
+Core::Ref<GardenNoteWindow> GameWindowManager::OpenGardenNoteWindow(Core::Callback<void()> callback, bool useQueue) {
+    auto window = LoadMainUiWindow<GardenNoteWindow>("GardenNoteWindow");
+    if (!window) return {};
+    window->Load(std::move(callback));
+    return Core::RefCast<GardenNoteWindow>(OpenLoaded(window, useQueue));
 }
 
 Core::Ref<AlertWindow> GameWindowManager::OpenSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue) {
