@@ -32,7 +32,6 @@ class EmptyWindow;
 class IAPAlertWindow;
 class IAssetFactory;
 class InternetAlertWindow;
-class GardenNoteWindow;
 class LastLevelWindow;
 class LivesBuyWindow;
 class LivesUnlimitedWindow;
@@ -121,7 +120,6 @@ public:
     static void OpenAlert(Core::Callback<void()> callback, bool useQueue);
     static void OpenFatalErrorWindow(int errorCode, Core::Callback<void()> onOkClick, bool useQueue);
     static Core::Ref<InternetAlertWindow> OpenInternetAlertWindow(Core::Callback<void()> callback, bool useQueue);
-    static Core::Ref<GardenNoteWindow> OpenGardenNoteWindow(Core::Callback<void()> callback, bool useQueue);
     static Core::Ref<BuyCancelAlertWindow> OpenBuyCancelAlertWindow(bool useQueue);
     static Core::Ref<IAPAlertWindow> OpenIAPAlertWindow(const std::string& place, Core::Callback<void()> callback,
                                                         bool useQueue);

@@ -3,7 +3,6 @@
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "library/core/LocaleLibrary.h"
-#include "meta/windows/notes/GardenNoteWindow.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTexts.h"
@@ -54,13 +53,6 @@ Core::Ref<InternetAlertWindow> GameWindowManager::OpenInternetAlertWindow(Core::
     if (!window) return {};
     window->Load(std::move(callback));
     return Core::RefCast<InternetAlertWindow>(OpenLoaded(window, useQueue));
-}
-
-Core::Ref<GardenNoteWindow> GameWindowManager::OpenGardenNoteWindow(Core::Callback<void()> callback, bool useQueue) {
-    auto window = LoadMainUiWindow<GardenNoteWindow>("GardenNoteWindow");
-    if (!window) return {};
-    window->Load(std::move(callback));
-    return Core::RefCast<GardenNoteWindow>(OpenLoaded(window, useQueue));
 }
 
 Core::Ref<AlertWindow> GameWindowManager::OpenSessionErrorWindow(Core::Callback<void()> okClick, bool useQueue) {

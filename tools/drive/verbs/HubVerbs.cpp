@@ -39,8 +39,6 @@ void Open(Session& session, const Words& words) {
         GameWindowManager::OpenAppVersionErrorWindow(words[2], words[3], "OK", done, Queued(words, 4));
     } else if (what == "internet-alert") {
         GameWindowManager::OpenInternetAlertWindow(done, Queued(words, 2));
-    } else if (what == "garden-note") {
-        GameWindowManager::OpenGardenNoteWindow(done, Queued(words, 2));
     } else if (what == "disk-full") {
         GameWindowManager::OpenDiskFullAlert(done, kDiskFullTitle, kDiskFullText, kDiskFullButton, Queued(words, 2));
     } else if (what == "session-error") {
