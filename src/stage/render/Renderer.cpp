@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -346,6 +347,9 @@ struct Renderer::Impl {
 
     void Init();
     void WarmUp();
+    /// Draws one triangle into the bound warm-up target with each program, blend and stencil test
+    /// the frames use, sampling each kind of page and the glyph atlas.
+    void WarmUpDraws(std::span<const GLuint> pages, GLuint glyphs, int size);
     void Release();
     void Traverse(const Camera& camera);
     void Visit(const Node& node, const Camera& camera, bool faded);
@@ -406,6 +410,63 @@ void Renderer::Impl::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     ready = true;
     WarmUp();
+}
+
+void Renderer::Impl::WarmUpDraws(std::span<const GLuint> pages, GLuint glyphs, int size) {
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Part of a target: a camera's viewport, a batch's stencil restart.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, size / 2, size / 2);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    const glm::mat4 identity(1.0f);
+    const StencilMode tests[] = {StencilMode::Off, StencilMode::Inside, StencilMode::Outside};
+    auto draw = [&](int program, bool additive, StencilMode stencil, GLuint sampled) {
+        glUseProgram(programs[program]);
+        glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(identity));
+        glBindTexture(GL_TEXTURE_2D, sampled);
+        if (additive)
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (stencil == StencilMode::Off) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            if (stencil == StencilMode::Write)
+                glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            else
+                glStencilFunc(stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, stencil == StencilMode::Write ? GL_REPLACE : GL_KEEP);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    // Sprites (the plain and the full program), plain or additive, in or out of a mask.
+    for (int program : {0, 3})
+        for (bool additive : {false, true})
+            for (StencilMode stencil : tests) {
+                draw(program, additive, stencil, white);
+                for (GLuint page : pages) draw(program, additive, stencil, page);
+            }
+    for (StencilMode stencil : tests) {
+        draw(1, false, stencil, glyphs);
+        draw(4, false, stencil, white);
+        for (GLuint page : pages) draw(4, false, stencil, page);
+    }
+    // Masks write the stencil only.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw(2, false, StencilMode::Write, white);
+    for (GLuint page : pages) draw(2, false, StencilMode::Write, page);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Renderer::Impl::WarmUp() {
@@ -469,61 +530,8 @@ void Renderer::Impl::WarmUp() {
     Gl::BindVertexLayout();
 
     if (complete) {
-        glViewport(0, 0, kSize, kSize);
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(0, 0, 0, 0);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        // Part of a target: a camera's viewport, a batch's stencil restart.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, kSize / 2, kSize / 2);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_BLEND);
-        const glm::mat4 identity(1.0f);
-        const StencilMode tests[] = {StencilMode::Off, StencilMode::Inside, StencilMode::Outside};
-        auto draw = [&](int program, bool additive, StencilMode stencil, GLuint sampled) {
-            glUseProgram(programs[program]);
-            glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(identity));
-            glBindTexture(GL_TEXTURE_2D, sampled);
-            if (additive)
-                glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            if (stencil == StencilMode::Off) {
-                glDisable(GL_STENCIL_TEST);
-            } else {
-                glEnable(GL_STENCIL_TEST);
-                if (stencil == StencilMode::Write)
-                    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-                else
-                    glStencilFunc(stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, stencil == StencilMode::Write ? GL_REPLACE : GL_KEEP);
-            }
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-        };
-        const std::size_t rgbaKinds = std::size(kKinds) - 1;
-        // Sprites (the plain and the full program), plain or additive, in or out of a mask.
-        for (int program : {0, 3})
-            for (bool additive : {false, true})
-                for (StencilMode stencil : tests) {
-                    draw(program, additive, stencil, white);
-                    for (std::size_t i = 0; i < rgbaKinds; ++i) draw(program, additive, stencil, textures[i]);
-                }
-        for (StencilMode stencil : tests) {
-            draw(1, false, stencil, textures[rgbaKinds]);
-            draw(4, false, stencil, white);
-            for (std::size_t i = 0; i < rgbaKinds; ++i) draw(4, false, stencil, textures[i]);
-        }
-        // Masks write the stencil only.
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        draw(2, false, StencilMode::Write, white);
-        for (std::size_t i = 0; i < rgbaKinds; ++i) draw(2, false, StencilMode::Write, textures[i]);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const std::size_t pageKinds = std::size(kKinds) - 1;  // the last kind is the glyph atlas
+        WarmUpDraws(std::span<const GLuint>(textures, pageKinds), textures[pageKinds], kSize);
     }
 
     glBindVertexArray(0);
