@@ -1,5 +1,6 @@
-// The frame budget: the host times each frame's phases in processor time, and a scenario with a
-// frame over the budget outside a loading screen or curtain fails, naming the line that ran it.
+// The frame budget: the host times each frame's phases in processor time, the GL calls' part apart,
+// and a scenario with a frame whose own code goes over the budget outside a loading screen or
+// curtain fails, naming the line that ran it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,7 @@ public:
 
 Stage::FrameCosts Costs(double update) {
     Stage::FrameCosts costs;
-    costs.update = update;
+    costs.update.thread = update;
     costs.wall = update;
     return costs;
 }
@@ -81,6 +82,50 @@ TEST(FrameBudget, OnlyFramesThatStartUncoveredCountAndTheCostliestAreKeptFirst) 
     budget.Clear();
     EXPECT_EQ(budget.Frames(), 0);
     EXPECT_TRUE(budget.Worst().empty());
+}
+
+TEST(FrameBudget, FramesAreJudgedByOurOwnCodeWithTheGlDriversPartPrintedBeside) {
+    FrameBudget budget(kBudgetMs, [] { return false; });
+    struct Step {
+        double updateMs, drawMs, drawGlMs;
+        const char* place;
+        bool over;
+    } steps[] = {
+        {2, 18, 6, "b.play:1", false},   // 20 ms on the thread, 14 of them ours
+        {2, 18, 3, "b.play:2", true},    // 17 of ours
+        {1, 40, 30, "b.play:3", false},  // the costliest thread, the least of ours
+        {16, 0, 0, "b.play:4", false},   // at the budget is within it
+        {10, 12, 4, "b.play:5", true},   // 18 of ours, over two phases
+    };
+    for (const auto& step : steps) {
+        Stage::FrameCosts costs;
+        costs.update.thread = step.updateMs;
+        costs.draw = {step.drawMs, step.drawGlMs};
+        costs.wall = step.updateMs + step.drawMs;
+        budget.SetPlace(step.place);
+        budget.BeforeFrame();
+        budget.AfterFrame(costs, 0);
+    }
+    int over = 0;
+    for (const auto& step : steps) over += step.over;
+    EXPECT_EQ(budget.OverBudget(), over);
+    std::vector<std::string> worst;
+    for (const auto& frame : budget.Worst()) worst.push_back(frame.place);
+    EXPECT_EQ(worst, (std::vector<std::string>{"b.play:5", "b.play:2", "b.play:4", "b.play:1", "b.play:3"}));
+    const std::string report = budget.Report();
+    // Our own code, then the GL calls and the whole thread; the phases our own, the GL part beside.
+    const std::string costliest =
+        "  18.00 ms (GL 4.00, thread 22.00) at b.play:5 (game time 0.00 s): input 0.00, update 10.00, late update "
+        "0.00, draw 8.00 + GL 4.00, end of frame 0.00; wall 22.00\n";
+    const std::vector<std::string> lines = {
+        costliest,
+        "  11.00 ms (GL 30.00, thread 41.00) at b.play:3",
+        "our own code (the game's thread outside GL calls), judged",
+        "most 18.00 ms; 2 over the budget of 16.00 ms",
+        "inside GL calls (the driver's, not judged): median 4.00 ms",
+        "the whole thread (not judged): median 20.00 ms, p99 41.00 ms, most 41.00 ms; 4 over 16.00 ms",
+    };
+    for (const auto& line : lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 }
 
 class FrameBudgetScenario : public ::testing::Test {
@@ -124,10 +169,16 @@ TEST_F(FrameBudgetScenario, TheHostChargesEachPhaseItsProcessorTime) {
     for (const char* name : {"one", "two"}) Stage::Node::Create(name)->AddComponent<Stage::Camera>();
     ASSERT_TRUE(host->Frame());
     const auto& costs = host->LastFrameCosts();
-    EXPECT_GE(costs.update, 20.0);
-    EXPECT_LT(costs.input + costs.lateUpdate + costs.endOfFrame, 20.0);
+    EXPECT_GE(costs.update.thread, 20.0);
+    EXPECT_LT(costs.input.thread + costs.lateUpdate.thread + costs.endOfFrame.thread, 20.0);
     EXPECT_GE(costs.wall, 20.0);
     EXPECT_EQ(Stage::Renderer::Instance().LastStats().cameras, 2);  // drawn, though stepped off screen
+    // The draw's clears and submits are GL calls; the update's burn is our own code.
+    EXPECT_GT(costs.draw.gl, 0.0);
+    EXPECT_LE(costs.draw.gl, costs.draw.thread);
+    EXPECT_EQ(costs.update.gl, 0.0);
+    EXPECT_GE(costs.Own(), 20.0);
+    EXPECT_DOUBLE_EQ(costs.Own() + costs.Gl(), costs.Thread());
 }
 
 TEST_F(FrameBudgetScenario, AFrameOverTheBudgetFailsTheScenarioUnlessCovered) {

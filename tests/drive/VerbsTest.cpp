@@ -144,6 +144,17 @@ TEST(MemoryTrend, TheFittedGrowthIgnoresNoiseAndSpikesAndSeesASteadyRise) {
     for (const auto& c : cases) EXPECT_NEAR(FittedGrowth(c.values), c.growth, 0.001) << c.values.size();
 }
 
+TEST(MeasureFigures, OurOwnCodeIsThePercentileOfEachFramesThreadTimeLessItsGlCalls) {
+    // Most frames: 1 ms on the thread, half of it in GL. The two slowest on the thread are nearly all
+    // GL: they are not the slowest of our own code.
+    std::vector<double> thread(98, 1.0), gl(98, 0.5);
+    for (int i = 0; i < 2; ++i) {
+        thread.push_back(10.0);
+        gl.push_back(9.9);
+    }
+    EXPECT_EQ(CpuFigures(thread, gl), R"("cpuMsP99":0.500,"threadCpuMsP99":10.000,"glCpuMsP99":9.900)");
+}
+
 TEST_F(DriveTest, MemoryMarksAreComparedByName) {
     EXPECT_TRUE(Play("memory mark m1\nmemory mark m2\nmemory mark m3\nexpect growth m1 50\nexpect memory m1 50"))
         << out.str();

@@ -6,6 +6,7 @@
 #include "stage/render/SpriteMask.h"
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/gl/GlTime.h"
 #include "stage/render_Support.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"
@@ -394,25 +395,28 @@ TEST_F(SpriteDrawing, AFrameAtRestDrawsWhatItsBuffersHoldAndAChangeIsSentAgain) 
     EXPECT_TRUE(Stage::Testing::Near(At(moved, 16, 0), black)) << "a blue sprite tinted green shows black";
 }
 
-TEST_F(SpriteDrawing, TheDriversTimeInTheSubmitIsCountedPerFrameOnlyWhenAskedFor) {
+TEST_F(SpriteDrawing, TheDriversTimeInAFramesGlCallsIsCountedOnlyWhenAskedFor) {
     for (int i = 0; i < 20; ++i) Add(SolidSprite(i % 2 ? red : blue, 8, 8), {float(i) - 10, 0, 0}, i);
     auto& renderer = Renderer::Instance();
     Render();
-    EXPECT_EQ(renderer.LastStats().glCpuMs, 0.0);
-    renderer.SetTimesGlCalls(true);
+    const double atRest = Gl::CallTime::TotalMs();
+    Render();
+    EXPECT_EQ(Gl::CallTime::TotalMs(), atRest);
+    Gl::CallTime::SetCounting(true);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
-        const double before = ThreadCpuMilliseconds();
+        const double before = ThreadCpuMilliseconds(), glBefore = Gl::CallTime::TotalMs();
         renderer.RenderFrame();
-        const double spent = ThreadCpuMilliseconds() - before;
+        const double spent = ThreadCpuMilliseconds() - before, gl = Gl::CallTime::TotalMs() - glBefore;
         EXPECT_EQ(renderer.LastStats().drawCalls, 20);
-        // A part of this frame alone: not the frames before it added up.
-        EXPECT_GT(renderer.LastStats().glCpuMs, 0.0);
-        EXPECT_LE(renderer.LastStats().glCpuMs, spent);
+        // A part of this frame alone, not more than the frame itself.
+        EXPECT_GT(gl, 0.0);
+        EXPECT_LE(gl, spent);
     }
-    renderer.SetTimesGlCalls(false);
+    Gl::CallTime::SetCounting(false);
+    const double counted = Gl::CallTime::TotalMs();
     Render();
-    EXPECT_EQ(renderer.LastStats().glCpuMs, 0.0);
+    EXPECT_EQ(Gl::CallTime::TotalMs(), counted);
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 
 namespace Quorlin::Game::Drive {
 
-/// Holds the frames of a scenario against a budget of our own work: the processor time of the
-/// game's thread in a frame (input, updates, drawing up to the GL submit, end of frame), not the
-/// time it waits. A frame that starts under a loading screen or a curtain is counted apart: the
-/// player sees the cover while it works.
+/// Holds the frames of a scenario against a budget of our own code: the processor time of the
+/// game's thread in a frame (input, updates, drawing up to the GL submit, end of frame) outside
+/// the GL calls, whose time is the GL driver's (FrameCosts::Phase::gl); not the time it waits. A
+/// frame that starts under a loading screen or a curtain is counted apart: the player sees the
+/// cover while it works.
 class FrameBudget {
 public:
     struct Frame {
@@ -43,7 +44,8 @@ public:
     /// The costliest open frames, costliest first.
     const std::vector<Frame>& Worst() const { return _worst; }
     /// The figures in a few lines: frames, covered ones, the open frames' median, 99th percentile
-    /// and most, the costliest covered frame, and the costliest open frames with their phases.
+    /// and most of our own code, of the GL calls and of the whole thread, the costliest covered
+    /// frame, and the costliest open frames with their phases.
     std::string Report() const;
 
 private:
@@ -53,10 +55,11 @@ private:
     bool _startedCovered = false;
     int _covered = 0;
     int _over = 0;
-    double _mostCovered = 0;
-    Frame _longestOpen;         ///< by the clock: a wait on the game's thread shows here, not in its processor time
-    std::vector<double> _open;  ///< processor time of each open frame
-    std::vector<Frame> _worst;
+    Frame _costliestCovered;  ///< by our own code
+    Frame _longestOpen;       ///< by the clock: a wait on the game's thread shows here, not in its processor time
+    /// Of each open frame: our own code, the GL calls, the whole thread.
+    std::vector<double> _open, _openGl, _openThread;
+    std::vector<Frame> _worst;  ///< by our own code
 };
 
 }  // namespace Quorlin::Game::Drive

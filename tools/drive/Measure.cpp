@@ -20,6 +20,7 @@
 #include "stage/render/Sprite.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render/Texture.h"
+#include "stage/render/gl/GlTime.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
@@ -40,10 +41,13 @@ constexpr float kDelta = 1.0f / 60.0f;
 
 struct Figures {
     std::vector<double> frameMs;
-    std::vector<double> cpuMs;
-    std::vector<double> glCpuMs;  // of cpuMs, the GL driver's work inside the submit's calls (the renderer's scenes)
+    std::vector<double> threadCpuMs;  // the game's thread, GL calls included
+    std::vector<double> glCpuMs;      // of it, inside GL calls: the GL driver's work on our thread
     int drawCalls = 0;
 };
+
+// The GL calls' total so far (Gl::CallTime, counted while a measure runs).
+double GlMs() { return Gl::CallTime::TotalMs(); }
 
 // A rounded tile: a darker rim, a paper face shaded towards the bottom and a coloured mark,
 // straight alpha with a soft edge.
@@ -94,13 +98,14 @@ Figures MeasureFloor() {
     auto& display = *Display::Current();
     Figures figures;
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
-        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
+        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds(), glStart = GlMs();
         bench.DrawFrame(static_cast<float>(frame) * kDelta);
-        double cpuSubmitted = ThreadCpuMilliseconds();
+        double cpuSubmitted = ThreadCpuMilliseconds(), glSubmitted = GlMs();
         display.Finish();
         double finished = Milliseconds();
         if (frame < kWarmFrames) continue;
-        figures.cpuMs.push_back(cpuSubmitted - cpuStart);
+        figures.threadCpuMs.push_back(cpuSubmitted - cpuStart);
+        figures.glCpuMs.push_back(glSubmitted - glStart);
         figures.frameMs.push_back(finished - start);
         figures.drawCalls = bench.DrawCalls();
     }
@@ -161,24 +166,24 @@ Figures MeasureSprites() {
     auto& renderer = Renderer::Instance();
     auto& display = *Display::Current();
     world.Reset();
-    renderer.SetTimesGlCalls(true);
     BuildSprites();
     Figures figures;
     for (int frame = 0; frame < kWarmFrames + kMeasuredFrames; ++frame) {
-        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
+        double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds(), glStart = GlMs();
         world.BeginFrame(kDelta);
         world.Update();
         world.LateUpdate();
         renderer.RenderFrame();  // collects, sorts, batches, writes the vertices and submits
-        double cpuSubmitted = ThreadCpuMilliseconds();
+        double cpuSubmitted = ThreadCpuMilliseconds(), glSubmitted = GlMs();
         display.Finish();  // waits for the rasteriser
-        double cpuFinished = ThreadCpuMilliseconds();
+        double cpuFinished = ThreadCpuMilliseconds(), glFinished = GlMs();
         world.EndFrame();
-        double ended = Milliseconds(), cpuEnded = ThreadCpuMilliseconds();
+        double ended = Milliseconds(), cpuEnded = ThreadCpuMilliseconds(), glEnded = GlMs();
         if (frame < kWarmFrames) continue;
-        // Our own code: every phase of the frame, the renderer's included, without the wait for the drawing.
-        figures.cpuMs.push_back((cpuSubmitted - cpuStart) + (cpuEnded - cpuFinished));
-        figures.glCpuMs.push_back(renderer.LastStats().glCpuMs);
+        // Every phase of the frame, the renderer's included, without the wait for the drawing; and
+        // the GL calls' part of the same stretches.
+        figures.threadCpuMs.push_back((cpuSubmitted - cpuStart) + (cpuEnded - cpuFinished));
+        figures.glCpuMs.push_back((glSubmitted - glStart) + (glEnded - glFinished));
         // The whole frame, drawing finished.
         figures.frameMs.push_back(ended - start);
         figures.drawCalls = renderer.LastStats().drawCalls;
@@ -233,6 +238,15 @@ double FittedGrowth(const std::vector<double>& values) {
 
 double FloorFrameMs() { return Median(MeasureFloor().frameMs); }
 
+std::string CpuFigures(const std::vector<double>& threadCpuMs, const std::vector<double>& glCpuMs) {
+    std::vector<double> own(threadCpuMs.size());
+    for (std::size_t i = 0; i < own.size(); ++i) own[i] = threadCpuMs[i] - glCpuMs[i];
+    char text[120];
+    std::snprintf(text, sizeof text, "\"cpuMsP99\":%.3f,\"threadCpuMsP99\":%.3f,\"glCpuMsP99\":%.3f", Percentile99(own),
+                  Percentile99(threadCpuMs), Percentile99(glCpuMs));
+    return text;
+}
+
 bool Measure(const std::string& scene, const std::string& pictures, std::ostream& out) {
     std::function<Figures()> run;
     if (scene == "floor")
@@ -248,6 +262,7 @@ bool Measure(const std::string& scene, const std::string& pictures, std::ostream
     settings.stepped = true;
     settings.vsync = false;
     Host host(settings);
+    Gl::CallTime::SetCounting(true);
     // Every scene is measured against the floor in the same run, on the same display; the floor
     // goes first so that the picture shows the scene.
     double floorMs = scene == "floor" ? 0.0 : Median(MeasureFloor().frameMs);
@@ -255,21 +270,13 @@ bool Measure(const std::string& scene, const std::string& pictures, std::ostream
     if (scene == "floor") floorMs = Median(figures.frameMs);
     std::filesystem::create_directories(pictures);
     Display::SavePng(Display::Current()->ReadPixels(), pictures + "/measure-" + scene + ".png");
-    // The scenes drawn by the renderer split our time into the GL driver's part and the rest.
-    char split[80] = "";
-    if (!figures.glCpuMs.empty()) {
-        std::vector<double> own(figures.cpuMs.size());
-        for (std::size_t i = 0; i < own.size(); ++i) own[i] = figures.cpuMs[i] - figures.glCpuMs[i];
-        std::snprintf(split, sizeof split, ",\"glCpuMsP99\":%.3f,\"ownCpuMsP99\":%.3f", Percentile99(figures.glCpuMs),
-                      Percentile99(own));
-    }
     char line[400];
     double frameMs = Median(figures.frameMs);
     std::snprintf(line, sizeof line,
-                  "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f%s,\"drawCalls\":%d,\"rssMb\":%.1f,"
+                  "{\"scene\":\"%s\",\"frameMs\":%.3f,%s,\"drawCalls\":%d,\"rssMb\":%.1f,"
                   "\"floorFrameMs\":%.3f,\"ofFloor\":%.2f}",
-                  scene.c_str(), frameMs, Percentile99(figures.cpuMs), split, figures.drawCalls, ResidentMegabytes(),
-                  floorMs, floorMs > 0 ? frameMs / floorMs : 0.0);
+                  scene.c_str(), frameMs, CpuFigures(figures.threadCpuMs, figures.glCpuMs).c_str(), figures.drawCalls,
+                  ResidentMegabytes(), floorMs, floorMs > 0 ? frameMs / floorMs : 0.0);
     out << line << "\n";
     return true;
 }

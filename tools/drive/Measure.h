@@ -9,8 +9,9 @@
 namespace Quorlin::Game::Drive {
 
 /// Runs a 720x1280 scene off screen and prints one line of JSON: frameMs (median of the whole
-/// frame, drawing finished), cpuMsP99 (the processor time of our code on the game's thread,
-/// everything but the wait for the rasteriser),
+/// frame, drawing finished), cpuMsP99 (our own code: the processor time of the game's thread,
+/// everything but the wait for the rasteriser, outside the GL calls), threadCpuMsP99 (the same
+/// with the GL calls) and glCpuMsP99 (the GL calls' part alone: the driver's work on our thread),
 /// drawCalls, rssMb, floorFrameMs and ofFloor (the floor measured in the same run, and the ratio).
 /// Scenes: "floor" (the renderer's bare loop) and "sprites" (300 tweened tiles). False for an
 /// unknown scene. The last frame is written to <pictures>/measure-<scene>.png.
@@ -38,5 +39,9 @@ double ResidentMegabytes();
 double FittedGrowth(const std::vector<double>& values);
 /// The median frame of the floor scene on the current display (a host must be up).
 double FloorFrameMs();
+/// The processor-time figures of a measure's frames, as JSON members: cpuMsP99 (our own code: each
+/// frame's thread time less its GL calls' part), threadCpuMsP99 and glCpuMsP99, each the 99th
+/// percentile of its own series (so the first is not the difference of the other two).
+std::string CpuFigures(const std::vector<double>& threadCpuMs, const std::vector<double>& glCpuMs);
 
 }  // namespace Quorlin::Game::Drive

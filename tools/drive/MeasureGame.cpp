@@ -32,6 +32,7 @@
 #include "stage/input/Input.h"
 #include "stage/render/Display.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlTime.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
@@ -132,34 +133,38 @@ double ProcessAgeMs() {
     return (uptime - startTicks / static_cast<double>(::sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
+// What one drawn frame cost: the thread's processor time without the wait for the rasteriser,
+// the part of it inside GL calls, and the wall time with the wait.
+struct FrameCost {
+    double threadCpuMs = 0, glCpuMs = 0, frameMs = 0;
+};
+
 // The measured frames' figures.
 struct FrameSeries {
-    std::vector<double> cpuMs, glCpuMs, ownCpuMs, frameMs;
+    std::vector<double> threadCpuMs, glCpuMs, frameMs;
     int drawCalls = 0;
 
-    // A frame just drawn: its processor time split into the GL driver's part and ours.
-    void Add(double cpu, double frame) {
-        const auto& stats = Stage::Renderer::Instance().LastStats();
-        cpuMs.push_back(cpu);
-        glCpuMs.push_back(stats.glCpuMs);
-        ownCpuMs.push_back(cpu - stats.glCpuMs);
-        frameMs.push_back(frame);
-        drawCalls = std::max(drawCalls, stats.drawCalls);
+    void Add(const FrameCost& cost) {
+        threadCpuMs.push_back(cost.threadCpuMs);
+        glCpuMs.push_back(cost.glCpuMs);
+        frameMs.push_back(cost.frameMs);
+        drawCalls = std::max(drawCalls, Stage::Renderer::Instance().LastStats().drawCalls);
     }
 };
 
-// One frame of the game as the phone runs it, drawn; `cpuMs` gets our own part (the thread's
-// processor time), without the wait for the rasteriser.
-bool DrawnFrame(Stage::Host& host, double& cpuMs, double& frameMs) {
-    double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
+// One frame of the game as the phone runs it, drawn.
+bool DrawnFrame(Stage::Host& host, FrameCost& cost) {
+    const double start = Milliseconds(), cpuStart = ThreadCpuMilliseconds();
+    const double glStart = Stage::Gl::CallTime::TotalMs();
     if (!host.Frame()) return false;
     Stage::Canvas::PrepareFrame();
     Stage::Renderer::Instance().RenderFrame(Stage::Renderer::Pages::Stream);
-    double cpuSubmitted = ThreadCpuMilliseconds();
+    const double cpuSubmitted = ThreadCpuMilliseconds(), glSubmitted = Stage::Gl::CallTime::TotalMs();
     host.GetDisplay().Finish();
-    double finished = Milliseconds();
-    cpuMs = cpuSubmitted - cpuStart;
-    frameMs = finished - start;
+    const double finished = Milliseconds();
+    cost.threadCpuMs = cpuSubmitted - cpuStart;
+    cost.glCpuMs = glSubmitted - glStart;
+    cost.frameMs = finished - start;
     return true;
 }
 
@@ -179,7 +184,7 @@ bool SkipIntroVideo() {
 // not come in time or the game quits. The offers, passes and timed events are kept out before the tap, as in the
 // scenarios about other things: their first windows would come over the screens measured.
 bool ReachHome(Stage::Host& host, Session& session, int& frames, bool& introSkipped) {
-    double cpu = 0, frame = 0;
+    FrameCost cost;
     frames = 0;
     bool offersOut = false;
     // Usable, and drawn whole: no page it shows still decoding.
@@ -201,7 +206,7 @@ bool ReachHome(Stage::Host& host, Session& session, int& frames, bool& introSkip
             continue;
         }
         if (SkipIntroVideo()) introSkipped = true;
-        if (!DrawnFrame(host, cpu, frame)) return false;
+        if (!DrawnFrame(host, cost)) return false;
         ++frames;
     }
     return true;
@@ -221,10 +226,10 @@ bool ReachLocation(Stage::Host& host, Session& session) {
     // The switch between main screens may show an advert: the stand-ins close theirs at once.
     for (const char* sdk : {"ads.admob", "ads.yandex"}) Device::StandInDialogs::Script(sdk, "close");
     session.Tap(session.ScreenCentre(*button));
-    double cpu = 0, frame = 0;
+    FrameCost cost;
     const double limit = Stage::Time::Now() + kStartLimitSeconds;
     while (!onLocation()) {
-        if (Stage::Time::Now() > limit || !DrawnFrame(host, cpu, frame)) return false;
+        if (Stage::Time::Now() > limit || !DrawnFrame(host, cost)) return false;
     }
     return true;
 }
@@ -234,10 +239,10 @@ bool ReachLevel(Stage::Host& host, Session& session) {
     auto button = session.Find(kLevelButton);
     if (!button) return false;
     session.Tap(session.ScreenCentre(*button));
-    double cpu = 0, frame = 0;
+    FrameCost cost;
     const double limit = Stage::Time::Now() + kLevelLimitSeconds;
     while (!ReadyForTap()) {
-        if (Stage::Time::Now() > limit || !DrawnFrame(host, cpu, frame)) return false;
+        if (Stage::Time::Now() > limit || !DrawnFrame(host, cost)) return false;
     }
     return true;
 }
@@ -249,7 +254,7 @@ bool MeasureLevelFrames(Stage::Host& host, FrameSeries& series, int& picks) {
     if (!page) return false;
     const auto plan = PlanPicks(*page);
     std::size_t next = 0;
-    double cpu = 0, frame = 0;
+    FrameCost cost;
     bool down = false;
     glm::vec2 at(0.0f);
     for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
@@ -262,8 +267,8 @@ bool MeasureLevelFrames(Stage::Host& host, FrameSeries& series, int& picks) {
             down = true;
             ++picks;
         }
-        if (!DrawnFrame(host, cpu, frame)) return false;
-        if (i >= kGameWarmFrames) series.Add(cpu, frame);
+        if (!DrawnFrame(host, cost)) return false;
+        if (i >= kGameWarmFrames) series.Add(cost);
     }
     return true;
 }
@@ -281,7 +286,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     settings.vsync = false;
     Stage::Host host(settings);
     WireHost(host);
-    Stage::Renderer::Instance().SetTimesGlCalls(true);
+    Stage::Gl::CallTime::SetCounting(true);
     double floorMs = scene != "start" ? FloorFrameMs() : 0.0;
     // The driver's own set-up (the local server) is no work of the game's.
     double setupStart = Milliseconds();
@@ -331,10 +336,10 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         environment.End();
         return true;
     }
-    double cpu = 0, frame = 0;
+    FrameCost cost;
     auto settle = [&] {
         for (double end = Stage::Time::Now() + kSettleSeconds; Stage::Time::Now() < end;)
-            if (!DrawnFrame(host, cpu, frame)) return false;
+            if (!DrawnFrame(host, cost)) return false;
         return true;
     };
     if (!settle()) return false;
@@ -351,21 +356,21 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
         }
     } else {
         for (int i = 0; i < kGameWarmFrames + kGameMeasuredFrames; ++i) {
-            if (!DrawnFrame(host, cpu, frame)) return false;
-            if (i >= kGameWarmFrames) series.Add(cpu, frame);
+            if (!DrawnFrame(host, cost)) return false;
+            if (i >= kGameWarmFrames) series.Add(cost);
         }
     }
     std::filesystem::create_directories(pictures);
     Stage::Display::SavePng(host.GetDisplay().ReadPixels(), pictures + "/measure-" + scene + ".png");
     double median = Median(series.frameMs);
-    std::snprintf(
-        line, sizeof line,
-        "{\"scene\":\"%s\",\"frameMs\":%.3f,\"cpuMsP99\":%.3f,\"glCpuMsP99\":%.3f,\"ownCpuMsP99\":%.3f,"
-        "\"drawCalls\":%d,\"rssMb\":%.1f,\"floorFrameMs\":%.3f,\"ofFloor\":%.2f%s}",
-        scene.c_str(), median, Percentile99(series.cpuMs), Percentile99(series.glCpuMs), Percentile99(series.ownCpuMs),
-        series.drawCalls, ResidentMegabytes(), floorMs, floorMs > 0 ? median / floorMs : 0.0,
-        scene == "level" ? (",\"level\":" + std::to_string(level) + ",\"picks\":" + std::to_string(picks)).c_str()
-                         : "");
+    std::snprintf(line, sizeof line,
+                  "{\"scene\":\"%s\",\"frameMs\":%.3f,%s,\"drawCalls\":%d,\"rssMb\":%.1f,\"floorFrameMs\":%.3f,"
+                  "\"ofFloor\":%.2f%s}",
+                  scene.c_str(), median, CpuFigures(series.threadCpuMs, series.glCpuMs).c_str(), series.drawCalls,
+                  ResidentMegabytes(), floorMs, floorMs > 0 ? median / floorMs : 0.0,
+                  scene == "level"
+                      ? (",\"level\":" + std::to_string(level) + ",\"picks\":" + std::to_string(picks)).c_str()
+                      : "");
     out << line << "\n";
     Stage::World::Instance().Reset();
     environment.End();

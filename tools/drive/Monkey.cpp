@@ -708,6 +708,16 @@ private:
                 _session.Step(30);
                 continue;
             }
+            // The game cycle's overlay lies over windows and screens alike (a story scene's dialogue
+            // too) and takes no back key: its play button leads on, to a level whose quit leads home,
+            // and a tap on its dimmer beside the card, once the card is shown, closes it.
+            if (TapFirstReached({"MetaTutorialOverlay/portrait/card/buttons/play",
+                                 "MetaTutorialOverlay/landscape/card/buttons/play"}) ||
+                TapGameCycleDimmer()) {
+                ++attempts;
+                _session.Step(45);
+                continue;
+            }
             const bool level = ScreenName() == ScreenNames::MATCH3;
             // In a level the back key opens its quit window, whose quit ends the level; a full bar's
             // offer to go on takes no back key: its give-up leads to the same window.
@@ -761,13 +771,9 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: a story scene's dialogue goes on with its next button; the game
-            // cycle's overlay leaves by its play button; the menu's home button leads home; a quest's
-            // dressing shows no menu until the player accepts a choice.
-            if (!TapFirstActive({"Curtain/BtnNext", "MetaTutorialOverlay/portrait/card/buttons/play",
-                                 "MetaTutorialOverlay/landscape/card/buttons/play", "MenuPanel/home",
-                                 "SelectionEndPanel/button"}) &&
-                !ChooseSkin())
+            // Another main screen: a story scene's dialogue goes on with its next button; the menu's
+            // home button leads home; a quest's dressing shows no menu until the player accepts a choice.
+            if (!TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
                 RunLine("key back");
             _session.Step(60);
         }
@@ -784,6 +790,18 @@ private:
                     return true;
                 }
         return false;
+    }
+
+    // A tap on the game cycle's dimmer at the window's left edge, beside the card in either
+    // orientation; false when the overlay is not up or the dimmer is not what the tap reaches.
+    bool TapGameCycleDimmer() {
+        auto dimmer = _session.Find("MetaTutorialOverlay/WindowsHider");
+        if (!dimmer || !dimmer->ActiveInHierarchy()) return false;
+        const glm::vec2 at{4.0f, _session.GetHost().Size().y * 0.5f};
+        auto hit = Stage::EventSystem::Instance().Raycast(at);
+        if (!hit || !hit->graphic || &hit->graphic->GetNode() != dimmer.Get()) return false;
+        _session.Tap(at);
+        return true;
     }
 
     // A tap low in the middle, where the overlays that wait for a tap say so.

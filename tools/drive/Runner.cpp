@@ -109,10 +109,10 @@ void Runner::CheckFrameBudget() {
     if (budget->OverBudget() == 0) return;
     const auto& worst = budget->Worst().front();
     char reason[200];
-    std::snprintf(
-        reason, sizeof reason,
-        "%d frames over the budget of %.2f ms outside a loading screen or curtain; the costliest %.2f ms at %s",
-        budget->OverBudget(), budget->BudgetMs(), worst.costs.Cpu(), worst.place.c_str());
+    std::snprintf(reason, sizeof reason,
+                  "%d frames over the budget of %.2f ms outside a loading screen or curtain, of our own code (GL calls "
+                  "apart); the costliest %.2f ms at %s",
+                  budget->OverBudget(), budget->BudgetMs(), worst.costs.Own(), worst.place.c_str());
     throw ScriptError(reason);
 }
 

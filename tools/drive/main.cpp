@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     cli.add_option("--gallery", gallery, "Draw every template in both orientations into this folder");
     cli.add_option("--measure", measure, "Print figures as JSON: start, home, cutscene, level, floor or sprites");
     cli.add_option("--frame-budget", frameBudget,
-                   "Draw every frame and fail a scenario with a frame whose own work (the game thread's processor "
-                   "time) passes MS outside a loading screen or curtain; prints each scenario's frame figures")
+                   "Draw every frame and fail a scenario with a frame whose own code (the game thread's processor "
+                   "time outside GL calls) passes MS outside a loading screen or curtain; prints each scenario's "
+                   "frame figures, the GL calls' part and the whole thread beside")
         ->check(CLI::PositiveNumber);
     cli.add_option("--saves", saves, "Folder of the saves that `start save=NAME` takes")->capture_default_str();
     cli.add_option("--host-files", hostFiles,

@@ -7,17 +7,29 @@ namespace Quorlin::Stage {
 double ThreadCpuMilliseconds();
 
 /// What one frame of the host loop cost, in milliseconds: the processor time of the host's
-/// thread in each phase, and the wall time of the whole frame.
+/// thread in each phase, the part of it spent inside GL calls (the GL driver's work on our
+/// thread: Gl::CallTime), and the wall time of the whole frame.
 struct FrameCosts {
-    double input = 0;       ///< begin of frame, platform events, injected input, pointer events
-    double update = 0;      ///< asset and answer pumps, Update
-    double lateUpdate = 0;  ///< LateUpdate
-    double draw = 0;        ///< canvas preparation and the renderer, up to the GL submit
-    double endOfFrame = 0;  ///< end-of-frame hooks and the release of destroyed objects
+    /// One phase: the thread's processor time in it, GL calls included, and that part of it.
+    struct Phase {
+        double thread = 0;
+        double gl = 0;
+        /// Our own code: the thread's time outside GL calls.
+        double Own() const { return thread - gl; }
+    };
+    Phase input;       ///< begin of frame, platform events, injected input, pointer events
+    Phase update;      ///< asset and answer pumps, Update
+    Phase lateUpdate;  ///< LateUpdate
+    Phase draw;        ///< canvas preparation and the renderer, up to the GL submit
+    Phase endOfFrame;  ///< end-of-frame hooks and the release of destroyed objects
     double wall = 0;
 
-    /// The processor time of every phase.
-    double Cpu() const { return input + update + lateUpdate + draw + endOfFrame; }
+    /// The thread's processor time over every phase, GL calls included.
+    double Thread() const { return input.thread + update.thread + lateUpdate.thread + draw.thread + endOfFrame.thread; }
+    /// The part of it inside GL calls.
+    double Gl() const { return input.gl + update.gl + lateUpdate.gl + draw.gl + endOfFrame.gl; }
+    /// Our own code over every phase: the thread's time outside GL calls.
+    double Own() const { return Thread() - Gl(); }
 };
 
 }  // namespace Quorlin::Stage

@@ -20,6 +20,7 @@
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlTime.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
 
@@ -67,12 +68,18 @@ Host::Host(HostSettings settings) : _settings(std::move(settings)), _display(std
     Input::InstallQuitSignals();
     Input::SetWindowSize(_settings.size);
     Time::SetTargetFrameRate(_settings.targetFrameRate);
+    // A timed frame tells the GL driver's part of each phase from ours.
+    if (_settings.timeFrames && !Gl::CallTime::Counting()) {
+        Gl::CallTime::SetCounting(true);
+        _countsGlTime = true;
+    }
     current = this;
     _lastTicks = Seconds();
 }
 
 Host::~Host() {
     if (current == this) current = nullptr;
+    if (_countsGlTime) Gl::CallTime::SetCounting(false);
     try {
         // Everything that holds video memory goes while the context is still there.
         World::Instance().Reset();
@@ -101,6 +108,7 @@ bool Host::Frame() {
     if (_settings.timeFrames) {
         _costs = {};
         _costMark = ThreadCpuMilliseconds();
+        _glMark = Gl::CallTime::TotalMs();
     }
     Guarded("begin frame", [&] { world.BeginFrame(NextDelta()); });
     ReadInput();
@@ -125,11 +133,13 @@ bool Host::Frame() {
 
 bool Host::DrawsEveryFrame() const { return !_settings.stepped || !_settings.offscreen || _settings.drawSteppedFrames; }
 
-void Host::Charge(double FrameCosts::*phase) {
+void Host::Charge(FrameCosts::Phase FrameCosts::*phase) {
     if (!_settings.timeFrames) return;
-    double now = ThreadCpuMilliseconds();
-    _costs.*phase += now - _costMark;
+    const double now = ThreadCpuMilliseconds(), gl = Gl::CallTime::TotalMs();
+    (_costs.*phase).thread += now - _costMark;
+    (_costs.*phase).gl += gl - _glMark;
     _costMark = now;
+    _glMark = gl;
 }
 
 void Host::AddPump(std::function<void()> pump) { _pumps.push_back(std::move(pump)); }

@@ -60,8 +60,9 @@ public:
 
 private:
     bool DrawsEveryFrame() const;
-    /// Adds the thread's processor time since the last mark to `phase` (with `timeFrames`).
-    void Charge(double FrameCosts::*phase);
+    /// Adds the thread's processor time since the last mark to `phase`, and the part of it inside
+    /// GL calls (with `timeFrames`).
+    void Charge(FrameCosts::Phase FrameCosts::*phase);
     void ApplySize(glm::ivec2 size);
     float NextDelta();
     void ReadInput();
@@ -81,6 +82,8 @@ private:
     int _lastDrawCalls = 0;
     FrameCosts _costs;
     double _costMark = 0.0;
+    double _glMark = 0.0;
+    bool _countsGlTime = false;  ///< this host turned the count of GL time on (timeFrames)
 };
 
 }  // namespace Quorlin::Stage

@@ -17,7 +17,8 @@ struct HostSettings {
     float steppedDelta = 1.0f / 60.0f;
     /// Stepped frames off screen are drawn too, every one: a frame's cost then holds its drawing.
     bool drawSteppedFrames = false;
-    /// Each frame's phases are timed (Host::LastFrameCosts).
+    /// Each frame's phases are timed, the part inside GL calls apart (Host::LastFrameCosts): the
+    /// host counts Gl::CallTime while it lives.
     bool timeFrames = false;
     int targetFrameRate = 60;  ///< windowed frames wait for it when vsync does not
     bool vsync = true;

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlTime.h"
 
 namespace Quorlin::Stage {
 
@@ -45,6 +46,7 @@ struct Display::Impl {
     GLuint framebuffer = 0, color = 0, depthStencil = 0;
 
     void ReleaseSurface() {
+        Gl::CallSpan span;
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
@@ -53,6 +55,7 @@ struct Display::Impl {
     }
     void MakeSurface(int width, int height) {
         ReleaseSurface();
+        Gl::CallSpan span;
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
@@ -172,6 +175,7 @@ void Display::Swap() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_impl->window, &w, &h);
     if (w <= 0 || h <= 0) w = _impl->size.x, h = _impl->size.y;
+    Gl::CallSpan span;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -183,7 +187,9 @@ void Display::Swap() {
 }
 
 void Display::Finish() {
-    if (IsOpen()) glFinish();
+    if (!IsOpen()) return;
+    Gl::CallSpan span;
+    glFinish();
 }
 
 Bitmap Display::ReadPixels() const {
@@ -192,9 +198,13 @@ Bitmap Display::ReadPixels() const {
     image.width = _impl->size.x;
     image.height = _impl->size.y;
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    {
+        Gl::CallSpan span;
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     // GL rows run bottom up; images run top down.
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> row(stride);
@@ -205,7 +215,6 @@ Bitmap Display::ReadPixels() const {
         std::copy(b, b + stride, a);
         std::copy(row.data(), row.data() + stride, b);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 

@@ -10,6 +10,7 @@
 #include "stage/render/Display.h"
 #include "stage/render/DrawList.h"
 #include "stage/render/gl/GlProgram.h"
+#include "stage/render/gl/GlTime.h"
 
 namespace Quorlin::Stage {
 
@@ -150,6 +151,7 @@ void FloorBench::DrawFrame(float time) {
                                       {x - tile / 2, y + tile / 2}};
         WriteQuad(impl.vertices.data() + static_cast<std::ptrdiff_t>(i + 1) * 4, corners, {0, 1, 1, 0}, 0xF2FFFFFFu);
     }
+    Gl::CallSpan span;
     glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClearColor(0, 0, 0, 1);

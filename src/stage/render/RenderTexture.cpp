@@ -6,6 +6,7 @@
 
 #include "stage/render/Display.h"
 #include "stage/render/Sprite.h"
+#include "stage/render/gl/GlTime.h"
 
 namespace Quorlin::Stage {
 
@@ -20,6 +21,7 @@ RenderTexture::~RenderTexture() { Release(); }
 
 void RenderTexture::Release() {
     if (IsLoaded()) {
+        Gl::CallSpan span;
         if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
         if (_depthStencil) glDeleteRenderbuffers(1, &_depthStencil);
     }
@@ -36,15 +38,19 @@ void RenderTexture::Resize(int width, int height) {
     Allocate(width, height, TextureFormat::Rgba8, nullptr, options);
     _premultiplied = true;
     if (!_handle) return;
-    glGenRenderbuffers(1, &_depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLenum status = 0;
+    {
+        Gl::CallSpan span;
+        glGenRenderbuffers(1, &_depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+        status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         Release();
         throw std::runtime_error("render texture " + _name + ": framebuffer incomplete");
@@ -58,6 +64,7 @@ void RenderTexture::EnsureCreated() {
 
 void RenderTexture::Clear(glm::vec4 color) {
     if (!Framebuffer()) return;
+    Gl::CallSpan span;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -76,6 +83,7 @@ void RenderTexture::DrawSprite(const Sprite& sprite, const Rect& pixels) {
     const glm::vec4 uv = sprite.Uv();
     const float w = static_cast<float>(source->Width()), h = static_cast<float>(source->Height());
     GLuint read = 0;
+    Gl::CallSpan span;
     glGenFramebuffers(1, &read);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source->Handle(), 0);
@@ -93,6 +101,7 @@ void RenderTexture::DrawSprite(const Sprite& sprite, const Rect& pixels) {
 std::optional<glm::vec4> RenderTexture::ReadPixel(int x, int y) const {
     if (!Framebuffer() || x < 0 || y < 0 || x >= _width || y >= _height) return std::nullopt;
     std::uint8_t rgba[4] = {0, 0, 0, 0};
+    Gl::CallSpan span;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

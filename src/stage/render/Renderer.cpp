@@ -8,7 +8,6 @@
 #include <array>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <span>
 #include <string>
 #include <typeinfo>
@@ -21,6 +20,7 @@
 #include "stage/render/Drawable.h"
 #include "stage/render/Texture.h"
 #include "stage/render/gl/GlProgram.h"
+#include "stage/render/gl/GlTime.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TypeSlots.h"
 #include "stage/scene/World.h"
@@ -160,28 +160,6 @@ void DecodeAhead(const Texture* texture) {
     // Pages are mutable objects; the draw state only reads them.
     if (texture && texture->IsDeferred() && !texture->IsDecodingAhead()) const_cast<Texture*>(texture)->DecodeAhead();
 }
-
-/// The processor time this thread has spent, in milliseconds.
-double RendererThreadCpuMs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
-}
-
-/// Adds the processor time of a run of GL calls to a total, when there is one to add to.
-class GlSpan {
-public:
-    explicit GlSpan(double* total) : _total(total), _start(total ? RendererThreadCpuMs() : 0.0) {}
-    ~GlSpan() {
-        if (_total) *_total += RendererThreadCpuMs() - _start;
-    }
-    GlSpan(const GlSpan&) = delete;
-    GlSpan& operator=(const GlSpan&) = delete;
-
-private:
-    double* _total;
-    double _start;
-};
 
 /// How many batches back a draw looks for one that it may join.
 constexpr int BatchLookBack = 16;
@@ -393,6 +371,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Impl::Init() {
     if (ready) return;
+    Gl::CallSpan span;
     const char* bodies[ProgramCount] = {PlainSpriteBody, TextBody, MaskBody, SpriteBody, CutoutBody};
     for (int i = 0; i < ProgramCount; ++i)
         programs[i] = Gl::LinkProgram(VertexSource, std::string(FragmentHead) + bodies[i]);
@@ -471,6 +450,7 @@ void Renderer::Impl::WarmUpDraws(std::span<const GLuint> pages, GLuint glyphs, i
 
 void Renderer::Impl::WarmUp() {
     if (!ready || !Display::HasContext()) return;
+    Gl::CallSpan span;
     SavedGlState saved;
     saved.Capture();
 
@@ -557,6 +537,7 @@ void Renderer::WarmUp() {
 void Renderer::Impl::Release() {
     if (!ready) return;
     if (Display::HasContext()) {
+        Gl::CallSpan span;
         for (GLuint program : programs) glDeleteProgram(program);
         for (const Stream& stream : streams) {
             glDeleteVertexArrays(1, &stream.vao);
@@ -871,6 +852,7 @@ Renderer::Impl::Stream& Renderer::Impl::NextStream() {
     const std::size_t index = std::min(nextStream++, MaxStreams - 1);
     if (index < streams.size()) return streams[index];
     Stream& stream = streams.emplace_back();
+    Gl::CallSpan span;
     glGenVertexArrays(1, &stream.vao);
     glGenBuffers(1, &stream.vbo);
     glGenBuffers(1, &stream.ibo);
@@ -1041,7 +1023,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     RenderStats& stats = _stats;
     {
         // From here on nearly every call is one into GL.
-        GlSpan span(_timesGl ? &stats.glCpuMs : nullptr);
+        Gl::CallSpan span;
         glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : Display::ScreenFramebuffer());
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         // Clear only what this camera uses; a scissor only when it draws part of its target.
@@ -1097,7 +1079,7 @@ void Renderer::RenderFrame(Pages pages) {
     }
     _impl->streamPages = false;
     if (!screenDrawn) {
-        GlSpan span(_timesGl ? &_stats.glCpuMs : nullptr);
+        Gl::CallSpan span;
         glBindFramebuffer(GL_FRAMEBUFFER, Display::ScreenFramebuffer());
         const glm::ivec2 size = Camera::ScreenSize();
         glViewport(0, 0, size.x, size.y);

@@ -18,10 +18,6 @@ struct RenderStats {
     int vertices = 0;
     int cameras = 0;
     int waiting = 0;  ///< draws left out for pages a worker still decodes (Pages::Stream)
-    /// The processor time of this thread inside the GL calls of the submit (targets bound and
-    /// cleared, vertex buffers filled, state set, draws issued): the driver's work on our thread.
-    /// Counted only while SetTimesGlCalls is on, else 0.
-    double glCpuMs = 0;
 };
 
 /// The batching renderer: for every enabled camera in depth order it walks the scenes, collects
@@ -55,9 +51,6 @@ public:
     void WarmUp();
 
     const RenderStats& LastStats() const { return _stats; }
-    /// Whether frames count RenderStats::glCpuMs; off by default, as each span read costs a
-    /// call to the kernel (the measures turn it on).
-    void SetTimesGlCalls(bool on) { _timesGl = on; }
     /// Frees GL objects (before the context goes).
     void Shutdown();
 
@@ -68,7 +61,6 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     RenderStats _stats;
-    bool _timesGl = false;
 };
 
 }  // namespace Quorlin::Stage

@@ -22,6 +22,7 @@
 
 #include "base/Log.h"
 #include "stage/render/Display.h"
+#include "stage/render/gl/GlTime.h"
 
 namespace Quorlin::Stage {
 
@@ -287,6 +288,7 @@ std::size_t Texture::PooledStorageCount() {
 
 void Texture::FreePooledStorage() {
     DropStaleStorage();
+    Gl::CallSpan span;
     for (const auto& storage : StoragePool()) glDeleteTextures(1, &storage.handle);
     StoragePool().clear();
 }
@@ -517,7 +519,10 @@ void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure)
 
 void Texture::DropStorage() {
     if (!_handle) return;
-    if (IsLoaded()) glDeleteTextures(1, &_handle);
+    if (IsLoaded()) {
+        Gl::CallSpan span;
+        glDeleteTextures(1, &_handle);
+    }
     _handle = 0;
     --liveTextures;
 }
@@ -532,6 +537,7 @@ void Texture::PoolStorage() {
     auto& pool = StoragePool();
     pool.push_back({_handle, _width, _height, _context});
     if (pool.size() > kStoragePoolSize) {
+        Gl::CallSpan span;
         glDeleteTextures(1, &pool.front().handle);
         pool.pop_front();
     }
@@ -560,6 +566,7 @@ void Texture::AllocatePage(const std::uint8_t* pixels, const TextureOptions& opt
     _pageStorage = true;
     pool.erase(found);
     ++liveTextures;
+    Gl::CallSpan span;
     glBindTexture(GL_TEXTURE_2D, _handle);
     if (pixels) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -707,6 +714,7 @@ void Texture::Allocate(int width, int height, TextureFormat format, const std::u
     _format = format;
     _pageStorage = false;
     if (!Display::HasContext()) return;
+    Gl::CallSpan span;
     glGenTextures(1, &_handle);
     _context = Display::ContextGeneration();
     ++liveTextures;
@@ -723,6 +731,7 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width || y + height > _height)
         throw std::out_of_range("texture " + _name + ": update outside the texture");
     if (!IsLoaded()) return;
+    Gl::CallSpan span;
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (_format == TextureFormat::Alpha8)
@@ -737,7 +746,10 @@ void Texture::Unload() {
     _source = nullptr;
     if (!_handle) return;
     // After its context has gone the driver has already freed it.
-    if (IsLoaded()) glDeleteTextures(1, &_handle);
+    if (IsLoaded()) {
+        Gl::CallSpan span;
+        glDeleteTextures(1, &_handle);
+    }
     _handle = 0;
     --liveTextures;
 }
