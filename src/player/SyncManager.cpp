@@ -15,7 +15,7 @@
 #include "library/records/BankLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/ResponseGame.h"
+#include "net/server/methods/ResponseGame.h"
 #include "player/Player.h"
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"

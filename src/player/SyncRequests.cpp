@@ -1,6 +1,6 @@
 #include "net/server/RequestSendProcess.h"
-#include "net/server/SyncGetDataRequest.h"
-#include "net/server/SyncSetDataRequest.h"
+#include "net/server/methods/SyncGetDataRequest.h"
+#include "net/server/methods/SyncSetDataRequest.h"
 #include "player/SyncManager.h"
 
 namespace Quorlin::Game {

@@ -36,11 +36,6 @@ constexpr const char* kFirstShow = "first";
 constexpr const char* kBankPlace = "main_location";
 constexpr const char* kBankBuyType = "bank_buy";
 
-bool PurchasingReady() {
-    auto service = PurchasingService::Instance();
-    return service && service->IsInitialized();
-}
-
 int CurrentLevelOrder() {
     auto player = Player::Instance();
     auto levels = player ? player->Levels() : Ref<LevelController>();
@@ -138,7 +133,7 @@ void BuyTurnsWindow::OnBankClick(Core::Ref<BaseButton> /*button*/) {
 }
 
 void BuyTurnsWindow::OnBuyClick(Core::Ref<BaseButton> /*button*/) {
-    if (!_bankItem || !PurchasingReady()) return;
+    if (!_bankItem || !PurchasingService::IsReady()) return;
     if (!Core::InternetChecker::IsConnectionAvailable()) {
         GameWindowManager::OpenInternetAlertWindow({}, false);
         return;

@@ -8,7 +8,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"
 #include "net/errors/DebugLogger.h"
-#include "net/server/InitControlData.h"
+#include "net/server/methods/InitControlData.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
 #include "shell/windows/GameWindowManager.h"

@@ -39,6 +39,11 @@ bool PurchasingService::IsInitialized() const {
     return engine && engine->IsInitialized();
 }
 
+bool PurchasingService::IsReady() {
+    auto service = Instance();
+    return service && service->IsInitialized();
+}
+
 Core::Ref<EngineInApp> PurchasingService::InApp() const {
     auto* engine = dynamic_cast<EngineInApp*>(_inApp.Get());
     return engine ? Core::Ref<EngineInApp>(engine) : Core::Ref<EngineInApp>();

@@ -47,6 +47,8 @@ public:
 
     /// The back end exists, is the engine store and reports itself initialised.
     bool IsInitialized() const;
+    /// There is an instance and it is initialised: a shop may offer what the store sells.
+    static bool IsReady();
     /// The back end when it is the engine store, else none.
     Core::Ref<EngineInApp> InApp() const;
     const Core::Shared<IInAppPurchasing>& BackEnd() const { return _inApp; }

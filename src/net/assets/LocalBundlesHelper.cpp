@@ -19,7 +19,7 @@
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/WebAssetBundleLoader.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/InitControlData.h"
+#include "net/server/methods/InitControlData.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game {

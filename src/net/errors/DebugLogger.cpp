@@ -9,7 +9,7 @@
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "net/errors/ErrorReportPorts.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/LogRequest.h"
+#include "net/server/methods/LogRequest.h"
 #include "player/GameStorageController.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"

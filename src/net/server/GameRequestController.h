@@ -6,13 +6,13 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "net/server/AbTestingItemData.h"
-#include "net/server/AuthorizeResponse.h"
-#include "net/server/InitConnectionResponse.h"
-#include "net/server/InitControlData.h"
-#include "net/server/LibraryData.h"
 #include "net/server/RequestController.h"
-#include "net/server/ResponseReward.h"
+#include "net/server/methods/AbTestingItemData.h"
+#include "net/server/methods/AuthorizeResponse.h"
+#include "net/server/methods/InitConnectionResponse.h"
+#include "net/server/methods/InitControlData.h"
+#include "net/server/methods/LibraryData.h"
+#include "net/server/methods/ResponseReward.h"
 
 namespace Quorlin::Core {
 class SerialProcess;

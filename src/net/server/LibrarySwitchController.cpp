@@ -14,13 +14,13 @@
 #include "library/core/LocaleLibrary.h"
 #include "net/NetPorts.h"
 #include "net/assets/LocalBundlesHelper.h"
-#include "net/server/AbStartRequest.h"
-#include "net/server/AbTestingItemData.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/InitControlData.h"
 #include "net/server/LibrarySwitchPorts.h"
 #include "net/server/RequestSendProcess.h"
 #include "net/server/StaticContentUtil.h"
+#include "net/server/methods/AbStartRequest.h"
+#include "net/server/methods/AbTestingItemData.h"
+#include "net/server/methods/InitControlData.h"
 #include "player/save/ABTestData.h"
 #include "player/save/PlayerData.h"
 
@@ -42,7 +42,7 @@ const char* ModeName(Mode mode) {
     }
 }
 
-const std::string& MainLibver() { return ConfigurationData::Instance().Library().MainLibver(); }
+const std::string& SwitchMainLibver() { return ConfigurationData::Instance().Library().MainLibver(); }
 
 void ClearDeveloperOverrides() {
     GameRequestController::enableLibraryHackModeOnUpdate = false;
@@ -198,11 +198,11 @@ void LibrarySwitchController::GetLibrarySwitchInfos(InfoList& infos, Done onDone
     // Leaving a hack or an A/B test goes back to the main library.
     if ((mode == Mode::Hack && TestNeedExitFromCurrentHack()) ||
         (mode == Mode::Ab && TestNeedExitFromCurrentAb(record))) {
-        AddInfo(infos, {Mode::Main, MainLibver(), mainUrl});
+        AddInfo(infos, {Mode::Main, SwitchMainLibver(), mainUrl});
     } else if (mode != Mode::Ab) {
         AddInfo(infos, {mode, libver, currentUrl});
     } else if (TestNeedUpdateCurrentAb(*record, newVersion, newUrl)) {
-        AddInfo(infos, {Mode::Main, MainLibver(), mainUrl});
+        AddInfo(infos, {Mode::Main, SwitchMainLibver(), mainUrl});
         AddInfo(infos, {Mode::Ab, newVersion, newUrl, record->id, record->track, record->name});
     } else {
         AddInfo(infos, {Mode::Ab, libver, currentUrl, record->id, record->track, record->name});
@@ -281,7 +281,7 @@ void LibrarySwitchController::TestNeedEnterToAb(EnterDone onDone) {
         onDone(false, 0, {}, {}, {}, {});
         return;
     }
-    AbStartRequest::Send(ids, MainLibver())
+    AbStartRequest::Send(ids, SwitchMainLibver())
         ->Handle(Core::Callback<void(RequestResult<AbStartResponse>)>(
             this, [onDone](const RequestResult<AbStartResponse>& result) {
                 if (result.error && !result.error->Code.empty())

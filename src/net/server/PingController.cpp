@@ -19,7 +19,7 @@ Core::Shared<PingController>& PingControllerSlot() {
     return instance;
 }
 
-Core::Shared<ControlClient> Control() {
+Core::Shared<ControlClient> PingControl() {
     auto library = ControlLibrary::Instance();
     return library ? library->Client() : Core::Shared<ControlClient>();
 }
@@ -34,7 +34,7 @@ Core::Ref<PingController> PingController::Instance() {
 void PingController::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
-    if (auto control = Control(); control && control->pingSyncTime > 0) _syncTime = control->pingSyncTime;
+    if (auto control = PingControl(); control && control->pingSyncTime > 0) _syncTime = control->pingSyncTime;
     _approximateServerTime = 0;
     _lastServerTimeSyncTimestamp = 0;
     _clientDelta = 0;
@@ -75,7 +75,7 @@ void PingController::Update() {
     const auto now = GameClockSeconds();
     const std::uint64_t elapsed = now - _lastServerTimeSyncTimestamp;
     if (elapsed == 0) return;
-    auto control = Control();
+    auto control = PingControl();
     std::uint64_t step = control ? static_cast<std::uint64_t>(std::max(0.0f, control->maxTimeDelta)) : 0;
     if (step == 0) step = DEFAULT_TIME_DELTA_VALUE;
     _clientDelta += std::min(step, elapsed);

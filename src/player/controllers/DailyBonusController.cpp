@@ -8,8 +8,8 @@
 #include "library/records/DailyLibItem.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "net/server/PingRequest.h"
 #include "net/server/RequestController.h"
+#include "net/server/methods/PingRequest.h"
 #include "player/save/DailyBonusData.h"
 #include "player/save/PlayerData.h"
 

@@ -10,7 +10,7 @@
 #include "location/dressing/DressingScreen.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/TakeRewardsRequest.h"
+#include "net/server/methods/TakeRewardsRequest.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "shell/hud/GameUIController.h"

@@ -18,15 +18,6 @@
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {
-namespace {
-
-bool PurchasingReady() {
-    auto service = PurchasingService::Instance();
-    return service && service->IsInitialized();
-}
-
-}  // namespace
-
 Core::Ref<LevelEndWindow> GameWindowManager::OpenLevelQuitWindow(Core::Callback<void(bool)> onQuitDecisionDone,
                                                                  bool useQueue) {
     auto window = LoadMainUiWindow<LevelEndWindow>("LevelEndWindow");
@@ -96,7 +87,7 @@ Core::Ref<LevelSettingsWindow> GameWindowManager::OpenLevelSettingsWindow(bool u
 Core::Ref<BuyTurnsWindow> GameWindowManager::OpenBuyTurnsWindow(Core::Shared<BankLibItem> bankItem, bool useQueue,
                                                                 Core::Callback<void(const Drops&)> onBuy) {
     const bool online = Core::InternetChecker::IsConnectionAvailable();
-    if (!online || !PurchasingReady()) {
+    if (!online || !PurchasingService::IsReady()) {
         Core::Debug::LogWarning(online ? "PurchasingService not initialized" : "Internet not available");
         OpenInternetAlertWindow({}, useQueue);
         return {};

@@ -14,15 +14,6 @@
 #include "ui/windows/dialogs/RestorePurchaseWindow.h"
 
 namespace Quorlin::Game {
-namespace {
-
-bool ShopPurchasingReady() {
-    auto service = PurchasingService::Instance();
-    return service && service->IsInitialized();
-}
-
-}  // namespace
-
 Core::Ref<BuyCancelAlertWindow> GameWindowManager::OpenBuyCancelAlertWindow(bool useQueue) {
     auto window = LoadMainUiWindow<BuyCancelAlertWindow>("BuyCancelAlertWindow");
     if (!window) return {};
@@ -76,7 +67,7 @@ Core::Ref<RestorePurchaseWindow> GameWindowManager::OpenAdminRewardWindow(const 
 }
 
 bool GameWindowManager::OpenBankWindowUnavailableAlert(bool useQueue, Core::Callback<void()> callBackIfNotOpen) {
-    if (Core::InternetChecker::IsConnectionAvailable() && ShopPurchasingReady()) return true;
+    if (Core::InternetChecker::IsConnectionAvailable() && PurchasingService::IsReady()) return true;
     if (Core::InternetChecker::IsConnectionAvailable()) Core::Debug::LogWarning("PurchasingService not initialized");
     auto alert = OpenInternetAlertWindow({}, useQueue);
     if (!alert) {

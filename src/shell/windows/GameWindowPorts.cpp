@@ -10,7 +10,7 @@
 #include "monetization/purchasing/PurchasingPorts.h"
 #include "monetization/rateus/RateUsPorts.h"
 #include "net/NetPorts.h"
-#include "net/server/ResponseGame.h"
+#include "net/server/methods/ResponseGame.h"
 #include "player/PlayerPorts.h"
 #include "player/SyncManager.h"
 #include "shell/hud/GameUIController.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -188,6 +189,93 @@ struct Piece {
     std::int32_t previousInBatch;  // -1 for the batch's first
 };
 
+// The pixels of a clip rectangle in a camera's viewport, for the scissor test.
+glm::ivec4 ScissorOf(const Rect& clip, const glm::mat4& viewProjection, glm::ivec4 viewport) {
+    glm::vec4 a = viewProjection * glm::vec4(clip.x, clip.y, 0, 1);
+    glm::vec4 b = viewProjection * glm::vec4(clip.XMax(), clip.YMax(), 0, 1);
+    const glm::vec4 view{viewport};
+    float x0 = view.x + (std::min(a.x, b.x) * 0.5f + 0.5f) * view.z;
+    float x1 = view.x + (std::max(a.x, b.x) * 0.5f + 0.5f) * view.z;
+    float y0 = view.y + (std::min(a.y, b.y) * 0.5f + 0.5f) * view.w;
+    float y1 = view.y + (std::max(a.y, b.y) * 0.5f + 0.5f) * view.w;
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+            std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+}
+
+// The GL state the warm-up changes: read before it draws and put back after, so that it can run
+// between any two frames. Reading selects texture unit 0, whose binding is the one kept.
+struct SavedGlState {
+    GLint framebuffer = 0, program = 0, texture = 0, activeTexture = 0, vertexArray = 0, arrayBuffer = 0;
+    GLint renderbuffer = 0, unpackAlignment = 4;
+    GLint viewportBox[4] = {0, 0, 0, 0}, scissorBox[4] = {0, 0, 0, 0};
+    GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
+    GLint stencilFunc = 0, stencilRef = 0, stencilValueMask = 0, stencilWriteMask = 0, stencilClear = 0;
+    GLint stencilFail = 0, stencilDepthFail = 0, stencilPass = 0;
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLfloat clearColor[4] = {0, 0, 0, 0};
+    bool blend = false, stencilTest = false, scissorTest = false;
+
+    void Capture();
+    void Restore() const;
+};
+
+void SavedGlState::Capture() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+    glGetIntegerv(GL_VIEWPORT, viewportBox);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
+    glGetIntegerv(GL_STENCIL_FUNC, &stencilFunc);
+    glGetIntegerv(GL_STENCIL_REF, &stencilRef);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilValueMask);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWriteMask);
+    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencilClear);
+    glGetIntegerv(GL_STENCIL_FAIL, &stencilFail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilDepthFail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilPass);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    blend = glIsEnabled(GL_BLEND);
+    stencilTest = glIsEnabled(GL_STENCIL_TEST);
+    scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+}
+
+void SavedGlState::Restore() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glUseProgram(static_cast<GLuint>(program));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTexture(static_cast<GLenum>(activeTexture));
+    glBindVertexArray(static_cast<GLuint>(vertexArray));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+    glViewport(viewportBox[0], viewportBox[1], viewportBox[2], viewportBox[3]);
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    glBlendFuncSeparate(static_cast<GLenum>(blendSrcRgb), static_cast<GLenum>(blendDstRgb),
+                        static_cast<GLenum>(blendSrcAlpha), static_cast<GLenum>(blendDstAlpha));
+    glStencilFunc(static_cast<GLenum>(stencilFunc), stencilRef, static_cast<GLuint>(stencilValueMask));
+    glStencilOp(static_cast<GLenum>(stencilFail), static_cast<GLenum>(stencilDepthFail),
+                static_cast<GLenum>(stencilPass));
+    glStencilMask(static_cast<GLuint>(stencilWriteMask));
+    glClearStencil(stencilClear);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    auto enable = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
+    enable(GL_BLEND, blend);
+    enable(GL_STENCIL_TEST, stencilTest);
+    enable(GL_SCISSOR_TEST, scissorTest);
+}
+
 }  // namespace RendererLocal
 using namespace RendererLocal;
 
@@ -237,13 +325,20 @@ struct Renderer::Impl {
 
     void Init();
     void WarmUp();
+    /// Draws one triangle into the bound warm-up target with each program, blend and stencil test
+    /// the frames use, sampling each kind of page and the glyph atlas.
+    void WarmUpDraws(std::span<const GLuint> pages, GLuint glyphs, int size);
     void Release();
     void Traverse(const Camera& camera);
     void Visit(const Node& node, const Camera& camera, bool faded);
     void Sort();
     void RealizeDeferred();
-    void BuildBatches(const Camera& camera, const glm::mat4& viewProjection, glm::ivec4 viewport, bool flipY,
-                      int targetHeight);
+    void BuildBatches(const glm::mat4& viewProjection, glm::ivec4 viewport);
+    /// How a list item meets the stencil: a mask writes its group's value (handed out on first
+    /// use, the stencil cleared when all 255 are taken), a masked item tests its nearest masking
+    /// group's. False for an item to leave out: one visible only inside a mask that none holds.
+    bool StencilFor(const DrawList::Item& item, std::span<const DrawList::Group> groups, StencilMode& stencil,
+                    std::uint8_t& ref, bool& clearStencilNext);
     int JoinableBatch(const Batch& draw) const;
     bool Covers(const Batch& batch, const Box& box) const;
     void WriteIndices();
@@ -296,45 +391,68 @@ void Renderer::Impl::Init() {
     WarmUp();
 }
 
+void Renderer::Impl::WarmUpDraws(std::span<const GLuint> pages, GLuint glyphs, int size) {
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Part of a target: a camera's viewport, a batch's stencil restart.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, size / 2, size / 2);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    const glm::mat4 identity(1.0f);
+    const StencilMode tests[] = {StencilMode::Off, StencilMode::Inside, StencilMode::Outside};
+    auto draw = [&](int program, bool additive, StencilMode stencil, GLuint sampled) {
+        glUseProgram(programs[program]);
+        glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(identity));
+        glBindTexture(GL_TEXTURE_2D, sampled);
+        if (additive)
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (stencil == StencilMode::Off) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            if (stencil == StencilMode::Write)
+                glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            else
+                glStencilFunc(stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, stencil == StencilMode::Write ? GL_REPLACE : GL_KEEP);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    // Sprites (the plain and the full program), plain or additive, in or out of a mask.
+    for (int program : {0, 3})
+        for (bool additive : {false, true})
+            for (StencilMode stencil : tests) {
+                draw(program, additive, stencil, white);
+                for (GLuint page : pages) draw(program, additive, stencil, page);
+            }
+    for (StencilMode stencil : tests) {
+        draw(1, false, stencil, glyphs);
+        draw(4, false, stencil, white);
+        for (GLuint page : pages) draw(4, false, stencil, page);
+    }
+    // Masks write the stencil only.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw(2, false, StencilMode::Write, white);
+    for (GLuint page : pages) draw(2, false, StencilMode::Write, page);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::Impl::WarmUp() {
     if (!ready || !Display::HasContext()) return;
     Gl::CallSpan span;
-    // What is changed here, to be put back.
-    GLint framebuffer = 0, program = 0, texture = 0, activeTexture = 0, vertexArray = 0, arrayBuffer = 0;
-    GLint renderbuffer = 0, unpackAlignment = 4;
-    GLint viewportBox[4] = {0, 0, 0, 0}, scissorBox[4] = {0, 0, 0, 0};
-    GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
-    GLint stencilFunc = 0, stencilRef = 0, stencilValueMask = 0, stencilWriteMask = 0, stencilClear = 0;
-    GLint stencilFail = 0, stencilDepthFail = 0, stencilPass = 0;
-    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
-    GLfloat clearColor[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
-    glActiveTexture(GL_TEXTURE0);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
-    glGetIntegerv(GL_VIEWPORT, viewportBox);
-    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
-    glGetIntegerv(GL_STENCIL_FUNC, &stencilFunc);
-    glGetIntegerv(GL_STENCIL_REF, &stencilRef);
-    glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilValueMask);
-    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWriteMask);
-    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencilClear);
-    glGetIntegerv(GL_STENCIL_FAIL, &stencilFail);
-    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilDepthFail);
-    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilPass);
-    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-    const bool blend = glIsEnabled(GL_BLEND), stencilTest = glIsEnabled(GL_STENCIL_TEST);
-    const bool scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    SavedGlState saved;
+    saved.Capture();
 
     // A target of the screen's formats (and a render texture's): colour RGBA8, depth and stencil.
     constexpr int kSize = 4;
@@ -392,61 +510,8 @@ void Renderer::Impl::WarmUp() {
     Gl::BindVertexLayout();
 
     if (complete) {
-        glViewport(0, 0, kSize, kSize);
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(0, 0, 0, 0);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        // Part of a target: a camera's viewport, a batch's stencil restart.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, kSize / 2, kSize / 2);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_BLEND);
-        const glm::mat4 identity(1.0f);
-        const StencilMode tests[] = {StencilMode::Off, StencilMode::Inside, StencilMode::Outside};
-        auto draw = [&](int program, bool additive, StencilMode stencil, GLuint sampled) {
-            glUseProgram(programs[program]);
-            glUniformMatrix4fv(viewProjection[program], 1, GL_FALSE, glm::value_ptr(identity));
-            glBindTexture(GL_TEXTURE_2D, sampled);
-            if (additive)
-                glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            if (stencil == StencilMode::Off) {
-                glDisable(GL_STENCIL_TEST);
-            } else {
-                glEnable(GL_STENCIL_TEST);
-                if (stencil == StencilMode::Write)
-                    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-                else
-                    glStencilFunc(stencil == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, stencil == StencilMode::Write ? GL_REPLACE : GL_KEEP);
-            }
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-        };
-        const std::size_t rgbaKinds = std::size(kKinds) - 1;
-        // Sprites (the plain and the full program), plain or additive, in or out of a mask.
-        for (int program : {0, 3})
-            for (bool additive : {false, true})
-                for (StencilMode stencil : tests) {
-                    draw(program, additive, stencil, white);
-                    for (std::size_t i = 0; i < rgbaKinds; ++i) draw(program, additive, stencil, textures[i]);
-                }
-        for (StencilMode stencil : tests) {
-            draw(1, false, stencil, textures[rgbaKinds]);
-            draw(4, false, stencil, white);
-            for (std::size_t i = 0; i < rgbaKinds; ++i) draw(4, false, stencil, textures[i]);
-        }
-        // Masks write the stencil only.
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        draw(2, false, StencilMode::Write, white);
-        for (std::size_t i = 0; i < rgbaKinds; ++i) draw(2, false, StencilMode::Write, textures[i]);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const std::size_t pageKinds = std::size(kKinds) - 1;  // the last kind is the glyph atlas
+        WarmUpDraws(std::span<const GLuint>(textures, pageKinds), textures[pageKinds], kSize);
     }
 
     glBindVertexArray(0);
@@ -457,29 +522,7 @@ void Renderer::Impl::WarmUp() {
     glDeleteRenderbuffers(1, &color);
     glDeleteRenderbuffers(1, &depthStencil);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glUseProgram(static_cast<GLuint>(program));
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-    glActiveTexture(static_cast<GLenum>(activeTexture));
-    glBindVertexArray(static_cast<GLuint>(vertexArray));
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
-    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
-    glViewport(viewportBox[0], viewportBox[1], viewportBox[2], viewportBox[3]);
-    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
-    glBlendFuncSeparate(static_cast<GLenum>(blendSrcRgb), static_cast<GLenum>(blendDstRgb),
-                        static_cast<GLenum>(blendSrcAlpha), static_cast<GLenum>(blendDstAlpha));
-    glStencilFunc(static_cast<GLenum>(stencilFunc), stencilRef, static_cast<GLuint>(stencilValueMask));
-    glStencilOp(static_cast<GLenum>(stencilFail), static_cast<GLenum>(stencilDepthFail),
-                static_cast<GLenum>(stencilPass));
-    glStencilMask(static_cast<GLuint>(stencilWriteMask));
-    glClearStencil(stencilClear);
-    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-    auto enable = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
-    enable(GL_BLEND, blend);
-    enable(GL_STENCIL_TEST, stencilTest);
-    enable(GL_SCISSOR_TEST, scissorTest);
+    saved.Restore();
 }
 
 void Renderer::WarmUp() {
@@ -621,9 +664,38 @@ void Renderer::Impl::RealizeDeferred() {
     Texture::Realize(deferred);
 }
 
-void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewProjectionMatrix, glm::ivec4 viewport,
-                                  bool flipY, int targetHeight) {
-    (void)camera;
+bool Renderer::Impl::StencilFor(const DrawList::Item& item, std::span<const DrawList::Group> groups,
+                                StencilMode& stencil, std::uint8_t& ref, bool& clearStencilNext) {
+    stencil = StencilMode::Off;
+    ref = 0;
+    if (item.maskWrite) {
+        if (!groupStencil[item.group]) {
+            if (nextStencil == 0) {
+                // All 255 values are taken: clear the stencil and hand them out again.
+                std::fill(groupStencil.begin(), groupStencil.end(), 0);
+                nextStencil = 1;
+                clearStencilNext = true;
+            }
+            groupStencil[item.group] = nextStencil++;
+        }
+        stencil = StencilMode::Write;
+        ref = groupStencil[item.group];
+    } else if (item.state.mask != MaskInteraction::None) {
+        std::uint32_t g = item.group;
+        while (g != 0 && !groups[g].hasMask) g = groups[g].parent;
+        const bool masked = groups[g].hasMask && groupStencil[g] != 0;
+        if (!masked) {
+            if (item.state.mask == MaskInteraction::VisibleInsideMask) return false;  // nothing is inside no mask
+        } else {
+            stencil =
+                item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
+            ref = groupStencil[g];
+        }
+    }
+    return true;
+}
+
+void Renderer::Impl::BuildBatches(const glm::mat4& viewProjectionMatrix, glm::ivec4 viewport) {
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -638,52 +710,11 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
     bool clearStencilNext = false;
     waiting = 0;
 
-    auto scissorOf = [&](int clip, glm::ivec4& out) {
-        if (clip < 0) return false;
-        const Rect& r = clips[clip];
-        glm::vec4 a = viewProjectionMatrix * glm::vec4(r.x, r.y, 0, 1);
-        glm::vec4 b = viewProjectionMatrix * glm::vec4(r.XMax(), r.YMax(), 0, 1);
-        const glm::vec4 view{viewport};
-        float x0 = view.x + (std::min(a.x, b.x) * 0.5f + 0.5f) * view.z;
-        float x1 = view.x + (std::max(a.x, b.x) * 0.5f + 0.5f) * view.z;
-        float y0 = view.y + (std::min(a.y, b.y) * 0.5f + 0.5f) * view.w;
-        float y1 = view.y + (std::max(a.y, b.y) * 0.5f + 0.5f) * view.w;
-        (void)flipY;
-        (void)targetHeight;
-        out = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-               std::max(0, static_cast<int>(std::lround(x1 - x0))),
-               std::max(0, static_cast<int>(std::lround(y1 - y0)))};
-        return true;
-    };
-
     for (const SortRecord& record : records) {
         const auto& item = items[record.item];
         StencilMode stencil = StencilMode::Off;
         std::uint8_t ref = 0;
-        if (item.maskWrite) {
-            if (!groupStencil[item.group]) {
-                if (nextStencil == 0) {
-                    // All 255 values are taken: clear the stencil and hand them out again.
-                    std::fill(groupStencil.begin(), groupStencil.end(), 0);
-                    nextStencil = 1;
-                    clearStencilNext = true;
-                }
-                groupStencil[item.group] = nextStencil++;
-            }
-            stencil = StencilMode::Write;
-            ref = groupStencil[item.group];
-        } else if (item.state.mask != MaskInteraction::None) {
-            std::uint32_t g = item.group;
-            while (g != 0 && !groups[g].hasMask) g = groups[g].parent;
-            const bool masked = groups[g].hasMask && groupStencil[g] != 0;
-            if (!masked) {
-                if (item.state.mask == MaskInteraction::VisibleInsideMask) continue;  // nothing is inside no mask
-            } else {
-                stencil =
-                    item.state.mask == MaskInteraction::VisibleInsideMask ? StencilMode::Inside : StencilMode::Outside;
-                ref = groupStencil[g];
-            }
-        }
+        if (!StencilFor(item, groups, stencil, ref, clearStencilNext)) continue;
         const std::uint32_t count = item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount;
         if (count == 0) continue;
         bool grey = false;
@@ -718,8 +749,9 @@ void Renderer::Impl::BuildBatches(const Camera& camera, const glm::mat4& viewPro
         if (texture && !texture->IsLoaded() && Display::HasContext()) continue;
         const GLuint handle = texture && texture->Handle() ? texture->Handle() : white;
         const bool straight = texture && texture->Format() == TextureFormat::Rgba8 && !texture->IsPremultiplied();
-        glm::ivec4 scissorRect{0};
-        const bool scissor = scissorOf(item.clip, scissorRect);
+        const bool scissor = item.clip >= 0;
+        const glm::ivec4 scissorRect =
+            scissor ? ScissorOf(clips[item.clip], viewProjectionMatrix, viewport) : glm::ivec4{0};
 
         const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), source, source + item.vertexCount);
@@ -972,7 +1004,7 @@ const DrawList& Renderer::Collect(const Camera& camera) {
     impl.list.Begin(&camera, camera.ViewProjection(), camera.WorldPerPixel());
     impl.Traverse(camera);
     impl.Sort();
-    impl.BuildBatches(camera, viewProjection, viewport, toTexture, targetHeight);
+    impl.BuildBatches(viewProjection, viewport);
     return impl.list;
 }
 

@@ -2,7 +2,7 @@
 
 #include "meta/windows/VersionControlWindow.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "net/server/InitControlData.h"
+#include "net/server/methods/InitControlData.h"
 #include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"

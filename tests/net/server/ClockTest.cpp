@@ -2,7 +2,7 @@
 
 #include "net/server/NetFixture.h"
 #include "net/server/PingController.h"
-#include "net/server/PingRequest.h"
+#include "net/server/methods/PingRequest.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {

@@ -5,9 +5,9 @@
 #include "net/server/AuthData.h"
 #include "net/server/FakePorts.h"
 #include "net/server/NetFixture.h"
-#include "net/server/PingRequest.h"
-#include "net/server/SyncGetDataRequest.h"
-#include "net/server/TakeRewardsRequest.h"
+#include "net/server/methods/PingRequest.h"
+#include "net/server/methods/SyncGetDataRequest.h"
+#include "net/server/methods/TakeRewardsRequest.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

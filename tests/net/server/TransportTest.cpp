@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "net/server/AuthData.h"
-#include "net/server/LogRequest.h"
 #include "net/server/NetFixture.h"
-#include "net/server/PingRequest.h"
 #include "net/server/RequestController.h"
+#include "net/server/methods/LogRequest.h"
+#include "net/server/methods/PingRequest.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

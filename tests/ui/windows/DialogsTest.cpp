@@ -10,7 +10,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LocaleLibrary.h"
-#include "net/server/InitControlData.h"
+#include "net/server/methods/InitControlData.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/Node.h"

@@ -15,7 +15,7 @@
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameServiceLogger.h"
 #include "net/server/RequestController.h"
-#include "net/server/StatRequest.h"
+#include "net/server/methods/StatRequest.h"
 
 namespace Quorlin::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "net/server/PingRequest.h"
+#include "net/server/methods/PingRequest.h"
 
 namespace Quorlin::Game::Server {
 

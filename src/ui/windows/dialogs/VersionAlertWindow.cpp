@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "net/server/InitControlData.h"
+#include "net/server/methods/InitControlData.h"
 #include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"

@@ -1,4 +1,4 @@
-#include "net/server/AbStartRequest.h"
+#include "net/server/methods/AbStartRequest.h"
 
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"

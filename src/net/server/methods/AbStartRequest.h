@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Fields.h"
-#include "net/server/LibraryData.h"
 #include "net/server/Request.h"
+#include "net/server/methods/LibraryData.h"
 
 namespace Quorlin::Game {
 

@@ -6,8 +6,8 @@
 
 #include "base/Fields.h"
 #include "base/Ref.h"
-#include "net/server/ResponseGame.h"
-#include "net/server/ResponseReward.h"
+#include "net/server/methods/ResponseGame.h"
+#include "net/server/methods/ResponseReward.h"
 
 namespace Quorlin::Game {
 

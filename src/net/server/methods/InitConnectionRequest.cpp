@@ -1,4 +1,4 @@
-#include "net/server/InitConnectionRequest.h"
+#include "net/server/methods/InitConnectionRequest.h"
 
 #include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"

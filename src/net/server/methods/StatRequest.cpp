@@ -1,4 +1,4 @@
-#include "net/server/StatRequest.h"
+#include "net/server/methods/StatRequest.h"
 
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"

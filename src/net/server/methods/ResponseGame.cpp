@@ -1,4 +1,4 @@
-#include "net/server/ResponseGame.h"
+#include "net/server/methods/ResponseGame.h"
 
 #include "player/save/PlayerData.h"
 

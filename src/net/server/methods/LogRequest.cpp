@@ -1,4 +1,4 @@
-#include "net/server/LogRequest.h"
+#include "net/server/methods/LogRequest.h"
 
 #include "net/server/RequestController.h"
 

@@ -5,7 +5,7 @@
 #include "base/Fields.h"
 #include "base/Ref.h"
 #include "library/records/ResponseTargeting.h"
-#include "net/server/LibraryData.h"
+#include "net/server/methods/LibraryData.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "net/server/TakeRewardsRequest.h"
+#include "net/server/methods/TakeRewardsRequest.h"
 
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"

@@ -1,4 +1,4 @@
-#include "net/server/AuthorizeRequest.h"
+#include "net/server/methods/AuthorizeRequest.h"
 
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"

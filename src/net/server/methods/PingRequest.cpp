@@ -1,4 +1,4 @@
-#include "net/server/PingRequest.h"
+#include "net/server/methods/PingRequest.h"
 
 #include "net/server/RequestController.h"
 

@@ -1,4 +1,4 @@
-#include "net/server/BillingCallbackRequest.h"
+#include "net/server/methods/BillingCallbackRequest.h"
 
 #include "library/records/BankLibItem.h"
 #include "library/records/BankLibrary.h"

@@ -5,7 +5,7 @@
 #include "base/Fields.h"
 #include "base/Ref.h"
 #include "net/server/Request.h"
-#include "net/server/ResponseGame.h"
+#include "net/server/methods/ResponseGame.h"
 
 namespace Quorlin::Game {
 

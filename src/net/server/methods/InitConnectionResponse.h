@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Fields.h"
-#include "net/server/AbTestingItemData.h"
-#include "net/server/InitControlData.h"
-#include "net/server/LibraryData.h"
+#include "net/server/methods/AbTestingItemData.h"
+#include "net/server/methods/InitControlData.h"
+#include "net/server/methods/LibraryData.h"
 
 namespace Quorlin::Game {
 

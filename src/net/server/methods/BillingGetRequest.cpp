@@ -1,4 +1,4 @@
-#include "net/server/BillingGetRequest.h"
+#include "net/server/methods/BillingGetRequest.h"
 
 #include "net/server/GameRequestController.h"
 

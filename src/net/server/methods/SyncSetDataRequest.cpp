@@ -1,4 +1,4 @@
-#include "net/server/SyncSetDataRequest.h"
+#include "net/server/methods/SyncSetDataRequest.h"
 
 #include "base/Json.h"
 #include "net/server/GameRequestController.h"

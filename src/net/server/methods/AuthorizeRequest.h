@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/server/AuthorizeResponse.h"
 #include "net/server/Request.h"
+#include "net/server/methods/AuthorizeResponse.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "net/server/SyncGetDataRequest.h"
+#include "net/server/methods/SyncGetDataRequest.h"
 
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"
