@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlTarget.h"
 #include "stage/render/gl/GlTime.h"
 
 namespace Quorlin::Stage {
@@ -43,34 +44,21 @@ struct Display::Impl {
     // (a window's may not be where it is hidden or off the desktop) and it follows resizes at once.
     bool ownSurface = true;
     bool offscreenDriver = false;
-    GLuint framebuffer = 0, color = 0, depthStencil = 0;
+    Gl::RenderbufferTarget surface;
 
     void ReleaseSurface() {
         Gl::CallSpan span;
-        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-        if (color) glDeleteRenderbuffers(1, &color);
-        if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
-        framebuffer = color = depthStencil = 0;
+        surface.Delete();
         screenFramebuffer = 0;
     }
     void MakeSurface(int width, int height) {
         ReleaseSurface();
         Gl::CallSpan span;
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &depthStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!surface.Make(width, height)) {
             ReleaseSurface();
             throw std::runtime_error("offscreen screen framebuffer incomplete");
         }
-        screenFramebuffer = framebuffer;
+        screenFramebuffer = surface.framebuffer;
     }
 };
 
@@ -176,7 +164,7 @@ void Display::Swap() {
     SDL_GL_GetDrawableSize(_impl->window, &w, &h);
     if (w <= 0 || h <= 0) w = _impl->size.x, h = _impl->size.y;
     Gl::CallSpan span;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->surface.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     const bool same = w == _impl->size.x && h == _impl->size.y;

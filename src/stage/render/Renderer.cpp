@@ -20,6 +20,7 @@
 #include "stage/render/Drawable.h"
 #include "stage/render/Texture.h"
 #include "stage/render/gl/GlProgram.h"
+#include "stage/render/gl/GlTarget.h"
 #include "stage/render/gl/GlTime.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TypeSlots.h"
@@ -456,19 +457,8 @@ void Renderer::Impl::WarmUp() {
 
     // A target of the screen's formats (and a render texture's): colour RGBA8, depth and stencil.
     constexpr int kSize = 4;
-    GLuint target = 0, color = 0, depthStencil = 0;
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
-    glGenRenderbuffers(1, &depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSize, kSize);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Gl::RenderbufferTarget target;
+    const bool complete = target.Make(kSize, kSize);
 
     // The kinds of texture drawn, as the driver tells them apart: the blank white one, pages (a
     // width of a power of two, any height), square pages and render textures of any size; text
@@ -518,9 +508,7 @@ void Renderer::Impl::WarmUp() {
     glDeleteVertexArrays(1, &array);
     glDeleteBuffers(1, &buffer);
     glDeleteTextures(static_cast<GLsizei>(std::size(kKinds)), textures);
-    glDeleteFramebuffers(1, &target);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteRenderbuffers(1, &depthStencil);
+    target.Delete();
 
     saved.Restore();
 }
