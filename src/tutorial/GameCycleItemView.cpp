@@ -62,6 +62,15 @@ void GameCycleItemView::Show() {
     });
 }
 
+void GameCycleItemView::ShowAtOnce() {
+    _sequence.Kill();
+    if (_itemView) _itemView->SetAlpha(1.0f);
+    SetAlpha(Core::Ref<Stage::Graphic>(_tooltip), 1.0f);
+    SetAlpha(Core::Ref<Stage::Graphic>(_arrowImage), 1.0f);
+    if (_arrowTransform) _arrowTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
+    SetButtonAnimation(true);
+}
+
 void GameCycleItemView::Hide() {
     SetButtonAnimation(false);
     _sequence.Kill();

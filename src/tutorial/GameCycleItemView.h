@@ -37,6 +37,8 @@ public:
     /// The item at full opacity, its tooltip and arrow transparent, the arrow flat.
     void Prepare();
     void Show();
+    /// The item as its show leaves it, at once: tooltip and arrow opaque, the arrow at full length.
+    void ShowAtOnce();
     void Hide();
     void Kill();
 

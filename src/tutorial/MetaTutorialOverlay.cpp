@@ -69,6 +69,12 @@ void MetaTutorialOverlay::Load(bool fromQuest) {
     if (GetNode().ActiveInHierarchy()) ListenToButtons();
     _isActive = true;
     _fromQuest = fromQuest;
+    _showDone = false;
+    _hiding = false;
+    FillTexts();
+}
+
+void MetaTutorialOverlay::FillTexts() {
     _items = {_makeupDressupRenovate, _beatLevels, _completeTasks};
     for (const auto& item : _items)
         if (item) item->OnShow = [this] { ShowNextItem(); };
@@ -138,10 +144,36 @@ void MetaTutorialOverlay::ShowNextItem() {
         return;
     }
     _appearingSeq = {};
+    _showDone = true;
+    OnAnimateShowDone();
+}
+
+void MetaTutorialOverlay::OnLateUpdate() {
+    if (!_isInitialized || _hiding) return;
+    if (Content().Get() == _takenContent.Get()) return;
+    TakeTurnedContent();
+}
+
+void MetaTutorialOverlay::TakeTurnedContent() {
+    ClearAnimation();
+    TakeContent();
+    FillTexts();
+    ListenToButtons();
+    if (_mainItem) {
+        _mainItem->SetAlpha(1.0f);
+        _mainItem->GetNode().SetLocalScale(glm::vec3(1.0f));
+    }
+    for (const auto& item : _items)
+        if (item) item->ShowAtOnce();
+    if (_showDone) return;
+    // Turned during the show: the layout comes up whole, and a tap beside it hides it from now on.
+    _appearingSeq = {};
+    _showDone = true;
     OnAnimateShowDone();
 }
 
 void MetaTutorialOverlay::AnimateHideChildren() {
+    _hiding = true;
     _appearingSeq.Kill();
     auto last = _items.back();
     if (!last) {

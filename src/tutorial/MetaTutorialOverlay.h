@@ -42,6 +42,9 @@ public:
     void Bind(Core::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A screen that turns while the overlay shows: the new orientation's layout takes its place,
+    /// shown whole, and its buttons take the taps.
+    void OnLateUpdate() override;
 
 protected:
     void AnimateShowChildren() override;
@@ -51,6 +54,10 @@ private:
     /// The layout of the current orientation.
     Core::Ref<MetaTutorialOverlayContent> Content() const;
     void TakeContent();
+    /// The tooltips, the level's number and the button labels of the layout taken.
+    void FillTexts();
+    /// Swaps to the layout of the orientation the screen has now, as its show leaves it.
+    void TakeTurnedContent();
     /// Listens to the buttons of the layout shown now, and to no other.
     void ListenToButtons();
     void StopListening();
@@ -75,6 +82,9 @@ private:
     std::array<Core::Ref<GameCycleItemView>, 3> _items;
     int _currentItemIndex = -1;
     bool _fromQuest = false;
+    /// Whether the show of this showing has ended, and whether its hide has begun.
+    bool _showDone = false;
+    bool _hiding = false;
     Stage::Sequence _appearingSeq;
     int _tempId = ++_tempIdCounter;
     bool _isInitialized = false;

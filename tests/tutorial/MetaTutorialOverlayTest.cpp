@@ -142,6 +142,45 @@ TEST_F(MetaTutorialOverlayTest, ShownAgainBeforeItWentThePlayButtonOfTheLayoutNo
     Stage::ScreenMetrics::SetSize(screen);
 }
 
+TEST_F(MetaTutorialOverlayTest, TurnedWhileItShowsTheNewLayoutComesUpWholeAndTakesTheTaps) {
+    const glm::vec2 screen = Stage::ScreenMetrics::Size();
+    const auto alpha = [&](const std::string& path) {
+        return overlay->GetNode().Find("landscape/card/" + path)->GetComponent<Stage::Text>()->Color().a;
+    };
+    // Turned halfway through the reveal, and once it has ended.
+    for (float at : {0.5f, 1.5f}) {
+        SCOPED_TRACE(at);
+        Stage::ScreenMetrics::SetSize({720, 1280});
+        frames = 0;
+        ShowIt(false);
+        Until(at);
+        Stage::ScreenMetrics::SetSize({1280, 720});
+        Frames(2, Frame);
+        ASSERT_TRUE(overlay->GetNode().Find("landscape")->ActiveSelf());
+        EXPECT_FALSE(overlay->GetNode().Find("portrait")->ActiveSelf());
+        EXPECT_EQ(overlay->GetNode().Find("landscape/card/level/number")->GetComponent<Stage::Text>()->GetText(), "1");
+        EXPECT_EQ(overlay->GetNode().Find("landscape/card/level")->GetComponent<Stage::CanvasGroup>()->Alpha(), 1.0f);
+        for (const char* item : {"makeupDressupRenovate", "beatLevels", "completeTasks"})
+            EXPECT_EQ(alpha(std::string(item) + "/tooltip"), 1.0f) << item;
+        // Shown whole, it hides at a tap beside it.
+        overlay->Hider()->OnHiderClick.Raise();
+        Seconds(1.0f);
+        EXPECT_EQ(alpha("completeTasks/tooltip"), 0.0f) << "hidden";
+        overlay->GetNode().SetActive(false);
+    }
+    // The play button of the layout turned to takes the tap.
+    Stage::ScreenMetrics::SetSize({720, 1280});
+    ShowIt(false);
+    Seconds(1.5f);
+    Stage::ScreenMetrics::SetSize({1280, 720});
+    Frames(2, Frame);
+    const auto before = Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick");
+    overlay->GetNode().Find("landscape/card/buttons/play")->GetComponent<BaseButton>()->Press();
+    EXPECT_EQ(Count(Core::Syslog::AppLog(), "MetaTutorialOverlay: OnLevelBtnClick"), before + 1);
+    overlay->GetNode().SetActive(false);
+    Stage::ScreenMetrics::SetSize(screen);
+}
+
 TEST_F(MetaTutorialOverlayTest, TheTasksButtonOpensTheQuestWindowUnlessItIsAlreadyBelow) {
     StartWindows(Core::MakeShared<ContentWindowTemplates>("windows"));
     for (bool fromQuest : {true, false}) {

@@ -71,6 +71,10 @@ void Panel::SetOffset(glm::vec3 offset) {
     if (_panelAnimator) _panelAnimator->SetSafeAreaOffset(offset);
 }
 
+void Panel::OnLateUpdate() {
+    if (_panelAnimator) _panelAnimator->FollowOrientation();
+}
+
 glm::vec3 Panel::SafeAreaOffset() const { return _panelAnimator ? _panelAnimator->SafeAreaOffset() : glm::vec3(0); }
 
 // ---- PanelAnimator ----
@@ -125,6 +129,7 @@ void Panel::PanelAnimator::AnimateShow(Core::Callback<void()> onDone) {
         orientation->Apply();
         _positionsSet = false;
     }
+    if (_ownerPanel && _ownerPanel->TakeOrientationLayout()) _positionsSet = false;
     SetPositionsIfNeeded();
     // The canvas may have changed size since the last show.
     _anchorPosition = ComputeAnchorPoint();
@@ -217,8 +222,26 @@ bool Panel::PanelAnimator::ShownOrShowing() const {
     return state == PanelState::Showing || state == PanelState::Shown;
 }
 
+void Panel::PanelAnimator::TakeOrientationLayout() {
+    if (!_positionsSet || !_ownerPanel || !_transform || !_ownerPanel->TakeOrientationLayout()) return;
+    // The layout put the panel at its shown place of the new orientation: the offsets are taken from there.
+    _positionsSet = false;
+    SetPositionsIfNeeded();
+}
+
+void Panel::PanelAnimator::FollowOrientation() {
+    if (!_positionsSet || !_ownerPanel || !_transform || _currentAnimation.IsPlaying()) return;
+    if (!_ownerPanel->TakeOrientationLayout()) return;
+    _positionsSet = false;
+    SetPositionsIfNeeded();
+    if (!ShownOrShowing()) return;
+    _anchorPosition = ComputeAnchorPoint() + _safeAreaOffset;
+    _transform->SetPosition(_anchorPosition + _shownOffset);
+}
+
 void Panel::PanelAnimator::PlaceAtCurrentAnchor() {
     if (!ShownOrShowing()) return;
+    TakeOrientationLayout();
     _anchorPosition = ComputeAnchorPoint() + _safeAreaOffset;
     _transform->SetPosition(_anchorPosition + _shownOffset);
 }

@@ -42,6 +42,12 @@ public:
     void Bind(Core::Fields& fields) override;  ///< showFrom, anchor, showDuration, hideDuration, showDelay
     void OnCreated() override;
 
+    /// A panel with a layout of its own for each orientation lays itself out for the orientation the
+    /// screen has now; true when that changed its place or scale, so that its places are measured anew.
+    virtual bool TakeOrientationLayout() { return false; }
+    /// A screen that turns while the panel rests lays it out for the new orientation.
+    void OnLateUpdate() override;
+
 protected:
     /// A subclass may supply its own animator (a PanelAnimator subclass); none means the standard one.
     explicit Panel(Core::Shared<PanelAnimator> animator = {});

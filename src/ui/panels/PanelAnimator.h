@@ -33,6 +33,8 @@ public:
     glm::vec3 SafeAreaOffset() const { return _safeAreaOffset; }
     /// The anchor point of the last show, safe-area offset included (world space).
     glm::vec3 AnchorPosition() const { return _anchorPosition; }
+    /// Between animations: the layout of a screen turned since, the panel moved to its place in it.
+    void FollowOrientation();
 
 protected:
     virtual Stage::Sequence ProceedAnimateShow();
@@ -49,6 +51,9 @@ protected:
     bool ShownOrShowing() const;
     /// Follows the root canvas's size changes from the first show on.
     void WatchRootCanvas();
+    /// The panel's layout for the orientation the screen has now, its shown and hidden offsets measured
+    /// from it; a panel that was shown keeps the shown place of the new layout.
+    void TakeOrientationLayout();
 
     glm::vec3 _safeAreaOffset{0.0f};
     Core::Ref<Panel> _ownerPanel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     std::vector<std::string> hooks;
     void SetShowFrom(Core::Ref<Stage::Node> from) { _showFrom = std::move(from); }
     void SetAnchor(Anchor anchor) { _anchor = anchor; }
+    /// The panel's own layout for each orientation, as the HUD's panels have one.
+    std::function<bool(Stage::Node&)> orientationLayout;
+    bool TakeOrientationLayout() override { return orientationLayout && orientationLayout(GetNode()); }
 
 protected:
     void PerformInit() override {
@@ -263,6 +267,75 @@ TEST_F(PanelTest, APanelPlacedByOrientationShowsAtThePlaceOfTheScreenItOpensOn) 
         panel->Hide();
         Seconds(0.5f);
     }
+}
+
+TEST_F(PanelTest, APanelWithALayoutForEachOrientationTakesItWhenTheScreenTurns) {
+    // A bottom-left button: 40 from the left edge at full size standing, 200 from it at 0.8 lying.
+    // The screen turns while it shows, and while it is hidden.
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
+    auto rect = Box("button", {152, 152});
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    auto from = Box("from", {10, 10});
+    from->GetNode().SetParent(rect->NodeRef());
+    from->SetAnchoredPosition({0, -360});
+    auto panel = rect->GetNode().AddComponent<TestPanel>();
+    panel->SetAnchor(Panel::Anchor::BottomLeft);
+    panel->SetShowFrom(from->NodeRef());
+    int laidOut = -1;
+    panel->orientationLayout = [&](Stage::Node& node) {
+        const int standing = Stage::ScreenMetrics::Size().x < Stage::ScreenMetrics::Size().y ? 1 : 0;
+        if (standing == laidOut) return false;
+        laidOut = standing;
+        rect->SetAnchoredPosition(standing ? glm::vec2{40, 56} : glm::vec2{200, 40});
+        node.SetLocalScale(glm::vec3(standing ? 1.0f : 0.8f));
+        return true;
+    };
+    panel->orientationLayout(rect->GetNode());
+    const auto place = [&] {
+        const auto corner = root->GetComponent<Stage::RectTransform>()->WorldCorners()[0];
+        return glm::vec2(panel->GetNode().Position()) - glm::vec2(corner);
+    };
+    const auto turn = [&](glm::vec2 size) {
+        Stage::ScreenMetrics::SetSize(size);
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
+    };
+    panel->Show();
+    Seconds(1.0f);
+    EXPECT_NEAR(place().x, 40, 1);
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        bool hiddenWhileTurning;
+        glm::vec2 at;
+        float scale;
+    };
+    for (const Case& c : {Case{"lying, turned while shown", {1920, 1080}, false, {200, 40}, 0.8f},
+                          Case{"standing, turned while shown", {1080, 1920}, false, {40, 56}, 1.0f},
+                          Case{"lying, turned while hidden", {1920, 1080}, true, {200, 40}, 0.8f}}) {
+        SCOPED_TRACE(c.name);
+        if (c.hiddenWhileTurning) {
+            panel->Hide();
+            Seconds(0.5f);
+        }
+        turn(c.screen);
+        Seconds(0.1f);
+        if (c.hiddenWhileTurning) {
+            panel->Show();
+            Seconds(1.0f);
+        }
+        ASSERT_EQ(panel->State(), BasePanel::PanelState::Shown);
+        EXPECT_NEAR(place().x, c.at.x, 1);
+        EXPECT_NEAR(place().y, c.at.y, 1);
+        EXPECT_FLOAT_EQ(panel->GetNode().LocalScale().x, c.scale);
+    }
+    panel->Hide();
+    Seconds(0.5f);
+    EXPECT_NEAR(place().y, 40 + 0.8f * (76 - 360), 1) << "out to where the lying layout has showFrom";
+    panel->Dispose();
+    rect->GetNode().Destroy();
 }
 
 TEST_F(PanelTest, InteractionLocksAreCounted) {

@@ -49,9 +49,9 @@ void UiPackBankItem::Bind(Core::Fields& fields) {
            _designEdgingGold, _designTitle, _stampTitle, _packTitle, _endTimer, _currencyImageTransform, _currencyLabel,
            _buyButton, _buyCost, _boostPanel, _sale, _saleTextValue, _saleTextAbout, _grayscaleBtn, _boughtRect,
            _offerGroup, _hardGroup, _bgImage, _edgingImage, _titleImage, _stampCanvasGroup, _petParent, _icoAnimator,
-           _btnAnimator, _itemType);
-    for (auto key :
-         {"designBgUsual", "designBgGold", "designBgBestPrice", "designEdgingUsual", "designEdgingGold", "designTitle"})
+           _btnAnimator, _itemType, _coinsSprite);
+    for (auto key : {"designBgUsual", "designBgGold", "designBgBestPrice", "designEdgingUsual", "designEdgingGold",
+                     "designTitle", "coinsSprite"})
         Stage::MarkAsset(fields, key, Stage::AssetKind::Sprite);
 }
 
@@ -194,7 +194,21 @@ void UiPackBankItem::SetDropInfo() {
             for (const auto& boost : *boosts) fill(boost.boostID, boost.count, &minutes);
     }
     Quorlin::Game::SetText(_currencyLabel, std::to_string(BankItemParts::CurrencySum(_bankItem->drop)));
+    ShowCurrencyIcon();
     SetShown(_hardGroup, true);
+}
+
+void UiPackBankItem::ShowCurrencyIcon() {
+    auto icon =
+        _currencyImageTransform ? _currencyImageTransform->GetComponent<Stage::Image>() : Core::Ref<Stage::Image>();
+    if (!icon || _coinsSprite.empty()) return;
+    // A card is filled again for other packs: the template's gems are remembered before the first change.
+    if (_gemsSprite.empty()) _gemsSprite = icon->Sprite();
+    bool coins = false, other = false;
+    for (const auto& drop : _bankItem->drop)
+        if (const auto& entries = drop.GetCurrency())
+            for (const auto& entry : *entries) (entry.currencyID == CoinsId ? coins : other) = true;
+    SetSprite(icon, coins && !other ? _coinsSprite : _gemsSprite);
 }
 
 void UiPackBankItem::SetStampTitle(const std::string& text) { Quorlin::Game::SetText(_stampTitle, text); }

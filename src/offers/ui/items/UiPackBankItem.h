@@ -102,6 +102,8 @@ private:
     /// The icon's light-up clip: its name followed by the title index.
     std::string IconClip() const;
     void FadeGrey(float from, float to);
+    /// Coins for a pack whose currency is all coins, else the template's gems.
+    void ShowCurrencyIcon();
 
     /// The light-up clips of the icon are this name followed by the title index ("bankIcoLighting0").
     std::string _icoAnimName = "bankIcoLighting";
@@ -109,6 +111,10 @@ private:
     std::string _designBgUsual, _designBgGold, _designBgBestPrice;
     std::string _designEdgingUsual, _designEdgingGold;
     std::vector<std::string> _designTitle;
+    static constexpr int CoinsId = 1;
+    /// The icon of a pack whose currency is all coins; the template's own icon shows gems.
+    std::string _coinsSprite;
+    std::string _gemsSprite;
     Core::Ref<Stage::Text> _stampTitle;
     Core::Ref<Stage::Text> _packTitle;
     Core::Ref<Stage::Text> _endTimer;

@@ -31,6 +31,8 @@ void MenuPanel::PerformInit() {
     for (auto& element : _elements) element->Init(Core::Ref<MenuPanel>(this), element == _activeElementOnStart);
 }
 
+bool MenuPanel::TakeOrientationLayout() { return _layout.ApplyIfTurned(GetNode(), true); }
+
 void MenuPanel::PerformBeforeShow() {
     Panel::PerformBeforeShow();
     _isReadyForInteraction = false;

@@ -28,6 +28,7 @@ public:
     const std::vector<Core::Ref<MenuPanelElement>>& Elements() const { return _elements; }
 
     void Bind(Core::Fields& fields) override;
+    bool TakeOrientationLayout() override;
 
 protected:
     void PerformInit() override;

@@ -17,6 +17,8 @@ void HudButtonPanel::PerformInit() {
     _layout.Apply(GetNode());
 }
 
+bool HudButtonPanel::TakeOrientationLayout() { return _layout.ApplyIfTurned(GetNode()); }
+
 void HudButtonPanel::PerformBeforeShow() {
     BottomSidePanel::PerformBeforeShow();
     _isReadyForInteraction = false;

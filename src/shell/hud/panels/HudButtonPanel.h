@@ -20,6 +20,7 @@ public:
     Core::Event<> ReadyForInteractionEvent;
 
     void Bind(Core::Fields& fields) override;
+    bool TakeOrientationLayout() override;
 
 protected:
     void PerformInit() override;

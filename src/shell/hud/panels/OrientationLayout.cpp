@@ -6,8 +6,16 @@
 
 namespace Quorlin::Game {
 
-void OrientationLayout::Apply(Stage::Node& node, bool keepX) const {
+bool OrientationLayout::ApplyIfTurned(Stage::Node& node, bool keepX) {
+    const LaidOut now = Core::ScreenUtil::IsVertical() ? LaidOut::Portrait : LaidOut::Landscape;
+    if (now == _laidOut) return false;
+    Apply(node, keepX);
+    return true;
+}
+
+void OrientationLayout::Apply(Stage::Node& node, bool keepX) {
     const bool vertical = Core::ScreenUtil::IsVertical();
+    _laidOut = vertical ? LaidOut::Portrait : LaidOut::Landscape;
     const float scale = vertical ? verticalScale : horizontalScale;
     if (auto rect = node.GetComponent<Stage::RectTransform>()) {
         const glm::vec2 at = rect->AnchoredPosition();

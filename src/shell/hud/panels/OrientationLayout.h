@@ -23,7 +23,13 @@ struct OrientationLayout {
     }
     /// Sets the node's anchored position and scale for the current orientation; with `keepX`
     /// only y and the scale change.
-    void Apply(Stage::Node& node, bool keepX = false) const;
+    void Apply(Stage::Node& node, bool keepX = false);
+    /// Applies the layout when the orientation is not the one applied last; true when it did.
+    bool ApplyIfTurned(Stage::Node& node, bool keepX = false);
+
+private:
+    enum class LaidOut { None, Portrait, Landscape };
+    LaidOut _laidOut = LaidOut::None;
 };
 
 }  // namespace Quorlin::Game

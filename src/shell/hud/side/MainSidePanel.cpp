@@ -102,8 +102,15 @@ void MainSidePanel::PerformInit() {
     ApplyLayout();
 }
 
+bool MainSidePanel::TakeOrientationLayout() {
+    if (_laidOutVertical == (Core::ScreenUtil::IsVertical() ? 1 : 0)) return false;
+    ApplyLayout();
+    return true;
+}
+
 void MainSidePanel::ApplyLayout() {
     const bool vertical = Core::ScreenUtil::IsVertical();
+    _laidOutVertical = vertical ? 1 : 0;
     const float scale = vertical ? _verticalScale : _horizontalScale;
     const float height = vertical ? _verticalHeight : _horizontalHeight;
     if (auto rect = GetNode().GetComponent<Stage::RectTransform>()) {

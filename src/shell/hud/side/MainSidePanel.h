@@ -41,6 +41,7 @@ public:
     static bool IdleIsPlaying();
 
     void Bind(Core::Fields& fields) override;
+    bool TakeOrientationLayout() override;
 
 protected:
     MainSidePanel();
@@ -64,6 +65,9 @@ protected:
     float _horizontalHeight = 0;
 
 private:
+    /// The orientation the layout was applied for: 1 portrait, 0 landscape, -1 none yet.
+    int _laidOutVertical = -1;
+
     friend class MainSidePanelAnimator;
 
     void ApplyLayout();

@@ -43,7 +43,9 @@ protected:
     {"id": 3, "title": "Best", "type": 4, "priceFactor": 1, "identificator": "p.3"},
     {"id": 4, "title": "Twice", "type": 10, "priceFactor": 2, "identificator": "p.4"},
     {"id": 5, "title": "Cut", "type": 9, "priceFactor": 1, "discount": 30, "identificator": "p.5"},
-    {"id": 6, "title": "Plain offer", "type": 10, "priceFactor": 1, "identificator": "p.6"}],
+    {"id": 6, "title": "Plain offer", "type": 10, "priceFactor": 1, "identificator": "p.6"},
+    {"id": 8, "title": "Coins", "type": 10, "priceFactor": 1, "identificator": "p.8",
+     "drop": [{"id": 1, "data": {"currency": [{"currencyID": 1, "count": 1000}]}}]}],
   "market": [
     {"id": 7, "price": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 45}]}}],
      "drop": [{"id": 2, "data": {"boost": [{"boostID": 2, "count": 3}]}}]}],
@@ -143,6 +145,24 @@ TEST_F(OfferItemViewsTest, BoostsFillTheSlotsInOneRunningOrderAndStopAtTheLastSl
     view->SetInfo(Record(3), "$29.99");
     EXPECT_FALSE(Active("offer/boosts/boost1")) << "no boosts, no stale slots";
     EXPECT_EQ(view->GetPositions().size(), 1u);
+}
+
+TEST_F(OfferItemViewsTest, APackOfCoinsShowsCoinsAndTheSameCardRefilledShowsGemsAgain) {
+    struct Case {
+        int id;
+        const char* icon;
+    } cases[] = {
+        {1, "windows/bank_gems_3"},                              // gems with some coins
+        {8, "windows/bank_coins"},                               // coins alone
+        {1, "windows/bank_gems_3"}, {3, "windows/bank_gems_3"},  // no currency
+        {8, "windows/bank_coins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        view->SetInfo(Record(c.id), "$0.99");
+        EXPECT_EQ(Sprite("offer/hard/icon"), c.icon);
+    }
+    EXPECT_EQ(Label("offer/hard/count"), "1000");
 }
 
 TEST_F(OfferItemViewsTest, ATapRaisesTheRecordWithItsFlightStartsUntilTheButtonIsTurnedOff) {
