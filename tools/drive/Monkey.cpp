@@ -771,9 +771,11 @@ private:
                 _session.Step(45);
                 continue;
             }
-            // Another main screen: a story scene's dialogue goes on with its next button; the menu's
-            // home button leads home; a quest's dressing shows no menu until the player accepts a choice.
-            if (!TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
+            // Another main screen: a phone chat that asks for an answer takes its first; a story
+            // scene's dialogue goes on with its next button; the menu's home button leads home; a
+            // quest's dressing shows no menu until the player accepts a choice.
+            if (!TapFirstReached({"SMSDialogue/phone/screen/answers/option"}) &&
+                !TapFirstActive({"Curtain/BtnNext", "MenuPanel/home", "SelectionEndPanel/button"}) && !ChooseSkin())
                 RunLine("key back");
             _session.Step(60);
         }
