@@ -231,6 +231,7 @@ void TutorialController::ShowStepGfx() {
         if (hider) bubble->AddRequirements(hider);
     }
     _currentGfxProcess = process;
+    _currentGfxProcessHides = false;
     process->Execute(Sync(this, &TutorialController::OnShowGfxProcessDone));
 }
 
@@ -268,11 +269,12 @@ void TutorialController::OnScreenChanged() {
 }
 
 void TutorialController::RelayoutStepGfx() {
-    // Only a step whose graphics are all up: a show or hide under way places them at its end or
-    // takes them away.
+    // Whatever of the step is up or coming up follows the turned screen: the dimming drew its holes
+    // at the start of the show, before the turn. A hide under way takes everything away instead;
+    // what is not up yet is placed on the turned screen when it comes.
     auto step = _playingStepController;
-    if (!step || _currentGfxProcess || _playingStepStartTime == 0) return;
-    if (_hider && _hider->IsActive() && step->NeedsHider()) _hider->Show(step->EnumerateHolesForHider(), {});
+    if (!step || (_currentGfxProcess && _currentGfxProcessHides)) return;
+    if (_hider && step->NeedsHider() && _hider->IsShowingOrShown()) _hider->Repaint(step->EnumerateHolesForHider());
     if (_bubble && step->NeedsTextBubble()) _bubble->Relayout(step->Step()->bubble);
     if (auto arrows = TutorialArrowTool::Instance()) arrows->ReplaceArrows();
 }
@@ -436,6 +438,7 @@ void TutorialController::RunHideProcess(Core::Callback<void()> onDone) {
     }));
     hider->AddRequirements(bubble, gfx, arrows, hand);
     _currentGfxProcess = process;
+    _currentGfxProcessHides = true;
     process->Execute(std::move(onDone));
 }
 

@@ -110,6 +110,8 @@ private:
     bool _playingStepIsOutOfTime = false;
     Core::Shared<TutorialStepLibItem> _lastFinishedStep;
     Core::Shared<Core::ConditionalProcess> _currentGfxProcess;
+    /// The process under way hides the step's graphics (rather than showing them).
+    bool _currentGfxProcessHides = false;
     TutorialTrigger _scheduledTrigger = TutorialTrigger::None;
 };
 

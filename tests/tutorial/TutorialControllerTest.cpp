@@ -20,11 +20,13 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
+#include "stage/render/Texture.h"
 #include "stage/scene/Node.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/FreshTapDetector.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/objects/TutorialObjectController.h"
+#include "tutorial/tools/TutorialArrow.h"
 #include "tutorial/tools/TutorialArrowTool.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/triggers/TutorialTriggerControllers.h"
@@ -69,7 +71,11 @@ class CountingTarget : public TutorialActionObjectController {
 public:
     explicit CountingTarget(Core::Ref<Stage::Node> at) : _at(std::move(at)) {}
 
-    std::vector<TutorialHiderHole> EnumerateHolesForHider() override { return {}; }
+    /// One hole over `at`, kept as it was given.
+    std::vector<TutorialHiderHole> EnumerateHolesForHider() override {
+        holes.push_back(TutorialHiderHole::FromGuiObjectRect(_at, "app/mask_rect", false, 0).CanvasRect);
+        return {{holes.back(), "app/mask_rect", false}};
+    }
     std::vector<Core::Ref<Stage::Node>> EnumerateNeededGuiObjectsForAction() override { return {}; }
     bool NeedsNonGuiAreaForAction() const override { return false; }
     void Abort() override {
@@ -83,6 +89,7 @@ public:
     void Done() { DispatchActionDone(); }
     void Gone() { DispatchUnavailable("gone"); }
 
+    std::vector<TutorialHiderHole::Rect> holes;
     bool missingAtLoad = false;
     bool tracking = false;
     int aborts = 0;
@@ -412,6 +419,60 @@ TEST_F(TutorialControllerTest, TeardownAbortsAndDisposesTheTargetOfAStepThatWait
         EXPECT_GE(counted->aborts, 1);
         EXPECT_EQ(counted->disposes, 1) << "the step's locks and subscriptions go with the run";
         EXPECT_FALSE(Locked());
+        player->Tutorial()->ClearAllDataForDebug();
+    }
+    Wait(0.5f);
+    EXPECT_TRUE(RealErrors().empty()) << RealErrors().front();
+}
+
+TEST_F(TutorialControllerTest, TurnedAtAnyMomentOfItsShowTheStepCutsItsHoleAndPointsWhereTheTargetIsNow) {
+    auto rect = button->GetComponent<Stage::RectTransform>();
+    const auto arrowNow = [this] {
+        for (const auto& child : content.Tutorial.ContentLayer->Children())
+            if (child && !child->IsDestroyed() && child->GetComponent<TutorialArrow>())
+                return child->GetComponent<Stage::RectTransform>()->AnchoredPosition();
+        return glm::vec2(-1e6f);
+    };
+    // While the dimming fades in, while the arrow comes, and once the step waits for its tap.
+    for (const float turnAt : {0.1f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(turnAt);
+        Stage::ScreenMetrics::SetSize({1080, 1920});
+        rect->SetSizeDelta({160, 160});
+        rect->SetAnchoredPosition({-400, -800});
+        Frames(1, Frame);
+        StartTargetChain();
+        Offer(TutorialTrigger::MainSceneEnteredWithCurrentQuestCompletable);
+        auto counted = target;
+        Wait(turnAt);
+        // The interface lays itself out for the lying screen: the target moves with it.
+        rect->SetAnchoredPosition({-700, -380});
+        Stage::ScreenMetrics::SetSize({1920, 1080});
+        Wait(Runner::RELAYOUT_DELAY + 2 * Frame);
+        Shown();
+        Wait(0.5f);
+        ASSERT_TRUE(counted->tracking) << "the show ran to its end";
+
+        const auto now = TutorialHiderHole::FromGuiObjectRect(button, "app/mask_rect", false, 0).CanvasRect;
+        ASSERT_FALSE(counted->holes.empty());
+        const auto& cut = counted->holes.back();
+        EXPECT_FLOAT_EQ(cut.x, now.x);
+        EXPECT_FLOAT_EQ(cut.y, now.y);
+        EXPECT_FLOAT_EQ(cut.width, now.width);
+        EXPECT_FLOAT_EQ(cut.height, now.height);
+        auto mask = content.Tutorial.Hider->GetComponent<Stage::RawImage>()->GetTexture();
+        ASSERT_TRUE(mask);
+        EXPECT_EQ(mask->Width(), 1920) << "the mask is drawn for the lying screen";
+        EXPECT_EQ(mask->Height(), 1080);
+
+        // The arrow stands where one placed now would.
+        const glm::vec2 placed = arrowNow();
+        auto fresh = TutorialArrowTool::Instance()->AddArrow(button, 45, 120, {});
+        const glm::vec2 expected = fresh->GetNode().GetComponent<Stage::RectTransform>()->AnchoredPosition();
+        TutorialArrowTool::Instance()->ForceRemoveArrow(fresh);
+        EXPECT_NEAR(placed.x, expected.x, 0.01f);
+        EXPECT_NEAR(placed.y, expected.y, 0.01f);
+
+        runner->Dispose();
         player->Tutorial()->ClearAllDataForDebug();
     }
     Wait(0.5f);

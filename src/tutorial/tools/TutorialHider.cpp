@@ -89,6 +89,10 @@ void TutorialHider::Show(const std::vector<TutorialHiderHole>& holes, Core::Call
     }
 }
 
+void TutorialHider::Repaint(const std::vector<TutorialHiderHole>& holes) {
+    if (IsShowingOrShown()) RepaintMask(holes);
+}
+
 void TutorialHider::FadeIn() {
     _currentState = State::FadeIn;
     if (_go) _go->SetActive(true);

@@ -17,7 +17,8 @@ class RenderTexture;
 namespace Quorlin::Game {
 
 /// Dims the whole interface to MAX_ALPHA with holes over the step's target. The holes are drawn
-/// once per show into a mask texture of the screen's size; nothing runs per frame while dimming.
+/// once per show (and again on Repaint) into a mask texture of the screen's size; nothing runs
+/// per frame while dimming.
 class TutorialHider : public Core::Object {
 public:
     enum class State { Inactive = 0, FadeIn = 1, Active = 2, FadeOut = 3 };
@@ -32,8 +33,11 @@ public:
 
     /// Repaints the holes; `onDone` runs once the dimming has faded in (at once when it is in).
     void Show(const std::vector<TutorialHiderHole>& holes, Core::Callback<void()> onDone);
+    /// Repaints the holes of a dimming that is fading in or in, leaving its fade and callback be.
+    void Repaint(const std::vector<TutorialHiderHole>& holes);
     void TryHide();
     bool IsActive() const { return _currentState == State::Active; }
+    bool IsShowingOrShown() const { return _currentState == State::FadeIn || _currentState == State::Active; }
     State CurrentState() const { return _currentState; }
     void Dispose();
 
