@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Callback.h"
@@ -119,5 +120,13 @@ private:
     std::vector<Core::Callback<void(bool)>> _initWaiters;
     std::vector<Core::Callback<void(bool)>> _authorizeWaiters;
 };
+
+/// Makes a game method's request from `args` and sends it as every game method goes: with the
+/// game's server-error action and the timeout action on; `isHighPriority` puts it at the head of the queue.
+template <class R, class... Args>
+auto SendGameRequest(bool isHighPriority, Args&&... args) {
+    return Core::MakeShared<R>(std::forward<Args>(args)...)
+        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, isHighPriority);
+}
 
 }  // namespace Quorlin::Game

@@ -62,6 +62,31 @@ protected:
         auto rect = Box(name, {300, 100}, at);
         return rect->GetNode().AddComponent<TestPanel>();
     }
+    /// The screen and the root canvas at `size`, as a turn of the phone leaves them.
+    void SetScreen(glm::vec2 size) {
+        Stage::ScreenMetrics::SetSize(size);
+        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
+    }
+    /// A panel of `size` anchored and pivoted at `corner` of the canvas (0 or 1 on each axis),
+    /// springing from a child `fromAt` away.
+    struct CornerPanel {
+        Core::Ref<Stage::RectTransform> rect;
+        Core::Ref<TestPanel> panel;
+    };
+    CornerPanel MakeCornerPanel(const char* name, glm::vec2 size, glm::vec2 corner, Panel::Anchor anchor,
+                                glm::vec2 fromAt) {
+        auto rect = Box(name, size);
+        rect->SetAnchorMin(corner);
+        rect->SetAnchorMax(corner);
+        rect->SetPivot(corner);
+        auto from = Box("from", {10, 10});
+        from->GetNode().SetParent(rect->NodeRef());
+        from->SetAnchoredPosition(fromAt);
+        auto panel = rect->GetNode().AddComponent<TestPanel>();
+        panel->SetAnchor(anchor);
+        panel->SetShowFrom(from->NodeRef());
+        return {rect, panel};
+    }
     static bool Interactive(const BasePanel& panel) {
         return Stage::CanvasGroup::InteractableAt(panel.GetNode()) &&
                Stage::CanvasGroup::BlocksRaycastsAt(panel.GetNode());
@@ -179,7 +204,7 @@ TEST_F(PanelTest, AShownPanelKeepsClearOfTheNotchWhenTheScreenTurns) {
     for (glm::vec2 size : {glm::vec2(1920, 1080), glm::vec2(1080, 1920)}) {
         SCOPED_TRACE(size.x);
         Stage::ScreenMetrics::SetSize(size);
-        Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);
+        Stage::ScreenMetrics::SetSafeInsets(0, 90, 0, 0);  // the notch stays at the top as the screen turns
         root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
         Seconds(0.1f);
         EXPECT_NEAR(topDistance(), 250, 1) << "still its place plus the notch after the layout";
@@ -193,8 +218,7 @@ TEST_F(PanelTest, APanelShowingWhileTheScreenTurnsEndsAtItsNewPlace) {
     };
     for (const Case& c : {Case{"during the delay", 0.2f}, Case{"during the slide", 0.7f}}) {
         SCOPED_TRACE(c.name);
-        Stage::ScreenMetrics::SetSize({1080, 1920});
-        root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
+        SetScreen({1080, 1920});
         const auto topRight = [&](const char* name, glm::vec2 at) {
             auto rect = Box(name, {300, 100});
             rect->SetAnchorMin({1, 1});
@@ -210,8 +234,7 @@ TEST_F(PanelTest, APanelShowingWhileTheScreenTurnsEndsAtItsNewPlace) {
 
         panel->Show();
         Seconds(c.turnAfter);
-        Stage::ScreenMetrics::SetSize({1920, 1080});
-        root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1920, 1080});
+        SetScreen({1920, 1080});
         Seconds(1.0f);
         ASSERT_EQ(panel->State(), BasePanel::PanelState::Shown);
         const glm::vec3 at = panel->GetNode().Position();
@@ -230,22 +253,14 @@ TEST_F(PanelTest, APanelShowingWhileTheScreenTurnsEndsAtItsNewPlace) {
 TEST_F(PanelTest, APanelPlacedByOrientationShowsAtThePlaceOfTheScreenItOpensOn) {
     // A window's gems: beside the middle standing, at the left margin lying. The window is opened,
     // closed, and opened again after the screen has turned.
-    Stage::ScreenMetrics::SetSize({1080, 1920});
-    root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
-    auto rect = Box("gems", {300, 100});
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 1});
+    SetScreen({1080, 1920});
+    const auto gems = MakeCornerPanel("gems", {300, 100}, {0, 1}, Panel::Anchor::TopLeft, {0, 320});
+    const auto& rect = gems.rect;
+    const auto& panel = gems.panel;
     rect->SetAnchoredPosition({588, -40});
     Stage::TextFields::Values values{{"landscapeAt", "48 40"}};
     Stage::TextFields reader(values);
     rect->GetNode().AddComponent<OrientationRect>()->Bind(reader);
-    auto from = Box("from", {10, 10});
-    from->GetNode().SetParent(rect->NodeRef());
-    from->SetAnchoredPosition({0, 320});
-    auto panel = rect->GetNode().AddComponent<TestPanel>();
-    panel->SetAnchor(Panel::Anchor::TopLeft);
-    panel->SetShowFrom(from->NodeRef());
     const auto leftDistance = [&] {
         return panel->GetNode().Position().x - root->GetComponent<Stage::RectTransform>()->WorldCorners()[1].x;
     };
@@ -257,8 +272,7 @@ TEST_F(PanelTest, APanelPlacedByOrientationShowsAtThePlaceOfTheScreenItOpensOn) 
     for (const Case& c : {Case{"standing", {1080, 1920}, 588}, Case{"lying", {1920, 1080}, 48},
                           Case{"standing again", {1080, 1920}, 588}}) {
         SCOPED_TRACE(c.name);
-        Stage::ScreenMetrics::SetSize(c.screen);
-        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(c.screen);
+        SetScreen(c.screen);
         Seconds(0.1f);
         panel->Show();
         Seconds(1.0f);
@@ -272,18 +286,10 @@ TEST_F(PanelTest, APanelPlacedByOrientationShowsAtThePlaceOfTheScreenItOpensOn) 
 TEST_F(PanelTest, APanelWithALayoutForEachOrientationTakesItWhenTheScreenTurns) {
     // A bottom-left button: 40 from the left edge at full size standing, 200 from it at 0.8 lying.
     // The screen turns while it shows, and while it is hidden.
-    Stage::ScreenMetrics::SetSize({1080, 1920});
-    root->GetComponent<Stage::RectTransform>()->SetSizeDelta({1080, 1920});
-    auto rect = Box("button", {152, 152});
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    auto from = Box("from", {10, 10});
-    from->GetNode().SetParent(rect->NodeRef());
-    from->SetAnchoredPosition({0, -360});
-    auto panel = rect->GetNode().AddComponent<TestPanel>();
-    panel->SetAnchor(Panel::Anchor::BottomLeft);
-    panel->SetShowFrom(from->NodeRef());
+    SetScreen({1080, 1920});
+    const auto button = MakeCornerPanel("button", {152, 152}, {0, 0}, Panel::Anchor::BottomLeft, {0, -360});
+    const auto& rect = button.rect;
+    const auto& panel = button.panel;
     int laidOut = -1;
     panel->orientationLayout = [&](Stage::Node& node) {
         const int standing = Stage::ScreenMetrics::Size().x < Stage::ScreenMetrics::Size().y ? 1 : 0;
@@ -297,10 +303,6 @@ TEST_F(PanelTest, APanelWithALayoutForEachOrientationTakesItWhenTheScreenTurns) 
     const auto place = [&] {
         const auto corner = root->GetComponent<Stage::RectTransform>()->WorldCorners()[0];
         return glm::vec2(panel->GetNode().Position()) - glm::vec2(corner);
-    };
-    const auto turn = [&](glm::vec2 size) {
-        Stage::ScreenMetrics::SetSize(size);
-        root->GetComponent<Stage::RectTransform>()->SetSizeDelta(size);
     };
     panel->Show();
     Seconds(1.0f);
@@ -320,7 +322,7 @@ TEST_F(PanelTest, APanelWithALayoutForEachOrientationTakesItWhenTheScreenTurns) 
             panel->Hide();
             Seconds(0.5f);
         }
-        turn(c.screen);
+        SetScreen(c.screen);
         Seconds(0.1f);
         if (c.hiddenWhileTurning) {
             panel->Show();

@@ -14,8 +14,7 @@ AbStartRequest::AbStartRequest(const std::vector<int>& abIds, const std::string&
 
 Core::Shared<RequestSendProcess<AbStartResponse>> AbStartRequest::Send(const std::vector<int>& abIds,
                                                                        const std::string& mainLibver) {
-    return Core::MakeShared<AbStartRequest>(abIds, mainLibver)
-        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, false);
+    return SendGameRequest<AbStartRequest>(false, abIds, mainLibver);
 }
 
 }  // namespace Quorlin::Game

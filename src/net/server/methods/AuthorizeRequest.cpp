@@ -10,8 +10,7 @@ AuthorizeRequest::AuthorizeRequest() : Request<AuthorizeResponse>(method, false)
 }
 
 Core::Shared<RequestSendProcess<AuthorizeResponse>> AuthorizeRequest::Send() {
-    return Core::MakeShared<AuthorizeRequest>()->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
-                                                             true);
+    return SendGameRequest<AuthorizeRequest>(true);
 }
 
 }  // namespace Quorlin::Game

@@ -32,8 +32,8 @@ BillingCallbackRequest::BillingCallbackRequest(const std::string& purchaseToken,
 Core::Shared<RequestSendProcess<BillingCallbackResponse>> BillingCallbackRequest::Send(
     const std::string& purchaseToken, const std::string& packageName, const std::string& storeProductId,
     std::int32_t bankId, bool subscription) {
-    return Core::MakeShared<BillingCallbackRequest>(purchaseToken, packageName, storeProductId, bankId, subscription)
-        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, true);
+    return SendGameRequest<BillingCallbackRequest>(true, purchaseToken, packageName, storeProductId, bankId,
+                                                   subscription);
 }
 
 }  // namespace Quorlin::Game

@@ -9,8 +9,7 @@ BillingGetRequest::BillingGetRequest(std::uint32_t timestamp) : Request<BillingG
 }
 
 Core::Shared<RequestSendProcess<BillingGetResponse>> BillingGetRequest::Send(std::uint32_t timestamp) {
-    return Core::MakeShared<BillingGetRequest>(timestamp)->PerformSend(GameRequestController::GetOnServerErrorAction(),
-                                                                       true, true);
+    return SendGameRequest<BillingGetRequest>(true, timestamp);
 }
 
 }  // namespace Quorlin::Game

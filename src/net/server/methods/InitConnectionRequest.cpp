@@ -44,8 +44,7 @@ InitConnectionRequest::InitConnectionRequest(const std::string& initLibver,
 
 Core::Shared<RequestSendProcess<InitConnectionResponse>> InitConnectionRequest::Send(
     const std::string& initLibver, const std::vector<std::string>& neededLibvers) {
-    return Core::MakeShared<InitConnectionRequest>(initLibver, neededLibvers)
-        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, false);
+    return SendGameRequest<InitConnectionRequest>(false, initLibver, neededLibvers);
 }
 
 }  // namespace Quorlin::Game

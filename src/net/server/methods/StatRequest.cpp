@@ -13,8 +13,7 @@ StatRequest::StatRequest(const std::string& message, bool safe) : Request<StatRe
 }
 
 Core::Shared<RequestSendProcess<StatResponse>> StatRequest::Send(const std::string& message, bool safe) {
-    return Core::MakeShared<StatRequest>(message, safe)
-        ->PerformSend(GameRequestController::GetOnServerErrorAction(), true, false);
+    return SendGameRequest<StatRequest>(false, message, safe);
 }
 
 }  // namespace Quorlin::Game

@@ -11,8 +11,7 @@ SyncGetDataRequest::SyncGetDataRequest() : Request<SyncGetDataResponse>(method, 
 }
 
 Core::Shared<RequestSendProcess<SyncGetDataResponse>> SyncGetDataRequest::Send() {
-    return Core::MakeShared<SyncGetDataRequest>()->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
-                                                               true);
+    return SendGameRequest<SyncGetDataRequest>(true);
 }
 
 }  // namespace Quorlin::Game

@@ -27,8 +27,7 @@ SyncSetDataRequest::SyncSetDataRequest() : Request<SyncSetDataResponse>(method, 
 }
 
 Core::Shared<RequestSendProcess<SyncSetDataResponse>> SyncSetDataRequest::Send() {
-    return Core::MakeShared<SyncSetDataRequest>()->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
-                                                               true);
+    return SendGameRequest<SyncSetDataRequest>(true);
 }
 
 }  // namespace Quorlin::Game

@@ -10,8 +10,7 @@ TakeRewardsRequest::TakeRewardsRequest(const std::vector<int>& ids) : Request<Re
 }
 
 Core::Shared<RequestSendProcess<Response>> TakeRewardsRequest::Send(const std::vector<int>& ids) {
-    return Core::MakeShared<TakeRewardsRequest>(ids)->PerformSend(GameRequestController::GetOnServerErrorAction(), true,
-                                                                  false);
+    return SendGameRequest<TakeRewardsRequest>(false, ids);
 }
 
 }  // namespace Quorlin::Game
