@@ -187,11 +187,13 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
             Step(30);
             for (const auto& control : node->GetComponentsInChildren<Stage::Selectable>(false)) {
                 const Box box = BoxOf(control->GetNode().Name(), control->GetNode());
-                // A catcher of taps anywhere (a dimmer) lies under the overlay wherever it stands,
-                // and what a list holds scrolls out from under it.
+                // A catcher of taps anywhere (a dimmer) lies under the overlay wherever it stands, and a
+                // large tap area (a chat's "tap to go on") stays in reach when the button covers only a
+                // corner of it. What a list holds counts where the list shows it first.
                 const glm::vec2 size = box.max - box.min;
                 if (size.x * size.y > 0.5f * screen.x * screen.y || size.x < 1 || size.y < 1) continue;
-                if (control->GetNode().GetComponentInParent<Stage::ScrollRect>()) continue;
+                const glm::vec2 common = glm::max(glm::min(open.max, box.max) - glm::max(open.min, box.min), 0.0f);
+                if (common.x * common.y < 0.1f * size.x * size.y) continue;
                 if (Overlap(open, box)) covered.push_back(name + ": " + control->GetNode().Path());
             }
             for (auto& panel : panels)
