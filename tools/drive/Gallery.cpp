@@ -1,13 +1,16 @@
 #include "drive/Gallery.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "app/App.h"
+#include "app/Ports.h"
 #include "base/Log.h"
 #include "drive/ContactSheet.h"
+#include "library/LibraryPorts.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
 #include "stage/host/Host.h"
@@ -50,9 +53,24 @@ std::string FileName(std::string name) {
     return name;
 }
 
+// What a template needs of the running game before it is made: the shipped library's files,
+// which the developer widgets read (wired again for each, since the boot scene's template lets go
+// of the game's ports). The remote log closes the first of its widgets in a run unless it starts
+// by itself (the overlay opens it at its start): the gallery draws the next one, after that first
+// opening has come and gone, as a developer sees it.
+void PrepareFor(const std::string& name, const std::string& content) {
+    WireLibraryPorts(content);
+    if (name != "devtools/RemoteDebugWidget") return;
+    if (auto first = Stage::Templates::Instantiate(name, CreateCanvas())) {
+        Stage::World::Instance().Step(0);
+        if (first) first->Destroy();
+    }
+}
+
 // One template on a fresh canvas, windows opened, after the motion settles. False when it
 // does not load or logs an error.
-bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, std::string& fault) {
+bool Draw(Stage::Host& host, const std::string& name, const std::string& content, Stage::Bitmap& picture,
+          std::string& fault) {
     std::string firstError;
     auto previous = Core::Log::SetListener([&](std::string_view message, std::string_view, Core::LogType type) {
         if (firstError.empty() && (type == Core::LogType::Error || type == Core::LogType::Exception))
@@ -60,6 +78,7 @@ bool Draw(Stage::Host& host, const std::string& name, Stage::Bitmap& picture, st
     });
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
+    PrepareFor(name, content);
     auto node = Stage::Templates::Instantiate(name, CreateCanvas());
     // Windows are shown on their own: the gallery draws each template without a window manager.
     std::vector<Core::Ref<BaseWindow>> windows;
@@ -101,7 +120,16 @@ bool DrawGallery(const AppOptions& options, const std::string& folder, std::ostr
     settings.offscreen = true;
     settings.stepped = true;
     Stage::Host host(settings);
-    OpenContent(options);
+    // A data folder of the gallery's own (the widgets keep settings), unless one is given.
+    AppOptions galleryOptions = options;
+    std::filesystem::path ownData;
+    if (galleryOptions.data.empty()) {
+        ownData = std::filesystem::temp_directory_path() /
+                  ("lumora-gallery-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(ownData);
+        galleryOptions.data = ownData.string();
+    }
+    OpenContent(galleryOptions);
     std::filesystem::create_directories(folder);
     bool allDrawn = true;
     auto names = TemplateNames();
@@ -112,7 +140,7 @@ bool DrawGallery(const AppOptions& options, const std::string& folder, std::ostr
         for (const auto& name : names) {
             Stage::Bitmap picture;
             std::string fault;
-            if (!Draw(host, name, picture, fault)) {
+            if (!Draw(host, name, galleryOptions.content, picture, fault)) {
                 allDrawn = false;
                 out << "FAIL " << name << " (" << orientation.name << "): " << fault << "\n";
             }
@@ -125,6 +153,11 @@ bool DrawGallery(const AppOptions& options, const std::string& folder, std::ostr
         out << names.size() << " templates drawn " << orientation.name << "; contact sheet " << sheet << "\n";
     }
     Stage::World::Instance().Reset();
+    LibraryPorts::Reset();
+    if (!ownData.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(ownData, ignored);
+    }
     return allDrawn;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "devtools/hud/HUDDelegate.h"
 #include "devtools/hud/core/HUDWidget.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
+#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/Selectable.h"
+#include "ui/panels/BasePanel.h"
 #include "ui/widgets/BaseButton.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 namespace {
@@ -46,6 +51,10 @@ protected:
     }
     static bool Overlap(const Box& a, const Box& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+    static bool Near(const Box& a, const Box& b) {
+        return glm::all(glm::lessThan(glm::abs(a.min - b.min), glm::vec2(1))) &&
+               glm::all(glm::lessThan(glm::abs(a.max - b.max), glm::vec2(1)));
     }
     static bool Inside(const Box& inner, const Box& outer) {
         return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -124,6 +133,78 @@ TEST_F(HUDDelegateContentTest, SystemWidgetsOpenTogetherWithoutCoveringOneAnothe
             for (const auto& node : nodes)
                 EXPECT_FALSE(Overlap(widgets[i], node)) << widgets[i].name << " covers the node " << node.name;
         }
+        hud->GetNode().Destroy();
+        Step();
+    }
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+}
+
+// The open button stays over every screen and window, so it must cover none of their controls in
+// either orientation: each template of the game (the overlay's own widgets aside) is laid out on
+// the canvas as written (a window's layout is its shown one), and no active button, toggle, field
+// or slider may reach under it.
+TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/templates")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        auto name = std::filesystem::relative(entry.path(), "content/templates").replace_extension().string();
+        if (!name.starts_with("devtools/")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_GT(names.size(), 200u);
+    for (const glm::vec2 screen : {glm::vec2{1080, 1920}, glm::vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Stage::ScreenMetrics::SetSize(screen);
+        Step();
+        auto hud = Stage::Templates::Instantiate<HUDDelegate>("devtools/HUDDelegate", canvas);
+        ASSERT_TRUE(hud);
+        hud->Show();
+        Step();
+        const Box open = BoxOf("openBtn", hud->preferences.openBtn->GetNode());
+        const Box screenBox = BoxOf("canvas", *canvas);
+        EXPECT_TRUE(Inside(open, screenBox)) << "the open button leaves the screen";
+        std::vector<std::string> covered;
+        int laidOut = 0;
+        for (const auto& name : names) {
+            auto node = Stage::Templates::Instantiate(name, canvas);
+            if (!node) continue;
+            Step(2);
+            // Only what is laid out against the screen itself: screens, windows, the HUD's panels
+            // and layers. Items and parts stand where their owner puts them.
+            const bool placed = node->GetComponent<Stage::RectTransform>() &&
+                                (Near(BoxOf(name, *node), screenBox) || node->GetComponent<BaseWindow>() ||
+                                 node->GetComponent<BasePanel>());
+            if (!placed) {
+                node->Destroy();
+                Step();
+                continue;
+            }
+            ++laidOut;
+            // HUD panels hide themselves when made: shown, as their owner shows them.
+            std::vector<Core::Ref<BasePanel>> panels = node->GetComponentsInChildren<BasePanel>(true);
+            for (auto& panel : panels)
+                if (panel->IsInitialized()) panel->Show();
+            Step(30);
+            for (const auto& control : node->GetComponentsInChildren<Stage::Selectable>(false)) {
+                const Box box = BoxOf(control->GetNode().Name(), control->GetNode());
+                // A catcher of taps anywhere (a dimmer) lies under the overlay wherever it stands, and a
+                // large tap area (a chat's "tap to go on") stays in reach when the button covers only a
+                // corner of it. What a list holds counts where the list shows it first.
+                const glm::vec2 size = box.max - box.min;
+                if (size.x * size.y > 0.5f * screen.x * screen.y || size.x < 1 || size.y < 1) continue;
+                const glm::vec2 common = glm::max(glm::min(open.max, box.max) - glm::max(open.min, box.min), 0.0f);
+                if (common.x * common.y < 0.1f * size.x * size.y) continue;
+                if (Overlap(open, box)) covered.push_back(name + ": " + control->GetNode().Path());
+            }
+            for (auto& panel : panels)
+                if (panel) panel->Dispose();
+            node->Destroy();
+            Step();
+        }
+        std::string list;
+        for (const auto& line : covered) list += "\n  " + line;
+        EXPECT_GT(laidOut, 100);
+        EXPECT_TRUE(covered.empty()) << "controls under the open button:" << list;
         hud->GetNode().Destroy();
         Step();
     }

@@ -17,6 +17,8 @@
 #include "player/save/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
+#include "shell/flights/UIDrop.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/templates/Templates.h"
 #include "support/CountingTestMachine.h"
@@ -410,6 +412,39 @@ TEST_F(QuestWindowTest, ThePrizeBubbleLaysItsRewardsOutInLinesOfTheLimit) {
         EXPECT_EQ(bubble->LineCount(), lines);
         EXPECT_FALSE(bubble->State()) << "set up hidden";
         EXPECT_FALSE(bubble->GetNode().Find("title")->ActiveSelf()) << "an empty title hides";
+    }
+}
+
+// The window sets the bubble up without a row limit, so a chapter's prize stands on one line: the
+// four rewards a chapter gives at most lie inside the bubble, none past its edge.
+TEST_F(QuestWindowTest, ThePrizeBubbleHoldsAChaptersFourRewardsOnItsOneLine) {
+    auto window = Open();
+    auto bubble = window->GetNode().Find("WindowDummy/content/mainContent/bubble")->GetComponent<PrizeBubble>();
+    DropItemList items;
+    items.push_back(Core::MakeShared<MoneyDropItem>(1, 150));
+    items.push_back(Core::MakeShared<MoneyDropItem>(2, 10));
+    for (int boost = 1; boost <= 2; ++boost) items.push_back(Core::MakeShared<BoostDropItem>(boost, 1));
+    const Drops four(items);
+    bubble->Clear();
+    bubble->Setup(&four, "Prize", std::nullopt, false);
+    bubble->ToggleState(true);
+    Seconds(0.1f);
+    auto boxOf = [](const Stage::Node& node) {
+        glm::vec2 min{1e9f}, max{-1e9f};
+        for (const auto& corner : node.GetComponent<Stage::RectTransform>()->WorldCorners()) {
+            min = glm::min(min, glm::vec2(corner));
+            max = glm::max(max, glm::vec2(corner));
+        }
+        return std::pair{min, max};
+    };
+    const auto [bubbleMin, bubbleMax] = boxOf(bubble->GetNode());
+    const auto cells = bubble->GetNode().Find("lines")->GetComponentsInChildren<UIDrop>();
+    ASSERT_EQ(cells.size(), 4u);
+    for (const auto& cell : cells) {
+        const auto [min, max] = boxOf(cell->GetNode());
+        EXPECT_TRUE(min.x >= bubbleMin.x && max.x <= bubbleMax.x && min.y >= bubbleMin.y && max.y <= bubbleMax.y)
+            << "a reward from x " << min.x << " to " << max.x << " leaves the bubble (" << bubbleMin.x << " to "
+            << bubbleMax.x << ")";
     }
 }
 

@@ -51,7 +51,9 @@ protected:
         json.insert(1, R"("daily": [{"id": 1, "typeId": 1, "priority": 1, "days": [)" + Days(15) +
                            R"(]}, {"id": 2, "typeId": 1, "priority": 0, "days": [)" + Days(7) +
                            R"(]}, {"id": 3, "typeId": 1, "priority": -1, "days": [)" + BoostDay(1) + "," + BoostDay(3) +
-                           "," + BoostDay(5) + "," + Days(12) + "]}],\n");
+                           "," + BoostDay(5) + "," + Days(12) +
+                           R"(]}, {"id": 4, "typeId": 1, "priority": -2, "days": [)" + Days(1) + "," + BoostDay(1) +
+                           "," + BoostDay(3) + "," + Days(12) + "]}],\n");
         json.insert(1, R"("boost": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}],)");
         return json;
     }
@@ -193,6 +195,54 @@ TEST_F(DailyBonusWindowsTest, ADaysBoostsFillTheBoostCellsRowByRowAndNeverPastTh
     const auto logged = DailyErrors();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged.front().find("5 boosts for 4 boost cells"), std::string::npos) << logged.front();
+}
+
+// Tomorrow's cell shows its reward between the header and the countdown, above the footer: one
+// boost at its full cell size, boosts in two rows, or gems, each clear of the texts around it.
+TEST_F(DailyBonusWindowsTest, TomorrowsRewardLeavesTheHeaderTheCountdownAndTheFooterClear) {
+    struct Box {
+        glm::vec2 min{1e9f}, max{-1e9f};
+    };
+    auto boxOf = [](const Stage::Node& node) {
+        Box box;
+        for (const auto& corner : node.GetComponent<Stage::RectTransform>()->WorldCorners()) {
+            box.min = glm::min(box.min, glm::vec2(corner));
+            box.max = glm::max(box.max, glm::vec2(corner));
+        }
+        return box;
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    struct Case {
+        int today;
+        const char* reward;
+    };
+    for (const Case c : {Case{0, "one boost"}, Case{1, "three boosts"}, Case{2, "gems"}}) {
+        SCOPED_TRACE(c.reward);
+        OnDay(4, c.today);
+        auto window = Open<DailyBonusWindowScrollable>("DailyBonusWindowScrollable");
+        ASSERT_TRUE(window);
+        const auto& cell = window->Items()[c.today + 1];
+        ASSERT_EQ(cell->State(), UiDailyBonusItemScrollable::EState::Next);
+        ASSERT_TRUE(cell->NextBonusTime()->GetNode().ActiveInHierarchy());
+        std::vector<Core::Ref<Stage::Node>> pictures;
+        for (const auto& boost : cell->BoostItems())
+            if (boost->GetNode().ActiveInHierarchy()) pictures.push_back(boost->NodeRef());
+        if (cell->PresentImage()->GetNode().ActiveInHierarchy() && cell->PresentImage()->Enabled())
+            pictures.push_back(cell->PresentImage()->NodeRef());
+        ASSERT_FALSE(pictures.empty());
+        const Box whole = boxOf(cell->GetNode());
+        for (const auto& picture : pictures) {
+            const Box box = boxOf(*picture);
+            EXPECT_TRUE(box.min.y >= whole.min.y && box.max.y <= whole.max.y) << picture->Name() << " leaves the cell";
+            for (const char* text : {"header", "timer", "footer"})
+                EXPECT_FALSE(overlap(box, boxOf(*cell->GetNode().Find(text))))
+                    << picture->Name() << " touches the " << text;
+        }
+        Press(window, "take");
+        Seconds(4.0f);
+    }
 }
 
 TEST_F(DailyBonusWindowsTest, ACalendarShorterThanTheCellsIsLoggedAndItsDaysStillPay) {
