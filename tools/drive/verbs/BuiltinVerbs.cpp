@@ -10,7 +10,9 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "stage/canvas/Canvas.h"
 #include "stage/canvas/Graphic.h"
+#include "stage/canvas/Text.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/mesh/MeshRenderer.h"
@@ -177,6 +179,34 @@ DRIVE_VERB("expect unseen", "expect unseen PATH", 1, 1, [](Session& session, con
         if (graphic->IsActiveAndEnabled() && graphic->DrawColor().a > kClear)
             throw ScriptError(words[0] + " shows " + graphic->GetNode().Name() + " at alpha " +
                               std::to_string(graphic->DrawColor().a));
+});
+
+// expect legible PATH [SIZE]: every label in the node that shows a text draws it at SIZE canvas units
+// or more (32 by default): the size its best fit drew it at, times the label's scale within its root
+// canvas (a window springing in, a cell scaled down by its row). Failing, it names each smaller one.
+DRIVE_VERB("expect legible", "expect legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+    constexpr float kClear = 0.01f;
+    auto node = session.Need(words[0]);
+    if (!node->ActiveInHierarchy()) throw ScriptError(words[0] + " is not active");
+    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
+    int shown = 0;
+    std::string small;
+    for (const auto& label : node->GetComponentsInChildren<Stage::Text>()) {
+        if (!label->IsActiveAndEnabled() || label->DisplayText().empty() || label->DrawColor().a <= kClear) continue;
+        auto canvas = label->GetNode().GetComponentInParent<Stage::Canvas>();
+        if (!canvas) continue;
+        const float canvasScale = canvas->RootCanvas().GetNode().LossyScale().y;
+        if (canvasScale <= 0.0f) continue;
+        ++shown;
+        const double size = label->DrawnFontSize() * label->GetNode().LossyScale().y / canvasScale;
+        if (size + 0.05 >= least) continue;
+        char line[64];
+        std::snprintf(line, sizeof line, " %.1f", size);
+        small += "\n  " + label->GetNode().Name() + " \"" + label->DisplayText() + "\"" + line;
+    }
+    if (shown == 0) throw ScriptError(words[0] + " shows no label");
+    if (!small.empty())
+        throw ScriptError(words[0] + " has labels under " + std::to_string(std::lround(least)) + " units:" + small);
 });
 
 DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {
