@@ -181,17 +181,14 @@ DRIVE_VERB("expect unseen", "expect unseen PATH", 1, 1, [](Session& session, con
                               std::to_string(graphic->DrawColor().a));
 });
 
-// expect legible PATH [SIZE]: every label in the node that shows a text draws it at SIZE canvas units
-// or more (32 by default): the size its best fit drew it at, times the label's scale within its root
-// canvas (a window springing in, a cell scaled down by its row). Failing, it names each smaller one.
-DRIVE_VERB("expect legible", "expect legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+// The labels in the node that show a text under `least` canvas units: the size their best fit drew
+// them at, times the label's scale within its root canvas (a window springing in, a cell scaled down
+// by its row); one line each, "name \"text\" size". Counts in `shown` the labels that show a text.
+std::string LabelsUnder(const Stage::Node& node, double least, int& shown) {
     constexpr float kClear = 0.01f;
-    auto node = session.Need(words[0]);
-    if (!node->ActiveInHierarchy()) throw ScriptError(words[0] + " is not active");
-    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
-    int shown = 0;
     std::string small;
-    for (const auto& label : node->GetComponentsInChildren<Stage::Text>()) {
+    shown = 0;
+    for (const auto& label : node.GetComponentsInChildren<Stage::Text>()) {
         if (!label->IsActiveAndEnabled() || label->DisplayText().empty() || label->DrawColor().a <= kClear) continue;
         auto canvas = label->GetNode().GetComponentInParent<Stage::Canvas>();
         if (!canvas) continue;
@@ -204,9 +201,36 @@ DRIVE_VERB("expect legible", "expect legible PATH [SIZE]", 1, 2, [](Session& ses
         std::snprintf(line, sizeof line, " %.1f", size);
         small += "\n  " + label->GetNode().Name() + " \"" + label->DisplayText() + "\"" + line;
     }
+    return small;
+}
+
+// expect legible PATH [SIZE]: every label in the node that shows a text draws it at SIZE canvas units
+// or more (32 by default). Failing, it names each smaller one.
+DRIVE_VERB("expect legible", "expect legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+    auto node = session.Need(words[0]);
+    if (!node->ActiveInHierarchy()) throw ScriptError(words[0] + " is not active");
+    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
+    int shown = 0;
+    const std::string small = LabelsUnder(*node, least, shown);
     if (shown == 0) throw ScriptError(words[0] + " shows no label");
     if (!small.empty())
         throw ScriptError(words[0] + " has labels under " + std::to_string(std::lround(least)) + " units:" + small);
+});
+
+// legible PATH [SIZE]: prints the labels in the node under SIZE units (32 by default), as the check
+// above names them, and goes on: a look over the windows of a scenario.
+DRIVE_VERB("legible", "legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+    auto node = session.Find(words[0]);
+    if (!node || !node->ActiveInHierarchy()) {
+        session.Out() << "  legible " << words[0] << ": not active\n";
+        return;
+    }
+    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
+    int shown = 0;
+    const std::string small = LabelsUnder(*node, least, shown);
+    session.Out() << "  legible " << words[0] << ": " << shown << " labels";
+    if (!small.empty()) session.Out() << ", under " << std::lround(least) << ":" << small;
+    session.Out() << "\n";
 });
 
 DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {
