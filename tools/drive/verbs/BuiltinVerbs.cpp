@@ -10,7 +10,9 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
+#include "stage/canvas/Canvas.h"
 #include "stage/canvas/Graphic.h"
+#include "stage/canvas/Text.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/mesh/MeshRenderer.h"
@@ -177,6 +179,58 @@ DRIVE_VERB("expect unseen", "expect unseen PATH", 1, 1, [](Session& session, con
         if (graphic->IsActiveAndEnabled() && graphic->DrawColor().a > kClear)
             throw ScriptError(words[0] + " shows " + graphic->GetNode().Name() + " at alpha " +
                               std::to_string(graphic->DrawColor().a));
+});
+
+// The labels in the node that show a text under `least` canvas units: the size their best fit drew
+// them at, times the label's scale within its root canvas (a window springing in, a cell scaled down
+// by its row); one line each, "name \"text\" size". Counts in `shown` the labels that show a text.
+std::string LabelsUnder(const Stage::Node& node, double least, int& shown) {
+    constexpr float kClear = 0.01f;
+    std::string small;
+    shown = 0;
+    for (const auto& label : node.GetComponentsInChildren<Stage::Text>()) {
+        if (!label->IsActiveAndEnabled() || label->DisplayText().empty() || label->DrawColor().a <= kClear) continue;
+        auto canvas = label->GetNode().GetComponentInParent<Stage::Canvas>();
+        if (!canvas) continue;
+        const float canvasScale = canvas->RootCanvas().GetNode().LossyScale().y;
+        if (canvasScale <= 0.0f) continue;
+        ++shown;
+        const double size = label->DrawnFontSize() * label->GetNode().LossyScale().y / canvasScale;
+        if (size + 0.05 >= least) continue;
+        char line[64];
+        std::snprintf(line, sizeof line, " %.1f", size);
+        small += "\n  " + label->GetNode().Name() + " \"" + label->DisplayText() + "\"" + line;
+    }
+    return small;
+}
+
+// expect legible PATH [SIZE]: every label in the node that shows a text draws it at SIZE canvas units
+// or more (32 by default). Failing, it names each smaller one.
+DRIVE_VERB("expect legible", "expect legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+    auto node = session.Need(words[0]);
+    if (!node->ActiveInHierarchy()) throw ScriptError(words[0] + " is not active");
+    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
+    int shown = 0;
+    const std::string small = LabelsUnder(*node, least, shown);
+    if (shown == 0) throw ScriptError(words[0] + " shows no label");
+    if (!small.empty())
+        throw ScriptError(words[0] + " has labels under " + std::to_string(std::lround(least)) + " units:" + small);
+});
+
+// legible PATH [SIZE]: prints the labels in the node under SIZE units (32 by default), as the check
+// above names them, and goes on: a look over the windows of a scenario.
+DRIVE_VERB("legible", "legible PATH [SIZE]", 1, 2, [](Session& session, const Words& words) {
+    auto node = session.Find(words[0]);
+    if (!node || !node->ActiveInHierarchy()) {
+        session.Out() << "  legible " << words[0] << ": not active\n";
+        return;
+    }
+    const double least = words.size() == 2 ? ParseNumber(words[1], "size") : 32.0;
+    int shown = 0;
+    const std::string small = LabelsUnder(*node, least, shown);
+    session.Out() << "  legible " << words[0] << ": " << shown << " labels";
+    if (!small.empty()) session.Out() << ", under " << std::lround(least) << ":" << small;
+    session.Out() << "\n";
 });
 
 DRIVE_VERB("time advance", "time advance SECONDS", 1, 1, [](Session& session, const Words& words) {

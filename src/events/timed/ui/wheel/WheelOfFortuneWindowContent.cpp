@@ -1,5 +1,7 @@
 #include "events/timed/ui/wheel/WheelOfFortuneWindowContent.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -25,6 +27,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
@@ -66,7 +69,7 @@ void WheelOfFortuneWindowContent::Bind(Core::Fields& fields) {
     Component::Bind(fields);
     FIELDS(fields, _whell, _whellButton, _description, _title, _flyPrefab, _dropPrefab, _layout, _closeButton,
            _lockContent, _adsButton, _timer, _nextTryLabel, _grayscaleShader, _lamps, _hider, _winHider,
-           _titleTransform, _titleNormalPos, _titleTutorPos, _titleShowPos, _dur);
+           _titleTransform, _titleNormalPos, _titleTutorPos, _titleShowPos, _dur, _slots, _slotPrefab);
 }
 
 // Load ----------------------------------------------------------------------------------------
@@ -81,6 +84,7 @@ void WheelOfFortuneWindowContent::Load(Core::Callback<void()> onDone, Core::Ref<
     if (_controller) _controller->PrepareRewards();
     if (_lamps) _lamps->SetActive(true);
     if (_whell) _whell->Load(_controller);
+    SetSlots();
     SetText();
     const auto save = _controller ? _controller->DerivedSaveItem() : Core::Shared<Save::WhellOfFortuneEventItem>();
     Core::Debug::Log(
@@ -99,6 +103,40 @@ void WheelOfFortuneWindowContent::SetText() {
     if (_nextTryLabel) _nextTryLabel->SetText(texts.nextTry);
     if (_whellButton) _whellButton->SetText(texts.spinBtn);
     if (_adsButton) _adsButton->SetText(texts.adsBtn);
+}
+
+int WheelOfFortuneWindowContent::PrizeKinds() const {
+    if (!_controller) return 0;
+    std::set<std::pair<int, int>> kinds;
+    for (const auto& section : _controller->RewardItems()) {
+        if (!section || section->IsEmpty()) continue;
+        const auto items = section->Drop->GetAllDropItems();
+        if (!items.empty() && items.front()) kinds.emplace(items.front()->type, items.front()->id);
+    }
+    return static_cast<int>(kinds.size());
+}
+
+void WheelOfFortuneWindowContent::SetSlots() {
+    if (!_slots || !_slotPrefab || !_layout || !_dropPrefab) return;
+    auto rowRect = _layout->GetNode().GetComponent<Stage::RectTransform>();
+    auto slotsRect = _slots->GetComponent<Stage::RectTransform>();
+    auto cellRect = _dropPrefab->GetNode().GetComponent<Stage::RectTransform>();
+    if (!rowRect || !slotsRect || !cellRect) return;
+    if (_rowWidth < 0) _rowWidth = rowRect->SizeDelta().x;
+    const float cell = cellRect->SizeDelta().x, spacing = _layout->Spacing();
+    const int room = cell > 0 ? static_cast<int>((_rowWidth + spacing) / (cell + spacing)) : 0;
+    const int count = std::min(PrizeKinds(), room);
+    const float width =
+        count > 0 ? static_cast<float>(count) * cell + static_cast<float>(count - 1) * spacing : _rowWidth;
+    rowRect->SetSizeDelta({width, rowRect->SizeDelta().y});
+    slotsRect->SetSizeDelta({width, slotsRect->SizeDelta().y});
+    int made = 0;
+    for (const auto& child : _slots->Children()) {
+        if (child->IsDestroyed()) continue;
+        child->SetActive(made < count);
+        ++made;
+    }
+    for (; made < count; ++made) _slotPrefab->Clone(_slots)->SetActive(true);
 }
 
 void WheelOfFortuneWindowContent::SetButtons() {

@@ -42,6 +42,11 @@ public:
     /// Sets the visit up: the sections afresh, the wheel, the texts and the buttons.
     void Load(Core::Callback<void()> onDone, Core::Ref<WheelOfFortuneWindow> rootController);
     void SetText();
+    /// The tray's empty sockets: one for each kind of prize the wheel holds (as many as the tray
+    /// has room for), which the prizes won fill from the left; the row is as wide as they are.
+    void SetSlots();
+    /// The kinds of prize (kind and id of a section's reward) the wheel's sections hold.
+    int PrizeKinds() const;
     /// The spin button with the free spin, else the countdown with the advert spin.
     void SetButtons();
 
@@ -110,6 +115,11 @@ private:
     std::vector<Core::Ref<FortuneWhellClampDropItem>> _drops;
     bool _needUpdate = false;
     Core::Ref<WheelOfFortuneWindow> _rootController;
+    /// The tray's sockets under the row, and the socket they are made from.
+    Core::Ref<Stage::Node> _slots;
+    Core::Ref<Stage::Node> _slotPrefab;
+    /// The row's width in the template: the most the tray holds.
+    float _rowWidth = -1.0f;
 
     /// The reward on its way to the row; gone with the fly sequence or the visit.
     Core::Ref<Stage::Node> _flyCell;
