@@ -14,7 +14,7 @@
 #include "framework/storage/UniversalFile.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"

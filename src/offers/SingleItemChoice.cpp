@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "framework/Debug.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "player/Player.h"
 #include "player/save/SpecialOfferData.h"

@@ -5,7 +5,7 @@
 
 #include "base/Enum.h"
 #include "base/Format.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DecorPlusNpcSkinSpecialOfferController.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/game/TimeUtil.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SingleItemChoice.h"
 #include "player/Player.h"
 #include "player/save/SpecialOfferData.h"

@@ -9,7 +9,7 @@
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/util/TimeUtil.h"
 #include "library/core/ConfigurationData.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "monetization/purchasing/PurchasingService.h"
 #include "net/StoreReceipt.h"

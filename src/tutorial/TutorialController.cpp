@@ -11,7 +11,7 @@
 #include "framework/process/ConditionalProcess.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/TutorialStepLibrary.h"
+#include "library/records/tutorial/TutorialStepLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/TutorialData.h"

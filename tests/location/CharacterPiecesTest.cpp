@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/HubFixture.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/BonePhysicsRemapper.h"
 #include "location/characters/MaterialSimplifier.h"
 #include "location/characters/NpcRotator.h"

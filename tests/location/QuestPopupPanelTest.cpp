@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "framework/process/Process.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "location/cutscenes/QuestPopupPanel.h"
 #include "meta/windows/settings/MainSettingsWindow.h"
 #include "player/Player.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
 #include "player/save/SpecialOfferData.h"

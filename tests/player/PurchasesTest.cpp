@@ -2,7 +2,7 @@
 
 #include "base/Json.h"
 #include "device/KeyValueStore.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"

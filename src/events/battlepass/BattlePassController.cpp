@@ -10,7 +10,7 @@
 #include "events/battlepass/BattlePassFactory.h"
 #include "events/battlepass/RegularBattlePass.h"
 #include "framework/Debug.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/server/PingController.h"
 #include "player/save/BattlePassSaveData.h"

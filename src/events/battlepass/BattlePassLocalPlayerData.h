@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/records/BattlePassType.h"
+#include "library/records/events/BattlePassType.h"
 #include "player/save/BattlePassSaveData.h"
 
 namespace Quorlin::Game {

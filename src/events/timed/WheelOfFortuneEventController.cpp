@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "events/timed/TimedEventRewards.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/EventLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "player/save/EventItem.h"
 

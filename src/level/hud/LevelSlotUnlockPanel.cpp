@@ -5,7 +5,7 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "player/Player.h"

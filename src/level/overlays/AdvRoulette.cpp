@@ -8,7 +8,7 @@
 #include "framework/online/InternetChecker.h"
 #include "level/overlays/LevelWinOverlay.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"

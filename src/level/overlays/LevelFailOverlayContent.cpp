@@ -3,7 +3,7 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "framework/util/QZExtension.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -12,7 +12,7 @@
 #include "level/overlays/AdvRoulette.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "monetization/rateus/RateUsController.h"
 #include "net/analytics/GameAnalyticsController.h"

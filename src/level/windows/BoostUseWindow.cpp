@@ -1,7 +1,7 @@
 #include "level/windows/BoostUseWindow.h"
 
 #include "level/windows/LevelWindowPlaces.h"
-#include "library/records/BoostLibItem.h"
+#include "library/records/level/BoostLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DropChangedMetaData.h"
 #include "net/assets/GameAssetsController.h"

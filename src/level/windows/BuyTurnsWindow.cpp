@@ -5,7 +5,7 @@
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"
 #include "level/windows/LevelWindowPlaces.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/DropManagement.h"
 #include "monetization/purchasing/GameBillingProduct.h"

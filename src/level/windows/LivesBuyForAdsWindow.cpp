@@ -2,9 +2,9 @@
 
 #include "framework/Juggler.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/EAdsPlace.h"
-#include "library/records/MarketLibItem.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/prompts/EAdsPlace.h"
+#include "library/records/shop/MarketLibItem.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"

@@ -1,7 +1,7 @@
 #include "level/windows/NewBoostWindow.h"
 
-#include "library/records/BoostLibItem.h"
-#include "library/records/BoostLibrary.h"
+#include "library/records/level/BoostLibItem.h"
+#include "library/records/level/BoostLibrary.h"
 #include "net/assets/GameAssetsController.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"

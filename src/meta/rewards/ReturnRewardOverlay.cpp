@@ -6,7 +6,7 @@
 #include "framework/game/TimeUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "library/rewards/RewardSprites.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"

@@ -5,7 +5,7 @@
 
 #include "framework/Debug.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "shell/flights/UIDrop.h"

@@ -6,7 +6,7 @@
 #include "framework/Debug.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 

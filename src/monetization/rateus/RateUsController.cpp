@@ -5,7 +5,7 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/RateUsWindowLibrary.h"
+#include "library/records/prompts/RateUsWindowLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "monetization/rateus/RateUsPorts.h"
 #include "net/analytics/GameAnalyticsController.h"

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "framework/Debug.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "player/Player.h"
 #include "player/save/OkGiftData.h"
 #include "player/save/PlayerData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/records/BackgroundLibrary.h"
+#include "library/records/level/BackgroundLibrary.h"
 #include "player/save/BackgroundData.h"
 #include "player/save/PlayerData.h"
 

@@ -5,7 +5,7 @@
 #include "library/core/BundleLibrary.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/DailyLibItem.h"
+#include "library/records/events/DailyLibItem.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/RequestController.h"

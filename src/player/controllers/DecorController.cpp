@@ -4,9 +4,9 @@
 #include <set>
 
 #include "base/Utf8.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "player/controllers/EconomyPorts.h"
 #include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "library/records/LevelLibrary.h"
+#include "library/records/level/LevelLibrary.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/LevelData.h"

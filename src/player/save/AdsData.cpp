@@ -1,6 +1,6 @@
 #include "player/save/AdsData.h"
 
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "player/save/SaveFields.h"
 
 namespace Quorlin::Game::Save {

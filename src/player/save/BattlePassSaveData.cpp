@@ -1,6 +1,6 @@
 #include "player/save/BattlePassSaveData.h"
 
-#include "library/records/BattlePassType.h"
+#include "library/records/events/BattlePassType.h"
 #include "library/rewards/DropData.h"
 #include "player/save/SaveFields.h"
 

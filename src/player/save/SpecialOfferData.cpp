@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "player/save/SaveFields.h"
 
 namespace Quorlin::Game::Save {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/LayoutRebuilder.h"

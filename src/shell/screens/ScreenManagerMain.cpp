@@ -2,10 +2,10 @@
 #include <stdexcept>
 
 #include "base/Format.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "shell/screens/ScreenFactory.h"

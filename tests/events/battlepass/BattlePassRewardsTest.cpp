@@ -3,7 +3,7 @@
 #include "library/core/BundleLibrary.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibrarySource.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/DropItem.h"
 
 namespace Quorlin::Game::Testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "events/timed/TimedEventsFixture.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"

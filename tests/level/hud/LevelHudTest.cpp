@@ -8,7 +8,7 @@
 #include "level/hud/LevelPagePanel.h"
 #include "level/hud/LevelTitlePanel.h"
 #include "level/hud/TilesLayout.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/BoostsController.h"
 #include "stage/canvas/EventSystem.h"

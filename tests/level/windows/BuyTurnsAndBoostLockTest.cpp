@@ -7,7 +7,7 @@
 #include "level/overlays/BoostLockOverlay.h"
 #include "level/windows/BuyTurnsWindow.h"
 #include "level/windows/LevelWindowsFixture.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "shell/flights/UIDrop.h"

@@ -4,7 +4,7 @@
 
 #include "base/Json.h"
 #include "framework/game/TimeUtilPorts.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "meta/rewards/ReturnRewardOverlay.h"
 #include "shell/flights/FlightsFixture.h"
 #include "shell/flights/HudDrop.h"

@@ -1,7 +1,7 @@
 #include "device/desktop/StandInDialogs.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/AdvTargetingLibItem.h"
+#include "library/records/prompts/AdvTargetingLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/policy/PolicyFixture.h"
 #include "net/analytics/AnalyticsPorts.h"

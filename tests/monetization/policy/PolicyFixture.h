@@ -13,7 +13,7 @@
 #include "device/ConsentSdk.h"
 #include "device/desktop/DesktopAdNetworks.h"
 #include "device/desktop/DesktopConsentSdk.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/AdPolicyPorts.h"
 #include "monetization/ads/policy/GameAdsController.h"

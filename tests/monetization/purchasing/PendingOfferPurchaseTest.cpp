@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "device/desktop/StandInDialogs.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"

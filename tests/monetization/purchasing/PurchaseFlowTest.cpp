@@ -7,7 +7,7 @@
 #include "base/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"

@@ -7,7 +7,7 @@
 
 #include "base/FileSystem.h"
 #include "device/desktop/StandInDialogs.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"

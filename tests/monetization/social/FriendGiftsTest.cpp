@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "monetization/social/FriendGifts.h"
 #include "player/save/OkGiftData.h"
 

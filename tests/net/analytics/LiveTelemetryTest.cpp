@@ -13,7 +13,7 @@
 #include "device/desktop/DesktopCrashReportSdk.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/EventLibrary.h"
+#include "library/records/events/EventLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/StartedSignIn.h"

@@ -1,6 +1,6 @@
 #include "base/Json.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/PurchasedProductInfo.h"

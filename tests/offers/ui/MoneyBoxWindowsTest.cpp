@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/OfferFixture.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
-#include "library/records/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/ads/AdTypes.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "offers/NpcSkinConversionSpecialOfferController.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/records/BackgroundLibItem.h"
+#include "library/records/level/BackgroundLibItem.h"
 #include "player/controllers/BackgroundController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/TutorialController.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/NpcController.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
-#include "library/records/BattlePassType.h"
+#include "library/records/events/BattlePassType.h"
 #include "library/rewards/DropData.h"
 #include "player/save/ABTestData.h"
 #include "player/save/BattlePassSaveData.h"

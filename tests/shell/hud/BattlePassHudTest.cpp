@@ -6,7 +6,7 @@
 
 #include "events/battlepass/BattlePassFixture.h"
 #include "events/battlepass/ui/side/BattlePassSidePanelItem.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/Node.h"

@@ -4,8 +4,8 @@
 
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
 #include "location/screen/LocationScreen.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"

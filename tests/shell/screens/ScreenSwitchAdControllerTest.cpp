@@ -5,7 +5,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/LibraryPorts.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"

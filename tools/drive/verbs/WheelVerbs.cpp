@@ -15,7 +15,7 @@
 #include "events/timed/ui/wheel/WheelItem.h"
 #include "events/timed/ui/wheel/WheelOfFortuneWindow.h"
 #include "events/timed/ui/wheel/WheelOfFortuneWindowContent.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/EventLibItem.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "shell/hud/GameUIController.h"

@@ -1,7 +1,7 @@
 #include "devtools/hacks/testmachine/SceneTargets.h"
 
 #include "framework/log/TestMachineQuestWidget.h"
-#include "library/records/QuestLibItem.h"
+#include "library/records/story/QuestLibItem.h"
 #include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/decor/skins/SkinsPanel.h"

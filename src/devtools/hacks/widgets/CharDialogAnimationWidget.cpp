@@ -1,8 +1,8 @@
 #include "devtools/hacks/widgets/CharDialogAnimationWidget.h"
 
-#include "library/records/DialogLibItem.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/story/GameDialogueManager.h"
 #include "stage/canvas/Dropdown.h"

@@ -1,7 +1,7 @@
 #include "devtools/hacks/widgets/CharactersSkinsWidget.h"
 
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/save/NpcData.h"

@@ -4,8 +4,8 @@
 
 #include "base/Fields.h"
 #include "devtools/kit/WholeNumber.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/NpcSkinLibrary.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/characters/NpcSkinLibrary.h"
 #include "location/characters/NpcsStorage.h"
 #include "stage/canvas/InputField.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -3,7 +3,7 @@
 #include "devtools/hacks/widgets/HackActions.h"
 #include "devtools/kit/WholeNumber.h"
 #include "level/Match3Screen.h"
-#include "library/records/LevelLibrary.h"
+#include "library/records/level/LevelLibrary.h"
 #include "player/Player.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/InputField.h"

@@ -1,7 +1,7 @@
 #include "location/decor/panels/BuyDecorPanel.h"
 
 #include "framework/audio/GameAudioController.h"
-#include "library/records/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"

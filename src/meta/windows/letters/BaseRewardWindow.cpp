@@ -5,7 +5,7 @@
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "net/social/FacebookSocialService.h"
 #include "shell/hud/GameUIController.h"

@@ -6,7 +6,7 @@
 #include "base/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/records/FakeMailLibItem.h"
+#include "library/records/prompts/FakeMailLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "monetization/social/PlayerSocial.h"
 #include "monetization/social/User.h"

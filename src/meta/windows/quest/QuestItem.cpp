@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/QuestLibItem.h"
+#include "library/records/story/QuestLibItem.h"
 #include "stage/canvas/Button.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/Image.h"

@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/canvas/Image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"

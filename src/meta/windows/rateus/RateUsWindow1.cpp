@@ -1,6 +1,6 @@
 #include "meta/windows/rateus/RateUsWindow1.h"
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/Text.h"

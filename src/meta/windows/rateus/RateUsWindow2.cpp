@@ -1,6 +1,6 @@
 #include "meta/windows/rateus/RateUsWindow2.h"
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "stage/canvas/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"

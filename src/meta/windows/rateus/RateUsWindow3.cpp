@@ -2,7 +2,7 @@
 
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/rateus/RateUsController.h"
 #include "shell/flights/UIDrop.h"

@@ -5,7 +5,7 @@
 
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"

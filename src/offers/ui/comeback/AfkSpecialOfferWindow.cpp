@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/game/TimeUtil.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "shell/flights/DropInstantiator.h"

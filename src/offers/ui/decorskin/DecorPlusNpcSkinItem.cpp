@@ -2,9 +2,9 @@
 
 #include "framework/online/InternetChecker.h"
 #include "library/core/BundleLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"

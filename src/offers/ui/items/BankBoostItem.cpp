@@ -1,6 +1,6 @@
 #include "offers/ui/items/BankBoostItem.h"
 
-#include "library/records/BoostLibrary.h"
+#include "library/records/level/BoostLibrary.h"
 #include "net/assets/GameAssetsController.h"
 #include "stage/canvas/Image.h"
 #include "stage/canvas/Text.h"

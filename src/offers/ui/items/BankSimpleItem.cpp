@@ -2,7 +2,7 @@
 
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "offers/ui/items/BankItemParts.h"
 #include "player/Player.h"

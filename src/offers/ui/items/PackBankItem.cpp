@@ -1,7 +1,7 @@
 #include "offers/ui/items/PackBankItem.h"
 
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "offers/ui/items/BankItemParts.h"
 #include "offers/ui/items/BankItemStartLevelBoostsGroup.h"
 #include "stage/canvas/Image.h"

@@ -4,7 +4,7 @@
 
 #include "framework/tween/DOVirtualDbg.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "offers/ui/items/BankBoostItem.h"
 #include "offers/ui/items/BankItemParts.h"
 #include "stage/animation/Animator.h"

@@ -1,6 +1,6 @@
 #include "offers/ui/items/UiSimpleBankItem.h"
 
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "offers/ui/items/BankItemParts.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "offers/ui/items/UiSimpleMarketItem.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "offers/ui/items/BankBoostItem.h"
 #include "stage/animation/Animator.h"

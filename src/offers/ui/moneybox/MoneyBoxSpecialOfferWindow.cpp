@@ -6,8 +6,8 @@
 
 #include "framework/game/TimeUtil.h"
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "net/analytics/GamePlaceTag.h"
 #include "offers/MoneyBoxSpecialOfferController.h"

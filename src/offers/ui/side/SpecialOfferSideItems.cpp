@@ -1,7 +1,7 @@
 #include "offers/ui/side/SpecialOfferSideItems.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/assets/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"

@@ -1,7 +1,7 @@
 #include "offers/ui/side/SpecialOfferSidePanelItem.h"
 
 #include "framework/game/TimeUtil.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "offers/BaseSpecialOfferController.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/ui/OldPrice.h"

@@ -4,8 +4,8 @@
 
 #include "framework/Debug.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SimpleSpecialOfferController.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "stage/animation/Animator.h"

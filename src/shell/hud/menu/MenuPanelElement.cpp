@@ -1,6 +1,6 @@
 #include "shell/hud/menu/MenuPanelElement.h"
 
-#include "library/records/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/dressing/DressingScreen.h"

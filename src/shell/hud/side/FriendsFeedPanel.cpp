@@ -4,8 +4,8 @@
 
 #include "framework/Debug.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/PlatformActionLibItem.h"
-#include "library/records/PlatformActionLibrary.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibrary.h"
 #include "library/rewards/Drops.h"
 #include "location/screen/CameraController.h"
 #include "monetization/social/FriendGifts.h"

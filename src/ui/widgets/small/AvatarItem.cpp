@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "library/records/AvatarsLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
+#include "library/records/characters/AvatarsLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
 #include "net/assets/AssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"

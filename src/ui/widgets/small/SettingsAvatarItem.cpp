@@ -1,6 +1,6 @@
 #include "ui/widgets/small/SettingsAvatarItem.h"
 
-#include "library/records/AvatarsLibItem.h"
+#include "library/records/characters/AvatarsLibItem.h"
 #include "stage/canvas/Image.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "base/Enum.h"
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "stage/canvas/RectTransform.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "library/records/RewardLibItem.h"
-#include "library/records/RewardLibrary.h"
+#include "library/records/prompts/RewardLibItem.h"
+#include "library/records/prompts/RewardLibrary.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/BaseRewardWindow.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/records/FakeMailLibItem.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/FakeMailLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/mail/MailWindow.h"
 #include "monetization/social/User.h"

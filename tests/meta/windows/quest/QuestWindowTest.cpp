@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "meta/windows/quest/PrizeBubble.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/core/ControlLibrary.h"
-#include "library/records/RateUsWindowLibItem.h"
-#include "library/records/RateUsWindowLibrary.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibrary.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/LetterWindows.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankLibrary.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/shop/BankLibrary.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "offers/ui/items/BankBoostItem.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "offers/ui/items/UiSimpleMarketItem.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SubscriptionOfferController.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"

@@ -5,7 +5,7 @@
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/TutorialKinds.h"
+#include "library/records/tutorial/TutorialKinds.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::TestMachine::State {

@@ -8,7 +8,7 @@
 #include "events/battlepass/ui/HtmlTint.h"
 #include "framework/Debug.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/Drops.h"
 #include "location/characters/BorrowedCharacter.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"

@@ -6,7 +6,7 @@
 #include "events/battlepass/ui/BattlePassCharacter.h"
 #include "events/battlepass/ui/BattlePassTexts.h"
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "location/characters/BorrowedCharacter.h"
 #include "offers/ui/bank/BankWindow.h"
 #include "shell/windows/GameWindowManager.h"

@@ -6,7 +6,7 @@
 #include "events/timed/ui/daily/DailyBonusContent.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
-#include "library/records/DailyLibrary.h"
+#include "library/records/events/DailyLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
 #include "stage/canvas/LayoutRebuilder.h"

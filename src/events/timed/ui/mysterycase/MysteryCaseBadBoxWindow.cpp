@@ -5,8 +5,8 @@
 
 #include "events/timed/MysteryCaseEventController.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/EAdsPlace.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/prompts/EAdsPlace.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "library/rewards/Price.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"

@@ -13,7 +13,7 @@
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/ads/EAdStatus.h"

@@ -1,8 +1,8 @@
 #include "shell/hud/side/reminders/ReminderPanelsController.h"
 
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorLibrary.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "player/Player.h"
