@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "player/controllers/TutorialController.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "tutorial/TutorialStepController.h"

@@ -10,7 +10,7 @@
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"

@@ -9,7 +9,7 @@
 #include "drive/Values.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

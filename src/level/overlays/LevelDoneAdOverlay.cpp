@@ -12,7 +12,7 @@
 #include "player/Player.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/DummyButton.h"

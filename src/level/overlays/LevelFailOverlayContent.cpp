@@ -5,7 +5,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/records/shop/MarketLibItem.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -19,7 +19,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WhenClosed.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -29,7 +29,7 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/screens/BaseScreen.h"

@@ -12,7 +12,7 @@
 #include "location/characters/SceneCharacter.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/BaseWindow.h"

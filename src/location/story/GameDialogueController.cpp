@@ -20,7 +20,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/windows/dialogs/VersionAlertWindow.h"
 

@@ -1,8 +1,8 @@
 #include "monetization/purchasing/ShopItemQZ.h"
 
 #include "framework/Debug.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

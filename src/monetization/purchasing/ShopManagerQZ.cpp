@@ -2,8 +2,8 @@
 
 #include "framework/Debug.h"
 #include "monetization/purchasing/ShopItemQZ.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

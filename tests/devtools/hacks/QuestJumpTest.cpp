@@ -25,7 +25,7 @@
 #include "player/save/NpcData.h"
 #include "player/save/QuestData.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/Timeline.h"
 #include "ui/ContentTemplates.h"

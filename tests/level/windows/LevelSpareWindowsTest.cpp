@@ -16,7 +16,7 @@
 #include "library/rewards/DropItem.h"
 #include "player/controllers/BoostsController.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {

@@ -18,7 +18,7 @@
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game {
 namespace {

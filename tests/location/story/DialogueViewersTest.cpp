@@ -17,7 +17,7 @@
 #include "location/story/GameDialogueController.h"
 #include "location/story/GameDialogueManager.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"

@@ -7,8 +7,8 @@
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
 #include "shell/windows/ShellWindowsFixture.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/windows/dialogs/VersionAlertWindow.h"
 

@@ -10,7 +10,7 @@
 #include "offers/NpcSkinConversionSpecialOfferController.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/buttons/IconButton.h"
 

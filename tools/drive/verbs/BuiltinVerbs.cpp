@@ -10,7 +10,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "stage/canvas/Graphic.h"
+#include "stage/canvas/graphics/Graphic.h"
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/mesh/MeshRenderer.h"

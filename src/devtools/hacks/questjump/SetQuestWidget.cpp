@@ -8,7 +8,7 @@
 #include "location/story/QuestsCutscenesController.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

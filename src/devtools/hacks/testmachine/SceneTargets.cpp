@@ -13,7 +13,7 @@
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/menu/MenuPanelElement.h"
 #include "shell/hud/panels/QuestPanel.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "tutorial/TutorialController.h"

@@ -6,7 +6,7 @@
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
 #include "library/records/tutorial/TutorialKinds.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"
 

@@ -10,7 +10,7 @@
 #include "net/errors/DebugLogger.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -5,8 +5,8 @@
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"
 #include "player/controllers/BoostsController.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -5,7 +5,7 @@
 #include "library/records/story/DialogLibItem.h"
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/story/GameDialogueManager.h"
-#include "stage/canvas/Dropdown.h"
+#include "stage/canvas/controls/Dropdown.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

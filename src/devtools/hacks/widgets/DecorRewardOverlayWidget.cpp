@@ -3,7 +3,7 @@
 #include "library/rewards/DropData.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

@@ -7,7 +7,7 @@
 #include "library/records/characters/NpcLibrary.h"
 #include "library/records/characters/NpcSkinLibrary.h"
 #include "location/characters/NpcsStorage.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

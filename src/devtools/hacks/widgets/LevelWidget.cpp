@@ -6,7 +6,7 @@
 #include "library/records/level/LevelLibrary.h"
 #include "player/Player.h"
 #include "shell/screens/ScreenManager.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

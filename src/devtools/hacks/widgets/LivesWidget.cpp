@@ -3,7 +3,7 @@
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game::HUDDebug {

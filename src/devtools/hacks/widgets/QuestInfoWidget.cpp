@@ -6,7 +6,7 @@
 #include "location/story/QuestsCutscenesController.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -3,8 +3,8 @@
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game::HUDDebug {

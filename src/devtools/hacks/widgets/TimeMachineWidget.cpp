@@ -1,7 +1,7 @@
 #include "devtools/hacks/widgets/TimeMachineWidget.h"
 
 #include "devtools/kit/WholeNumber.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"
 #include "ui/widgets/BaseButton.h"

@@ -30,7 +30,7 @@
 #include "player/controllers/NpcController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

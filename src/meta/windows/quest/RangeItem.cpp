@@ -7,7 +7,7 @@
 #include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/TemplateParts.h"

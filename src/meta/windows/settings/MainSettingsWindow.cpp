@@ -15,7 +15,7 @@
 #include "player/save/AvatarData.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

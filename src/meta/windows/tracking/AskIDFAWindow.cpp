@@ -14,7 +14,7 @@
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "shell/hud/GameUIController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowManager.h"

@@ -4,7 +4,7 @@
 #include "offers/ui/items/BankItemParts.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -17,7 +17,7 @@
 #include "shell/windows/WhenClosed.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

@@ -6,7 +6,7 @@
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "player/save/SpecialOfferData.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/TemplateParts.h"

@@ -8,8 +8,8 @@
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 

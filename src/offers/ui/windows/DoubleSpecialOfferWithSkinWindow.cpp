@@ -9,7 +9,7 @@
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/ui/OldPrice.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -9,9 +9,9 @@
 #include "offers/SimpleSpecialOfferController.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

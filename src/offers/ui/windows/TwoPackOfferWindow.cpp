@@ -18,8 +18,8 @@
 #include "player/controllers/DropController.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"
 

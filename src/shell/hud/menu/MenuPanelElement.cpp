@@ -10,7 +10,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/screens/ScreenManager.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

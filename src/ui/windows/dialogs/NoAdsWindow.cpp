@@ -6,7 +6,7 @@
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

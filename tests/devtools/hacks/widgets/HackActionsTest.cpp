@@ -12,7 +12,7 @@
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/StageFixture.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::HUDDebug {

@@ -6,7 +6,7 @@
 #include "player/GameStorageController.h"
 #include "player/Player.h"
 #include "shell/CanvasPlayerFixture.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "devtools/hud/widgets/UdpReceiver.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "devtools/kit/StoredSettings.h"
-#include "stage/canvas/Dropdown.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Dropdown.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {

@@ -7,7 +7,7 @@
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/LetterWindows.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {

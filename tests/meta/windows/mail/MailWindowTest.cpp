@@ -9,8 +9,8 @@
 #include "player/save/OkGiftData.h"
 #include "player/save/PlayerData.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

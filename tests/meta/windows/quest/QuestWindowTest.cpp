@@ -17,7 +17,7 @@
 #include "player/save/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/MetaTutorialOverlay.h"

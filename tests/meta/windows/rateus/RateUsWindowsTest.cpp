@@ -17,8 +17,8 @@
 #include "player/controllers/LevelController.h"
 #include "player/save/RateUsData.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {

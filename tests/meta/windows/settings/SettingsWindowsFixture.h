@@ -15,7 +15,7 @@
 #include "player/controllers/RecordPlayerPort.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/WindowsHider.h"

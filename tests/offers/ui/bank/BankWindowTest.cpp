@@ -23,9 +23,9 @@
 #include "player/save/PlayerData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game::Testing {

@@ -12,8 +12,8 @@
 #include "shell/CanvasPlayerFixture.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 

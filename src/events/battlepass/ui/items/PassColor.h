@@ -5,7 +5,7 @@
 
 #include "base/Fields.h"
 #include "base/Ref.h"
-#include "stage/canvas/Graphic.h"
+#include "stage/canvas/graphics/Graphic.h"
 #include "stage/scene/TextFields.h"
 
 namespace Quorlin::Game {

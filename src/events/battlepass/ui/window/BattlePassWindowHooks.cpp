@@ -25,7 +25,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/TemplateParts.h"
