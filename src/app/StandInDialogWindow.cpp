@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/controls/Button.h"
 #include "stage/canvas/graphics/Text.h"

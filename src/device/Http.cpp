@@ -18,8 +18,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 
 namespace Quorlin::Device {
 namespace {

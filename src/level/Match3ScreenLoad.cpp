@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/Format.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "engine/core/BaseM3.h"
 #include "engine/levels/CompositeLevel.h"
 #include "engine/levels/CompositeLevelImporter.h"

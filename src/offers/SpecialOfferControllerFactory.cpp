@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Enum.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DecorPlusNpcSkinSpecialOfferController.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "events/timed/EventsController.h"
 #include "framework/Debug.h"

@@ -2,8 +2,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/Json.h"
 #include "base/Rounding.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "base/Format.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/text/Format.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"

@@ -1,6 +1,6 @@
 #include "tutorial/MetaTutorialOverlay.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/log/Syslog.h"
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/app/AppContent.h"
 #include "framework/log/SkipperWidget.h"
 #include "framework/log/Syslog.h"

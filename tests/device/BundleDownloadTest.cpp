@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Crypto.h"
+#include "base/crypto/Crypto.h"
 #include "device/BundleDownload.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"

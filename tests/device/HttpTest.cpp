@@ -6,9 +6,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "base/files/Files.h"
 #include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"

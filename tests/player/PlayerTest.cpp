@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Base64.h"
-#include "base/Json.h"
+#include "base/crypto/Base64.h"
+#include "base/fields/Json.h"
 #include "framework/Juggler.h"
 #include "framework/util/TimeUtil.h"
 #include "library/records/story/QuestLibItem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "library/records/shop/BankLibItem.h"
 #include "net/analytics/PurchasedProductInfo.h"

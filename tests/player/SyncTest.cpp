@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/Player.h"
 #include "player/TargetingEvaluator.h"

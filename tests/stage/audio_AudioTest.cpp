@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "stage/audio/Audio.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"

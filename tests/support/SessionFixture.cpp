@@ -1,7 +1,7 @@
 #include "support/SessionFixture.h"
 
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Gzip.h"
 #include "device/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "device/desktop/DesktopDevice.h"
 #include "library/core/DefaultLibraryPorts.h"

@@ -22,8 +22,8 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "base/FileSystem.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/FileSystem.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "drive/Runner.h"

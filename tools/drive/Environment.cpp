@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "base/FieldTree.h"
-#include "base/FileSystem.h"
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
+#include "base/files/FileSystem.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/KeyValueStore.h"

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "base/FieldTree.h"
-#include "base/Json.h"
 #include "base/Random.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/TreeWriter.h"
+#include "base/fields/TreeWriter.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Values.h"

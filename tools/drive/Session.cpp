@@ -10,8 +10,8 @@
 #include <thread>
 #include <utility>
 
-#include "base/FileSystem.h"
 #include "base/Log.h"
+#include "base/files/FileSystem.h"
 #include "device/Http.h"
 #include "drive/Environment.h"
 #include "drive/FrameBudget.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/SdkSlot.h"
 #include "device/desktop/DesktopDevice.h"

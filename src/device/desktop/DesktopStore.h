@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "device/StoreSdk.h"
 #include "device/desktop/StorePrices.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/Http.h"
 #include "engine/core/M3Exception.h"
 #include "engine/core/level/IBaseLevelImporter.h"

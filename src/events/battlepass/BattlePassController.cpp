@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassAnalytics.h"
 #include "events/battlepass/BattlePassFactory.h"

@@ -1,7 +1,7 @@
 #include "framework/log/Syslog.h"
 
-#include "base/Format.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/text/Format.h"
 #include "device/HttpRequest.h"
 #include "device/HttpResponse.h"
 #include "framework/util/TimeUtil.h"

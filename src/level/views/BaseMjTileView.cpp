@@ -1,7 +1,7 @@
 #include "level/views/BaseMjTileView.h"
 
-#include "base/Format.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/M3TweenManager.h"
 #include "level/gfx/M3Gfx.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/mech/BaseMech.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/MechId.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/M3Exception.h"
 #include "level/M3EngineUpdater.h"
 #include "level/M3Juggler.h"

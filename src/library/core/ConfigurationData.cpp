@@ -1,7 +1,7 @@
 #include "library/core/ConfigurationData.h"
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"
 #include "library/LibraryPorts.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LocaleLibData.h"

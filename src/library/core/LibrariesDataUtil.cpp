@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/LibraryPorts.h"
 #include "library/core/BundleLibItem.h"

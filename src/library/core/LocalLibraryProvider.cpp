@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
-#include "base/Utf8.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
+#include "base/text/Utf8.h"
 #include "device/Http.h"
 #include "device/KeyValueStore.h"
 #include "framework/Debug.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "framework/log/SkipperWidget.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/BundleLibItem.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/ReturnRewardOverlay.h"
 
 #include "base/Random.h"
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"

@@ -1,6 +1,6 @@
 #include "meta/windows/VersionControlWindow.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/util/DateTime.h"
 #include "meta/windows/VersionControlItem.h"

@@ -1,7 +1,7 @@
 #include "monetization/purchasing/GooglePurchaseData.h"
 
-#include "base/Fields.h"
-#include "base/Json.h"
+#include "base/fields/Fields.h"
+#include "base/fields/Json.h"
 #include "net/StoreReceipt.h"
 
 namespace Quorlin::Game {

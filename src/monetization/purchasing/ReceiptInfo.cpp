@@ -1,6 +1,6 @@
 #include "monetization/purchasing/ReceiptInfo.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "net/StoreReceipt.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Json.h"
 #include "base/Rounding.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/core/ControlClient.h"

@@ -1,6 +1,6 @@
 #include "net/analytics/GameEventData.h"
 
-#include "base/JsonWriter.h"
+#include "base/fields/JsonWriter.h"
 #include "device/SystemInfo.h"
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "device/AnalyticsParameter.h"
 #include "net/analytics/EventData.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/BundleDownload.h"
 #include "library/LibraryPorts.h"
 #include "net/assets/BundleWebRequest.h"

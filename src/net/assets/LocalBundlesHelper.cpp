@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
 #include "library/core/BundleLibItem.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "library/records/decor/DecorLibItem.h"
 #include "library/records/decor/DecorSkinLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "library/records/characters/NpcSkinLibItem.h"
 #include "library/records/characters/NpcSkinLibrary.h"
 #include "library/records/decor/DecorLibItem.h"

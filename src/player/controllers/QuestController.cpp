@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/records/characters/NpcSkinLibItem.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"

@@ -1,6 +1,6 @@
 #include "player/controllers/RecordPlayerPort.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/DropController.h"

@@ -1,6 +1,6 @@
 #include "player/save/PlayerData.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "player/save/ABTestData.h"
 #include "player/save/AdsData.h"
 #include "player/save/AvatarData.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/Enum.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/process/ConditionalProcess.h"
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"

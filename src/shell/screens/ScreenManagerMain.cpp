@@ -1,7 +1,7 @@
 // The main screens: the location, the dressing rooms and the way back from a decor preview.
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "library/records/characters/NpcLibItem.h"
 #include "library/records/characters/NpcLibrary.h"
 #include "library/records/story/QuestChapterLibItem.h"

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <sstream>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"

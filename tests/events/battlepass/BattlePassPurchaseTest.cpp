@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"

@@ -1,4 +1,4 @@
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "events/battlepass/BattlePassFixture.h"
 #include "library/core/BundleLibrary.h"
 #include "library/core/LibrariesData.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/Http.h"
 #include "events/timed/EventsController.h"
 #include "events/timed/MysteryCaseEventController.h"

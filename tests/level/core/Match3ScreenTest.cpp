@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/TempFolder.h"
 #include "engine/core/M3Exception.h"
 #include "engine/levels/CompositeLevel.h"

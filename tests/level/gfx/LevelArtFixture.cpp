@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include "engine/core/M3Exception.h"
 #include "level/CompositeLevelRound.h"

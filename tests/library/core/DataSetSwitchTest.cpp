@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "base/FieldTree.h"
+#include "base/fields/FieldTree.h"
 #include "framework/FailingFileSystem.h"
 #include "framework/LogCapture.h"
 #include "library/core/BundleLibItem.h"

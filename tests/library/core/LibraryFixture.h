@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopDevice.h"

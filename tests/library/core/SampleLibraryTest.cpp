@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LibraryFixture.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
 #include "library/records/RecordsFixture.h"
 #include "library/records/characters/AvatarsLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "library/records/prompts/RewardLibItem.h"
 #include "meta/rewards/ReturnRewardOverlay.h"

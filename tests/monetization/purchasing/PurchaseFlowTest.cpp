@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/online/InternetChecker.h"
 #include "library/records/shop/BankLibItem.h"

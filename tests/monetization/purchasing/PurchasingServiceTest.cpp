@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <mutex>
 
-#include "base/FileSystem.h"
+#include "base/files/FileSystem.h"
 #include "device/desktop/StandInDialogs.h"
 #include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"

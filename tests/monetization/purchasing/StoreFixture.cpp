@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/JavaBridge.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/SkinKinds.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/GameEventName.h"

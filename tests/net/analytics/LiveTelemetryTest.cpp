@@ -1,8 +1,8 @@
 #include <optional>
 #include <sstream>
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/AttributionSdk.h"
 #include "device/CrashReportSdk.h"
 #include "device/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/prompts/EAdsPlace.h"
 #include "library/records/shop/BankLibItem.h"
 #include "library/rewards/Drops.h"

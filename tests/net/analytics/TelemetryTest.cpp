@@ -1,7 +1,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/HttpRequest.h"
 #include "device/HttpResponse.h"
 #include "framework/online/OnlineMonitor.h"

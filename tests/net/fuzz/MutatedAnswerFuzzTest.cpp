@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Gzip.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
+#include "base/files/Gzip.h"
 #include "device/Http.h"
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"

@@ -1,8 +1,8 @@
 #include "net/server/LiveServerFixture.h"
 
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
 #include "device/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"

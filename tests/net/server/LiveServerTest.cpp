@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/events/BattlePassType.h"
 #include "library/rewards/DropData.h"
 #include "player/save/ABTestData.h"

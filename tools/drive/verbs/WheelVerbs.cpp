@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"

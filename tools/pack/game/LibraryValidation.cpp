@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"

@@ -1,6 +1,6 @@
 #include "devtools/hacks/questjump/SetQuestWidget.h"
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "devtools/kit/WholeNumber.h"
 #include "framework/Debug.h"
 #include "library/records/story/QuestLibItem.h"

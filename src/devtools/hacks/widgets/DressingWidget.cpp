@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "devtools/kit/WholeNumber.h"
 #include "library/records/characters/NpcLibrary.h"
 #include "library/records/characters/NpcSkinLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "device/SystemClipboard.h"
 #include "devtools/kit/WholeNumber.h"
 #include "engine/core/BaseM3.h"

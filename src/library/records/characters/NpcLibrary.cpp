@@ -1,6 +1,6 @@
 #include "library/records/characters/NpcLibrary.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "library/records/UniqueScenePaths.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include "library/records/decor/DecorLibrary.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "library/records/UniqueScenePaths.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include "library/records/decor/DecorSkinLibrary.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "library/core/BundleLibrary.h"
 #include "library/records/RecordPorts.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/LocaleLibrary.h"
 #include "library/records/characters/NpcSkinLibItem.h"

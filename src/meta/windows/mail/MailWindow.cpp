@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Format.h"
-#include "base/Utf8.h"
+#include "base/text/Format.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/records/prompts/FakeMailLibItem.h"

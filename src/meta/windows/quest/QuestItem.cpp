@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/records/story/QuestLibItem.h"
 #include "stage/canvas/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "meta/windows/quest/QuestWindow.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/log/Syslog.h"

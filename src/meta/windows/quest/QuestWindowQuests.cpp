@@ -1,7 +1,7 @@
 // The quest window's rows at work: a click checks the quest's bundles and preloads them, the start
 // pays and animates, and the quest is completed here or handed to the screen where it plays; a
 // range completed here (or last time) flies the next range's rows in and raises the prize bar.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "framework/log/TestMachineQuestWidget.h"

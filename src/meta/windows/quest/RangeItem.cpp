@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "library/records/shop/BankLibItem.h"

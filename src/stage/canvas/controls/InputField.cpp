@@ -1,6 +1,6 @@
 #include "stage/canvas/controls/InputField.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/graphics/Graphic.h"
 #include "stage/canvas/graphics/Text.h"

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "base/Enum.h"
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/scene/Component.h"
 

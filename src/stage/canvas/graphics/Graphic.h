@@ -7,7 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "base/Callback.h"
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/graphics/UIMesh.h"
 #include "stage/render/Drawable.h"
 #include "stage/tween/Tween.h"

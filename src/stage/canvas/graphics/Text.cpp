@@ -2,7 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

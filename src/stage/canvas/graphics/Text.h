@@ -7,7 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/graphics/Graphic.h"
 #include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/canvas/layout/LayoutRebuilder.h"

@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/Rect.h"
 
 namespace Quorlin::Stage {

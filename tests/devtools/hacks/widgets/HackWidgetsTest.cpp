@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/Crypto.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/crypto/Crypto.h"
 #include "devtools/hacks/widgets/AppStatsWidget.h"
 #include "devtools/hacks/widgets/BattlePassActionWidget.h"
 #include "devtools/hacks/widgets/BoostWidget.h"

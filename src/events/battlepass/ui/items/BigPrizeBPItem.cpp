@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/help/BattlePassBigPrizeHelpPanel.h"
 #include "events/battlepass/ui/items/PassColor.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/graphics/Graphic.h"
 #include "stage/scene/TextFields.h"
 

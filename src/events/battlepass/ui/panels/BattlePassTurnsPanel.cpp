@@ -1,6 +1,6 @@
 #include "events/battlepass/ui/panels/BattlePassTurnsPanel.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/BattlePassTexts.h"
 #include "events/battlepass/ui/HtmlTint.h"

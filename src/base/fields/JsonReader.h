@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "base/NodeReader.h"
+#include "base/fields/NodeReader.h"
 
 namespace Quorlin::Core {
 

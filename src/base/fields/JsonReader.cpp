@@ -1,14 +1,14 @@
-#include "base/JsonReader.h"
+#include "base/fields/JsonReader.h"
 
 #include <charconv>
 #include <cstdint>
 #include <deque>
 #include <optional>
 
-#include "base/Bytes.h"
-#include "base/FieldTree.h"
-#include "base/Json.h"
-#include "base/Utf8.h"
+#include "base/crypto/Bytes.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
+#include "base/text/Utf8.h"
 
 namespace Quorlin::Core {
 

@@ -1,4 +1,4 @@
-#include "base/TreeWriter.h"
+#include "base/fields/TreeWriter.h"
 
 namespace Quorlin::Core {
 

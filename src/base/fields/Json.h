@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/FieldTree.h"
-#include "base/Fields.h"
-#include "base/JsonReader.h"
-#include "base/JsonWriter.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Fields.h"
+#include "base/fields/JsonReader.h"
+#include "base/fields/JsonWriter.h"
 
 namespace Quorlin::Core {
 

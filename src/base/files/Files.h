@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/FileResult.h"
 #include "base/Ref.h"
+#include "base/files/FileResult.h"
 
 namespace Quorlin::Core {
 

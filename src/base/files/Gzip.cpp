@@ -1,4 +1,4 @@
-#include "base/Gzip.h"
+#include "base/files/Gzip.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/FieldTree.h"
-#include "base/NodeReader.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/NodeReader.h"
 
 namespace Quorlin::Core {
 

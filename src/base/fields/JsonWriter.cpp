@@ -1,4 +1,4 @@
-#include "base/JsonWriter.h"
+#include "base/fields/JsonWriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 
 #include <utf8.h>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Core {
 namespace {

@@ -1,4 +1,4 @@
-#include "base/NodeReader.h"
+#include "base/fields/NodeReader.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 #include <atomic>
 #include <cerrno>
@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "base/FileSystem.h"
 #include "base/Log.h"
+#include "base/files/FileSystem.h"
 
 namespace Quorlin::Core {
 namespace {

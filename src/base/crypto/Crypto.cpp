@@ -1,4 +1,4 @@
-#include "base/Crypto.h"
+#include "base/crypto/Crypto.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/crypto/Bytes.h"
 
 namespace Quorlin::Core::Crypto {
 

@@ -5,18 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Core {
 
-class FieldTree;
-
-/// Writes fields as JSON text with keys in Bind order. Numbers are written without regard to
-/// the locale, in the shortest form that reads back exactly; non-finite numbers become null.
-class JsonWriter : public Fields {
+/// Writes fields into a FieldTree, object references included, in Bind order.
+class TreeWriter : public Fields {
 public:
-    explicit JsonWriter(bool pretty = false) : _pretty(pretty) {}
-
     bool Reading() const override { return false; }
     bool Has(std::string_view) const override { return true; }
     void Null(std::string_view key) override;
@@ -29,6 +25,7 @@ public:
     void Value(std::string_view key, std::string& value) override;
     void Enum(std::string_view key, std::int64_t& value, const EnumNames& names) override;
     void Vector(std::string_view key, float* values, std::size_t count, bool colour) override;
+    void Reference(std::string_view key, const ObjectSlot& slot) override;
 
     bool BeginRecord(std::string_view key) override;
     void EndRecord() override;
@@ -37,27 +34,25 @@ public:
     bool BeginMap(std::string_view key, std::vector<std::string>& keys) override;
     void EndMap() override;
 
-    /// Writes a whole tree under `key`; see Json::WriteTree.
-    void Tree(std::string_view key, const FieldTree& tree);
-
-    const std::string& Text() const { return _out; }
-    std::string Take() { return std::move(_out); }
+    FieldTree& Tree() { return _root; }
+    FieldTree Take() { return std::move(_root); }
 
 private:
-    enum class Scope { Record, List, Map };
-    struct Level {
-        Scope scope;
-        std::size_t count;
-    };
-    void Key(std::string_view key);
-    void Open(std::string_view key, char bracket, Scope scope);
-    void Close(char bracket);
-    void Quote(std::string_view text);
-    void Raw(std::string_view text) { _out.append(text); }
+    FieldTree& Put(std::string_view key, FieldTree value);
+    void End();
 
-    std::string _out;
-    std::vector<Level> _levels;
-    bool _pretty;
+    FieldTree _root;
+    bool _rootSet = false;
+    std::vector<FieldTree*> _open;
+    std::vector<bool> _isRecord;
 };
+
+/// Writes anything Fields can carry into a tree.
+template <class T>
+FieldTree ToTree(const T& value) {
+    TreeWriter writer;
+    Field(writer, {}, const_cast<T&>(value));
+    return writer.Take();
+}
 
 }  // namespace Quorlin::Core

@@ -1,4 +1,4 @@
-#include "base/FieldTree.h"
+#include "base/fields/FieldTree.h"
 
 #include <algorithm>
 

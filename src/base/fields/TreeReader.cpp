@@ -1,4 +1,4 @@
-#include "base/TreeReader.h"
+#include "base/fields/TreeReader.h"
 
 #include <algorithm>
 

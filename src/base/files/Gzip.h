@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Bytes.h"
+#include "base/crypto/Bytes.h"
 
 namespace Quorlin::Core::Gzip {
 

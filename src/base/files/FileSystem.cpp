@@ -1,4 +1,4 @@
-#include "base/FileSystem.h"
+#include "base/files/FileSystem.h"
 
 #include <cerrno>
 #include <filesystem>
