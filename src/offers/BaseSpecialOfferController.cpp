@@ -16,7 +16,7 @@
 #include "net/server/PingController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 

@@ -11,7 +11,7 @@
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/OfferSubItemType.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -7,7 +7,7 @@
 #include "library/records/shop/BankLibrary.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 

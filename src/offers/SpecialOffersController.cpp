@@ -13,7 +13,7 @@
 #include "offers/SpecialOfferControllerFactory.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -7,7 +7,7 @@
 #include "library/records/shop/BankType.h"
 #include "offers/SingleItemChoice.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -18,10 +18,10 @@
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
-#include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 
 namespace Quorlin::Game {
 namespace {

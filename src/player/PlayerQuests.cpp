@@ -22,9 +22,9 @@
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 namespace {

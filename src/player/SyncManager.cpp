@@ -20,8 +20,8 @@
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"
 #include "player/controllers/DropController.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game {
 namespace {

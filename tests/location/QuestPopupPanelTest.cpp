@@ -11,7 +11,7 @@
 #include "meta/windows/settings/MainSettingsWindow.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"

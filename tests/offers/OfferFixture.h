@@ -25,7 +25,7 @@
 #include "player/TargetingEvaluator.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/SessionFixture.h"

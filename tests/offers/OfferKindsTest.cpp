@@ -10,7 +10,7 @@
 #include "offers/SpecialOfferControllerFactory.h"
 #include "offers/SubscriptionOfferController.h"
 #include "offers/WithImageSpecialOfferController.h"
-#include "player/save/LevelRangeShowsData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

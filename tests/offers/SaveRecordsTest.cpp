@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "library/records/shop/BankType.h"
-#include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -14,11 +14,11 @@
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/LevelData.h"
-#include "player/save/LivesData.h"
 #include "player/save/MoneyData.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/story/NpcData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

@@ -32,10 +32,10 @@
 #include "library/records/shop/BankLibItem.h"
 #include "library/records/shop/BankLibrary.h"
 #include "library/rewards/Drops.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
 #include "stage/host/Host.h"
 #include "stage/scene/Time.h"
 

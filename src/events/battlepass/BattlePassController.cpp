@@ -13,8 +13,8 @@
 #include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/server/PingController.h"
-#include "player/save/BattlePassSaveData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 namespace Quorlin::Game {
 

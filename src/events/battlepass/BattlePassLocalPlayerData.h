@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "library/records/events/BattlePassType.h"
-#include "player/save/BattlePassSaveData.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 namespace Quorlin::Game {
 

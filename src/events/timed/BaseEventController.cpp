@@ -17,8 +17,8 @@
 #include "net/server/PingController.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -17,7 +17,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DropChangedMetaData.h"
 #include "player/Player.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game {
 namespace {

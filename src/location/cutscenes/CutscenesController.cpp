@@ -34,7 +34,7 @@
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
+#include "player/save/story/NpcData.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/ActivationTrack.h"

@@ -25,7 +25,7 @@
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

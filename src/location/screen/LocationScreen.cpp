@@ -36,7 +36,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/screens/MainScreenHelper.h"
 #include "shell/screens/ScreenManager.h"

@@ -25,7 +25,7 @@
 #include "net/assets/AssetsHelper.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/windows/GameWindowManager.h"
 

@@ -28,7 +28,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/screens/ScreenManager.h"
 
 namespace Quorlin::Game {

@@ -1,7 +1,7 @@
 #include "meta/windows/VersionControlItem.h"
 
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/windows/dialogs/VersionAlertWindow.h"

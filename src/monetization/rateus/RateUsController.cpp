@@ -12,7 +12,7 @@
 #include "net/analytics/records/RateUsWindowData.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -16,8 +16,8 @@
 #include "monetization/social/User.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
-#include "player/save/FakeMailData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/FakeMailData.h"
 
 namespace Quorlin::Game {
 namespace {

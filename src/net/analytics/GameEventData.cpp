@@ -18,13 +18,13 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BillingData.h"
-#include "player/save/BoostData.h"
-#include "player/save/LevelData.h"
-#include "player/save/LivesData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/level/BoostData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 

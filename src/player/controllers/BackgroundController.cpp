@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "library/records/level/BackgroundLibrary.h"
-#include "player/save/BackgroundData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/BackgroundData.h"
 
 namespace Quorlin::Game {
 

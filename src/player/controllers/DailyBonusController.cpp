@@ -10,8 +10,8 @@
 #include "net/assets/IAssetFactory.h"
 #include "net/server/RequestController.h"
 #include "net/server/methods/PingRequest.h"
-#include "player/save/DailyBonusData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/DailyBonusData.h"
 
 namespace Quorlin::Game {
 namespace {

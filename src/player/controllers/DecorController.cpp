@@ -8,8 +8,8 @@
 #include "library/records/decor/DecorSkinLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"
 #include "player/controllers/EconomyPorts.h"
-#include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/DecorData.h"
 
 namespace Quorlin::Game {
 namespace {

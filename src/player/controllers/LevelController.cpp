@@ -9,8 +9,8 @@
 #include "net/analytics/records/LevelData.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/SyncManager.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game {
 namespace {

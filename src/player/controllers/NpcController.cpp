@@ -8,8 +8,8 @@
 #include "library/records/characters/NpcLibrary.h"
 #include "library/records/characters/NpcSkinLibItem.h"
 #include "library/records/characters/NpcSkinLibrary.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/NpcData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -16,9 +16,9 @@
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/QuestLookups.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 

@@ -24,7 +24,7 @@
 #include "player/controllers/QuestController.h"
 #include "player/controllers/QuestLookups.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/tween/Tween.h"
 #include "stage/tween/Tweens.h"
 

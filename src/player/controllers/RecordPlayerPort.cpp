@@ -6,8 +6,8 @@
 #include "player/controllers/DropController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/NpcController.h"
-#include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/DecorData.h"
 
 namespace Quorlin::Game {
 

@@ -8,7 +8,7 @@
 #include "library/records/decor/DecorSkinLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/SkinAdProgress.h"
 
 namespace Quorlin::Game {
 namespace {

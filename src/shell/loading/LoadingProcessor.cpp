@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/loading/LoadingProcessorState.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/assets/Assets.h"

@@ -16,7 +16,7 @@
 #include "monetization/purchasing/PurchasingPorts.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"
-#include "player/save/BillingData.h"
+#include "player/save/shop/BillingData.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/TextFields.h"

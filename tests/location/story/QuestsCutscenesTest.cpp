@@ -20,7 +20,7 @@
 #include "player/PlayerPorts.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

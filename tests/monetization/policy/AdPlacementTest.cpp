@@ -12,9 +12,9 @@
 #include "net/analytics/records/AdsData.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/LiveController.h"
-#include "player/save/AdsData.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "offers/SpecialOffersController.h"
 #include "offers/TestOffers.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -15,8 +15,8 @@
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/NpcController.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

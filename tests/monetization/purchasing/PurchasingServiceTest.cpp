@@ -13,8 +13,8 @@
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingEvents.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

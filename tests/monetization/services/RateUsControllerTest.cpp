@@ -12,7 +12,7 @@
 #include "player/controllers/LevelController.h"
 #include "player/controllers/RecordPlayerPort.h"
 #include "player/save/PlayerData.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "library/records/prompts/PlatformActionLibItem.h"
 #include "monetization/social/FriendGifts.h"
-#include "player/save/OkGiftData.h"
+#include "player/save/prompts/OkGiftData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -28,8 +28,8 @@
 #include "net/server/LiveServerFixture.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/ABTestData.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
 

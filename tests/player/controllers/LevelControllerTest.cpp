@@ -8,7 +8,7 @@
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/LevelData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -15,9 +15,9 @@
 #include "player/controllers/NpcController.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/tween/Tweens.h"
 
 namespace Quorlin::Game {

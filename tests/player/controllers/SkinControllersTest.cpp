@@ -8,9 +8,9 @@
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/SkinsForAdsController.h"
-#include "player/save/DecorData.h"
-#include "player/save/NpcData.h"
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/SkinAdProgress.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

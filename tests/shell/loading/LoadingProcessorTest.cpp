@@ -9,7 +9,7 @@
 #include "location/screen/LocationScreen.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "support/SessionFixture.h"
 #include "tutorial/TutorialController.h"

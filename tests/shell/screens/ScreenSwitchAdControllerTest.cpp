@@ -7,8 +7,8 @@
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "support/SessionFixture.h"
 

@@ -11,7 +11,7 @@
 #include "library/records/events/DailyLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
-#include "player/save/DailyBonusData.h"
+#include "player/save/events/DailyBonusData.h"
 #include "shell/windows/GameWindowManager.h"
 
 namespace Quorlin::Game::Drive {

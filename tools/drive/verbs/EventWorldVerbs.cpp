@@ -19,7 +19,7 @@
 #include "library/records/events/BattlePassLibrary.h"
 #include "library/records/events/EventLibItem.h"
 #include "player/Player.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

@@ -4,7 +4,7 @@
 #include "library/records/characters/NpcLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
-#include "player/save/NpcData.h"
+#include "player/save/story/NpcData.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -31,7 +31,7 @@
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/flights/FlyAnimationHelper.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"

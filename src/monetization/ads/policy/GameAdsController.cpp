@@ -18,8 +18,8 @@
 #include "net/analytics/AnalyticsPorts.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
-#include "player/save/AdsData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

@@ -11,7 +11,7 @@
 #include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "monetization/ads/policy/GameAdsController.h"
-#include "player/save/AdsData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

@@ -7,7 +7,7 @@
 #include "monetization/ads/policy/AdPolicyPorts.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "player/save/AdsData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

@@ -8,8 +8,8 @@
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/GameEventName.h"
 #include "player/Player.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game {
 

@@ -5,7 +5,7 @@
 #include "net/assets/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

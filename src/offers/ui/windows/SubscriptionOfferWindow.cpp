@@ -13,7 +13,7 @@
 #include "offers/ui/OldPrice.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "net/server/methods/InitControlData.h"
-#include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "stage/canvas/controls/InputField.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/canvas/layout/LayoutGroup.h"

@@ -14,7 +14,7 @@
 #include "net/assets/AssetsFixture.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/graphics/Text.h"

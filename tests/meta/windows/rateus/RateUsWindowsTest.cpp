@@ -15,7 +15,7 @@
 #include "monetization/mail/Feedback.h"
 #include "monetization/rateus/RateUsController.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"

@@ -8,7 +8,7 @@
 #include "offers/SubscriptionOfferController.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {

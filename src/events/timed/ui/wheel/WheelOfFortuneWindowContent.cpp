@@ -19,7 +19,7 @@
 #include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/ads/EAdType.h"
 #include "player/Player.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 #include "shell/flights/UIDrop.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"

@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/DecorData.h"
+#include "player/save/story/DecorData.h"
 #include "shell/hud/side/reminders/Reminders.h"
 
 namespace Quorlin::Game {

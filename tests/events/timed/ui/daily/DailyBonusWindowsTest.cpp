@@ -14,7 +14,7 @@
 #include "monetization/ads/AdTypes.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
-#include "player/save/DailyBonusData.h"
+#include "player/save/events/DailyBonusData.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"

@@ -1,4 +1,4 @@
-#include "player/save/LevelData.h"
+#include "player/save/level/LevelData.h"
 
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/save/SaveFields.h"

@@ -1,4 +1,4 @@
-#include "player/save/BoostData.h"
+#include "player/save/level/BoostData.h"
 
 #include "player/save/SaveFields.h"
 

@@ -1,4 +1,4 @@
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 
 #include "player/save/SaveFields.h"
 

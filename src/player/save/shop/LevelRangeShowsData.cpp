@@ -1,4 +1,4 @@
-#include "player/save/LevelRangeShowsData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 
 #include "framework/Debug.h"
 #include "player/save/SaveFields.h"

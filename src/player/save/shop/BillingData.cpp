@@ -1,4 +1,4 @@
-#include "player/save/BillingData.h"
+#include "player/save/shop/BillingData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "player/save/FakeMailData.h"
+#include "player/save/prompts/FakeMailData.h"
 
 #include "player/save/SaveFields.h"
 

@@ -1,4 +1,4 @@
-#include "player/save/BackgroundData.h"
+#include "player/save/level/BackgroundData.h"
 
 #include "player/save/SaveFields.h"
 

@@ -1,4 +1,4 @@
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 #include "library/rewards/DropData.h"
 #include "player/save/SaveFields.h"

@@ -1,4 +1,4 @@
-#include "player/save/LivesData.h"
+#include "player/save/level/LivesData.h"
 
 #include "base/fields/Fields.h"
 

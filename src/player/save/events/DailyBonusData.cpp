@@ -1,4 +1,4 @@
-#include "player/save/DailyBonusData.h"
+#include "player/save/events/DailyBonusData.h"
 
 #include "base/fields/Fields.h"
 

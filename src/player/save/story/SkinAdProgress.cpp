@@ -1,4 +1,4 @@
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/SkinAdProgress.h"
 
 #include "base/fields/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "player/save/BattlePassSaveData.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 #include "library/records/events/BattlePassType.h"
 #include "library/rewards/DropData.h"

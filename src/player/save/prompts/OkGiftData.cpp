@@ -1,4 +1,4 @@
-#include "player/save/OkGiftData.h"
+#include "player/save/prompts/OkGiftData.h"
 
 #include "player/save/SaveFields.h"
 

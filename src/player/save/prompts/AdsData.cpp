@@ -1,4 +1,4 @@
-#include "player/save/AdsData.h"
+#include "player/save/prompts/AdsData.h"
 
 #include "library/records/prompts/EAdsPlace.h"
 #include "player/save/SaveFields.h"

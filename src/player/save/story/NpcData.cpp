@@ -1,4 +1,4 @@
-#include "player/save/NpcData.h"
+#include "player/save/story/NpcData.h"
 
 #include "player/save/SaveFields.h"
 

@@ -1,4 +1,4 @@
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/save/SaveFields.h"

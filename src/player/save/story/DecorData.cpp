@@ -1,4 +1,4 @@
-#include "player/save/DecorData.h"
+#include "player/save/story/DecorData.h"
 
 #include "player/save/SaveFields.h"
 
