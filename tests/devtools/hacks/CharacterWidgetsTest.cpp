@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "devtools/hacks/widgets/CharDialogAnimationWidget.h"
-#include "devtools/hacks/widgets/CharactersSkinsWidget.h"
-#include "devtools/hacks/widgets/DressingWidget.h"
+#include "devtools/hacks/widgets/story/CharDialogAnimationWidget.h"
+#include "devtools/hacks/widgets/story/CharactersSkinsWidget.h"
+#include "devtools/hacks/widgets/story/DressingWidget.h"
 #include "library/records/characters/NpcLibItem.h"
 #include "library/records/characters/NpcSkinLibItem.h"
 #include "library/records/story/DialogLibItem.h"

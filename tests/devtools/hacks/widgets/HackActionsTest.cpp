@@ -8,7 +8,7 @@
 
 #include "device/TempFolder.h"
 #include "devtools/hacks/widgets/BankWidget.h"
-#include "devtools/hacks/widgets/DecorRewardOverlayWidget.h"
+#include "devtools/hacks/widgets/story/DecorRewardOverlayWidget.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/StageFixture.h"

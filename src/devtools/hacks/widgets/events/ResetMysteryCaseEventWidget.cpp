@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/ResetMysteryCaseEventWidget.h"
+#include "devtools/hacks/widgets/events/ResetMysteryCaseEventWidget.h"
 
 #include "events/timed/MysteryCaseEventController.h"
 #include "player/Player.h"

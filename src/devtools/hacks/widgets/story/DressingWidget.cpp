@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/DressingWidget.h"
+#include "devtools/hacks/widgets/story/DressingWidget.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/TimeMachineWidget.h"
+#include "devtools/hacks/widgets/clock/TimeMachineWidget.h"
 
 #include "devtools/kit/WholeNumber.h"
 #include "stage/canvas/controls/InputField.h"

@@ -1,26 +1,19 @@
-#include "devtools/hacks/widgets/ResetDailyBonusWidget.h"
+#include "devtools/hacks/widgets/events/NextDayWidget.h"
 
 #include "devtools/hacks/widgets/HackActions.h"
-#include "devtools/hud/log/WarningWidget.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
 #include "stage/scene/ComponentRegistry.h"
-#include "stage/scene/Node.h"
 
 namespace Quorlin::Game::HUDDebug {
 
-STAGE_REGISTER(ResetDailyBonusWidget);
+STAGE_REGISTER(NextDayWidget);
 
-void ResetDailyBonusWidget::Bind(Core::Fields& fields) {
-    ActionWidget::Bind(fields);
-    FIELDS(fields, _warningWidget);
-}
-
-void ResetDailyBonusWidget::Perform() {
+void NextDayWidget::Perform() {
     auto player = Player::Instance();
     auto daily = player ? player->DailyBonus() : Core::Ref<DailyBonusController>();
     if (!daily) return;
-    daily->DebugResetDaiyBonus();
+    daily->DebugSetNextDay();
     SoftRestart(false);
 }
 

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/BattlePassActionWidget.h"
+#include "devtools/hacks/widgets/events/BattlePassActionWidget.h"
 
 #include "events/battlepass/BattlePass.h"
 #include "player/Player.h"

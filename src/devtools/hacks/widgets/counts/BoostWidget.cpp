@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/BoostWidget.h"
+#include "devtools/hacks/widgets/counts/BoostWidget.h"
 
 #include <fmt/format.h>
 

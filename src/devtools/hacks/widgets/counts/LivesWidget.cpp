@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/LivesWidget.h"
+#include "devtools/hacks/widgets/counts/LivesWidget.h"
 
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/CharactersSkinsWidget.h"
+#include "devtools/hacks/widgets/story/CharactersSkinsWidget.h"
 
 #include "library/records/characters/NpcLibItem.h"
 #include "library/records/characters/NpcLibrary.h"

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/DecorRewardOverlayWidget.h"
+#include "devtools/hacks/widgets/story/DecorRewardOverlayWidget.h"
 
 #include "library/rewards/DropData.h"
 #include "library/rewards/DropItem.h"

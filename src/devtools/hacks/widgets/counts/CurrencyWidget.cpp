@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/CurrencyWidget.h"
+#include "devtools/hacks/widgets/counts/CurrencyWidget.h"
 
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/TimeHackWidget.h"
+#include "devtools/hacks/widgets/clock/TimeHackWidget.h"
 
 #include "devtools/hacks/widgets/HackActions.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/QuestInfoWidget.h"
+#include "devtools/hacks/widgets/story/QuestInfoWidget.h"
 
 #include <fmt/format.h>
 

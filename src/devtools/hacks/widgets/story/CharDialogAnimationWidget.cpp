@@ -1,4 +1,4 @@
-#include "devtools/hacks/widgets/CharDialogAnimationWidget.h"
+#include "devtools/hacks/widgets/story/CharDialogAnimationWidget.h"
 
 #include "library/records/characters/NpcLibItem.h"
 #include "library/records/characters/NpcLibrary.h"
