@@ -4,7 +4,7 @@
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
 #include "level/hud/LevelHudTemplates.h"
-#include "level/views/BoostActionMechView.h"
+#include "level/views/boosts/BoostActionMechView.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/level/BoostLibrary.h"

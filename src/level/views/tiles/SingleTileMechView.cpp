@@ -1,13 +1,13 @@
-#include "level/views/SingleTileMechView.h"
+#include "level/views/tiles/SingleTileMechView.h"
 
 #include "base/Random.h"
 #include "engine/rules/board/MjBoardMechDescriptor.h"
 #include "framework/process/ParallelProcess.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
-#include "level/views/TileGroupViews.h"
+#include "level/views/tiles/BaseMjTileView.h"
+#include "level/views/tiles/TileGroupViews.h"
 
 namespace Quorlin::Game {
 

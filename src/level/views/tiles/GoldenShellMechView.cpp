@@ -1,10 +1,10 @@
-#include "level/views/GoldenShellMechView.h"
+#include "level/views/tiles/GoldenShellMechView.h"
 
 #include "engine/rules/shells/GoldenShell.h"
 #include "engine/rules/tiles/MjTile.h"
 #include "level/hud/LevelGoldenPanel.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

@@ -1,11 +1,11 @@
-#include "level/views/TileStackView.h"
+#include "level/views/tiles/TileStackView.h"
 
 #include "engine/rules/sources/TileStackMech.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "level/M3TweenManager.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

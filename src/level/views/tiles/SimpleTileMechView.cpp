@@ -1,7 +1,7 @@
-#include "level/views/SimpleTileMechView.h"
+#include "level/views/tiles/SimpleTileMechView.h"
 
 #include "engine/rules/MechId.h"
-#include "level/views/BaseMjTileView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

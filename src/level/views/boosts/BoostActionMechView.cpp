@@ -1,12 +1,12 @@
-#include "level/views/BoostActionMechView.h"
+#include "level/views/boosts/BoostActionMechView.h"
 
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"
 #include "engine/rules/input/InputActions.h"
 #include "engine/rules/input/InputMech.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
 #include "level/views/PageMechs.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

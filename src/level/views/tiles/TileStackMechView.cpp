@@ -1,9 +1,9 @@
-#include "level/views/TileStackMechView.h"
+#include "level/views/tiles/TileStackMechView.h"
 
 #include "level/views/LevelViewScene.h"
-#include "level/views/SingleTileMechView.h"
-#include "level/views/TileGroupViews.h"
-#include "level/views/TileStackView.h"
+#include "level/views/tiles/SingleTileMechView.h"
+#include "level/views/tiles/TileGroupViews.h"
+#include "level/views/tiles/TileStackView.h"
 
 namespace Quorlin::Game {
 

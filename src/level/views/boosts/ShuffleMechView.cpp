@@ -1,4 +1,4 @@
-#include "level/views/ShuffleMechView.h"
+#include "level/views/boosts/ShuffleMechView.h"
 
 #include <cmath>
 
@@ -12,11 +12,11 @@
 #include "level/Match3Screen.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3GfxAnimation.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
 #include "level/views/PageMechs.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
-#include "level/views/TileGroupViews.h"
+#include "level/views/tiles/TileGroupViews.h"
 
 #include "engine/rules/tiles/MjTile.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

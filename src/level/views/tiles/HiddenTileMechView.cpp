@@ -1,8 +1,8 @@
-#include "level/views/HiddenTileMechView.h"
+#include "level/views/tiles/HiddenTileMechView.h"
 
 #include "engine/rules/tiles/MjTile.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "level/views/BaseMjTileView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 #include "base/Random.h"
 #include "base/text/Format.h"
