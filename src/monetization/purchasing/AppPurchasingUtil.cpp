@@ -7,8 +7,8 @@
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 #include "library/records/shop/BankLibItem.h"
-#include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 
 namespace Quorlin::Game {
 

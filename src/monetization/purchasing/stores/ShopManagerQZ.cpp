@@ -1,7 +1,7 @@
-#include "monetization/purchasing/ShopManagerQZ.h"
+#include "monetization/purchasing/stores/ShopManagerQZ.h"
 
 #include "framework/Debug.h"
-#include "monetization/purchasing/ShopItemQZ.h"
+#include "monetization/purchasing/stores/ShopItemQZ.h"
 #include "stage/canvas/controls/Button.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"

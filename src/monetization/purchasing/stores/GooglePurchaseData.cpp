@@ -1,4 +1,4 @@
-#include "monetization/purchasing/GooglePurchaseData.h"
+#include "monetization/purchasing/stores/GooglePurchaseData.h"
 
 #include "base/fields/Fields.h"
 #include "base/fields/Json.h"

@@ -1,4 +1,4 @@
-#include "monetization/purchasing/ReceiptInfo.h"
+#include "monetization/purchasing/stores/ReceiptInfo.h"
 
 #include "base/fields/Json.h"
 #include "framework/Debug.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/Ref.h"
-#include "monetization/purchasing/HuaweiClient.h"
+#include "monetization/purchasing/stores/HuaweiClient.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

@@ -1,6 +1,6 @@
-#include "monetization/purchasing/HuaweiClient.h"
+#include "monetization/purchasing/stores/HuaweiClient.h"
 
-#include "monetization/purchasing/ReceiptInfo.h"
+#include "monetization/purchasing/stores/ReceiptInfo.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game::Huawei {

@@ -1,4 +1,4 @@
-#include "monetization/purchasing/SamsungIapClient.h"
+#include "monetization/purchasing/stores/SamsungIapClient.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "monetization/purchasing/ShopItemQZ.h"
+#include "monetization/purchasing/stores/ShopItemQZ.h"
 
 #include "framework/Debug.h"
 #include "stage/canvas/controls/Button.h"

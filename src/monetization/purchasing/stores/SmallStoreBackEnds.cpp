@@ -1,4 +1,4 @@
-#include "monetization/purchasing/SmallStoreBackEnds.h"
+#include "monetization/purchasing/stores/SmallStoreBackEnds.h"
 
 #include <algorithm>
 

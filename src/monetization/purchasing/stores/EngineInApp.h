@@ -7,7 +7,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "device/StoreSdk.h"
-#include "monetization/purchasing/IInAppPurchasing.h"
+#include "monetization/purchasing/stores/IInAppPurchasing.h"
 
 namespace Quorlin::Game {
 

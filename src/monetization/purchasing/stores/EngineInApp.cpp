@@ -1,4 +1,4 @@
-#include "monetization/purchasing/EngineInApp.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 
 #include "base/Enum.h"
 #include "framework/Debug.h"

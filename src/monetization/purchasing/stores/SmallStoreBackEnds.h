@@ -5,7 +5,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "monetization/purchasing/IInAppPurchasing.h"
+#include "monetization/purchasing/stores/IInAppPurchasing.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "monetization/purchasing/SamsungInApp.h"
+#include "monetization/purchasing/stores/SamsungInApp.h"
 
 #include "framework/Debug.h"
 #include "monetization/purchasing/BillingProduct.h"

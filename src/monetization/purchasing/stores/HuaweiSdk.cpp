@@ -1,4 +1,4 @@
-#include "monetization/purchasing/HuaweiSdk.h"
+#include "monetization/purchasing/stores/HuaweiSdk.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "monetization/purchasing/HuaweiClient.h"
+#include "monetization/purchasing/stores/HuaweiClient.h"
 
 namespace Quorlin::Game {
 

@@ -5,8 +5,8 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "monetization/purchasing/IInAppPurchasing.h"
-#include "monetization/purchasing/SamsungIapClient.h"
+#include "monetization/purchasing/stores/IInAppPurchasing.h"
+#include "monetization/purchasing/stores/SamsungIapClient.h"
 
 namespace Quorlin::Game {
 
