@@ -10,7 +10,7 @@
 #include "framework/storage/CipherSettings.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/LibrarySource.h"
 #include "pack/LibraryPacker.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"

@@ -5,7 +5,7 @@
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"
 #include "library/LibraryPorts.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/fields/Fields.h"
-#include "library/core/BaseLibData.h"
+#include "library/core/frame/BaseLibData.h"
 
 namespace Quorlin::Game {
 

@@ -7,7 +7,7 @@
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/screen/DeviceScreen.h"
 #include "framework/util/TimeUtil.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "library/records/level/LevelLibItem.h"
 #include "library/records/level/LevelLibrary.h"
 #include "library/records/shop/CurrencyLibrary.h"

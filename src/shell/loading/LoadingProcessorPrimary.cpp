@@ -14,7 +14,7 @@
 #include "library/core/ConfigurationData.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "monetization/notifications/NotificationService.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "net/analytics/GameAnalyticsController.h"

@@ -2,7 +2,7 @@
 #include "events/battlepass/BattlePassFixture.h"
 #include "library/core/BundleLibrary.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/LibrarySource.h"
 #include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/DropItem.h"
 

@@ -13,9 +13,9 @@
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopDevice.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LocalLibraryProvider.h"
+#include "library/core/loading/GameLibraryController.h"
+#include "library/core/loading/LocalLibraryProvider.h"
 #include "pack/LibraryPacker.h"
 #include "pack/game/LibraryValidation.h"
 

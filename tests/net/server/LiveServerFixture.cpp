@@ -11,7 +11,7 @@
 #include "library/core/ConfigurationData.h"
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/LibrarySource.h"
 #include "net/NetPorts.h"
 #include "net/server/PingController.h"
 #include "net/server/RequestController.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "library/records/RecordPorts.h"
 #include "library/records/story/QuestChapterLibItem.h"
 #include "library/records/story/QuestLibItem.h"

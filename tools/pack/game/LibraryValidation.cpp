@@ -5,9 +5,9 @@
 
 #include "base/Log.h"
 #include "base/fields/Json.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
+#include "library/core/loading/GameLibraryController.h"
 
 namespace Quorlin::Game::Pack {
 

@@ -6,7 +6,7 @@
 #include "engine/rules/M3.h"
 #include "framework/platform/deviceinfo/OSInfo.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "net/errors/DebugLogger.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"

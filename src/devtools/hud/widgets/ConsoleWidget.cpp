@@ -10,7 +10,7 @@
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
 #include "devtools/kit/ButtonWiring.h"
 #include "framework/platform/clipboard/Clipboard.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/Player.h"
 #include "stage/canvas/controls/ScrollRect.h"
 #include "stage/canvas/controls/Toggle.h"

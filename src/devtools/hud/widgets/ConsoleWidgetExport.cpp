@@ -11,7 +11,7 @@
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/storage/UniversalFile.h"
 #include "framework/util/TimeUtil.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/Player.h"
 
 namespace Quorlin::Game::HUDDebug {

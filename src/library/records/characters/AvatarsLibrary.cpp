@@ -1,7 +1,7 @@
 #include "library/records/characters/AvatarsLibrary.h"
 
 #include "base/Random.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/characters/AvatarsLibItem.h"
 
 namespace Quorlin::Game {

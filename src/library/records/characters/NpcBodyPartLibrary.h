@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/SkinKinds.h"
 #include "library/records/characters/NpcBodyPartLibItem.h"
 

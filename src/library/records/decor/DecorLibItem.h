@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/SkinKinds.h"
 
 namespace Quorlin::Stage {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/decor/DecorLibItem.h"
 
 namespace Quorlin::Game {

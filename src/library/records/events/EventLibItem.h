@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/ResponseTargeting.h"
 #include "library/records/events/EventData.h"
 

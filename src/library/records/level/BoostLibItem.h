@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 
 namespace Quorlin::Game {
 

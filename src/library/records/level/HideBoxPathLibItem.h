@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 
 namespace Quorlin::Game {
 

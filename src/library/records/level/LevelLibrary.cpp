@@ -1,7 +1,7 @@
 #include "library/records/level/LevelLibrary.h"
 
 #include "framework/Debug.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

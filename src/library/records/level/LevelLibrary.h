@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/level/LevelLibItem.h"
 
 namespace Quorlin::Game {

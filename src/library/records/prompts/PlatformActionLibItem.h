@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/ResponseTargeting.h"
 #include "library/rewards/DropData.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/prompts/RateUsWindowLibItem.h"
 
 namespace Quorlin::Game {

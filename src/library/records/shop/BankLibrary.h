@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/shop/BankLibItem.h"
 
 namespace Quorlin::Game {

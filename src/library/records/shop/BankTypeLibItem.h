@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/shop/BankType.h"
 
 namespace Quorlin::Game {

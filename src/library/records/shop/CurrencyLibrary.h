@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/shop/CurrencyLibItem.h"
 
 namespace Quorlin::Game {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/LibLink.h"
 #include "library/rewards/Drops.h"
 #include "library/rewards/Price.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "library/core/BaseItemListLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 #include "library/records/story/QuestDropLibItem.h"
 
 namespace Quorlin::Game {

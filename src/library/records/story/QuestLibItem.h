@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/records/LibLink.h"
 #include "library/records/story/QuestRangeLibItem.h"
 #include "library/records/story/QuestStep.h"

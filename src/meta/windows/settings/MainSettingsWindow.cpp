@@ -1,7 +1,7 @@
 #include "meta/windows/settings/MainSettingsWindow.h"
 
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "meta/windows/settings/AdvancedSettingsWindow.h"
 #include "meta/windows/settings/AvatarNicknameWindow.h"
 #include "meta/windows/settings/DeleteAccountWindow.h"

@@ -2,7 +2,7 @@
 
 #include "device/KeyValueStore.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
 #include "shell/CanvasPlayerFixture.h"

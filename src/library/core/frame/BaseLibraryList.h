@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/core/BaseLibrariesData.h"
-#include "library/core/BaseLibrary.h"
+#include "library/core/frame/BaseLibrariesData.h"
+#include "library/core/frame/BaseLibrary.h"
 
 namespace Quorlin::Game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/fields/Fields.h"
-#include "library/core/LibraryRawData.h"
+#include "library/core/frame/LibraryRawData.h"
 
 namespace Quorlin::Game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "library/core/BaseLibraryOf.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/BaseLibraryOf.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -8,7 +8,7 @@
 #include "base/Event.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/LibrarySource.h"
 
 namespace Quorlin::Game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "library/core/LibraryRawData.h"
+#include "library/core/frame/LibraryRawData.h"
 
 namespace Quorlin::Game {
 

@@ -7,8 +7,8 @@
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "library/core/LibraryFileList.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/LibraryFileList.h"
+#include "library/core/loading/LibrarySource.h"
 
 namespace Quorlin::Game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "library/core/BaseLibData.h"
+#include "library/core/frame/BaseLibData.h"
 
 namespace Quorlin::Game {
 

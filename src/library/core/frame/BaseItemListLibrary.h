@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/core/BaseLibItem.h"
-#include "library/core/BaseLibraryOf.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/BaseLibItem.h"
+#include "library/core/frame/BaseLibraryOf.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "library/core/BaseLibrary.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/BaseLibrary.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "library/core/LocalLibraryProvider.h"
+#include "library/core/loading/LocalLibraryProvider.h"
 
 #include <charconv>
 

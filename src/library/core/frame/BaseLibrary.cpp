@@ -1,7 +1,7 @@
-#include "library/core/BaseLibrary.h"
+#include "library/core/frame/BaseLibrary.h"
 
-#include "library/core/BaseLibrariesData.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/BaseLibrariesData.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

@@ -1,12 +1,12 @@
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 
 #include <exception>
 
 #include "framework/Debug.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LibraryError.h"
 #include "library/core/LibraryList.h"
-#include "library/core/LocalLibraryProvider.h"
+#include "library/core/frame/LibraryError.h"
+#include "library/core/loading/LocalLibraryProvider.h"
 
 namespace Quorlin::Game {
 
