@@ -1,7 +1,7 @@
 #include "app/AppHelpers.h"
 
-#include "device/CrashReportSdk.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/CrashReportSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/app/AppContent.h"

@@ -9,9 +9,9 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "base/files/Files.h"
-#include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 
 namespace Quorlin::Device {
 namespace {

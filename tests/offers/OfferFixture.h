@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/TestClock.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

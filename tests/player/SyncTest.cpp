@@ -5,8 +5,8 @@
 
 #include "base/fields/Json.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

@@ -12,7 +12,7 @@
 
 #include "base/Log.h"
 #include "base/files/FileSystem.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "drive/Environment.h"
 #include "drive/FrameBudget.h"
 #include "drive/Script.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "device/ConsentSdk.h"
+#include "device/sdks/ConsentSdk.h"
 
 namespace Quorlin::Device {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "device/SocialSignInSdk.h"
+#include "device/sdks/SocialSignInSdk.h"
 
 namespace Quorlin::Device {
 

@@ -8,10 +8,10 @@
 #include "base/fields/Json.h"
 #include "base/files/Files.h"
 #include "device/DataFolder.h"
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopDevice.h"
 #include "device/desktop/SdkRecordFile.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/sdks/SdkSlot.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Device {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "device/StoreSdk.h"
 #include "device/desktop/StorePrices.h"
+#include "device/sdks/StoreSdk.h"
 
 namespace Quorlin::Device {
 

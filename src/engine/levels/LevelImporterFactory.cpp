@@ -5,7 +5,7 @@
 
 #include "base/fields/Json.h"
 #include "base/files/Files.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "engine/core/M3Exception.h"
 #include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/levelfile/LevelFileErrors.h"

@@ -2,8 +2,8 @@
 
 #include "base/fields/Json.h"
 #include "base/text/Format.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/util/TimeUtil.h"
 #include "stage/scene/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "framework/Debug.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "device/AnalyticsParameter.h"
+#include "device/sdks/AnalyticsParameter.h"
 #include "net/analytics/EventData.h"
 
 namespace Quorlin::Game {

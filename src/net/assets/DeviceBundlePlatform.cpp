@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/files/Files.h"
-#include "device/BundleDownload.h"
+#include "device/network/BundleDownload.h"
 #include "library/LibraryPorts.h"
 #include "net/assets/BundleWebRequest.h"
 #include "stage/assets/Assets.h"

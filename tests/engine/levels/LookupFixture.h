@@ -10,9 +10,9 @@
 
 #include "base/Log.h"
 #include "base/files/Files.h"
-#include "device/Http.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "level/LevelPlay.h"

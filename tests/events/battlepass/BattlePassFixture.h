@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
 #include "events/battlepass/BattlePassPorts.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/fields/Json.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "events/timed/EventsController.h"
 #include "events/timed/MysteryCaseEventController.h"
 #include "events/timed/TimedEventPorts.h"

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

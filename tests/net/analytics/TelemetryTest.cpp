@@ -2,8 +2,8 @@
 #include <mutex>
 
 #include "base/files/Files.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/analytics/AnalyticsFixture.h"
 #include "net/analytics/GameEventName.h"

@@ -8,7 +8,7 @@
 #include "base/fields/Json.h"
 #include "base/files/Files.h"
 #include "base/files/Gzip.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"

@@ -3,7 +3,7 @@
 #include "base/fields/Json.h"
 #include "base/files/Files.h"
 #include "base/files/Gzip.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

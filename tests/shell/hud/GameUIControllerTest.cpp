@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
 #include "framework/online/InternetChecker.h"

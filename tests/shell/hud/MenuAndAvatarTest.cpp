@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "shell/hud/effects/UserAvatar.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/menu/MenuPanelElement.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/assets/FontFallbacks.h"

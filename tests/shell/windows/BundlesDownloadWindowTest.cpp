@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/BundleLibItem.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/log/SkipperWidget.h"
 #include "framework/online/InternetChecker.h"

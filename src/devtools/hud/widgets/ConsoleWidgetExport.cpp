@@ -3,7 +3,7 @@
 
 #include "base/Callback.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
 #include "framework/Debug.h"

@@ -5,7 +5,7 @@
 
 #include "base/LogMessages.h"
 #include "device/KeyValueStore.h"
-#include "device/UdpSender.h"
+#include "device/network/UdpSender.h"
 #include "devtools/hud/core/HUDNode.h"
 #include "devtools/kit/ButtonWiring.h"
 #include "devtools/kit/StoredSettings.h"

@@ -6,7 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "monetization/purchasing/stores/IInAppPurchasing.h"
 
 namespace Quorlin::Game {

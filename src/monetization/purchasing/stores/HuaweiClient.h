@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Game {

@@ -7,7 +7,7 @@
 
 #include "base/Callback.h"
 #include "base/Object.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 
 namespace Quorlin::Game {
 

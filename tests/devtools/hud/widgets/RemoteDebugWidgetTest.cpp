@@ -4,7 +4,7 @@
 
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
-#include "device/UdpSender.h"
+#include "device/network/UdpSender.h"
 #include "devtools/hud/widgets/UdpReceiver.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "devtools/kit/StoredSettings.h"

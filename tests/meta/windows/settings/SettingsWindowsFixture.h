@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
-#include "device/SocialSignInSdk.h"
+#include "device/network/Http.h"
+#include "device/sdks/SocialSignInSdk.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/LocaleLibrary.h"

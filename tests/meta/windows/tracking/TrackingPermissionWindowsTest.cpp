@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "device/TrackingAuthorizationSdk.h"
+#include "device/sdks/TrackingAuthorizationSdk.h"
 #include "library/records/prompts/RewardLibItem.h"
 #include "library/records/prompts/RewardLibrary.h"
 #include "meta/rewards/RewardOverlay.h"

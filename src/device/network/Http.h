@@ -8,8 +8,8 @@
 
 #include "base/Callback.h"
 #include "base/Handle.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 
 namespace Quorlin::Device {
 

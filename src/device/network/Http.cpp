@@ -1,4 +1,4 @@
-#include "device/Http.h"
+#include "device/network/Http.h"
 
 #include <algorithm>
 #include <atomic>

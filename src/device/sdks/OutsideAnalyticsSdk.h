@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "device/AnalyticsParameter.h"
+#include "device/sdks/AnalyticsParameter.h"
 
 namespace Quorlin::Device {
 

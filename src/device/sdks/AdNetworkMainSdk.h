@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "device/AdNetworkSdk.h"
+#include "device/sdks/AdNetworkSdk.h"
 
 namespace Quorlin::Device {
 

@@ -1,4 +1,4 @@
-#include "device/UdpSender.h"
+#include "device/network/UdpSender.h"
 
 #include <utility>
 

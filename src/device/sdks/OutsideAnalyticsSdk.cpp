@@ -1,7 +1,7 @@
-#include "device/OutsideAnalyticsSdk.h"
+#include "device/sdks/OutsideAnalyticsSdk.h"
 
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 

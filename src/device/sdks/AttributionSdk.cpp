@@ -1,7 +1,7 @@
-#include "device/AttributionSdk.h"
+#include "device/sdks/AttributionSdk.h"
 
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopAttributionSdk.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 

@@ -1,7 +1,7 @@
-#include "device/AdNetworkMainSdk.h"
-#include "device/AdNetworkSecondarySdk.h"
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopAdNetworks.h"
+#include "device/sdks/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 

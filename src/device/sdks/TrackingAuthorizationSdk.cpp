@@ -1,7 +1,7 @@
-#include "device/TrackingAuthorizationSdk.h"
+#include "device/sdks/TrackingAuthorizationSdk.h"
 
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopTrackingAuthorization.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "device/AdNetworkSdk.h"
+#include "device/sdks/AdNetworkSdk.h"
 
 namespace Quorlin::Device {
 

@@ -5,7 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 
 namespace Quorlin::Stage {
 class Bundle;

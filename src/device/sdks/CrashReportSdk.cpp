@@ -1,7 +1,7 @@
-#include "device/CrashReportSdk.h"
+#include "device/sdks/CrashReportSdk.h"
 
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopCrashReportSdk.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 

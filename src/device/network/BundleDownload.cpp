@@ -1,4 +1,4 @@
-#include "device/BundleDownload.h"
+#include "device/network/BundleDownload.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "device/HttpRequest.h"
+#include "device/network/HttpRequest.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "device/ConsentSdk.h"
+#include "device/sdks/ConsentSdk.h"
 
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopConsentSdk.h"
+#include "device/sdks/SdkSlot.h"
 
 namespace Quorlin::Device {
 
