@@ -5,7 +5,7 @@
 #include "player/SettingsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/screens/ScreenManager.h"
 #include "ui/screens/BaseScreen.h"
 

@@ -8,10 +8,10 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/controllers/RecordPlayerPort.h"
-#include "player/save/DecorData.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 

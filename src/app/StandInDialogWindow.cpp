@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/Fields.h"
-#include "stage/canvas/Button.h"
+#include "base/fields/Fields.h"
 #include "stage/canvas/EventSystem.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

@@ -1,7 +1,7 @@
 #include "base/Guid.h"
 
-#include "base/Bytes.h"
 #include "base/Random.h"
+#include "base/crypto/Bytes.h"
 
 namespace Quorlin::Core {
 

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "base/FieldTree.h"
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 
 namespace Quorlin::Device {

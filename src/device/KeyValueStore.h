@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "base/FileResult.h"
+#include "base/files/FileResult.h"
 
 namespace Quorlin::Device {
 

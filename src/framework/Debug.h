@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace Quorlin::Core {
 

@@ -10,12 +10,12 @@
 #include "level/Match3Screen.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3Pool.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/IMjTileParentMechView.h"
 #include "level/views/InputMechView.h"
 #include "level/views/MechView.h"
 #include "level/views/MechViewFactory.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Quorlin::Game {

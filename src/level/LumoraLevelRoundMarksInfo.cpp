@@ -9,8 +9,8 @@
 #include "engine/rules/board/MjBoardMech.h"
 #include "framework/Debug.h"
 #include "level/LumoraLevelRound.h"
-#include "library/records/TileLibItem.h"
-#include "library/records/TileLibrary.h"
+#include "library/records/level/TileLibItem.h"
+#include "library/records/level/TileLibrary.h"
 
 namespace Quorlin::Game {
 

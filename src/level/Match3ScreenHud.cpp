@@ -8,7 +8,7 @@
 #include "level/hud/TilesLayout.h"
 #include "level/overlays/LevelWinOverlay.h"
 #include "level/windows/LevelEndWindow.h"
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Canvas.h"

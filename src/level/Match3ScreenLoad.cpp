@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/Format.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "engine/core/BaseM3.h"
 #include "engine/levels/CompositeLevel.h"
 #include "engine/levels/CompositeLevelImporter.h"
@@ -19,8 +19,8 @@
 #include "level/gfx/M3Gfx.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BackgroundLibItem.h"
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/BackgroundLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/LevelData.h"

@@ -1,6 +1,6 @@
 #include "level/Match3ScreenParamsForLoad.h"
 
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 
 namespace Quorlin::Game {
 

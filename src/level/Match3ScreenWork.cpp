@@ -28,7 +28,7 @@
 #include "level/views/InputMechView.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"

@@ -1,7 +1,7 @@
 #include "net/StoreReceipt.h"
 
-#include "base/Fields.h"
-#include "base/Json.h"
+#include "base/fields/Fields.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 
 namespace Quorlin::Game::StoreReceipt {

@@ -6,17 +6,17 @@
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
-#include "library/records/BankTypeLibItem.h"
-#include "library/records/BankTypeLibrary.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
+#include "library/records/shop/BankTypeLibItem.h"
+#include "library/records/shop/BankTypeLibrary.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 

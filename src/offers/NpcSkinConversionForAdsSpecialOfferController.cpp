@@ -1,6 +1,6 @@
 #include "offers/NpcSkinConversionForAdsSpecialOfferController.h"
 
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "player/Player.h"
 

@@ -4,14 +4,14 @@
 #include <exception>
 
 #include "framework/Debug.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
-#include "library/records/MarketLibItem.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
+#include "library/records/shop/MarketLibItem.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/OfferSubItemType.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "framework/Debug.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Enum.h"
-#include "base/Format.h"
-#include "library/records/BankType.h"
+#include "base/text/Format.h"
+#include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DecorPlusNpcSkinSpecialOfferController.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"

@@ -5,15 +5,15 @@
 #include "framework/online/InternetChecker.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
-#include "library/records/BankTypeLibItem.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
+#include "library/records/shop/BankTypeLibItem.h"
 #include "net/server/PingController.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOfferControllerFactory.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

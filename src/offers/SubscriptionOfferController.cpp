@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "framework/game/TimeUtil.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SingleItemChoice.h"
 #include "player/Player.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game {
 namespace {

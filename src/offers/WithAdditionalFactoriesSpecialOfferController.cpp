@@ -4,7 +4,7 @@
 
 #include "framework/Debug.h"
 #include "library/core/BundleLibItem.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/assets/AssetsController.h"
 #include "net/assets/IAssetFactory.h"
 

@@ -1,7 +1,7 @@
 #include "offers/WithDecorPlusNpcSkinSpecialOfferController.h"
 
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
 #include "offers/OfferPorts.h"
 #include "offers/WithSceneDecorSpecialOfferController.h"
 

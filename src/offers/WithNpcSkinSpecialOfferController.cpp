@@ -1,8 +1,8 @@
 #include "offers/WithNpcSkinSpecialOfferController.h"
 
 #include "framework/Debug.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
 #include "library/rewards/DropItem.h"
 
 namespace Quorlin::Game {

@@ -2,9 +2,9 @@
 
 #include "framework/Debug.h"
 #include "library/core/BundleLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "offers/OfferPorts.h"
 #include "player/controllers/EconomyPorts.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "events/timed/EventsController.h"
 #include "framework/Debug.h"
@@ -23,8 +23,8 @@
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/TargetingEvaluator.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game {
 namespace {

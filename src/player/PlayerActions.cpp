@@ -28,10 +28,10 @@
 #include "player/controllers/PriceController.h"
 #include "player/controllers/TutorialController.h"
 #include "player/save/AvatarData.h"
-#include "player/save/DecorData.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 

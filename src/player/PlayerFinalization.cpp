@@ -38,9 +38,9 @@
 #include "player/controllers/QuestController.h"
 #include "player/controllers/SkinsForAdsController.h"
 #include "player/controllers/TutorialController.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game {
 

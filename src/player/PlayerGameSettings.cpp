@@ -1,6 +1,6 @@
 #include "player/PlayerGameSettings.h"
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "player/SettingsController.h"
 
 namespace Quorlin::Game {

@@ -2,14 +2,14 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/Json.h"
 #include "base/Rounding.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/util/TimeUtil.h"
 #include "library/core/ConfigurationData.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "monetization/purchasing/PurchasingService.h"
 #include "net/StoreReceipt.h"
@@ -18,10 +18,10 @@
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
-#include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -3,11 +3,11 @@
 #include "framework/Debug.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "library/rewards/DropData.h"
 #include "library/rewards/Drops.h"
 #include "library/rewards/Price.h"
@@ -22,9 +22,9 @@
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <utility>
 
-#include "base/Crypto.h"
 #include "base/Guid.h"
+#include "base/crypto/Crypto.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "player/PlayerGameSettings.h"
 

@@ -11,8 +11,8 @@
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/methods/ResponseGame.h"
@@ -20,8 +20,8 @@
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"
 #include "player/controllers/DropController.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game {
 namespace {

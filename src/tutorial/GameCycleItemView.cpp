@@ -3,8 +3,8 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "tutorial/MetaTutorialOverlay.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/log/Syslog.h"
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
@@ -11,7 +11,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "tutorial/GameCycleItemView.h"

@@ -1,7 +1,7 @@
 #include "tutorial/MetaTutorialOverlayContent.h"
 
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "tutorial/GameCycleItemView.h"
 #include "ui/widgets/BaseButton.h"

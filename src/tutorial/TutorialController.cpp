@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/app/AppContent.h"
 #include "framework/log/SkipperWidget.h"
 #include "framework/log/Syslog.h"
@@ -11,7 +11,7 @@
 #include "framework/process/ConditionalProcess.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/TutorialStepLibrary.h"
+#include "library/records/tutorial/TutorialStepLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/TutorialData.h"
@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "player/controllers/TutorialController.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "tutorial/TutorialStepController.h"

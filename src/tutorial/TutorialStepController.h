@@ -7,7 +7,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "framework/Juggler.h"
-#include "library/records/TutorialStepLibItem.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
 #include "tutorial/FreshTapDetector.h"
 #include "tutorial/tools/TutorialHiderHole.h"
 

@@ -5,7 +5,7 @@
 #include "device/desktop/DesktopDevice.h"
 #include "framework/app/AppContent.h"
 #include "framework/storage/UniversalFile.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/errors/ErrorReportPorts.h"

@@ -5,7 +5,7 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/Base64.h"
-#include "base/Crypto.h"
-#include "base/Gzip.h"
+#include "base/crypto/Base64.h"
+#include "base/crypto/Crypto.h"
+#include "base/files/Gzip.h"
 
 using namespace Quorlin::Core;
 

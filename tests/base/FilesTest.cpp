@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/FileSystem.h"
-#include "base/Files.h"
+#include "base/files/FileSystem.h"
+#include "base/files/Files.h"
 #include "device/TempFolder.h"
 
 namespace Quorlin::Core {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/Format.h"
 #include "base/Rounding.h"
+#include "base/text/Format.h"
 
 using namespace Quorlin::Core;
 

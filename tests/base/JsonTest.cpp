@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Format.h"
 #include "base/InsertionMap.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/text/Format.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 
 using namespace Quorlin::Core;
 

@@ -36,8 +36,8 @@ TEST(Rings, IncludesPointDown) {
         {"events/battlepass/ui/PassWindow.cpp", "ui/Window.h", true},
         {"offers/uikit/Thing.cpp", "ui/Window.h", false},  // only the ui/ folder itself
         {"base/Ref.cpp", "stage/scene/Node.h", false},
-        {"stage/input/Input.cpp", "device/Http.h", false},
-        {"device/Http.cpp", "stage/scene/World.h", true},
+        {"stage/input/Input.cpp", "device/network/Http.h", false},
+        {"device/network/Http.cpp", "stage/scene/World.h", true},
         {"app/Main.cpp", "devtools/Console.h", true},
         {"shell/ScreenManager.cpp", "level/LevelScreen.h", true},
         {"library/Library.cpp", "player/Player.h", false},

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "base/Crypto.h"
-#include "device/BundleDownload.h"
+#include "base/crypto/Crypto.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
+#include "device/network/BundleDownload.h"
 #include "stage/assets/Bundle.h"
 #include "stage/assets/BundleCache.h"
 #include "stage/assets_ZipMaker.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/JavaBridge.h"
 #include "device/JavaFixture.h"
 #include "device/TempFolder.h"

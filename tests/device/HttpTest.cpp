@@ -6,12 +6,12 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "device/Http.h"
+#include "base/files/Files.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 
 namespace Quorlin::Device {
 namespace {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <optional>
 
-#include "base/FileSystem.h"
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/FileSystem.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopStore.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "drive/LevelPlan.h"
 #include "engine/core/BaseM3.h"
 #include "engine/rules/M3.h"

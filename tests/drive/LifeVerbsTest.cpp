@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "SteppedHostTest.h"
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/KeyValueStore.h"
 #include "drive/Environment.h"

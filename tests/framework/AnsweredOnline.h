@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/online/OnlineMonitor.h"
 #include "stage/scene/Node.h"
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "base/FileSystem.h"
+#include "base/files/FileSystem.h"
 #include "device/TempFolder.h"
 #include "framework/FailingFileSystem.h"
 #include "framework/FrameworkFixture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/FileSystem.h"
+#include "base/files/FileSystem.h"
 
 namespace Quorlin::Testing {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <thread>
 
-#include "base/Files.h"
 #include "base/Ref.h"
+#include "base/files/Files.h"
 #include "device/TempFolder.h"
 #include "framework/FailingFileSystem.h"
 #include "framework/LogCapture.h"

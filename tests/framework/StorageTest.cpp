@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/Base64.h"
-#include "base/Crypto.h"
-#include "base/Files.h"
+#include "base/crypto/Base64.h"
+#include "base/crypto/Crypto.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
 #include "framework/FailingFileSystem.h"

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/TestClock.h"
 #include "framework/log/Syslog.h"
 #include "framework/util/DateTime.h"

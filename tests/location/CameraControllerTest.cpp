@@ -8,9 +8,9 @@
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/physics/PhysicsRaycaster.h"
 
 namespace Quorlin::Game::Testing {

@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/HubFixture.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/BonePhysicsRemapper.h"
 #include "location/characters/MaterialSimplifier.h"
 #include "location/characters/NpcRotator.h"
@@ -19,10 +19,10 @@
 #include "location/dressing/BodyPartsPanel.h"
 #include "location/dressing/DressingScreen.h"
 #include "shell/hud/RenderHandler.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/PointerEventData.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/cloth/BoneCloth.h"
 #include "stage/cloth/ClothCollider.h"
 #include "stage/mesh/MeshRenderer.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CharacterFixture.h"
-#include "library/records/QuestLibItem.h"
+#include "library/records/story/QuestLibItem.h"
 #include "location/dressing/WardrobeScreen.h"
 
 namespace Quorlin::Game::Testing {

@@ -4,7 +4,7 @@
 #include "library/LibraryPorts.h"
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/core/LibraryList.h"
-#include "library/records/LocationLibrary.h"
+#include "library/records/story/LocationLibrary.h"
 #include "location/screen/LocationArtSceneStorage.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "location/decor/SceneDecor.h"
 #include "location/screen/LocationArtScene.h"
 #include "stage/mesh/MeshRenderer.h"

@@ -2,9 +2,9 @@
 
 #include "framework/app/AppContent.h"
 #include "library/core/ControlClient.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorLibrary.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/screen/LocationArtSceneStorage.h"

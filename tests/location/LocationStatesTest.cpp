@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "location/LocationFixture.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"

@@ -11,7 +11,7 @@
 #include "offers/OfferPorts.h"
 #include "offers/SpecialOfferControllerFactory.h"
 #include "player/controllers/EconomyPorts.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/assets/Assets.h"
 
 namespace Quorlin::Game::Testing {

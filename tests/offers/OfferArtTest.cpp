@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/assets/AssetsFixture.h"
 #include "offers/AfkSpecialOfferController.h"

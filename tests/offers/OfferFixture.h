@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/TestClock.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
+#include "library/records/shop/BankType.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/server/PingController.h"
 #include "net/server/SystemData.h"
@@ -25,7 +25,7 @@
 #include "player/TargetingEvaluator.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/SessionFixture.h"

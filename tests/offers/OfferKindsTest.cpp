@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
@@ -10,7 +10,7 @@
 #include "offers/SpecialOfferControllerFactory.h"
 #include "offers/SubscriptionOfferController.h"
 #include "offers/WithImageSpecialOfferController.h"
-#include "player/save/LevelRangeShowsData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "library/records/BankType.h"
-#include "player/save/LevelRangeShowsData.h"
+#include "library/records/shop/BankType.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
+#include "player/save/shop/SpecialOfferData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

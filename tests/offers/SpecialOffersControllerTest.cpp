@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/game/TimeUtil.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"

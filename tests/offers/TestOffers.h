@@ -5,9 +5,9 @@
 #include "base/Ref.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
 #include "library/records/ResponseTargeting.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 
 namespace Quorlin::Game::Testing {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "pack/AtlasBuilder.h"
 #include "stage/render/Atlas.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "pack/ContentError.h"
 #include "pack/LevelDrawing.h"
 

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "base/Crypto.h"
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "framework/data/BundlesCacheInfo.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <regex>
 
-#include "base/Crypto.h"
-#include "base/Json.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/Json.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
 #include "pack/Image.h"

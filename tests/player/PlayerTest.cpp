@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "base/Base64.h"
-#include "base/Json.h"
+#include "base/crypto/Base64.h"
+#include "base/fields/Json.h"
 #include "framework/Juggler.h"
 #include "framework/util/TimeUtil.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "player/GameStorage.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
@@ -14,11 +14,11 @@
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/LevelData.h"
-#include "player/save/LivesData.h"
 #include "player/save/MoneyData.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/story/NpcData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/analytics/PurchasedProductInfo.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
-#include "player/save/LevelRangeShowsData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

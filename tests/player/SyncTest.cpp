@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
@@ -22,10 +22,10 @@
 #include "player/SyncManager.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/ServerLink.h"

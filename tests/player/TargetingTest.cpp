@@ -3,15 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/ResponseTargeting.h"
 #include "player/Player.h"
 #include "player/TargetingEvaluator.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/story/QuestData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

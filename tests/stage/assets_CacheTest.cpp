@@ -12,9 +12,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "base/Crypto.h"
-#include "base/FileSystem.h"
 #include "base/Log.h"
+#include "base/crypto/Crypto.h"
+#include "base/files/FileSystem.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleCache.h"
 #include "stage/assets_ZipMaker.h"

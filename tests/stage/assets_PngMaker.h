@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Crypto.h"
+#include "base/crypto/Crypto.h"
 #include "stage/assets/BundleCache.h"
 
 namespace Quorlin::Testing {

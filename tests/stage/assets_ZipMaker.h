@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Crypto.h"
+#include "base/crypto/Crypto.h"
 #include "stage/assets/BundleCache.h"
 
 namespace Quorlin::Testing {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "stage/canvas/Button.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Dropdown.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/SafeArea.h"
-#include "stage/canvas/Slider.h"
-#include "stage/canvas/Text.h"
-#include "stage/canvas/Toggle.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/controls/Dropdown.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/controls/Slider.h"
+#include "stage/canvas/controls/Toggle.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/scene/World.h"
 
 using namespace Quorlin::Stage;

@@ -1,10 +1,10 @@
 #include "canvas_Fixture.h"
 
-#include "stage/canvas/Button.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Mask.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Mask.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/World.h"
 
 using namespace Quorlin::Stage;

@@ -5,9 +5,9 @@
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasScaler.h"
 #include "stage/canvas/EventSystem.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

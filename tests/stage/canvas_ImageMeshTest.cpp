@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage/canvas/UIMesh.h"
+#include "stage/canvas/graphics/UIMesh.h"
 
 using namespace Quorlin::Stage;
 

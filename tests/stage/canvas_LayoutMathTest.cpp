@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stage/canvas/LayoutMath.h"
+#include "stage/canvas/layout/LayoutMath.h"
 
 using namespace Quorlin::Stage;
 

@@ -1,10 +1,10 @@
 #include "canvas_Fixture.h"
 
-#include "stage/canvas/ContentSizeFitter.h"
-#include "stage/canvas/GridLayoutGroup.h"
-#include "stage/canvas/LayoutElement.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/canvas/layout/ContentSizeFitter.h"
+#include "stage/canvas/layout/GridLayoutGroup.h"
+#include "stage/canvas/layout/LayoutElement.h"
+#include "stage/canvas/layout/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 
 using namespace Quorlin::Stage;
 using Quorlin::Stage::Testing::CanvasFixture;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stage/canvas/ScrollPhysics.h"
+#include "stage/canvas/controls/ScrollPhysics.h"
 
 using namespace Quorlin::Stage;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/templates/Templates.h"
 
 using namespace Quorlin::Stage;

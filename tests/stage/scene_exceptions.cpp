@@ -7,7 +7,7 @@
 
 #include "base/Log.h"
 #include "canvas_Fixture.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Time.h"
 #include "stage/tween/Tween.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "net/analytics/AnalyticsService.h"
 #include "net/analytics/GameEventData.h"
 #include "net/analytics/IServiceLogger.h"

@@ -1,6 +1,6 @@
 #include "support/ServerLink.h"
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/server/RequestController.h"

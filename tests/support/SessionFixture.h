@@ -8,7 +8,7 @@
 #include "device/TempFolder.h"
 #include "framework/HubFixture.h"
 #include "framework/process/Process.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/Player.h"
 #include "stage/scene/Node.h"
 

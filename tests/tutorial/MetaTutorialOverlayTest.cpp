@@ -5,7 +5,7 @@
 #include "shell/ReadyBundle.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "tutorial/MetaTutorialOverlay.h"
 #include "ui/widgets/BaseButton.h"

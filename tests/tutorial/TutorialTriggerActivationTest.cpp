@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "library/records/QuestLibrary.h"
-#include "library/records/TutorialStepLibItem.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "player/controllers/TutorialController.h"

@@ -2,9 +2,9 @@
 // records, written and read by field name.
 #include <benchmark/benchmark.h>
 
-#include "base/Json.h"
-#include "base/TreeReader.h"
-#include "base/TreeWriter.h"
+#include "base/fields/Json.h"
+#include "base/fields/TreeReader.h"
+#include "base/fields/TreeWriter.h"
 
 using namespace Quorlin::Core;
 

@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "engine/core/BaseM3.h"
 #include "engine/core/round/LevelRoundTimeLine.h"
 #include "engine/rules/M3.h"

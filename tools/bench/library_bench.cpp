@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "device/desktop/DesktopDevice.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "pack/LibraryPacker.h"
 
 using namespace Quorlin;

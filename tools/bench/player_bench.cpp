@@ -7,15 +7,15 @@
 
 #include "device/KeyValueStore.h"
 #include "framework/storage/Aes.h"
-#include "player/save/BillingData.h"
-#include "player/save/BoostData.h"
-#include "player/save/DecorData.h"
-#include "player/save/LevelData.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
-#include "player/save/SpecialOfferData.h"
 #include "player/save/TutorialData.h"
+#include "player/save/level/BoostData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/shop/SpecialOfferData.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 using namespace Quorlin;
 using namespace Quorlin::Game::Save;

@@ -7,16 +7,16 @@
 
 #include <unistd.h>
 
-#include "base/FieldTree.h"
-#include "base/FileSystem.h"
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
+#include "base/files/FileSystem.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/KeyValueStore.h"
 #include "device/desktop/DesktopDevice.h"
 #include "device/desktop/DesktopNotificationCenter.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/network/Http.h"
 #include "drive/Script.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/OnlineMonitor.h"

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/desktop/StandInDialogs.h"
 #include "drive/Environment.h"
 #include "drive/Home.h"

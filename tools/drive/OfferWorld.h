@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/records/BankType.h"
 #include "library/records/ResponseTargeting.h"
+#include "library/records/shop/BankType.h"
 
 namespace Quorlin::Game {
 class BaseSpecialOfferController;

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "base/TreeWriter.h"
+#include "base/fields/TreeWriter.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Values.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

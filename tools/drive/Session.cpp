@@ -10,9 +10,9 @@
 #include <thread>
 #include <utility>
 
-#include "base/FileSystem.h"
 #include "base/Log.h"
-#include "device/Http.h"
+#include "base/files/FileSystem.h"
+#include "device/network/Http.h"
 #include "drive/Environment.h"
 #include "drive/FrameBudget.h"
 #include "drive/Script.h"

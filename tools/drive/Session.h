@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "base/FieldTree.h"
 #include "base/Ref.h"
+#include "base/fields/FieldTree.h"
 
 namespace Quorlin::Stage {
 class Host;

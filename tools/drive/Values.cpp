@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

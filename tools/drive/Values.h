@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/FieldTree.h"
+#include "base/fields/FieldTree.h"
 
 namespace Quorlin::Game::Drive {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "stage/render/Atlas.h"
 
 namespace Quorlin::Game::Pack {

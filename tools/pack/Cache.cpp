@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "base/Crypto.h"
+#include "base/crypto/Crypto.h"
 
 namespace Quorlin::Game::Pack {
 

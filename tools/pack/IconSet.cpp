@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Game::Pack {
 

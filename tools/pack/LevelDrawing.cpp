@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "pack/ContentError.h"
 
 namespace Quorlin::Game::Pack {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/Crypto.h"
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "framework/data/BundlesCacheInfo.h"
 #include "framework/data/ClipsCacheInfo.h"
 #include "net/assets/BundleNames.h"

@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
-#include "base/Bytes.h"
-#include "base/Crypto.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/crypto/Bytes.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/Json.h"
+#include "base/files/Gzip.h"
 #include "pack/ContentError.h"
 
 namespace Quorlin::Game::Pack {

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "base/Base64.h"
-#include "base/Crypto.h"
-#include "base/Json.h"
+#include "base/crypto/Base64.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/Json.h"
 #include "pack/AtlasBuilder.h"
 #include "pack/BundleWriter.h"
 #include "pack/Cache.h"

@@ -1,7 +1,7 @@
 #include "device/desktop/DesktopAdNetwork.h"
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "device/desktop/StandInDialogs.h"
 
 namespace Quorlin::Device {

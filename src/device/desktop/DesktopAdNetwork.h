@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "device/AdNetworkSdk.h"
 #include "device/desktop/SdkRecordFile.h"
+#include "device/sdks/AdNetworkSdk.h"
 
 namespace Quorlin::Device {
 

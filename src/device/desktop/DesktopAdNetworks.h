@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "device/AdNetworkMainSdk.h"
-#include "device/AdNetworkSecondarySdk.h"
 #include "device/desktop/DesktopAdNetwork.h"
+#include "device/sdks/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
 
 namespace Quorlin::Device {
 

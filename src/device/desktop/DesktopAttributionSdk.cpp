@@ -1,7 +1,7 @@
 #include "device/desktop/DesktopAttributionSdk.h"
 
 #include "base/Guid.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/JavaBridge.h"
 
 namespace Quorlin::Device {

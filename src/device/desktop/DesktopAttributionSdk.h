@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "device/AttributionSdk.h"
 #include "device/desktop/SdkRecordFile.h"
+#include "device/sdks/AttributionSdk.h"
 
 namespace Quorlin::Device {
 

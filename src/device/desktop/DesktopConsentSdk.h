@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
-#include "device/ConsentSdk.h"
+#include "base/fields/Fields.h"
+#include "device/sdks/ConsentSdk.h"
 
 namespace Quorlin::Device {
 

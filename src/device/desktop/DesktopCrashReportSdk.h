@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "device/CrashReportSdk.h"
 #include "device/desktop/SdkRecordFile.h"
+#include "device/sdks/CrashReportSdk.h"
 
 namespace Quorlin::Device {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "stage/scene/Time.h"
 

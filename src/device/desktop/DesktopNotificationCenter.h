@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Device {
 

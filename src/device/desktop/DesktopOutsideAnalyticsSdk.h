@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/OutsideAnalyticsSdk.h"
 #include "device/desktop/SdkRecordFile.h"
+#include "device/sdks/OutsideAnalyticsSdk.h"
 
 namespace Quorlin::Device {
 

@@ -1,9 +1,9 @@
 #include "device/desktop/DesktopSocialSignIn.h"
 
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 
 namespace Quorlin::Device {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
-#include "device/SocialSignInSdk.h"
+#include "base/fields/Fields.h"
+#include "device/sdks/SocialSignInSdk.h"
 
 namespace Quorlin::Device {
 

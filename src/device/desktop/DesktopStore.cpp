@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
-#include "device/SdkSlot.h"
 #include "device/desktop/DesktopDevice.h"
 #include "device/desktop/SdkRecordFile.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/sdks/SdkSlot.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Device {

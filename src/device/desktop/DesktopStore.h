@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
-#include "device/StoreSdk.h"
+#include "base/fields/Fields.h"
 #include "device/desktop/StorePrices.h"
+#include "device/sdks/StoreSdk.h"
 
 namespace Quorlin::Device {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "device/TrackingAuthorizationSdk.h"
+#include "device/sdks/TrackingAuthorizationSdk.h"
 
 namespace Quorlin::Device {
 

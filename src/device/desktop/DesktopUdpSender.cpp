@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "device/UdpSender.h"
+#include "device/network/UdpSender.h"
 
 namespace Quorlin::Device {
 namespace {

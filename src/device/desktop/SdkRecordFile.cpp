@@ -4,9 +4,9 @@
 
 #include <mutex>
 
-#include "base/FileSystem.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
+#include "base/files/FileSystem.h"
 #include "device/DataFolder.h"
 #include "stage/scene/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/FieldTree.h"
+#include "base/fields/FieldTree.h"
 
 namespace Quorlin::Device {
 

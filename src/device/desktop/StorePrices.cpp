@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 
 namespace Quorlin::Device {
 namespace {

@@ -1,6 +1,6 @@
 #include "devtools/kit/ChoiceButtons.h"
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Stage {
 class Image;

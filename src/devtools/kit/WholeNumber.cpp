@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 
 namespace Quorlin::Game::HUDDebug {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "base/Files.h"
-#include "base/Json.h"
-#include "device/Http.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "device/network/Http.h"
 #include "engine/core/M3Exception.h"
 #include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/core/levelfile/LevelFileErrors.h"

@@ -1,6 +1,6 @@
 #include "engine/rules/M3.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/rules/LevelLoadingResultCode.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/bar/BarMechDescriptor.h"

@@ -11,7 +11,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "events/battlepass/BattlePassLocalPlayerData.h"
-#include "library/records/BattlePassLibItem.h"
+#include "library/records/events/BattlePassLibItem.h"
 #include "library/rewards/DropData.h"
 
 namespace Quorlin::Stage {

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassAnalytics.h"
 #include "events/battlepass/BattlePassFactory.h"
 #include "events/battlepass/RegularBattlePass.h"
 #include "framework/Debug.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/server/PingController.h"
-#include "player/save/BattlePassSaveData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 namespace Quorlin::Game {
 

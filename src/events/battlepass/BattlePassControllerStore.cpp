@@ -1,6 +1,6 @@
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include "events/battlepass/BattlePassLocalPlayerData.h"
 
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 
 namespace Quorlin::Game {
 

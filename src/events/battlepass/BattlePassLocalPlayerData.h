@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/records/BattlePassType.h"
-#include "player/save/BattlePassSaveData.h"
+#include "library/records/events/BattlePassType.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 namespace Quorlin::Game {
 

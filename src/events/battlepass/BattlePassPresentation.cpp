@@ -1,6 +1,6 @@
 #include "events/battlepass/AssetsLoadingHelper.h"
 #include "events/battlepass/BattlePass.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"

@@ -3,7 +3,7 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassPorts.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"

@@ -2,7 +2,7 @@
 #include "events/battlepass/BattlePassPorts.h"
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GameBillingProduct.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"

@@ -5,8 +5,8 @@
 #include "events/battlepass/BattlePassController.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "player/Player.h"
-#include "player/save/BattlePassSaveData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/BattlePassSaveData.h"
 
 namespace Quorlin::Game {
 

@@ -10,15 +10,15 @@
 #include "framework/online/InternetChecker.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
-#include "library/records/EventLibItem.h"
-#include "library/records/EventLibrary.h"
+#include "library/records/events/EventLibItem.h"
+#include "library/records/events/EventLibrary.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -8,7 +8,7 @@
 #include "events/timed/WheelOfFortuneEventController.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/process/ParallelProcess.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/EventLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/SessionsData.h"
 #include "net/server/PingController.h"

@@ -1,8 +1,8 @@
 #include "events/timed/GameEventsManager.h"
 
 #include "framework/Debug.h"
-#include "library/records/EventLibItem.h"
-#include "library/records/EventLibrary.h"
+#include "library/records/events/EventLibItem.h"
+#include "library/records/events/EventLibrary.h"
 
 namespace Quorlin::Game {
 namespace {

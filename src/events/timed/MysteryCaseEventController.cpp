@@ -9,15 +9,15 @@
 #include "base/Random.h"
 #include "events/timed/TimedEventRewards.h"
 #include "framework/Debug.h"
-#include "library/records/EventLibItem.h"
-#include "library/records/MarketLibItem.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/events/EventLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "library/rewards/CategoryDrop.h"
 #include "library/rewards/DropItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DropChangedMetaData.h"
 #include "player/Player.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "events/timed/TimedEventRewards.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/EventLibItem.h"
 #include "library/rewards/DropItem.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game {
 WheelOfFortuneEventController::WheelOfFortuneEventController()

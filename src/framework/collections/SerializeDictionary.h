@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/InsertionMap.h"
+#include "base/fields/Fields.h"
 #include "framework/collections/SerializeKeyAndValue.h"
 
 namespace Quorlin::Core {

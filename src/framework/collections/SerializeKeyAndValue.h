@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Core {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/crypto/Bytes.h"
 #include "framework/storage/CipherSettings.h"
 
 namespace Quorlin::Core {

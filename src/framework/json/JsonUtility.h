@@ -4,7 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Core::Json {
 

@@ -1,9 +1,9 @@
 #include "framework/log/Syslog.h"
 
-#include "base/Format.h"
-#include "base/Json.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "base/fields/Json.h"
+#include "base/text/Format.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/util/TimeUtil.h"
 #include "stage/scene/Time.h"
 

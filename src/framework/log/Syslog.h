@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/InsertionMap.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Device {
 class HttpRequest;

@@ -1,8 +1,8 @@
 #include "framework/online/OnlineMonitor.h"
 
-#include "device/Http.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "device/network/Http.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/SceneInstance.h"
 #include "stage/scene/ComponentRegistry.h"
 

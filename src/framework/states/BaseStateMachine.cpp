@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace Quorlin::Core {
 namespace {

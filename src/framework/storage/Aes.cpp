@@ -1,7 +1,7 @@
 #include "framework/storage/Aes.h"
 
-#include "base/Base64.h"
-#include "base/Crypto.h"
+#include "base/crypto/Base64.h"
+#include "base/crypto/Crypto.h"
 
 namespace Quorlin::Core {
 namespace {

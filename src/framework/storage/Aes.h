@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/crypto/Bytes.h"
 #include "framework/storage/ICrypter.h"
 
 namespace Quorlin::Core {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/Bytes.h"
-#include "base/Json.h"
+#include "base/crypto/Bytes.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Core {
 

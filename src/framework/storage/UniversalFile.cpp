@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "framework/Debug.h"
 
 namespace Quorlin::Core {

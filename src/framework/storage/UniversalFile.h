@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
-#include "base/FileResult.h"
+#include "base/crypto/Bytes.h"
+#include "base/files/FileResult.h"
 #include "framework/settings/AtomicEvent.h"
 
 namespace Quorlin::Core {

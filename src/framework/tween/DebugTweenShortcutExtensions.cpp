@@ -7,10 +7,10 @@
 
 #include "framework/tween/TweenGuard.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Graphic.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Graphic.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/scene/Node.h"

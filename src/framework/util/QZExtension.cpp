@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/RectTransform.h"

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/FieldTree.h"
-#include "base/Fields.h"
 #include "base/InsertionMap.h"
-#include "base/Json.h"
 #include "base/Random.h"
 #include "base/Ref.h"
-#include "base/TreeWriter.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Fields.h"
+#include "base/fields/Json.h"
+#include "base/fields/TreeWriter.h"
 
 namespace Quorlin::Stage {
 class AudioClip;

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Core::Utils {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "stage/animation/Animator.h"
 #include "stage/scene/Node.h"
 

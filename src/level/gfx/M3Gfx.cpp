@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "level/gfx/M3GfxPools.h"
 #include "level/gfx/M3Pool.h"
 #include "stage/render/Sprite.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "level/CompositeLevelRound.h"
 #include "level/gfx/M3Pool.h"
 #include "net/assets/GameAssetsController.h"

@@ -4,7 +4,7 @@
 #include "level/gfx/ByActivationM3GfxAnimation.h"
 #include "level/gfx/ByAnimatorM3GfxAnimation.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "stage/animation/Animator.h"
 #include "stage/render/ParticleSystem.h"
 #include "stage/scene/Node.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "level/gfx/IM3Poolable.h"
 #include "level/gfx/M3GfxAnimation.h"
 #include "level/gfx/M3GfxObject.h"

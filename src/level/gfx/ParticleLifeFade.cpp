@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/render/ParticleSystem.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

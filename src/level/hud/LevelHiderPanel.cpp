@@ -2,8 +2,8 @@
 
 #include "level/Match3Screen.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

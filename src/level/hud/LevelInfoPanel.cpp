@@ -2,8 +2,8 @@
 
 #include "level/Match3Screen.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/LevelLibItem.h"
-#include "stage/canvas/Text.h"
+#include "library/records/level/LevelLibItem.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

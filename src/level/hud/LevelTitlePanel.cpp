@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "library/core/LocaleLibrary.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

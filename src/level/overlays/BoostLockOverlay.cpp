@@ -1,7 +1,7 @@
 #include "level/overlays/BoostLockOverlay.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

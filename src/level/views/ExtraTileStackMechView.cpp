@@ -1,10 +1,10 @@
 #include "level/views/ExtraTileStackMechView.h"
 
 #include "engine/rules/tiles/MjTile.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

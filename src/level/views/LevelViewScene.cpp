@@ -4,7 +4,7 @@
 
 #include "level/LevelRoundView.h"
 #include "level/Match3Screen.h"
-#include "level/views/BaseMjTileView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

@@ -2,22 +2,22 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/mech/BaseMech.h"
 #include "engine/core/mech/BaseMechDescriptor.h"
 #include "engine/rules/MechId.h"
 #include "level/views/BarMechView.h"
-#include "level/views/BoostActionMechView.h"
 #include "level/views/ExtraTileStackMechView.h"
 #include "level/views/FailProlongMechView.h"
-#include "level/views/GoldenShellMechView.h"
-#include "level/views/HiddenTileMechView.h"
 #include "level/views/InputMechView.h"
 #include "level/views/MjBoardMechView.h"
-#include "level/views/ShuffleMechView.h"
-#include "level/views/SimpleTileMechView.h"
-#include "level/views/SingleTileMechView.h"
-#include "level/views/TileStackMechView.h"
+#include "level/views/boosts/BoostActionMechView.h"
+#include "level/views/boosts/ShuffleMechView.h"
+#include "level/views/tiles/GoldenShellMechView.h"
+#include "level/views/tiles/HiddenTileMechView.h"
+#include "level/views/tiles/SimpleTileMechView.h"
+#include "level/views/tiles/SingleTileMechView.h"
+#include "level/views/tiles/TileStackMechView.h"
 
 namespace Quorlin::Game {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/M3Exception.h"
 #include "level/M3EngineUpdater.h"
 #include "level/M3Juggler.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
+#include "level/views/tiles/BaseMjTileView.h"
 
 namespace Quorlin::Game {
 

@@ -4,7 +4,7 @@
 #include "framework/platform/webview/WebView.h"
 #include "library/core/ControlLibrary.h"
 #include "net/social/FacebookSocialService.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -16,7 +16,7 @@
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/Callback.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "ui/windows/Window.h"

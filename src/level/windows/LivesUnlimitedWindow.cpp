@@ -4,7 +4,7 @@
 #include "player/Player.h"
 #include "player/controllers/LiveController.h"
 #include "shell/hud/GameUIController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "library/core/LibraryError.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

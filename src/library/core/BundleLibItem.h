@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 
 namespace Quorlin::Game {
 

@@ -1,6 +1,6 @@
 #include "library/core/BundleLibrary.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 
 namespace Quorlin::Game {

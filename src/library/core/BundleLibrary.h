@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "library/core/BaseItemListLibrary.h"
 #include "library/core/BundleLibItem.h"
+#include "library/core/frame/BaseItemListLibrary.h"
 
 namespace Quorlin::Game {
 

@@ -1,11 +1,11 @@
 #include "library/core/ConfigurationData.h"
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"
 #include "library/LibraryPorts.h"
-#include "library/core/LibraryError.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Game {
 

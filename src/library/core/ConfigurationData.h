@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game {
 

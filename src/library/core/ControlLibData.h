@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/core/BaseLibData.h"
 #include "library/core/ControlClient.h"
+#include "library/core/frame/BaseLibData.h"
 
 namespace Quorlin::Game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "library/core/BaseSingleDataLibrary.h"
 #include "library/core/ControlLibData.h"
+#include "library/core/frame/BaseSingleDataLibrary.h"
 
 namespace Quorlin::Game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "library/core/BaseLibrariesData.h"
+#include "library/core/frame/BaseLibrariesData.h"
 
 namespace Quorlin::Game {
 

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/LibraryPorts.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LibrariesData.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/LocationLibItem.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestRangeLibItem.h"
-#include "library/records/RoomLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/story/LocationLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
+#include "library/records/story/RoomLibItem.h"
 
 namespace Quorlin::Game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/core/BaseLibraryList.h"
+#include "library/core/frame/BaseLibraryList.h"
 
 namespace Quorlin::Game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/Fields.h"
-#include "library/core/BaseLibData.h"
+#include "base/fields/Fields.h"
+#include "library/core/frame/BaseLibData.h"
 
 namespace Quorlin::Game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "framework/collections/SerializeDictionary.h"
 #include "framework/collections/SerializeKeyAndValue.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/rewards/Drops.h"
 
 namespace Quorlin::Game {

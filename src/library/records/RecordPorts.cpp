@@ -1,6 +1,6 @@
 #include "library/records/RecordPorts.h"
 
-#include "library/records/TutorialStepLibItem.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
 #include "library/rewards/Drops.h"
 
 namespace Quorlin::Game {

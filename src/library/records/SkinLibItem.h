@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/core/BaseLibItem.h"
+#include "library/core/frame/BaseLibItem.h"
 #include "library/rewards/PaidSettings.h"
 
 namespace Quorlin::Game {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/NpcBodyPartLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
 #include "library/records/RecordPorts.h"
+#include "library/records/characters/NpcBodyPartLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "library/rewards/RewardSprites.h"
 #include "stage/render/Sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "library/records/ResponseTargeting.h"
 
 namespace Quorlin::Game {

@@ -4,7 +4,7 @@
 
 #include "framework/Debug.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 
 namespace Quorlin::Game {
 

@@ -1,7 +1,7 @@
 #include "library/rewards/RewardSprites.h"
 
-#include "library/records/CurrencyLibrary.h"
 #include "library/records/RecordPorts.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "stage/render/Sprite.h"
 
 namespace Quorlin::Game {

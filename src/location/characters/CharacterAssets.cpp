@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "library/core/BundleLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
 #include "net/assets/BundleDataAsset.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"

@@ -5,7 +5,7 @@
 
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/SceneNpcController.h"
 #include "stage/scene/Node.h"
 

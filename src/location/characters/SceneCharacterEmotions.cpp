@@ -2,7 +2,7 @@
 
 #include "framework/process/SerialProcess.h"
 #include "library/core/BundleLibItem.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/SceneCharacter.h"
 #include "location/cutscenes/CutscenesController.h"
 #include "location/story/QuestTimelines.h"

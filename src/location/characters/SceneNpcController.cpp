@@ -8,7 +8,7 @@
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "stage/animation/Animator.h"
 #include "stage/navigation/NavigationAgent.h"
 #include "stage/scene/Node.h"

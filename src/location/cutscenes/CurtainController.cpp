@@ -8,7 +8,7 @@
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

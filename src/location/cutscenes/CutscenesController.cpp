@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "framework/log/SkipperWidget.h"
@@ -15,10 +15,10 @@
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/SceneNpcController.h"
 #include "location/cutscenes/CurrentLocation.h"
@@ -34,7 +34,7 @@
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
+#include "player/save/story/NpcData.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/ActivationTrack.h"

@@ -6,7 +6,7 @@
 #include "location/cutscenes/CutsceneCaption.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"

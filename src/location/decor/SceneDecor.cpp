@@ -6,17 +6,17 @@
 #include <functional>
 #include <limits>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorLibrary.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "location/decor/DecorCards.h"
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/SceneDecorShowAnimationController.h"
@@ -25,7 +25,7 @@
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

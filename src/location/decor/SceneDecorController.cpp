@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/RoomLibItem.h"
-#include "library/records/RoomLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/story/RoomLibItem.h"
+#include "library/records/story/RoomLibrary.h"
 #include "location/decor/SceneDecor.h"
 #include "location/screen/CameraController.h"
 #include "location/screen/TouchGestures.h"

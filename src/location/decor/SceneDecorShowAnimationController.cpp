@@ -1,6 +1,6 @@
 #include "location/decor/SceneDecorShowAnimationController.h"
 
-#include "library/records/DecorLibItem.h"
+#include "library/records/decor/DecorLibItem.h"
 #include "location/decor/DecorCards.h"
 #include "stage/scene/Node.h"
 

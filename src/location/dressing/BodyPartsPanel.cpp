@@ -5,7 +5,7 @@
 
 #include "base/Log.h"
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/dressing/BodyPartButton.h"
 #include "location/dressing/BodyPartPanelElement.h"
 #include "player/Player.h"

@@ -1,7 +1,7 @@
 #include "location/dressing/DressingScreenScene.h"
 
 #include "stage/canvas/Canvas.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

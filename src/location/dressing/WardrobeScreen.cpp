@@ -1,6 +1,6 @@
 #include "location/dressing/WardrobeScreen.h"
 
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/SceneCharacter.h"
 #include "location/dressing/DressingScreenScene.h"
 #include "player/Player.h"

@@ -2,7 +2,7 @@
 
 #include "framework/process/SerialProcess.h"
 #include "framework/screen/ScreenUtil.h"
-#include "library/records/NpcLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
 #include "location/characters/SceneCharacter.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/scene/ComponentRegistry.h"

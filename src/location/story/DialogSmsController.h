@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/story/DialogueController.h"
 #include "stage/tween/Tween.h"
 

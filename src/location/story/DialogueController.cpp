@@ -5,7 +5,7 @@
 #include "framework/log/SkipperWidget.h"
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/cutscenes/CutsceneHider.h"
 #include "location/decor/panels/HiderController.h"
 #include "location/decor/panels/SelectionEndPanel.h"

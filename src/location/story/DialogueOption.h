@@ -5,7 +5,7 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Ref.h"
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 

@@ -10,9 +10,9 @@
 #include "library/core/LocaleLibrary.h"
 #include "location/cutscenes/CutscenesController.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

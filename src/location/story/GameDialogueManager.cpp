@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "framework/Debug.h"
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/cutscenes/CurtainController.h"
 #include "location/story/DialogSmsController.h"
 #include "location/story/DialogueController.h"

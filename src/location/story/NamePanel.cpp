@@ -1,7 +1,7 @@
 #include "location/story/NamePanel.h"
 
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {

@@ -12,7 +12,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "framework/Juggler.h"
-#include "library/records/QuestStep.h"
+#include "library/records/story/QuestStep.h"
 #include "player/controllers/QuestController.h"
 
 namespace Quorlin::Core {

@@ -1,7 +1,7 @@
 #include "location/story/ShowDialogueProcess.h"
 
 #include "framework/Juggler.h"
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "stage/input/Input.h"
 #include "stage/scene/Time.h"
 

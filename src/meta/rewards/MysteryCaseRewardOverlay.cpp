@@ -10,10 +10,10 @@
 #include "player/Player.h"
 #include "shell/flights/UIDrop.h"
 #include "shell/flights/UiMotion.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -5,14 +5,14 @@
 
 #include "framework/Debug.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "shell/flights/UIDrop.h"
 #include "shell/flights/UiMotion.h"
-#include "stage/canvas/Graphic.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/canvas/graphics/Graphic.h"
+#include "stage/canvas/layout/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #include "meta/windows/VersionControlItem.h"
 
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/Text.h"
+#include "player/save/level/LevelData.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/windows/dialogs/VersionAlertWindow.h"
 

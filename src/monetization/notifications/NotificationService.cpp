@@ -12,7 +12,7 @@
 #include "framework/storage/ReadResult.h"
 #include "framework/util/QZExtension.h"
 #include "framework/util/TimeUtil.h"
-#include "library/records/NotificationLibrary.h"
+#include "library/records/prompts/NotificationLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/NotificationData.h"

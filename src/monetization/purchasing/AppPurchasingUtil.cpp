@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "framework/Debug.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "monetization/purchasing/EngineInApp.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 
 namespace Quorlin::Game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 #include "monetization/purchasing/PurchasingTypes.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include "monetization/purchasing/GameBillingProduct.h"
 
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 
 namespace Quorlin::Game {
 

@@ -6,7 +6,7 @@
 
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/BillingProduct.h"
 #include "monetization/purchasing/GameBillingProduct.h"
 #include "monetization/purchasing/PurchasingPorts.h"

@@ -5,7 +5,7 @@
 
 #include "base/Event.h"
 #include "base/Ref.h"
-#include "device/StoreSdk.h"
+#include "device/sdks/StoreSdk.h"
 
 namespace Quorlin::Game {
 

@@ -2,10 +2,10 @@
 
 #include "framework/Debug.h"
 #include "monetization/purchasing/BillingProduct.h"
-#include "monetization/purchasing/EngineInApp.h"
-#include "monetization/purchasing/IInAppPurchasing.h"
 #include "monetization/purchasing/PurchasingEvents.h"
-#include "monetization/purchasing/ReceiptInfo.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
+#include "monetization/purchasing/stores/IInAppPurchasing.h"
+#include "monetization/purchasing/stores/ReceiptInfo.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 #include "net/analytics/PurchasedProductInfo.h"
-#include "player/save/BillingData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game {
 

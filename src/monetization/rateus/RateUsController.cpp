@@ -5,14 +5,14 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/RateUsWindowLibrary.h"
+#include "library/records/prompts/RateUsWindowLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "monetization/rateus/RateUsPorts.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/RateUsWindowData.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 
 namespace Quorlin::Game {
 namespace {

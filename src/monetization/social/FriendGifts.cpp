@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "framework/Debug.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "player/Player.h"
-#include "player/save/OkGiftData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/OkGiftData.h"
 
 namespace Quorlin::Game {
 

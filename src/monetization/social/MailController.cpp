@@ -10,14 +10,14 @@
 #include "framework/util/DateTime.h"
 #include "framework/util/TimeUtil.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/FakeMailLibrary.h"
-#include "library/records/PlatformActionLibrary.h"
+#include "library/records/prompts/FakeMailLibrary.h"
+#include "library/records/prompts/PlatformActionLibrary.h"
 #include "monetization/social/FriendsController.h"
 #include "monetization/social/User.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
-#include "player/save/FakeMailData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/FakeMailData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "device/AnalyticsParameter.h"
+#include "device/sdks/AnalyticsParameter.h"
 
 namespace Quorlin::Game {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "base/Json.h"
 #include "base/Rounding.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "library/core/ControlClient.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/CurrencyLibrary.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/StoreReceipt.h"
 #include "net/analytics/AnalyticsPorts.h"

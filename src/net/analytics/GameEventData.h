@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "base/Fields.h"
-#include "device/AnalyticsParameter.h"
+#include "base/fields/Fields.h"
+#include "device/sdks/AnalyticsParameter.h"
 #include "net/analytics/EventData.h"
 
 namespace Quorlin::Game {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "framework/data/BundlesCacheInfo.h"
 #include "framework/data/ClipsCacheInfo.h"

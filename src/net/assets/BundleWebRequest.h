@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 
 namespace Quorlin::Game {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/Files.h"
-#include "device/BundleDownload.h"
+#include "base/files/Files.h"
+#include "device/network/BundleDownload.h"
 #include "library/LibraryPorts.h"
 #include "net/assets/BundleWebRequest.h"
 #include "stage/assets/Assets.h"

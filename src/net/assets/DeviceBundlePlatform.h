@@ -11,7 +11,7 @@ class BundleCache;
 namespace Quorlin::Game {
 
 /// The machine's own bundle platform: shipped files from a folder on disk, and the bundle cache
-/// of the data folder with its downloads (device/BundleDownload.h).
+/// of the data folder with its downloads (device/network/BundleDownload.h).
 class DeviceBundlePlatform : public BundlePlatform {
 public:
     /// Over the cache of the data folder, or over `cache` (which must outlive the platform).

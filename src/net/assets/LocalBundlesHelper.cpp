@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/process/ParallelProcess.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibrariesDataUtil.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DownloadsBundlesData.h"

@@ -2,7 +2,7 @@
 
 #include "framework/log/Syslog.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "net/errors/ErrorReportPorts.h"
 
 namespace Quorlin::Game {

@@ -7,7 +7,7 @@
 #include "base/InsertionMap.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "device/HttpRequest.h"
+#include "device/network/HttpRequest.h"
 
 namespace Quorlin::Game {
 

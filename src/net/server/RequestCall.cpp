@@ -1,6 +1,6 @@
 #include "net/server/RequestCall.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/log/Syslog.h"
 #include "net/server/IRequestLogger.h"
 #include "net/server/IRequestProcess.h"

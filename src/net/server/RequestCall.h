@@ -8,7 +8,7 @@
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/Juggler.h"
 #include "net/server/RequestError.h"
 

@@ -1,6 +1,6 @@
 #include "net/server/RequestError.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace Quorlin::Game {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Format.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/text/Format.h"
 #include "framework/process/old/ResAsyncProcessOld.h"
 #include "net/server/IRequestProcess.h"
 #include "net/server/Request.h"

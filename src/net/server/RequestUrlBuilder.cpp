@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Crypto.h"
-#include "base/Format.h"
+#include "base/crypto/Crypto.h"
+#include "base/text/Format.h"
 #include "framework/config/GameConfig.h"
 #include "net/server/AuthData.h"
 #include "net/server/IRequestLogger.h"

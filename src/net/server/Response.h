@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "net/server/SystemData.h"
 
 namespace Quorlin::Game {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/Debug.h"
 #include "net/server/RequestController.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "device/SocialSignInSdk.h"
+#include "device/sdks/SocialSignInSdk.h"
 #include "net/social/SocialService.h"
 
 namespace Quorlin::Game {

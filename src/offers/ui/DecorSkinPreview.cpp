@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "stage/render/Sprite.h"
 
 namespace Quorlin::Game {

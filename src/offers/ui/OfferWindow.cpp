@@ -5,7 +5,7 @@
 
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"

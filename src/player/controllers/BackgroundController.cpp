@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "library/records/BackgroundLibrary.h"
-#include "player/save/BackgroundData.h"
+#include "library/records/level/BackgroundLibrary.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/BackgroundData.h"
 
 namespace Quorlin::Game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/game/TimeUtil.h"
-#include "player/save/BoostData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/BoostData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -5,13 +5,13 @@
 #include "library/core/BundleLibrary.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/DailyLibItem.h"
+#include "library/records/events/DailyLibItem.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/RequestController.h"
 #include "net/server/methods/PingRequest.h"
-#include "player/save/DailyBonusData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/DailyBonusData.h"
 
 namespace Quorlin::Game {
 namespace {

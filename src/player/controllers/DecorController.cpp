@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "base/Utf8.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "base/text/Utf8.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "player/controllers/EconomyPorts.h"
-#include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/DecorData.h"
 
 namespace Quorlin::Game {
 namespace {

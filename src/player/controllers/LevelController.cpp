@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "library/records/LevelLibrary.h"
+#include "library/records/level/LevelLibrary.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/LevelData.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/SyncManager.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -10,8 +10,8 @@
 #include "net/analytics/GamePlaceTag.h"
 #include "net/analytics/records/DropChangedMetaData.h"
 #include "net/server/PingController.h"
-#include "player/save/LivesData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LivesData.h"
 
 namespace Quorlin::Game {
 namespace {

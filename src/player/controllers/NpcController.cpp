@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "framework/Debug.h"
-#include "library/records/NpcBodyPartLibItem.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
-#include "player/save/NpcData.h"
+#include "library/records/characters/NpcBodyPartLibItem.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/NpcData.h"
 
 namespace Quorlin::Game {
 namespace {

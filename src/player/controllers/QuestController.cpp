@@ -4,21 +4,21 @@
 #include <map>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/QuestLookups.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game {
 

@@ -5,16 +5,16 @@
 #include <set>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
 #include "framework/util/PriorityOrderingAlgorithm.h"
 #include "library/core/ControlClient.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestRangeLibItem.h"
-#include "library/records/QuestRangeLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
+#include "library/records/story/QuestRangeLibrary.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "net/assets/AssetsManager.h"
@@ -24,7 +24,7 @@
 #include "player/controllers/QuestController.h"
 #include "player/controllers/QuestLookups.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/tween/Tween.h"
 #include "stage/tween/Tweens.h"
 

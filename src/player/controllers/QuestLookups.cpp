@@ -4,9 +4,9 @@
 
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/QuestChapterLibrary.h"
-#include "library/records/QuestLibrary.h"
-#include "library/records/QuestRangeLibrary.h"
+#include "library/records/story/QuestChapterLibrary.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/story/QuestRangeLibrary.h"
 
 namespace Quorlin::Game::QuestLookups {
 

@@ -1,13 +1,13 @@
 #include "player/controllers/RecordPlayerPort.h"
 
-#include "base/Utf8.h"
+#include "base/text/Utf8.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/NpcController.h"
-#include "player/save/DecorData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/story/DecorData.h"
 
 namespace Quorlin::Game {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "player/save/PlayerData.h"
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/SkinAdProgress.h"
 
 namespace Quorlin::Game {
 namespace {

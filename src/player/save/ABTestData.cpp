@@ -1,6 +1,6 @@
 #include "player/save/ABTestData.h"
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game::Save {
 

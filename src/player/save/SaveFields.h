@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game::Save {
 

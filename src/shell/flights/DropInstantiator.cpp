@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/DropItem.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/LayoutRebuilder.h"
+#include "stage/canvas/layout/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,9 +1,9 @@
 #include "shell/flights/UIDrop.h"
 
 #include "library/rewards/DropItem.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

@@ -10,7 +10,7 @@
 #include "framework/process/SerialProcess.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"

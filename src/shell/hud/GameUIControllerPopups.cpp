@@ -5,7 +5,7 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/process/ParallelProcess.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/dressing/DressingScreen.h"
 #include "monetization/purchasing/GamePurchasingService.h"

@@ -5,7 +5,7 @@
 #include "library/core/ControlLibrary.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/scene/Node.h"

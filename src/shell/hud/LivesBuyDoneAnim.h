@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "shell/loading/AppLoadingOptions.h"
 
 namespace Quorlin::Core {

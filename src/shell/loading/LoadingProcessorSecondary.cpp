@@ -12,7 +12,7 @@
 #include "framework/screen/ScreenWatcher.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/NpcLibrary.h"
+#include "library/records/characters/NpcLibrary.h"
 #include "location/characters/NpcsManager.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/cutscenes/CurtainController.h"

@@ -4,7 +4,7 @@
 #include "shell/loading/LoadingScreenFrontUiDynamicContentHelper.h"
 #include "shell/loading/LoadingScreenFrontUiVideoHelper.h"
 #include "shell/loading/LoadingScreenProgressBar.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/video/VideoPlayer.h"

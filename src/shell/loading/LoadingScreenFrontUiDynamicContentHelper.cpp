@@ -10,9 +10,9 @@
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Button.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -5,7 +5,7 @@
 
 #include "shell/loading/ILoadingScreenProgressProvider.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"

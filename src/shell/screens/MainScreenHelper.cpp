@@ -1,6 +1,6 @@
 #include "shell/screens/MainScreenHelper.h"
 
-#include "library/records/QuestLibItem.h"
+#include "library/records/story/QuestLibItem.h"
 #include "player/Player.h"
 #include "ui/screens/MainScreenParamsForLoad.h"
 

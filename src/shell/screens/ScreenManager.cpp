@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/SerialProcess.h"
 #include "net/analytics/EBroadcastChannel.h"

@@ -1,9 +1,9 @@
 // The way into and out of a level.
 #include <stdexcept>
 
-#include "library/records/LevelLibItem.h"
-#include "library/records/LevelLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
+#include "library/records/level/LevelLibItem.h"
+#include "library/records/level/LevelLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"

@@ -1,11 +1,11 @@
 // The main screens: the location, the dressing rooms and the way back from a decor preview.
 #include <stdexcept>
 
-#include "base/Format.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
+#include "base/text/Format.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "shell/screens/ScreenFactory.h"

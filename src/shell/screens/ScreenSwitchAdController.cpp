@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "framework/online/InternetChecker.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "player/Player.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "ui/widgets/BaseButton.h"
 

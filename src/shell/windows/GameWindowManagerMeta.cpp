@@ -1,7 +1,7 @@
 // The openers of the meta windows: the save conflict and its confirmation, the content download,
 // and the rate-us step of the start-popup chain.
 #include "framework/platform/review/StoreReview.h"
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "meta/windows/VersionControlWindow.h"
 #include "meta/windows/quest/QuestWindow.h"
 #include "monetization/rateus/RateUsController.h"

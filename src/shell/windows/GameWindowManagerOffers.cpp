@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/Debug.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/ui/comeback/AfkSpecialOfferWindow.h"
 #include "offers/ui/moneybox/MoneyBoxSpecialOfferWindow.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"

@@ -18,7 +18,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "stage/animation/Clips.h"
 #include "stage/assets/Assets.h"
 #include "stage/audio/Audio.h"

@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Crypto.h"
-#include "base/Files.h"
+#include "base/crypto/Crypto.h"
+#include "base/files/Files.h"
 
 namespace Quorlin::Stage {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "stage/assets/BundleCache.h"
 
 namespace Quorlin::Stage {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "stage/canvas/CanvasScaler.h"
-#include "stage/canvas/Graphic.h"
-#include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/graphics/Graphic.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

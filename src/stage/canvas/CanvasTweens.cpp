@@ -1,10 +1,10 @@
 // Tween shortcuts of the canvas components. Each tween is owned by its component, so it is
 // skipped once the component or its node is gone.
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Graphic.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Graphic.h"
+#include "stage/canvas/graphics/Image.h"
 
 namespace Quorlin::Stage {
 

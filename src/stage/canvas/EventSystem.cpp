@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "stage/canvas/Canvas.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Graphic.h"
+#include "stage/canvas/graphics/Graphic.h"
 #include "stage/physics/BoxCollider.h"
 #include "stage/physics/PhysicsRaycaster.h"
 #include "stage/scene/Node.h"

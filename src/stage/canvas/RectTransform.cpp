@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "base/Log.h"
-#include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectAttributes.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TypeSlots.h"

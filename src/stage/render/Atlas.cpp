@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "stage/render/SpriteRegistry.h"
 
 namespace Quorlin::Stage {

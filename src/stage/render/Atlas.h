@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/render/Sprite.h"
 
 namespace Quorlin::Stage {

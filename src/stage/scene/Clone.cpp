@@ -1,8 +1,8 @@
 #include <map>
 
 #include "base/Log.h"
-#include "base/TreeReader.h"
-#include "base/TreeWriter.h"
+#include "base/fields/TreeReader.h"
+#include "base/fields/TreeWriter.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/SceneDetail.h"

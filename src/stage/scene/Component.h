@@ -5,10 +5,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/Fields.h"
 #include "base/Handle.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Stage {
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "base/Bytes.h"
+#include "base/crypto/Bytes.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/timeline/TimelineTrack.h"
 
 namespace Quorlin::Stage {

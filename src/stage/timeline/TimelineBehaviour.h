@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "base/Fields.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 
 /// Inside a behaviour class: TIMELINE_BEHAVIOUR(TimeMachineBehaviour) names its type and makes
 /// its copy.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/templates/TemplateError.h"
 
 namespace Quorlin::Stage {

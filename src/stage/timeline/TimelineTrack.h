@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/templates/TemplateError.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClip.h"

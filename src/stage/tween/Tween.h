@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/tween/Ease.h"
 
 namespace Quorlin::Core {

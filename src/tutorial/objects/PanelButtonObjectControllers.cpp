@@ -5,7 +5,7 @@
 #include "shell/hud/menu/MenuPanelElement.h"
 #include "shell/hud/panels/LevelStartPanel.h"
 #include "shell/hud/panels/QuestPanel.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 #include "tutorial/tools/TutorialArrowTool.h"
 #include "ui/widgets/BaseButton.h"

@@ -5,8 +5,8 @@
 
 #include "meta/windows/quest/QuestItem.h"
 #include "meta/windows/quest/QuestWindow.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 #include "tutorial/tools/TutorialArrowTool.h"
 #include "ui/widgets/BaseButton.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/Enum.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/objects/PanelButtonObjectControllers.h"
 #include "tutorial/objects/QuestItemOfQuestWindowController.h"

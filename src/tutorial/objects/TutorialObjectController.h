@@ -8,7 +8,7 @@
 #include "base/Event.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "library/records/TutorialKinds.h"
+#include "library/records/tutorial/TutorialKinds.h"
 #include "tutorial/tools/TutorialHiderHole.h"
 
 namespace Quorlin::Stage {

@@ -1,8 +1,8 @@
 #include "tutorial/tools/TutorialArrow.h"
 
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"

@@ -5,9 +5,9 @@
 
 #include "framework/screen/ScreenUtil.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/LayoutRebuilder.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "base/Callback.h"
-#include "library/records/TutorialStepLibItem.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 

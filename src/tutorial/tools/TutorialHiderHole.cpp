@@ -6,8 +6,8 @@
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
 #include "stage/canvas/Canvas.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/Node.h"
 

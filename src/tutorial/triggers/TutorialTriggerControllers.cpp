@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "level/Match3Screen.h"
-#include "library/records/LevelLibItem.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/level/LevelLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "library/records/TutorialStepLibItem.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
 #include "ui/screens/MainScreenType.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

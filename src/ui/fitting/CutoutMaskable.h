@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 
 namespace Quorlin::Game {
 

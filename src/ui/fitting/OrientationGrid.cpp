@@ -1,8 +1,8 @@
 #include "ui/fitting/OrientationGrid.h"
 
 #include "framework/screen/ScreenUtil.h"
-#include "stage/canvas/GridLayoutGroup.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/layout/GridLayoutGroup.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

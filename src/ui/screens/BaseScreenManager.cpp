@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/SerialProcess.h"

@@ -1,6 +1,6 @@
 #include "ui/snapshot/GameSnapshotController.h"
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "ui/snapshot/RtSnapshot.h"
 #include "ui/windows/WindowManager.h"

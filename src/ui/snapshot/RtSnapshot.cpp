@@ -1,8 +1,8 @@
 #include "ui/snapshot/RtSnapshot.h"
 
 #include "framework/Juggler.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/scene/Node.h"

@@ -1,8 +1,8 @@
 #include "ui/widgets/BaseButton.h"
 
 #include "framework/audio/GameAudioController.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

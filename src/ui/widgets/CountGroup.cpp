@@ -1,8 +1,8 @@
 #include "ui/widgets/CountGroup.h"
 
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/canvas/LayoutElement.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/layout/LayoutElement.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

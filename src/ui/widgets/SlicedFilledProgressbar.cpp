@@ -1,8 +1,8 @@
 #include "ui/widgets/SlicedFilledProgressbar.h"
 
 #include "framework/Debug.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

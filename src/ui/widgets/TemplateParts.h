@@ -3,7 +3,7 @@
 #include <string>
 #include "base/Ref.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

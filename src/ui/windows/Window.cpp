@@ -6,7 +6,7 @@
 #include "stage/audio/AudioSource.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"

@@ -8,9 +8,9 @@
 #include "base/Log.h"
 
 #include "devtools/hud/core/HUDWidget.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"

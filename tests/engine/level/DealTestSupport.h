@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/level/LevelTestSupport.h"
 #include "engine/rules/api/MechApi.h"
 #include "engine/rules/board/MjBoardMech.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "engine/core/BaseM3.h"
 #include "engine/core/M3Exception.h"
 #include "engine/rules/M3.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "LookupFixture.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "engine/core/level/IBaseLevelImporter.h"
 #include "engine/levels/LevelsCacheInfo.h"
 #include "engine/rules/level/Level.h"

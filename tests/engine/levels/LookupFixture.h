@@ -8,11 +8,11 @@
 #include <mutex>
 #include <sstream>
 
-#include "base/Files.h"
 #include "base/Log.h"
-#include "device/Http.h"
+#include "base/files/Files.h"
 #include "device/LocalServer.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "engine/levels/LevelLookupPorts.h"
 #include "level/LevelPlay.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
 #include "events/battlepass/BattlePassPorts.h"
@@ -22,8 +22,8 @@
 #include "net/server/RequestController.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/RecordPlayerPort.h"
-#include "player/save/BattlePassSaveData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/BattlePassSaveData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/ServerLink.h"

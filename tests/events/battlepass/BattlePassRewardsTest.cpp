@@ -1,9 +1,9 @@
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "events/battlepass/BattlePassFixture.h"
 #include "library/core/BundleLibrary.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LibrarySource.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/core/loading/LibrarySource.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "library/rewards/DropItem.h"
 
 namespace Quorlin::Game::Testing {

@@ -5,8 +5,8 @@
 
 #include "events/timed/GameEventsManager.h"
 #include "events/timed/TimedEventsFixture.h"
-#include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "events/timed/TimedEventsFixture.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "library/rewards/DropItem.h"
-#include "player/save/EventItem.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Json.h"
-#include "device/Http.h"
+#include "base/fields/Json.h"
+#include "device/network/Http.h"
 #include "events/timed/EventsController.h"
 #include "events/timed/MysteryCaseEventController.h"
 #include "events/timed/TimedEventPorts.h"
@@ -18,8 +18,8 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/EventLibItem.h"
-#include "library/records/EventLibrary.h"
+#include "library/records/events/EventLibItem.h"
+#include "library/records/events/EventLibrary.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"

@@ -7,9 +7,9 @@
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/EventItem.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

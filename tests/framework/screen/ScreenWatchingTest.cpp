@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
-#include "device/HttpResponse.h"
 #include "device/desktop/DesktopDevice.h"
+#include "device/network/Http.h"
+#include "device/network/HttpResponse.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "framework/platform/FakeJava.h"

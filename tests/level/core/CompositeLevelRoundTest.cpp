@@ -17,8 +17,8 @@
 #include "level/LumoraLevelRound.h"
 #include "level/M3EngineUpdater.h"
 #include "level/core/LevelFixture.h"
-#include "library/records/TileLibItem.h"
-#include "library/records/TileLibrary.h"
+#include "library/records/level/TileLibItem.h"
+#include "library/records/level/TileLibrary.h"
 
 namespace Quorlin::Game {
 namespace {

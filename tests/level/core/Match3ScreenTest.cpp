@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/TempFolder.h"
 #include "engine/core/M3Exception.h"
 #include "engine/levels/CompositeLevel.h"
@@ -41,7 +41,7 @@
 #include "level/views/BoardView.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"

@@ -4,16 +4,16 @@
 #include <optional>
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include "engine/core/M3Exception.h"
 #include "level/CompositeLevelRound.h"
 #include "level/core/LevelFixture.h"
 #include "level/gfx/M3Gfx.h"
 #include "level/gfx/M3Pool.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/BoardView.h"
 #include "level/views/LevelViewScene.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "stage/animation/Animator.h"
 #include "stage/animation/Clips.h"
 #include "stage/render/SortingGroup.h"

@@ -8,7 +8,7 @@
 #include "shell/flights/GameHudPriceController.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/LivesBuyDoneAnim.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/buttons/TextPriceButton.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/core/BaseM3.h"
 #include "engine/rules/M3.h"
 #include "engine/rules/api/MechApi.h"

@@ -6,9 +6,9 @@
 
 #include "engine/rules/tiles/MjTile.h"
 #include "level/core/LevelFixture.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/InputMechView.h"
 #include "level/views/PlayFixture.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "stage/input/Input.h"
 
 namespace Quorlin::Game::Testing {

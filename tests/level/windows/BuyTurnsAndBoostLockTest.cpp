@@ -7,11 +7,11 @@
 #include "level/overlays/BoostLockOverlay.h"
 #include "level/windows/BuyTurnsWindow.h"
 #include "level/windows/LevelWindowsFixture.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "shell/flights/UIDrop.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 

@@ -11,7 +11,7 @@
 #include "monetization/ads/AdTypes.h"
 #include "player/controllers/LevelController.h"
 #include "shell/hud/GameUIController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/WindowsHider.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 

@@ -12,11 +12,11 @@
 #include "level/windows/LivesBuyForAdsWindow.h"
 #include "level/windows/NewBoostWindow.h"
 #include "level/windows/NotEnoughKeysWindow.h"
-#include "library/records/BoostLibrary.h"
+#include "library/records/level/BoostLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "player/controllers/BoostsController.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"
 
 namespace Quorlin::Game {

@@ -12,13 +12,13 @@
 #include "level/windows/LevelWindowsFixture.h"
 #include "level/windows/WindowFit.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BoostLibrary.h"
-#include "library/records/MarketLibItem.h"
+#include "library/records/level/BoostLibrary.h"
+#include "library/records/shop/MarketLibItem.h"
 #include "player/SettingsController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game {
 namespace {

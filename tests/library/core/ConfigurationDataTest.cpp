@@ -3,8 +3,8 @@
 #include "device/KeyValueStore.h"
 #include "framework/config/GameConfig.h"
 #include "library/core/ConfigurationData.h"
-#include "library/core/LibraryError.h"
 #include "library/core/LibraryFixture.h"
+#include "library/core/frame/LibraryError.h"
 
 namespace Quorlin::Testing {
 namespace {

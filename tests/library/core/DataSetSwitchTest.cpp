@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "base/FieldTree.h"
+#include "base/fields/FieldTree.h"
 #include "framework/FailingFileSystem.h"
 #include "framework/LogCapture.h"
 #include "library/core/BundleLibItem.h"
@@ -13,11 +13,11 @@
 #include "library/core/LibraryFixture.h"
 #include "library/core/LibraryList.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/TileLibItem.h"
-#include "library/records/TileLibrary.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
+#include "library/records/level/TileLibItem.h"
+#include "library/records/level/TileLibrary.h"
+#include "library/records/shop/BankLibItem.h"
 #include "library/rewards/Drops.h"
 
 namespace Quorlin::Testing {

@@ -6,16 +6,16 @@
 #include <map>
 #include <string>
 
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopDevice.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LocalLibraryProvider.h"
+#include "library/core/loading/GameLibraryController.h"
+#include "library/core/loading/LocalLibraryProvider.h"
 #include "pack/LibraryPacker.h"
 #include "pack/game/LibraryValidation.h"
 

@@ -5,10 +5,10 @@
 
 #include "framework/Debug.h"
 #include "framework/LogCapture.h"
-#include "library/core/BaseItemListLibrary.h"
-#include "library/core/BaseLibrariesData.h"
-#include "library/core/BaseLibraryList.h"
-#include "library/core/BaseSingleDataLibrary.h"
+#include "library/core/frame/BaseItemListLibrary.h"
+#include "library/core/frame/BaseLibrariesData.h"
+#include "library/core/frame/BaseLibraryList.h"
+#include "library/core/frame/BaseSingleDataLibrary.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -9,8 +9,8 @@
 #include "library/core/LibraryFixture.h"
 #include "library/core/LibraryList.h"
 #include "library/core/LocaleLibrary.h"
-#include "library/records/LevelLibrary.h"
-#include "library/records/TileLibrary.h"
+#include "library/records/level/LevelLibrary.h"
+#include "library/records/level/TileLibrary.h"
 #include "support/Mutator.h"
 
 namespace Quorlin::Testing {

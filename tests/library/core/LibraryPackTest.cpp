@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
 #include "device/TempFolder.h"
 #include "pack/ContentError.h"
 #include "pack/LibraryPacker.h"

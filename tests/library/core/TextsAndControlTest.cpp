@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/LogCapture.h"
 #include "library/core/ControlLibData.h"
 #include "library/core/LocaleLibData.h"

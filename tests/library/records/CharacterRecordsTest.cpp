@@ -1,14 +1,14 @@
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
-#include "library/records/AvatarsLibrary.h"
-#include "library/records/BotsLibrary.h"
-#include "library/records/NeedData.h"
-#include "library/records/NpcBodyPartLibrary.h"
-#include "library/records/NpcLibrary.h"
-#include "library/records/NpcSkinLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/records/characters/AvatarsLibrary.h"
+#include "library/records/characters/NpcBodyPartLibrary.h"
+#include "library/records/characters/NpcLibrary.h"
+#include "library/records/characters/NpcSkinLibrary.h"
+#include "library/records/events/BotsLibrary.h"
+#include "library/records/story/NeedData.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

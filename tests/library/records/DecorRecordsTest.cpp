@@ -1,7 +1,7 @@
-#include "library/records/DecorLibrary.h"
-#include "library/records/DecorSkinLibrary.h"
-#include "library/records/LocationLibItem.h"
 #include "library/records/RecordsFixture.h"
+#include "library/records/decor/DecorLibrary.h"
+#include "library/records/decor/DecorSkinLibrary.h"
+#include "library/records/story/LocationLibItem.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

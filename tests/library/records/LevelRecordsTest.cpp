@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "library/records/LevelLibrary.h"
 #include "library/records/RecordsFixture.h"
-#include "library/records/TileLibrary.h"
+#include "library/records/level/LevelLibrary.h"
+#include "library/records/level/TileLibrary.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

@@ -1,6 +1,6 @@
-#include "library/records/AdvTargetingLibrary.h"
-#include "library/records/RateUsWindowLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/records/prompts/AdvTargetingLibrary.h"
+#include "library/records/prompts/RateUsWindowLibrary.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

@@ -1,11 +1,11 @@
 #include <stdexcept>
 
-#include "library/records/DecorLibrary.h"
-#include "library/records/DialogLibrary.h"
-#include "library/records/QuestChapterLibrary.h"
-#include "library/records/QuestLibrary.h"
-#include "library/records/QuestRangeLibrary.h"
 #include "library/records/RecordsFixture.h"
+#include "library/records/decor/DecorLibrary.h"
+#include "library/records/story/DialogLibrary.h"
+#include "library/records/story/QuestChapterLibrary.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/story/QuestRangeLibrary.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

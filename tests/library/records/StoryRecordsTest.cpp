@@ -1,9 +1,9 @@
-#include "library/records/DialogLibrary.h"
-#include "library/records/LocationLibrary.h"
-#include "library/records/NotificationLibrary.h"
 #include "library/records/RecordsFixture.h"
-#include "library/records/RoomLibrary.h"
-#include "library/records/TutorialStepLibrary.h"
+#include "library/records/prompts/NotificationLibrary.h"
+#include "library/records/story/DialogLibrary.h"
+#include "library/records/story/LocationLibrary.h"
+#include "library/records/story/RoomLibrary.h"
+#include "library/records/tutorial/TutorialStepLibrary.h"
 
 namespace Quorlin::Game::RecordTests {
 namespace {

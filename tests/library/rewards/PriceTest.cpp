@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/LogCapture.h"
 #include "library/rewards/PaidSettings.h"
 #include "library/rewards/Price.h"

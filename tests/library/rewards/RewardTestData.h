@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/rewards/DropData.h"
 #include "library/rewards/PriceData.h"
 

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/HubFixture.h"
 #include "location/cutscenes/CutscenesController.h"
 #include "location/cutscenes/ScenePaths.h"

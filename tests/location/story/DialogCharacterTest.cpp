@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../CharacterFixture.h"
-#include "library/records/NpcLibItem.h"
-#include "library/records/NpcLibrary.h"
+#include "library/records/characters/NpcLibItem.h"
+#include "library/records/characters/NpcLibrary.h"
 #include "location/characters/NpcsStorage.h"
 #include "location/story/DialogCharacter.h"
 #include "stage/canvas/Canvas.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/HubFixture.h"
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/story/GameDialogueManager.h"
 #include "location/story/StoryFixture.h"
 #include "net/analytics/GameAnalyticsController.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/process/Process.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "library/records/RecordPorts.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "library/rewards/Drops.h"
 #include "location/dressing/WardrobeScreen.h"
 #include "location/story/GameDialogueManager.h"
@@ -20,7 +20,7 @@
 #include "player/PlayerPorts.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

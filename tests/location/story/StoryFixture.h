@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/records/DialogLibItem.h"
+#include "library/records/story/DialogLibItem.h"
 #include "location/story/DialogueController.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/tween/Tween.h"

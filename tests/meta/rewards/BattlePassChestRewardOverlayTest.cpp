@@ -4,8 +4,8 @@
 #include "meta/rewards/BattlePassChestRewardOverlay.h"
 #include "meta/rewards/OpenedChest.h"
 #include "meta/rewards/RewardOverlayFixture.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {

@@ -7,8 +7,8 @@
 #include "meta/rewards/RewardPresenter.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "shell/flights/UIDrop.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/windows/WindowsHider.h"
 

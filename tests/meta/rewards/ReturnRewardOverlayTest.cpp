@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "framework/game/TimeUtilPorts.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "meta/rewards/ReturnRewardOverlay.h"
 #include "shell/flights/FlightsFixture.h"
 #include "shell/flights/HudDrop.h"

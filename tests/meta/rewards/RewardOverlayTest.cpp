@@ -4,8 +4,8 @@
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/rewards/RewardOverlayFixture.h"
 #include "meta/rewards/RewardPresenter.h"
-#include "stage/canvas/Graphic.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Graphic.h"
+#include "stage/canvas/graphics/Image.h"
 #include "support/CountingTestMachine.h"
 #include "ui/windows/WindowsHider.h"
 

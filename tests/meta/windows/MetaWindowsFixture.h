@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
 #include "device/UrlOpener.h"
+#include "device/network/Http.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

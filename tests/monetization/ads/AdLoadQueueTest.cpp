@@ -1,8 +1,8 @@
 #include <atomic>
 #include <thread>
 
-#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/network/Http.h"
 #include "framework/online/OnlineMonitor.h"
 #include "monetization/ads/Ads.h"
 #include "monetization/ads/AdsFixture.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlClient.h"

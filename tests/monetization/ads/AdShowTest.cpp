@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "monetization/ads/AdsFixture.h"
 

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "device/AdNetworkMainSdk.h"
-#include "device/AdNetworkSecondarySdk.h"
 #include "device/desktop/DesktopAdNetworks.h"
+#include "device/sdks/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
 #include "monetization/ads/AdService.h"
 #include "monetization/ads/AdsController.h"
 #include "support/SessionFixture.h"

@@ -1,7 +1,7 @@
 #include "device/desktop/StandInDialogs.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/AdvTargetingLibItem.h"
+#include "library/records/prompts/AdvTargetingLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/policy/PolicyFixture.h"
 #include "net/analytics/AnalyticsPorts.h"
@@ -12,9 +12,9 @@
 #include "net/analytics/records/AdsData.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/LiveController.h"
-#include "player/save/AdsData.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

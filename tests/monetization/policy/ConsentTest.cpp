@@ -9,8 +9,8 @@
 #include "monetization/ads/consent/ConsentInformation.h"
 #include "monetization/policy/PolicyFixture.h"
 #include "player/TargetingEvaluator.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "stage/StageFixture.h"
 #include "stage/scene/Time.h"
 

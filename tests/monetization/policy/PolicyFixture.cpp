@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/desktop/StandInDialogs.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
@@ -16,8 +16,8 @@
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/AdsEventExecutor.h"
 #include "net/analytics/AnalyticsPorts.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "support/ServerLink.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "device/AdNetworkMainSdk.h"
-#include "device/AdNetworkSecondarySdk.h"
-#include "device/ConsentSdk.h"
 #include "device/desktop/DesktopAdNetworks.h"
 #include "device/desktop/DesktopConsentSdk.h"
-#include "library/records/EAdsPlace.h"
+#include "device/sdks/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
+#include "device/sdks/ConsentSdk.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/AdTypes.h"
 #include "monetization/ads/policy/AdPolicyPorts.h"
 #include "monetization/ads/policy/GameAdsController.h"

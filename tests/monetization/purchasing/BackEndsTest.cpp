@@ -6,11 +6,11 @@
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
 #include "monetization/purchasing/GameBillingProduct.h"
-#include "monetization/purchasing/HuaweiSdk.h"
 #include "monetization/purchasing/PurchasingEvents.h"
 #include "monetization/purchasing/PurchasingService.h"
-#include "monetization/purchasing/SamsungInApp.h"
-#include "monetization/purchasing/SmallStoreBackEnds.h"
+#include "monetization/purchasing/stores/HuaweiSdk.h"
+#include "monetization/purchasing/stores/SamsungInApp.h"
+#include "monetization/purchasing/stores/SmallStoreBackEnds.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "device/desktop/StandInDialogs.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
@@ -14,8 +14,8 @@
 #include "offers/SpecialOffersController.h"
 #include "offers/TestOffers.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

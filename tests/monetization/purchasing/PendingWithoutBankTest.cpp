@@ -3,8 +3,8 @@
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/StoreFixture.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -4,19 +4,19 @@
 #include <map>
 #include <set>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/desktop/StandInDialogs.h"
 #include "framework/online/InternetChecker.h"
-#include "library/records/BankLibItem.h"
-#include "monetization/purchasing/EngineInApp.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "player/controllers/NpcController.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

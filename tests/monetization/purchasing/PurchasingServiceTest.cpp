@@ -2,19 +2,19 @@
 
 #include <optional>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopStore.h"
 #include "device/desktop/StandInDialogs.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GameBillingProduct.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingEvents.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 #include "support/SessionFixture.h"
 
 namespace Quorlin::Game::Testing {

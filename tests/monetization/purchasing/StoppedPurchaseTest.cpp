@@ -5,15 +5,15 @@
 #include <cerrno>
 #include <mutex>
 
-#include "base/FileSystem.h"
+#include "base/files/FileSystem.h"
 #include "device/desktop/StandInDialogs.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
 #include "player/Player.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

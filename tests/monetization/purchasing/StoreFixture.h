@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "device/StoreSdk.h"
 #include "device/desktop/DesktopStore.h"
+#include "device/sdks/StoreSdk.h"
 #include "monetization/purchasing/PurchasingPorts.h"
 #include "support/LocalServer.h"
 #include "support/SessionFixture.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "ServicesFixture.h"
-#include "base/Files.h"
 #include "base/Random.h"
+#include "base/files/Files.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassLocalPlayerData.h"
 #include "framework/LogCapture.h"

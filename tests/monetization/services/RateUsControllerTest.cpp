@@ -3,8 +3,8 @@
 #include "library/LibraryPorts.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/records/RateUsWindowLibItem.h"
 #include "library/records/RecordPorts.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/rateus/RateUsController.h"
 #include "monetization/rateus/RateUsPorts.h"
@@ -12,7 +12,7 @@
 #include "player/controllers/LevelController.h"
 #include "player/controllers/RecordPlayerPort.h"
 #include "player/save/PlayerData.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

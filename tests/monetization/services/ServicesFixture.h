@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
-#include "device/HttpResponse.h"
 #include "device/desktop/DesktopNotificationCenter.h"
+#include "device/network/Http.h"
+#include "device/network/HttpResponse.h"
 #include "framework/TestClock.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"

@@ -14,8 +14,8 @@
 #include "monetization/social/PlayerSocial.h"
 #include "monetization/social/User.h"
 #include "net/server/PingController.h"
-#include "player/save/FakeMailData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/FakeMailData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

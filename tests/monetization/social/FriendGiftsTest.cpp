@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "monetization/social/FriendGifts.h"
-#include "player/save/OkGiftData.h"
+#include "player/save/prompts/OkGiftData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

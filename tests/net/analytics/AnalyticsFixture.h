@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/JavaBridge.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
 #include "library/core/ControlLibrary.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "library/records/SkinKinds.h"
 #include "library/rewards/Drops.h"
 #include "net/analytics/GameEventName.h"
@@ -13,11 +13,11 @@
 #include "net/analytics/records/SessionsData.h"
 #include "net/social/ESocialService.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BillingData.h"
-#include "player/save/LevelData.h"
-#include "player/save/LivesData.h"
 #include "player/save/MoneyData.h"
-#include "player/save/QuestData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "net/analytics/RecordsFixture.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Game::Testing {
 

@@ -2,13 +2,13 @@
 #include <locale>
 #include <sstream>
 
-#include "device/AttributionSdk.h"
-#include "device/CrashReportSdk.h"
-#include "device/OutsideAnalyticsSdk.h"
-#include "device/SocialSignInSdk.h"
 #include "device/desktop/DesktopAttributionSdk.h"
 #include "device/desktop/DesktopCrashReportSdk.h"
 #include "device/desktop/DesktopOutsideAnalyticsSdk.h"
+#include "device/sdks/AttributionSdk.h"
+#include "device/sdks/CrashReportSdk.h"
+#include "device/sdks/OutsideAnalyticsSdk.h"
+#include "device/sdks/SocialSignInSdk.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/ControlLibrary.h"
 #include "library/core/LibrariesData.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "device/SocialSignInSdk.h"
+#include "device/sdks/SocialSignInSdk.h"
 
 namespace Quorlin::Game::Testing {
 

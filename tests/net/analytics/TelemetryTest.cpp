@@ -1,9 +1,9 @@
 #include <fstream>
 #include <mutex>
 
-#include "base/Files.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResponse.h"
+#include "base/files/Files.h"
+#include "device/network/HttpRequest.h"
+#include "device/network/HttpResponse.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/analytics/AnalyticsFixture.h"
 #include "net/analytics/GameEventName.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "library/core/ControlClient.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestChapterLibrary.h"
-#include "library/records/QuestLibrary.h"
-#include "library/records/QuestRangeLibrary.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibrary.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/story/QuestRangeLibrary.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "base/Crypto.h"
-#include "base/FieldTree.h"
-#include "base/Files.h"
-#include "base/Gzip.h"
-#include "base/Json.h"
-#include "device/Http.h"
+#include "base/crypto/Crypto.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
+#include "base/files/Gzip.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"

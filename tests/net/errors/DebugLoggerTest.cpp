@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/errors/DebugLogger.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "base/Gzip.h"
-#include "base/Json.h"
 #include "base/Log.h"
-#include "device/Http.h"
+#include "base/fields/Json.h"
+#include "base/files/Gzip.h"
 #include "device/KeyValueStore.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/process/Process.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
-#include "library/core/LibrarySource.h"
+#include "library/core/loading/GameLibraryController.h"
+#include "library/core/loading/LibrarySource.h"
 #include "net/server/AuthData.h"
 #include "net/server/FakePorts.h"
 #include "net/server/NetFixture.h"

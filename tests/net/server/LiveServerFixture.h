@@ -11,7 +11,7 @@
 #include "framework/HubFixture.h"
 #include "framework/config/GameConfig.h"
 #include "framework/process/Process.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "net/server/FakePorts.h"
 #include "net/server/GameRequestController.h"
 #include "player/Player.h"

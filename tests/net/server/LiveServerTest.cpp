@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
 #include "device/desktop/DesktopSocialSignIn.h"
+#include "device/network/Http.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/SerialProcess.h"
 #include "library/core/ConfigurationData.h"

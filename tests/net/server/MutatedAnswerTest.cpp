@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "net/server/AuthData.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/NetFixture.h"

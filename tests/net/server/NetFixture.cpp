@@ -1,6 +1,6 @@
 #include "net/server/NetFixture.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "library/core/ConfigurationData.h"
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/core/LibraryList.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
 #include "device/TempFolder.h"
+#include "device/network/Http.h"
 #include "framework/HubFixture.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"

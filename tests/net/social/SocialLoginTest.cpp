@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopSocialSignIn.h"

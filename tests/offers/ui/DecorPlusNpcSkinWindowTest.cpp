@@ -7,7 +7,7 @@
 #include "offers/ui/decorskin/DecorPlusNpcSkinItem.h"
 #include "offers/ui/decorskin/DecorPlusNpcSkinSpecialOfferWindow.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/OfferFixture.h"
@@ -14,7 +14,7 @@
 #include "offers/ui/moneybox/MoneyBoxSpecialOfferWindow.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 #include "ui/windows/WindowsHider.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
-#include "library/records/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/ads/AdTypes.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "offers/NpcSkinConversionSpecialOfferController.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/buttons/IconButton.h"
 

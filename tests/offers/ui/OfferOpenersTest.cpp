@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/npcskin/NpcSkinConversionSpecialOfferWindow.h"
 #include "shell/ReadyBundle.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/AfkSpecialOfferController.h"
 #include "offers/OfferFixture.h"
 #include "offers/ui/OfferWindow.h"

@@ -2,7 +2,7 @@
 
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/EconomyFixture.h"
-#include "player/save/BoostData.h"
+#include "player/save/level/BoostData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "player/controllers/DailyBonusController.h"
 #include "player/controllers/EconomyFixture.h"
-#include "player/save/DailyBonusData.h"
+#include "player/save/events/DailyBonusData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

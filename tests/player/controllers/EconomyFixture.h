@@ -11,7 +11,7 @@
 #include "framework/TestClock.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
-#include "library/records/DecorLibItem.h"
+#include "library/records/decor/DecorLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/server/PingController.h"
 #include "player/PlayerPorts.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "device/CrashReportSdk.h"
 #include "device/DataFolder.h"
 #include "device/TempFolder.h"
 #include "device/desktop/DesktopCrashReportSdk.h"
+#include "device/sdks/CrashReportSdk.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/services/FirebaseAnalyticsService.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/LevelData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

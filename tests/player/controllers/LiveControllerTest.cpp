@@ -4,7 +4,7 @@
 #include "net/analytics/GamePlaceTag.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"
-#include "player/save/LivesData.h"
+#include "player/save/level/LivesData.h"
 #include "stage/scene/World.h"
 
 namespace Quorlin::Game::Testing {

@@ -12,10 +12,10 @@
 #include "player/controllers/NpcController.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/PriceController.h"
-#include "player/save/DailyBonusData.h"
-#include "player/save/LivesData.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/events/DailyBonusData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/story/NpcData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/RecordPlayerPort.h"
-#include "player/save/DecorData.h"
-#include "player/save/LevelData.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/story/DecorData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "library/records/BackgroundLibItem.h"
+#include "library/records/level/BackgroundLibItem.h"
 #include "player/controllers/BackgroundController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/TutorialController.h"
-#include "player/save/BackgroundData.h"
 #include "player/save/TutorialData.h"
+#include "player/save/level/BackgroundData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "library/core/GameLibraryController.h"
 #include "library/core/LibrariesData.h"
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "library/records/RecordPorts.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "library/rewards/Drops.h"
 #include "player/PlayerPorts.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/PlayerFixture.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/NpcData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/QuestData.h"
 #include "stage/tween/Tweens.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
@@ -9,8 +9,8 @@
 #include "player/controllers/DailyBonusController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"
-#include "player/save/DailyBonusData.h"
-#include "player/save/LivesData.h"
+#include "player/save/events/DailyBonusData.h"
+#include "player/save/level/LivesData.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/SkinsForAdsController.h"
-#include "player/save/DecorData.h"
-#include "player/save/NpcData.h"
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/NpcData.h"
+#include "player/save/story/SkinAdProgress.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

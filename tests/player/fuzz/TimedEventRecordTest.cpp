@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
-#include "library/records/EventLibItem.h"
+#include "base/fields/Json.h"
+#include "library/records/events/EventLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/EventData.h"
 

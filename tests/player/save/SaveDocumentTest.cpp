@@ -4,21 +4,21 @@
 #include <random>
 #include <string>
 
-#include "base/Json.h"
-#include "library/records/BattlePassType.h"
+#include "base/fields/Json.h"
+#include "library/records/events/BattlePassType.h"
 #include "library/rewards/DropData.h"
 #include "player/save/ABTestData.h"
-#include "player/save/BattlePassSaveData.h"
-#include "player/save/BillingData.h"
-#include "player/save/DecorData.h"
-#include "player/save/EventItem.h"
-#include "player/save/LevelData.h"
-#include "player/save/LevelRangeShowsData.h"
-#include "player/save/LivesData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
-#include "player/save/QuestData.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/events/BattlePassSaveData.h"
+#include "player/save/events/EventItem.h"
+#include "player/save/level/LevelData.h"
+#include "player/save/level/LivesData.h"
+#include "player/save/shop/BillingData.h"
+#include "player/save/shop/LevelRangeShowsData.h"
+#include "player/save/shop/SpecialOfferData.h"
+#include "player/save/story/DecorData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game::Save {
 namespace {

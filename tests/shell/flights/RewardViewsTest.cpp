@@ -4,9 +4,9 @@
 #include "shell/flights/DropInstantiator.h"
 #include "shell/flights/FlightsFixture.h"
 #include "shell/flights/RewardOverlayPresent.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "events/battlepass/BattlePassFixture.h"
 #include "events/battlepass/ui/side/BattlePassSidePanelItem.h"
-#include "library/records/BattlePassLibrary.h"
+#include "library/records/events/BattlePassLibrary.h"
 #include "shell/hud/GameUIController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

@@ -11,7 +11,7 @@
 #include "events/timed/ui/side/EventSidePanelItem.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/Juggler.h"
 #include "framework/JugglerComponent.h"
 #include "framework/online/InternetChecker.h"
@@ -35,9 +35,9 @@
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
 #include "stage/render/RenderTexture.h"

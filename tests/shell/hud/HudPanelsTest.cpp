@@ -16,7 +16,7 @@
 #include "stage/canvas/CanvasScaler.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "support/SessionFixture.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/Log.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "shell/hud/effects/UserAvatar.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/menu/MenuPanelElement.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"

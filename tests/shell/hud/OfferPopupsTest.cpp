@@ -8,9 +8,9 @@
 
 #include "framework/online/InternetChecker.h"
 #include "library/core/ControlClient.h"
-#include "monetization/purchasing/EngineInApp.h"
 #include "monetization/purchasing/GamePurchasingService.h"
 #include "monetization/purchasing/PurchasingService.h"
+#include "monetization/purchasing/stores/EngineInApp.h"
 #include "offers/ui/side/SideOfferFixture.h"
 #include "offers/ui/side/SpecialOfferSideItems.h"
 #include "shell/hud/GameUIController.h"

@@ -4,7 +4,7 @@
 #include "shell/hud/transitions/LevelTransitions.h"
 #include "shell/hud/transitions/RewardTransition.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/overlays/Overlay.h"

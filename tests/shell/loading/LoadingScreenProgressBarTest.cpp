@@ -7,7 +7,7 @@
 #include "shell/loading/ILoadingScreenProgressProvider.h"
 #include "shell/loading/LoadingScreenProgressBar.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/QuestController.h"
 #include "shell/screens/MainScreenHelper.h"

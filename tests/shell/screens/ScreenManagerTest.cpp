@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "library/records/LevelLibItem.h"
-#include "library/records/LevelLibrary.h"
 #include "library/records/SkinKinds.h"
+#include "library/records/level/LevelLibItem.h"
+#include "library/records/level/LevelLibrary.h"
 #include "library/rewards/DropItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "player/controllers/LevelController.h"

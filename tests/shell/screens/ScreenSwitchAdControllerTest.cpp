@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/LibraryPorts.h"
 #include "library/core/DefaultLibraryPorts.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 #include "shell/screens/ScreenSwitchAdController.h"
 #include "support/SessionFixture.h"
 

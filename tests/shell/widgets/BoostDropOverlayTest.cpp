@@ -8,7 +8,7 @@
 #include "shell/hud/panels/HardCurrencyPanel.h"
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "shell/widgets/BoostDropOverlay.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/buttons/DummyButton.h"

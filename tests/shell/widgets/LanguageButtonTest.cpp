@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/assets/FontFallbacks.h"
@@ -14,10 +14,10 @@
 #include "shell/screens/ScreenManager.h"
 #include "shell/widgets/LanguageButton.h"
 #include "shell/widgets/LanguageEntryTemplate.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "stage/text/Font.h"
 #include "support/SessionFixture.h"

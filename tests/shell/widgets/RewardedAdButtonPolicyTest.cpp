@@ -10,9 +10,9 @@
 #include "shell/widgets/RewardedAdButton.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTemplates.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {

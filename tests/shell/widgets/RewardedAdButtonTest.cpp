@@ -2,8 +2,8 @@
 
 #include "shell/flights/FlightsFixture.h"
 #include "shell/widgets/RewardedAdButton.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

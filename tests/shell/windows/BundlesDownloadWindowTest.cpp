@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/BundleLibItem.h"
@@ -13,8 +13,8 @@
 #include "net/assets/BundleWebRequest.h"
 #include "net/assets/GameAssetsController.h"
 #include "shell/windows/ShellWindowsFixture.h"
-#include "stage/canvas/Slider.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Slider.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "ui/windows/BundlesDownloadWindow.h"

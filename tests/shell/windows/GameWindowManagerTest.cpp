@@ -2,7 +2,7 @@
 
 #include "framework/app/AppContent.h"
 #include "shell/windows/ShellWindowsFixture.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/overlays/FatalErrorOverlay.h"
 #include "ui/windows/dialogs/ConfirmWindow.h"
 #include "ui/windows/dialogs/InternetAlertWindow.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/tools/TutorialToolsFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stage/canvas/GridLayoutGroup.h"
+#include "stage/canvas/layout/GridLayoutGroup.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/render/Camera.h"
 #include "stage/scene/TextFields.h"

@@ -8,7 +8,7 @@
 #include "library/core/LibrariesData.h"
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/ContentTemplates.h"
 #include "ui/SceneFixture.h"
 #include "ui/overlays/FatalErrorOverlay.h"

@@ -5,7 +5,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/overlays/ScreenSwitchOverlay.h"

@@ -2,8 +2,8 @@
 
 #include "framework/HubFixture.h"
 #include "framework/render/MaterialsManager.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
 #include "stage/render/RenderTexture.h"
 #include "stage/render/SpriteRenderer.h"

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/WidgetsFixture.h"
 #include "ui/widgets/buttons/DummyButton.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/DrawList.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/scene/Node.h"

@@ -2,8 +2,8 @@
 
 #include "base/Random.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/small/HintOverlay.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/InfiniteScroll.h"
 #include "ui/widgets/WidgetsFixture.h"

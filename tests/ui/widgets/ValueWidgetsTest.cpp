@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BoostGroup.h"
 #include "ui/widgets/ImageFilledProgressbar.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "ui/windows/WindowsFixture.h"
 
 namespace Quorlin::Game::Testing {

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/log/SkipperWidget.h"
 #include "framework/online/InternetChecker.h"
@@ -11,8 +11,8 @@
 #include "library/core/LibrariesData.h"
 #include "library/core/LocaleLibrary.h"
 #include "net/server/methods/InitControlData.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"

@@ -4,7 +4,7 @@
 
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "ui/windows/WindowsFixture.h"
 
 namespace Quorlin::Game::Testing {

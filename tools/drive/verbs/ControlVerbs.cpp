@@ -1,7 +1,7 @@
 // The verbs of the control record the running game has loaded: a field is set on it as a library
 // holding that value would give it, until the game loads its library again.
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Values.h"

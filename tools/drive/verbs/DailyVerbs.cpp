@@ -8,10 +8,10 @@
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "events/timed/ui/daily/DailyBonusWindowHelper.h"
-#include "library/records/DailyLibrary.h"
+#include "library/records/events/DailyLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
-#include "player/save/DailyBonusData.h"
+#include "player/save/events/DailyBonusData.h"
 #include "shell/windows/GameWindowManager.h"
 
 namespace Quorlin::Game::Drive {

@@ -15,11 +15,11 @@
 #include "events/timed/EventsController.h"
 #include "events/timed/MysteryCaseEventController.h"
 #include "events/timed/WheelOfFortuneEventController.h"
-#include "library/records/BattlePassLibItem.h"
-#include "library/records/BattlePassLibrary.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/BattlePassLibItem.h"
+#include "library/records/events/BattlePassLibrary.h"
+#include "library/records/events/EventLibItem.h"
 #include "player/Player.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

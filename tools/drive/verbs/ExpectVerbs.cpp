@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "device/KeyValueStore.h"
 #include "device/desktop/DesktopDevice.h"
 #include "device/desktop/DesktopNotificationCenter.h"

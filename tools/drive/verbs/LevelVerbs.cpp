@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/SystemInfo.h"
 #include "drive/Environment.h"
 #include "drive/Measure.h"

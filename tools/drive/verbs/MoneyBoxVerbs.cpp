@@ -9,7 +9,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"

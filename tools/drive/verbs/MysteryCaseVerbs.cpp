@@ -13,7 +13,7 @@
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
 

@@ -10,7 +10,7 @@
 #include "drive/Verbs.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/ui/windows/OfferWindows.h"

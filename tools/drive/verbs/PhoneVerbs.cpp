@@ -3,8 +3,8 @@
 // sign in to the same account.
 #include <fstream>
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "device/desktop/DesktopSocialSignIn.h"
 #include "drive/Environment.h"

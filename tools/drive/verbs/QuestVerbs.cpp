@@ -9,7 +9,7 @@
 #include "drive/Verbs.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/rules/replay/Replay.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
-#include "library/records/LevelLibItem.h"
-#include "library/records/LevelLibrary.h"
+#include "library/records/level/LevelLibItem.h"
+#include "library/records/level/LevelLibrary.h"
 #include "shell/screens/ScreenManager.h"
 
 namespace Quorlin::Game::Drive {

@@ -2,8 +2,8 @@
 // scenario can start from exactly that state.
 #include <filesystem>
 
-#include "base/Files.h"
-#include "base/Json.h"
+#include "base/fields/Json.h"
+#include "base/files/Files.h"
 #include "drive/Environment.h"
 #include "drive/Script.h"
 #include "drive/Session.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 #include "drive/Environment.h"
 #include "drive/Script.h"
 #include "drive/Session.h"

@@ -10,7 +10,7 @@
 #include "meta/windows/signin/SocialLoginWindow.h"
 #include "net/social/SocialLoginHelper.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Drive {

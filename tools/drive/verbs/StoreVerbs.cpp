@@ -8,8 +8,8 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

@@ -5,8 +5,8 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "level/views/BaseMjTileView.h"
 #include "level/views/MjBoardMechView.h"
+#include "level/views/tiles/BaseMjTileView.h"
 #include "stage/render/SpriteRenderer.h"
 
 namespace Quorlin::Game::Drive {

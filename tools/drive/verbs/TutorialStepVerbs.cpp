@@ -3,8 +3,8 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
-#include "library/records/TutorialStepLibItem.h"
-#include "library/records/TutorialStepLibrary.h"
+#include "library/records/tutorial/TutorialStepLibItem.h"
+#include "library/records/tutorial/TutorialStepLibrary.h"
 
 namespace Quorlin::Game::Drive {
 namespace {

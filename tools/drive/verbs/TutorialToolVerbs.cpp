@@ -12,7 +12,7 @@
 #include "engine/core/grid/GridDir.h"
 #include "framework/app/AppContent.h"
 #include "level/hud/LevelHudTemplates.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 #include "tutorial/tools/TutorialArrowTool.h"
 #include "tutorial/tools/TutorialBubble.h"

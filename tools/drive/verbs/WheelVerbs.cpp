@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
@@ -15,7 +15,7 @@
 #include "events/timed/ui/wheel/WheelItem.h"
 #include "events/timed/ui/wheel/WheelOfFortuneWindow.h"
 #include "events/timed/ui/wheel/WheelOfFortuneWindowContent.h"
-#include "library/records/EventLibItem.h"
+#include "library/records/events/EventLibItem.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "shell/hud/GameUIController.h"

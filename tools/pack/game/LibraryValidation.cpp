@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "base/Json.h"
 #include "base/Log.h"
-#include "library/core/GameLibraryController.h"
+#include "base/fields/Json.h"
 #include "library/core/LibrariesData.h"
 #include "library/core/LibraryList.h"
+#include "library/core/loading/GameLibraryController.h"
 
 namespace Quorlin::Game::Pack {
 

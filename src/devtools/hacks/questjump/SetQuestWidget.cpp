@@ -1,14 +1,14 @@
 #include "devtools/hacks/questjump/SetQuestWidget.h"
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "devtools/kit/WholeNumber.h"
 #include "framework/Debug.h"
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

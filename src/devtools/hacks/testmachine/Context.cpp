@@ -1,6 +1,6 @@
 #include "devtools/hacks/testmachine/Context.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "devtools/hacks/testmachine/SceneTargets.h"
 #include "devtools/hacks/testmachine/state/States.h"
 #include "framework/Debug.h"

@@ -1,7 +1,7 @@
 #include "devtools/hacks/testmachine/SceneTargets.h"
 
 #include "framework/log/TestMachineQuestWidget.h"
-#include "library/records/QuestLibItem.h"
+#include "library/records/story/QuestLibItem.h"
 #include "location/decor/panels/SelectionEndPanel.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/decor/skins/SkinsPanel.h"
@@ -13,7 +13,7 @@
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/hud/menu/MenuPanelElement.h"
 #include "shell/hud/panels/QuestPanel.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "tutorial/TutorialController.h"

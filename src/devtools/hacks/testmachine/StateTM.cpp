@@ -1,12 +1,12 @@
 #include "devtools/hacks/testmachine/StateTM.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "devtools/hacks/testmachine/Context.h"
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/TutorialKinds.h"
-#include "stage/canvas/Button.h"
+#include "library/records/tutorial/TutorialKinds.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"
 

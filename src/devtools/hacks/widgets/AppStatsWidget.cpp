@@ -6,11 +6,11 @@
 #include "engine/rules/M3.h"
 #include "framework/platform/deviceinfo/OSInfo.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "net/errors/DebugLogger.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/platform/clipboard/Clipboard.h"
 #include "player/Player.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

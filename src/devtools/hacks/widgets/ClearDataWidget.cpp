@@ -5,7 +5,7 @@
 #include "devtools/hacks/widgets/HackActions.h"
 #include "devtools/hud/HUDDelegate.h"
 #include "player/Player.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 

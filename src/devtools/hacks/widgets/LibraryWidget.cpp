@@ -7,8 +7,8 @@
 #include "net/server/GameRequestController.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

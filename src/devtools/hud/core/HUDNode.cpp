@@ -2,7 +2,7 @@
 
 #include "devtools/hud/HUDDelegate.h"
 #include "devtools/hud/core/HUDWidget.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"

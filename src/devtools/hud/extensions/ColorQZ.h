@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game::HUDDebug {
 

@@ -6,8 +6,8 @@
 #include "events/battlepass/BattlePass.h"
 #include "framework/Debug.h"
 #include "player/Player.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "devtools/kit/ChoiceButtons.h"
 #include "framework/online/InternetChecker.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "device/SystemClipboard.h"
 #include "devtools/kit/WholeNumber.h"
 #include "engine/core/BaseM3.h"
@@ -14,11 +14,11 @@
 #include "framework/tween/DOVirtualDbg.h"
 #include "level/CompositeLevelRound.h"
 #include "level/Match3Screen.h"
-#include "library/records/LevelLibItem.h"
-#include "library/records/LevelLibrary.h"
+#include "library/records/level/LevelLibItem.h"
+#include "library/records/level/LevelLibrary.h"
 #include "shell/screens/ScreenManager.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/IMainScreen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "devtools/hud/core/HUDWidget.h"
 #include "stage/tween/Tween.h"
 

@@ -4,7 +4,7 @@
 
 #include "devtools/hud/core/HUDNode.h"
 #include "framework/log/SkipperWidget.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

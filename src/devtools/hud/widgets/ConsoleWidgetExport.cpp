@@ -3,7 +3,7 @@
 
 #include "base/Callback.h"
 #include "device/DataFolder.h"
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"
 #include "framework/Debug.h"
@@ -11,7 +11,7 @@
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "framework/storage/UniversalFile.h"
 #include "framework/util/TimeUtil.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/Player.h"
 
 namespace Quorlin::Game::HUDDebug {

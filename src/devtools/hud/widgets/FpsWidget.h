@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Fields.h"
 #include "base/Routine.h"
+#include "base/fields/Fields.h"
 #include "devtools/hud/core/HUDWidget.h"
 
 namespace Quorlin::Stage {

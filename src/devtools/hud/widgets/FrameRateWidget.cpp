@@ -1,6 +1,6 @@
 #include "devtools/hud/widgets/FrameRateWidget.h"
 
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Time.h"
 #include "ui/widgets/BaseButton.h"

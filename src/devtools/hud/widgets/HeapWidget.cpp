@@ -4,7 +4,7 @@
 
 #include "device/SystemInfo.h"
 #include "devtools/hud/widgets/Refresh.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

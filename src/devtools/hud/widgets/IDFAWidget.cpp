@@ -3,7 +3,7 @@
 #include "devtools/hud/core/HUDNode.h"
 #include "framework/platform/clipboard/Clipboard.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

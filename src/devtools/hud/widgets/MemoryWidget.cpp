@@ -5,7 +5,7 @@
 #include "devtools/hud/widgets/Refresh.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"
 #include "net/analytics/AnalyticsDevice.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game::HUDDebug {

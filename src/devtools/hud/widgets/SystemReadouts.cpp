@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/GraphicsInfo.h"
 #include "stage/scene/ComponentRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "engine/core/grid/GridRect.h"
 #include "engine/core/level/IBaseLevelImporter.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/replay/BaseReplay.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/BaseM3.h"
 #include "engine/core/level/BaseLevel.h"
 

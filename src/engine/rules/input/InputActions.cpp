@@ -1,6 +1,6 @@
 #include "engine/rules/input/InputActions.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/core/replay/BaseReplayDataReader.h"
 #include "engine/core/replay/BaseReplayDataWriter.h"
 

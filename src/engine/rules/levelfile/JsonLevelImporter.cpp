@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "engine/core/BaseM3.h"
 #include "engine/core/levelfile/LevelFileErrors.h"
 #include "engine/core/mech/BaseMechDescriptor.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/rules/levelfile/BackupLevelImporter.h"
 #include "engine/rules/levelfile/JsonLevelImporter.h"
 

@@ -1,6 +1,6 @@
 #include "engine/rules/replay/Replay.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/rules/level/GoldenShellLevelMech.h"
 #include "engine/rules/level/Level.h"
 

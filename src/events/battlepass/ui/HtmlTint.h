@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/Ref.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/TextFields.h"
 
 namespace Quorlin::Game {

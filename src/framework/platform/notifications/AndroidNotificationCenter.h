@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "device/JavaBridge.h"
 
 namespace Quorlin::Core {

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/process/old/AbstractProcessOld.h"
 #include "framework/process/old/SimpleAsyncProcessOld.h"
 

@@ -1,6 +1,6 @@
 #include "level/windows/goals/StartLevelWindowGoalItem.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

@@ -1,6 +1,6 @@
 #include "level/windows/goals/StartLevelWindowGoallPanel.h"
 
-#include "library/records/LevelLibItem.h"
+#include "library/records/level/LevelLibItem.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "location/cutscenes/CutsceneHider.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/Enum.h"
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"

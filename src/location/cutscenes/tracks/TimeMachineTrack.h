@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/Enum.h"
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"

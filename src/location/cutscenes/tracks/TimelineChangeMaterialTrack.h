@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"

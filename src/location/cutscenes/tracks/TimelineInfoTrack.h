@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/timeline/TimelineBehaviour.h"
 #include "stage/timeline/TimelineClipAsset.h"
 #include "stage/timeline/TimelineTrack.h"

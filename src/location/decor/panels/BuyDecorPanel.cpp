@@ -1,9 +1,9 @@
 #include "location/decor/panels/BuyDecorPanel.h"
 
 #include "framework/audio/GameAudioController.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -1,7 +1,7 @@
 #include "location/decor/panels/DecorPreviewTitlePanel.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

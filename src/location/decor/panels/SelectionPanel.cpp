@@ -1,7 +1,7 @@
 #include "location/decor/panels/SelectionPanel.h"
 
 #include "shell/screens/ScreenManager.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/screens/BaseScreen.h"

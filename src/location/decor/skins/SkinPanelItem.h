@@ -7,7 +7,7 @@
 #include "base/Enum.h"
 #include "base/Ref.h"
 #include "library/rewards/PaidSettings.h"
-#include "player/save/SkinAdProgress.h"
+#include "player/save/story/SkinAdProgress.h"
 #include "stage/tween/Tween.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -1,6 +1,6 @@
 #include "location/screen/states/DecorPreviewState.h"
 
-#include "library/records/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibItem.h"
 #include "location/characters/NpcsManager.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"

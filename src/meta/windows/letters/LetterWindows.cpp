@@ -1,6 +1,6 @@
 #include "meta/windows/letters/LetterWindows.h"
 
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/ToSupportWindow.h"
 #include "shell/windows/GameWindowManager.h"

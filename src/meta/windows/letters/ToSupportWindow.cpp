@@ -1,8 +1,8 @@
 #include "meta/windows/letters/ToSupportWindow.h"
 
 #include "monetization/mail/GameFeedback.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

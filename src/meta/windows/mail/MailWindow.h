@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/social/Letter.h"
 #include "ui/windows/Window.h"

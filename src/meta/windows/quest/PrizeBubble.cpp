@@ -2,8 +2,8 @@
 
 #include "library/rewards/Drops.h"
 #include "shell/flights/UIDrop.h"
-#include "stage/canvas/LayoutRebuilder.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/input/Input.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

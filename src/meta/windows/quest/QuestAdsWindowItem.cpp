@@ -3,7 +3,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/rewards/Drops.h"
 #include "shell/flights/UIDrop.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 
 namespace Quorlin::Game {
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/TemplateParts.h"

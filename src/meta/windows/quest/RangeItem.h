@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "meta/windows/quest/QuestChapterView.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"

@@ -5,7 +5,7 @@
 #include "framework/Debug.h"
 #include "framework/platform/review/StoreReview.h"
 #include "framework/platform/webview/WebView.h"
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "monetization/mail/GameFeedback.h"
 #include "monetization/rateus/RateUsController.h"
 #include "net/analytics/EBroadcastChannel.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
 #include "player/controllers/DropController.h"
 #include "shell/flights/GameHudDropController.h"
 #include "shell/flights/PreviewType.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

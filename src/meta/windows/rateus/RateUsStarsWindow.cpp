@@ -1,7 +1,7 @@
 #include "meta/windows/rateus/RateUsStarsWindow.h"
 
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"
 

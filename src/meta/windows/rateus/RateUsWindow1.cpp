@@ -1,9 +1,9 @@
 #include "meta/windows/rateus/RateUsWindow1.h"
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"

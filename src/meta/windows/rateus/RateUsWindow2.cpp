@@ -1,7 +1,7 @@
 #include "meta/windows/rateus/RateUsWindow2.h"
 
-#include "library/records/RateUsWindowLibItem.h"
-#include "stage/canvas/Text.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

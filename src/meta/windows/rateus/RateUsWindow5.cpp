@@ -1,9 +1,9 @@
 #include "meta/windows/rateus/RateUsWindow5.h"
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "meta/windows/letters/ToSupportWindow.h"
 #include "monetization/rateus/RateUsController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

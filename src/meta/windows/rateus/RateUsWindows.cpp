@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "library/records/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
 #include "meta/windows/rateus/RateUsExtraWindows.h"
 #include "meta/windows/rateus/RateUsWindow1.h"
 #include "meta/windows/rateus/RateUsWindow2.h"

@@ -2,7 +2,7 @@
 
 #include "meta/windows/settings/SettingsAccess.h"
 #include "player/save/AvatarData.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"

@@ -1,7 +1,7 @@
 #include "meta/windows/settings/DeleteAccountWindow.h"
 
 #include "monetization/mail/GameFeedback.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "meta/windows/settings/SettingsAccess.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

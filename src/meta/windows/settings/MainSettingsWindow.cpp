@@ -1,7 +1,7 @@
 #include "meta/windows/settings/MainSettingsWindow.h"
 
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "meta/windows/settings/AdvancedSettingsWindow.h"
 #include "meta/windows/settings/AvatarNicknameWindow.h"
 #include "meta/windows/settings/DeleteAccountWindow.h"
@@ -15,7 +15,7 @@
 #include "player/save/AvatarData.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

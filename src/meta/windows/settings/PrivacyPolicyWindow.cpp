@@ -4,7 +4,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/platform/webview/WebView.h"
 #include "player/Player.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "shell/hud/panels/HardCurrencyPanel.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -4,7 +4,7 @@
 
 #include "net/social/SocialLoginHelper.h"
 #include "net/social/SocialService.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

@@ -5,7 +5,7 @@
 
 #include "framework/Debug.h"
 #include "framework/process/SerialProcess.h"
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
@@ -14,7 +14,7 @@
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "shell/hud/GameUIController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowManager.h"

@@ -14,7 +14,7 @@
 #include "net/analytics/records/MetaRecords.h"
 #include "player/Player.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "library/records/RewardLibItem.h"
+#include "library/records/prompts/RewardLibItem.h"
 #include "meta/windows/tracking/AskIDFANoRewardWindow.h"
 #include "meta/windows/tracking/AskIDFAWindow.h"
 #include "shell/windows/GameWindowManager.h"

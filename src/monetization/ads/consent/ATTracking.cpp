@@ -1,6 +1,6 @@
 #include "monetization/ads/consent/ATTracking.h"
 
-#include "device/TrackingAuthorizationSdk.h"
+#include "device/sdks/TrackingAuthorizationSdk.h"
 
 namespace Quorlin::Game {
 

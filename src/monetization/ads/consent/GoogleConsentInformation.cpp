@@ -1,6 +1,6 @@
 #include "monetization/ads/consent/GoogleConsentInformation.h"
 
-#include "device/ConsentSdk.h"
+#include "device/sdks/ConsentSdk.h"
 #include "framework/Debug.h"
 #include "monetization/ads/AdsEventExecutor.h"
 #include "monetization/ads/consent/ConsentInformation.h"

@@ -1,6 +1,6 @@
 #include "monetization/ads/networks/AdMobBannerAd.h"
 
-#include "device/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkMainSdk.h"
 #include "framework/Debug.h"
 #include "monetization/ads/AdService.h"
 #include "monetization/ads/AdsController.h"

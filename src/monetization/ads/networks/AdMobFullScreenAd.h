@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "device/AdNetworkSdk.h"
+#include "device/sdks/AdNetworkSdk.h"
 #include "monetization/ads/networks/NetworkBoundAd.h"
 
 namespace Quorlin::Game {

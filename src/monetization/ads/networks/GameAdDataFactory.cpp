@@ -1,7 +1,7 @@
 #include "monetization/ads/networks/GameAdDataFactory.h"
 
-#include "device/AdNetworkMainSdk.h"
-#include "device/AdNetworkSecondarySdk.h"
+#include "device/sdks/AdNetworkMainSdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
 

@@ -1,6 +1,6 @@
 #include "monetization/ads/networks/YandexMobileAd.h"
 
-#include "device/AdNetworkSecondarySdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
 #include "framework/Debug.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/networks/YandexMobileILRDData.h"

@@ -1,6 +1,6 @@
 #include "monetization/ads/networks/YandexMobileBannerAd.h"
 
-#include "device/AdNetworkSecondarySdk.h"
+#include "device/sdks/AdNetworkSecondarySdk.h"
 #include "framework/Debug.h"
 #include "monetization/ads/AdService.h"
 #include "monetization/ads/AdsController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/AdNetworkSdk.h"
+#include "device/sdks/AdNetworkSdk.h"
 #include "monetization/ads/networks/NetworkBoundAd.h"
 
 namespace Quorlin::Game {

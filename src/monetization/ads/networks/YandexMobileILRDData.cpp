@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/FieldTree.h"
-#include "base/Json.h"
+#include "base/fields/FieldTree.h"
+#include "base/fields/Json.h"
 
 namespace Quorlin::Game {
 namespace {

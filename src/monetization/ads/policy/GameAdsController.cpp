@@ -3,7 +3,7 @@
 #include "framework/config/GameConfig.h"
 #include "library/core/ControlClient.h"
 #include "library/core/ControlLibrary.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/AdGameData.h"
 #include "monetization/ads/AdService.h"
 #include "monetization/ads/AdsController.h"
@@ -18,8 +18,8 @@
 #include "net/analytics/AnalyticsPorts.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
-#include "player/save/AdsData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

@@ -6,12 +6,12 @@
 #include "framework/Debug.h"
 #include "framework/game/TimeUtil.h"
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/AdvTargetingLibItem.h"
-#include "library/records/AdvTargetingLibrary.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/AdvTargetingLibItem.h"
+#include "library/records/prompts/AdvTargetingLibrary.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "monetization/ads/policy/GameAdsController.h"
-#include "player/save/AdsData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

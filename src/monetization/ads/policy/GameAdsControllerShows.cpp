@@ -1,13 +1,13 @@
 #include "base/Enum.h"
 #include "framework/Juggler.h"
-#include "library/records/AdvTargetingLibItem.h"
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/AdvTargetingLibItem.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "library/rewards/Drops.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/policy/AdPolicyPorts.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "player/save/AdsData.h"
+#include "player/save/prompts/AdsData.h"
 
 namespace Quorlin::Game {
 

@@ -1,6 +1,6 @@
 #include "net/analytics/records/BattlePassMetaRecords.h"
 
-#include "library/records/BattlePassType.h"
+#include "library/records/events/BattlePassType.h"
 
 namespace Quorlin::Game {
 

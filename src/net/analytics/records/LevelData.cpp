@@ -1,15 +1,15 @@
 #include "net/analytics/records/LevelData.h"
 
-#include "library/records/CurrencyLibrary.h"
-#include "library/records/MarketLibItem.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
+#include "library/records/shop/MarketLibItem.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "library/rewards/Drops.h"
 #include "library/rewards/Price.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/GameEventName.h"
 #include "player/Player.h"
-#include "player/save/LevelData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/level/LevelData.h"
 
 namespace Quorlin::Game {
 

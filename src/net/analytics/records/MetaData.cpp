@@ -1,6 +1,6 @@
 #include "net/analytics/records/MetaData.h"
 
-#include "library/records/CurrencyLibrary.h"
+#include "library/records/shop/CurrencyLibrary.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
 

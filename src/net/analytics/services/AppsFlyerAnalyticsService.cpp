@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "device/AttributionSdk.h"
+#include "device/sdks/AttributionSdk.h"
 #include "framework/Debug.h"
 #include "framework/config/GameConfig.h"
 #include "library/core/ControlClient.h"

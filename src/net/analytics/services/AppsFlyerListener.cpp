@@ -1,6 +1,6 @@
 #include "net/analytics/services/AppsFlyerListener.h"
 
-#include "device/AttributionSdk.h"
+#include "device/sdks/AttributionSdk.h"
 #include "net/analytics/AnalyticsPorts.h"
 #include "net/analytics/services/AppsFlyerAnalyticsService.h"
 #include "player/Player.h"

@@ -1,6 +1,6 @@
 #include "net/analytics/services/EngineAnalyticsService.h"
 
-#include "device/OutsideAnalyticsSdk.h"
+#include "device/sdks/OutsideAnalyticsSdk.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/EventData.h"
 #include "net/analytics/GameServiceLogger.h"

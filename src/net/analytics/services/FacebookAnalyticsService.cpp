@@ -1,7 +1,7 @@
 #include "net/analytics/services/FacebookAnalyticsService.h"
 
-#include "device/OutsideAnalyticsSdk.h"
-#include "device/SocialSignInSdk.h"
+#include "device/sdks/OutsideAnalyticsSdk.h"
+#include "device/sdks/SocialSignInSdk.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/EventData.h"
 #include "net/analytics/GameServiceLogger.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Callback.h"
-#include "device/CrashReportSdk.h"
+#include "device/sdks/CrashReportSdk.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/online/InternetChecker.h"

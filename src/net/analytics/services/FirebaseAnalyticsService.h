@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/AnalyticsParameter.h"
+#include "device/sdks/AnalyticsParameter.h"
 #include "net/analytics/AnalyticsService.h"
 #include "net/analytics/IServiceHandler.h"
 

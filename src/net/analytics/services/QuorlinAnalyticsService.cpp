@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <set>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "device/DataFolder.h"
 #include "framework/Debug.h"
 #include "framework/online/InternetChecker.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "device/AnalyticsParameter.h"
+#include "device/sdks/AnalyticsParameter.h"
 
 namespace Quorlin::Game {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/Callback.h"
-#include "base/Json.h"
 #include "base/Log.h"
+#include "base/fields/Json.h"
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "framework/SceneInstance.h"

@@ -1,6 +1,6 @@
 #include "net/errors/core/LogForm.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "device/SystemInfo.h"
 #include "framework/Debug.h"
 #include "framework/platform/deviceinfo/OperatingSystem.h"

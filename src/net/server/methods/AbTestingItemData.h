@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "library/records/ResponseTargeting.h"
 #include "net/server/methods/LibraryData.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "net/server/methods/ResponseGame.h"
 #include "net/server/methods/ResponseReward.h"
 

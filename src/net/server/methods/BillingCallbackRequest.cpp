@@ -1,7 +1,7 @@
 #include "net/server/methods/BillingCallbackRequest.h"
 
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"
 #include "player/Player.h"

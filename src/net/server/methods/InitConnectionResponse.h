@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "net/server/methods/AbTestingItemData.h"
 #include "net/server/methods/InitControlData.h"
 #include "net/server/methods/LibraryData.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game {
 

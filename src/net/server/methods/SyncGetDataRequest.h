@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "net/server/Request.h"
 #include "net/server/methods/ResponseGame.h"
 

@@ -1,6 +1,6 @@
 #include "net/server/methods/SyncSetDataRequest.h"
 
-#include "base/Json.h"
+#include "base/fields/Json.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/RequestArguments.h"
 #include "player/Player.h"

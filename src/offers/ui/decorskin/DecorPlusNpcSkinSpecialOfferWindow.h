@@ -9,7 +9,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "library/rewards/Drops.h"
 #include "offers/ui/OfferWindow.h"
 #include "stage/tween/Tween.h"

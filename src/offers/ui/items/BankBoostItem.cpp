@@ -1,9 +1,9 @@
 #include "offers/ui/items/BankBoostItem.h"
 
-#include "library/records/BoostLibrary.h"
+#include "library/records/level/BoostLibrary.h"
 #include "net/assets/GameAssetsController.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

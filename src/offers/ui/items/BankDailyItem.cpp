@@ -1,7 +1,7 @@
 #include "offers/ui/items/BankDailyItem.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 

@@ -1,7 +1,7 @@
 #include "offers/ui/items/BankItemStartLevelBoostsGroup.h"
 
 #include "offers/ui/items/BankBoostItem.h"
-#include "stage/canvas/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,7 +1,7 @@
 #include "offers/ui/items/BankWindowActionPanel.h"
 
-#include "base/Utf8.h"
-#include "stage/canvas/Text.h"
+#include "base/text/Utf8.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

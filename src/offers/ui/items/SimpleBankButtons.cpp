@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "library/records/EAdsPlace.h"
+#include "library/records/prompts/EAdsPlace.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"

@@ -5,7 +5,7 @@
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/ui/moneybox/MoneyBoxLevelFill.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"

@@ -6,7 +6,7 @@
 #include "framework/screen/ScreenUtil.h"
 #include "offers/ui/moneybox/MoneyBoxTexts.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

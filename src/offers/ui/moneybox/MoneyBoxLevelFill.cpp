@@ -1,7 +1,7 @@
 #include "offers/ui/moneybox/MoneyBoxLevelFill.h"
 
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"

@@ -8,7 +8,7 @@
 #include "offers/ui/moneybox/MoneyBoxTexts.h"
 #include "player/Player.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowsHider.h"

@@ -9,7 +9,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "framework/process/AsyncActionProcess.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "library/rewards/Drops.h"
 #include "location/characters/NpcsStorage.h"
 #include "offers/ui/OfferWindow.h"

@@ -1,8 +1,8 @@
 #include "offers/ui/npcskin/NpcSkinOfferPanelItem.h"
 
-#include "library/records/NpcBodyPartLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "stage/canvas/Image.h"
+#include "library/records/characters/NpcBodyPartLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 

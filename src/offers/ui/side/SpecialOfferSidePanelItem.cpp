@@ -1,15 +1,15 @@
 #include "offers/ui/side/SpecialOfferSidePanelItem.h"
 
 #include "framework/game/TimeUtil.h"
-#include "library/records/BankLibItem.h"
+#include "library/records/shop/BankLibItem.h"
 #include "net/assets/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/Node.h"
 

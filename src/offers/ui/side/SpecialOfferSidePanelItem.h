@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "framework/Juggler.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "shell/hud/side/SidePanelItem.h"
 
 namespace Quorlin::Stage {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "offers/DoubleSpecialOfferWithSkinController.h"
 #include "offers/ui/OldPrice.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

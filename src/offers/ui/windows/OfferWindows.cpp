@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/ui/windows/DoubleSpecialOfferWithSkinWindow.h"

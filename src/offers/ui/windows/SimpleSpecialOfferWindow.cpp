@@ -4,14 +4,14 @@
 
 #include "framework/Debug.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SimpleSpecialOfferController.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/ScreenMetrics.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

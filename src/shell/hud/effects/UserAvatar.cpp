@@ -3,7 +3,7 @@
 #include <span>
 
 #include "framework/Debug.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Sprite.h"
 #include "stage/render/SpriteRegistry.h"
 #include "stage/render/Texture.h"

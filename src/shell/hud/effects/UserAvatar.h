@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "monetization/social/User.h"
 #include "stage/scene/Component.h"
 

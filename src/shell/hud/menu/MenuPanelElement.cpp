@@ -1,6 +1,6 @@
 #include "shell/hud/menu/MenuPanelElement.h"
 
-#include "library/records/QuestChapterLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "location/decor/panels/SelectionPanel.h"
 #include "location/dressing/DressingScreen.h"
@@ -10,7 +10,7 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/menu/MenuPanel.h"
 #include "shell/screens/ScreenManager.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

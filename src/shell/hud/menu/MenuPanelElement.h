@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 #include "ui/screens/MainScreenType.h"
 

@@ -6,7 +6,7 @@
 #include "framework/Juggler.h"
 #include "player/Player.h"
 #include "player/controllers/MoneyController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "shell/hud/panels/HudButtonPanel.h"
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -4,7 +4,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "player/Player.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Stage {
 class Node;

@@ -4,8 +4,8 @@
 
 #include "player/Player.h"
 #include "player/controllers/MoneyController.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -9,7 +9,7 @@
 #include "monetization/social/User.h"
 #include "shell/hud/effects/UserAvatar.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/DummyButton.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

@@ -7,8 +7,8 @@
 
 #include "framework/Debug.h"
 #include "framework/screen/ScreenUtil.h"
-#include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

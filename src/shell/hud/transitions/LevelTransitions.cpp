@@ -6,8 +6,8 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/core/ControlLibrary.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Graphic.h"
+#include "stage/canvas/graphics/Graphic.h"
 
 namespace Quorlin::Game {
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/animations/UIImageAnimation.h"
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/animations/UITextAnimation.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

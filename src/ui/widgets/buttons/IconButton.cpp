@@ -1,8 +1,8 @@
 #include "ui/widgets/buttons/IconButton.h"
 
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tweens.h"

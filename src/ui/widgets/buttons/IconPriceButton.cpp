@@ -1,7 +1,7 @@
 #include "ui/widgets/buttons/IconPriceButton.h"
 
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/PriceGroup.h"

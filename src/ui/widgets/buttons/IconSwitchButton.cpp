@@ -1,6 +1,6 @@
 #include "ui/widgets/buttons/IconSwitchButton.h"
 
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

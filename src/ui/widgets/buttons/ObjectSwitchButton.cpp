@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

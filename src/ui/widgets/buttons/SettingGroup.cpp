@@ -1,6 +1,6 @@
 #include "ui/widgets/buttons/SettingGroup.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/buttons/ToggleSlideButton.h"
 

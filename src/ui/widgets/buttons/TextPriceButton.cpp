@@ -1,6 +1,6 @@
 #include "ui/widgets/buttons/TextPriceButton.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/PriceGroup.h"

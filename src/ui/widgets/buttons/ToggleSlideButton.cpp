@@ -1,7 +1,7 @@
 #include "ui/widgets/buttons/ToggleSlideButton.h"
 
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/buttons/TwoStateButton.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 
 #include "framework/Debug.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/ShaderMaterial.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "library/records/AvatarsLibItem.h"
-#include "library/records/NpcSkinLibItem.h"
-#include "library/records/NpcSkinLibrary.h"
+#include "library/records/characters/AvatarsLibItem.h"
+#include "library/records/characters/NpcSkinLibItem.h"
+#include "library/records/characters/NpcSkinLibrary.h"
 #include "net/assets/AssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

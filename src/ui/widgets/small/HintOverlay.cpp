@@ -3,7 +3,7 @@
 #include "base/Random.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/small/SettingsAvatarItem.h"
 
-#include "library/records/AvatarsLibItem.h"
-#include "stage/canvas/Image.h"
+#include "library/records/characters/AvatarsLibItem.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

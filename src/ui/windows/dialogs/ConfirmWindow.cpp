@@ -1,8 +1,8 @@
 #include "ui/windows/dialogs/ConfirmWindow.h"
 
 #include "framework/log/SkipperWidget.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/widgets/BaseButton.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "library/core/LocaleLibData.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game {

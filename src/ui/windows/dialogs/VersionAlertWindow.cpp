@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "net/server/methods/InitControlData.h"
-#include "player/save/LevelData.h"
 #include "player/save/MoneyData.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/LayoutRebuilder.h"
-#include "stage/canvas/Text.h"
+#include "player/save/level/LevelData.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
+#include "stage/canvas/layout/LayoutRebuilder.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

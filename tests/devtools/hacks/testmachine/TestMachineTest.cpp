@@ -13,7 +13,7 @@
 #include "devtools/hacks/testmachine/TestMachineQuestWidget.h"
 #include "framework/log/TestMachineQuestWidget.h"
 #include "shell/windows/GameWindowManager.h"
-#include "stage/canvas/Button.h"
+#include "stage/canvas/controls/Button.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"

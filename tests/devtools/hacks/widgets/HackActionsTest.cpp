@@ -8,11 +8,11 @@
 
 #include "device/TempFolder.h"
 #include "devtools/hacks/widgets/BankWidget.h"
-#include "devtools/hacks/widgets/DecorRewardOverlayWidget.h"
+#include "devtools/hacks/widgets/story/DecorRewardOverlayWidget.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "stage/StageFixture.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::HUDDebug {

@@ -6,10 +6,10 @@
 
 #include "devtools/hud/core/HUDNode.h"
 #include "devtools/hud/core/HUDWidget.h"
-#include "stage/canvas/Button.h"
-#include "stage/canvas/InputField.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Button.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "devtools/hacks/widgets/HackWidgetsFixture.h"
 #include "library/core/ConfigurationData.h"
 #include "library/core/DefaultLibraryPorts.h"

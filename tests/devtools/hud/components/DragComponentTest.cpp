@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
+#include "stage/canvas/graphics/Image.h"
 #include "stage/canvas_Fixture.h"
 
 namespace Quorlin::Game::HUDDebug {

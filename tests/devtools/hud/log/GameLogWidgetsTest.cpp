@@ -21,9 +21,9 @@
 #include "framework/log/SkipperWidget.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "shell/CanvasPlayerFixture.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::Testing {

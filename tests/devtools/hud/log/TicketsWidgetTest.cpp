@@ -7,8 +7,8 @@
 
 #include "devtools/hud/log/BattlePassTicketsWidget.h"
 #include "events/battlepass/BattlePassFixture.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/ContentTemplates.h"
 #include "ui/widgets/BaseButton.h"

@@ -2,11 +2,11 @@
 
 #include "device/KeyValueStore.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
-#include "library/core/GameLibraryController.h"
+#include "library/core/loading/GameLibraryController.h"
 #include "player/GameStorageController.h"
 #include "player/Player.h"
 #include "shell/CanvasPlayerFixture.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "devtools/hud/widgets/ConsoleWidget.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "devtools/hud/widgets/console/ConsoleItemView.h"

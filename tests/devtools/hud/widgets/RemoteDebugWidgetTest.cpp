@@ -4,13 +4,13 @@
 
 #include "device/KeyValueStore.h"
 #include "device/TempFolder.h"
-#include "device/UdpSender.h"
+#include "device/network/UdpSender.h"
 #include "devtools/hud/widgets/UdpReceiver.h"
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "devtools/kit/StoredSettings.h"
-#include "stage/canvas/Dropdown.h"
-#include "stage/canvas/InputField.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/Dropdown.h"
+#include "stage/canvas/controls/InputField.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {

@@ -8,7 +8,7 @@
 #include "events/timed/ui/mysterycase/MysteryCaseWindow.h"
 #include "framework/LogCapture.h"
 #include "library/rewards/DropItem.h"
-#include "player/save/EventItem.h"
+#include "player/save/events/EventItem.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "ui/widgets/buttons/DummyButton.h"
 

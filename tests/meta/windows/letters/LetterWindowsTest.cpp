@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "library/records/RewardLibItem.h"
-#include "library/records/RewardLibrary.h"
+#include "library/records/prompts/RewardLibItem.h"
+#include "library/records/prompts/RewardLibrary.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/BaseRewardWindow.h"
 #include "meta/windows/letters/LetterWindows.h"
 #include "player/controllers/LiveController.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {

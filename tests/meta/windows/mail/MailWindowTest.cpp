@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "framework/platform/deviceinfo/OperatingSystem.h"
-#include "library/records/FakeMailLibItem.h"
-#include "library/records/PlatformActionLibItem.h"
+#include "library/records/prompts/FakeMailLibItem.h"
+#include "library/records/prompts/PlatformActionLibItem.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/mail/MailWindow.h"
 #include "monetization/social/User.h"
-#include "player/save/OkGiftData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/prompts/OkGiftData.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

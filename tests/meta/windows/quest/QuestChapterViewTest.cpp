@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "library/records/QuestChapterLibItem.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestChapterLibItem.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "meta/windows/quest/QuestChapterView.h"
 
 namespace Quorlin::Game {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "library/records/QuestLibItem.h"
-#include "library/records/QuestLibrary.h"
-#include "library/records/QuestRangeLibItem.h"
+#include "library/records/story/QuestLibItem.h"
+#include "library/records/story/QuestLibrary.h"
+#include "library/records/story/QuestRangeLibItem.h"
 #include "library/rewards/DropItem.h"
 #include "library/rewards/Drops.h"
 #include "meta/windows/quest/PrizeBubble.h"
@@ -14,12 +14,12 @@
 #include "net/assets/AssetsFixture.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/QuestData.h"
+#include "player/save/story/QuestData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
 #include "shell/flights/UIDrop.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/MetaTutorialOverlay.h"

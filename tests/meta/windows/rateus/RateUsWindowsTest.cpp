@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/core/ControlLibrary.h"
-#include "library/records/RateUsWindowLibItem.h"
-#include "library/records/RateUsWindowLibrary.h"
+#include "library/records/prompts/RateUsWindowLibItem.h"
+#include "library/records/prompts/RateUsWindowLibrary.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/letters/LetterWindows.h"
@@ -15,10 +15,10 @@
 #include "monetization/mail/Feedback.h"
 #include "monetization/rateus/RateUsController.h"
 #include "player/controllers/LevelController.h"
-#include "player/save/RateUsData.h"
+#include "player/save/prompts/RateUsData.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/windows/WindowsHider.h"
 
 namespace Quorlin::Game::Testing {

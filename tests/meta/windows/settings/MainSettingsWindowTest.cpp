@@ -8,7 +8,7 @@
 #include "player/save/AvatarData.h"
 #include "player/save/PlayerData.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/InputField.h"
+#include "stage/canvas/controls/InputField.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 
 namespace Quorlin::Game::Testing {

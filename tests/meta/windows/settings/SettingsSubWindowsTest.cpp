@@ -11,9 +11,9 @@
 #include "player/GameStorageController.h"
 #include "player/SettingsController.h"
 #include "player/save/PlayerData.h"
-#include "stage/canvas/GridLayoutGroup.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/ScreenMetrics.h"
+#include "stage/canvas/layout/GridLayoutGroup.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game::Testing {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
-#include "device/SocialSignInSdk.h"
+#include "device/network/Http.h"
+#include "device/sdks/SocialSignInSdk.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/online/OnlineMonitor.h"
 #include "library/core/LocaleLibrary.h"
@@ -15,7 +15,7 @@
 #include "player/controllers/RecordPlayerPort.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/templates/Templates.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/WindowsHider.h"

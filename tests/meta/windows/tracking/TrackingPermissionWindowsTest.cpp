@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "device/TrackingAuthorizationSdk.h"
-#include "library/records/RewardLibItem.h"
-#include "library/records/RewardLibrary.h"
+#include "device/sdks/TrackingAuthorizationSdk.h"
+#include "library/records/prompts/RewardLibItem.h"
+#include "library/records/prompts/RewardLibrary.h"
 #include "meta/rewards/RewardOverlay.h"
 #include "meta/windows/MetaWindowsFixture.h"
 #include "meta/windows/tracking/AskIDFANoRewardWindow.h"

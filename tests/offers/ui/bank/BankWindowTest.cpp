@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "device/Http.h"
+#include "device/network/Http.h"
 #include "framework/AnsweredOnline.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankLibrary.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankLibrary.h"
 #include "monetization/ads/policy/GameAdsController.h"
 #include "offers/ui/IUiBuyableItem.h"
 #include "offers/ui/bank/BankItemsContent.h"
@@ -19,13 +19,13 @@
 #include "offers/ui/items/BaseBankItem.h"
 #include "offers/ui/items/PackBankItem.h"
 #include "player/controllers/MoneyController.h"
-#include "player/save/BillingData.h"
 #include "player/save/PlayerData.h"
+#include "player/save/shop/BillingData.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "shell/ReadyBundle.h"
-#include "stage/canvas/LayoutGroup.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 
 namespace Quorlin::Game::Testing {

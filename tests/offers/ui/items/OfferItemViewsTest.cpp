@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankLibrary.h"
-#include "library/records/MarketLibrary.h"
+#include "library/records/shop/BankLibrary.h"
+#include "library/records/shop/MarketLibrary.h"
 #include "offers/ui/items/BankBoostItem.h"
 #include "offers/ui/items/UiPackBankItem.h"
 #include "offers/ui/items/UiSimpleMarketItem.h"
 #include "shell/CanvasPlayerFixture.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/effects/UIGrayscaleShader.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "library/records/BankLibItem.h"
-#include "library/records/BankType.h"
+#include "library/records/shop/BankLibItem.h"
+#include "library/records/shop/BankType.h"
 #include "offers/OfferFixture.h"
 #include "offers/ui/OfferWindow.h"
 #include "offers/ui/windows/SimpleSpecialOfferWindow.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "library/records/BankType.h"
+#include "library/records/shop/BankType.h"
 #include "offers/SubscriptionOfferController.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SubscriptionOfferWindow.h"
-#include "player/save/SpecialOfferData.h"
+#include "player/save/shop/SpecialOfferData.h"
 #include "stage/templates/Templates.h"
 
 namespace Quorlin::Game::Testing {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "library/records/BankType.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
+#include "library/records/shop/BankType.h"
 #include "offers/ui/OfferWindowFixture.h"
 #include "offers/ui/windows/SimpleSpecialOfferWindow.h"
 #include "offers/ui/windows/TwoPackOfferWindow.h"

@@ -1,11 +1,11 @@
 #include "devtools/hacks/testmachine/state/States.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "devtools/hacks/testmachine/Context.h"
 #include "devtools/hacks/testmachine/MachineTargets.h"
 #include "framework/Debug.h"
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/TutorialKinds.h"
+#include "library/records/tutorial/TutorialKinds.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::TestMachine::State {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Fields.h"
+#include "base/fields/Fields.h"
 
 namespace Quorlin::Game::HUDDebug {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "devtools/hud/widgets/ConsoleWidget.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/ui/help/BattlePassBigPrizeHelpPanel.h"
 #include "events/battlepass/ui/items/PassColor.h"
 #include "library/core/LocaleLibrary.h"
 #include "stage/animation/Animator.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/BaseButton.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "base/Fields.h"
 #include "base/Ref.h"
-#include "stage/canvas/Graphic.h"
+#include "base/fields/Fields.h"
+#include "stage/canvas/graphics/Graphic.h"
 #include "stage/scene/TextFields.h"
 
 namespace Quorlin::Game {

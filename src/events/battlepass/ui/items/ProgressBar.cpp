@@ -6,9 +6,9 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "events/battlepass/ui/panels/LevelConditionPanelBPReminder.h"
 
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/DummyButton.h"

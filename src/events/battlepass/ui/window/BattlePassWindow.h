@@ -14,7 +14,7 @@
 #include "base/Routine.h"
 #include "events/battlepass/ui/items/BattlePassDropItem.h"
 #include "location/characters/NpcsStorage.h"
-#include "player/save/BattlePassSaveData.h"
+#include "player/save/events/BattlePassSaveData.h"
 #include "stage/tween/Tween.h"
 #include "ui/windows/Window.h"
 

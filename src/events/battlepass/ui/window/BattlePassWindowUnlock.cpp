@@ -10,9 +10,9 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/LayoutGroup.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

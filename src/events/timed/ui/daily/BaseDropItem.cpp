@@ -4,9 +4,9 @@
 
 #include "framework/game/TimeUtil.h"
 #include "library/rewards/DropItem.h"
-#include "stage/canvas/Image.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

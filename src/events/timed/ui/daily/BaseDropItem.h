@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

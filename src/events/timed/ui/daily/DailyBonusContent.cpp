@@ -1,10 +1,10 @@
 #include "events/timed/ui/daily/DailyBonusContent.h"
 
 #include "library/core/LocaleLibrary.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
-#include "library/records/DecorSkinLibItem.h"
-#include "library/records/DecorSkinLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorLibrary.h"
+#include "library/records/decor/DecorSkinLibItem.h"
+#include "library/records/decor/DecorSkinLibrary.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Core {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Ease.h"

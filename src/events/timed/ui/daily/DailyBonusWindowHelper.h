@@ -6,7 +6,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "library/records/DailyLibItem.h"
+#include "library/records/events/DailyLibItem.h"
 #include "library/rewards/Drops.h"
 #include "monetization/ads/AdTypes.h"
 #include "ui/windows/Window.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/Enum.h"
-#include "base/Fields.h"
 #include "base/Ref.h"
+#include "base/fields/Fields.h"
 #include "stage/scene/Component.h"
 #include "stage/tween/Tween.h"
 

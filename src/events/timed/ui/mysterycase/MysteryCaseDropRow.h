@@ -7,7 +7,7 @@
 #include "base/Ref.h"
 #include "events/timed/ui/mysterycase/MysteryCaseDropItem.h"
 #include "library/rewards/UIDropData.h"
-#include "stage/canvas/ScrollRect.h"
+#include "stage/canvas/controls/ScrollRect.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::MysteryCaseDropRow {

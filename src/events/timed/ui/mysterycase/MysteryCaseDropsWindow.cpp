@@ -6,8 +6,8 @@
 #include "framework/Juggler.h"
 #include "library/rewards/Drops.h"
 #include "player/Player.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/DummyButton.h"
 

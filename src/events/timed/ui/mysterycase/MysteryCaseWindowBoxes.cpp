@@ -14,8 +14,8 @@
 #include "shell/flights/UIDrop.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"
-#include "stage/canvas/ScrollRect.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/controls/ScrollRect.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -5,7 +5,7 @@
 #include "events/timed/ui/mysterycase/MysteryCaseBoxItem.h"
 #include "events/timed/ui/mysterycase/MysteryCaseWindow.h"
 #include "framework/tween/DebugTweenShortcutExtensions.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #include "events/timed/ui/wheel/FortuneWhellClampDropItem.h"
 
 #include "library/rewards/DropItem.h"
-#include "stage/canvas/Image.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/render/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"

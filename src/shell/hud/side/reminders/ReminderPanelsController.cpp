@@ -1,14 +1,14 @@
 #include "shell/hud/side/reminders/ReminderPanelsController.h"
 
 #include "framework/tween/DOVirtualDbg.h"
-#include "library/records/DecorLibItem.h"
-#include "library/records/DecorLibrary.h"
+#include "library/records/decor/DecorLibItem.h"
+#include "library/records/decor/DecorLibrary.h"
 #include "location/decor/SceneDecor.h"
 #include "location/decor/SceneDecorController.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/QuestController.h"
-#include "player/save/DecorData.h"
+#include "player/save/story/DecorData.h"
 #include "shell/hud/side/reminders/Reminders.h"
 
 namespace Quorlin::Game {

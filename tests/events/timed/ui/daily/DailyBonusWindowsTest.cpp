@@ -14,10 +14,10 @@
 #include "monetization/ads/AdTypes.h"
 #include "player/Player.h"
 #include "player/controllers/DailyBonusController.h"
-#include "player/save/DailyBonusData.h"
-#include "stage/canvas/Image.h"
+#include "player/save/events/DailyBonusData.h"
 #include "stage/canvas/RectTransform.h"
-#include "stage/canvas/Text.h"
+#include "stage/canvas/graphics/Image.h"
+#include "stage/canvas/graphics/Text.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 

@@ -1,7 +1,0 @@
-#include "library/records/BankTypeLibrary.h"
-
-namespace Quorlin::Game {
-
-BankTypeLibrary::BankTypeLibrary() : BaseItemListLibrary("bankType", false) {}
-
-}  // namespace Quorlin::Game

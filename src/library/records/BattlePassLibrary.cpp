@@ -1,7 +1,0 @@
-#include "library/records/BattlePassLibrary.h"
-
-namespace Quorlin::Game {
-
-BattlePassLibrary::BattlePassLibrary() : BaseItemListLibrary("battlepass", false) {}
-
-}  // namespace Quorlin::Game

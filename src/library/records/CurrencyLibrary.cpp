@@ -1,7 +1,0 @@
-#include "library/records/CurrencyLibrary.h"
-
-namespace Quorlin::Game {
-
-CurrencyLibrary::CurrencyLibrary() : BaseItemListLibrary("currency", false) {}
-
-}  // namespace Quorlin::Game

@@ -1,9 +1,0 @@
-#include "library/records/DailyLibItem.h"
-
-#include "library/rewards/BuiltOnce.h"
-
-namespace Quorlin::Game {
-
-const Game::Drops& DailyLibItem::Day::Drop() const { return BuiltOnce(_drop, dayDrop); }
-
-}  // namespace Quorlin::Game

@@ -1,7 +1,0 @@
-#include "library/records/DecorTypeLibrary.h"
-
-namespace Quorlin::Game {
-
-DecorTypeLibrary::DecorTypeLibrary() : BaseItemListLibrary("decorType", false) {}
-
-}  // namespace Quorlin::Game

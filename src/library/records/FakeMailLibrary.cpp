@@ -1,7 +1,0 @@
-#include "library/records/FakeMailLibrary.h"
-
-namespace Quorlin::Game {
-
-FakeMailLibrary::FakeMailLibrary() : BaseItemListLibrary("fakeMail", false) {}
-
-}  // namespace Quorlin::Game

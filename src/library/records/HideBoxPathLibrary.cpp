@@ -1,7 +1,0 @@
-#include "library/records/HideBoxPathLibrary.h"
-
-namespace Quorlin::Game {
-
-HideBoxPathLibrary::HideBoxPathLibrary() : BaseItemListLibrary("hideBoxPath", false) {}
-
-}  // namespace Quorlin::Game

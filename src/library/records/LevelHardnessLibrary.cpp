@@ -1,7 +1,0 @@
-#include "library/records/LevelHardnessLibrary.h"
-
-namespace Quorlin::Game {
-
-LevelHardnessLibrary::LevelHardnessLibrary() : BaseItemListLibrary("levelHardness", false) {}
-
-}  // namespace Quorlin::Game

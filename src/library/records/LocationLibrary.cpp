@@ -1,7 +1,0 @@
-#include "library/records/LocationLibrary.h"
-
-namespace Quorlin::Game {
-
-LocationLibrary::LocationLibrary() : BaseItemListLibrary("location", false) {}
-
-}  // namespace Quorlin::Game

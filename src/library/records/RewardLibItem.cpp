@@ -1,9 +1,0 @@
-#include "library/records/RewardLibItem.h"
-
-#include "library/rewards/BuiltOnce.h"
-
-namespace Quorlin::Game {
-
-const Game::Drops& RewardLibItem::Drop() const { return BuiltOnce(_builtDrop, _drop); }
-
-}  // namespace Quorlin::Game

@@ -1,7 +1,0 @@
-#include "library/records/TutorialStepLibrary.h"
-
-namespace Quorlin::Game {
-
-TutorialStepLibrary::TutorialStepLibrary() : BaseItemListLibrary("tutorialStep", false) {}
-
-}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/events/BattlePassLibrary.h"
+
+namespace Quorlin::Game {
+
+BattlePassLibrary::BattlePassLibrary() : BaseItemListLibrary("battlepass", false) {}
+
+}  // namespace Quorlin::Game

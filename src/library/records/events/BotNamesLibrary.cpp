@@ -1,0 +1,7 @@
+#include "library/records/events/BotNamesLibrary.h"
+
+namespace Quorlin::Game {
+
+BotNamesLibrary::BotNamesLibrary() : BaseItemListLibrary("botNames", false) {}
+
+}  // namespace Quorlin::Game

@@ -1,0 +1,7 @@
+#include "library/records/shop/BankTypeLibrary.h"
+
+namespace Quorlin::Game {
+
+BankTypeLibrary::BankTypeLibrary() : BaseItemListLibrary("bankType", false) {}
+
+}  // namespace Quorlin::Game

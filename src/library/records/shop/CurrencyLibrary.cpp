@@ -1,0 +1,7 @@
+#include "library/records/shop/CurrencyLibrary.h"
+
+namespace Quorlin::Game {
+
+CurrencyLibrary::CurrencyLibrary() : BaseItemListLibrary("currency", false) {}
+
+}  // namespace Quorlin::Game

@@ -1,9 +1,0 @@
-#include "player/save/SkinAdProgress.h"
-
-#include "base/Fields.h"
-
-namespace Quorlin::Game::Save {
-
-void SkinAdProgress::Bind(Core::Fields& fields) { FIELDS(fields, skinType, skinId, adCounter, isEnough); }
-
-}  // namespace Quorlin::Game::Save
