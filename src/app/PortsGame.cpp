@@ -8,6 +8,7 @@
 #include "app/PortsStory.h"
 #include "devtools/hud/HUDDelegate.h"
 #include "engine/levels/LevelImporterFactory.h"
+#include "engine/rules/levelfile/LevelImporterFactory.h"
 #include "framework/game/TimeUtilPorts.h"
 #include "framework/online/InternetChecker.h"
 #include "library/LibraryPorts.h"
@@ -90,6 +91,7 @@ void ResetPorts() {
     ResetRewardPorts();
     ErrorReportPorts::Reset();
     LibraryPorts::Reset();
+    Engines::LevelImporterFactory::SetFileFetcher(nullptr);
     ResetWindowPorts();
     ResetHudPorts();
     ResetLevelPorts();

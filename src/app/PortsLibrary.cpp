@@ -1,6 +1,8 @@
 // The content library's ports: the shipped folder, and the language and targeting of the player.
 #include "app/Ports.h"
+#include "device/network/Http.h"
 #include "engine/levels/LevelImporterFactory.h"
+#include "engine/rules/levelfile/LevelImporterFactory.h"
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/records/RecordPorts.h"
 #include "net/assets/RecordAssetsPort.h"
@@ -59,6 +61,21 @@ public:
     }
 };
 
+/// The engine's fetch of a level file by address, over the device's HTTP client: the body of a
+/// good answer, or the client's error text ("HTTP 404" for an error status).
+class HttpLevelFileFetcher : public Engines::ILevelFileFetcher {
+public:
+    void Get(const std::string& address, Done done) override {
+        Device::Http::Send(Device::HttpRequest::Get(address),
+                           Device::Http::Done::Unowned([done = std::move(done)](const Device::HttpResponse& response) {
+                               if (response.Ok())
+                                   done(true, response.text, "");
+                               else
+                                   done(false, "", response.error);
+                           }));
+    }
+};
+
 }  // namespace
 
 void WireLibraryPorts(const std::string& shippedFolder) {
@@ -68,6 +85,7 @@ void WireLibraryPorts(const std::string& shippedFolder) {
     RecordPorts::SetPlayer(Core::MakeShared<RecordPlayerPort>());
     RecordPorts::SetAssets(Core::MakeShared<RecordAssetsPort>());
     Engines::Levels::LevelImporterFactory::SetPorts(Core::MakeShared<NetLevelLookupPorts>(shippedFolder + "/levels"));
+    Engines::LevelImporterFactory::SetFileFetcher(Core::MakeShared<HttpLevelFileFetcher>());
 }
 
 }  // namespace Quorlin::Game

@@ -1,5 +1,6 @@
 #include "location/cutscenes/CutsceneHider.h"
 
+#include "framework/Juggler.h"
 #include "library/core/LocaleLibrary.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/graphics/Text.h"
@@ -60,12 +61,9 @@ void CutsceneHider::Hide() {
     _hiding = true;
     if (_animator) _animator->Play("Hide", 0, 0);
     if (_onHide) _onHide();
-    StartRoutine(DestroyLater());
-}
-
-Core::Routine CutsceneHider::DestroyLater() {
-    co_await Core::WaitSeconds{kDestroyDelay};
-    GetNode().Destroy();
+    // Gone half a second later on the hub's clock: a caption hidden while its layer is off could
+    // not start a routine of its own and would stay for good.
+    Core::Juggler::Invoke(kDestroyDelay, Core::Callback<void()>(this, [this] { GetNode().Destroy(); }));
 }
 
 }  // namespace Quorlin::Game

@@ -45,8 +45,6 @@ public:
     void Bind(Core::Fields& fields) override;
 
 private:
-    Core::Routine DestroyLater();
-
     Core::Ref<Stage::Animator> _animator;
     Core::Ref<Stage::Text> _text;
     Core::Callback<void()> _onShow;

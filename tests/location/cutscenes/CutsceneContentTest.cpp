@@ -12,6 +12,7 @@
 
 #include "base/fields/Json.h"
 #include "framework/HubFixture.h"
+#include "location/cutscenes/CutsceneHider.h"
 #include "location/cutscenes/CutscenesController.h"
 #include "location/cutscenes/ScenePaths.h"
 #include "location/cutscenes/SkipCutsceneReceiver.h"
@@ -137,6 +138,29 @@ protected:
         HubTest::TearDown();
     }
 };
+
+// A caption goes half a second after it is hidden, also when it is hidden while its layer is off
+// (a skip while the HUD's upper layer is switched off), where it could not start a routine of
+// its own and would stay for good.
+TEST_F(CutsceneItemsTest, AHiddenCaptionIsDestroyedHalfASecondLaterEvenWhileItsLayerIsOff) {
+    for (const bool layerOn : {true, false}) {
+        SCOPED_TRACE(layerOn ? "layer on" : "layer off");
+        auto layer = Stage::Node::Create("UiUpper");
+        auto caption = Stage::Templates::Instantiate("hud/CutsceneHider", layer);
+        ASSERT_TRUE(caption);
+        auto hider = caption->GetComponent<CutsceneHider>();
+        ASSERT_TRUE(hider);
+        layer->SetActive(layerOn);
+        hider->Hide();
+        const auto gone = [&caption] { return !caption || caption->IsGone(); };
+        Frames(4, 0.1f);
+        EXPECT_FALSE(gone()) << "still there before half a second";
+        Frames(2, 0.1f);
+        EXPECT_TRUE(gone());
+        layer->Destroy();
+        Frames(1);
+    }
+}
 
 TEST_F(CutsceneItemsTest, TheRobotCameraAndSkipReceiverTemplatesHoldWhatTheCutscenesBind) {
     auto robot = Stage::Templates::Instantiate("cutscenes/Robot");

@@ -12,7 +12,8 @@ class IBaseLevelImporter;
 struct BackupLevelData;
 
 /// How the engine fetches a level file by address. The engine links without a network, so the
-/// program wires one (over the device's HTTP client); without one every fetch fails.
+/// program wires one (the library ports of app/, over the device's HTTP client); without one every
+/// fetch fails.
 class ILevelFileFetcher {
 public:
     using Done = std::function<void(bool ok, const std::string& body, const std::string& error)>;

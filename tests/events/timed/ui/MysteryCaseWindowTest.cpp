@@ -10,6 +10,7 @@
 #include "library/rewards/DropItem.h"
 #include "player/save/events/EventItem.h"
 #include "shell/CanvasPlayerFixture.h"
+#include "stage/canvas/CanvasGroup.h"
 #include "ui/widgets/buttons/DummyButton.h"
 
 namespace Quorlin::Game::Testing {
@@ -111,6 +112,31 @@ TEST_F(MysteryCaseWindowTest, BoxesHoldTheLevelsRewardsAndOneEmptyBox) {
         ASSERT_EQ(shown.size(), rest.size());
         for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(shown[i], rest[i].Get());
         EXPECT_EQ(event->GainedRewardsDrops().IsEmpty(), !c.win);
+        window->Close();
+        Hidden(Core::Ref<BaseWindow>(window));
+    }
+}
+
+// The window manager loads a window it reuses while the window waits inactive. The row of
+// rewards collected, faded out while it is filled, still comes back a frame later: the frame call
+// belongs to the hub, not to the inactive window, which could not start it.
+TEST_F(MysteryCaseWindowTest, TheRewardsRowComesBackWhenTheWindowWasLoadedWhileWaiting) {
+    auto drops = window->GetNode().Find("gameContent/drops");
+    ASSERT_TRUE(drops);
+    auto fade = drops->GetComponent<Stage::CanvasGroup>();
+    ASSERT_TRUE(fade);
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "loaded while waiting inactive" : "loaded while active");
+        event->ResetEventData(false);
+        event->DebugLevelWin = true;
+        event->DebugUpdateRewards(true);
+        window->GetNode().SetActive(!waiting);
+        window->Load(MysteryCaseWindow::MainWindowState::Default, {});
+        EXPECT_EQ(fade->Alpha(), 0.0f) << "faded out while it is filled";
+        windows->Open(Core::Ref<BaseWindow>(window), false);
+        Shown(Core::Ref<BaseWindow>(window));
+        Frames(3, Frame);
+        EXPECT_EQ(fade->Alpha(), 1.0f);
         window->Close();
         Hidden(Core::Ref<BaseWindow>(window));
     }

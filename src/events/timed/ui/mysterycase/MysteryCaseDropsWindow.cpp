@@ -42,8 +42,8 @@ void MysteryCaseDropsWindow::SetDrops(bool crossed) {
 void MysteryCaseDropsWindow::FillDrops(const std::vector<UIDropData>& rows, bool crossed) {
     MysteryCaseDropRow::Fill(_drops, _dropItem, _layout, rows, crossed);
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
-    Core::Juggler::InvokeAfterWaitFrame(*this,
-                                        Core::Callback<void()>(this,
+    // The hub's frame call: the window is filled while it waits inactive.
+    Core::Juggler::InvokeAfterWaitFrame(Core::Callback<void()>(this,
                                                                [this] {
                                                                    if (_scrollRect)
                                                                        _scrollRect->SetHorizontalNormalizedPosition(0);

@@ -156,9 +156,9 @@ void MysteryCaseWindow::FillDrops(const std::vector<UIDropData>& rows) {
     for (const auto& row : rows)
         if (auto view = MakeDropView(row)) _drops.push_back(view);
     _scrollStep = MysteryCaseDropRow::ScrollStep(_drops.size());
-    // Shown once the row has laid its views out.
-    Core::Juggler::InvokeAfterWaitFrame(*this,
-                                        Core::Callback<void()>(this,
+    // Shown once the row has laid its views out. The frame call is the hub's: a window filled
+    // while it waits inactive could not start one of its own.
+    Core::Juggler::InvokeAfterWaitFrame(Core::Callback<void()>(this,
                                                                [this] {
                                                                    if (_dropCanvasGroup) _dropCanvasGroup->SetAlpha(1);
                                                                }),
