@@ -237,53 +237,6 @@ TEST_F(DeferredPages, WhatWasNotDrawnSinceAFrameIsReleasedAndTheRestKept) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(DeferredPages, HeldPagesGoOnlyIfNoFrameDrewThemSinceAndOnesTheNextScreenDrewAreKeptFromThen) {
-    ReadAgain png{Quorlin::Testing::SolidPng(4, 4, 0xff0000ff)};
-    auto shared = Texture::FromPngDeferred(Bytes(png.png), {}, "kit_0.png", nullptr, png.Source());
-    auto gone = Texture::FromPngDeferred(Bytes(png.png), {}, "loading_0.png", nullptr, png.Source());
-    auto hud = Node::Create("hud");
-    hud->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("kit", shared, Rect{0, 0, 4, 4}));
-    auto screen = Node::Create("screen");
-    screen->AddComponent<SpriteRenderer>()->SetSprite(Core::MakeShared<Sprite>("loading", gone, Rect{0, 0, 4, 4}));
-    Render();
-    ASSERT_TRUE(shared->IsLoaded() && gone->IsLoaded());
-    const int firstReads = *png.reads;
-
-    // The outgoing screen goes under a cover that shows neither page; the incoming one begins.
-    screen->SetActive(false);
-    hud->SetActive(false);
-    const std::uint64_t since = Texture::CurrentFrame() + 1;
-    Render();
-    auto held = Texture::HoldNotDrawnSince(since);
-    EXPECT_EQ(held.pages.size(), 2u);
-    EXPECT_TRUE(shared->IsLoaded() && gone->IsLoaded()) << "held, not released";
-
-    // Its HUD springs in and draws the first page again; art it will show later starts decoding.
-    hud->SetActive(true);
-    ReadAgain later{Quorlin::Testing::SolidPng(4, 4, 0x00ff00ff)};
-    auto window = Texture::FromPngDeferred(Bytes(later.png), {}, "windows_0.png", nullptr, later.Source());
-    window->DecodeAhead();
-    Render();
-    EXPECT_EQ(Texture::ReleaseHeld(held), 4u * 4u * 4u) << "only the page no frame drew since";
-    EXPECT_TRUE(gone->IsDeferred());
-    EXPECT_TRUE(shared->IsLoaded());
-    EXPECT_EQ(*png.reads, firstReads) << "the page the new screen drew was not read and decoded again";
-    EXPECT_TRUE(window->IsDecodingAhead()) << "a decode begun after the hold is not the hold's";
-    EXPECT_TRUE(held.pages.empty());
-    EXPECT_EQ(Texture::ReleaseHeld(held), 0u) << "released once";
-    window->Unload();
-
-    // Drawn by two screens, the page stays through the next switch that does not draw it.
-    hud->SetActive(false);
-    const std::uint64_t next = Texture::CurrentFrame() + 1;
-    Render();
-    EXPECT_EQ(Texture::ReleaseNotDrawnSince(next), 0u);
-    EXPECT_TRUE(shared->IsLoaded());
-    EXPECT_EQ(*png.reads, firstReads);
-    Texture::WaitForDecodesAhead();
-    EXPECT_TRUE(errors.empty());
-}
-
 TEST_F(DeferredPages, APageWhoseBytesAreGoneIsLoggedAndDrawsNothing) {
     auto png = Quorlin::Testing::SolidPng(4, 4, 0xff0000ff);
     auto gone = std::make_shared<bool>(false);

@@ -384,37 +384,16 @@ std::uint64_t Texture::BeginFrame() {
 std::uint64_t Texture::CurrentFrame() { return drawnFrame; }
 
 std::size_t Texture::ReleaseNotDrawnSince(std::uint64_t frame) {
-    auto held = HoldNotDrawnSince(frame);
-    return ReleaseHeld(held);
-}
-
-Texture::HeldPages Texture::HoldNotDrawnSince(std::uint64_t frame) {
+    std::size_t freed = 0;
     auto& textures = Releasable();
     std::erase_if(textures, [](const Core::Ref<Texture>& texture) { return !texture || !texture->_source; });
     // Decoded again before this switch's outgoing screen went: in a frame the player saw.
     for (const auto& [texture, decodedAt] : DecodedAgainAt())
         if (decodedAt < frame) KeptDecoded().insert(texture);
     DecodedAgainAt().clear();
-    HeldPages held{{}, drawnFrame};
     for (const auto& ref : textures) {
-        const Texture* texture = ref.Get();
+        Texture* texture = ref.Get();
         if (texture->_lastDrawn >= frame || KeptDecoded().contains(texture)) continue;
-        // Only what holds pixels, or is decoding them ahead, has anything to release.
-        if (texture->_ahead || (!texture->_deferred && texture->IsLoaded())) held.pages.push_back(ref);
-    }
-    return held;
-}
-
-std::size_t Texture::ReleaseHeld(HeldPages& held) {
-    std::size_t freed = 0;
-    for (const auto& ref : held.pages) {
-        auto alive = ref.Lock();
-        Texture* texture = alive.Get();
-        if (!texture || !texture->_source) continue;
-        if (texture->_lastDrawn > held.heldIn) {
-            KeptDecoded().insert(texture);
-            continue;
-        }
         if (texture->_ahead) {
             // Decoded ahead for a screen that has gone without drawing it (or part uploaded).
             freed += texture->_ahead->HeldBytes();
@@ -423,7 +402,6 @@ std::size_t Texture::ReleaseHeld(HeldPages& held) {
         }
         if (texture->Release()) freed += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
-    held.pages.clear();
     trimPending = trimPending || freed > 0;
     return freed;
 }

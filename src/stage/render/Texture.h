@@ -107,19 +107,6 @@ public:
     /// Releases every texture that can be released and was not drawn since `frame` (a frame's
     /// number): what a screen that has gone drew. Returns the bytes of pixels freed.
     static std::size_t ReleaseNotDrawnSince(std::uint64_t frame);
-    /// The pages ReleaseNotDrawnSince would release now, held back for ReleaseHeld to decide on later.
-    struct HeldPages {
-        std::vector<Core::Ref<Texture>> pages;
-        std::uint64_t heldIn = 0;  ///< the frame drawn last when they were held
-    };
-    /// Holds what ReleaseNotDrawnSince(frame) would release, instead of releasing it: for a screen
-    /// that has just come in, whose first frames may still draw some of it.
-    static HeldPages HoldNotDrawnSince(std::uint64_t frame);
-    /// Releases the held pages that no frame has drawn since they were held. One drawn since then is
-    /// one that more than one screen draws, in frames the player sees, and later releases keep it,
-    /// as they keep a page decoded again (a page that was decoding ahead, drawn since, is kept as well).
-    /// Returns the bytes of pixels freed; the held pages are let go.
-    static std::size_t ReleaseHeld(HeldPages& held);
 
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }

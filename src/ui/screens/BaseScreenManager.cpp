@@ -7,7 +7,6 @@
 
 #include "base/Format.h"
 #include "framework/Debug.h"
-#include "framework/Juggler.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/SerialProcess.h"
 #include "stage/render/Texture.h"
@@ -111,12 +110,7 @@ Core::Shared<Core::SerialProcess> BaseScreenManager::BuildSwitch(SwitchType type
     } else {
         Core::Ref<BaseScreen> outgoing = _currentScreen;
         const bool hadOutgoing = static_cast<bool>(outgoing);
-        if (hadOutgoing)
-            process->AddSyncAction(Sync(this, [this, outgoing] {
-                // What the last switch still holds goes before this one's screens load.
-                ReleaseHeldPages();
-                outgoing->EndWork();
-            }));
+        if (hadOutgoing) process->AddSyncAction(Sync(this, [outgoing] { outgoing->EndWork(); }));
         if (withCurtains)
             process->AddAsyncAction(
                 Async(this, [this](Core::ProcessDone done) { PerformShowCurtains(std::move(done)); }));
@@ -141,10 +135,11 @@ Core::Shared<Core::SerialProcess> BaseScreenManager::BuildSwitch(SwitchType type
                 Async(this, [this](Core::ProcessDone done) { PerformHideCurtains(std::move(done)); }));
         process->AddSyncAction(Sync(this, [this, target] { GetScreen(target)->BeginWork(); }));
         // The pages only the outgoing screen drew are freed, to be decoded again if a screen draws them
-        // later; once a frame of the new screen has shown what it draws, and it has settled.
+        // later; once a frame of the new screen has shown what it draws.
         if (hadOutgoing)
-            process->AddSyncAction(Sync(this, [this, unloadedBefore] {
-                if (Stage::Texture::CurrentFrame() >= *unloadedBefore) HoldUndrawnPages(*unloadedBefore);
+            process->AddSyncAction(Sync(this, [unloadedBefore] {
+                if (Stage::Texture::CurrentFrame() >= *unloadedBefore)
+                    Stage::Texture::ReleaseNotDrawnSince(*unloadedBefore);
             }));
     }
     process->AddSyncAction(Sync(this, [this, type, target] {
@@ -153,22 +148,6 @@ Core::Shared<Core::SerialProcess> BaseScreenManager::BuildSwitch(SwitchType type
     }));
     return process;
 }
-
-void BaseScreenManager::HoldUndrawnPages(std::uint64_t frame) {
-    ReleaseHeldPages();
-    _heldPages = Stage::Texture::HoldNotDrawnSince(frame);
-    const std::uint64_t hold = ++_holds;
-    // Without a frame hub no frame comes to settle the screen: the pages go at once.
-    if (!Core::Juggler::IsStarted() || Core::Juggler::IsDestroyed()) {
-        ReleaseHeldPages();
-        return;
-    }
-    Core::Juggler::Invoke(kSettleSeconds, Core::Callback<void()>(this, [this, hold] {
-                              if (hold == _holds) ReleaseHeldPages();
-                          }));
-}
-
-void BaseScreenManager::ReleaseHeldPages() { Stage::Texture::ReleaseHeld(_heldPages); }
 
 void BaseScreenManager::ProvideScreen(const std::string& name, Core::Callback<void()> onDone) {
     Log("ProvideScreen(" + name + ")...");

@@ -8,7 +8,6 @@
 #include "base/Enum.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "stage/render/Texture.h"
 
 namespace Quorlin::Core {
 class SerialProcess;
@@ -61,11 +60,6 @@ protected:
     /// "ScreenManager: " + message, to the engine log at warning level.
     void Log(std::string_view message) const;
 
-    /// Game seconds after a switch's incoming screen has begun its work (its HUD springing in, its
-    /// first cutscene begun) before the pages that only the outgoing screens drew are freed: a page
-    /// it draws by then is kept, not freed and decoded again. The next switch frees them sooner.
-    static constexpr float kSettleSeconds = 0.5f;
-
 private:
     void Switch(SwitchType type, std::string_view targetScreenName, bool withCurtains,
                 Core::Shared<BaseScreenParamsForLoad> paramsForLoad, Core::Callback<void()> onDone);
@@ -73,18 +67,12 @@ private:
                                                   Core::Shared<BaseScreenParamsForLoad> params);
     /// Creates and initialises the screen on its first use; calls `onDone` once it is there.
     void ProvideScreen(const std::string& name, Core::Callback<void()> onDone);
-    /// Holds what no frame has drawn since `frame` until the incoming screen has settled.
-    void HoldUndrawnPages(std::uint64_t frame);
-    /// Frees the held pages that no frame has drawn since they were held.
-    void ReleaseHeldPages();
 
     Core::Ref<BaseScreen> _currentScreen;
     Core::Ref<BaseScreen> _previousScreen;
     StateType _state = StateType::WaitingForInit;
     std::map<std::string, Core::Shared<BaseScreen>, std::less<>> _screensByName;
     std::string _preSwitchedScreenName;
-    Stage::Texture::HeldPages _heldPages;  // from the last switch, until its incoming screen has settled
-    std::uint64_t _holds = 0;              // holds made, so that a settled hold's timer frees only its own
 };
 
 }  // namespace Quorlin::Game

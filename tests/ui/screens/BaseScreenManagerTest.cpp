@@ -3,12 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "framework/HubFixture.h"
 #include "stage/StageFixture.h"
-#include "stage/assets_PngMaker.h"
-#include "stage/render/Renderer.h"
-#include "stage/render/SpriteRenderer.h"
-#include "stage/render_Support.h"
 #include "ui/screens/BaseScreenManager.h"
 #include "ui/screens/ScreenFakes.h"
 
@@ -25,8 +20,6 @@ class TestManager : public BaseScreenManager {
 public:
     explicit TestManager(JournalScreen::Journal journal) : _journal(std::move(journal)) {}
     std::set<std::string> known{"Loading", "Location", "Wardrobe", "Match3"};
-    std::set<std::string> holdLoadOf;  // screens made to hold their load back
-    std::map<std::string, Core::Ref<JournalScreen>> made;
     bool holdShow = false;
     Core::Callback<void()> pendingShow;
     int currentChanges = 0;
@@ -38,10 +31,7 @@ protected:
     void PerformStart() override { _journal->push_back("manager.PerformStart"); }
     Core::Shared<BaseScreen> CreateScreen(std::string_view name) override {
         if (!known.contains(std::string(name))) return nullptr;
-        auto screen = Core::MakeShared<JournalScreen>(std::string(name), _journal);
-        screen->holdLoad = holdLoadOf.contains(std::string(name));
-        made[std::string(name)] = screen;
-        return screen;
+        return Core::MakeShared<JournalScreen>(std::string(name), _journal);
     }
     void PerformShowCurtains(Core::Callback<void()> onDone) override {
         _journal->push_back("curtains.Show");
@@ -192,99 +182,6 @@ TEST_F(ScreenManagerBase, AnUnknownScreenFailsAndTheLifeCycleCallsCheckTheirStat
               "invalid state! current is 'WaitingForStart' while 'WaitingForInit' expected!");
     EXPECT_EQ(Error([&] { fresh->SwitchToScreen("Loading", false, nullptr, {}); }),
               "invalid state! current is 'WaitingForStart' while 'Standby' expected!");
-}
-
-}  // namespace
-}  // namespace Quorlin::Game
-
-namespace Quorlin::Game {
-namespace {
-
-/// Switches between screens that draw pages read again after a release, on the shared display,
-/// with a frame hub that steps game time.
-class ScreenSwitchPages : public Core::Testing::HubTest {
-protected:
-    void SetUp() override {
-        HubTest::SetUp();
-        Stage::Testing::SharedDisplay().Resize(64, 64);
-        auto eye = Stage::Node::Create("camera");
-        eye->SetLocalPosition({0, 0, -10});
-        auto camera = eye->AddComponent<Stage::Camera>();
-        camera->SetOrthographicSize(32);
-        manager = Core::MakeShared<TestManager>(journal);
-        manager->holdLoadOf = {"Location"};
-        manager->Init();
-        manager->Start();
-        manager->SwitchToScreen("Loading", false, Core::MakeShared<Testing::NamedParams>("start"), {});
-        loading = Drawing("loading_0.png", {-8, 0, 0});
-        hud = Drawing("kit_0.png", {8, 0, 0});
-        Draw();
-        ASSERT_TRUE(Page(loading)->IsLoaded() && Page(hud)->IsLoaded());
-        reads = 0;
-    }
-    /// A node drawing a page of its own, which reads its bytes again after a release.
-    Core::Ref<Stage::Node> Drawing(const std::string& name, glm::vec3 at) {
-        auto png = Quorlin::Testing::SolidPng(4, 4, 0xff0000ff);
-        Stage::Texture::PngSource source = [png, reads = &reads] {
-            return [png, reads] {
-                ++*reads;
-                return std::vector<std::uint8_t>(png.begin(), png.end());
-            };
-        };
-        auto page = Stage::Texture::FromPngDeferred({png.begin(), png.end()}, {}, name, nullptr, source);
-        auto node = Stage::Node::Create(name);
-        node->SetLocalPosition(at);
-        node->AddComponent<Stage::SpriteRenderer>()->SetSprite(
-            Core::MakeShared<Stage::Sprite>(name, page, Stage::Rect{0, 0, 4, 4}));
-        pages.push_back(page);
-        return node;
-    }
-    static Stage::Texture* Page(const Core::Ref<Stage::Node>& node) {
-        return node->GetComponent<Stage::SpriteRenderer>()->GetSprite()->GetTexture().Get();
-    }
-    static void Draw() { Stage::Renderer::Instance().RenderFrame(); }
-    /// The switch from the loading screen to the location, its outgoing screen unloaded and a frame
-    /// drawn under its cover before the location has loaded and begins its work.
-    void SwitchToTheLocation() {
-        manager->SwitchToScreen("Location", false, Core::MakeShared<Testing::NamedParams>("npc 1"), {});
-        loading->SetActive(false);
-        hud->SetActive(false);
-        Draw();
-        manager->made["Location"]->ReleaseLoad();
-        ASSERT_EQ(manager->CurrentScreen()->Name(), "Location");
-    }
-
-    JournalScreen::Journal journal = std::make_shared<std::vector<std::string>>();
-    Core::Shared<TestManager> manager;
-    std::vector<Core::Shared<Stage::Texture>> pages;
-    Core::Ref<Stage::Node> loading, hud;
-    int reads = 0;
-};
-
-TEST_F(ScreenSwitchPages, PagesOnlyTheOutgoingScreenDrewGoOnceTheIncomingOneHasSettled) {
-    SwitchToTheLocation();
-    // The location's HUD springs in and draws its page again within the settling time.
-    hud->SetActive(true);
-    Draw();
-    Frames(4);
-    EXPECT_TRUE(Page(loading)->IsLoaded()) << "held while the location settles";
-    Frames(2);
-    Draw();
-    EXPECT_TRUE(Page(loading)->IsDeferred()) << "freed once it has settled";
-    EXPECT_TRUE(Page(hud)->IsLoaded());
-    EXPECT_EQ(reads, 0) << "the page the location drew was not freed and decoded again";
-}
-
-TEST_F(ScreenSwitchPages, ASwitchBeginningBeforeTheLastOneSettledFreesWhatThatOneHeld) {
-    SwitchToTheLocation();
-    Frames(1);
-    EXPECT_TRUE(Page(loading)->IsLoaded());
-    manager->SwitchToScreen("Wardrobe", false, Core::MakeShared<Testing::NamedParams>("w"), {});
-    EXPECT_TRUE(Page(loading)->IsDeferred() && Page(hud)->IsDeferred()) << "neither drawn since the hold";
-    Frames(6);
-    Draw();
-    EXPECT_EQ(reads, 0);
-    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
