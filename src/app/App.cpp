@@ -111,6 +111,8 @@ void CreateFrameHub() {
     hub->AddComponent<Core::JugglerComponent>();
 }
 
+void BeginStart(const AppOptions& options) { BeginShippedContent(options.content); }
+
 void StartGame(const AppOptions& options) {
     ForgetPreviousStart();
     Core::Juggler::Reset();

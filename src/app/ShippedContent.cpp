@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleAssets.h"
@@ -58,10 +61,38 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Bundles stay open across restarts of the game in one process (the driver's scenarios): a file
+// already open under its name is not opened again.
+std::map<std::string, std::string>& OpenFiles() {  // bundle name -> file
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
+// The bundles opened by BeginShippedContent, with the first screens' pages decoding, for the
+// OpenShippedContent of the same folder.
+struct BegunContent {
+    std::string folder;
+    std::vector<Core::Shared<Stage::Bundle>> fresh;  // opened now, dependencies first
+    std::vector<Stage::Bundle*> withLevel, whenDrawn;
+    std::shared_ptr<Stage::BundleAssets::PagesDecoding> decoding;
+};
+std::optional<BegunContent>& Begun() {
+    static std::optional<BegunContent> begun;
+    return begun;
+}
+
+void ForgetFresh(const BegunContent& content) {
+    for (const auto& bundle : content.fresh) OpenFiles().erase(bundle->Name());
+}
+
 }  // namespace
 
-void OpenShippedContent(const std::string& folder) {
+void BeginShippedContent(const std::string& folder) {
     namespace fs = std::filesystem;
+    if (auto& begun = Begun()) {
+        ForgetFresh(*begun);
+        begun.reset();
+    }
     ReturnLargeBuffersWhenFreed();
     auto indexPath = fs::path(folder) / "bundles.json";
     if (!fs::exists(indexPath))
@@ -70,35 +101,44 @@ void OpenShippedContent(const std::string& folder) {
     std::string error;
     if (!Stage::BundleIndex::Parse(ReadFile(indexPath), index, error))
         throw std::runtime_error(indexPath.string() + ": " + error);
-    // Bundles stay open across restarts of the game in one process (the driver's scenarios):
-    // a file already open under its name is not opened again.
-    static std::map<std::string, std::string> openFiles;  // bundle name -> file
+    BegunContent content{folder, {}, {}, {}, nullptr};
     std::set<std::string> opened;
-    std::vector<Core::Shared<Stage::Bundle>> fresh;  // opened now, dependencies first
     for (const auto& record : index.bundles)
         for (const auto* needed : index.LoadOrder(record.name)) {
             if (!opened.insert(needed->name).second) continue;
             auto path = (fs::path(folder) / needed->file).string();
-            if (openFiles[needed->name] == path && Stage::Assets::Find(needed->name)) continue;
+            if (OpenFiles()[needed->name] == path && Stage::Assets::Find(needed->name)) continue;
             auto bundle = Stage::Assets::Load(path, needed->name, error);
-            if (!bundle) throw std::runtime_error(error);
-            fresh.push_back(bundle.Lock());
-            openFiles[needed->name] = path;
+            if (!bundle) {
+                ForgetFresh(content);
+                throw std::runtime_error(error);
+            }
+            content.fresh.push_back(bundle.Lock());
+            OpenFiles()[needed->name] = path;
         }
     // The atlases of the first screens are decoded all together (opening them one by one leaves
-    // the threads idle); the others wait until they are drawn.
-    std::vector<Stage::Bundle*> now, withLevel, whenDrawn;
-    for (const auto& bundle : fresh) {
+    // the threads idle), from now on; the others wait until they are drawn.
+    std::vector<Stage::Bundle*> now;
+    for (const auto& bundle : content.fresh) {
         auto& list = kDecodedAtStart.contains(bundle->Name())        ? now
-                     : kDecodedWithTheLevel.contains(bundle->Name()) ? withLevel
-                                                                     : whenDrawn;
+                     : kDecodedWithTheLevel.contains(bundle->Name()) ? content.withLevel
+                                                                     : content.whenDrawn;
         list.push_back(bundle.Get());
     }
+    content.decoding = Stage::BundleAssets::StartDecoding(now);
+    Begun() = std::move(content);
+}
+
+void OpenShippedContent(const std::string& folder) {
+    if (!Begun() || Begun()->folder != folder) BeginShippedContent(folder);
+    auto content = std::move(*Begun());
+    Begun().reset();
+    std::string error;
     using Decode = Stage::BundleAssets::Decode;
-    if (!Stage::BundleAssets::LoadAll(now, error, Stage::BundleAssets::Kept::WhileDrawn) ||
-        !Stage::BundleAssets::LoadAllWhenDrawn(withLevel, error) ||
-        !Stage::BundleAssets::LoadAllWhenDrawn(whenDrawn, error, Decode::EachAlone)) {
-        for (const auto& bundle : fresh) openFiles.erase(bundle->Name());
+    if (!Stage::BundleAssets::LoadAll(*content.decoding, error, Stage::BundleAssets::Kept::WhileDrawn) ||
+        !Stage::BundleAssets::LoadAllWhenDrawn(content.withLevel, error) ||
+        !Stage::BundleAssets::LoadAllWhenDrawn(content.whenDrawn, error, Decode::EachAlone)) {
+        ForgetFresh(content);
         throw std::runtime_error(error);
     }
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     if (options.content.empty()) options.content = Game::DefaultContentFolder();
     try {
+        Game::BeginStart(options);
         Stage::HostSettings settings;
         settings.size = options.size;
         Stage::Host host(settings);

@@ -609,6 +609,46 @@ TEST_F(DeferredPages, ABundleClosedAfterItsPageIsAskedForButBeforeAWorkerReadsIt
     for (const auto& blocker : blockers) blocker->Unload();
 }
 
+TEST_F(DeferredPages, PagesBegunDecodingBeforeTheirLoadAreTakenUpByItAndAFaultStillStopsIt) {
+    std::string error;
+    auto red = Bundle::OpenMemory(OneDotAtlasZip("first", 0xff0000ff), "first", error);
+    auto green = Bundle::OpenMemory(OneDotAtlasZip("second", 0x00ff00ff), "second", error);
+    ASSERT_TRUE(red && green) << error;
+    auto decoding = BundleAssets::StartDecoding({red.Get(), green.Get()});
+    ASSERT_TRUE(BundleAssets::LoadAll(*decoding, error, BundleAssets::Kept::WhileDrawn)) << error;
+    auto redPage = BundleAssets::LoadAtlas(*red, "first", error)->Pages()[0];
+    auto greenPage = BundleAssets::LoadAtlas(*green, "second", error)->Pages()[0];
+    ASSERT_TRUE(redPage->IsLoaded() && greenPage->IsLoaded()) << "made whole, not left for their first draw";
+    Add(Core::MakeShared<Sprite>("red", redPage, Rect{0, 0, 4, 4}), {-8, 0, 0});
+    Add(Core::MakeShared<Sprite>("green", greenPage, Rect{0, 0, 4, 4}), {8, 0, 0});
+    const auto image = Render();
+    EXPECT_TRUE(Stage::Testing::Near(At(image, -8, 0), this->red)) << "each bundle's own page";
+    EXPECT_TRUE(Stage::Testing::Near(At(image, 8, 0), this->green));
+    EXPECT_TRUE(redPage->IsReleasable() && greenPage->IsReleasable()) << "kept only while drawn, as asked";
+
+    auto broken = Bundle::OpenMemory(
+        Quorlin::Testing::ZipMaker()
+            .Add("atlases/broken.atlas.json",
+                 R"({"pages":["broken_0.png"],"sprites":{"broken/dot":{"page":0,"x":0,"y":0,"w":4,"h":4}}})")
+            .Add("atlases/broken_0.png", "not a png")
+            .Build(),
+        "broken", error);
+    ASSERT_TRUE(broken) << error;
+    auto failing = BundleAssets::StartDecoding({broken.Get()});
+    EXPECT_FALSE(BundleAssets::LoadAll(*failing, error));
+    EXPECT_NE(error.find("bundle 'broken'"), std::string::npos) << error;
+
+    // A start given up before its load waits for its threads and leaves the bundle as it was.
+    auto third = Bundle::OpenMemory(OneDotAtlasZip("third", 0xff0000ff), "third", error);
+    ASSERT_TRUE(third) << error;
+    BundleAssets::StartDecoding({third.Get()}).reset();
+    ASSERT_TRUE(BundleAssets::LoadAll({third.Get()}, error)) << error;
+    EXPECT_TRUE(BundleAssets::LoadAtlas(*third, "third", error)->Pages()[0]->IsLoaded());
+    red->ReleaseCached();
+    green->ReleaseCached();
+    third->ReleaseCached();
+}
+
 TEST_F(DeferredPages, PagesDecodedAtStartAreKeptOnlyWhileDrawnWhenAskedAndComeBackFromTheirBundle) {
     std::string error;
     auto first = Bundle::OpenMemory(OneDotAtlasZip("first", 0xff0000ff), "first", error);

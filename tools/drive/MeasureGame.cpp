@@ -288,15 +288,26 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     // measured at rest step as the phone does at 60 frames a second.
     if (scene == "start") settings.steppedDelta = Stage::Host::kLongestDelta;
     settings.vsync = false;
+    // The driver's own set-up (the local server) is no work of the game's. The start's is made
+    // before the window, so that the game then starts as its own program does: what needs no
+    // window begun (BeginStart) while the window and its GL context are made.
+    double setupMs = 0.0;
+    AppOptions options;
+    auto setUp = [&] {
+        const double setupStart = Milliseconds();
+        environment.Begin();
+        options = environment.GameOptions();
+        setupMs = Milliseconds() - setupStart;
+    };
+    if (scene == "start") {
+        setUp();
+        BeginStart(options);
+    }
     Stage::Host host(settings);
     WireHost(host);
     Stage::Gl::CallTime::SetCounting(true);
     double floorMs = scene != "start" ? FloorFrameMs() : 0.0;
-    // The driver's own set-up (the local server) is no work of the game's.
-    double setupStart = Milliseconds();
-    environment.Begin();
-    auto options = environment.GameOptions();
-    double setupMs = Milliseconds() - setupStart;
+    if (scene != "start") setUp();
     Stage::World::Instance().Reset();
     Stage::Input::Reset();
     Session session(host, pictures);

@@ -81,6 +81,13 @@ void NpcsStorage::LoadCurrentChapterCharacters() {
     LoadCurrentCharacters(npcId, {});
 }
 
+void NpcsStorage::PreloadCurrentChapterArtAhead() {
+    auto npcs = NpcLibrary::Instance();
+    auto npc = npcs ? npcs->GetItem(CurrentChapterNpcId()) : nullptr;
+    auto assets = GameAssetsController::Instance();
+    if (npc && assets) assets->PreloadShippedAtlasesAhead(npc->BaseAssetBundle());
+}
+
 void NpcsStorage::GetSceneCharacter(int npcId, NpcType type, Core::Ref<Stage::Node> parent, Core::Ref<INpcOwner> owner,
                                     HandlerDone onDone, bool delayedGet) {
     auto found = StoredDone(this, [this, npcId, type, parent, owner, onDone, delayedGet](StoredCharacter* stored) {

@@ -91,6 +91,9 @@ public:
     /// The NPC of the current chapter (the chapter of order 0 when there is none).
     static int CurrentChapterNpcId();
     void LoadCurrentChapterCharacters();
+    /// Starts the atlases of the current chapter's character, when its bundle ships with the game,
+    /// loading ahead of LoadCurrentChapterCharacters, which then finds them loading or loaded.
+    static void PreloadCurrentChapterArtAhead();
 
     /// Lends the character (NPC id, type) under `parent`; with `delayedGet` the move waits for
     /// the lease's `Get`. The owner must be an object made with MakeShared (it is watched, not

@@ -10,7 +10,6 @@
 #include "library/records/story/LocationLibItem.h"
 #include "library/records/story/LocationLibrary.h"
 #include "location/screen/LocationArtScene.h"
-#include "net/assets/AssetsHelper.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
@@ -82,12 +81,7 @@ void LocationArtSceneStorage::PreloadShippedArtAhead(int locationId) {
     auto library = LocationLibrary::Instance();
     auto location = library ? library->GetItem(locationId) : nullptr;
     auto bundle = location ? location->AssetBundle() : nullptr;
-    auto assets = GameAssetsController::Instance();
-    // A download and its retries are left to the screen's own load.
-    if (!bundle || !assets || !AssetsHelper::CheckUrlInStreamingAssets(bundle->bundleFile().binary)) return;
-    auto factory = assets->GetAssetFactory(bundle, true);
-    factory->HandleOnBundleReady(
-        Done::Unowned([factory] { factory->PreloadAllAtlases(IAssetFactory::Handler::Unowned([] {})); }));
+    if (auto assets = GameAssetsController::Instance()) assets->PreloadShippedAtlasesAhead(bundle);
 }
 
 void LocationArtSceneStorage::RetryPreloadAfterAlert(int locationId, Done onDone) {

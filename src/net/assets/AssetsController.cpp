@@ -69,6 +69,13 @@ Core::Shared<Core::Process> AssetsController::CreateInitProcess() {
 
 Core::Shared<Core::Process> AssetsController::PerformCreateInitProcess() { return Core::ProcessFactory::CreateEmpty(); }
 
+void AssetsController::PreloadShippedAtlasesAhead(const Core::Shared<BundleLibItem>& bundleLibItem) {
+    if (!bundleLibItem || !AssetsHelper::CheckUrlInStreamingAssets(bundleLibItem->bundleFile().binary)) return;
+    auto factory = GetAssetFactory(bundleLibItem, true);
+    factory->HandleOnBundleReady(Core::Callback<void()>::Unowned(
+        [factory] { factory->PreloadAllAtlases(IAssetFactory::Handler::Unowned([] {})); }));
+}
+
 Core::Shared<IAssetFactory> AssetsController::GetAssetFactory(const Core::Shared<BundleLibItem>& bundleLibItem,
                                                               bool logs) {
     if (!bundleLibItem) throw std::invalid_argument("bundleLibItem is null");

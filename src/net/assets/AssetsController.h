@@ -49,6 +49,10 @@ public:
     /// The entry point of every feature; throws "bundleLibItem is null" for no record.
     Core::Shared<IAssetFactory> GetAssetFactory(const Core::Shared<BundleLibItem>& bundleLibItem, bool logs = false);
     Core::Shared<IAssetFactory> TryGetFactoryInCache(const Core::Shared<BundleLibItem>& bundleLibItem);
+    /// Starts the atlases of a bundle shipped with the game loading ahead of the load that needs them,
+    /// which then finds its factory loading or loaded; nothing for no record or a bundle still to
+    /// download (a download and its retries are left to the load that needs it).
+    void PreloadShippedAtlasesAhead(const Core::Shared<BundleLibItem>& bundleLibItem);
     Core::Shared<IAssetFactory> GetLocalAssetFactory(const std::string& bundleFilePath, bool logs = false);
     Core::Shared<IAssetFactory> GetWebAssetFactory(const Core::Shared<BundleLibItem>& bundleLibItem, bool logs = false,
                                                    AssetBundleLoader::StartHandler onStart = {});

@@ -231,12 +231,15 @@ void CreateQuestsCutscenesController(ProcessDone onDone) {
     init->Execute(std::move(onDone));
 }
 
-// The bundles the start screen shows first (the current quests' cutscenes, the location's art) are
-// read and decoded on the workers while the rest of the initialisation runs on this thread.
+// The bundles the start screen shows first (the current quests' cutscenes, the chapter's character,
+// the location's art) are read and decoded on the workers while the rest of the initialisation runs
+// on this thread.
 void PreloadStartScreenBundles() {
     auto player = Player::Instance();
     if (auto quests = player ? player->Quests() : Core::Ref<QuestController>())
         QuestsCutscenesController::PreloadCurrentQuestBundles(*quests);
+    // The character store, made once the shared art is in, loads the chapter's character first.
+    NpcsStorage::PreloadCurrentChapterArtAhead();
     const auto [screen, npcId] = LoadingProcessor::GetTargetStartScreenInfo();
     if (screen != ScreenNames::LOCATION) return;
     auto npcs = NpcLibrary::Instance();
@@ -358,6 +361,10 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     ui->SetDebugTag("InitUi");
     Item screenWatcher = graph->AddSyncAction(Sync(&InitScreenWatcher));
     screenWatcher->SetDebugTag("InitScreenWatcher");
+    // Before the shared art: the start screen's bundles are then read and decoded while the steps
+    // that the shared art lets go (the HUD and the bank's window among them) are built.
+    Item startBundles = graph->AddSyncAction(Sync(&PreloadStartScreenBundles));
+    startBundles->SetDebugTag("PreloadStartScreenBundles");
     Item preload = graph->AddAsyncAction(Async(&PreloadAssets));
     preload->SetDebugTag("PreloadAssets");
     Item tutorial = graph->AddSyncAction(Sync(&InitTutorial));
@@ -381,8 +388,6 @@ Core::Shared<Core::Process> LoadingProcessor::CreateSecondaryInitProcess(Done on
     sceneDecor->SetWeight(64).SetDebugTag("CreateSceneDecorControllerInitProcess");
     Item curtain = graph->AddSyncAction(Sync(&CreateCurtainController));
     curtain->SetDebugTag("CreateCurtainController");
-    Item startBundles = graph->AddSyncAction(Sync(&PreloadStartScreenBundles));
-    startBundles->SetDebugTag("PreloadStartScreenBundles");
     Item cutscenes = graph->AddAsyncAction(Async(&CreateQuestsCutscenesController));
     cutscenes->SetWeight(36).SetDebugTag("CreateQuestsCutscenesControllerInitProcess");
     Item stateMachine = graph->AddSyncAction(Sync(&CreateLocationStateMachine));

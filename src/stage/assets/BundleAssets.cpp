@@ -237,48 +237,14 @@ Shared<Texture> BundleAssets::LoadTexture(Bundle& bundle, std::string_view name,
     return LoadEntry<Texture>(bundle, name, {}, "texture", MakeTexture, error);
 }
 
-namespace {
-
-/// Where entry bytes come from: the bundle itself, or bytes a background job read before.
-using ByteSource = std::function<std::optional<std::string>(const std::string& path, std::string& error)>;
-
-ByteSource FromBundle(Bundle& bundle) {
-    return [&bundle](const std::string& path, std::string& error) { return bundle.ReadBytes(path, error); };
-}
-
-/// Page path ("atlases/ui_0.png") to its pixels, decoded ahead of the atlas that names it.
-using DecodedPages = std::map<std::string, Texture::Decoded>;
-
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+// What a decode of pages started ahead of its load holds (BundleAssets::PagesDecoding).
+namespace BundleAssetsLocal {
 
 /// A page waiting for its decode: its path in the bundle ("atlases/ui_0.png") and its PNG bytes.
 struct PendingPage {
     std::string path;
     std::string bytes;
 };
-
-/// The pages of the atlases at `paths` that neither the bundle nor the shared pool has made yet.
-/// `batch` holds the keys of the shared atlases already taken in the same batch, which a later
-/// bundle then finds in the pool instead of decoding them again.
-std::vector<PendingPage> PagesToDecode(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read,
-                                       std::set<std::string>& batch) {
-    std::vector<PendingPage> pending;
-    for (const auto& path : paths) {
-        if (bundle.HasCached("atlas:" + path)) continue;
-        std::string error;
-        auto json = read(path, error);
-        AtlasRecord record;
-        if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
-        if (auto key = AtlasKey(bundle, path, record.pages); !key.empty()) {
-            if (AtlasPool::Instance().Has(key) || !batch.insert(key).second) continue;
-        }
-        for (const auto& page : record.pages) {
-            auto bytes = read(FolderOf(path) + page, error);
-            if (bytes) pending.push_back({FolderOf(path) + page, std::move(*bytes)});
-        }
-    }
-    return pending;
-}
 
 /// Decodes pages on a few threads of its own, the largest first, so that the caller can make
 /// the atlases of the pages already done while the others are still decoding. A page that fails
@@ -334,6 +300,46 @@ private:
     std::condition_variable _done;
     std::vector<std::thread> _threads;
 };
+
+}  // namespace BundleAssetsLocal
+using namespace BundleAssetsLocal;
+
+namespace {
+
+/// Where entry bytes come from: the bundle itself, or bytes a background job read before.
+using ByteSource = std::function<std::optional<std::string>(const std::string& path, std::string& error)>;
+
+ByteSource FromBundle(Bundle& bundle) {
+    return [&bundle](const std::string& path, std::string& error) { return bundle.ReadBytes(path, error); };
+}
+
+/// Page path ("atlases/ui_0.png") to its pixels, decoded ahead of the atlas that names it.
+using DecodedPages = std::map<std::string, Texture::Decoded>;
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+/// The pages of the atlases at `paths` that neither the bundle nor the shared pool has made yet.
+/// `batch` holds the keys of the shared atlases already taken in the same batch, which a later
+/// bundle then finds in the pool instead of decoding them again.
+std::vector<PendingPage> PagesToDecode(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read,
+                                       std::set<std::string>& batch) {
+    std::vector<PendingPage> pending;
+    for (const auto& path : paths) {
+        if (bundle.HasCached("atlas:" + path)) continue;
+        std::string error;
+        auto json = read(path, error);
+        AtlasRecord record;
+        if (!json || !Core::Json::FromJson(*json, record, &error)) continue;
+        if (auto key = AtlasKey(bundle, path, record.pages); !key.empty()) {
+            if (AtlasPool::Instance().Has(key) || !batch.insert(key).second) continue;
+        }
+        for (const auto& page : record.pages) {
+            auto bytes = read(FolderOf(path) + page, error);
+            if (bytes) pending.push_back({FolderOf(path) + page, std::move(*bytes)});
+        }
+    }
+    return pending;
+}
 
 /// Decodes the pages of the atlases at `paths` that the bundle has not made yet.
 DecodedPages DecodePages(Bundle& bundle, const std::vector<std::string>& paths, const ByteSource& read) {
@@ -524,25 +530,46 @@ Shared<AudioClip> BundleAssets::LoadClip(Bundle& bundle, std::string_view name, 
 
 bool BundleAssets::LoadAll(Bundle& bundle, std::string& error) { return MakeAll(bundle, FromBundle(bundle), error); }
 
-bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& error, Kept kept) {
-    // One decode for the pages of every bundle: a bundle mostly brings one or two large pages,
-    // so bundle by bundle the threads would mostly wait.
-    std::set<std::string> batch;
+/// The pages of several bundles, decoding from the moment it is made.
+class BundleAssets::PagesDecoding {
+public:
+    explicit PagesDecoding(std::vector<Bundle*> bundles) : bundles(std::move(bundles)) {
+        // One decode for the pages of every bundle: a bundle mostly brings one or two large pages,
+        // so bundle by bundle the threads would mostly wait.
+        std::set<std::string> batch;
+        for (std::size_t i = 0; i < this->bundles.size(); ++i) {
+            auto& bundle = *this->bundles[i];
+            auto pages = PagesToDecode(bundle, AtlasEntries(bundle), FromBundle(bundle), batch);
+            owner.insert(owner.end(), pages.size(), i);
+            std::move(pages.begin(), pages.end(), std::back_inserter(pending));
+        }
+        decoder = std::make_unique<PageDecoder>(pending);
+    }
+
+    std::vector<Bundle*> bundles;
     std::vector<PendingPage> pending;
     std::vector<std::size_t> owner;  // index in `bundles` of each pending page
-    for (std::size_t i = 0; i < bundles.size(); ++i) {
-        auto pages = PagesToDecode(*bundles[i], AtlasEntries(*bundles[i]), FromBundle(*bundles[i]), batch);
-        owner.insert(owner.end(), pages.size(), i);
-        std::move(pages.begin(), pages.end(), std::back_inserter(pending));
-    }
+    std::unique_ptr<PageDecoder> decoder;
+};
+
+std::shared_ptr<BundleAssets::PagesDecoding> BundleAssets::StartDecoding(const std::vector<Bundle*>& bundles) {
+    return std::make_shared<PagesDecoding>(bundles);
+}
+
+bool BundleAssets::LoadAll(const std::vector<Bundle*>& bundles, std::string& error, Kept kept) {
+    return LoadAll(*StartDecoding(bundles), error, kept);
+}
+
+bool BundleAssets::LoadAll(PagesDecoding& decoding, std::string& error, Kept kept) {
     // Each bundle is made as soon as its own pages are in, while the others' still decode.
-    PageDecoder decoder(pending);
     std::size_t taken = 0;
-    for (std::size_t i = 0; i < bundles.size(); ++i) {
+    for (std::size_t i = 0; i < decoding.bundles.size(); ++i) {
         DecodedPages pages;
-        for (; taken < pending.size() && owner[taken] == i; ++taken)
-            if (auto page = decoder.Take(taken)) pages.emplace(pending[taken].path, std::move(*page));
-        if (!MakeEach(*bundles[i], FromBundle(*bundles[i]), error, pages, true,
+        for (; taken < decoding.pending.size() && decoding.owner[taken] == i; ++taken)
+            if (auto page = decoding.decoder->Take(taken))
+                pages.emplace(decoding.pending[taken].path, std::move(*page));
+        auto& bundle = *decoding.bundles[i];
+        if (!MakeEach(bundle, FromBundle(bundle), error, pages, true,
                       kept == Kept::WhileDrawn ? Pages::NowReleasable : Pages::Now))
             return false;
     }

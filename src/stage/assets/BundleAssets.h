@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,14 @@ public:
     /// LoadAll for several bundles, in their order, the pages of all decoded side by side first;
     /// an atlas two of them carry alike is made once. Stops at the first failure.
     static bool LoadAll(const std::vector<Bundle*>& bundles, std::string& error, Kept kept = Kept::Always);
+    /// The pages of several bundles' atlases decoding side by side on threads of their own, from
+    /// StartDecoding until LoadAll takes them: work that needs no GL context, begun while the caller
+    /// does other work (the window and its context are made). The bundles must stay open until then.
+    class PagesDecoding;
+    static std::shared_ptr<PagesDecoding> StartDecoding(const std::vector<Bundle*>& bundles);
+    /// LoadAll for the bundles whose pages `decoding` decodes; what a page that failed to decode
+    /// makes, and the first failure that stops it, are as for LoadAll.
+    static bool LoadAll(PagesDecoding& decoding, std::string& error, Kept kept = Kept::Always);
     /// How the pages of bundles loaded when drawn are decoded: all together when the first of them
     /// is drawn, or each one when it is.
     enum class Decode { Together, EachAlone };
