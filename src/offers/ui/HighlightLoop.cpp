@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "stage/animation/Animator.h"
+#include "stage/scene/Node.h"
 
 namespace Quorlin::Game {
 
@@ -16,7 +17,14 @@ void HighlightLoop::Start(Stage::Component& owner, Core::Ref<Stage::Animator> an
     _clips = std::make_shared<Clips>(std::move(clips));
     if (!animator) return;
     _owner = Core::Ref<Stage::Component>(&owner);
-    _routine = owner.StartRoutine(Run(std::move(animator), _clips));
+    _animator = std::move(animator);
+    Resume();
+}
+
+void HighlightLoop::Resume() {
+    if (!_owner || !_animator || !_owner->GetNode().ActiveInHierarchy()) return;
+    if (_routine) _owner->StopRoutine(_routine);
+    _routine = _owner->StartRoutine(Run(_animator, _clips));
 }
 
 void HighlightLoop::SetHighlight(std::string highlight) {
@@ -27,9 +35,8 @@ void HighlightLoop::Stop() {
     if (_owner && _routine) _owner->StopRoutine(_routine);
     _routine = {};
     _owner = {};
+    _animator = {};
 }
-
-bool HighlightLoop::IsRunning() const { return _owner && _routine; }
 
 Core::Routine HighlightLoop::Run(Core::Ref<Stage::Animator> animator, std::shared_ptr<const Clips> clips) {
     while (animator) {

@@ -80,6 +80,11 @@ void UiPackBankItem::Wire() {
     }
 }
 
+void UiPackBankItem::OnEnable() {
+    _icoLoop.Resume();
+    _btnLoop.Resume();
+}
+
 void UiPackBankItem::OnDestroy() {
     StopLoops();
     _greyFade.Kill();

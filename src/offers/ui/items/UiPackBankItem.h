@@ -88,6 +88,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// A loop cut short by a hide, or asked for while hidden, comes up again.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

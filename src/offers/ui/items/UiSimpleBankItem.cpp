@@ -75,6 +75,11 @@ void UiSimpleBankItem::Unlock() {
 
 Core::Ref<Stage::Node> UiSimpleBankItem::ItemTransform() const { return Core::Ref<Stage::Node>(&GetNode()); }
 
+void UiSimpleBankItem::OnEnable() {
+    _icoLoop.Resume();
+    _btnLoop.Resume();
+}
+
 void UiSimpleBankItem::OnDestroy() {
     StopLoops();
     _sequence.Kill();

@@ -58,6 +58,8 @@ public:
     void Bind(Core::Fields& fields) override;
 
 protected:
+    /// A loop cut short by a hide, or asked for while hidden, comes up again.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

@@ -29,6 +29,8 @@ void UiSimpleMarketItem::OnCreated() {
     ActivateAnimations();
 }
 
+void UiSimpleMarketItem::OnEnable() { _btnLoop.Resume(); }
+
 void UiSimpleMarketItem::OnDestroy() {
     _btnLoop.Stop();
     for (const auto& button : {_buyButton, _advButton})

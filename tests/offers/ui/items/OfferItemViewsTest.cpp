@@ -224,6 +224,27 @@ TEST_F(OfferItemViewsTest, TheIconLightsUpWithTheClipOfThePlaceItIsFilledFor) {
     EXPECT_FALSE(played.contains("bankIcoLighting0")) << "not the clip of the place it was made with";
 }
 
+TEST_F(OfferItemViewsTest, AViewTurnedOnWhileHiddenLightsUpOnceItIsShown) {
+    // A window fills and turns on its views while it waits hidden, and a hide stops every routine
+    // of the view: the loops come up when it shows.
+    view->GetNode().SetActive(false);
+    view->TurnOnButton();
+    view->SetInfo(Record(1), 1, "$2.99");
+    Frames(1, Frame);
+    view->GetNode().SetActive(true);
+    auto icon = view->GetNode().Find("offer/hard/icon")->GetComponent<Stage::Animator>();
+    auto button = view->GetNode().Find("offer/buyHolder")->GetComponent<Stage::Animator>();
+    ASSERT_TRUE(icon && button);
+    std::set<std::string> played;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames(1, Frame);
+        played.insert(std::string(icon->CurrentState()));
+        played.insert(std::string(button->CurrentState()));
+    }
+    EXPECT_TRUE(played.contains("bankIcoLighting1"));
+    EXPECT_TRUE(played.contains("btnHighlight"));
+}
+
 TEST_F(OfferItemViewsTest, AMarketItemSellsForGemsOrForAnAdvertAndRaisesItsRecordFromEither) {
     auto market = Stage::Templates::Instantiate<UiSimpleMarketItem>("windows/bank/UiSimpleMarketItem", canvas);
     ASSERT_TRUE(market);
