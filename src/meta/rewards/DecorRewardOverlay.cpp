@@ -202,6 +202,7 @@ void DecorRewardOverlay::PrepareCells() {
         item->GetNode().SetActive(true);
         _decorItemsList.push_back(item);
     }
+    ApplyRowGrids();
     FitBandToCards(usedUp, usedDown);
     if (count == 1)
         DescribeSingleSkin();
@@ -255,12 +256,17 @@ void DecorRewardOverlay::FitBandToCards(std::size_t upCount, std::size_t downCou
 void DecorRewardOverlay::OnLateUpdate() {
     if (_fittedUp == 0 || Stage::ScreenMetrics::Size() == _fittedScreen) return;
     // The rows take the new orientation's lines and sizes first, whatever order the frame runs them in.
+    ApplyRowGrids();
+    FitBandToCards(_fittedUp, _fittedDown);
+}
+
+void DecorRewardOverlay::ApplyRowGrids() {
+    // A row's lines follow the orientation and how many cards it holds now.
     for (const auto& row : {_horLayoutUp, _horLayoutDown}) {
         if (!row) continue;
         if (auto grid = row->GetComponent<OrientationGrid>()) grid->Apply();
         if (auto place = row->GetComponent<OrientationRect>()) place->Apply();
     }
-    FitBandToCards(_fittedUp, _fittedDown);
 }
 
 void DecorRewardOverlay::TakeSkinLooks() {

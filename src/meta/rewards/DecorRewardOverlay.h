@@ -97,6 +97,8 @@ protected:
 private:
     void Begin(const Drops& drop, Core::Callback<void()> onDone);
     void PrepareCells();
+    /// Lays each row's cards in the lines of the orientation and of the cards it holds now.
+    void ApplyRowGrids();
     /// Gives each row of cards the height of the lines its cards fill, and the band those rows.
     void FitBandToCards(std::size_t upCount, std::size_t downCount);
     Core::Ref<DecorRewardItem> TakeItem(std::vector<Core::Ref<DecorRewardItem>>& owned, std::size_t& used,

@@ -12,7 +12,7 @@ STAGE_REGISTER(OrientationGrid);
 
 void OrientationGrid::Bind(Core::Fields& fields) {
     Component::Bind(fields);
-    FIELDS(fields, _landscapeCount);
+    FIELDS(fields, _landscapeCount, _oneLineUpTo);
 }
 
 void OrientationGrid::OnEnable() { Apply(); }
@@ -30,7 +30,13 @@ void OrientationGrid::Apply() {
         _captured = true;
     }
     _appliedSize = Stage::ScreenMetrics::Size();
-    const int count = Core::ScreenUtil::IsVertical() || _landscapeCount <= 0 ? _portraitCount : _landscapeCount;
+    int count = Core::ScreenUtil::IsVertical() || _landscapeCount <= 0 ? _portraitCount : _landscapeCount;
+    if (_oneLineUpTo > 0 && grid->GetConstraint() == Stage::GridLayoutGroup::Constraint::FixedRowCount) {
+        int shown = 0;
+        for (const auto& child : GetNode().Children())
+            if (child && child->ActiveSelf()) ++shown;
+        if (shown <= _oneLineUpTo) count = 1;
+    }
     if (count != grid->ConstraintCount()) grid->SetConstraint(grid->GetConstraint(), count);
 }
 

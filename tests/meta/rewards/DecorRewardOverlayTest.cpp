@@ -163,11 +163,12 @@ TEST_F(DecorRewardOverlayTest, AScrollingListStartsAtItsLeftEndAfterASmallerShow
 
 TEST_F(DecorRewardOverlayTest, TheBandIsAsTallAsTheLinesOfItsCardsAndFollowsATurn) {
     // Cards of 240 in lines 16 apart, rows 20 apart, the band 40 taller than its view. Standing, a row
-    // lays its cards in two lines; lying, in one.
+    // lays four cards or more in two lines and up to three in one (eight: six in the up row, two side by
+    // side under them); lying, in one.
     struct Case {
         int skins;
         float standing, lying;
-    } cases[] = {{1, 280, 280}, {3, 536, 280}, {8, 1052, 540}};
+    } cases[] = {{1, 280, 280}, {3, 280, 280}, {5, 536, 280}, {8, 796, 540}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skins);
         auto shown = Make();

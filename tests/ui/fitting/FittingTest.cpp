@@ -180,6 +180,30 @@ TEST_F(Fitting, OrientationGridTakesItsLandscapeCountWhileTheScreenIsWide) {
     Stage::ScreenMetrics::SetSize({1080, 1920});
 }
 
+TEST_F(Fitting, OrientationGridLaysAFewChildrenInOneLine) {
+    // Two lines standing for four cards or more; up to three stand side by side, not one over another.
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    auto row = Box("row", {984, 496});
+    auto grid = row->GetNode().AddComponent<Stage::GridLayoutGroup>();
+    grid->SetConstraint(Stage::GridLayoutGroup::Constraint::FixedRowCount, 2);
+    std::vector<Core::Ref<Stage::RectTransform>> cards;
+    for (int i = 0; i < 5; ++i) {
+        cards.push_back(Box(("card" + std::to_string(i)).c_str(), {220, 240}));
+        cards.back()->GetNode().SetParent(row->NodeRef());
+    }
+    Stage::TextFields::Values values{{"landscapeCount", "1"}, {"oneLineUpTo", "3"}};
+    Stage::TextFields reader(values);
+    auto orientation = row->GetNode().AddComponent<OrientationGrid>();
+    orientation->Bind(reader);
+    for (const auto& [shown, count] :
+         {std::pair{5, 2}, std::pair{4, 2}, std::pair{3, 1}, std::pair{1, 1}, std::pair{5, 2}}) {
+        SCOPED_TRACE(shown);
+        for (int i = 0; i < 5; ++i) cards[static_cast<std::size_t>(i)]->GetNode().SetActive(i < shown);
+        orientation->Apply();
+        EXPECT_EQ(grid->ConstraintCount(), count);
+    }
+}
+
 TEST_F(Fitting, ClickDragHandlerReportsDurationAndMovement) {
     std::int64_t now = 1'700'000'000'000;
     Stage::Time::SetWallClock([&now] { return now; });
