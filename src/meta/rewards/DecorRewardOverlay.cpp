@@ -332,7 +332,7 @@ Core::Routine DecorRewardOverlay::ShowAtEndOfFrame() {
     if (_verLayout) _verLayout->SetEnabled(true);
     // A list that scrolls starts at its left end, which it has only once the rows have been laid out
     // for this showing's cards: the rows keep the width of the last showing until then.
-    if (_scrollRect && _drop.decorSkins.size() > 2 * MAX_COUNT_ITEMS_ON_LINE) {
+    if (_scrollRect && _drop.decorSkins.size() > std::size_t{2} * MAX_COUNT_ITEMS_ON_LINE) {
         if (auto content = _scrollRect->Content()) Stage::LayoutRebuilder::ForceRebuild(content->GetNode());
         _scrollRect->SetHorizontalNormalizedPosition(0);
     }
