@@ -33,6 +33,15 @@ protected:
         }
     }
 
+    /// The overlay made and shown on a screen of this size.
+    Core::Ref<HUDDelegate> ShownOn(glm::vec2 screen) {
+        Stage::ScreenMetrics::SetSize(screen);
+        Step();
+        auto hud = Stage::Templates::Instantiate<HUDDelegate>("devtools/HUDDelegate", canvas);
+        if (hud) hud->Show();
+        return hud;
+    }
+
     struct Box {
         std::string name;
         glm::vec2 min, max;
@@ -97,11 +106,8 @@ TEST_F(HUDDelegateContentTest, TheTreeHasTwelveTopNodesAndEveryWidgetItNamesBuil
 TEST_F(HUDDelegateContentTest, SystemWidgetsOpenTogetherWithoutCoveringOneAnother) {
     for (const glm::vec2 screen : {glm::vec2{1080, 1920}, glm::vec2{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        Stage::ScreenMetrics::SetSize(screen);
-        Step();
-        auto hud = Stage::Templates::Instantiate<HUDDelegate>("devtools/HUDDelegate", canvas);
+        auto hud = ShownOn(screen);
         ASSERT_TRUE(hud);
-        hud->Show();
         hud->preferences.openBtn->Press();
         auto system = std::find_if(hud->rootNodes.begin(), hud->rootNodes.end(),
                                    [](const RootNode& entry) { return entry.node->GetTitle() == "System"; });
@@ -154,11 +160,8 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
     ASSERT_GT(names.size(), 200u);
     for (const glm::vec2 screen : {glm::vec2{1080, 1920}, glm::vec2{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        Stage::ScreenMetrics::SetSize(screen);
-        Step();
-        auto hud = Stage::Templates::Instantiate<HUDDelegate>("devtools/HUDDelegate", canvas);
+        auto hud = ShownOn(screen);
         ASSERT_TRUE(hud);
-        hud->Show();
         Step();
         const Box open = BoxOf("openBtn", hud->preferences.openBtn->GetNode());
         const Box screenBox = BoxOf("canvas", *canvas);
