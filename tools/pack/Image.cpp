@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "stage/render/BandedPng.h"
+
 namespace Quorlin::Game::Pack {
 
 namespace {
@@ -88,13 +90,6 @@ Image DownsamplePremultiplied(const std::vector<float>& src, int width, int heig
 
 namespace {
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-    out->append(reinterpret_cast<const char*>(data), length);
-}
-
-void FlushNothing(png_structp) {}
-
 struct ReadCursor {
     const std::string* bytes;
     std::size_t at;
@@ -110,23 +105,9 @@ void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
 }  // namespace
 
 std::string EncodePng(const Image& image) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) throw std::runtime_error("libpng: out of memory");
-    std::string out;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("libpng: encoding failed");
-    }
-    png_set_write_fn(png, &out, AppendBytes, FlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.At(0, y)));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    // In bands, which the game decodes side by side.
+    const auto bytes = Stage::BandedPng::Encode(image.rgba.data(), image.width, image.height);
+    return {bytes.begin(), bytes.end()};
 }
 
 Image DecodePng(const std::string& bytes) {

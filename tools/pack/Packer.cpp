@@ -47,7 +47,7 @@ namespace {
 // Bump when a step's output changes for the same input, so old cache entries are not reused.
 constexpr const char* RenderVersion = "render-2";
 constexpr const char* SoundVersion = "sound-1";
-constexpr const char* AtlasVersion = "atlas-3";
+constexpr const char* AtlasVersion = "atlas-4";
 constexpr const char* BundleVersion = "bundle-1";
 constexpr const char* VideoVersion = "video-1";
 constexpr const char* VideoFolder = "video";

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "stage/render/BandedPng.h"
 #include "stage/render/Display.h"
 #include "stage/render/gl/GlTime.h"
 
@@ -64,15 +65,6 @@ std::unordered_map<const Texture*, std::uint64_t>& DecodedAgainAt() {
 std::unordered_set<const Texture*>& KeptDecoded() {
     static auto* textures = new std::unordered_set<const Texture*>;
     return *textures;
-}
-
-void Premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 255) continue;
-        // Rounded a*c/255 keeps white at full alpha exact.
-        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
-    }
 }
 
 // Deferred pages met in one frame are decoded side by side, at most one a core.
@@ -307,6 +299,15 @@ Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptio
 
 Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOptions options,
                                     const std::string& name) {
+    // The packer's pages come in bands, decoded side by side; any other PNG goes to libpng.
+    if (auto banded = BandedPng::Decode(png, options.premultiply, name)) {
+        Decoded decoded;
+        decoded.width = banded->width;
+        decoded.height = banded->height;
+        decoded.rgba = std::move(banded->rgba);
+        decoded.premultiplied = options.premultiply;
+        return decoded;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -326,7 +327,7 @@ Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOp
     }
     decoded.width = static_cast<int>(image.width);
     decoded.height = static_cast<int>(image.height);
-    if (options.premultiply) Premultiply(decoded.rgba);
+    if (options.premultiply) BandedPng::Premultiply(decoded.rgba);
     decoded.premultiplied = options.premultiply;
     return decoded;
 }
@@ -690,7 +691,7 @@ Shared<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* r
     texture->_name = std::move(name);
     if (options.premultiply && rgba) {
         std::vector<std::uint8_t> copy(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-        Premultiply(copy);
+        BandedPng::Premultiply(copy);
         texture->Allocate(width, height, TextureFormat::Rgba8, copy.data(), options);
     } else {
         texture->Allocate(width, height, TextureFormat::Rgba8, rgba, options);
