@@ -100,18 +100,15 @@ void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t s
     }
 }
 
-// Reverses the row's filter in place of `row` (the filter byte's row, unfiltered into out);
-// `above` is the unfiltered row above, or null at a band's top.
-void Unfilter(std::uint8_t filter, const std::uint8_t* raw, const std::uint8_t* above, std::size_t stride,
-              std::uint8_t* out, const std::string& name) {
+// Reverses a row's filter in place; `above` is the unfiltered row above, or null at a band's top.
+void Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t stride,
+              const std::string& name) {
     switch (filter) {
         case None:
-            std::memcpy(out, raw, stride);
             return;
         case Sub:
-            std::memcpy(out, raw, std::min<std::size_t>(kChannels, stride));
             for (std::size_t i = kChannels; i < stride; ++i)
-                out[i] = static_cast<std::uint8_t>(raw[i] + out[i - kChannels]);
+                row[i] = static_cast<std::uint8_t>(row[i] + row[i - kChannels]);
             return;
         default:
             break;
@@ -119,19 +116,19 @@ void Unfilter(std::uint8_t filter, const std::uint8_t* raw, const std::uint8_t* 
     if (!above) throw std::runtime_error("texture " + name + ": a band's top row reads the row above");
     switch (filter) {
         case Up:
-            for (std::size_t i = 0; i < stride; ++i) out[i] = static_cast<std::uint8_t>(raw[i] + above[i]);
+            for (std::size_t i = 0; i < stride; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
             return;
         case Average:
             for (std::size_t i = 0; i < stride; ++i) {
-                const unsigned left = i >= kChannels ? out[i - kChannels] : 0;
-                out[i] = static_cast<std::uint8_t>(raw[i] + ((left + above[i]) >> 1));
+                const unsigned left = i >= kChannels ? row[i - kChannels] : 0;
+                row[i] = static_cast<std::uint8_t>(row[i] + ((left + above[i]) >> 1));
             }
             return;
         case Paeth:
             for (std::size_t i = 0; i < stride; ++i) {
-                const int left = i >= kChannels ? out[i - kChannels] : 0;
+                const int left = i >= kChannels ? row[i - kChannels] : 0;
                 const int upLeft = i >= kChannels ? above[i - kChannels] : 0;
-                out[i] = static_cast<std::uint8_t>(raw[i] + PaethPredictor(left, above[i], upLeft));
+                row[i] = static_cast<std::uint8_t>(row[i] + PaethPredictor(left, above[i], upLeft));
             }
             return;
         default:
@@ -147,34 +144,63 @@ struct Chunk {
     bool CrcHolds() const { return crc32(0, type, static_cast<uInt>(4 + length)) == ReadBigEndian(type + 4 + length); }
 };
 
-// The band's filtered rows, inflated from its IDAT data: a raw deflate stream that starts at a
-// block of its own (after the zlib header in the first band) and ends at the next band's start
-// (before the Adler-32 in the last).
-void Inflate(std::span<const std::uint8_t> data, bool last, std::vector<std::uint8_t>& out, const std::string& name) {
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::runtime_error("texture " + name + ": no inflater");
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int result = Z_OK;
-    while (result == Z_OK && stream.avail_in > 0 && stream.avail_out > 0) result = inflate(&stream, Z_SYNC_FLUSH);
-    // A band's data may end on its flush's empty block, which gives no bytes once the rows are out.
-    if (result == Z_OK && stream.avail_out == 0 && stream.avail_in > 0) {
-        std::uint8_t spare = 0;
-        stream.next_out = &spare;
-        stream.avail_out = 1;
-        result = inflate(&stream, Z_SYNC_FLUSH);
-        if (stream.avail_out == 0)
-            result = Z_DATA_ERROR;  // more rows than the band holds
-        else if (result == Z_BUF_ERROR)
-            result = Z_OK;
+// Inflates a band's IDAT data, row by row, straight into the image: a raw deflate stream that
+// starts at a block of its own (after the zlib header in the first band) and ends where the next
+// band starts (before the Adler-32 in the last).
+class BandReader {
+public:
+    BandReader(std::span<const std::uint8_t> data, const std::string& name) : _name(name) {
+        if (inflateInit2(&_stream, -MAX_WBITS) != Z_OK) throw Broken("no inflater");
+        _stream.next_in = const_cast<Bytef*>(data.data());
+        _stream.avail_in = static_cast<uInt>(data.size());
     }
-    const bool whole = stream.total_out == out.size() && stream.avail_in == 0;
-    inflateEnd(&stream);
-    const bool ended = last ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR;
-    if (!ended || !whole) throw std::runtime_error("texture " + name + ": broken band data");
-}
+    BandReader(const BandReader&) = delete;
+    BandReader& operator=(const BandReader&) = delete;
+    ~BandReader() { inflateEnd(&_stream); }
+
+    /// Fills `out` with the next `size` bytes of the band, and adds them to its Adler-32.
+    void Read(std::uint8_t* out, std::size_t size) {
+        _stream.next_out = out;
+        _stream.avail_out = static_cast<uInt>(size);
+        while (_stream.avail_out > 0) {
+            if (_ended || _stream.avail_in == 0) throw Broken("a band ends before its rows");
+            const int result = inflate(&_stream, Z_SYNC_FLUSH);
+            if (result == Z_STREAM_END)
+                _ended = true;
+            else if (result != Z_OK)
+                throw Broken("broken band data");
+        }
+        _check = adler32(_check, out, static_cast<uInt>(size));
+    }
+
+    /// After the band's last row: its data must be used up, and only the last band ends the stream.
+    void Finish(bool last) {
+        // What is left is the flush's empty block, or the last block's end: it gives no bytes.
+        for (int tries = 0; !_ended && _stream.avail_in > 0 && tries < 4; ++tries) {
+            std::uint8_t spare = 0;
+            _stream.next_out = &spare;
+            _stream.avail_out = 1;
+            const int result = inflate(&_stream, Z_SYNC_FLUSH);
+            if (_stream.avail_out == 0) throw Broken("a band holds more than its rows");
+            if (result == Z_STREAM_END)
+                _ended = true;
+            else if (result != Z_OK && result != Z_BUF_ERROR)
+                throw Broken("broken band data");
+        }
+        if (_stream.avail_in > 0 || _ended != last) throw Broken("broken band data");
+    }
+
+    /// The Adler-32 of the bytes read, begun afresh for the band.
+    uLong Check() const { return _check; }
+
+private:
+    std::runtime_error Broken(const char* why) const { return std::runtime_error("texture " + _name + ": " + why); }
+
+    const std::string& _name;
+    z_stream _stream{};
+    bool _ended = false;
+    uLong _check = adler32(0, nullptr, 0);
+};
 
 }  // namespace
 
@@ -287,16 +313,19 @@ std::optional<Image> Decode(std::span<const std::uint8_t> png, bool premultiply,
         std::span<const std::uint8_t> bytes(chunk.Data(), chunk.length);
         bytes = bytes.subspan(first ? 2 : 0, bytes.size() - (first ? 2 : 0) - (last ? 4 : 0));
         const std::size_t top = band * bandRows, rows = std::min<std::size_t>(bandRows, height - top);
-        thread_local std::vector<std::uint8_t> filtered;
-        filtered.resize(rows * (stride + 1));
-        Inflate(bytes, last, filtered, name);
-        checks[band] = adler32(1, filtered.data(), static_cast<uInt>(filtered.size()));
-        lengths[band] = filtered.size();
+        BandReader reader(bytes, name);
         std::uint8_t* out = image.rgba.data() + top * stride;
         for (std::size_t r = 0; r < rows; ++r) {
-            const std::uint8_t* raw = filtered.data() + r * (stride + 1);
-            Unfilter(raw[0], raw + 1, r == 0 ? nullptr : out + (r - 1) * stride, stride, out + r * stride, name);
+            // The filter's byte, then the filtered row in its place, unfiltered there.
+            std::uint8_t filter = 0;
+            reader.Read(&filter, 1);
+            std::uint8_t* row = out + r * stride;
+            reader.Read(row, stride);
+            Unfilter(filter, row, r == 0 ? nullptr : row - stride, stride, name);
         }
+        reader.Finish(last);
+        checks[band] = reader.Check();
+        lengths[band] = rows * (stride + 1);
         if (premultiply) Premultiply(std::span(out, rows * stride));
     });
     uLong check = checks[0];
