@@ -32,9 +32,9 @@
 #include "stage/mesh/MeshRenderer.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
 #include "stage/physics/BoxCollider.h"
-#include "stage/render/ShaderMaterial.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/effects/ShaderMaterial.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/fields/Json.h"
 #include "pack/AtlasBuilder.h"
-#include "stage/render/Atlas.h"
+#include "stage/render/textures/Atlas.h"
 
 namespace Quorlin::Game::Pack {
 namespace {

@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/MeshShading.h"
-#include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/effects/MeshShading.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/render_Support.h"
 
 using namespace Quorlin;

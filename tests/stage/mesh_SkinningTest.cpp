@@ -6,8 +6,8 @@
 #include "stage/cloth/MeshCloth.h"
 #include "stage/mesh/Mesh.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

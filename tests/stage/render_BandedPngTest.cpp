@@ -1,4 +1,4 @@
-#include "stage/render/BandedPng.h"
+#include "stage/render/textures/BandedPng.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 
 namespace Quorlin::Stage {
 namespace {

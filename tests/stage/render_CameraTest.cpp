@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "stage/render/Atlas.h"
-#include "stage/render/RenderTexture.h"
-#include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/textures/Atlas.h"
+#include "stage/render/textures/RenderTexture.h"
+#include "stage/render/textures/SpriteRegistry.h"
 #include "stage/render_Support.h"
 
 using namespace Quorlin;

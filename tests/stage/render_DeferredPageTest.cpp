@@ -18,9 +18,9 @@
 #include "stage/assets/BundleAssets.h"
 #include "stage/assets_PngMaker.h"
 #include "stage/assets_ZipMaker.h"
-#include "stage/render/Atlas.h"
-#include "stage/render/RenderTexture.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/textures/Atlas.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/render_Support.h"
 
 namespace Quorlin::Stage {

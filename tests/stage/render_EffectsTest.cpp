@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "stage/render/ParticleSystem.h"
-#include "stage/render/TrailRenderer.h"
+#include "stage/render/effects/ParticleSystem.h"
+#include "stage/render/effects/TrailRenderer.h"
 #include "stage/render_Support.h"
 #include "stage/scene/Time.h"
 

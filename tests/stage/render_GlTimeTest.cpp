@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "stage/host/FrameCosts.h"
-#include "stage/render/RenderTexture.h"
 #include "stage/render/SpriteRenderer.h"
 #include "stage/render/gl/GlTime.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/render_Support.h"
 
 namespace Quorlin::Stage {

@@ -1,6 +1,6 @@
 // Drawing into a render texture without a camera and reading its pixels back.
 #include "render_Support.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 
 namespace Quorlin::Stage {
 namespace {

@@ -10,8 +10,8 @@
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/Renderer.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Stage::Testing {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "stage/render/RenderTexture.h"
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SpriteMask.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/render_Support.h"
 
 namespace Quorlin::Stage {

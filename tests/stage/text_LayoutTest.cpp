@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "stage/render/Drawable.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/render_Support.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLayout.h"

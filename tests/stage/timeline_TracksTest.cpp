@@ -11,7 +11,7 @@
 #include "stage/audio/AudioSource.h"
 #include "stage/audio_Wav.h"
 #include "stage/render/Camera.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/timeline/ActivationTrack.h"
 #include "stage/timeline/SignalReceiver.h"

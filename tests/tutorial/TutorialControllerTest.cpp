@@ -20,7 +20,7 @@
 #include "stage/canvas/graphics/Image.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 #include "support/CountingTestMachine.h"
 #include "tutorial/FreshTapDetector.h"

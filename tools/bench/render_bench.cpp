@@ -24,7 +24,7 @@
 #include "stage/render/Renderer.h"
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SpriteRenderer.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/text/FontLibrary.h"

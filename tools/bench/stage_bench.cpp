@@ -10,7 +10,7 @@
 #include "stage/mesh/Mesh.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
 #include "stage/render/Camera.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "base/fields/Json.h"
-#include "stage/render/Atlas.h"
+#include "stage/render/textures/Atlas.h"
 
 namespace Quorlin::Game::Pack {
 

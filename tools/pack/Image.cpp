@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "stage/render/BandedPng.h"
+#include "stage/render/textures/BandedPng.h"
 
 namespace Quorlin::Game::Pack {
 

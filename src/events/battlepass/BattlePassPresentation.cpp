@@ -6,7 +6,7 @@
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/BattlePassMetaRecords.h"
 #include "net/assets/IAssetFactory.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #include "framework/render/MaterialsManager.h"
 
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

@@ -5,7 +5,7 @@
 #include "base/text/Format.h"
 #include "level/gfx/M3GfxPools.h"
 #include "level/gfx/M3Pool.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

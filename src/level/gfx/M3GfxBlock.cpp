@@ -8,8 +8,8 @@
 #include "level/gfx/M3Pool.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

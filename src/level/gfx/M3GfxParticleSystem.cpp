@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/text/Format.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

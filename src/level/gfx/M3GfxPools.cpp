@@ -6,7 +6,7 @@
 
 #include "base/text/Format.h"
 #include "stage/animation/Animator.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

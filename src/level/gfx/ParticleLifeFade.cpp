@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/fields/Fields.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -13,7 +13,7 @@
 #include "stage/canvas/graphics/Text.h"
 #include "stage/render/Camera.h"
 #include "stage/render/SpriteRenderer.h"
-#include "stage/render/TrailRenderer.h"
+#include "stage/render/effects/TrailRenderer.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

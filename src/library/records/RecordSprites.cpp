@@ -4,7 +4,7 @@
 
 #include "library/core/BundleLibItem.h"
 #include "library/records/RecordPorts.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

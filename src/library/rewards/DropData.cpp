@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

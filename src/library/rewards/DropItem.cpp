@@ -9,7 +9,7 @@
 #include "library/records/decor/DecorLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"
 #include "library/rewards/RewardSprites.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

@@ -8,7 +8,7 @@
 #include "framework/game/TimeUtil.h"
 #include "framework/process/SerialProcess.h"
 #include "library/records/RecordPorts.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

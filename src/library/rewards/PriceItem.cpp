@@ -1,7 +1,7 @@
 #include "library/rewards/PriceItem.h"
 
 #include "library/rewards/RewardSprites.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

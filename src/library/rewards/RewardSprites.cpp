@@ -2,7 +2,7 @@
 
 #include "library/records/RecordPorts.h"
 #include "library/records/shop/CurrencyLibrary.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

@@ -6,9 +6,9 @@
 #include "net/assets/BundleDataAsset.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "stage/render/MaterialAsset.h"
-#include "stage/render/ShaderMaterial.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/effects/MaterialAsset.h"
+#include "stage/render/effects/ShaderMaterial.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

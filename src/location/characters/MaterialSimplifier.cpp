@@ -1,8 +1,8 @@
 #include "location/characters/MaterialSimplifier.h"
 
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/MaterialAsset.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/MaterialAsset.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

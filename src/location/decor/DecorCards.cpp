@@ -3,7 +3,7 @@
 #include "stage/mesh/MeshRenderer.h"
 #include "stage/physics/BoxCollider.h"
 #include "stage/render/Drawable.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

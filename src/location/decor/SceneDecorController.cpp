@@ -23,8 +23,8 @@
 #include "shell/hud/GameUIController.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/ShaderMaterial.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "ui/windows/WindowManager.h"
 

@@ -45,7 +45,7 @@
 #include "stage/canvas/graphics/Image.h"
 #include "stage/physics/Ray.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
 #include "ui/fitting/ClickDragHandler.h"

@@ -22,7 +22,7 @@
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

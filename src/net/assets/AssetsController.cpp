@@ -19,8 +19,8 @@
 #include "net/assets/BundlePlatform.h"
 #include "net/assets/LocalAssetBundleLoader.h"
 #include "net/assets/WebAssetBundleLoader.h"
-#include "stage/render/Atlas.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Atlas.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 namespace {

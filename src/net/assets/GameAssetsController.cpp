@@ -21,7 +21,7 @@
 #include "net/assets/AssetsPorts.h"
 #include "net/assets/BundleDataAsset.h"
 #include "net/assets/FontFallbacks.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/text/Font.h"
 
 namespace Quorlin::Game {

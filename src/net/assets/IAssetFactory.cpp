@@ -1,9 +1,9 @@
 #include "net/assets/IAssetFactory.h"
 
 #include "net/assets/BundleDataAsset.h"
-#include "stage/render/Atlas.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Atlas.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/text/Font.h"
 
 namespace Quorlin::Game {

@@ -5,7 +5,7 @@
 #include "library/core/BundleLibrary.h"
 #include "net/assets/GameAssetsController.h"
 #include "net/assets/IAssetFactory.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -5,7 +5,7 @@
 #include "library/records/decor/DecorLibItem.h"
 #include "library/records/decor/DecorSkinLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

@@ -9,7 +9,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

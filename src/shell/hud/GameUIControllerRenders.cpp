@@ -7,7 +7,7 @@
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"
 

@@ -5,7 +5,7 @@
 #include "stage/animation/Animator.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

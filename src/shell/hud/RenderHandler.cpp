@@ -5,8 +5,8 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/RenderTexture.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

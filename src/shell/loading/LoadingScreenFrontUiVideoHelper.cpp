@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/Node.h"
 #include "stage/video/VideoPlayer.h"
 

@@ -11,7 +11,7 @@
 #include "shell/hud/panels/SoftCurrencyPanel.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "ui/windows/WindowsHider.h"
 

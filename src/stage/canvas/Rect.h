@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "stage/render/Sprite.h"  // Rect
+#include "stage/render/textures/Sprite.h"  // Rect
 
 namespace Quorlin::Stage {
 

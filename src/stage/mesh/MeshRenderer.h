@@ -10,7 +10,7 @@
 
 #include "stage/physics/Bounds.h"
 #include "stage/render/Drawable.h"
-#include "stage/render/PropertyBlock.h"
+#include "stage/render/effects/PropertyBlock.h"
 
 namespace Quorlin::Stage {
 

@@ -10,8 +10,8 @@
 
 #include "base/Enum.h"
 #include "stage/physics/Ray.h"
-#include "stage/render/RenderTexture.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/RenderTexture.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Component.h"
 
 namespace Quorlin::Stage {

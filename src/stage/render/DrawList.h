@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/Enum.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "stage/render/Camera.h"
-#include "stage/render/SpriteRegistry.h"
 #include "stage/render/SpriteRenderer.h"
+#include "stage/render/textures/SpriteRegistry.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

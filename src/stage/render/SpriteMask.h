@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stage/render/Drawable.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "stage/render/Camera.h"
 #include "stage/render/SortingLayers.h"
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/SpriteRegistry.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

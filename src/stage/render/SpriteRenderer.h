@@ -7,7 +7,7 @@
 
 #include "base/Enum.h"
 #include "stage/render/Drawable.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 
 namespace Quorlin::Stage {
 

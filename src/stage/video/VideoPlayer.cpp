@@ -7,7 +7,7 @@
 #include "base/fields/Fields.h"
 #include "stage/audio/AudioClip.h"
 #include "stage/audio/AudioSource.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"

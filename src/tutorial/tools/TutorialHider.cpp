@@ -11,8 +11,8 @@
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

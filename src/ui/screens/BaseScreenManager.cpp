@@ -9,7 +9,7 @@
 #include "framework/Debug.h"
 #include "framework/log/Syslog.h"
 #include "framework/process/SerialProcess.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Quorlin::Game {

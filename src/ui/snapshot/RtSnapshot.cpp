@@ -4,7 +4,7 @@
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -7,7 +7,7 @@
 #include "framework/process/Probe.h"
 #include "framework/process/ProcessFactory.h"
 #include "framework/process/SerialProcess.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Core::Testing {

@@ -3,7 +3,7 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/render/MaterialsManager.h"
 #include "stage/mesh/SkinnedMeshRenderer.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Core {

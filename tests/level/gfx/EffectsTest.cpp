@@ -13,7 +13,7 @@
 #include "level/gfx/M3GfxSubAnimator.h"
 #include "level/gfx/M3Pool.h"
 #include "stage/animation/Animator.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game::Testing {

@@ -19,7 +19,7 @@
 #include "stage/render/SortingGroup.h"
 #include "stage/render/SpriteMask.h"
 #include "stage/render/SpriteRenderer.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/TextFields.h"
 
 namespace Quorlin::Game::Testing {

@@ -14,7 +14,7 @@
 #include "level/views/LevelViewScene.h"
 #include "net/assets/IAssetFactory.h"
 #include "stage/animation/Animator.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 

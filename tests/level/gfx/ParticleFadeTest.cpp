@@ -10,8 +10,8 @@
 #include <string>
 
 #include "level/gfx/ParticleLifeFade.h"
-#include "stage/render/Curves.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/Curves.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"
 #include "stage/templates/Templates.h"

@@ -14,8 +14,8 @@
 #include "stage/canvas/EventSystem.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
-#include "stage/render/RenderTexture.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/RenderTexture.h"
+#include "stage/render/textures/Sprite.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/widgets/BaseButton.h"
 

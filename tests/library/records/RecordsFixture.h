@@ -18,8 +18,8 @@
 #include "library/records/RecordPorts.h"
 #include "library/records/ResponseTargeting.h"
 #include "library/rewards/Drops.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/Texture.h"
 
 namespace Quorlin::Game::RecordTests {
 

@@ -9,7 +9,7 @@
 #include "net/assets/AssetFactory.h"
 #include "net/assets/AssetsFixture.h"
 #include "stage/assets_PngMaker.h"
-#include "stage/render/Atlas.h"
+#include "stage/render/textures/Atlas.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

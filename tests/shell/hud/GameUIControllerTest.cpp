@@ -40,7 +40,7 @@
 #include "stage/canvas/graphics/Text.h"
 #include "stage/input/Input.h"
 #include "stage/render/Camera.h"
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 #include "stage/templates/Templates.h"
 #include "support/CountingTestMachine.h"
 #include "ui/ContentTemplates.h"

@@ -2,8 +2,8 @@
 
 #include "stage/canvas/ScreenMetrics.h"
 #include "stage/render/Renderer.h"
-#include "stage/render/SpriteRegistry.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/SpriteRegistry.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/render_Support.h"
 #include "tutorial/tools/TutorialHider.h"
 #include "tutorial/tools/TutorialToolsFixture.h"

@@ -16,7 +16,7 @@
 #include "stage/animation/Clips.h"
 #include "stage/canvas_Fixture.h"
 #include "stage/render/Camera.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/World.h"
 #include "ui/ContentTemplates.h"
 

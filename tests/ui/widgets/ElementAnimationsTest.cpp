@@ -5,7 +5,7 @@
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/render/DrawList.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TextFields.h"
 #include "ui/widgets/WidgetsFixture.h"

@@ -16,7 +16,7 @@
 #include "stage/host/Host.h"
 #include "stage/input/Input.h"
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TextFields.h"
 #include "stage/scene/Time.h"

@@ -6,7 +6,7 @@
 #include "library/records/RecordSprites.h"
 #include "library/records/characters/NpcBodyPartLibrary.h"
 #include "library/records/characters/NpcLibrary.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

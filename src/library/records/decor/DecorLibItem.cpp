@@ -6,7 +6,7 @@
 #include "library/records/decor/DecorSkinLibrary.h"
 #include "library/records/story/LocationLibrary.h"
 #include "library/records/story/RoomLibrary.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

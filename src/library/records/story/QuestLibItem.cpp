@@ -8,7 +8,7 @@
 #include "library/records/decor/DecorLibrary.h"
 #include "library/records/story/QuestChapterLibrary.h"
 #include "library/rewards/BuiltOnce.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {
 

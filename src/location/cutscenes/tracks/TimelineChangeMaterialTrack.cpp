@@ -1,8 +1,8 @@
 #include "location/cutscenes/tracks/TimelineChangeMaterialTrack.h"
 
 #include "stage/mesh/MeshRenderer.h"
-#include "stage/render/MaterialAsset.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/MaterialAsset.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/TimelineDirector.h"
 #include "stage/timeline/TimelineGraph.h"

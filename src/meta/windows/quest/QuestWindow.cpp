@@ -43,7 +43,7 @@
 #include "stage/canvas/layout/GridLayoutGroup.h"
 #include "stage/canvas/layout/LayoutGroup.h"
 #include "stage/canvas/layout/LayoutRebuilder.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "tutorial/TutorialController.h"

@@ -3,7 +3,7 @@
 #include "library/records/characters/NpcBodyPartLibItem.h"
 #include "library/records/characters/NpcSkinLibItem.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 
 namespace Quorlin::Game {

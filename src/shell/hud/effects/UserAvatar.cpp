@@ -4,9 +4,9 @@
 
 #include "framework/Debug.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/Sprite.h"
-#include "stage/render/SpriteRegistry.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/SpriteRegistry.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -3,7 +3,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Mask.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/TypeSlots.h"
 

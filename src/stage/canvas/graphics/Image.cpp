@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "stage/canvas/RectTransform.h"
-#include "stage/render/SpriteRegistry.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/SpriteRegistry.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -8,7 +8,7 @@
 #include "base/Enum.h"
 #include "stage/canvas/graphics/Graphic.h"
 #include "stage/canvas/layout/LayoutRebuilder.h"
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 #include "stage/tween/Tween.h"
 
 namespace Quorlin::Stage {

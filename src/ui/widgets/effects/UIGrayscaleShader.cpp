@@ -2,7 +2,7 @@
 
 #include "framework/Debug.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -12,7 +12,7 @@
 #include "player/save/PlayerData.h"
 #include "stage/canvas/controls/Button.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/TemplateParts.h"

@@ -2,7 +2,7 @@
 
 #include "library/records/characters/AvatarsLibItem.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "ui/widgets/small/AvatarItem.h"

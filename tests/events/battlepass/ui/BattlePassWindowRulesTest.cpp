@@ -7,7 +7,7 @@
 #include "events/battlepass/ui/items/ProgressBar.h"
 #include "events/battlepass/ui/window/BattlePassWindow.h"
 #include "library/rewards/DropItem.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

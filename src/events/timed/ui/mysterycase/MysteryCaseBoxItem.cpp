@@ -10,7 +10,7 @@
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Image.h"
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/tween/Tween.h"

@@ -6,7 +6,7 @@
 #include "events/timed/WheelOfFortuneEventController.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 

@@ -1,11 +1,11 @@
-#include "stage/render/TrailRenderer.h"
+#include "stage/render/effects/TrailRenderer.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 
 #include "stage/render/SortingLayers.h"
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/SpriteRegistry.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"

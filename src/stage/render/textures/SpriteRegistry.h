@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

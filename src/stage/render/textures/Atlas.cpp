@@ -1,9 +1,9 @@
-#include "stage/render/Atlas.h"
+#include "stage/render/textures/Atlas.h"
 
 #include <stdexcept>
 
 #include "base/fields/Json.h"
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/SpriteRegistry.h"
 
 namespace Quorlin::Stage {
 

@@ -1,4 +1,4 @@
-#include "stage/render/Curves.h"
+#include "stage/render/effects/Curves.h"
 
 #include <glm/common.hpp>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 
 namespace Quorlin::Stage {
 

@@ -1,12 +1,12 @@
-#include "stage/render/RenderTexture.h"
+#include "stage/render/textures/RenderTexture.h"
 
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
 
 #include "stage/render/Display.h"
-#include "stage/render/Sprite.h"
 #include "stage/render/gl/GlTime.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

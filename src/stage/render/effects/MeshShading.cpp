@@ -1,12 +1,12 @@
-#include "stage/render/MeshShading.h"
+#include "stage/render/effects/MeshShading.h"
 
 #include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-#include "stage/render/PropertyBlock.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/PropertyBlock.h"
+#include "stage/render/effects/ShaderMaterial.h"
 
 namespace Quorlin::Stage::MeshShading {
 

@@ -1,4 +1,4 @@
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/SpriteRegistry.h"
 
 #include <algorithm>
 #include <cctype>

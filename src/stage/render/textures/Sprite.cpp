@@ -1,4 +1,4 @@
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 #include <stdexcept>
 

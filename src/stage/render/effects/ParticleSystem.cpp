@@ -1,4 +1,4 @@
-#include "stage/render/ParticleSystem.h"
+#include "stage/render/effects/ParticleSystem.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -8,7 +8,7 @@
 
 #include "stage/render/Camera.h"
 #include "stage/render/SortingLayers.h"
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/SpriteRegistry.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "stage/render/Curves.h"
 #include "stage/render/Drawable.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/effects/Curves.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

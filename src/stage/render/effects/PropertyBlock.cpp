@@ -1,7 +1,7 @@
-#include "stage/render/PropertyBlock.h"
+#include "stage/render/effects/PropertyBlock.h"
 
-#include "stage/render/ShaderMaterial.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/effects/ShaderMaterial.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/Enum.h"
-#include "stage/render/Curves.h"
 #include "stage/render/Drawable.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/effects/Curves.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

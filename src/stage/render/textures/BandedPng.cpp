@@ -1,4 +1,4 @@
-#include "stage/render/BandedPng.h"
+#include "stage/render/textures/BandedPng.h"
 
 #include <zlib.h>
 

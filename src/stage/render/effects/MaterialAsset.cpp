@@ -1,4 +1,4 @@
-#include "stage/render/MaterialAsset.h"
+#include "stage/render/effects/MaterialAsset.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 
 #include "base/Log.h"
 #include "stage/assets/Assets.h"
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

@@ -1,4 +1,4 @@
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 
 #include <GLES3/gl3.h>
 #include <png.h>
@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "stage/render/BandedPng.h"
 #include "stage/render/Display.h"
 #include "stage/render/gl/GlTime.h"
+#include "stage/render/textures/BandedPng.h"
 
 namespace Quorlin::Stage {
 

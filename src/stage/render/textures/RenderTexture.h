@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "stage/render/Texture.h"
+#include "stage/render/textures/Texture.h"
 
 namespace Quorlin::Stage {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "stage/render/Sprite.h"
+#include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Stage {
 

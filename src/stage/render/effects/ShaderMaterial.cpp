@@ -1,11 +1,11 @@
-#include "stage/render/ShaderMaterial.h"
+#include "stage/render/effects/ShaderMaterial.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "stage/render/Sprite.h"
-#include "stage/render/SpriteRegistry.h"
+#include "stage/render/textures/Sprite.h"
+#include "stage/render/textures/SpriteRegistry.h"
 
 namespace Quorlin::Stage {
 
