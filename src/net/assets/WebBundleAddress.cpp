@@ -1,6 +1,6 @@
 #include "net/assets/WebBundleAddress.h"
 
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 

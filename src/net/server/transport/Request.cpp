@@ -1,4 +1,4 @@
-#include "net/server/Request.h"
+#include "net/server/transport/Request.h"
 
 #include <stdexcept>
 

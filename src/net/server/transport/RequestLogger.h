@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/server/IRequestLogger.h"
+#include "net/server/transport/IRequestLogger.h"
 
 namespace Quorlin::Game {
 

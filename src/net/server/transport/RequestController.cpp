@@ -1,12 +1,12 @@
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 #include "framework/Debug.h"
 #include "framework/config/GameConfig.h"
-#include "net/server/AuthData.h"
-#include "net/server/RequestLogger.h"
-#include "net/server/RequestProcessor.h"
-#include "net/server/RequestQueue.h"
-#include "net/server/RequestUrlBuilder.h"
+#include "net/server/transport/AuthData.h"
+#include "net/server/transport/RequestLogger.h"
+#include "net/server/transport/RequestProcessor.h"
+#include "net/server/transport/RequestQueue.h"
+#include "net/server/transport/RequestUrlBuilder.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/server/StaticContentUtil.h"
+#include "net/server/staticcontent/StaticContentUtil.h"
 
 #include <chrono>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "device/network/Http.h"
 #include "framework/Debug.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/server/AuthData.h"
+#include "net/server/transport/AuthData.h"
 
 #include <algorithm>
 

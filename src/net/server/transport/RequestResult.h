@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "net/server/RequestError.h"
-#include "net/server/Response.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/RequestError.h"
+#include "net/server/transport/Response.h"
+#include "net/server/transport/SystemData.h"
 
 namespace Quorlin::Game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/SystemData.h"
 
 namespace Quorlin::Game {
 

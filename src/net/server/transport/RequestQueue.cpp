@@ -1,9 +1,9 @@
-#include "net/server/RequestQueue.h"
+#include "net/server/transport/RequestQueue.h"
 
 #include <algorithm>
 
-#include "net/server/IRequestLogger.h"
-#include "net/server/IRequestProcess.h"
+#include "net/server/transport/IRequestLogger.h"
+#include "net/server/transport/IRequestProcess.h"
 
 namespace Quorlin::Game {
 

@@ -1,11 +1,11 @@
-#include "net/server/RequestCall.h"
+#include "net/server/transport/RequestCall.h"
 
 #include "base/text/Format.h"
 #include "framework/log/Syslog.h"
-#include "net/server/IRequestLogger.h"
-#include "net/server/IRequestProcess.h"
-#include "net/server/Request.h"
-#include "net/server/RequestUrlBuilder.h"
+#include "net/server/transport/IRequestLogger.h"
+#include "net/server/transport/IRequestProcess.h"
+#include "net/server/transport/Request.h"
+#include "net/server/transport/RequestUrlBuilder.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game {

@@ -1,9 +1,9 @@
-#include "net/server/RequestProcessor.h"
+#include "net/server/transport/RequestProcessor.h"
 
 #include <stdexcept>
 
-#include "net/server/IRequestLogger.h"
-#include "net/server/IRequestProcess.h"
+#include "net/server/transport/IRequestLogger.h"
+#include "net/server/transport/IRequestProcess.h"
 
 namespace Quorlin::Game {
 

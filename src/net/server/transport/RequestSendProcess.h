@@ -6,10 +6,10 @@
 #include "base/fields/Json.h"
 #include "base/text/Format.h"
 #include "framework/process/old/ResAsyncProcessOld.h"
-#include "net/server/IRequestProcess.h"
-#include "net/server/Request.h"
-#include "net/server/RequestCall.h"
-#include "net/server/RequestResult.h"
+#include "net/server/transport/IRequestProcess.h"
+#include "net/server/transport/Request.h"
+#include "net/server/transport/RequestCall.h"
+#include "net/server/transport/RequestResult.h"
 
 namespace Quorlin::Game {
 

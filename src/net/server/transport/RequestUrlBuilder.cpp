@@ -1,4 +1,4 @@
-#include "net/server/RequestUrlBuilder.h"
+#include "net/server/transport/RequestUrlBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include "base/crypto/Crypto.h"
 #include "base/text/Format.h"
 #include "framework/config/GameConfig.h"
-#include "net/server/AuthData.h"
-#include "net/server/IRequestLogger.h"
-#include "net/server/Request.h"
+#include "net/server/transport/AuthData.h"
+#include "net/server/transport/IRequestLogger.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 namespace {

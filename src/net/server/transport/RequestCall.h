@@ -10,7 +10,7 @@
 #include "base/Ref.h"
 #include "device/network/Http.h"
 #include "framework/Juggler.h"
-#include "net/server/RequestError.h"
+#include "net/server/transport/RequestError.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/RequestArguments.h"
 
 #include "player/Player.h"
 #include "player/save/PlayerData.h"

@@ -1,4 +1,4 @@
-#include "net/server/LibrarySwitchPorts.h"
+#include "net/server/libraryswitch/LibrarySwitchPorts.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "net/server/RequestError.h"
+#include "net/server/transport/RequestError.h"
 
 #include "base/text/Format.h"
 

@@ -1,7 +1,7 @@
-#include "net/server/NetLevelLookupPorts.h"
+#include "net/server/staticcontent/NetLevelLookupPorts.h"
 
 #include "framework/online/InternetChecker.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 

@@ -8,9 +8,9 @@
 #include "base/Event.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "net/server/Request.h"
-#include "net/server/RequestSendProcess.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/Request.h"
+#include "net/server/transport/RequestSendProcess.h"
+#include "net/server/transport/SystemData.h"
 
 namespace Quorlin::Game {
 

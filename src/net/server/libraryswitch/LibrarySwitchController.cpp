@@ -1,4 +1,4 @@
-#include "net/server/LibrarySwitchController.h"
+#include "net/server/libraryswitch/LibrarySwitchController.h"
 
 #include <fmt/format.h>
 
@@ -15,12 +15,12 @@
 #include "net/NetPorts.h"
 #include "net/assets/LocalBundlesHelper.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/LibrarySwitchPorts.h"
-#include "net/server/RequestSendProcess.h"
-#include "net/server/StaticContentUtil.h"
+#include "net/server/libraryswitch/LibrarySwitchPorts.h"
 #include "net/server/methods/AbStartRequest.h"
 #include "net/server/methods/AbTestingItemData.h"
 #include "net/server/methods/InitControlData.h"
+#include "net/server/staticcontent/StaticContentUtil.h"
+#include "net/server/transport/RequestSendProcess.h"
 #include "player/save/ABTestData.h"
 #include "player/save/PlayerData.h"
 

@@ -1,8 +1,8 @@
-#include "net/server/RequestLogger.h"
+#include "net/server/transport/RequestLogger.h"
 
 #include "framework/Debug.h"
-#include "net/server/IRequestProcess.h"
-#include "net/server/RequestError.h"
+#include "net/server/transport/IRequestProcess.h"
+#include "net/server/transport/RequestError.h"
 #include "stage/scene/Time.h"
 
 namespace Quorlin::Game {

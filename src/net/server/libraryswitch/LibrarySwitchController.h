@@ -7,7 +7,7 @@
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "net/server/LibrarySwitchInfo.h"
+#include "net/server/libraryswitch/LibrarySwitchInfo.h"
 
 namespace Quorlin::Game {
 

@@ -1,7 +1,7 @@
-#include "net/server/RequestSendProcess.h"
+#include "net/server/transport/RequestSendProcess.h"
 
 #include "framework/Debug.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 
