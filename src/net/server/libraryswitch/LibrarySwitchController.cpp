@@ -13,7 +13,7 @@
 #include "library/core/LocaleLibrary.h"
 #include "library/core/loading/GameLibraryController.h"
 #include "net/NetPorts.h"
-#include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/libraryswitch/LibrarySwitchPorts.h"
 #include "net/server/methods/AbStartRequest.h"

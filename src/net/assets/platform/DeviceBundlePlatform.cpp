@@ -1,11 +1,11 @@
-#include "net/assets/DeviceBundlePlatform.h"
+#include "net/assets/platform/DeviceBundlePlatform.h"
 
 #include <utility>
 
 #include "base/files/Files.h"
 #include "device/network/BundleDownload.h"
 #include "library/LibraryPorts.h"
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/loading/BundleWebRequest.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
 #include "stage/assets/BundleCache.h"

@@ -1,4 +1,4 @@
-#include "net/assets/WebBundleAddress.h"
+#include "net/assets/loading/WebBundleAddress.h"
 
 #include "net/server/transport/RequestController.h"
 

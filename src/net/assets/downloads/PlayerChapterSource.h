@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/assets/AssetsManager.h"
+#include "net/assets/downloads/AssetsManager.h"
 
 namespace Quorlin::Game {
 

@@ -1,8 +1,8 @@
-#include "net/assets/LocalAssetBundleLoader.h"
+#include "net/assets/loading/LocalAssetBundleLoader.h"
 
 #include "framework/Debug.h"
-#include "net/assets/BundleNames.h"
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundleNames.h"
+#include "net/assets/platform/BundlePlatform.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundlePlatform.h"
 
 #include <utility>
 
-#include "net/assets/DeviceBundlePlatform.h"
+#include "net/assets/platform/DeviceBundlePlatform.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/assets/PlayerChapterSource.h"
+#include "net/assets/downloads/PlayerChapterSource.h"
 
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundlePlatform.h"
 
 namespace Quorlin::Stage {
 class BundleCache;

@@ -1,12 +1,12 @@
-#include "net/assets/WebAssetBundleLoader.h"
+#include "net/assets/loading/WebAssetBundleLoader.h"
 
 #include <stdexcept>
 
 #include "framework/Debug.h"
 #include "library/core/BundleLibItem.h"
-#include "net/assets/BundleWebRequest.h"
-#include "net/assets/WebAssetBundleLoadingManager.h"
-#include "net/assets/WebBundleAddress.h"
+#include "net/assets/loading/BundleWebRequest.h"
+#include "net/assets/loading/WebAssetBundleLoadingManager.h"
+#include "net/assets/loading/WebBundleAddress.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {

@@ -1,4 +1,4 @@
-#include "net/assets/AssetsManager.h"
+#include "net/assets/downloads/AssetsManager.h"
 
 #include <algorithm>
 
@@ -19,12 +19,12 @@
 #include "library/records/story/QuestLibrary.h"
 #include "library/records/story/QuestRangeLibItem.h"
 #include "library/records/story/QuestRangeLibrary.h"
-#include "net/assets/BundlePlatform.h"
-#include "net/assets/BundleWebRequest.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/LocalBundlesHelper.h"
-#include "net/assets/PlayerChapterSource.h"
-#include "net/assets/WebAssetBundleLoader.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
+#include "net/assets/downloads/PlayerChapterSource.h"
+#include "net/assets/loading/BundleWebRequest.h"
+#include "net/assets/loading/WebAssetBundleLoader.h"
+#include "net/assets/platform/BundlePlatform.h"
 
 namespace Quorlin::Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/assets/AssetsHelper.h"
+#include "net/assets/platform/AssetsHelper.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "framework/Debug.h"
 #include "framework/data/BundlesCacheInfo.h"
 #include "framework/data/ClipsCacheInfo.h"
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundlePlatform.h"
 
 namespace Quorlin::Game {
 namespace {

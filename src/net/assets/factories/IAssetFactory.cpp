@@ -1,6 +1,6 @@
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
-#include "net/assets/BundleDataAsset.h"
+#include "net/assets/factories/BundleDataAsset.h"
 #include "stage/render/Atlas.h"
 #include "stage/render/Sprite.h"
 #include "stage/render/Texture.h"

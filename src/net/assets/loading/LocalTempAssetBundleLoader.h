@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/assets/AssetBundleLoader.h"
+#include "net/assets/loading/AssetBundleLoader.h"
 
 namespace Quorlin::Game {
 

@@ -1,4 +1,4 @@
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/loading/BundleWebRequest.h"
 
 namespace Quorlin::Game {
 

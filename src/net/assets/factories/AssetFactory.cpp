@@ -1,4 +1,4 @@
-#include "net/assets/AssetFactory.h"
+#include "net/assets/factories/AssetFactory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "framework/Debug.h"
-#include "net/assets/AssetBundleLoader.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/BundleDataAsset.h"
-#include "net/assets/BundleNames.h"
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/factories/BundleDataAsset.h"
+#include "net/assets/loading/AssetBundleLoader.h"
+#include "net/assets/loading/BundleWebRequest.h"
+#include "net/assets/platform/BundleNames.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/Bundle.h"
 #include "stage/assets/BundleAssets.h"

@@ -1,4 +1,4 @@
-#include "net/assets/WebAssetBundleLoadingManager.h"
+#include "net/assets/loading/WebAssetBundleLoadingManager.h"
 
 #include <deque>
 
@@ -6,8 +6,8 @@
 #include "framework/Debug.h"
 #include "framework/Juggler.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/BundlePlatform.h"
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/loading/BundleWebRequest.h"
+#include "net/assets/platform/BundlePlatform.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {

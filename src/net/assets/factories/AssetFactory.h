@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Object.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
 namespace Quorlin::Stage {
 class Bundle;

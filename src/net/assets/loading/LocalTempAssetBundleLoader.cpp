@@ -1,7 +1,7 @@
-#include "net/assets/LocalTempAssetBundleLoader.h"
+#include "net/assets/loading/LocalTempAssetBundleLoader.h"
 
 #include "device/DataFolder.h"
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundlePlatform.h"
 #include "stage/assets/Bundle.h"
 
 namespace Quorlin::Game {

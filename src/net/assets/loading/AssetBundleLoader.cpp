@@ -1,6 +1,6 @@
-#include "net/assets/AssetBundleLoader.h"
+#include "net/assets/loading/AssetBundleLoader.h"
 
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/loading/BundleWebRequest.h"
 #include "stage/assets/Bundle.h"
 #include "stage/scene/Time.h"
 

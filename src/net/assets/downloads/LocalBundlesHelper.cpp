@@ -1,4 +1,4 @@
-#include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
 
 #include <memory>
 
@@ -15,9 +15,9 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/DownloadsBundlesData.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/AssetsHelper.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/WebAssetBundleLoader.h"
+#include "net/assets/loading/WebAssetBundleLoader.h"
+#include "net/assets/platform/AssetsHelper.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/methods/InitControlData.h"
 #include "stage/scene/Time.h"
