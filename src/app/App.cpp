@@ -19,7 +19,7 @@
 #include "framework/online/OnlineMonitor.h"
 #include "monetization/mail/GameFeedback.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
-#include "net/server/LibrarySwitchPorts.h"
+#include "net/server/libraryswitch/LibrarySwitchPorts.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/loading/LoadingProcessor.h"
 #include "shell/screens/ScreenManager.h"

@@ -6,7 +6,7 @@
 #include "library/core/DefaultLibraryPorts.h"
 #include "library/records/RecordPorts.h"
 #include "net/assets/RecordAssetsPort.h"
-#include "net/server/NetLevelLookupPorts.h"
+#include "net/server/staticcontent/NetLevelLookupPorts.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/controllers/RecordPlayerPort.h"

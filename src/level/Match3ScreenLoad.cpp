@@ -25,7 +25,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/LevelData.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/SyncManager.h"
 #include "player/controllers/BackgroundController.h"

@@ -5,7 +5,7 @@
 #include "library/core/BundleLibItem.h"
 #include "library/records/shop/BankLibItem.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 
 namespace Quorlin::Game {

@@ -12,7 +12,7 @@
 #include "library/records/shop/BankTypeLibrary.h"
 #include "library/records/shop/MarketLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"

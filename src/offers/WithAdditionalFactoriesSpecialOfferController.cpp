@@ -6,7 +6,7 @@
 #include "library/core/BundleLibItem.h"
 #include "library/records/shop/BankLibItem.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
 namespace Quorlin::Game {
 

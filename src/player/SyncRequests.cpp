@@ -1,6 +1,6 @@
-#include "net/server/RequestSendProcess.h"
 #include "net/server/methods/SyncGetDataRequest.h"
 #include "net/server/methods/SyncSetDataRequest.h"
+#include "net/server/transport/RequestSendProcess.h"
 #include "player/SyncManager.h"
 
 namespace Quorlin::Game {

@@ -16,7 +16,7 @@
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/TutorialData.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/TutorialController.h"
 #include "stage/canvas/ScreenMetrics.h"

@@ -12,7 +12,7 @@
 #include "location/screen/LocationArtSceneStorage.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

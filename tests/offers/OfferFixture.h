@@ -17,7 +17,7 @@
 #include "library/records/shop/BankType.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/server/PingController.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/SystemData.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/TestOffers.h"

@@ -15,7 +15,7 @@
 #include "library/core/ControlLibrary.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "net/social/SocialLoginHelper.h"
 #include "player/PlayerPorts.h"
 #include "player/SettingsController.h"

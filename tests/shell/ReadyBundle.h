@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Object.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"
 

@@ -3,7 +3,7 @@
 #include "device/network/Http.h"
 #include "framework/config/GameConfig.h"
 #include "framework/online/OnlineMonitor.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "stage/scene/Node.h"
 #include "support/LocalServer.h"
 #include "support/SessionFixture.h"

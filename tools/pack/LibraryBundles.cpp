@@ -13,7 +13,7 @@
 #include "base/fields/Json.h"
 #include "framework/data/BundlesCacheInfo.h"
 #include "framework/data/ClipsCacheInfo.h"
-#include "net/assets/BundleNames.h"
+#include "net/assets/platform/BundleNames.h"
 #include "pack/BundleWriter.h"
 #include "pack/ContentError.h"
 

@@ -23,9 +23,9 @@ public:
 
 /// The ports as far as the engine can answer them on its own: the shipped folder as set, the
 /// device's data folder, and no static content host until the server link provides one.
-// The app sets Game::NetLevelLookupPorts (net/server) over the shipped folder's "levels" (where
-// the packer puts the level files and their index); it answers the online check and the static
-// content host.
+// The app sets Game::NetLevelLookupPorts (net/server/staticcontent) over the shipped folder's
+// "levels" (where the packer puts the level files and their index); it answers the online check
+// and the static content host.
 class DefaultLevelLookupPorts : public ILevelLookupPorts {
 public:
     explicit DefaultLevelLookupPorts(std::string contentFolder = {}) : _contentFolder(std::move(contentFolder)) {}

@@ -5,7 +5,7 @@
 
 #include "framework/Debug.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
 namespace Quorlin::Game {
 

@@ -5,7 +5,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/GameEventName.h"
 #include "net/analytics/records/BattlePassMetaRecords.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"
 

@@ -13,7 +13,7 @@
 #include "library/records/events/EventLibItem.h"
 #include "library/records/events/EventLibrary.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"

@@ -7,7 +7,7 @@
 #include "level/CompositeLevelRound.h"
 #include "level/gfx/M3Pool.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/render/textures/Sprite.h"
 #include "stage/render/textures/Texture.h"
 #include "stage/scene/Node.h"

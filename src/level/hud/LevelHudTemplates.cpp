@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "net/assets/AssetFactory.h"
 #include "net/assets/GameAssetsController.h"
+#include "net/assets/factories/AssetFactory.h"
 #include "shell/hud/HudPorts.h"
 #include "stage/scene/Node.h"
 #include "stage/templates/Templates.h"

@@ -8,7 +8,7 @@
 #include "level/Match3Screen.h"
 #include "level/windows/LevelWindowPlaces.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/LevelController.h"
 #include "player/controllers/LiveController.h"

@@ -15,7 +15,7 @@
 #include "location/characters/SceneCharacter.h"
 #include "location/characters/SceneCharacterUIView.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "stage/scene/Node.h"

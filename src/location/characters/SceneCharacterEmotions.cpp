@@ -7,7 +7,7 @@
 #include "location/cutscenes/CutscenesController.h"
 #include "location/story/QuestTimelines.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/animation/Animator.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/Timeline.h"

@@ -6,7 +6,7 @@
 #include "location/cutscenes/SceneCurtain.h"
 #include "location/screen/LocationScreen.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/scene/Node.h"

@@ -30,7 +30,7 @@
 #include "location/screen/LocationScreen.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/NpcController.h"
 #include "player/controllers/QuestController.h"

@@ -21,7 +21,7 @@
 #include "location/decor/SceneDecorController.h"
 #include "location/decor/SceneDecorShowAnimationController.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/QuestController.h"

@@ -11,7 +11,7 @@
 #include "library/records/story/LocationLibrary.h"
 #include "location/screen/LocationArtScene.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/World.h"

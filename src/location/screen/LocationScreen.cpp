@@ -33,7 +33,7 @@
 #include "location/screen/states/LocationSceneStateMachine.h"
 #include "location/story/QuestTimelines.h"
 #include "location/story/QuestsCutscenesController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "player/save/story/QuestData.h"

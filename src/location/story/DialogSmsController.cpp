@@ -16,7 +16,7 @@
 #include "location/story/DialogueMessage.h"
 #include "location/story/DialogueOption.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/animation/Animator.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"

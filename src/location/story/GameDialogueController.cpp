@@ -17,7 +17,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/RenderHandler.h"
 #include "stage/canvas/graphics/Image.h"

@@ -15,7 +15,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

@@ -1,8 +1,8 @@
 #include "location/story/QuestTimelines.h"
 
-#include "net/assets/BundleDataAsset.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/BundleDataAsset.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/scene/Node.h"
 #include "stage/timeline/TimelineDirector.h"
 #include "stage/timeline/Timelines.h"

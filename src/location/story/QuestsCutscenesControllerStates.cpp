@@ -25,7 +25,7 @@
 #include "location/screen/LocationScreen.h"
 #include "location/story/QuestTimelines.h"
 #include "location/story/QuestsCutscenesController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/save/story/QuestData.h"

@@ -6,7 +6,7 @@
 
 #include "library/core/LocaleLibData.h"
 #include "monetization/mail/Feedback.h"
-#include "net/server/LibrarySwitchPorts.h"
+#include "net/server/libraryswitch/LibrarySwitchPorts.h"
 
 namespace Quorlin::Game {
 

@@ -3,9 +3,9 @@
 
 #include "framework/Debug.h"
 #include "monetization/purchasing/GamePurchasingService.h"
-#include "net/server/RequestError.h"
-#include "net/server/RequestSendProcess.h"
 #include "net/server/methods/BillingCallbackRequest.h"
+#include "net/server/transport/RequestError.h"
+#include "net/server/transport/RequestSendProcess.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 

@@ -8,7 +8,7 @@
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "net/assets/AssetBundleLoader.h"
+#include "net/assets/loading/AssetBundleLoader.h"
 
 namespace Quorlin::Core {
 class Process;

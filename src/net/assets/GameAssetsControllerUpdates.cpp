@@ -24,7 +24,7 @@
 #include "library/records/story/QuestChapterLibrary.h"
 #include "library/records/story/QuestLibItem.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
 
 namespace Quorlin::Game {
 namespace {

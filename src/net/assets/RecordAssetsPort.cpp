@@ -4,7 +4,7 @@
 #include "library/core/BundleLibItem.h"
 #include "library/core/BundleLibrary.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/render/textures/Sprite.h"
 
 namespace Quorlin::Game {

@@ -7,13 +7,13 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "net/server/RequestController.h"
 #include "net/server/methods/AbTestingItemData.h"
 #include "net/server/methods/AuthorizeResponse.h"
 #include "net/server/methods/InitConnectionResponse.h"
 #include "net/server/methods/InitControlData.h"
 #include "net/server/methods/LibraryData.h"
 #include "net/server/methods/ResponseReward.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Core {
 class SerialProcess;

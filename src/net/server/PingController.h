@@ -7,7 +7,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "framework/Juggler.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/SystemData.h"
 
 namespace Quorlin::Game {
 

@@ -8,7 +8,7 @@
 #include "library/records/shop/BankLibItem.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"

@@ -7,9 +7,9 @@
 #include "library/core/ControlLibrary.h"
 #include "library/records/events/DailyLibItem.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
-#include "net/server/RequestController.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "net/server/methods/PingRequest.h"
+#include "net/server/transport/RequestController.h"
 #include "player/save/PlayerData.h"
 #include "player/save/events/DailyBonusData.h"
 

@@ -4,7 +4,7 @@
 #include "framework/tween/DebugTweenShortcutExtensions.h"
 #include "library/rewards/DropItem.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/flights/UiMotion.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/RectTransform.h"

@@ -8,7 +8,7 @@
 #include "events/timed/MysteryCaseEventController.h"
 #include "events/timed/ui/mysterycase/MysteryCaseInfoOverlay.h"
 #include "framework/Debug.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "shell/hud/GameUIController.h"
 #include "ui/overlays/Overlay.h"

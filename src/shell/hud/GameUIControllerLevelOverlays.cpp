@@ -6,7 +6,7 @@
 #include "level/overlays/BoostLockOverlay.h"
 #include "level/overlays/LevelFailOverlay.h"
 #include "level/overlays/LevelWinOverlay.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/ui/moneybox/MoneyBoxInfoOverlay.h"
 #include "offers/ui/moneybox/MoneyBoxLevelFill.h"

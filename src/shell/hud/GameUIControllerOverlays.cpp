@@ -5,7 +5,7 @@
 #include "framework/log/TestMachineQuestWidget.h"
 #include "meta/windows/quest/QuestWindow.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/HudPorts.h"
 #include "shell/hud/LivesBuyDoneAnim.h"

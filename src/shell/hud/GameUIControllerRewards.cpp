@@ -7,7 +7,7 @@
 #include "meta/rewards/MysteryCaseRewardOverlay.h"
 #include "meta/rewards/ReturnRewardOverlay.h"
 #include "meta/rewards/RewardOverlay.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "shell/hud/GameUIController.h"
 #include "stage/scene/Node.h"

@@ -5,7 +5,7 @@
 #include "library/core/LocaleLibData.h"
 #include "library/core/LocaleLibrary.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "net/social/SocialLoginHelper.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"

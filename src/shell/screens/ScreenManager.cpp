@@ -8,7 +8,7 @@
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/records/MetaRecords.h"
-#include "net/assets/AssetsManager.h"
+#include "net/assets/downloads/AssetsManager.h"
 #include "player/SyncManager.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/screens/ScreenFactory.h"

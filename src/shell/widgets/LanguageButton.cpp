@@ -7,7 +7,7 @@
 #include "library/core/ControlLibrary.h"
 #include "net/assets/FontFallbacks.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "shell/screens/ScreenManager.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"

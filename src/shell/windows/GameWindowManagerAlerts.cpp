@@ -3,7 +3,7 @@
 #include "framework/Debug.h"
 #include "framework/app/AppContent.h"
 #include "library/core/LocaleLibrary.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/windows/GameWindowManager.h"
 #include "shell/windows/WindowTexts.h"
 #include "stage/scene/Node.h"

@@ -4,8 +4,8 @@
 
 #include "framework/log/TestMachineQuestWidget.h"
 #include "framework/online/InternetChecker.h"
-#include "net/assets/AssetsManager.h"
-#include "net/assets/BundleWebRequest.h"
+#include "net/assets/downloads/AssetsManager.h"
+#include "net/assets/loading/BundleWebRequest.h"
 #include "stage/canvas/controls/Slider.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"

@@ -19,7 +19,7 @@
 #include "net/assets/AssetsFixture.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "player/controllers/MoneyController.h"
 #include "player/controllers/RecordPlayerPort.h"
 #include "player/save/PlayerData.h"

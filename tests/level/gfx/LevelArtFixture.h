@@ -12,7 +12,7 @@
 #include "level/M3TweenManager.h"
 #include "level/Match3ScreenScene.h"
 #include "level/views/LevelViewScene.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/animation/Animator.h"
 #include "stage/render/textures/Sprite.h"
 #include "stage/scene/Node.h"

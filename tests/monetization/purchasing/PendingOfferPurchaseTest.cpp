@@ -9,7 +9,7 @@
 #include "monetization/purchasing/PurchaseFlow.h"
 #include "monetization/purchasing/StoreFixture.h"
 #include "net/server/PingController.h"
-#include "net/server/SystemData.h"
+#include "net/server/transport/SystemData.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/TestOffers.h"

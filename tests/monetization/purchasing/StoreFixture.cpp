@@ -17,7 +17,7 @@
 #include "monetization/purchasing/stores/EngineInApp.h"
 #include "net/server/GameRequestController.h"
 #include "net/server/PingController.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "player/GameStorageController.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"

@@ -6,7 +6,7 @@
 #include "monetization/mail/Feedback.h"
 #include "monetization/mail/GameFeedback.h"
 #include "monetization/mail/Omnidesk.h"
-#include "net/server/LibrarySwitchPorts.h"
+#include "net/server/libraryswitch/LibrarySwitchPorts.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 

@@ -10,7 +10,7 @@
 #include "net/analytics/records/MetaRecords.h"
 #include "net/analytics/records/PaymentsData.h"
 #include "net/analytics/records/SessionsData.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

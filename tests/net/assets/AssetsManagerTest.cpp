@@ -6,8 +6,8 @@
 #include "library/records/story/QuestLibrary.h"
 #include "library/records/story/QuestRangeLibrary.h"
 #include "net/assets/AssetsFixture.h"
-#include "net/assets/AssetsManager.h"
 #include "net/assets/GameAssetsController.h"
+#include "net/assets/downloads/AssetsManager.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "framework/LogCapture.h"
 #include "framework/online/InternetChecker.h"
 #include "framework/process/Process.h"
-#include "net/assets/AssetFactory.h"
 #include "net/assets/AssetsFixture.h"
+#include "net/assets/factories/AssetFactory.h"
 #include "stage/assets_PngMaker.h"
 #include "stage/render/textures/Atlas.h"
 

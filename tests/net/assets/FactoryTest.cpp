@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "net/assets/AssetFactory.h"
 #include "net/assets/AssetsFixture.h"
-#include "net/assets/BundleDataAsset.h"
-#include "net/assets/WebAssetBundleLoader.h"
+#include "net/assets/factories/AssetFactory.h"
+#include "net/assets/factories/BundleDataAsset.h"
+#include "net/assets/loading/WebAssetBundleLoader.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

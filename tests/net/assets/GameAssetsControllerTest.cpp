@@ -11,7 +11,7 @@
 #include "library/records/story/QuestRangeLibrary.h"
 #include "net/assets/AssetsFixture.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/assets_PngMaker.h"
 #include "stage/render/textures/Sprite.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "net/assets/AssetsFixture.h"
-#include "net/assets/BundleNames.h"
-#include "net/assets/LocalAssetBundleLoader.h"
-#include "net/assets/LocalTempAssetBundleLoader.h"
-#include "net/assets/WebAssetBundleLoader.h"
+#include "net/assets/loading/LocalAssetBundleLoader.h"
+#include "net/assets/loading/LocalTempAssetBundleLoader.h"
+#include "net/assets/loading/WebAssetBundleLoader.h"
+#include "net/assets/platform/BundleNames.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/process/Process.h"
 #include "library/core/ControlClient.h"
 #include "net/assets/AssetsFixture.h"
-#include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

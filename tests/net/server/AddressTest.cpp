@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
-#include "net/server/RequestLogger.h"
-#include "net/server/RequestUrlBuilder.h"
 #include "net/server/game/RequestUrlBuilder.h"
+#include "net/server/transport/AuthData.h"
+#include "net/server/transport/RequestLogger.h"
+#include "net/server/transport/RequestUrlBuilder.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "library/core/loading/LibrarySource.h"
 #include "net/NetPorts.h"
 #include "net/server/PingController.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "net/social/SocialLoginHelper.h"
 #include "pack/LibraryPacker.h"
 #include "player/GameStorageController.h"

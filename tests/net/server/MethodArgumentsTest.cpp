@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
 #include "net/server/methods/AbStartRequest.h"
 #include "net/server/methods/BillingGetRequest.h"
 #include "net/server/methods/InitConnectionRequest.h"
 #include "net/server/methods/StatRequest.h"
+#include "net/server/transport/AuthData.h"
 #include "player/SettingsController.h"
 #include "stage/scene/Time.h"
 

@@ -4,10 +4,10 @@
 #include <random>
 
 #include "device/network/Http.h"
-#include "net/server/AuthData.h"
 #include "net/server/LiveServerFixture.h"
 #include "net/server/NetFixture.h"
 #include "net/server/PingController.h"
+#include "net/server/transport/AuthData.h"
 #include "player/SettingsController.h"
 #include "player/SyncManager.h"
 #include "player/save/PlayerData.h"

@@ -17,8 +17,8 @@
 #include "framework/online/OnlineMonitor.h"
 #include "net/NetPorts.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestController.h"
-#include "net/server/RequestLogger.h"
+#include "net/server/transport/RequestController.h"
+#include "net/server/transport/RequestLogger.h"
 #include "player/PlayerPorts.h"
 #include "stage/scene/Node.h"
 

@@ -2,12 +2,12 @@
 
 #include "device/UrlOpener.h"
 #include "framework/process/SerialProcess.h"
-#include "net/server/AuthData.h"
 #include "net/server/FakePorts.h"
 #include "net/server/NetFixture.h"
 #include "net/server/methods/PingRequest.h"
 #include "net/server/methods/SyncGetDataRequest.h"
 #include "net/server/methods/TakeRewardsRequest.h"
+#include "net/server/transport/AuthData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

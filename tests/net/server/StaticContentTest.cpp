@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
-#include "net/server/NetLevelLookupPorts.h"
-#include "net/server/StaticContentUtil.h"
+#include "net/server/staticcontent/NetLevelLookupPorts.h"
+#include "net/server/staticcontent/StaticContentUtil.h"
+#include "net/server/transport/AuthData.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Log.h"
-#include "net/server/AuthData.h"
 #include "net/server/NetFixture.h"
-#include "net/server/RequestController.h"
 #include "net/server/methods/LogRequest.h"
 #include "net/server/methods/PingRequest.h"
+#include "net/server/transport/AuthData.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game::Testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/online/InternetChecker.h"
 #include "framework/online/OnlineMonitor.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 #include "player/controllers/DailyBonusController.h"
 #include "player/controllers/EconomyFixture.h"
 #include "player/controllers/LiveController.h"

@@ -9,7 +9,7 @@
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "framework/app/AppContent.h"
-#include "net/assets/AssetsManager.h"
+#include "net/assets/downloads/AssetsManager.h"
 #include "shell/widgets/LanguageButton.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/scene/Node.h"

@@ -10,7 +10,7 @@
 #include "drive/Verbs.h"
 #include "monetization/social/User.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/hud/side/FriendItem.h"
 #include "shell/hud/side/FriendsFeedPanel.h"

@@ -24,7 +24,7 @@
 #include "location/story/QuestTimelines.h"
 #include "location/story/QuestsCutscenesController.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/DecorController.h"
 #include "player/controllers/NpcController.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "devtools/kit/WholeNumber.h"
-#include "net/assets/BundlePlatform.h"
+#include "net/assets/platform/BundlePlatform.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/assets/BundleCache.h"
 

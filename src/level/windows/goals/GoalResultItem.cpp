@@ -1,7 +1,7 @@
 #include "level/windows/goals/GoalResultItem.h"
 
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/canvas/graphics/Image.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/render/textures/Sprite.h"

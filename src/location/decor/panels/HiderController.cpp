@@ -5,7 +5,7 @@
 #include "framework/tween/DOVirtualDbg.h"
 #include "location/cutscenes/CutsceneHider.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "stage/scene/Node.h"
 
 namespace Quorlin::Game {

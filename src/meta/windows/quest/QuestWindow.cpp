@@ -28,7 +28,7 @@
 #include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/ads/EAdType.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/controllers/QuestController.h"
 #include "shell/flights/FlyAnimationHelper.h"

@@ -27,7 +27,7 @@
 #include "meta/windows/quest/QuestWindow.h"
 #include "meta/windows/quest/RangeItem.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/LocalBundlesHelper.h"
+#include "net/assets/downloads/LocalBundlesHelper.h"
 #include "player/Player.h"
 #include "player/controllers/PriceController.h"
 #include "player/controllers/QuestController.h"

@@ -14,8 +14,8 @@
 #include "net/analytics/AnalyticsSupport.h"
 #include "net/analytics/EBroadcastChannel.h"
 #include "net/analytics/GameServiceLogger.h"
-#include "net/server/RequestController.h"
 #include "net/server/methods/StatRequest.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 

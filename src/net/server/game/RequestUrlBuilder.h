@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/server/RequestUrlBuilder.h"
+#include "net/server/transport/RequestUrlBuilder.h"
 
 namespace Quorlin::Game::Server {
 

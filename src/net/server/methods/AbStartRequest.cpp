@@ -1,7 +1,7 @@
 #include "net/server/methods/AbStartRequest.h"
 
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/RequestArguments.h"
 
 namespace Quorlin::Game {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "net/server/Request.h"
 #include "net/server/methods/LibraryData.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

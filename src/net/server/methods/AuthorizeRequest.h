@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/server/Request.h"
 #include "net/server/methods/AuthorizeResponse.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

@@ -3,7 +3,7 @@
 #include "library/records/shop/BankLibItem.h"
 #include "library/records/shop/BankLibrary.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/RequestArguments.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/fields/Fields.h"
-#include "net/server/Request.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/fields/Fields.h"
-#include "net/server/Request.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

@@ -1,8 +1,8 @@
 #include "net/server/methods/InitConnectionRequest.h"
 
-#include "net/server/AuthData.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/AuthData.h"
+#include "net/server/transport/RequestArguments.h"
 #include "net/social/SocialLoginHelper.h"
 #include "player/SettingsController.h"
 

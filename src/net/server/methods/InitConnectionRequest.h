@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "net/server/Request.h"
 #include "net/server/methods/InitConnectionResponse.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

@@ -1,6 +1,6 @@
 #include "net/server/methods/PingRequest.h"
 
-#include "net/server/RequestController.h"
+#include "net/server/transport/RequestController.h"
 
 namespace Quorlin::Game {
 

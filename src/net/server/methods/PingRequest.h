@@ -2,8 +2,8 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
-#include "net/server/Request.h"
-#include "net/server/Response.h"
+#include "net/server/transport/Request.h"
+#include "net/server/transport/Response.h"
 
 namespace Quorlin::Game {
 

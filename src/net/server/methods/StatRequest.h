@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "net/server/Request.h"
-#include "net/server/Response.h"
+#include "net/server/transport/Request.h"
+#include "net/server/transport/Response.h"
 
 namespace Quorlin::Game {
 

@@ -1,7 +1,7 @@
 #include "net/server/methods/SyncGetDataRequest.h"
 
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/RequestArguments.h"
 #include "player/save/PlayerData.h"
 
 namespace Quorlin::Game {

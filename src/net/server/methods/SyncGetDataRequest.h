@@ -4,8 +4,8 @@
 
 #include "base/Ref.h"
 #include "base/fields/Fields.h"
-#include "net/server/Request.h"
 #include "net/server/methods/ResponseGame.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

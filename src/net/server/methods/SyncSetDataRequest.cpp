@@ -2,7 +2,7 @@
 
 #include "base/fields/Json.h"
 #include "net/server/GameRequestController.h"
-#include "net/server/RequestArguments.h"
+#include "net/server/transport/RequestArguments.h"
 #include "player/Player.h"
 #include "player/SettingsController.h"
 #include "player/save/PlayerData.h"

@@ -2,7 +2,7 @@
 
 #include "base/Ref.h"
 #include "base/fields/Fields.h"
-#include "net/server/Request.h"
+#include "net/server/transport/Request.h"
 
 namespace Quorlin::Game {
 

@@ -12,7 +12,7 @@
 #include "library/records/characters/NpcSkinLibrary.h"
 #include "library/records/shop/BankLibItem.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/DecorPlusNpcSkinSpecialOfferController.h"
 #include "offers/ui/decorskin/DecorPlusNpcSkinItem.h"
 #include "shell/flights/GameHudDropController.h"

@@ -25,7 +25,7 @@
 #include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/ads/EAdType.h"
 #include "net/analytics/records/DropChangedMetaData.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/NpcSkinConversionSpecialOfferController.h"
 #include "offers/ui/OldPrice.h"

@@ -2,7 +2,7 @@
 
 #include "library/core/LocaleLibrary.h"
 #include "library/records/shop/BankLibItem.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/MoneyBoxSpecialOfferController.h"
 #include "player/save/shop/SpecialOfferData.h"

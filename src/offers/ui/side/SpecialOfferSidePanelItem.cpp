@@ -2,7 +2,7 @@
 
 #include "framework/game/TimeUtil.h"
 #include "library/records/shop/BankLibItem.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "net/server/PingController.h"
 #include "offers/BaseSpecialOfferController.h"
 #include "offers/SpecialOffersController.h"

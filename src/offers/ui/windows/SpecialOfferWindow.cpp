@@ -21,7 +21,7 @@
 #include "library/rewards/DropItem.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/FirstPaySpecialOfferController.h"
 #include "offers/SpecialOffersController.h"
 #include "player/Player.h"

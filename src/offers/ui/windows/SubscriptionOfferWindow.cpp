@@ -8,7 +8,7 @@
 #include "library/records/shop/BankLibItem.h"
 #include "library/records/shop/BankType.h"
 #include "monetization/purchasing/AppPurchasingUtil.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/SubscriptionOfferController.h"
 #include "offers/ui/OldPrice.h"
 #include "player/Player.h"

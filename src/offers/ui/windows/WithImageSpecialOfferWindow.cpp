@@ -19,7 +19,7 @@
 #include "net/analytics/GameAnalyticsController.h"
 #include "net/analytics/ads/EAdStatus.h"
 #include "net/analytics/records/DropChangedMetaData.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "offers/SpecialOffersController.h"
 #include "offers/WithImageSpecialOfferController.h"
 #include "offers/ui/DecorSkinPreview.h"

@@ -1,6 +1,6 @@
 #include "shell/hud/side/DownloadBundlesItem.h"
 
-#include "net/assets/AssetsManager.h"
+#include "net/assets/downloads/AssetsManager.h"
 #include "shell/windows/GameWindowManager.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/scene/ComponentRegistry.h"

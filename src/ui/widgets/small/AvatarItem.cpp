@@ -7,7 +7,7 @@
 #include "library/records/characters/NpcSkinLibItem.h"
 #include "library/records/characters/NpcSkinLibrary.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "player/save/PlayerData.h"
 #include "stage/canvas/controls/Button.h"

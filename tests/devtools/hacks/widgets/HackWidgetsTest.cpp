@@ -24,7 +24,7 @@
 #include "library/records/level/LevelLibrary.h"
 #include "library/rewards/Drops.h"
 #include "location/story/QuestsCutscenesController.h"
-#include "net/assets/DeviceBundlePlatform.h"
+#include "net/assets/platform/DeviceBundlePlatform.h"
 #include "net/server/PingController.h"
 #include "player/controllers/BoostsController.h"
 #include "player/controllers/DailyBonusController.h"

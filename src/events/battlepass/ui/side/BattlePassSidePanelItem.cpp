@@ -4,7 +4,7 @@
 
 #include "events/battlepass/BattlePass.h"
 #include "events/battlepass/BattlePassController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "player/Player.h"
 #include "stage/canvas/CanvasGroup.h"
 #include "stage/canvas/graphics/Image.h"

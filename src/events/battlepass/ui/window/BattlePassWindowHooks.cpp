@@ -21,7 +21,7 @@
 #include "library/rewards/DropItem.h"
 #include "location/screen/PreviewDecors.h"
 #include "net/assets/AssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 #include "shell/hud/GameUIController.h"
 #include "shell/screens/ScreenManager.h"
 #include "stage/canvas/RectTransform.h"

@@ -6,7 +6,7 @@
 #include "library/records/decor/DecorSkinLibItem.h"
 #include "library/records/decor/DecorSkinLibrary.h"
 #include "net/assets/GameAssetsController.h"
-#include "net/assets/IAssetFactory.h"
+#include "net/assets/factories/IAssetFactory.h"
 
 namespace Quorlin::Game::DailyBonusContent {
 

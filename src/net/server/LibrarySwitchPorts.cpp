@@ -1,9 +1,0 @@
-#include "net/server/LibrarySwitchPorts.h"
-
-namespace Quorlin::Game {
-
-Core::Shared<ISupportMailPort> LibrarySwitchPorts::SupportMail;
-
-void LibrarySwitchPorts::Reset() { SupportMail.Reset(); }
-
-}  // namespace Quorlin::Game
