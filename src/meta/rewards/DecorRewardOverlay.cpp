@@ -261,10 +261,13 @@ void DecorRewardOverlay::OnLateUpdate() {
 }
 
 void DecorRewardOverlay::ApplyRowGrids() {
-    // A row's lines follow the orientation and how many cards it holds now.
+    // A row's lines follow the orientation and how many cards it holds now. A list that scrolls lays
+    // each row in one line in either orientation: two even lines that move sideways together, where
+    // a standing row of seven would show lines of four and three, its fourth card under the edge.
+    const bool strip = _drop.decorSkins.size() > 2 * static_cast<std::size_t>(MAX_COUNT_ITEMS_ON_LINE);
     for (const auto& row : {_horLayoutUp, _horLayoutDown}) {
         if (!row) continue;
-        if (auto grid = row->GetComponent<OrientationGrid>()) grid->Apply();
+        if (auto grid = row->GetComponent<OrientationGrid>()) grid->SetOneLine(strip);
         if (auto place = row->GetComponent<OrientationRect>()) place->Apply();
     }
 }

@@ -97,7 +97,8 @@ protected:
 private:
     void Begin(const Drops& drop, Core::Callback<void()> onDone);
     void PrepareCells();
-    /// Lays each row's cards in the lines of the orientation and of the cards it holds now.
+    /// Lays each row's cards in the lines of the orientation and of the cards it holds now; past twelve
+    /// cards, in one line each.
     void ApplyRowGrids();
     /// Gives each row of cards the height of the lines its cards fill, and the band those rows.
     void FitBandToCards(std::size_t upCount, std::size_t downCount);

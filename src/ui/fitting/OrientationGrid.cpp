@@ -21,6 +21,11 @@ void OrientationGrid::OnLateUpdate() {
     if (Stage::ScreenMetrics::Size() != _appliedSize) Apply();
 }
 
+void OrientationGrid::SetOneLine(bool oneLine) {
+    _oneLine = oneLine;
+    Apply();
+}
+
 void OrientationGrid::Apply() {
     auto grid = GetNode().GetComponent<Stage::GridLayoutGroup>();
     if (!grid) return;
@@ -31,11 +36,11 @@ void OrientationGrid::Apply() {
     }
     _appliedSize = Stage::ScreenMetrics::Size();
     int count = Core::ScreenUtil::IsVertical() || _landscapeCount <= 0 ? _portraitCount : _landscapeCount;
-    if (_oneLineUpTo > 0 && grid->GetConstraint() == Stage::GridLayoutGroup::Constraint::FixedRowCount) {
+    if (grid->GetConstraint() == Stage::GridLayoutGroup::Constraint::FixedRowCount) {
         int shown = 0;
         for (const auto& child : GetNode().Children())
             if (child && child->ActiveSelf()) ++shown;
-        if (shown <= _oneLineUpTo) count = 1;
+        if (_oneLine || (_oneLineUpTo > 0 && shown <= _oneLineUpTo)) count = 1;
     }
     if (count != grid->ConstraintCount()) grid->SetConstraint(grid->GetConstraint(), count);
 }

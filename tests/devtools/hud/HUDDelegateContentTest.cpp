@@ -12,9 +12,11 @@
 #include "devtools/hud/widgets/WidgetFixture.h"
 #include "stage/canvas/controls/ScrollRect.h"
 #include "stage/canvas/controls/Selectable.h"
+#include "stage/canvas/graphics/Text.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/windows/BaseWindow.h"
+#include "ui/windows/Window.h"
 
 namespace Quorlin::Game::HUDDebug::Testing {
 namespace {
@@ -145,11 +147,12 @@ TEST_F(HUDDelegateContentTest, SystemWidgetsOpenTogetherWithoutCoveringOneAnothe
     Stage::ScreenMetrics::SetSize({1080, 1920});
 }
 
-// The open button stays over every screen and window, so it must cover none of their controls in
-// either orientation: each template of the game (the overlay's own widgets aside) is laid out on
-// the canvas as written (a window's layout is its shown one), and no active button, toggle, field
-// or slider may reach under it.
-TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
+// The open button stays over every screen and window, so it must cover none of their controls and
+// none of their titles in either orientation: each template of the game (the overlay's own widgets
+// aside) is laid out on the canvas as written (a window's layout is its shown one, a HUD panel's the
+// place it comes to rest at when shown), and no active button, toggle, field or slider may reach
+// under it, nor a window's title or the ribbon a title stands on.
+TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOrTitleOfAnyTemplate) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("content/templates")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
@@ -187,6 +190,14 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
             std::vector<Core::Ref<BasePanel>> panels = node->GetComponentsInChildren<BasePanel>(true);
             for (auto& panel : panels)
                 if (panel->IsInitialized()) panel->Show();
+            // A panel rises or springs in from off the screen: it is measured where it rests.
+            const auto moving = [&panels] {
+                return std::any_of(panels.begin(), panels.end(), [](const Core::Ref<BasePanel>& panel) {
+                    return panel->IsInitialized() && panel->State() != BasePanel::PanelState::Shown;
+                });
+            };
+            for (int frame = 0; frame < 600 && moving(); ++frame) Step();
+            EXPECT_FALSE(moving()) << name << ": a panel never finished showing";
             Step(30);
             for (const auto& control : node->GetComponentsInChildren<Stage::Selectable>(false)) {
                 const Box box = BoxOf(control->GetNode().Name(), control->GetNode());
@@ -199,6 +210,23 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
                 if (common.x * common.y < 0.1f * size.x * size.y) continue;
                 if (Overlap(open, box)) covered.push_back(name + ": " + control->GetNode().Path());
             }
+            // Titles: a window's own, and every ribbon a title stands on, however little of it lies under.
+            std::vector<Core::Ref<Stage::Node>> titles;
+            for (const auto& frame : node->GetComponentsInChildren<WindowDummy>(false))
+                if (frame->title && frame->title->GetNode().ActiveInHierarchy())
+                    titles.push_back(frame->title->NodeRef());
+            std::vector<Core::Ref<Stage::Node>> pending{node};
+            while (!pending.empty()) {
+                auto next = pending.back();
+                pending.pop_back();
+                if (!next->ActiveInHierarchy()) continue;
+                if (next->Name() == "ribbon" || next->Name() == "Ribbon") titles.push_back(next);
+                for (const auto& child : next->Children())
+                    if (child) pending.push_back(child);
+            }
+            for (const auto& title : titles)
+                if (title->GetComponent<Stage::RectTransform>() && Overlap(open, BoxOf(title->Name(), *title)))
+                    covered.push_back(name + ": the title " + title->Path());
             for (auto& panel : panels)
                 if (panel) panel->Dispose();
             node->Destroy();
@@ -207,7 +235,7 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOfAnyTemplate) {
         std::string list;
         for (const auto& line : covered) list += "\n  " + line;
         EXPECT_GT(laidOut, 100);
-        EXPECT_TRUE(covered.empty()) << "controls under the open button:" << list;
+        EXPECT_TRUE(covered.empty()) << "controls and titles under the open button:" << list;
         hud->GetNode().Destroy();
         Step();
     }

@@ -164,11 +164,13 @@ TEST_F(DecorRewardOverlayTest, AScrollingListStartsAtItsLeftEndAfterASmallerShow
 TEST_F(DecorRewardOverlayTest, TheBandIsAsTallAsTheLinesOfItsCardsAndFollowsATurn) {
     // Cards of 240 in lines 16 apart, rows 20 apart, the band 40 taller than its view. Standing, a row
     // lays four cards or more in two lines and up to three in one (eight: six in the up row, two side by
-    // side under them); lying, in one.
+    // side under them); lying, in one. Past twelve the rows scroll and stand in one line each too, the
+    // up row of six as the down row of seven.
     struct Case {
         int skins;
         float standing, lying;
-    } cases[] = {{1, 280, 280}, {3, 280, 280}, {5, 536, 280}, {8, 796, 540}};
+    } cases[] = {{1, 280, 280},   {3, 280, 280},  {5, 536, 280}, {8, 796, 540},
+                 {12, 1052, 540}, {13, 540, 540}, {14, 540, 540}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skins);
         auto shown = Make();

@@ -204,6 +204,34 @@ TEST_F(Fitting, OrientationGridLaysAFewChildrenInOneLine) {
     }
 }
 
+TEST_F(Fitting, OrientationGridMadeAStripKeepsOneLineThroughTurnsUntilItsOwnerLetsGo) {
+    // Seven cards in a row of two lines standing: made a strip, they stand in one line, and a turn of
+    // the screen (which applies the grid again) neither standing nor lying breaks it into lines again.
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+    auto row = Box("row", {984, 496});
+    auto grid = row->GetNode().AddComponent<Stage::GridLayoutGroup>();
+    grid->SetConstraint(Stage::GridLayoutGroup::Constraint::FixedRowCount, 2);
+    for (int i = 0; i < 7; ++i)
+        Box(("card" + std::to_string(i)).c_str(), {250, 240})->GetNode().SetParent(row->NodeRef());
+    Stage::TextFields::Values values{{"landscapeCount", "1"}, {"oneLineUpTo", "3"}};
+    Stage::TextFields reader(values);
+    auto orientation = row->GetNode().AddComponent<OrientationGrid>();
+    orientation->Bind(reader);
+    orientation->OnEnable();
+    ASSERT_EQ(grid->ConstraintCount(), 2);
+    orientation->SetOneLine(true);
+    EXPECT_EQ(grid->ConstraintCount(), 1) << "at once";
+    for (const glm::vec2 screen : {glm::vec2{1920, 1080}, glm::vec2{1080, 1920}, glm::vec2{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Stage::ScreenMetrics::SetSize(screen);
+        Stage::World::Instance().Step(0.1f);
+        EXPECT_EQ(grid->ConstraintCount(), 1);
+    }
+    orientation->SetOneLine(false);
+    EXPECT_EQ(grid->ConstraintCount(), 2) << "standing, seven cards go back to two lines";
+    Stage::ScreenMetrics::SetSize({1080, 1920});
+}
+
 TEST_F(Fitting, ClickDragHandlerReportsDurationAndMovement) {
     std::int64_t now = 1'700'000'000'000;
     Stage::Time::SetWallClock([&now] { return now; });
