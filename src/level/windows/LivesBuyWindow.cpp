@@ -117,20 +117,30 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
         SetEnoughContent();
     else
         SetNotEnoughContent();
-    if (_background) {
-        const auto size = _background->SizeDelta();
-        _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
-    }
+    SetOrientationWidth();
     DestroyBPPanel();
     TryCreateBPPanel();
     Core::Juggler::Invoke(GROUP_FIT_DELAY, Core::Callback<void()>(this, &LivesBuyWindow::FitGroup));
 }
 
+void LivesBuyWindow::SetOrientationWidth() {
+    if (!_background) return;
+    const auto size = _background->SizeDelta();
+    _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
+}
+
 void LivesBuyWindow::FitGroup() {
     // On a shallow canvas the frame would otherwise rise under the counters shown over the dimmer.
-    if (_group)
-        WindowFit::FitBelow(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, _countersBottom,
-                            GROUP_BOTTOM_MARGIN);
+    if (!_group) return;
+    WindowFit::FitBelow(GetNode(), *_group, {GROUP_FIT_MARGIN, GROUP_FIT_MARGIN}, _countersBottom, GROUP_BOTTOM_MARGIN);
+    _fittedCanvas = WindowFit::CanvasSize(GetNode());
+}
+
+void LivesBuyWindow::OnLateUpdate() {
+    LivesAdvertWindow::OnLateUpdate();
+    if (_fittedCanvas == glm::vec2(0.0f) || WindowFit::CanvasSize(GetNode()) == _fittedCanvas) return;
+    SetOrientationWidth();
+    FitGroup();
 }
 
 void LivesBuyWindow::SetEnoughContent() {

@@ -65,6 +65,9 @@ public:
     Core::Ref<SimpleTextButton> PlayButton() const { return _playButton; }
 
     void Bind(Core::Fields& fields) override;
+    /// A turn of the screen while the window is up: the body takes the new orientation's width and
+    /// the group is fitted to the new canvas.
+    void OnLateUpdate() override;
 
 protected:
     void ReloadContent() override;
@@ -81,6 +84,7 @@ private:
     void UpdateTimer();
     void UnsubscribeTimer();
     void FitGroup();
+    void SetOrientationWidth();
     void OnBuyClick(Core::Ref<BaseButton> button);
     void OnPlayClick(Core::Ref<BaseButton> button);
     void OnHardCurrencyClick(Core::Ref<BaseButton> button);
@@ -107,6 +111,8 @@ private:
     float _horizontalWidth = 0;
     /// The bottom edge of the counters over the dimmer, from the canvas's top.
     float _countersBottom = 0;
+    /// The canvas size the group was last fitted to; (0, 0) before the first fit.
+    glm::vec2 _fittedCanvas{0.0f};
     Core::Shared<MarketLibItem> _marketLib;
     bool _scheduledForClosing = false;
     bool _livesBuyed = false;

@@ -25,6 +25,11 @@ Core::Ref<Stage::RectTransform> RootCanvasRect(const Stage::Node& window) {
 
 }  // namespace
 
+glm::vec2 WindowFit::CanvasSize(const Stage::Node& window) {
+    auto canvasRect = RootCanvasRect(window);
+    return canvasRect ? canvasRect->Size() : glm::vec2(0.0f);
+}
+
 void WindowFit::Fit(const Stage::Node& window, Stage::RectTransform& content, glm::vec2 margin) {
     auto canvasRect = RootCanvasRect(window);
     if (!canvasRect) return;

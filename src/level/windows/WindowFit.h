@@ -14,6 +14,8 @@ namespace Quorlin::Game {
 struct WindowFit {
     /// The scale that fits `size` into `canvas` less `margin` on each axis, never above 1.
     static float Scale(glm::vec2 canvas, glm::vec2 size, glm::vec2 margin);
+    /// The size of the root canvas above `window`, (0, 0) when it draws on none.
+    static glm::vec2 CanvasSize(const Stage::Node& window);
     /// Scales `content` to fit the root canvas above `window`.
     static void Fit(const Stage::Node& window, Stage::RectTransform& content, glm::vec2 margin);
 
