@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "base/Log.h"
@@ -247,6 +249,33 @@ TEST(BundleAssets, SeveralBundlesLoadTogetherAndSharedAtlasesAreStillLetGo) {
     first->ReleaseCached();
     twin->ReleaseCached();
     EXPECT_TRUE(atlas->Sprites().empty()) << "the last bundle to let go unloads it";
+}
+
+// exit() from inside a frame (the display library's way out when the window is gone under it) finds
+// the bundles still open, lending their fonts, atlas and texture to the registries; each gives them
+// back as the bundle list goes, after those registries. The process ends with the code it was given.
+TEST(BundleAssetsDeathTest, ExitWithBundlesStillOpenEndsCleanly) {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    const std::string font{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(font.empty());
+    std::string error;
+    auto ui = Assets::LoadMemory(Quorlin::Testing::ZipMaker()
+                                     .Add("fonts/Sans.ttf", font)
+                                     .Add("fonts/Sans-Bold.ttf", font)
+                                     .Add("atlases/ui.atlas.json", R"({"pages":["ui_0.png"],"sprites":{"kit/dot":)"
+                                                                   R"({"page":0,"x":0,"y":0,"w":2,"h":2}}})")
+                                     .Add("atlases/ui_0.png", Quorlin::Testing::SolidPng(4, 4, 0xff0000ff))
+                                     .Add("art/logo.png", Quorlin::Testing::SolidPng(3, 2, 0x00ff00ff))
+                                     .Build(),
+                                 "ui", error);
+    ASSERT_TRUE(ui) << error;
+    ASSERT_TRUE(BundleAssets::LoadFont(*ui, "Sans", error)) << error;
+    ASSERT_TRUE(BundleAssets::LoadFont(*ui, "Sans-Bold", error)) << error;
+    ASSERT_TRUE(BundleAssets::LoadAtlas(*ui, "ui", error)) << error;
+    ASSERT_TRUE(BundleAssets::LoadTexture(*ui, "logo", error)) << error;
+    ui.Reset();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(BundleAssets, BadAssetsGiveErrorsNamingBundleAndEntry) {

@@ -163,3 +163,13 @@ TEST_F(Raycasts, GoneBoxesAndCamerasTakeNoPartFromTheFrameTheyGo) {
     EXPECT_TRUE(Physics::Colliders().empty());
     EXPECT_FALSE(PhysicsRaycaster::RaycastScene({540, 960}));
 }
+
+// exit() from inside a frame (the display library's way out when the window is gone under it) comes
+// with the scenes whole: the canvas, the camera, its raycaster and the boxes are still in them, and
+// the lists they leave as they go are gone by then. The process ends with the code it was given.
+TEST_F(Raycasts, ExitWithBoxesStillInTheSceneEndsCleanly) {
+    for (int i = 0; i < 8; ++i) Collider("box", {0, 0, 2.0f * static_cast<float>(i)});
+    ASSERT_EQ(Physics::Colliders().size(), 8u);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+}

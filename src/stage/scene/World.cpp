@@ -275,9 +275,12 @@ struct World::Impl {
 World::World() : _impl(std::make_unique<Impl>()) {}
 World::~World() = default;
 
+// Lives to the very end of the process. The host empties it as it closes; an exit() from inside a
+// frame (the display library's way out when the window is gone under it) leaves the scenes whole,
+// and tearing them down then would reach the registries their components leave, already gone.
 World& World::Instance() {
-    static World world;
-    return world;
+    static auto* world = new World;
+    return *world;
 }
 
 World::Impl& SceneDetail::Lists() { return *World::Instance()._impl; }

@@ -12,9 +12,11 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace FontLibraryLocal
 using namespace FontLibraryLocal;
 
+// Lives to the very end of the process: the bundles that lend it their fonts are static too and
+// may be destroyed after it at exit, each taking its fonts back as it goes.
 FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
-    return library;
+    static auto* library = new FontLibrary;
+    return *library;
 }
 
 void FontLibrary::Add(Shared<Font> font) {
