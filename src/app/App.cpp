@@ -33,6 +33,7 @@
 #include "stage/scene/Node.h"
 #include "stage/scene/Time.h"
 #include "stage/templates/Templates.h"
+#include "stage/video/VideoLibraries.h"
 
 namespace Quorlin::Game {
 namespace {
@@ -111,9 +112,14 @@ void CreateFrameHub() {
     hub->AddComponent<Core::JugglerComponent>();
 }
 
-void BeginStart(const AppOptions& options) { BeginShippedContent(options.content); }
+void BeginStart(const AppOptions& options) {
+    // The intro plays under the loading screen: its libraries load while the window is made.
+    Stage::BeginLoadingVideoLibraries();
+    BeginShippedContent(options.content);
+}
 
 void StartGame(const AppOptions& options) {
+    Stage::BeginLoadingVideoLibraries();  // a start without BeginStart (the driver's scenarios)
     ForgetPreviousStart();
     Core::Juggler::Reset();
     OpenContent(options);

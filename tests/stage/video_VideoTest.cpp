@@ -1,4 +1,6 @@
-// The video decoder and player over small files that the encoder writes for each test.
+// The video decoder and player over small files that the encoder writes for each test, and the
+// loader of the video libraries.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "stage/StageFixture.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/scene/Node.h"
+#include "stage/video/VideoCalls.h"
 #include "stage/video/VideoDecoder.h"
 #include "stage/video/VideoEncoder.h"
 #include "stage/video/VideoPlayer.h"
@@ -203,6 +206,54 @@ TEST_F(VideoPlayers, ReportAFileThatCannotBeReadInTheNextFrame) {
         EXPECT_EQ(seen.errors.size(), 1u);
         player->GetNode().Destroy();
     }
+}
+
+// The loader over names that do not hold the libraries: each gives the reason and an empty table.
+TEST(VideoLibraryLoad, SaysWhichLibraryOrFunctionIsMissingAndKeepsNoHalfTable) {
+    const auto installed = VideoLibraryNames::OfHeaders();
+    struct Case {
+        const char* what;
+        VideoLibraryNames names;
+        std::string fault;
+    };
+    auto withFormat = [&](std::string name) {
+        auto names = installed;
+        names.format = std::move(name);
+        return names;
+    };
+    auto withUtil = [&](std::string name) {
+        auto names = installed;
+        names.util = std::move(name);
+        return names;
+    };
+    const std::vector<Case> cases{
+        {"the first library missing", withUtil("libavutil.so.0-absent"), "libavutil.so.0-absent"},
+        {"the last library missing", withFormat("libavformat.so.0-absent"), "libavformat.so.0-absent"},
+        // It opens, but the container's functions are not in it nor in what it needs.
+        {"a library without the functions", withFormat(installed.util), installed.util + " has no "},
+    };
+    for (const Case& c : cases) {
+        const VideoLibraryLoad load(c.names);
+        EXPECT_FALSE(load.Loaded()) << c.what;
+        EXPECT_THAT(load.Fault(), testing::HasSubstr(c.fault)) << c.what;
+        // Even the functions that were found are dropped: nothing may call into a half table.
+        EXPECT_EQ(load.Calls().av_frame_alloc, nullptr) << c.what;
+        EXPECT_EQ(load.Calls().av_find_best_stream, nullptr) << c.what;
+    }
+}
+
+TEST(VideoLibraryLoad, FindsEveryFunctionUnderTheNamesOfTheHeaders) {
+    const auto names = VideoLibraryNames::OfHeaders();
+    EXPECT_EQ(names.format, "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR));
+    const VideoLibraryLoad load(names);
+    ASSERT_TRUE(load.Loaded()) << load.Fault();
+    EXPECT_EQ(load.Fault(), "");
+#define EXPECT_VIDEO_CALL_FOUND(library, name) EXPECT_NE(load.Calls().name, nullptr) << #name;
+    QUORLIN_VIDEO_CALLS(EXPECT_VIDEO_CALL_FOUND)
+#undef EXPECT_VIDEO_CALL_FOUND
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    EXPECT_EQ(load.Calls().av_strerror(AVERROR_EOF, text, sizeof(text)), 0);
+    EXPECT_STREQ(text, "End of file");
 }
 
 }  // namespace

@@ -1,26 +1,19 @@
 #include "stage/video/VideoDecoder.h"
-#include "stage/video/VideoLibraryLog.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "stage/video/VideoCalls.h"
 
 namespace Quorlin::Stage {
 
 namespace {
 
+// Called only once the libraries are loaded, from a call that went through them.
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
+    VideoLibraryCalls().av_strerror(code, text, sizeof(text));
     return text;
 }
 
@@ -30,6 +23,7 @@ std::string ErrorText(int code) {
 
 /// A demuxer and the decoder of one of its streams, freed together.
 struct StreamReader {
+    const VideoCalls& av = VideoLibraryCalls();
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -38,29 +32,29 @@ struct StreamReader {
     bool drained = false;  // the decoder was told the packets are over
 
     ~StreamReader() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 
     // Opens the file and the best stream of the type; false when the file has none.
     bool Open(const std::string& path, AVMediaType type) {
-        if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+        if (const int code = av.avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
             FailDecoding(path, "cannot open", code);
-        if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
+        if (const int code = av.avformat_find_stream_info(format, nullptr); code < 0)
             FailDecoding(path, "cannot read the streams", code);
         const AVCodec* decoder = nullptr;
-        stream = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+        stream = av.av_find_best_stream(format, type, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) return false;
-        codec = avcodec_alloc_context3(decoder);
-        packet = av_packet_alloc();
-        frame = av_frame_alloc();
+        codec = av.avcodec_alloc_context3(decoder);
+        packet = av.av_packet_alloc();
+        frame = av.av_frame_alloc();
         if (!codec || !packet || !frame) FailDecoding(path, "out of memory");
-        if (const int code = avcodec_parameters_to_context(codec, format->streams[stream]->codecpar); code < 0)
+        if (const int code = av.avcodec_parameters_to_context(codec, format->streams[stream]->codecpar); code < 0)
             FailDecoding(path, "bad stream parameters", code);
         codec->thread_count = 1;
-        if (const int code = avcodec_open2(codec, decoder, nullptr); code < 0)
+        if (const int code = av.avcodec_open2(codec, decoder, nullptr); code < 0)
             FailDecoding(path, "cannot decode", code);
         return true;
     }
@@ -68,35 +62,36 @@ struct StreamReader {
     // The next decoded frame of the stream into `frame`; false at the end.
     bool Next(const std::string& path) {
         while (true) {
-            const int received = avcodec_receive_frame(codec, frame);
+            const int received = av.avcodec_receive_frame(codec, frame);
             if (received == 0) return true;
             if (received == AVERROR_EOF) return false;
             if (received != AVERROR(EAGAIN)) FailDecoding(path, "broken picture or sound", received);
             if (drained) return false;
-            const int read = av_read_frame(format, packet);
+            const int read = av.av_read_frame(format, packet);
             if (read == AVERROR_EOF) {
                 drained = true;
-                avcodec_send_packet(codec, nullptr);
+                av.avcodec_send_packet(codec, nullptr);
                 continue;
             }
             if (read < 0) FailDecoding(path, "cannot read", read);
             if (packet->stream_index == stream) {
-                const int sent = avcodec_send_packet(codec, packet);
-                av_packet_unref(packet);
+                const int sent = av.avcodec_send_packet(codec, packet);
+                av.av_packet_unref(packet);
                 if (sent < 0 && sent != AVERROR(EAGAIN)) FailDecoding(path, "broken picture or sound", sent);
             } else {
-                av_packet_unref(packet);
+                av.av_packet_unref(packet);
             }
         }
     }
 };
 
 // One sample of any packed or planar format as a float from -1 to 1.
-float SampleAt(const AVFrame& frame, AVSampleFormat format, int channels, int index, int channel) {
-    const bool planar = av_sample_fmt_is_planar(format);
+float SampleAt(const VideoCalls& av, const AVFrame& frame, AVSampleFormat format, int channels, int index,
+               int channel) {
+    const bool planar = av.av_sample_fmt_is_planar(format);
     const std::uint8_t* data = planar ? frame.extended_data[channel] : frame.extended_data[0];
     const int at = planar ? index : index * channels + channel;
-    switch (av_get_packed_sample_fmt(format)) {
+    switch (av.av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_U8:
             return static_cast<float>(data[at] - 128) / 128.0f;
         case AV_SAMPLE_FMT_S16:
@@ -114,26 +109,21 @@ float SampleAt(const AVFrame& frame, AVSampleFormat format, int channels, int in
 
 }  // namespace
 
-void SilenceVideoLibraryLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 struct VideoDecoder::State {
     std::string path;
-    StreamReader video;
+    StreamReader video;  // its table serves the whole decoder
     VideoInfo info;
     SwsContext* scaler = nullptr;
     double startTime = 0;
     double timeBase = 0;
     int decoded = 0;
 
-    ~State() { sws_freeContext(scaler); }
+    ~State() { video.av.sws_freeContext(scaler); }
 };
 
 VideoDecoder::VideoDecoder(const std::string& path) : _state(std::make_unique<State>()) {
-    SilenceVideoLibraryLog();
     auto& s = *_state;
+    const VideoCalls& av = s.video.av;
     s.path = path;
     if (!s.video.Open(path, AVMEDIA_TYPE_VIDEO)) FailDecoding(path, "holds no pictures");
     const AVStream* stream = s.video.format->streams[s.video.stream];
@@ -153,7 +143,7 @@ VideoDecoder::VideoDecoder(const std::string& path) : _state(std::make_unique<St
     info.frameCount = stream->nb_frames > 0 ? static_cast<int>(stream->nb_frames)
                                             : static_cast<int>(std::lround(info.length * info.frameRate));
     if (info.length <= 0) info.length = info.frameCount / info.frameRate;
-    info.hasSound = av_find_best_stream(s.video.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    info.hasSound = av.av_find_best_stream(s.video.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
 }
 
 VideoDecoder::~VideoDecoder() = default;
@@ -162,23 +152,24 @@ const VideoInfo& VideoDecoder::Info() const { return _state->info; }
 
 bool VideoDecoder::NextFrame(VideoFrame& frame) {
     auto& s = *_state;
+    const VideoCalls& av = s.video.av;
     if (!s.video.Next(s.path)) return false;
     const AVFrame& picture = *s.video.frame;
     if (picture.width != s.info.width || picture.height != s.info.height)
         FailDecoding(s.path, "changes its picture size");
     s.scaler =
-        sws_getCachedContext(s.scaler, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
-                             s.info.width, s.info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        av.sws_getCachedContext(s.scaler, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
+                                s.info.width, s.info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) FailDecoding(s.path, "cannot convert its pictures");
     frame.rgba.resize(static_cast<std::size_t>(s.info.width) * s.info.height * 4);
     std::uint8_t* planes[4] = {frame.rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {s.info.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, picture.data, picture.linesize, 0, picture.height, planes, strides);
+    av.sws_scale(s.scaler, picture.data, picture.linesize, 0, picture.height, planes, strides);
     const std::int64_t pts = picture.best_effort_timestamp;
     frame.time = pts != AV_NOPTS_VALUE ? std::max(0.0, static_cast<double>(pts) * s.timeBase - s.startTime)
                                        : s.decoded / s.info.frameRate;
     frame.index = s.decoded++;
-    av_frame_unref(s.video.frame);
+    av.av_frame_unref(s.video.frame);
     return true;
 }
 
@@ -196,11 +187,11 @@ VideoSound VideoDecoder::DecodeSound() {
         const int channels = frame.ch_layout.nb_channels;
         for (int i = 0; i < frame.nb_samples; ++i) {
             for (int c = 0; c < sound.channels; ++c) {
-                const float value = std::clamp(SampleAt(frame, format, channels, i, c), -1.0f, 1.0f);
+                const float value = std::clamp(SampleAt(reader.av, frame, format, channels, i, c), -1.0f, 1.0f);
                 sound.samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767.0f)));
             }
         }
-        av_frame_unref(reader.frame);
+        reader.av.av_frame_unref(reader.frame);
     }
     return sound;
 }
