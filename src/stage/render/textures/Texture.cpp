@@ -520,6 +520,7 @@ void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure)
 
 void Texture::DropStorage() {
     if (!_handle) return;
+    // After its context has gone the driver has already freed it.
     if (IsLoaded()) {
         Gl::CallSpan span;
         glDeleteTextures(1, &_handle);
@@ -745,14 +746,7 @@ void Texture::Unload() {
     _deferred.reset();
     _ahead.reset();
     _source = nullptr;
-    if (!_handle) return;
-    // After its context has gone the driver has already freed it.
-    if (IsLoaded()) {
-        Gl::CallSpan span;
-        glDeleteTextures(1, &_handle);
-    }
-    _handle = 0;
-    --liveTextures;
+    DropStorage();
 }
 
 }  // namespace Quorlin::Stage
