@@ -13,8 +13,8 @@ namespace Quorlin::Game {
 class SceneCharacterTestAccess {
 public:
     static std::size_t Players(const SceneCharacter& character) { return character._cutscenesControllers.size(); }
-    static void PlayTimeline(SceneCharacter& character, std::shared_ptr<Stage::Timeline> timeline) {
-        character.PlayEmotionTimeline(std::move(timeline));
+    static void PlayTimeline(SceneCharacter& character, const std::shared_ptr<Stage::Timeline>& timeline) {
+        character.PlayEmotionTimeline(timeline);
     }
 };
 

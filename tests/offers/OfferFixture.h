@@ -35,6 +35,7 @@ namespace Quorlin::Game::Testing {
 /// The ids of bank records, in their order.
 inline std::vector<int> BankItemIds(const std::vector<Shared<BankLibItem>>& items) {
     std::vector<int> ids;
+    ids.reserve(items.size());
     for (const auto& item : items) ids.push_back(item->id);
     return ids;
 }

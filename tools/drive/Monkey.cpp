@@ -799,7 +799,7 @@ private:
     bool TapGameCycleDimmer() {
         auto dimmer = _session.Find("MetaTutorialOverlay/WindowsHider");
         if (!dimmer || !dimmer->ActiveInHierarchy()) return false;
-        const glm::vec2 at{4.0f, _session.GetHost().Size().y * 0.5f};
+        const glm::vec2 at{4.0f, static_cast<float>(_session.GetHost().Size().y) * 0.5f};
         auto hit = Stage::EventSystem::Instance().Raycast(at);
         if (!hit || !hit->graphic || &hit->graphic->GetNode() != dimmer.Get()) return false;
         _session.Tap(at);

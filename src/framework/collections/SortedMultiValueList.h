@@ -40,7 +40,7 @@ public:
     std::int32_t ValuesCount(const TKey& key) const { return static_cast<std::int32_t>(_data.at(key).size()); }
 
     /// Walks every value in key order.
-    class const_iterator {
+    class ValueIterator {
     public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = TValue;
@@ -48,24 +48,24 @@ public:
         using pointer = const TValue*;
         using reference = const TValue&;
 
-        const_iterator() = default;
+        ValueIterator() = default;
         reference operator*() const { return _key->second[_index]; }
         pointer operator->() const { return &**this; }
-        const_iterator& operator++() {
+        ValueIterator& operator++() {
             ++_index;
             SkipEmpty();
             return *this;
         }
-        const_iterator operator++(int) {
+        ValueIterator operator++(int) {
             auto before = *this;
             ++*this;
             return before;
         }
-        bool operator==(const const_iterator& other) const { return _key == other._key && _index == other._index; }
+        bool operator==(const ValueIterator& other) const { return _key == other._key && _index == other._index; }
 
     private:
         friend class SortedMultiValueList;
-        const_iterator(typename Data::const_iterator key, typename Data::const_iterator end) : _key(key), _end(end) {
+        ValueIterator(typename Data::const_iterator key, typename Data::const_iterator end) : _key(key), _end(end) {
             SkipEmpty();
         }
         void SkipEmpty() {
@@ -78,6 +78,9 @@ public:
         typename Data::const_iterator _end{};
         std::size_t _index = 0;
     };
+
+    /// The standard containers' name for it, which generic code looks for.
+    using const_iterator = ValueIterator;
 
     const_iterator begin() const { return const_iterator(_data.begin(), _data.end()); }
     const_iterator end() const { return const_iterator(_data.end(), _data.end()); }

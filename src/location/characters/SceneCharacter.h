@@ -193,7 +193,7 @@ private:
     void DestroySkinObject(Core::Ref<Stage::Node> object);
     void CopyFacialExpressions();
     Core::Shared<Core::Process> CreateEmotionProcess(const std::string& emotion, bool oncePlay);
-    void PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline);
+    void PlayEmotionTimeline(const std::shared_ptr<Stage::Timeline>& timeline);
     std::shared_ptr<const Stage::AnimatorStates> ControllerStates(const std::string& controller);
 
     std::map<int, Core::Ref<Stage::Node>> _defaultSkins;

@@ -57,8 +57,8 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
             if (superseded() || !factory || !playableDirector) return done();
             QuestTimelines::FindAsync(factory, emotion,
                                       Core::Callback<void(QuestTimelines::Timeline)>(
-                                          this, [this, done, superseded](QuestTimelines::Timeline timeline) {
-                                              if (timeline && !superseded()) PlayEmotionTimeline(std::move(timeline));
+                                          this, [this, done, superseded](const QuestTimelines::Timeline& timeline) {
+                                              if (timeline && !superseded()) PlayEmotionTimeline(timeline);
                                               done();
                                           }));
         }));
@@ -81,7 +81,7 @@ Core::Shared<Core::Process> SceneCharacter::CreateEmotionProcess(const std::stri
     return process;
 }
 
-void SceneCharacter::PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeline) {
+void SceneCharacter::PlayEmotionTimeline(const std::shared_ptr<Stage::Timeline>& timeline) {
     // One player at a time: the one of the previous emotion stops and goes. It only stops, never
     // disposes, since disposing would destroy the director's object, which is the character's own.
     DeleteCutsceneControllers();
@@ -92,7 +92,7 @@ void SceneCharacter::PlayEmotionTimeline(std::shared_ptr<Stage::Timeline> timeli
                 playableDirector->SetGenericBinding(*output.track, Core::Ref<Core::Object>(part));
     auto player = Core::MakeShared<CutscenesController>(playableDirector);
     player->Activate();
-    player->PlayCutscene(std::move(timeline), Core::Callback<void()>::Unowned([] {}));
+    player->PlayCutscene(timeline, Core::Callback<void()>::Unowned([] {}));
     _cutscenesControllers.push_back(std::move(player));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ inline std::string TileIds(const std::vector<Placed>& tiles, const std::string& 
 /// `count` tiles side by side in one layer, row by row over the 8 columns of the board.
 inline std::vector<Placed> FlatTiles(int count, int firstId = 1) {
     std::vector<Placed> tiles;
+    tiles.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) tiles.push_back({firstId + i, (i / 8) * 2 * 16 + (i % 8) * 2, 0});
     return tiles;
 }

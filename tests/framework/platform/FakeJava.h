@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/JavaBridge.h"
@@ -48,7 +49,7 @@ public:
     }
     /// Makes `Class.method` return `value`.
     void Returns(const std::string& key, JavaValue value) {
-        answers[key] = [value](JavaArgs) { return value; };
+        answers[key] = [value = std::move(value)](JavaArgs) { return value; };
     }
 
     bool HasClass(std::string_view className) override { return classes.contains(className); }

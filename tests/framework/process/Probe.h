@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/process/Process.h"
@@ -44,10 +45,10 @@ class Listener : public Object {
 public:
     explicit Listener(ProbeLog& log) : _log(log) {}
     Callback<void()> Note(std::string text) {
-        return Callback<void()>(this, [this, text] { _log.push_back(text); });
+        return Callback<void()>(this, [this, text = std::move(text)] { _log.push_back(text); });
     }
     void WatchKill(Process& process, std::string text) {
-        process.OnKill.Add(this, [this, text] { _log.push_back(text); });
+        process.OnKill.Add(this, [this, text = std::move(text)] { _log.push_back(text); });
     }
 
 private:

@@ -56,7 +56,6 @@ namespace {
 
 using Tw = Core::DebugTweenShortcutExtensions;
 
-constexpr float FlightSeconds = 0.68f;
 constexpr float AdvertFlightSeconds = 1;
 constexpr int AdvertPerPart = 100;
 constexpr float PriceFlightSeconds = 0.8f;
