@@ -60,7 +60,7 @@ struct Prepared {
 
 struct Parsed {
     NodeDesc root;
-    mutable std::unique_ptr<const Prepared> prepared;
+    mutable std::shared_ptr<const Prepared> prepared;  // held by each instance being built
     int scopeCount = 1;
     std::string file;
     std::map<std::string, pugi::xml_node, std::less<>> variants;
@@ -412,15 +412,15 @@ void PrepareNode(const NodeDesc& desc, bool root, Prepared& prepared) {
 }
 
 /// The parsed template's prepared parts, worked out again when the layout keys changed.
-const Prepared& PreparedOf(const Parsed& parsed) {
+std::shared_ptr<const Prepared> PreparedOf(const Parsed& parsed) {
     const auto& keys = TemplateLib().layout.keys;
     if (!parsed.prepared || parsed.prepared->layoutKeys != keys) {
-        auto prepared = std::make_unique<Prepared>();
+        auto prepared = std::make_shared<Prepared>();
         prepared->layoutKeys = keys;
         PrepareNode(parsed.root, true, *prepared);
         parsed.prepared = std::move(prepared);
     }
-    return *parsed.prepared;
+    return parsed.prepared;
 }
 
 struct Built {
@@ -658,12 +658,12 @@ Ref<Node> Templates::Instantiate(std::string_view name, Ref<Node> parent) {
         Core::Log::Error("unknown template '{}'", name);
         return {};
     }
-    const auto& prepared = PreparedOf(*parsed);
+    const auto prepared = PreparedOf(*parsed);
     Built built;
-    built.nodes.reserve(prepared.nodes.size());
-    built.components.reserve(prepared.components.size());
+    built.nodes.reserve(prepared->nodes.size());
+    built.components.reserve(prepared->components.size());
     auto root = BuildInstance(parsed->root, parent, built, true);
-    FinishInstance(built, prepared);
+    FinishInstance(built, *prepared);
     auto active = parsed->root.attrs.find("active");
     root->SetActive(active == parsed->root.attrs.end() || active->second.value != "false");
     return root;
