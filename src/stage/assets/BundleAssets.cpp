@@ -64,8 +64,10 @@ public:
 class AtlasPool {
 public:
     static AtlasPool& Instance() {
-        static AtlasPool pool;
-        return pool;
+        // Never destroyed: a bundle that another static holds lets go of its atlases after the
+        // statics of this file have gone, at the process's exit.
+        static auto* pool = new AtlasPool;
+        return *pool;
     }
     /// Whether an atlas is pooled under `key`, without holding it: asked on the workers, where a
     /// hold let go last would end the atlas there (its sprites, its pages), off the game's thread.
