@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -57,6 +58,9 @@ void BeginDriverLoad() {
     std::call_once(load.begun, [&] {
         try {
             load.done = std::async(std::launch::async, LoadDriver).share();
+            // A process that ends without a window (a start that failed) lets the load finish
+            // before the libraries' own ends run.
+            std::atexit(AwaitDriverLoad);
         } catch (const std::system_error&) {
             // No thread to spare: the window's making does it all, as without this.
         }

@@ -10,6 +10,7 @@ namespace Quorlin::Stage::Gl {
 /// EGL's device platform, so the thread initialises the display of the first device, as the window's
 /// making does; it then finds that display initialised and the libraries loaded. Nothing is freed:
 /// the libraries and the display serve every window the process makes. Later calls do nothing.
+/// Called on the thread that makes the windows, as AwaitDriverLoad is.
 void BeginDriverLoad();
 
 /// Waits until the load begun by BeginDriverLoad is over; at once when none was begun. The window's
