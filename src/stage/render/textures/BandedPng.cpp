@@ -291,9 +291,12 @@ std::optional<Image> Decode(std::span<const std::uint8_t> png, bool premultiply,
     if (!chunks.front().CrcHolds() || bandInfo->length != 8 || !bandInfo->CrcHolds())
         throw broken("broken band header");
     const std::uint32_t bandRows = ReadBigEndian(bandInfo->Data()), bands = ReadBigEndian(bandInfo->Data() + 4);
-    if (bandRows == 0 || bands != (height + bandRows - 1) / bandRows || data.size() != bands)
+    // Counted in 64 bits: a band of nearly 2^32 rows must not wrap the count to none.
+    if (bandRows == 0 || bands != (std::uint64_t{height} + bandRows - 1) / bandRows || data.size() != bands)
         throw broken("its bands do not match its size");
-    if (data.front()->length < 2 || data.back()->length < 4) throw broken("broken band data");
+    // The zlib header before the first band's data, the Adler-32 after the last's (one band: both).
+    if (data.front()->length < 2 || data.back()->length < 4 || (bands == 1 && data.front()->length < 6))
+        throw broken("broken band data");
     const std::uint8_t* zlibHeader = data.front()->Data();
     if ((zlibHeader[0] & 0x0f) != Z_DEFLATED || (zlibHeader[0] >> 4) > 7 || (zlibHeader[1] & 0x20) != 0 ||
         ((zlibHeader[0] << 8) | zlibHeader[1]) % 31 != 0)
