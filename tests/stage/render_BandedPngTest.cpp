@@ -282,6 +282,29 @@ TEST(BandedPngTest, DecodesWhatItEncodedAndAnyReaderAgrees) {
     }
 }
 
+// Flat pages a few pixels wide: a row and its filter byte repeat the row above, so the stream's last
+// match runs across the start of the last row and the inflater still owes bytes of it when it has
+// taken every byte of input (the end of the last block sits in the same byte as the match's end).
+TEST(BandedPngTest, DecodesNarrowFlatPagesWhoseLastMatchOutlastsTheInput) {
+    std::vector<std::string> unread;
+    for (int width = 1; width <= 64; ++width)
+        for (int height : {1, 2, 3, 4, 5, 6, 129, 130})
+            for (int fill : {0x00, 0x7f, 0xff}) {
+                const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4,
+                                                     static_cast<std::uint8_t>(fill));
+                const auto png = BandedPng::Encode(rgba.data(), width, height);
+                const std::string page =
+                    std::to_string(width) + "x" + std::to_string(height) + " of " + std::to_string(fill);
+                try {
+                    const auto decoded = BandedPng::Decode(png, false, page);
+                    if (!decoded || decoded->rgba != rgba) unread.push_back(page + ": other pixels");
+                } catch (const std::runtime_error& error) {
+                    unread.push_back(error.what());
+                }
+            }
+    EXPECT_EQ(unread, std::vector<std::string>{});
+}
+
 TEST(BandedPngTest, RefusesPagesWhoseBandsDoNotHoldTogether) {
     const auto rgba = Picture(40, 300);  // three bands
     const auto good = BandedPng::Encode(rgba.data(), 40, 300);

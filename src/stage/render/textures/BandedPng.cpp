@@ -162,11 +162,16 @@ public:
     void Read(std::uint8_t* out, std::size_t size) {
         _stream.next_out = out;
         _stream.avail_out = static_cast<uInt>(size);
+        // The inflater may hold output it owes with all the input taken (the last match of the
+        // stream, cut by the end of a row): it is asked even then, and only no progress at all
+        // (Z_BUF_ERROR) means the band has run out.
         while (_stream.avail_out > 0) {
-            if (_ended || _stream.avail_in == 0) throw Broken("a band ends before its rows");
+            if (_ended) throw Broken("a band ends before its rows");
             const int result = inflate(&_stream, Z_SYNC_FLUSH);
             if (result == Z_STREAM_END)
                 _ended = true;
+            else if (result == Z_BUF_ERROR)
+                throw Broken("a band ends before its rows");
             else if (result != Z_OK)
                 throw Broken("broken band data");
         }
@@ -175,8 +180,10 @@ public:
 
     /// After the band's last row: its data must be used up, and only the last band ends the stream.
     void Finish(bool last) {
-        // What is left is the flush's empty block, or the last block's end: it gives no bytes.
-        for (int tries = 0; !_ended && _stream.avail_in > 0 && tries < 4; ++tries) {
+        // What is left is the flush's empty block, or the last block's end: it gives no bytes. The
+        // end may already be in the inflater with no input left, so it is asked until it makes no
+        // progress.
+        for (int tries = 0; !_ended && tries < 4; ++tries) {
             std::uint8_t spare = 0;
             _stream.next_out = &spare;
             _stream.avail_out = 1;
@@ -184,7 +191,9 @@ public:
             if (_stream.avail_out == 0) throw Broken("a band holds more than its rows");
             if (result == Z_STREAM_END)
                 _ended = true;
-            else if (result != Z_OK && result != Z_BUF_ERROR)
+            else if (result == Z_BUF_ERROR)
+                break;
+            else if (result != Z_OK)
                 throw Broken("broken band data");
         }
         if (_stream.avail_in > 0 || _ended != last) throw Broken("broken band data");
