@@ -26,6 +26,16 @@ if(LUMORA_SANITIZE)
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
+if(LUMORA_TSAN)
+  if(LUMORA_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer")
+  endif()
+  # -O1: the checks slow every memory access, and the tests run the decoders over whole images.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
+  add_link_options(-fsanitize=thread)
+  add_compile_definitions(LUMORA_TSAN=1)
+endif()
+
 # Line tables only in the release build: backtraces and profiles keep their files and lines, and the
 # compiler spends a sixth less time without the variables' locations. The optimisation is the build type's.
 add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace Quorlin::Core {
 
@@ -39,7 +40,11 @@ public:
         job->finished.wait(lock, [&] { return job->done == job->count; });
         // No worker took it up: it is still queued.
         if (auto queued = std::find(_jobs.begin(), _jobs.end(), job); queued != _jobs.end()) _jobs.erase(queued);
-        if (job->failure) std::rethrow_exception(job->failure);
+        // Taken out of the job: a worker may hold the job a little longer, and must not be the one
+        // that lets go of the failure while this thread (or its caller's handler) still reads it.
+        std::exception_ptr failure = std::move(job->failure);
+        lock.unlock();
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:
@@ -73,7 +78,8 @@ private:
                 failure = std::current_exception();
             }
             std::lock_guard lock(_mutex);
-            if (failure && !job.failure) job.failure = failure;
+            // Moved, not copied: from here the caller alone holds the first failure.
+            if (failure && !job.failure) job.failure = std::move(failure);
             if (++job.done == job.count) job.finished.notify_all();
         }
     }

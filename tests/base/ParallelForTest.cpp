@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 std::vector<int> Runs(const std::vector<std::atomic<int>>& counts) {
     std::vector<int> runs;
+    runs.reserve(counts.size());
     for (const auto& count : counts) runs.push_back(count.load());
     return runs;
 }
@@ -51,6 +53,22 @@ TEST(ParallelForTest, AFailureIsThrownAfterTheOtherIndicesRan) {
                      std::runtime_error);
         EXPECT_EQ(Runs(counts), std::vector<int>(count, 1)) << count << " indices";
     }
+}
+
+// The failure a worker threw is the caller's once it is thrown again: the caller reads it and lets it
+// go while the workers go on to other work, and none of them still holds it then. (The thread
+// checker of the tsan preset sees a worker that frees it after the caller has read it.)
+TEST(ParallelForTest, AFailureThrownOnAWorkerIsTheCallersAlone) {
+    std::size_t caught = 0;
+    for (int round = 0; round < 500; ++round) {
+        try {
+            ParallelFor(8, [](std::size_t i) { throw std::runtime_error("band " + std::to_string(i) + " is broken"); });
+        } catch (const std::runtime_error& failure) {
+            const std::string what = failure.what();
+            caught += what.starts_with("band ") && what.ends_with(" is broken");
+        }
+    }
+    EXPECT_EQ(caught, 500u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -122,10 +123,11 @@ TEST_F(DeferredPages, ACopyIntoARenderTextureDecodesTheDeferredPage) {
     EXPECT_GT(pixel->r, 0.9f) << "the copy has the page's pixels, not the cleared black";
 }
 
-/// A page that reads its PNG again after a release, counting the reads.
+/// A page that reads its PNG again after a release, counting the reads (on the decode workers,
+/// several at once).
 struct ReadAgain {
     std::string png;
-    std::shared_ptr<int> reads = std::make_shared<int>(0);
+    std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
     Texture::PngSource Source() const {
         return [png = png, reads = reads] {
             return [png, reads] {

@@ -162,11 +162,16 @@ public:
     void Read(std::uint8_t* out, std::size_t size) {
         _stream.next_out = out;
         _stream.avail_out = static_cast<uInt>(size);
+        // The inflater may hold output it owes with all the input taken (the last match of the
+        // stream, cut by the end of a row): it is asked even then, and only no progress at all
+        // (Z_BUF_ERROR) means the band has run out.
         while (_stream.avail_out > 0) {
-            if (_ended || _stream.avail_in == 0) throw Broken("a band ends before its rows");
+            if (_ended) throw Broken("a band ends before its rows");
             const int result = inflate(&_stream, Z_SYNC_FLUSH);
             if (result == Z_STREAM_END)
                 _ended = true;
+            else if (result == Z_BUF_ERROR)
+                throw Broken("a band ends before its rows");
             else if (result != Z_OK)
                 throw Broken("broken band data");
         }
@@ -175,8 +180,10 @@ public:
 
     /// After the band's last row: its data must be used up, and only the last band ends the stream.
     void Finish(bool last) {
-        // What is left is the flush's empty block, or the last block's end: it gives no bytes.
-        for (int tries = 0; !_ended && _stream.avail_in > 0 && tries < 4; ++tries) {
+        // What is left is the flush's empty block, or the last block's end: it gives no bytes. The
+        // end may already be in the inflater with no input left, so it is asked until it makes no
+        // progress.
+        for (int tries = 0; !_ended && tries < 4; ++tries) {
             std::uint8_t spare = 0;
             _stream.next_out = &spare;
             _stream.avail_out = 1;
@@ -184,7 +191,9 @@ public:
             if (_stream.avail_out == 0) throw Broken("a band holds more than its rows");
             if (result == Z_STREAM_END)
                 _ended = true;
-            else if (result != Z_OK && result != Z_BUF_ERROR)
+            else if (result == Z_BUF_ERROR)
+                break;
+            else if (result != Z_OK)
                 throw Broken("broken band data");
         }
         if (_stream.avail_in > 0 || _ended != last) throw Broken("broken band data");
@@ -291,9 +300,12 @@ std::optional<Image> Decode(std::span<const std::uint8_t> png, bool premultiply,
     if (!chunks.front().CrcHolds() || bandInfo->length != 8 || !bandInfo->CrcHolds())
         throw broken("broken band header");
     const std::uint32_t bandRows = ReadBigEndian(bandInfo->Data()), bands = ReadBigEndian(bandInfo->Data() + 4);
-    if (bandRows == 0 || bands != (height + bandRows - 1) / bandRows || data.size() != bands)
+    // Counted in 64 bits: a band of nearly 2^32 rows must not wrap the count to none.
+    if (bandRows == 0 || bands != (std::uint64_t{height} + bandRows - 1) / bandRows || data.size() != bands)
         throw broken("its bands do not match its size");
-    if (data.front()->length < 2 || data.back()->length < 4) throw broken("broken band data");
+    // The zlib header before the first band's data, the Adler-32 after the last's (one band: both).
+    if (data.front()->length < 2 || data.back()->length < 4 || (bands == 1 && data.front()->length < 6))
+        throw broken("broken band data");
     const std::uint8_t* zlibHeader = data.front()->Data();
     if ((zlibHeader[0] & 0x0f) != Z_DEFLATED || (zlibHeader[0] >> 4) > 7 || (zlibHeader[1] & 0x20) != 0 ||
         ((zlibHeader[0] << 8) | zlibHeader[1]) % 31 != 0)
