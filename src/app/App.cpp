@@ -112,14 +112,12 @@ void CreateFrameHub() {
     hub->AddComponent<Core::JugglerComponent>();
 }
 
-void BeginStart(const AppOptions& options) {
-    // The intro plays under the loading screen: its libraries load while the window is made.
-    Stage::BeginLoadingVideoLibraries();
-    BeginShippedContent(options.content);
-}
+void BeginStart(const AppOptions& options) { BeginShippedContent(options.content); }
 
 void StartGame(const AppOptions& options) {
-    Stage::BeginLoadingVideoLibraries();  // a start without BeginStart (the driver's scenarios)
+    // The intro plays under the loading screen: its libraries load beside the start's work. Not
+    // before the window: their load and the GL driver's would take the loader's lock in turns.
+    Stage::BeginLoadingVideoLibraries();
     ForgetPreviousStart();
     Core::Juggler::Reset();
     OpenContent(options);

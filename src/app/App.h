@@ -38,9 +38,9 @@ void WireHost(Stage::Host& host);
 void CreateFrameHub();
 
 /// The part of the start that needs no window (the shipped bundles opened, the first screens' pages
-/// decoding, the video libraries loading): called before the host is made, it runs while the window
-/// and its GL context are made, and the StartGame that follows takes it up. StartGame without it
-/// does the same work itself.
+/// decoding): called before the host is made, it runs while the window and its GL context are made
+/// (with the GL driver's own start begun by Host::Prepare), and the StartGame that follows takes it
+/// up. StartGame without it does the same work itself.
 void BeginStart(const AppOptions& options);
 
 /// Brings the game to its first screen in the current world: the content opened, the ports

@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
     }
     if (options.content.empty()) options.content = Game::DefaultContentFolder();
     try {
-        Game::BeginStart(options);
         Stage::HostSettings settings;
         settings.size = options.size;
+        Stage::Host::Prepare(settings);
+        Game::BeginStart(options);
         Stage::Host host(settings);
         Game::WireHost(host);
         Game::StartGame(options);

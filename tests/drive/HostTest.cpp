@@ -70,4 +70,26 @@ TEST(Host, WindowEventsReachTheWorldBeforeUpdate) {
     Stage::World::Instance().Reset();
 }
 
+// The GL driver's start begun ahead (Host::Prepare) serves the window that follows, and the next
+// window in the process too, after the first one closed and took its display down.
+TEST(Host, WindowsPreparedOffScreenDrawOneAfterAnother) {
+    Stage::HostSettings settings;
+    settings.size = {64, 48};
+    settings.offscreen = true;
+    settings.stepped = true;
+    Stage::Host::Prepare(settings);
+    Stage::Host::Prepare(settings);  // begins nothing more
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    const std::uint32_t pixels[] = {0xFF0000FF, 0x0000FFFF};
+    for (int window = 0; window < 2; ++window) {
+        Stage::Host host(settings);
+        auto camera = Stage::Node::Create("camera")->AddComponent<Stage::Camera>();
+        camera->SetBackgroundColor(colours[window]);
+        const auto picture = host.TakePicture();
+        ASSERT_EQ(picture.width, 64) << "window " << window;
+        EXPECT_EQ(picture.At(5, 40), pixels[window]) << "window " << window;
+        Stage::World::Instance().Reset();
+    }
+}
+
 }  // namespace

@@ -301,6 +301,7 @@ bool MeasureGame(const std::string& scene, Environment& environment, const std::
     };
     if (scene == "start") {
         setUp();
+        Stage::Host::Prepare(settings);
         BeginStart(options);
     }
     Stage::Host host(settings);

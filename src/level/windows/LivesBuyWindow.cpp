@@ -32,6 +32,7 @@
 #include "stage/canvas/graphics/Text.h"
 #include "stage/scene/ComponentRegistry.h"
 #include "stage/scene/Node.h"
+#include "ui/fitting/OrientationRect.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/widgets/buttons/SimpleTextButton.h"
 #include "ui/widgets/buttons/TextPriceButton.h"
@@ -125,8 +126,26 @@ void LivesBuyWindow::Load(Core::Callback<void()> onComplete) {
 
 void LivesBuyWindow::SetOrientationWidth() {
     if (!_background) return;
+    // The frame's own landscape rectangle (a low frame) first, also while the window waits
+    // inactive, so that the group is measured on the frame of this orientation.
+    if (auto orientation = _background->GetNode().GetComponent<OrientationRect>()) orientation->Apply();
     const auto size = _background->SizeDelta();
     _background->SetSizeDelta({Core::ScreenUtil::IsVertical() ? _verticalWidth : _horizontalWidth, size.y});
+    LayOutGroup();
+}
+
+void LivesBuyWindow::LayOutGroup() {
+    if (!_group || !_background) return;
+    // The template's group is as high as the upright frame and wider by a margin.
+    if (!_groupMarginCaptured) {
+        _groupMargin = _group->SizeDelta().x - _verticalWidth;
+        _groupMarginCaptured = true;
+    }
+    // The group holds the frame and, below it, the pass's panel: the frame stands in its upper part.
+    const auto frame = _background->SizeDelta();
+    _group->SetSizeDelta({frame.x + _groupMargin, frame.y + _bPPanelRoom});
+    _background->SetAnchoredPosition({_background->AnchoredPosition().x, _bPPanelRoom / 2});
+    _laidOutFrame = {frame, _bPPanelRoom / 2};
 }
 
 void LivesBuyWindow::FitGroup() {
@@ -138,9 +157,19 @@ void LivesBuyWindow::FitGroup() {
 
 void LivesBuyWindow::OnLateUpdate() {
     LivesAdvertWindow::OnLateUpdate();
-    if (_fittedCanvas == glm::vec2(0.0f) || WindowFit::CanvasSize(GetNode()) == _fittedCanvas) return;
-    SetOrientationWidth();
-    FitGroup();
+    if (_fittedCanvas == glm::vec2(0.0f)) return;
+    if (WindowFit::CanvasSize(GetNode()) != _fittedCanvas) {
+        SetOrientationWidth();
+        FitGroup();
+        return;
+    }
+    // The frame's landscape rectangle applied as the window came up (it waited inactive): the
+    // group is laid out on it anew.
+    if (_background &&
+        (_background->SizeDelta() != _laidOutFrame.size || _background->AnchoredPosition().y != _laidOutFrame.y)) {
+        LayOutGroup();
+        FitGroup();
+    }
 }
 
 void LivesBuyWindow::SetEnoughContent() {
@@ -346,10 +375,9 @@ void LivesBuyWindow::TryCreateBPPanel() {
 }
 
 void LivesBuyWindow::MakeRoomForBPPanel(float height) {
+    LayOutGroup();
     _bPPanelRoom += height;
-    const auto size = _group->SizeDelta();
-    _group->SetSizeDelta({size.x, size.y + height});
-    if (_background) _background->SetAnchoredPosition(_background->AnchoredPosition() + glm::vec2(0, height / 2));
+    LayOutGroup();
 }
 
 void LivesBuyWindow::DestroyBPPanel() {

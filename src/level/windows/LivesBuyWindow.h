@@ -85,6 +85,8 @@ private:
     void UnsubscribeTimer();
     void FitGroup();
     void SetOrientationWidth();
+    /// The group's size from the frame's and the pass panel's room, the frame in its upper part.
+    void LayOutGroup();
     void OnBuyClick(Core::Ref<BaseButton> button);
     void OnPlayClick(Core::Ref<BaseButton> button);
     void OnHardCurrencyClick(Core::Ref<BaseButton> button);
@@ -120,6 +122,15 @@ private:
     Core::Ref<Stage::Node> _bPPanel;
     /// What the group grew by for the panel.
     float _bPPanelRoom = 0;
+    /// How much wider than the frame the template's group is.
+    float _groupMargin = 0;
+    bool _groupMarginCaptured = false;
+    /// The frame's size and height the group was last laid out on.
+    struct FramePlace {
+        glm::vec2 size{0.0f};
+        float y = 0;
+    };
+    FramePlace _laidOutFrame;
 };
 
 }  // namespace Quorlin::Game

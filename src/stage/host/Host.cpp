@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "base/Log.h"
@@ -20,6 +21,7 @@
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlDriverLoad.h"
 #include "stage/render/gl/GlTime.h"
 #include "stage/scene/Time.h"
 #include "stage/scene/World.h"
@@ -94,6 +96,13 @@ Host::~Host() {
 }
 
 Host* Host::Current() { return current; }
+
+void Host::Prepare(const HostSettings& settings) {
+    if (settings.offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A window on screen is made through the desktop's own GL library, not EGL's devices.
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") Gl::BeginDriverLoad();
+}
 
 void Host::Run() {
     while (Frame()) {

@@ -29,6 +29,10 @@ public:
 
     /// The running host, or null.
     static Host* Current();
+    /// Begins what the window of a host with these settings needs that can begin before the host
+    /// is made: off screen, the GL driver's own start on a thread (Gl::BeginDriverLoad). The
+    /// game's program and the start's measure call it first.
+    static void Prepare(const HostSettings& settings);
 
     /// Runs frames until the game quits.
     void Run();

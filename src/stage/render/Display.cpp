@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/gl/GlDriverLoad.h"
 #include "stage/render/gl/GlTarget.h"
 #include "stage/render/gl/GlTime.h"
 
@@ -69,6 +70,7 @@ Display::~Display() { Close(); }
 void Display::Open(int width, int height, std::string_view title, bool hidden) {
     if (IsOpen()) throw std::runtime_error("display is already open");
     if (openDisplay) throw std::runtime_error("another display is open");
+    Gl::AwaitDriverLoad();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

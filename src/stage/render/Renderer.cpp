@@ -15,6 +15,7 @@
 
 #include "base/Log.h"
 #include "stage/canvas/CanvasGroup.h"
+#include "stage/canvas/ScreenCover.h"
 #include "stage/render/Camera.h"
 #include "stage/render/Display.h"
 #include "stage/render/Drawable.h"
@@ -1047,6 +1048,15 @@ void Renderer::RenderCamera(const Camera& camera) {
     stats.waiting += impl.waiting;
 }
 
+void Renderer::CollectHidden(const Camera& camera) {
+    Impl& impl = *_impl;
+    impl.Init();
+    Collect(camera);
+    _stats.items += static_cast<int>(impl.list.Items().size());
+    ++_stats.hidden;
+    _stats.waiting += impl.waiting;
+}
+
 void Renderer::RenderFrame(Pages pages) {
     _stats = RenderStats{};
     if (!Display::HasContext()) return;
@@ -1058,11 +1068,19 @@ void Renderer::RenderFrame(Pages pages) {
     // Cameras that draw into textures go first, so the screen shows this frame's contents.
     std::stable_partition(cameras.begin(), cameras.end(),
                           [](const Camera* c) { return static_cast<bool>(c->TargetTexture()); });
+    // Screen cameras drawn before one whose picture an opaque cover fills whole would be painted
+    // over: they are walked (their pages stream and count as drawn) but send nothing to GL.
+    const Camera* hiding = ScreenCover::Hiding(cameras);
+    bool hidden = hiding != nullptr;
     bool screenDrawn = false;
     for (const Camera* camera : cameras) {
+        if (camera == hiding) hidden = false;
         if (!camera->TargetTexture()) screenDrawn = true;
         _impl->streaming = _impl->streamPages && (!camera->TargetTexture() || camera->DrawsLive());
-        RenderCamera(*camera);
+        if (hidden && !camera->TargetTexture())
+            CollectHidden(*camera);
+        else
+            RenderCamera(*camera);
         _impl->streaming = false;
     }
     _impl->streamPages = false;

@@ -18,6 +18,7 @@ struct RenderStats {
     int vertices = 0;
     int cameras = 0;
     int waiting = 0;  ///< draws left out for pages a worker still decodes (Pages::Stream)
+    int hidden = 0;   ///< screen cameras walked but not drawn: a ScreenCover after them hid the screen
 };
 
 /// The batching renderer: for every enabled camera in depth order it walks the scenes, collects
@@ -34,7 +35,9 @@ public:
                  ///< (Texture::RealizeWithoutWaiting); cameras that draw into textures still wait,
                  ///< unless they draw live (Camera::SetDrawsLive)
     };
-    /// Draws every camera. When no camera is enabled the screen is cleared to black.
+    /// Draws every camera. When no camera is enabled the screen is cleared to black. While a
+    /// ScreenCover hides the whole screen, the screen cameras ordered before the one that draws it
+    /// are only collected: their pages stream and count as drawn, and GL draws none of them.
     void RenderFrame(Pages pages = Pages::Wait);
     /// Draws one camera (render-texture passes, tests).
     void RenderCamera(const Camera& camera);
@@ -58,6 +61,8 @@ public:
 
 private:
     Renderer();
+    // Walks a camera that a cover hides, as RenderCamera would, and draws nothing of it.
+    void CollectHidden(const Camera& camera);
     struct Impl;
     std::unique_ptr<Impl> _impl;
     RenderStats _stats;

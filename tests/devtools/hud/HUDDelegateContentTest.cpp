@@ -151,7 +151,7 @@ TEST_F(HUDDelegateContentTest, SystemWidgetsOpenTogetherWithoutCoveringOneAnothe
 // none of their titles in either orientation: each template of the game (the overlay's own widgets
 // aside) is laid out on the canvas as written (a window's layout is its shown one, a HUD panel's the
 // place it comes to rest at when shown), and no active button, toggle, field or slider may reach
-// under it, nor a window's title or the ribbon a title stands on.
+// under it, nor a window's title, the ribbon a title stands on or a label showing a text.
 TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOrTitleOfAnyTemplate) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("content/templates")) {
@@ -227,6 +227,19 @@ TEST_F(HUDDelegateContentTest, OpenButtonCoversNoControlOrTitleOfAnyTemplate) {
             for (const auto& title : titles)
                 if (title->GetComponent<Stage::RectTransform>() && Overlap(open, BoxOf(title->Name(), *title)))
                     covered.push_back(name + ": the title " + title->Path());
+            // Texts: no label that shows one (a title, a count, a line of a conversation) may lie a
+            // twentieth of the button's size or more under it.
+            for (const auto& label : node->GetComponentsInChildren<Stage::Text>(false)) {
+                if (!label->IsActiveAndEnabled() || label->DrawColor().a <= 0.01f || label->DisplayText().empty())
+                    continue;
+                const Box box = BoxOf(label->GetNode().Name(), label->GetNode());
+                const glm::vec2 size = box.max - box.min;
+                if (size.x * size.y >= 0.25f * screen.x * screen.y || size.x < 1 || size.y < 1) continue;
+                const glm::vec2 common = glm::max(glm::min(open.max, box.max) - glm::max(open.min, box.min), 0.0f);
+                const glm::vec2 openSize = open.max - open.min;
+                if (common.x * common.y >= 0.05f * openSize.x * openSize.y)
+                    covered.push_back(name + ": the text " + label->GetNode().Path());
+            }
             for (auto& panel : panels)
                 if (panel) panel->Dispose();
             node->Destroy();

@@ -95,17 +95,33 @@ TEST_F(LivesWindowsTest, FullLivesShowTheMaximumAndOnlyThePlayButton) {
     EXPECT_EQ(window->State(), BaseWindow::WindowState::Open);
 }
 
-TEST_F(LivesWindowsTest, InLandscapeTheGroupShrinksToTheCanvasAndTheBodyTakesItsWidth) {
+TEST_F(LivesWindowsTest, InLandscapeTheFrameIsWideAndLowAndTheGroupKeepsItsFullSize) {
+    // Lying, the frame takes the landscape body's width and its low height: the group (the frame
+    // and its margin) fits the 1080-high canvas at full size, centred with its top clear of the
+    // counters, so that its texts read as written. Stood up again, it is the upright frame, shrunk
+    // to the canvas's width as before.
+    struct Case {
+        glm::vec2 screen, frame;
+        float scale, y;
+    };
+    const Case cases[] = {{{1920, 1080}, {1500, 572}, 1.0f, 0}, {{1080, 1920}, {880, 1000}, 0.9375f, 0}};
     Stage::ScreenMetrics::SetSize({1920, 1080});
     Stage::Canvas::PrepareFrame();
     auto window = OpenLives();
     ASSERT_TRUE(window);
-    Frames(2, 1.0f / 60);
-    // Centred at 0.9 the frame would rise under the counters (their bottom edge at 160): it drops
-    // below them and shrinks into the room down to the bottom margin.
-    EXPECT_FLOAT_EQ(window->GetNode().Find("group")->LocalScale().x, 0.872f);
-    EXPECT_NEAR(window->GetNode().Find("group")->GetComponent<Stage::RectTransform>()->AnchoredPosition().y, -56, 1e-3);
-    EXPECT_FLOAT_EQ(window->GetNode().Find("group/frame")->GetComponent<Stage::RectTransform>()->SizeDelta().x, 960);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)));
+        Stage::ScreenMetrics::SetSize(c.screen);
+        Stage::Canvas::PrepareFrame();
+        Frames(2, 1.0f / 60);
+        auto group = window->GetNode().Find("group");
+        auto frame = window->GetNode().Find("group/frame")->GetComponent<Stage::RectTransform>();
+        EXPECT_FLOAT_EQ(group->LocalScale().x, c.scale);
+        EXPECT_NEAR(group->GetComponent<Stage::RectTransform>()->AnchoredPosition().y, c.y, 1e-3);
+        EXPECT_FLOAT_EQ(frame->SizeDelta().x, c.frame.x);
+        EXPECT_FLOAT_EQ(frame->SizeDelta().y, c.frame.y);
+        EXPECT_FLOAT_EQ(group->GetComponent<Stage::RectTransform>()->SizeDelta().x, c.frame.x + 80);
+    }
 }
 
 TEST_F(LivesWindowsTest, MissingLivesOfflineOfferTheRefillAtMarketFivesPriceButNoAdvert) {

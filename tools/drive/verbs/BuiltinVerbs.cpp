@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/Verbs.h"
 #include "stage/canvas/Canvas.h"
+#include "stage/canvas/RectTransform.h"
 #include "stage/canvas/graphics/Graphic.h"
 #include "stage/canvas/graphics/Text.h"
 #include "stage/host/Host.h"
@@ -267,6 +270,36 @@ DRIVE_VERB("expect onscreen", "expect onscreen PATH", 1, 1, [](Session& session,
         throw ScriptError(words[0] + " has its centre at " + std::to_string(std::lround(centre.x)) + " " +
                           std::to_string(std::lround(centre.y)) + ", outside the " +
                           std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)) + " window");
+});
+
+// The node's rectangle on the window, in pixels: the least box around its four corners.
+struct ScreenBox {
+    glm::vec2 min, max;
+};
+ScreenBox BoxOf(Session& session, const std::string& path) {
+    auto node = session.Need(path);
+    if (!node->ActiveInHierarchy()) throw ScriptError(path + " is not active");
+    auto rect = node->GetComponent<Stage::RectTransform>();
+    auto canvas = node->GetComponentInParent<Stage::Canvas>();
+    if (!rect || !canvas) throw ScriptError(path + " has no rectangle on a canvas");
+    Stage::Canvas::PrepareFrame();
+    ScreenBox box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const auto& corner : rect->WorldCorners()) {
+        const glm::vec2 at = canvas->WorldToScreen(corner);
+        box.min = glm::min(box.min, at);
+        box.max = glm::max(box.max, at);
+    }
+    return box;
+}
+
+// expect apart PATH PATH: the two nodes' rectangles on the window do not overlap (an arrow beside
+// a title, a button off a panel's content).
+DRIVE_VERB("expect apart", "expect apart PATH PATH", 2, 2, [](Session& session, const Words& words) {
+    const auto a = BoxOf(session, words[0]), b = BoxOf(session, words[1]);
+    const glm::vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    if (common.x > 0 && common.y > 0)
+        throw ScriptError(words[0] + " and " + words[1] + " overlap by " + std::to_string(std::lround(common.x)) +
+                          " x " + std::to_string(std::lround(common.y)) + " pixels");
 });
 
 DRIVE_VERB("tree", "tree", 0, 0, [](Session& session, const Words&) { session.Out() << session.Tree() << std::flush; });

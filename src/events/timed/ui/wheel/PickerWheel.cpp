@@ -116,6 +116,10 @@ void PickerWheel::CalculateWeightsAndIndices() {
 
 float PickerWheel::DiscAngle() const { return _wheelCircle ? _wheelCircle->LocalEulerAngles().z : 0.0f; }
 
+void PickerWheel::SetDiscAngle(float degrees) {
+    if (_wheelCircle) _wheelCircle->SetLocalEulerAngles({0, 0, degrees});
+}
+
 void PickerWheel::Spin() {
     if (_isSpinning || !_wheelCircle) return;
     // The event set up again under the open window: its weights are those of the new sections.

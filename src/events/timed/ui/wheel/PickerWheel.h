@@ -63,6 +63,10 @@ public:
     /// Ends a running spin where it stands, without its result (the window closed).
     void Stop();
     bool IsSpinning() const { return _isSpinning; }
+    /// The disc's turn about the screen's axis, in degrees.
+    float DiscAngle() const;
+    /// Turns the disc to `degrees` at rest (the other layout's wheel taking over a visit).
+    void SetDiscAngle(float degrees);
     /// Replaces the callback that hears the landed piece after each spin.
     void OnSpinEnd(Core::Callback<void(Core::Ref<WheelItem>)> onSpinEnd);
 
@@ -87,7 +91,6 @@ private:
     void CalculateWeightsAndIndices();
     void TickPointer();
     void OnSpinComplete();
-    float DiscAngle() const;
 
     Core::Ref<Stage::Node> _wheelCircle;
     std::vector<Core::Ref<WheelItem>> _whellItems;

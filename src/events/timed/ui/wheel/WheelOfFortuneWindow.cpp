@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "events/timed/WheelOfFortuneEventController.h"
+#include "events/timed/ui/wheel/PickerWheel.h"
 #include "events/timed/ui/wheel/WheelOfFortuneWindowContent.h"
 #include "framework/screen/ScreenUtil.h"
 #include "player/Player.h"
@@ -39,6 +40,27 @@ void WheelOfFortuneWindow::Load(Core::Callback<void()> onClose) {
     }
     SetClosedByHiderClick(false);
     if (auto controller = Controller()) controller->WindowShowedOnEventStart();
+}
+
+void WheelOfFortuneWindow::OnLateUpdate() {
+    Window::OnLateUpdate();
+    if (!_currentContent || State() != WindowState::Open) return;
+    auto wanted = Core::ScreenUtil::IsVertical() ? _verContent : _horContent;
+    if (!wanted || wanted == _currentContent) return;
+    if (_currentContent->InIntro()) {
+        _currentContent->SkipIntro();
+        return;
+    }
+    if (!_currentContent->CanHandOver()) return;
+    auto shown = _currentContent;
+    const bool listening = shown->IsListening();
+    const float discAngle = shown->Wheel() ? shown->Wheel()->DiscAngle() : 0.0f;
+    const bool spinShown = shown->SpinShown();
+    auto onDone = shown->HandOver();
+    shown->GetNode().SetActive(false);
+    _currentContent = wanted;
+    wanted->GetNode().SetActive(true);
+    wanted->TakeOver(std::move(onDone), Core::Ref<WheelOfFortuneWindow>(this), discAngle, spinShown, listening);
 }
 
 void WheelOfFortuneWindow::Close() {

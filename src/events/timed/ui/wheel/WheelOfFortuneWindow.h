@@ -25,6 +25,9 @@ public:
     Core::Ref<WheelOfFortuneWindowContent> CurrentContent() const { return _currentContent; }
 
     void Bind(Core::Fields& fields) override;
+    /// A turn of the screen while the window is open: once nothing runs that answers to the
+    /// shown layout (the intro is ended at once), the other layout takes the visit on.
+    void OnLateUpdate() override;
 
 protected:
     void ReloadContent() override;

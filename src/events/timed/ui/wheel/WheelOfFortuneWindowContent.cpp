@@ -92,6 +92,7 @@ void WheelOfFortuneWindowContent::Load(Core::Callback<void()> onDone, Core::Ref<
         " last spin time = " + std::to_string(save ? save->lastSpinTime : 0));
     SetButtons();
     if (_grayscaleShader) _grayscaleShader->SetAmount(1);
+    _locked = _failWindowOpen = _leaving = false;
     _visiting = true;
 }
 
@@ -262,10 +263,12 @@ void WheelOfFortuneWindowContent::DetachListeners() {
 }
 
 void WheelOfFortuneWindowContent::Lock() {
+    _locked = true;
     if (_rootController) _rootController->Lock();
 }
 
 void WheelOfFortuneWindowContent::Unlock() {
+    _locked = false;
     if (_rootController) _rootController->Unlock();
 }
 
@@ -283,6 +286,7 @@ void WheelOfFortuneWindowContent::OnSpinEnd(Core::Ref<WheelItem> piece) {
     if (piece->IsEmpty()) {
         // The saved copy goes; the gains stay in memory until the fail window has its answer.
         _controller->ResetUnclaimedReward();
+        _failWindowOpen = true;
         GameWindowManager::OpenWheelOfFortuneFaillWindow(
             Core::Callback<void(bool)>(this, &WheelOfFortuneWindowContent::OnFaillWindowClose), false);
         return;
@@ -292,6 +296,7 @@ void WheelOfFortuneWindowContent::OnSpinEnd(Core::Ref<WheelItem> piece) {
 }
 
 void WheelOfFortuneWindowContent::OnFaillWindowClose(bool onContinue) {
+    _failWindowOpen = false;
     Unlock();
     if (onContinue || !_controller) return;
     _controller->ResetUnclaimedReward();
@@ -399,6 +404,93 @@ void WheelOfFortuneWindowContent::DestroyFlyCell() {
 
 void WheelOfFortuneWindowContent::ClearDrops() { FortuneWhellClampDropItem::DestroyAll(_drops); }
 
+void WheelOfFortuneWindowContent::FillRow() {
+    if (!_controller || !_dropPrefab || !_layout) return;
+    const int serial = _visitSerial;
+    _controller->GainedRewardsDrops().Clone().ToUIDrops(
+        Core::Callback<void(std::vector<UIDropData>)>(this, [this, serial](const std::vector<UIDropData>& rows) {
+            if (serial != _visitSerial) return;
+            for (const auto& row : rows) {
+                auto node = _dropPrefab->GetNode().Clone(_layout->NodeRef());
+                node->SetActive(true);
+                auto cell = node->GetComponent<FortuneWhellClampDropItem>();
+                if (!cell) continue;
+                cell->SetData(row, true, true);
+                _drops.push_back(cell);
+            }
+        }));
+}
+
+// The turn ------------------------------------------------------------------------------------
+
+bool WheelOfFortuneWindowContent::SpinShown() const {
+    return _whellButton && _whellButton->GetNode().ActiveSelf() && !(_lockContent && _lockContent->ActiveSelf());
+}
+
+bool WheelOfFortuneWindowContent::InIntro() const { return _hider && _hider->GetNode().ActiveSelf(); }
+
+bool WheelOfFortuneWindowContent::CanHandOver() const {
+    return _visiting && !InIntro() && !_locked && !_failWindowOpen && !_leaving && !_flyCell &&
+           !(_whell && _whell->IsSpinning());
+}
+
+Core::Callback<void()> WheelOfFortuneWindowContent::HandOver() {
+    ++_visitSerial;
+    _visiting = false;
+    _hiderTween.Kill();
+    KillSequence(false);
+    if (_whell) _whell->Stop();
+    ClearDrops();
+    DestroyFlyCell();
+    _needUpdate = false;
+    DetachListeners();
+    return std::exchange(_onDone, {});
+}
+
+void WheelOfFortuneWindowContent::TakeOver(Core::Callback<void()> onDone,
+                                           Core::Ref<WheelOfFortuneWindow> rootController, float discAngle,
+                                           bool spinShown, bool listen) {
+    ++_visitSerial;
+    ClearDrops();
+    DestroyFlyCell();
+    _hiderTween.Kill();
+    KillSequence(false);
+    _onDone = std::move(onDone);
+    _rootController = std::move(rootController);
+    auto player = Player::Instance();
+    _controller = player ? player->WheelOfFortuneEvent() : Core::Ref<WheelOfFortuneEventController>();
+    // The event's sections stay as the visit has them (their weights move on with each spin).
+    if (_whell) {
+        _whell->Load(_controller);
+        _whell->SetDiscAngle(discAngle);
+    }
+    SetSlots();
+    SetText();
+    if (spinShown) {
+        if (_whellButton) _whellButton->GetNode().SetActive(true);
+        if (_lockContent) _lockContent->SetActive(false);
+        _needUpdate = false;
+    } else {
+        SetButtons();
+    }
+    if (_grayscaleShader) _grayscaleShader->SetAmount(1);
+    // Where the intro leaves its parts.
+    if (_lamps) _lamps->SetActive(true);
+    if (_hider) {
+        _hider->SetColor({0, 0, 0, 0});
+        _hider->GetNode().SetActive(false);
+    }
+    if (_description) _description->GetNode().SetActive(false);
+    if (_titleTransform) {
+        const glm::vec3 normal = LocalOf(_titleNormalPos);
+        _titleTransform->SetLocalPosition({normal.x, normal.y - 10, 0});
+    }
+    _locked = _failWindowOpen = _leaving = false;
+    _visiting = true;
+    FillRow();
+    if (listen) AttachListeners();
+}
+
 // Leaving -------------------------------------------------------------------------------------
 
 void WheelOfFortuneWindowContent::OnCloseButtonClick(Core::Ref<BaseButton>) {
@@ -407,6 +499,7 @@ void WheelOfFortuneWindowContent::OnCloseButtonClick(Core::Ref<BaseButton>) {
         return;
     }
     auto root = _rootController;
+    _leaving = true;
     _controller->GiveReward(Core::Callback<void()>(this, [root] {
         if (root) root->Close();
     }));

@@ -61,6 +61,27 @@ public:
     /// forgotten and the opener hears of it. Later calls do nothing.
     void Close();
 
+    // A turn of the screen while the window shows: the other layout takes the visit on.
+    /// The intro still shows (its backdrop is up).
+    bool InIntro() const;
+    /// Ends the intro as a tap on it does.
+    void SkipIntro() { OnHiderButtonClick(); }
+    /// Nothing runs that answers to this layout: no spin, no reward on its way, no fail window,
+    /// advert or pay-out waited for, the intro over.
+    bool CanHandOver() const;
+    /// Lets the visit go without ending it (the gains stay with the event): the row and the
+    /// running animations go, the listeners come off. Returns the opener's close callback.
+    Core::Callback<void()> HandOver();
+    /// Takes on a visit the other layout let go: the wheel turned to `discAngle`, the row of what
+    /// the visit has won so far, the buttons as they stand, no intro; listening when `listen`.
+    /// `spinShown`: the spin button showed (the visit's free spin taken, the next spins are free),
+    /// else the buttons are set as a visit's start sets them.
+    void TakeOver(Core::Callback<void()> onDone, Core::Ref<WheelOfFortuneWindow> rootController, float discAngle,
+                  bool spinShown, bool listen);
+    bool IsListening() const { return _listening; }
+    /// The spin button shows (rather than the countdown with its advert spin).
+    bool SpinShown() const;
+
     Core::Ref<PickerWheel> Wheel() const { return _whell; }
     const std::vector<Core::Ref<FortuneWhellClampDropItem>>& Drops() const { return _drops; }
     bool NeedUpdate() const { return _needUpdate; }
@@ -81,6 +102,8 @@ private:
     void AddDropToPanel(Core::Ref<WheelItem> piece);
     void ShowDropFly(Core::Ref<WheelItem> piece, Core::Ref<FortuneWhellClampDropItem> target);
     void ClearDrops();
+    /// The row of every reward the visit has gained so far, counted, without flights.
+    void FillRow();
     void DestroyFlyCell();
     void Lock();
     void Unlock();
@@ -127,6 +150,12 @@ private:
     int _visitSerial = 0;
     bool _visiting = false;
     bool _listening = false;
+    /// Between Lock and Unlock: a spin, a reward's flight or an advert.
+    bool _locked = false;
+    /// The fail window is open for this layout's spin.
+    bool _failWindowOpen = false;
+    /// The close button was tapped: the gains are being paid out.
+    bool _leaving = false;
 };
 
 }  // namespace Quorlin::Game
