@@ -1,9 +1,5 @@
 #include "app/ShippedContent.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/HeapPolicy.h"
 #include "stage/assets/Assets.h"
 #include "stage/assets/BundleAssets.h"
 #include "stage/assets/BundleIndex.h"
@@ -37,21 +34,6 @@ const std::set<std::string> kDecodedWithTheLevel = {"level", "levelwindows"};
 // when it is first drawn: most are never drawn in a session, and decoded pages are the bulk of
 // memory. Were the scenes' rooms decoded with the level, a visit to the wardrobe would decode the
 // level's pages and a level the wardrobe's rooms, tens of megabytes that neither screen shows.
-
-// Decoded pages are large buffers that live for a moment. Left to itself the allocator raises its
-// threshold for mapping a block of its own to the largest block freed, so that later pages come
-// from the heap and their memory stays with the process after they are freed (tens of megabytes).
-constexpr int kOwnMappingFromBytes = 1 << 20;
-// Fixing that threshold also fixes the one for giving the heap's free top back, whose default is so
-// small that each frame's short-lived blocks would be given back and faulted in again every frame.
-constexpr int kFreeKeptAtHeapTop = 8 << 20;
-
-void ReturnLargeBuffersWhenFreed() {
-#if defined(M_MMAP_THRESHOLD)
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
-    mallopt(M_TRIM_THRESHOLD, kFreeKeptAtHeapTop);
-#endif
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -93,7 +75,7 @@ void BeginShippedContent(const std::string& folder) {
         ForgetFresh(*begun);
         begun.reset();
     }
-    ReturnLargeBuffersWhenFreed();
+    Core::KeepFreedMemoryLow();
     auto indexPath = fs::path(folder) / "bundles.json";
     if (!fs::exists(indexPath))
         throw std::runtime_error("no packed content in " + folder + " (bundles.json is missing; ./play packs it)");
