@@ -135,6 +135,51 @@ TEST_F(CanvasRectTransform, TemplateAttributesPlaceTheNode) {
     EXPECT_NE(error, "");
 }
 
+// A node's attributes taken together leave the node, and the child that follows it, where one
+// call each leaves them, bad values and names that are not ours included.
+TEST_F(CanvasRectTransform, TemplateAttributesTogetherPlaceAsOneByOne) {
+    using Attributes = std::map<std::string, std::string, std::less<>>;
+    const Attributes cases[] = {
+        {{"size", "880 640"}, {"anchor", "top"}, {"at", "0 60"}},
+        {{"anchor", "stretch"}, {"size", "-96 -40"}, {"pivot", "0 1"}},
+        {{"anchor", "bottom-right"}, {"at", "40 20"}, {"size", "300"}},
+        {{"anchor", "sideways"}, {"size", "200 100"}},  // bad anchor, good size
+        {{"anchor", "top"}, {"at", "far"}},             // bad position last
+        {{"name", "x"}, {"size", "one two"}},           // not ours, and nothing placed
+        {},
+    };
+    for (const auto& attributes : cases) {
+        std::string text;
+        for (const auto& [name, value] : attributes) text.append(name).append("=").append(value).append(" ");
+        SCOPED_TRACE(text);
+        auto single = Box("single", {100, 100}, {10, 20});
+        auto together = Box("together", {100, 100}, {10, 20});
+        auto singleChild = Box("child", {-10, -10}, {0, 0}, single->NodeRef());
+        auto togetherChild = Box("child", {-10, -10}, {0, 0}, together->NodeRef());
+        singleChild->SetAnchors({0, 0}, {1, 1});
+        togetherChild->SetAnchors({0, 0}, {1, 1});
+        std::vector<std::string> singleErrors, togetherErrors;
+        for (const auto& [name, value] : attributes) {
+            std::string error;
+            single->ApplyAttribute(name, value, error);
+            if (!error.empty()) singleErrors.push_back(error);
+        }
+        together->ApplyAttributes(attributes, togetherErrors);
+        EXPECT_EQ(togetherErrors, singleErrors);
+        EXPECT_EQ(together->AnchorMin(), single->AnchorMin());
+        EXPECT_EQ(together->AnchorMax(), single->AnchorMax());
+        EXPECT_EQ(together->Pivot(), single->Pivot());
+        EXPECT_EQ(together->AnchoredPosition(), single->AnchoredPosition());
+        EXPECT_EQ(together->SizeDelta(), single->SizeDelta());
+        for (int corner = 0; corner < 4; ++corner) {
+            ExpectNearXY(together->WorldCorners()[corner], single->WorldCorners()[corner]);
+            ExpectNearXY(togetherChild->WorldCorners()[corner], singleChild->WorldCorners()[corner]);
+        }
+        single->GetNode().Destroy();
+        together->GetNode().Destroy();
+    }
+}
+
 TEST(CanvasScaler, BlendsWidthAndHeightInLogSpace) {
     EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({540, 960}, {1080, 1920}, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactor({2160, 960}, {1080, 1920}, 0.5f), 1.0f);  // x2 and x0.5 cancel

@@ -198,6 +198,37 @@ TEST_F(TemplateTest, InstancesAreIndependentAndUnknownNamesFail) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+// What one instance worked out for the next stays its template's own: a base built first keeps
+// its values when later built inside others that change them, and each build hears the layout
+// handler of its time.
+TEST_F(TemplateTest, LaterInstancesKeepTheirTemplatesValuesAndHearANewLayoutHandler) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        auto button = Templates::Instantiate("kit/Button");
+        auto deeper = Templates::Instantiate("Deeper");
+        auto again = Templates::Instantiate("kit/Button");
+        ASSERT_TRUE(button && deeper && again);
+        for (const auto& plain : {button, again}) {
+            EXPECT_EQ(plain->GetComponent<Label>()->text, "OK");
+            EXPECT_EQ(plain->GetComponent<Label>()->color, (Core::Color{0, 0, 1, 1}));
+        }
+        EXPECT_EQ(deeper->Find("body/yes")->GetComponent<Label>()->text, "Yes!");
+        EXPECT_EQ(deeper->Find("body/yes")->GetComponent<Label>()->color, (Core::Color{0, 1, 0, 1}));
+        EXPECT_EQ(deeper->Find("body/question")->GetComponent<Label>()->text, "OK");
+        EXPECT_EQ(deeper->Find("title")->GetComponent<Label>()->text, "Really?");
+    }
+    EXPECT_TRUE(errors.empty());
+
+    layout.clear();
+    Templates::SetLayoutHandler({{"size"}, [this](Node& node, const Templates::Attributes& a) {
+                                     for (auto& [k, v] : a) layout[node.Name() + ".new." + k] = v;
+                                 }});
+    ASSERT_TRUE(Templates::Instantiate("Deeper"));
+    EXPECT_EQ(layout["Deeper.new.size"], "880 640");
+    EXPECT_EQ(layout.count("question.new.anchor"), 0u);
+    EXPECT_EQ(errors.size(), 3u) << "anchor and at are no longer layout attributes";
+}
+
 TEST_F(TemplateTest, TypedInstancesGiveTheRootComponentOrNothing) {
     auto parent = Node::Create("canvas");
     auto frame = Templates::Instantiate<Frame>("kit/Window", parent);

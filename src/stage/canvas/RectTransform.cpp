@@ -19,11 +19,9 @@ void RectTransform::InstallTemplateAttributes() {
         {{"size", "anchor", "at", "pivot"}, [](Node& node, const Templates::Attributes& attributes) {
              auto rect = node.GetComponent<RectTransform>();
              if (!rect) rect = node.AddComponent<RectTransform>();
-             for (const auto& [name, value] : attributes) {
-                 std::string error;
-                 rect->ApplyAttribute(name, value, error);
-                 if (!error.empty()) Core::Log::Error("{}: {}", node.Path(), error);
-             }
+             std::vector<std::string> errors;
+             rect->ApplyAttributes(attributes, errors);
+             for (const auto& error : errors) Core::Log::Error("{}: {}", node.Path(), error);
          }});
 }
 
@@ -168,15 +166,17 @@ void RectTransform::RefreshIfReparented() {
     Refresh();
 }
 
-bool RectTransform::ApplyAttribute(std::string_view name, std::string_view value, std::string& error) {
-    // Attributes gather, and each call applies all of them to the values from before the first,
+bool RectTransform::ReadAttribute(std::string_view name, std::string_view value, std::string& error) {
+    // Attributes gather, and each placing applies all of them to the values from before the first,
     // so a node's attributes give the same rectangle in any order.
     if (!_attributes) {
         _attributes = std::make_unique<AttributeState>();
         _attributes->before = {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta};
     }
-    if (!_attributes->read.Read(name, value, error)) return false;
-    if (!error.empty()) return true;
+    return _attributes->read.Read(name, value, error);
+}
+
+void RectTransform::PlaceByAttributes() {
     auto result = _attributes->read.Apply(_attributes->before);
     _anchorMin = result.anchorMin;
     _anchorMax = result.anchorMax;
@@ -184,7 +184,27 @@ bool RectTransform::ApplyAttribute(std::string_view name, std::string_view value
     _anchoredPosition = result.anchoredPosition;
     _sizeDelta = result.sizeDelta;
     Refresh();
+}
+
+bool RectTransform::ApplyAttribute(std::string_view name, std::string_view value, std::string& error) {
+    if (!ReadAttribute(name, value, error)) return false;
+    if (error.empty()) PlaceByAttributes();
     return true;
+}
+
+void RectTransform::ApplyAttributes(const std::map<std::string, std::string, std::less<>>& attributes,
+                                    std::vector<std::string>& errors) {
+    // Each placing refreshes the children and marks the layout; one for the node is enough.
+    bool read = false;
+    for (const auto& [name, value] : attributes) {
+        std::string error;
+        if (!ReadAttribute(name, value, error)) continue;
+        if (error.empty())
+            read = true;
+        else
+            errors.push_back(std::move(error));
+    }
+    if (read) PlaceByAttributes();
 }
 
 void RectTransform::Bind(Core::Fields& fields) {

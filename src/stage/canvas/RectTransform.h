@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -73,6 +75,10 @@ public:
     /// A template attribute on the node (size, anchor, at, pivot); false when it is not one of
     /// ours, `error` set when the value is bad. The attributes of one node combine in any order.
     bool ApplyAttribute(std::string_view name, std::string_view value, std::string& error);
+    /// A node's template attributes together: the rectangle one ApplyAttribute each would leave,
+    /// placed once. The bad values' messages are added to `errors`; names not ours are skipped.
+    void ApplyAttributes(const std::map<std::string, std::string, std::less<>>& attributes,
+                         std::vector<std::string>& errors);
     /// Hands the template loader the rectangle attributes of <Node>; done once at start-up,
     /// again harmlessly.
     static void InstallTemplateAttributes();
@@ -96,6 +102,10 @@ private:
         RectAttributes::Result before;
     };
     std::unique_ptr<AttributeState> _attributes;  // only on nodes that templates placed
+    /// Takes one attribute into `_attributes` without placing; as RectAttributes::Read.
+    bool ReadAttribute(std::string_view name, std::string_view value, std::string& error);
+    /// Places the rectangle the attributes taken so far make of the values from before the first.
+    void PlaceByAttributes();
 };
 
 }  // namespace Quorlin::Stage

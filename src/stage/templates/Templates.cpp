@@ -46,8 +46,21 @@ struct NodeDesc {
     int line = 0;
 };
 
+/// What every instance of a description needs, worked out at its first: per node in the order
+/// instances build them, the layout attributes and the others; per component, its field values.
+struct Prepared {
+    struct NodePart {
+        Templates::Attributes layout;
+        std::vector<std::pair<const std::string*, const Attr*>> others;  // in key order
+    };
+    std::vector<NodePart> nodes;
+    std::vector<TextFields::Values> components;
+    std::vector<std::string> layoutKeys;  // the handler's keys it was worked out for
+};
+
 struct Parsed {
     NodeDesc root;
+    mutable std::shared_ptr<const Prepared> prepared;  // held by each instance being built
     int scopeCount = 1;
     std::string file;
     std::map<std::string, pugi::xml_node, std::less<>> variants;
@@ -382,47 +395,79 @@ bool ApplyNodeAttribute(Node* node, std::string_view key, const std::string& val
     return true;
 }
 
+void PrepareNode(const NodeDesc& desc, bool root, Prepared& prepared) {
+    auto& part = prepared.nodes.emplace_back();
+    for (auto& [key, attr] : desc.attrs) {
+        if (key == "active" && root) continue;  // the root's, at the end
+        if (!nodeAttributes.count(key) && IsLayoutKey(key))
+            part.layout[key] = attr.value;
+        else
+            part.others.emplace_back(&key, &attr);
+    }
+    for (auto& c : desc.components) {
+        auto& values = prepared.components.emplace_back();
+        for (auto& [key, attr] : c.attrs) values.emplace_hint(values.end(), key, attr.value);
+    }
+    for (auto& child : desc.children) PrepareNode(child, false, prepared);
+}
+
+/// The parsed template's prepared parts, worked out again when the layout keys changed.
+std::shared_ptr<const Prepared> PreparedOf(const Parsed& parsed) {
+    const auto& keys = TemplateLib().layout.keys;
+    if (!parsed.prepared || parsed.prepared->layoutKeys != keys) {
+        auto prepared = std::make_shared<Prepared>();
+        prepared->layoutKeys = keys;
+        PrepareNode(parsed.root, true, *prepared);
+        parsed.prepared = std::move(prepared);
+    }
+    return parsed.prepared;
+}
+
 struct Built {
-    std::vector<std::pair<Component*, const ComponentDesc*>> components;
-    std::vector<std::pair<Node*, const NodeDesc*>> nodes;
+    struct Part {
+        Component* component;
+        const ComponentDesc* desc;
+        std::size_t index;  // in the prepared components
+    };
+    std::vector<Part> components;
+    std::vector<Node*> nodes;
     std::map<int, Node*> scopes;
+    std::size_t nextComponent = 0;
 };
 
 Ref<Node> BuildInstance(const NodeDesc& desc, Ref<Node> parent, Built& built, bool root) {
     auto node = Node::Create(desc.name, parent);
     if (root) node->SetActive(false);  // hooks wait until the instance is complete
     for (int id : desc.scopeRoots) built.scopes[id] = node.Get();
-    built.nodes.emplace_back(node.Get(), &desc);
+    built.nodes.push_back(node.Get());
     for (auto& c : desc.components) {
         auto component = node->AddComponent(c.type);
-        if (component) built.components.emplace_back(component.Get(), &c);
+        if (component) built.components.push_back({component.Get(), &c, built.nextComponent});
+        ++built.nextComponent;
     }
     for (auto& child : desc.children) BuildInstance(child, node, built, false);
     return node;
 }
 
-void FinishInstance(Built& built) {
+void FinishInstance(Built& built, const Prepared& prepared) {
     auto& lib = TemplateLib();
-    for (auto [node, desc] : built.nodes) {
-        Templates::Attributes layout;
-        for (auto& [key, attr] : desc->attrs) {
-            if (key == "active" && node == built.nodes.front().first) continue;  // the root's, at the end
-            if (nodeAttributes.count(key)) {
-                if (!ApplyNodeAttribute(node, key, attr.value))
-                    Core::Log::Error("{}:{}: bad value '{}' for '{}'", attr.file, attr.line, attr.value, key);
-            } else if (IsLayoutKey(key)) {
-                layout[key] = attr.value;
+    for (std::size_t i = 0; i < built.nodes.size(); ++i) {
+        Node* node = built.nodes[i];
+        const auto& part = prepared.nodes[i];
+        for (auto [key, attr] : part.others) {
+            if (nodeAttributes.count(*key)) {
+                if (!ApplyNodeAttribute(node, *key, attr->value))
+                    Core::Log::Error("{}:{}: bad value '{}' for '{}'", attr->file, attr->line, attr->value, *key);
             } else {
-                Core::Log::Error("{}:{}: unknown attribute '{}' on <Node>", attr.file, attr.line, key);
+                Core::Log::Error("{}:{}: unknown attribute '{}' on <Node>", attr->file, attr->line, *key);
             }
         }
         // Bindings are captured by name: older analysers do not see them captured implicitly.
-        if (!layout.empty() && lib.layout.apply)
-            Core::Log::Guard([&, node = node] { lib.layout.apply(*node, layout); });
+        if (!part.layout.empty() && lib.layout.apply)
+            Core::Log::Guard([&, node = node] { lib.layout.apply(*node, part.layout); });
     }
-    for (auto [component, desc] : built.components) {
-        TextFields::Values values;
-        for (auto& [key, attr] : desc->attrs) values[key] = attr.value;
+    for (auto [component, desc, index] : built.components) {
+        const auto& values = prepared.components[index];
         auto resolve = [&, desc = desc](std::string_view key, std::string_view path, const Core::ObjectSlot& slot) {
             auto attr = desc->attrs.find(key);
             auto scope = built.scopes.find(attr == desc->attrs.end() ? 0 : attr->second.scope);
@@ -613,9 +658,12 @@ Ref<Node> Templates::Instantiate(std::string_view name, Ref<Node> parent) {
         Core::Log::Error("unknown template '{}'", name);
         return {};
     }
+    const auto prepared = PreparedOf(*parsed);
     Built built;
+    built.nodes.reserve(prepared->nodes.size());
+    built.components.reserve(prepared->components.size());
     auto root = BuildInstance(parsed->root, parent, built, true);
-    FinishInstance(built);
+    FinishInstance(built, *prepared);
     auto active = parsed->root.attrs.find("active");
     root->SetActive(active == parsed->root.attrs.end() || active->second.value != "false");
     return root;
