@@ -173,7 +173,7 @@ bool InDeveloperTools(const Node* node) {
 }
 
 // The figures of a run, carried from the game's process to the one that started it.
-struct Figures {
+struct MonkeyFigures {
     std::int64_t actions = 0, nodeTaps = 0, anyTaps = 0, tilePicks = 0, drags = 0, backKeys = 0, pauses = 0, turns = 0,
                  lineCuts = 0, serverFaults = 0, homeChecks = 0, levelsStarted = 0, levelsWon = 0, questsDone = 0,
                  windowsOpened = 0, quits = 0;
@@ -214,7 +214,7 @@ struct Figures {
 /// takes up from here, as a phone starts the game again.
 struct Carry {
     std::string random;  ///< the generator's state
-    Figures figures;
+    MonkeyFigures figures;
     std::int64_t step = 0;
     double nextHomeCheck = 0;
     bool allowing = false;
@@ -887,7 +887,7 @@ private:
     MonkeyRun _run;
     std::mt19937_64 _random;
     int _channel;
-    Figures _figures;
+    MonkeyFigures _figures;
     std::int64_t _step = 0;
     std::string _action = "the start";
     double _nextHomeCheck = kHomeCheckEvery;

@@ -19,15 +19,15 @@ struct OpenDialog {
     std::uint64_t id = 0;
 };
 
-struct State {
+struct StandInDialogState {
     std::deque<OpenDialog> open;
     std::map<std::string, std::deque<std::string>, std::less<>> scripts;
     StandInDialogs::Presenter presenter;
     std::uint64_t lastId = 0;
 };
 
-State& Dialogs() {
-    static State state;
+StandInDialogState& Dialogs() {
+    static StandInDialogState state;
     return state;
 }
 

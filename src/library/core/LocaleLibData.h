@@ -903,7 +903,14 @@ public:
     TutorialLocale tutorial;
     SharedLocale shared;
 
-    void Bind(Core::Fields& fields) override { FIELDS(fields, windows, panels, overlays, popup, tutorial, shared); }
+    LocaleLibData();
+    LocaleLibData(const LocaleLibData&);
+    LocaleLibData(LocaleLibData&&) noexcept;
+    LocaleLibData& operator=(const LocaleLibData&);
+    LocaleLibData& operator=(LocaleLibData&&) noexcept;
+    ~LocaleLibData() override;
+
+    void Bind(Core::Fields& fields) override;
 };
 // clang-format on
 

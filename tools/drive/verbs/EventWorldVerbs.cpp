@@ -24,7 +24,7 @@
 namespace Quorlin::Game::Drive {
 namespace {
 
-constexpr std::string_view kUsage = "events only pass|short|mysterycase|wheel... | events only none";
+constexpr std::string_view kEventsOnlyUsage = "events only pass|short|mysterycase|wheel... | events only none";
 
 bool Kept(const std::vector<std::string>& kept, std::string_view name) {
     return std::find(kept.begin(), kept.end(), name) != kept.end();
@@ -106,12 +106,12 @@ void KeepOnlyEvents(Session& session, const std::vector<std::string>& kept) {
 namespace {
 
 // "events only none", "events only mysterycase wheel": KeepOnlyEvents, then a frame.
-DRIVE_VERB("events only", std::string(kUsage), 1, 4, [](Session& session, const Words& words) {
+DRIVE_VERB("events only", std::string(kEventsOnlyUsage), 1, 4, [](Session& session, const Words& words) {
     std::vector<std::string> kept;
     if (!(words.size() == 1 && words[0] == "none"))
         for (const auto& word : words) {
             if (word != "pass" && word != "short" && word != "mysterycase" && word != "wheel")
-                throw ScriptError("usage: " + std::string(kUsage));
+                throw ScriptError("usage: " + std::string(kEventsOnlyUsage));
             kept.push_back(word);
         }
     KeepOnlyEvents(session, kept);

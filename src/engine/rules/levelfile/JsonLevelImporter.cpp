@@ -12,9 +12,9 @@
 namespace Quorlin::Engines {
 
 namespace {
-constexpr std::string_view SENDER = "JsonLevelImporter";
+constexpr std::string_view IMPORTER_SENDER = "JsonLevelImporter";
 
-[[noreturn]] void Fail(int code, const std::string& message) { ThrowLevelFileError(SENDER, message, code); }
+[[noreturn]] void Fail(int code, const std::string& message) { ThrowLevelFileError(IMPORTER_SENDER, message, code); }
 }  // namespace
 
 JsonLevelImporter::JsonLevelImporter(const std::string& text, std::string fileName, int levelPreprod) {
