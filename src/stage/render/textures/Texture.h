@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "stage/render/gl/GlUploads.h"
 
 namespace Quorlin::Stage {
 
@@ -49,8 +50,10 @@ public:
     /// after the ask still gives the bytes. Empty when they can no longer be had.
     using PngSource = std::function<PngRead()>;
     /// The GL half of FromPng, on the thread of the context. With a `source` the texture can be
-    /// released (Release), to be read and decoded again when next drawn.
-    static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {},
+    /// released (Release), to be read and decoded again when next drawn. Where the display has an
+    /// upload thread (Gl::Uploads) a page without mipmaps is made there, with the pixels handed over;
+    /// its first use here (a draw, Handle, IsLoaded, an update, its release or deletion) waits for it.
+    static Shared<Texture> FromDecoded(Decoded image, TextureOptions options, std::string name = {},
                                        PngSource source = {});
     /// FromDecoded for pixels decoded ahead of need (a bundle loaded in the background): they are
     /// held as they are and sent to video memory when the texture is first drawn or realized, as a
@@ -174,8 +177,8 @@ protected:
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba8;
     bool _premultiplied = false;
-    std::uint32_t _handle = 0;
-    std::uint64_t _context = 0;  ///< the context generation the handle belongs to
+    mutable std::uint32_t _handle = 0;   ///< set when its upload is taken (SettleUpload)
+    mutable std::uint64_t _context = 0;  ///< the context generation the handle belongs to
 
 private:
     /// Ends the wait of a deferred texture with its decoded pixels (none: the decode failed, for
@@ -183,6 +186,8 @@ private:
     void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
     /// Frees its video memory, if any.
     void DropStorage();
+    /// Takes the texture its upload thread made (waiting for it), once; nothing without one.
+    void SettleUpload() const;
     enum class AheadStart { Started, NoBytes };
     /// DecodeAhead, saying whether it started (or had) or found nothing to read its bytes from.
     AheadStart StartAhead();
@@ -198,6 +203,9 @@ private:
     TextureOptions _options;                    ///< how it is decoded again
     bool _pageStorage = false;                  ///< its storage may go to the pool (AllocatePage)
     mutable std::uint64_t _lastDrawn = 0;
+
+    /// Its making on the upload thread, until taken (SettleUpload).
+    mutable std::shared_ptr<Gl::Uploads::Page> _upload;
 };
 
 }  // namespace Quorlin::Stage
