@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/render/SpriteRenderer.h"
@@ -27,6 +28,10 @@ public:
             }
         return page;
     }
+    /// A page made as a screen's atlas pages are: on the upload thread.
+    static Shared<Texture> Made(Texture::Decoded page, std::string name, Texture::PngSource source = {}) {
+        return Texture::FromDecoded(std::move(page), {}, std::move(name), std::move(source), MadeOn::UploadThread);
+    }
     /// A node drawing `rect` of `page`, 4 x 4 pixels, from the world point (x, 0) up and right.
     static Ref<Node> Show(const Shared<Texture>& page, Rect rect, int x = 0) {
         auto node = Node::Create("page");
@@ -48,7 +53,7 @@ TEST_F(PageUploads, APageMadeOnTheUploadThreadIsDrawnWholeInTheFrameRightAfter) 
     int x = -30;
     for (const Case& size : {Case{4, 8}, Case{1024, 1024}, Case{2048, 512}, Case{300, 2000}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        auto page = Texture::FromDecoded(Page(size.width, size.height, red, green), {}, "page_0.png");
+        auto page = Made(Page(size.width, size.height, red, green), "page_0.png");
         EXPECT_EQ(page->Width(), size.width);
         EXPECT_EQ(page->Height(), size.height);
         Show(page, Rect{0, float(size.height - 4), 4, 4}, x);
@@ -65,8 +70,8 @@ TEST_F(PageUploads, APageDroppedReleasedOrUnloadedBeforeItsUploadIsTakenFreesIts
     std::vector<Shared<Texture>> pages;
     pages.reserve(9);
     for (int i = 0; i < 9; ++i)
-        pages.push_back(Texture::FromDecoded(Page(512, 512, red, blue), {}, "page_" + std::to_string(i) + ".png",
-                                             i % 3 == 1 ? Texture::PngSource(source) : Texture::PngSource{}));
+        pages.push_back(Made(Page(512, 512, red, blue), "page_" + std::to_string(i) + ".png",
+                             i % 3 == 1 ? Texture::PngSource(source) : Texture::PngSource{}));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i % 3 == 0) pages[i].Reset();
         if (i % 3 == 1) {
@@ -77,7 +82,7 @@ TEST_F(PageUploads, APageDroppedReleasedOrUnloadedBeforeItsUploadIsTakenFreesIts
     EXPECT_EQ(Texture::LiveCount(), live);
     Texture::FreePooledStorage();
     // A later page still comes up: the thread is not held by the pages that went.
-    auto page = Texture::FromDecoded(Page(64, 64, blue, green), {}, "after_0.png");
+    auto page = Made(Page(64, 64, blue, green), "after_0.png");
     EXPECT_TRUE(page->IsLoaded());
     EXPECT_EQ(Texture::LiveCount(), live + 1);
     Show(page, Rect{0, 0, 4, 4});
@@ -89,12 +94,12 @@ TEST_F(PageUploads, APageDroppedReleasedOrUnloadedBeforeItsUploadIsTakenFreesIts
 TEST_F(PageUploads, ClosingTheDisplayStopsTheUploadsAndReopeningStartsThemAgain) {
     if (Stage::Testing::DriverLeaksOnClose()) GTEST_SKIP() << "the GL driver leaks when a context closes";
     const int live = Texture::LiveCount();
-    auto taken = Texture::FromDecoded(Page(8, 8, red, red), {}, "taken_0.png");
+    auto taken = Made(Page(8, 8, red, red), "taken_0.png");
     EXPECT_TRUE(taken->IsLoaded());
     // Closed at once: the thread may be amid these, or not have begun some.
     std::vector<Shared<Texture>> pending;
     pending.reserve(6);
-    for (int i = 0; i < 6; ++i) pending.push_back(Texture::FromDecoded(Page(1024, 1024, red, red), {}, "gone_0.png"));
+    for (int i = 0; i < 6; ++i) pending.push_back(Made(Page(1024, 1024, red, red), "gone_0.png"));
     display->Close();
     EXPECT_FALSE(Gl::Uploads::IsOpen());
     for (const auto& page : pending) EXPECT_FALSE(page->IsLoaded()) << "made in a context that has gone";
@@ -104,7 +109,7 @@ TEST_F(PageUploads, ClosingTheDisplayStopsTheUploadsAndReopeningStartsThemAgain)
     pending.clear();
     taken.Reset();
     EXPECT_EQ(Texture::LiveCount(), live) << "every page made before the close is accounted for";
-    auto page = Texture::FromDecoded(Page(16, 16, blue, green), {}, "again_0.png");
+    auto page = Made(Page(16, 16, blue, green), "again_0.png");
     Show(page, Rect{0, 12, 4, 4});
     EXPECT_TRUE(Stage::Testing::Near(At(Render(), 0, 0), green));
 }

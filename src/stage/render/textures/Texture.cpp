@@ -663,14 +663,15 @@ bool Texture::RealizeWithoutWaiting() {
     return true;
 }
 
-Shared<Texture> Texture::FromDecoded(Decoded image, TextureOptions options, std::string name, PngSource source) {
+Shared<Texture> Texture::FromDecoded(Decoded image, TextureOptions options, std::string name, PngSource source,
+                                     MadeOn madeOn) {
     if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::runtime_error("texture " + name + ": pixels do not match the size");
     auto texture = Core::MakeShared<Texture>();
     texture->_name = std::move(name);
     texture->_premultiplied = image.premultiplied;
-    if (!options.mipmaps && Display::HasContext()) {
+    if (madeOn == MadeOn::UploadThread && !options.mipmaps && Display::HasContext()) {
         texture->_upload =
             Gl::Uploads::Post(image.width, image.height, std::move(image.rgba), options.linear, options.repeat);
         if (texture->_upload) {

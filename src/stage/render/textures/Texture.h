@@ -24,6 +24,10 @@ struct TextureOptions {
     bool premultiply = true;  ///< straight-alpha input is premultiplied on load
 };
 
+/// Where a texture's storage is made and filled: on the thread of the GL context that draws it,
+/// or on the display's upload thread where it has one.
+enum class MadeOn : std::uint8_t { ThisThread, UploadThread };
+
 /// Pixel layout of a texture in video memory.
 enum class TextureFormat : std::uint8_t { Rgba8, Alpha8 };
 
@@ -50,11 +54,13 @@ public:
     /// after the ask still gives the bytes. Empty when they can no longer be had.
     using PngSource = std::function<PngRead()>;
     /// The GL half of FromPng, on the thread of the context. With a `source` the texture can be
-    /// released (Release), to be read and decoded again when next drawn. Where the display has an
-    /// upload thread (Gl::Uploads) a page without mipmaps is made there, with the pixels handed over;
-    /// its first use here (a draw, Handle, IsLoaded, an update, its release or deletion) waits for it.
+    /// released (Release), to be read and decoded again when next drawn. Made on the upload thread
+    /// (`MadeOn::UploadThread`, where the display has one: Gl::Uploads) a page without mipmaps is made
+    /// there, with the pixels handed over; its first use here (a draw, Handle, IsLoaded, an update, its
+    /// release or deletion) waits for it. That pays where many pages are made together and drawn frames
+    /// later (a screen's atlases); a texture drawn at once would only wait for the thread.
     static Shared<Texture> FromDecoded(Decoded image, TextureOptions options, std::string name = {},
-                                       PngSource source = {});
+                                       PngSource source = {}, MadeOn madeOn = MadeOn::ThisThread);
     /// FromDecoded for pixels decoded ahead of need (a bundle loaded in the background): they are
     /// held as they are and sent to video memory when the texture is first drawn or realized, as a
     /// page decoded ahead is (in strips, in a frame that must not wait: RealizeWithoutWaiting).
