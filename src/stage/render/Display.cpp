@@ -16,6 +16,7 @@
 #include "stage/render/gl/GlDriverLoad.h"
 #include "stage/render/gl/GlTarget.h"
 #include "stage/render/gl/GlTime.h"
+#include "stage/render/gl/GlUploads.h"
 
 namespace Quorlin::Stage {
 
@@ -101,6 +102,8 @@ void Display::Open(int width, int height, std::string_view title, bool hidden) {
         throw std::runtime_error("GLES 3 context: " + error);
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    // Pages are made on a thread of their own where a second context can be had; else here.
+    Gl::Uploads::Open(_impl->window, _impl->context);
     openDisplay = this;
     contextAlive = true;
     ++contextGeneration;
@@ -114,6 +117,7 @@ void Display::Close() {
     if (!IsOpen()) return;
     Renderer::Instance().Shutdown();
     for (auto release : Releasers()) release();
+    Gl::Uploads::Close();
     _impl->ReleaseSurface();
     contextAlive = false;
     SDL_GL_DeleteContext(_impl->context);

@@ -53,7 +53,7 @@ Shared<Atlas> Atlas::LoadDecoded(std::string name, std::string_view json, const 
         Texture::PngSource source;
         if (readAgain) source = [readAgain, page] { return readAgain(page); };
         if (uploadWhenDrawn) return Texture::FromDecodedWhenDrawn(readPage(page), options, page, std::move(source));
-        return Texture::FromDecoded(readPage(page), options, page, std::move(source));
+        return Texture::FromDecoded(readPage(page), options, page, std::move(source), MadeOn::UploadThread);
     });
 }
 

@@ -288,13 +288,14 @@ void Texture::FreePooledStorage() {
 void Texture::WaitForDecodesAhead() { AheadWorkers::Instance().WaitUntilSettled(); }
 
 bool Texture::IsLoaded() const {
+    if (_upload) SettleUpload();
     return _handle != 0 && Display::HasContext() && _context == Display::ContextGeneration();
 }
 
 Shared<Texture> Texture::FromPng(std::span<const std::uint8_t> png, TextureOptions options, std::string name) {
     // Decoded first: the name is moved into the call below.
     Decoded image = DecodePng(png, options, name);
-    return FromDecoded(image, options, std::move(name));
+    return FromDecoded(std::move(image), options, std::move(name));
 }
 
 Texture::Decoded Texture::DecodePng(std::span<const std::uint8_t> png, TextureOptions options,
@@ -518,7 +519,26 @@ void Texture::Adopt(std::optional<Decoded>& decoded, const std::string& failure)
     decoded.reset();  // the video memory has its copy
 }
 
+void Texture::SettleUpload() const {
+    // Counted among the live textures from its post on.
+    auto page = std::move(_upload);
+    _upload.reset();
+    // Made in a context that has closed: its storage went with it.
+    if (!Display::HasContext() || _context != Display::ContextGeneration()) {
+        --liveTextures;
+        return;
+    }
+    const GLuint handle = Gl::Uploads::Take(*page);
+    if (!handle) {
+        --liveTextures;
+        Core::Log::Error("texture {}: its pixels could not be sent to video memory", _name);
+        return;
+    }
+    _handle = handle;
+}
+
 void Texture::DropStorage() {
+    if (_upload) SettleUpload();
     if (!_handle) return;
     // After its context has gone the driver has already freed it.
     if (IsLoaded()) {
@@ -530,6 +550,7 @@ void Texture::DropStorage() {
 }
 
 void Texture::PoolStorage() {
+    if (_upload) SettleUpload();
     if (!_handle) return;
     if (!_pageStorage || _format != TextureFormat::Rgba8 || !IsLoaded()) {
         DropStorage();
@@ -642,14 +663,27 @@ bool Texture::RealizeWithoutWaiting() {
     return true;
 }
 
-Shared<Texture> Texture::FromDecoded(const Decoded& image, TextureOptions options, std::string name, PngSource source) {
+Shared<Texture> Texture::FromDecoded(Decoded image, TextureOptions options, std::string name, PngSource source,
+                                     MadeOn madeOn) {
     if (image.width <= 0 || image.height <= 0) throw std::runtime_error("texture " + name + ": empty size");
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         throw std::runtime_error("texture " + name + ": pixels do not match the size");
     auto texture = Core::MakeShared<Texture>();
     texture->_name = std::move(name);
-    texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
     texture->_premultiplied = image.premultiplied;
+    if (madeOn == MadeOn::UploadThread && !options.mipmaps && Display::HasContext()) {
+        texture->_upload =
+            Gl::Uploads::Post(image.width, image.height, std::move(image.rgba), options.linear, options.repeat);
+        if (texture->_upload) {
+            texture->_width = image.width;
+            texture->_height = image.height;
+            texture->_format = TextureFormat::Rgba8;
+            texture->_context = Display::ContextGeneration();
+            ++liveTextures;
+        }
+    }
+    if (!texture->_upload)
+        texture->Allocate(image.width, image.height, TextureFormat::Rgba8, image.rgba.data(), options);
     if (source) {
         texture->_source = std::move(source);
         texture->_options = options;

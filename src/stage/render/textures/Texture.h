@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "stage/render/gl/GlUploads.h"
 
 namespace Quorlin::Stage {
 
@@ -22,6 +23,10 @@ struct TextureOptions {
     bool repeat = false;      ///< wrap instead of clamping to the edge
     bool premultiply = true;  ///< straight-alpha input is premultiplied on load
 };
+
+/// Where a texture's storage is made and filled: on the thread of the GL context that draws it,
+/// or on the display's upload thread where it has one.
+enum class MadeOn : std::uint8_t { ThisThread, UploadThread };
 
 /// Pixel layout of a texture in video memory.
 enum class TextureFormat : std::uint8_t { Rgba8, Alpha8 };
@@ -49,9 +54,13 @@ public:
     /// after the ask still gives the bytes. Empty when they can no longer be had.
     using PngSource = std::function<PngRead()>;
     /// The GL half of FromPng, on the thread of the context. With a `source` the texture can be
-    /// released (Release), to be read and decoded again when next drawn.
-    static Shared<Texture> FromDecoded(const Decoded& image, TextureOptions options, std::string name = {},
-                                       PngSource source = {});
+    /// released (Release), to be read and decoded again when next drawn. Made on the upload thread
+    /// (`MadeOn::UploadThread`, where the display has one: Gl::Uploads) a page without mipmaps is made
+    /// there, with the pixels handed over; its first use here (a draw, Handle, IsLoaded, an update, its
+    /// release or deletion) waits for it. That pays where many pages are made together and drawn frames
+    /// later (a screen's atlases); a texture drawn at once would only wait for the thread.
+    static Shared<Texture> FromDecoded(Decoded image, TextureOptions options, std::string name = {},
+                                       PngSource source = {}, MadeOn madeOn = MadeOn::ThisThread);
     /// FromDecoded for pixels decoded ahead of need (a bundle loaded in the background): they are
     /// held as they are and sent to video memory when the texture is first drawn or realized, as a
     /// page decoded ahead is (in strips, in a frame that must not wait: RealizeWithoutWaiting).
@@ -174,8 +183,8 @@ protected:
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba8;
     bool _premultiplied = false;
-    std::uint32_t _handle = 0;
-    std::uint64_t _context = 0;  ///< the context generation the handle belongs to
+    mutable std::uint32_t _handle = 0;   ///< set when its upload is taken (SettleUpload)
+    mutable std::uint64_t _context = 0;  ///< the context generation the handle belongs to
 
 private:
     /// Ends the wait of a deferred texture with its decoded pixels (none: the decode failed, for
@@ -183,6 +192,8 @@ private:
     void Adopt(std::optional<Decoded>& decoded, const std::string& failure);
     /// Frees its video memory, if any.
     void DropStorage();
+    /// Takes the texture its upload thread made (waiting for it), once; nothing without one.
+    void SettleUpload() const;
     enum class AheadStart { Started, NoBytes };
     /// DecodeAhead, saying whether it started (or had) or found nothing to read its bytes from.
     AheadStart StartAhead();
@@ -198,6 +209,9 @@ private:
     TextureOptions _options;                    ///< how it is decoded again
     bool _pageStorage = false;                  ///< its storage may go to the pool (AllocatePage)
     mutable std::uint64_t _lastDrawn = 0;
+
+    /// Its making on the upload thread, until taken (SettleUpload).
+    mutable std::shared_ptr<Gl::Uploads::Page> _upload;
 };
 
 }  // namespace Quorlin::Stage
