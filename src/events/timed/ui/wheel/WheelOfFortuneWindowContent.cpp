@@ -434,15 +434,19 @@ bool WheelOfFortuneWindowContent::CanHandOver() const {
            !(_whell && _whell->IsSpinning());
 }
 
-Core::Callback<void()> WheelOfFortuneWindowContent::HandOver() {
+void WheelOfFortuneWindowContent::StopVisit() {
     ++_visitSerial;
-    _visiting = false;
     _hiderTween.Kill();
     KillSequence(false);
     if (_whell) _whell->Stop();
     ClearDrops();
     DestroyFlyCell();
     _needUpdate = false;
+}
+
+Core::Callback<void()> WheelOfFortuneWindowContent::HandOver() {
+    _visiting = false;
+    StopVisit();
     DetachListeners();
     return std::exchange(_onDone, {});
 }
@@ -507,13 +511,7 @@ void WheelOfFortuneWindowContent::OnCloseButtonClick(Core::Ref<BaseButton>) {
 
 void WheelOfFortuneWindowContent::Close() {
     if (!std::exchange(_visiting, false)) return;
-    ++_visitSerial;
-    _hiderTween.Kill();
-    KillSequence(false);
-    if (_whell) _whell->Stop();
-    ClearDrops();
-    DestroyFlyCell();
-    _needUpdate = false;
+    StopVisit();
     if (_controller) _controller->ResetEventData(false);
     if (auto done = std::exchange(_onDone, {})) done();
     DetachListeners();

@@ -105,6 +105,9 @@ private:
     /// The row of every reward the visit has gained so far, counted, without flights.
     void FillRow();
     void DestroyFlyCell();
+    /// Ends what runs of the visit (the intro's tween, the sequence, the disc, the drops, the flying
+    /// cell) and makes its pending callbacks stale; the listeners stay.
+    void StopVisit();
     void Lock();
     void Unlock();
     /// Ends the sequence where it stands (completing it when asked, which runs its completion).
